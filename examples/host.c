@@ -1,1 +1,120 @@
-int main(void){return 0;}
+/*
+ * host.c - drives libtavroboleto.so the way a host application does: loads it at run time,
+ * finds its ten functions and calls them, printing every answer.
+ *
+ *   tavro_host LIBRARY OUTPUT_DIR
+ *
+ * Arguments go in as ANSI (Windows-1252) text; answers come back as UTF-16LE text owned by the
+ * library and are copied here (as UTF-8) before the next call replaces them.
+ */
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "tavro_boleto.h"
+
+/* The ten functions, with the types the public header gives them. */
+static struct {
+  __typeof__(&BOL_Banco) Banco;
+  __typeof__(&BOL_Cedente) Cedente;
+  __typeof__(&BOL_Boleto) Boleto;
+  __typeof__(&BOL_NovoTitulo) NovoTitulo;
+  __typeof__(&BOL_Imprimir) Imprimir;
+  __typeof__(&BOL_GerarRemessa) GerarRemessa;
+  __typeof__(&BOL_LimparBoletos) LimparBoletos;
+  __typeof__(&BOL_LerRetorno) LerRetorno;
+  __typeof__(&BOL_DadosTitulo) DadosTitulo;
+  __typeof__(&BOL_DadosUltimoTitulo) DadosUltimoTitulo;
+} lib;
+
+static int Resolve(void* handle, const char* name, void** slot) {
+  *slot = dlsym(handle, name);
+  if (*slot == NULL) {
+    fprintf(stderr, "%s not found: %s\n", name, dlerror());
+    return 0;
+  }
+  return 1;
+}
+
+/* Prints the library's answer: UTF-16LE units, read byte by byte, written out as UTF-8. */
+static void PrintAnswer(const char* call, TavroResultado answer) {
+  const unsigned char* p = (const unsigned char*)answer;
+  printf("%s -> ", call);
+  if (p == NULL) {
+    printf("(no answer)\n");
+    return;
+  }
+  for (;;) {
+    uint32_t cp = (uint32_t)p[0] | ((uint32_t)p[1] << 8);
+    p += 2;
+    if (cp == 0) break;
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      uint32_t low = (uint32_t)p[0] | ((uint32_t)p[1] << 8);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        p += 2;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      putchar((int)cp);
+    } else if (cp < 0x800) {
+      putchar((int)(0xC0 | (cp >> 6)));
+      putchar((int)(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      putchar((int)(0xE0 | (cp >> 12)));
+      putchar((int)(0x80 | ((cp >> 6) & 0x3F)));
+      putchar((int)(0x80 | (cp & 0x3F)));
+    } else {
+      putchar((int)(0xF0 | (cp >> 18)));
+      putchar((int)(0x80 | ((cp >> 12) & 0x3F)));
+      putchar((int)(0x80 | ((cp >> 6) & 0x3F)));
+      putchar((int)(0x80 | (cp & 0x3F)));
+    }
+  }
+  putchar('\n');
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: %s LIBRARY OUTPUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const char* library = argv[1];
+  const char* outputDir = argv[2];
+
+  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+  if (handle == NULL) {
+    fprintf(stderr, "cannot load %s: %s\n", library, dlerror());
+    return 1;
+  }
+
+  int ok = 1;
+  ok &= Resolve(handle, "BOL_Banco", (void**)&lib.Banco);
+  ok &= Resolve(handle, "BOL_Cedente", (void**)&lib.Cedente);
+  ok &= Resolve(handle, "BOL_Boleto", (void**)&lib.Boleto);
+  ok &= Resolve(handle, "BOL_NovoTitulo", (void**)&lib.NovoTitulo);
+  ok &= Resolve(handle, "BOL_Imprimir", (void**)&lib.Imprimir);
+  ok &= Resolve(handle, "BOL_GerarRemessa", (void**)&lib.GerarRemessa);
+  ok &= Resolve(handle, "BOL_LimparBoletos", (void**)&lib.LimparBoletos);
+  ok &= Resolve(handle, "BOL_LerRetorno", (void**)&lib.LerRetorno);
+  ok &= Resolve(handle, "BOL_DadosTitulo", (void**)&lib.DadosTitulo);
+  ok &= Resolve(handle, "BOL_DadosUltimoTitulo", (void**)&lib.DadosUltimoTitulo);
+  if (!ok) {
+    dlclose(handle);
+    return 1;
+  }
+  printf("%s: the ten functions found; output folder %s\n", library, outputDir);
+
+  /* "Orientação" in Windows-1252, as a host on Windows would pass it. */
+  PrintAnswer("BOL_Banco", lib.Banco("cobBancoDoBrasil", "", "Orienta\xE7\xE3o ao sacado", 0, 1, 9));
+  PrintAnswer("BOL_DadosUltimoTitulo", lib.DadosUltimoTitulo());
+
+  dlclose(handle);
+  return 0;
+}

@@ -3,6 +3,9 @@
  *
  * Arguments
  *   Text:     NUL-terminated 8-bit text in the ANSI code page (Windows-1252); NULL reads as "".
+ *             Control characters (0x01-0x1F) become blanks, so that no field can break a
+ *             fixed-width record; only pMensagem of BOL_NovoTitulo keeps its CR and LF, which
+ *             separate its lines.
  *   Integer:  signed 32-bit.
  *   Amounts:  signed 64-bit, the amount times 10000 (R$ 12,34 is 123400).
  *   Dates:    text in the short date format of the regional settings the library took when it
@@ -15,6 +18,9 @@
  *   to the library and stays valid until the next call of any of these functions: copy it first.
  *   It is "OK", "OK|" followed by data fields separated by "|", or the message of the error that
  *   stopped the call. No exception or signal of the library's own ever leaves these functions.
+ *   BOL_Boleto, BOL_NovoTitulo, BOL_Imprimir, BOL_GerarRemessa, BOL_LimparBoletos and
+ *   BOL_LerRetorno also show a failure's message in the library's message box, which on this
+ *   platform is one UTF-8 line on standard error.
  *
  * The host calls the functions one at a time; the library keeps one boleto component for the
  * life of the process.

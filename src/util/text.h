@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "util/stringlist.h"
+
 namespace tavro {
 
 using std::u16string;
@@ -16,10 +18,68 @@ using std::u16string_view;
 // 1-based cut that never fails: past the end it answers what is there (possibly nothing).
 u16string Copy(u16string_view text, int64_t pos, int64_t len);
 
+// The fill rule of every record field: a shorter text is filled up to nLen, a longer one keeps
+// its leftmost nLen characters (there is deliberately no variant keeping the rightmost digits).
 u16string PadLeft(u16string_view text, int nLen, char16_t fill = u' ');
 u16string PadRight(u16string_view text, int nLen, char16_t fill = u' ');
+// Trimmed, then PadLeft with "0".
+u16string Poem_Zeros(u16string_view Texto, int Tamanho);
+// The minus sign of a negative number stays in front of its digits, inside the zeros: -5 to 5 is
+// "000-5".
+u16string Poem_Zeros(int64_t NumInteiro, int Tamanho);
 u16string Space(int size);
+int64_t LengthNativeString(u16string_view AString);
+u16string LeftStrNativeString(u16string_view AString, int ALen);
+
+// Removal and clean-up.
+u16string RemoveString(u16string_view sSubStr, u16string_view sString);
+// Trimmed, and every run of blanks (U+0020 only) reduced to one.
+u16string RemoverEspacosDuplos(u16string_view AString);
+// The last character always stays: "000" is "0", "00A" is "A"; blanks are not zeros.
+u16string RemoveZerosEsquerda(u16string_view ANumStr);
+// Removes one trailing line break; an empty AQuebraLinha stands for CR LF.
+u16string RemoverQuebraLinhaFinal(u16string_view ATexto, u16string_view AQuebraLinha = u"");
+// CR LF, lone CR and LF all become NewLineBreak; a text of only blanks and breaks stays as is.
+u16string ChangeLineBreak(u16string_view AText, u16string_view NewLineBreak);
+
+// Character classes hold only ASCII letters and digits: no accented letter is a letter here.
+bool CharIsAlpha(char16_t c);
+bool CharIsNum(char16_t c);
+bool CharIsAlphaNum(char16_t c);
+bool CharIsHexa(char16_t c);
+// False for an empty text.
+bool StrIsNumber(u16string_view S);
+// True for an empty text.
+bool StrIsAlphaNum(u16string_view S);
+bool StrIsHexa(u16string_view S);
+// Only "0"-"9": full-width and other digits are dropped.
 u16string OnlyNumber(u16string_view text);
+u16string OnlyAlphaNum(u16string_view AValue);
+
+// A set of byte-range characters (U+0000-U+00FF); a character above U+00FF is never a member.
+class TSysCharSet {
+ public:
+  constexpr TSysCharSet() = default;
+  constexpr explicit TSysCharSet(u16string_view chars) {
+    for (char16_t c : chars)
+      if (c <= 0xFF) bits_[c >> 6] |= uint64_t{1} << (c & 63);
+  }
+  constexpr bool Contains(char16_t c) const {
+    return c <= 0xFF && ((bits_[c >> 6] >> (c & 63)) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_[4] = {};
+};
+u16string OnlyCharsInSet(u16string_view AValue, const TSysCharSet& SetOfChars);
+
+// Accent removal works on the ANSI form: bytes 0xC0-0xFF become their plain letter, all others
+// come back unchanged.
+char TiraAcento(char AChar);
+// Plain ASCII, one character per ANSI byte: accented letters lose their accent, what the code
+// page cannot hold is "?", and every byte outside 32-126 except BS, LF and CR becomes a blank
+// (TAB, "º", "ª", "°", "€", no-break space...).
+u16string TiraAcentos(u16string_view AString);
 
 // Removes leading and trailing characters up to U+0020.
 u16string Trim(u16string_view text);
@@ -44,8 +104,60 @@ u16string AnsiToNativeString(std::string_view ansi);
 u16string FromUtf8(std::string_view utf8);
 std::string ToUtf8(u16string_view text);
 
+std::string NativeStringToUTF8(u16string_view AString);
+// Bytes that are not well-formed UTF-8 (an ANSI file read as UTF-8, say) are taken as ANSI
+// instead of being replaced, so no character is lost.
+u16string UTF8ToNativeString(std::string_view AUTF8String);
+u16string DecodeToString(std::string_view ABinaryString, bool StrIsUTF8);
+char AnsiChr(uint8_t b);
+
 // Every message the library raises or returns passes through here; it is the identity.
 inline u16string ZuvoStr(u16string_view text) { return u16string(text); }
+
+// The platform's locale-aware upper-casing, one UTF-16 unit at a time, so the result has the
+// length of the text ("ç" becomes "Ç", unlike UpperCase).
+u16string AnsiUpperCase(u16string_view text);
+
+// Searching and splitting. Positions are 1-based, 0 means "not found"; an empty pattern is never
+// found.
+// Case-sensitive and exact.
+bool MatchText(u16string_view AText, std::initializer_list<u16string_view> AValues);
+int64_t PosLast(u16string_view SubStr, u16string_view S);
+// Overlapping occurrences count: "aaa" holds "aa" twice.
+int64_t CountStr(u16string_view AString, u16string_view SubStr);
+// Byte strings; an Offset below 1 searches from the start.
+int64_t PosExA(std::string_view SubStr, std::string_view S, int64_t Offset = 1);
+// Empty when Inicio, or Fim after it, does not occur.
+u16string RetornarConteudoEntre(u16string_view Frase, u16string_view Inicio, u16string_view Fim,
+                                bool IncluiInicioFim);
+// The first of ADelimiters (empty means ";,|"), in their order, that occurs in AText; a blank when
+// none does.
+char16_t FindDelimiterInText(u16string_view AText, u16string_view ADelimiters = u"");
+// Appends the items of AText after the list's lines and returns how many; only ADelimiter
+// separates (blanks are kept), a trailing delimiter gives a final empty item.
+int AddDelimitedTextToList(u16string_view AText, char16_t ADelimiter, TStringList& AStringList,
+                           char16_t AQuoteChar);
+// Replaces the list with the fields of the line; blanks and control characters after a
+// delimiter are dropped.
+void QuebrarLinha(u16string_view Alinha, TStringList& ALista, char16_t QuoteChar, char16_t Delimiter);
+
+// Replacement.
+enum TReplaceFlag : uint8_t { rfReplaceAll = 1, rfIgnoreCase = 2 };
+class TReplaceFlags {
+ public:
+  constexpr TReplaceFlags() = default;
+  constexpr TReplaceFlags(std::initializer_list<TReplaceFlag> flags) {
+    for (TReplaceFlag f : flags) bits_ = static_cast<uint8_t>(bits_ | f);
+  }
+  constexpr bool Contains(TReplaceFlag f) const { return (bits_ & f) != 0; }
+
+ private:
+  uint8_t bits_ = 0;
+};
+// The first occurrence of OldPattern, or every one with rfReplaceAll (never overlapping), replaced
+// by NewPattern as given. An empty OldPattern changes nothing.
+u16string FastStringReplace(u16string_view S, u16string_view OldPattern, u16string_view NewPattern,
+                            TReplaceFlags Flags);
 
 // Message formatting with the "%s" / "%d" placeholders the system's messages use ("%%" is "%").
 using FmtArg = std::variant<u16string_view, int64_t>;

@@ -1,0 +1,474 @@
+#include "util/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <system_error>
+
+#include "util/text.h"
+#include "util/types.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr char16_t kDelim = u'/';
+
+// A NUL inside a name would silently cut it at the system boundary: such a name is refused.
+bool ToOsPath(std::u16string_view name, std::string& out) {
+  if (name.find(u'\0') != std::u16string_view::npos) return false;
+  out = ToUtf8(name);
+  return true;
+}
+
+std::u16string Reason(int err) { return FromUtf8(std::generic_category().message(err)); }
+
+[[noreturn]] void FailCreate(std::u16string_view name, int err) {
+  throw Exception(ZuvoStr(Format(u"Cannot create file \"%s\". %s", {name, Reason(err)})));
+}
+
+[[noreturn]] void FailOpen(std::u16string_view name, int err) {
+  throw Exception(ZuvoStr(Format(u"Cannot open file \"%s\". %s", {name, Reason(err)})));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string OsDirOf(const std::string& path) {
+  const size_t pos = path.rfind('/');
+  if (pos == std::string::npos) return ".";
+  if (pos == 0) return "/";
+  return path.substr(0, pos);
+}
+
+// Windows-style mask: "*" any run, "?" any one character, everything else literal.
+bool MatchMask(std::u16string_view name, std::u16string_view mask) {
+  size_t n = 0, m = 0, starM = std::u16string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == u'?' || mask[m] == name[n])) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == u'*') {
+      starM = m++;
+      starN = n;
+    } else if (starM != std::u16string_view::npos) {
+      m = starM + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == u'*') ++m;
+  return m == mask.size();
+}
+
+bool NextPart(std::u16string_view text, size_t& pos, char16_t delim, std::u16string& part) {
+  if (pos > text.size()) {
+    part.clear();
+    return false;
+  }
+  const size_t d = text.find(delim, pos);
+  if (d == std::u16string_view::npos) {
+    part = text.substr(pos);
+    pos = text.size() + 1;
+  } else {
+    part = text.substr(pos, d - pos);
+    pos = d + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- Paths ----
+
+std::u16string ApplicationPath() {
+  std::string buf(PATH_MAX, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < buf.size()) {
+      buf.resize(static_cast<size_t>(n));
+      break;
+    }
+    buf.resize(buf.size() * 2);
+  }
+  const size_t pos = buf.rfind('/');
+  if (pos == std::string::npos) return {};
+  return PathWithDelim(FromUtf8(pos == 0 ? std::string("/") : buf.substr(0, pos)));
+}
+
+std::u16string PathWithDelim(std::u16string_view APath) {
+  std::u16string p = Trim(APath);
+  if (!p.empty() && p.back() != kDelim) p.push_back(kDelim);
+  return p;
+}
+
+std::u16string PathWithoutDelim(std::u16string_view APath) {
+  std::u16string p = Trim(APath);
+  while (!p.empty() && (p.back() == u'/' || p.back() == u'\\')) p.pop_back();
+  return p;
+}
+
+std::u16string ExtractFilePath(std::u16string_view FileName) {
+  const size_t pos = FileName.rfind(kDelim);
+  return pos == std::u16string_view::npos ? std::u16string() : std::u16string(FileName.substr(0, pos + 1));
+}
+
+std::u16string ExtractFileName(std::u16string_view FileName) {
+  const size_t pos = FileName.rfind(kDelim);
+  return std::u16string(pos == std::u16string_view::npos ? FileName : FileName.substr(pos + 1));
+}
+
+bool FilesExists(std::u16string_view FileMask) {
+  std::string os;
+  if (FileMask.empty() || !ToOsPath(FileMask, os)) return false;
+  const std::u16string mask = ExtractFileName(FileMask);
+  if (mask.empty() || mask == u"." || mask == u"..") return false;
+  if (mask.find_first_of(u"*?") == std::u16string::npos) {
+    struct stat st;
+    return ::lstat(os.c_str(), &st) == 0;
+  }
+  // "*.*" means every entry, dotted or not, as it does for the hosts' own file dialogs.
+  const std::u16string pattern = mask == u"*.*" ? u"*" : mask;
+  DIR* dir = ::opendir(OsDirOf(os).c_str());
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (MatchMask(FromUtf8(n), pattern)) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+bool FileExists(std::u16string_view FileName) {
+  std::string os;
+  struct stat st;
+  return !FileName.empty() && ToOsPath(FileName, os) && ::stat(os.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(std::u16string_view Directory) {
+  std::string os;
+  struct stat st;
+  return !Directory.empty() && ToOsPath(Directory, os) && ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(std::u16string_view Dir) {
+  if (Dir.empty()) throw Exception(ZuvoStr(u"Unable to create directory"));
+  std::string os;
+  if (!ToOsPath(Dir, os)) return false;
+  while (os.size() > 1 && os.back() == '/') os.pop_back();
+  struct stat st;
+  if (::stat(os.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  for (size_t pos = os.find('/', 1); pos != std::string::npos; pos = os.find('/', pos + 1))
+    ::mkdir(os.substr(0, pos).c_str(), 0777);
+  ::mkdir(os.c_str(), 0777);
+  return ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// ---- Writing ----
+
+void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
+  std::string path;
+  if (FileName.empty()) FailCreate(FileName, ENOENT);
+  if (!ToOsPath(FileName, path)) FailCreate(FileName, EINVAL);
+
+  // Through a symbolic link the file it points to is replaced, not the link.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  }
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) FailCreate(FileName, EISDIR);
+  // Renaming would get past a file the process may not write; such a file stays protected.
+  if (exists && ::access(path.c_str(), W_OK) != 0) FailCreate(FileName, errno);
+
+  static std::atomic<unsigned> counter{0};
+  std::string dir = OsDirOf(path);
+  if (dir.back() != '/') dir.push_back('/');
+  std::string tmp;
+  int fd = -1;
+  for (int tries = 0; fd < 0; ++tries) {
+    tmp = dir + ".tavro-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || tries >= 100)) FailCreate(FileName, errno);
+  }
+  // A replaced file keeps its permissions; a new one gets the process's defaults.
+  if (exists) (void)::fchmod(fd, st.st_mode & 07777);
+
+  int err = 0;
+  if (!WriteAll(fd, Bytes) || ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tmp.c_str());
+    FailCreate(FileName, err);
+  }
+  // The new name must survive a crash as well as the content.
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    (void)::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+std::string EncodeLinesAnsi(const std::vector<std::u16string>& Lines) {
+  std::string out;
+  for (const std::u16string& line : Lines) {
+    out += NativeStringToAnsi(line);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void SaveLinesToFileAnsi(std::u16string_view FileName, const std::vector<std::u16string>& Lines) {
+  SaveBytesToFile(FileName, EncodeLinesAnsi(Lines));
+}
+
+void WriteToTXT(std::u16string_view ArqTXT, std::string_view ABinaryString, bool AppendIfExists,
+                bool AddLineBreak, bool ForceDirectory) {
+  if (ArqTXT.empty()) return;
+  const bool exists = FileExists(ArqTXT);
+  if (exists && ABinaryString.empty()) return;
+  if (!exists && ForceDirectory) {
+    const std::u16string dir = ExtractFilePath(ArqTXT);
+    if (!dir.empty() && !DirectoryExists(dir)) ForceDirectories(dir);
+  }
+  std::string content;
+  if (AppendIfExists && exists) content = LoadBytesFromFile(ArqTXT);
+  content.append(ABinaryString);
+  if (AddLineBreak) content += "\r\n";
+  SaveBytesToFile(ArqTXT, content);
+}
+
+void WriteToFile(std::u16string_view Arq, std::string_view ABinaryString, bool ForceDirectory) {
+  WriteToTXT(Arq, ABinaryString, false, false, ForceDirectory);
+}
+
+void WriteLog(std::u16string_view ArqTXT, std::string_view ABinaryString, bool Traduz) {
+  std::string path;
+  if (ArqTXT.empty() || !ToOsPath(ArqTXT, path)) return;
+  std::string line = Traduz ? NativeStringToAnsi(TranslateUnprintable(ABinaryString)) : std::string(ABinaryString);
+  line += "\r\n";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  (void)WriteAll(fd, line);
+  ::close(fd);
+}
+
+std::u16string TranslateUnprintable(std::string_view ABinaryString) {
+  std::u16string out;
+  for (char ch : ABinaryString) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (b >= 32 && b <= 126) {
+      out.push_back(b);
+      continue;
+    }
+    const char16_t* nome = nullptr;
+    switch (b) {
+      case 0: nome = u"[NUL]"; break;
+      case 1: nome = u"[SOH]"; break;
+      case 2: nome = u"[STX]"; break;
+      case 3: nome = u"[ETX]"; break;
+      case 5: nome = u"[ENQ]"; break;
+      case 6: nome = u"[ACK]"; break;
+      case 8: nome = u"[BS]"; break;
+      case 9: nome = u"[TAB]"; break;
+      case 10: nome = u"[LF]"; break;
+      case 12: nome = u"[FF]"; break;
+      case 13: nome = u"[CR]"; break;
+      case 17: nome = u"[WAK]"; break;
+      case 21: nome = u"[NAK]"; break;
+      case 27: nome = u"[ESC]"; break;
+      case 28: nome = u"[FS]"; break;
+      case 29: nome = u"[GS]"; break;
+      default: break;
+    }
+    if (nome != nullptr) out += nome;
+    else out += u"[" + IntToStr(b) + u"]";
+  }
+  return out;
+}
+
+// ---- Reading ----
+
+std::u16string DecodeTextBytes(std::string_view Bytes) {
+  auto starts = [&](std::string_view bom) { return Bytes.substr(0, bom.size()) == bom; };
+  if (starts("\xEF\xBB\xBF")) return FromUtf8(Bytes.substr(3));
+  const bool le = starts("\xFF\xFE"), be = starts("\xFE\xFF");
+  if (!le && !be) return AnsiToNativeString(Bytes);
+  std::u16string out;
+  out.reserve(Bytes.size() / 2);
+  size_t i = 2;
+  for (; i + 1 < Bytes.size(); i += 2) {
+    const auto lo = static_cast<unsigned char>(Bytes[le ? i : i + 1]);
+    const auto hi = static_cast<unsigned char>(Bytes[le ? i + 1 : i]);
+    out.push_back(static_cast<char16_t>(hi << 8 | lo));
+  }
+  // A dangling half character is shown, not dropped, so a cut file does not pass unnoticed.
+  if (i < Bytes.size()) out.push_back(u'\uFFFD');
+  return out;
+}
+
+std::string LoadBytesFromFile(std::u16string_view FileName) {
+  std::string path;
+  if (FileName.empty()) FailOpen(FileName, ENOENT);
+  if (!ToOsPath(FileName, path)) FailOpen(FileName, EINVAL);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) FailOpen(FileName, errno);
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      FailOpen(FileName, err);
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+std::u16string LoadTextFromFile(std::u16string_view FileName) {
+  return DecodeTextBytes(LoadBytesFromFile(FileName));
+}
+
+std::vector<std::u16string> SplitTextLines(std::u16string_view Text) {
+  std::vector<std::u16string> lines;
+  size_t start = 0;
+  while (start < Text.size()) {
+    const size_t pos = Text.find_first_of(u"\r\n", start);
+    if (pos == std::u16string_view::npos) {
+      lines.emplace_back(Text.substr(start));
+      break;
+    }
+    lines.emplace_back(Text.substr(start, pos - start));
+    start = pos + ((Text[pos] == u'\r' && pos + 1 < Text.size() && Text[pos + 1] == u'\n') ? 2 : 1);
+  }
+  return lines;
+}
+
+std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName) {
+  return SplitTextLines(LoadTextFromFile(FileName));
+}
+
+// ---- Text kinds ----
+
+bool StringIsINI(std::u16string_view AString) {
+  return AString.find(u'[') != std::u16string_view::npos && AString.find(u']') != std::u16string_view::npos &&
+         AString.find(u'=') != std::u16string_view::npos;
+}
+
+bool StringIsXML(std::u16string_view AString) {
+  return AString.find(u'<') != std::u16string_view::npos && AString.find(u'>') != std::u16string_view::npos;
+}
+
+bool StringIsAFile(std::u16string_view AString) {
+  return !AString.empty() && !StringIsXML(AString) && !StringIsINI(AString) && AString.size() <= 254;
+}
+
+// ---- Versions and checks ----
+
+std::u16string FormataSubVer(std::u16string_view ASubVer) {
+  if (ASubVer.empty()) return u"000000000";
+  const std::u16string s = Trim(ASubVer);
+  if (s.empty() || OnlyNumber(s).size() != s.size()) return s;
+  return PadLeft(s, 9, u'0');
+}
+
+int64_t CompareVersions(std::u16string_view VersionStr1, std::u16string_view VersionStr2, char16_t Delimiter) {
+  if (Trim(VersionStr1) == Trim(VersionStr2)) return 0;
+  auto count = [&](std::u16string_view s) {
+    int64_t n = 0;
+    for (char16_t c : s) n += c == Delimiter;
+    return n;
+  };
+  const int64_t levels = std::max(count(VersionStr1), count(VersionStr2));
+  // Each level weighs 10^level; past nineteen levels that no longer fits, and only the sign of
+  // the highest differing level is answered.
+  const bool exact = levels <= 18;
+  int64_t result = 0, sign = 0, peso = 1;
+  if (exact)
+    for (int64_t i = 0; i < levels; ++i) peso *= 10;
+  size_t p1 = 0, p2 = 0;
+  std::u16string a, b;
+  for (int64_t level = levels; level >= 0; --level) {
+    NextPart(VersionStr1, p1, Delimiter, a);
+    NextPart(VersionStr2, p2, Delimiter, b);
+    const std::u16string fa = FormataSubVer(a), fb = FormataSubVer(b);
+    if (fa != fb) {
+      const int64_t s = fa > fb ? 1 : -1;
+      if (sign == 0) sign = s;
+      if (exact) result += s * peso;
+    }
+    if (exact) peso /= 10;
+  }
+  return exact ? result : sign;
+}
+
+std::u16string GetLastErrorAsHexaStr(uint32_t WinErro) {
+  uint32_t code = WinErro != 0 ? WinErro : static_cast<uint32_t>(errno);
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  std::u16string out(8, u'0');
+  for (int i = 7; i >= 0; --i, code >>= 4) out[static_cast<size_t>(i)] = kHex[code & 0xF];
+  return out;
+}
+
+uint16_t StringCrcCCITT(std::string_view s, uint16_t initial, uint16_t polynomial) {
+  uint16_t crc = initial;
+  for (char ch : s) {
+    const auto byte = static_cast<unsigned char>(ch);
+    for (int bit = 7; bit >= 0; --bit) {
+      const bool top = (crc & 0x8000) != 0;
+      const bool data = ((byte >> bit) & 1) != 0;
+      crc = static_cast<uint16_t>(crc << 1);
+      if (top != data) crc ^= polynomial;
+    }
+  }
+  return crc;
+}
+
+std::string StrCrypt(std::string_view AString, std::string_view StrChave) {
+  std::string out(AString);
+  if (AString.empty() || StrChave.empty()) return out;
+  for (size_t i = 1; i <= out.size(); ++i) {
+    size_t k = i % StrChave.size();
+    if (k == 0) k = StrChave.size();
+    const char key = StrChave[k - 1];
+    if (out[i - 1] != key) out[i - 1] = static_cast<char>(out[i - 1] ^ key);
+  }
+  return out;
+}
+
+}  // namespace tavro

@@ -1,0 +1,94 @@
+#pragma once
+// Paths, directories and files: the host program's folder, path delimiters, file masks, safe
+// file writing, text files in the ANSI code page, versions, CRC and the byte-string cipher.
+// File names are UTF-16 inside the library and UTF-8 for the operating system. The path
+// delimiter is "/" on this platform.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+// ---- Paths ----
+
+// Folder of the host process's executable (not of this library), with a trailing delimiter;
+// empty when the system does not tell it.
+std::u16string ApplicationPath();
+// Trimmed; a trailing "/" is added unless the path is empty or already ends in one.
+std::u16string PathWithDelim(std::u16string_view APath);
+// Trimmed, then every trailing "/" and "\" removed.
+std::u16string PathWithoutDelim(std::u16string_view APath);
+// Folder part of a file name with its trailing "/" (empty when there is none) and the name part.
+std::u16string ExtractFilePath(std::u16string_view FileName);
+std::u16string ExtractFileName(std::u16string_view FileName);
+
+// True when the mask (a path whose last part may hold "*" and "?") matches at least one
+// directory entry other than "." and "..", of any kind. Never raises.
+bool FilesExists(std::u16string_view FileMask);
+// An existing entry that is not a directory.
+bool FileExists(std::u16string_view FileName);
+bool DirectoryExists(std::u16string_view Directory);
+// Creates the directory with every missing parent; answers whether it exists afterwards.
+// An empty name raises "Unable to create directory".
+bool ForceDirectories(std::u16string_view Dir);
+
+// ---- Writing ----
+// Every write goes to a temporary file in the target's folder and is renamed over the target
+// once complete, so a failure never leaves a partial file and an existing file is replaced only
+// by a complete new one. Failures raise 'Cannot create file "<name>". <reason>'.
+
+// Creates or replaces the file with exactly these bytes.
+void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes);
+// Each line in the ANSI code page followed by CR LF (the last one too), no byte-order mark.
+std::string EncodeLinesAnsi(const std::vector<std::u16string>& Lines);
+void SaveLinesToFileAnsi(std::u16string_view FileName, const std::vector<std::u16string>& Lines);
+
+// Nothing for an empty name, nor for an existing file and no bytes. Otherwise the bytes (then
+// CR LF with AddLineBreak) replace the file, or follow its old content with AppendIfExists.
+// ForceDirectory creates the missing folders of a new file.
+void WriteToTXT(std::u16string_view ArqTXT, std::string_view ABinaryString, bool AppendIfExists,
+                bool AddLineBreak, bool ForceDirectory);
+void WriteToFile(std::u16string_view Arq, std::string_view ABinaryString, bool ForceDirectory);
+// Appends the bytes and CR LF (Traduz: their readable form) to a log; never raises, creates no
+// folder.
+void WriteLog(std::u16string_view ArqTXT, std::string_view ABinaryString, bool Traduz);
+// Bytes 32-126 as themselves, named control bytes as "[CR]" etc., any other as "[<decimal>]".
+std::u16string TranslateUnprintable(std::string_view ABinaryString);
+
+// ---- Reading ----
+
+// Decodes by byte-order mark: UTF-8, UTF-16 LE or BE; without one, the ANSI code page.
+std::u16string DecodeTextBytes(std::string_view Bytes);
+// Reads the whole file; failures raise 'Cannot open file "<name>". <reason>'.
+std::string LoadBytesFromFile(std::u16string_view FileName);
+std::u16string LoadTextFromFile(std::u16string_view FileName);
+// Splits at CR LF, a lone CR or a lone LF; a final line break starts no further line, and an
+// empty text has no line.
+std::vector<std::u16string> SplitTextLines(std::u16string_view Text);
+std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName);
+
+// ---- Text kinds ----
+
+bool StringIsINI(std::u16string_view AString);
+bool StringIsXML(std::u16string_view AString);
+// Not empty, neither XML nor INI, at most 254 characters; the file need not exist.
+bool StringIsAFile(std::u16string_view AString);
+
+// ---- Versions and checks ----
+
+// One version level for comparison: digits zero-filled to nine, anything else trimmed as is.
+std::u16string FormataSubVer(std::u16string_view ASubVer);
+// Sign compares the versions (positive: the first is higher). The value is the sum of +-10^level
+// of the differing levels; versions of more than nineteen levels answer only +-1.
+int64_t CompareVersions(std::u16string_view VersionStr1, std::u16string_view VersionStr2,
+                        char16_t Delimiter = u'.');
+// The code as eight upper-case hexadecimal digits; 0 stands for the thread's last system error.
+std::u16string GetLastErrorAsHexaStr(uint32_t WinErro = 0);
+// CRC-16, most significant bit first, no reflection, no final XOR (0xFFFF/0x1021 for PIX).
+uint16_t StringCrcCCITT(std::string_view s, uint16_t initial, uint16_t polynomial);
+// Symmetric XOR with the cycling key; a byte equal to its key byte is kept as it is.
+std::string StrCrypt(std::string_view AString, std::string_view StrChave);
+
+}  // namespace tavro

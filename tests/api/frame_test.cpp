@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "api/argumentos.h"
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "util/types.h"
+
+using namespace tavro;
+
+namespace {
+
+// Catches what the message box would show, and puts the previous channel back afterwards.
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = SetMessageSink([this](const std::u16string& m) { shown_.push_back(m); });
+  }
+  void TearDown() override { SetMessageSink(previous_); }
+
+  std::vector<std::u16string> shown_;
+
+ private:
+  MessageSink previous_;
+};
+
+}  // namespace
+
+TEST_F(FrameTest, SuccessAnswersTheBodysTextInTheStateBuffer) {
+  const char16_t* r = ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& s) -> std::u16string {
+    EXPECT_NE(s.Boleto, nullptr);  // the component exists before any body runs
+    return u"OK|3";
+  });
+  EXPECT_EQ(std::u16string(r), u"OK|3");
+  EXPECT_EQ(r, Initialize().Resultado.c_str());
+  EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(FrameTest, InitializeCreatesTheStateOnce) {
+  LibraryState& first = Initialize();
+  const BoletoPendente* boleto = first.Boleto.get();
+  ASSERT_NE(boleto, nullptr);
+  EXPECT_EQ(&Initialize(), &first);
+  EXPECT_EQ(Initialize().Boleto.get(), boleto);
+}
+
+TEST_F(FrameTest, EveryKindOfFailureBecomesTheAnswerAndTheMessageBox) {
+  struct Case {
+    const char* what;
+    std::u16string (*body)(LibraryState&);
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"library exception",
+       [](LibraryState&) -> std::u16string { throw Exception(u"CNPJ inválido"); },
+       u"CNPJ inválido"},
+      {"library exception subclass",
+       [](LibraryState&) -> std::u16string { throw EZuvoException(u"Chave PIX inválida"); },
+       u"Chave PIX inválida"},
+      {"standard exception",
+       [](LibraryState&) -> std::u16string { throw std::runtime_error("disco cheio \xC3\xA0 vista"); },
+       u"Erro inesperado: disco cheio à vista"},
+      {"out of memory",
+       [](LibraryState&) -> std::u16string { throw std::bad_alloc(); },
+       u"Memória insuficiente para concluir a operação"},
+      {"anything else", [](LibraryState&) -> std::u16string { throw 42; },
+       u"Erro inesperado sem descrição"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown_.clear();
+    const char16_t* r = ExecutarExport(MensagemNaFalha::Sim, c.body);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(std::u16string(r), c.expected);
+    EXPECT_EQ(shown_, std::vector<std::u16string>{c.expected});
+
+    shown_.clear();
+    r = ExecutarExport(MensagemNaFalha::Nao, c.body);
+    EXPECT_EQ(std::u16string(r), c.expected);
+    EXPECT_TRUE(shown_.empty());
+  }
+}
+
+TEST_F(FrameTest, AFailingSinkDoesNotChangeTheAnswer) {
+  SetMessageSink([](const std::u16string&) { throw std::runtime_error("sem tela"); });
+  const char16_t* r = ExecutarExport(MensagemNaFalha::Sim, [](LibraryState&) -> std::u16string {
+    throw Exception(u"Falhou");
+  });
+  EXPECT_EQ(std::u16string(r), u"Falhou");
+}
+
+TEST_F(FrameTest, ASinkMayCallBackIntoAnExport) {
+  SetMessageSink([](const std::u16string&) {
+    ExecutarExport(MensagemNaFalha::Nao, [](LibraryState&) -> std::u16string { return u"OK"; });
+  });
+  const char16_t* r = ExecutarExport(MensagemNaFalha::Sim, [](LibraryState&) -> std::u16string {
+    throw Exception(u"Falhou");
+  });
+  EXPECT_EQ(std::u16string(r), u"Falhou");
+}
+
+TEST_F(FrameTest, ExportsNotYetAvailableAnswerAClearMessage) {
+  EXPECT_EQ(std::u16string(api::BOL_Banco(nullptr, nullptr, nullptr, 0, 0, 0)),
+            u"BOL_Banco: ainda não disponível nesta versão");
+  EXPECT_TRUE(shown_.empty());
+  EXPECT_EQ(std::u16string(api::BOL_GerarRemessa(1)),
+            u"BOL_GerarRemessa: ainda não disponível nesta versão");
+  EXPECT_EQ(shown_, std::vector<std::u16string>{u"BOL_GerarRemessa: ainda não disponível nesta versão"});
+}
+
+TEST(MessageBoxChannel, DefaultWritesOneUtf8LineToStandardError) {
+  MessageSink previous = SetMessageSink(nullptr);
+  ::testing::internal::CaptureStderr();
+  ShowMessageBox(u"Arquivo inválido\r\nnão é um arquivo de retorno do\tbanco");
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  SetMessageSink(previous);
+  EXPECT_EQ(written, "tavroboleto: Arquivo inválido  não é um arquivo de retorno do banco\n");
+}
+
+TEST(Arguments, TextIsAnsiAndNullIsEmpty) {
+  EXPECT_EQ(Arg(nullptr), u"");
+  EXPECT_EQ(Arg(""), u"");
+  EXPECT_EQ(Arg("Jo\xE3o Concei\xE7\xE3o \x80 100"), u"João Conceição € 100");
+  EXPECT_EQ(ArgMensagem(nullptr), u"");
+}
+
+TEST(Arguments, ControlCharactersBecomeBlanksSoNoFieldBreaksARecord) {
+  // Width is kept: one blank for each control character, DEL and printable text untouched.
+  EXPECT_EQ(Arg("Rua A\r\nBairro\tB\x01\x1F\x7F"), u"Rua A  Bairro B  \x7F");
+  // The title message keeps its line breaks, which separate its lines, and nothing else.
+  EXPECT_EQ(ArgMensagem("Linha 1\r\nLinha\t2\nLinha 3\r"), u"Linha 1\r\nLinha 2\nLinha 3\r");
+  EXPECT_EQ(ArgMensagem("a\x1B" "b\x0C" "c"), u"a b c");
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "util/calcdigito.h"
+#include "util/text.h"
+
+using namespace tavro;
+
+namespace {
+
+struct Caso {
+  const char* doc;
+  TZuvoCalcDigFormula formula;
+  int ini, fim, atu;
+  int soma, modulo, digito;
+};
+
+// Sums worked by hand, weights applied from the rightmost character leftwards.
+const Caso kCasos[] = {
+    // 3x2 + 2x3 + 1x4 + 9x4 (the 9 takes the wrapped weight 4) = 52; 52 mod 11 = 8; 11-8 = 3
+    {"090000000123", frModulo11, 2, 9, 0, 52, 8, 3},
+    // the letter counts 0 but takes weight 3: 4x2 + 2x4 + 1x5 = 21; mod 11 = 10; digit 1
+    {"12A4", frModulo11, 2, 9, 0, 21, 10, 1},
+    // 4x2 + 2x3 + 1x4 = 18; mod 11 = 7; digit 4
+    {"124", frModulo11, 2, 9, 0, 18, 7, 4},
+    // weights 2,1,2,1...: only 9x1 and 1x2 count: 11; mod 10 = 1; digit 9
+    {"001900000", frModulo10, 1, 2, 2, 11, 1, 9},
+    // 18->9, 8, 14->5, 6, 10->1, 4, 6, 2, 2 = 43; mod 10 = 3; digit 7
+    {"0123456789", frModulo10, 1, 2, 2, 43, 3, 7},
+    // a product of 18 adds 9 under modulo 10 and 18 under modulo 11
+    {"9", frModulo10, 2, 9, 0, 9, 9, 1},
+    {"9", frModulo11, 2, 9, 0, 18, 7, 4},
+    // product 9x12 = 108: its first two digits "1" and "0" give 1
+    {"9", frModulo10, 12, 12, 0, 1, 1, 9},
+    // remainders 0, 1 and 2 under both modulo 11 formulas: "0" -> 0, "6" -> 12, "1" -> 2
+    {"0", frModulo11, 2, 9, 0, 0, 0, 0},
+    {"6", frModulo11, 2, 9, 0, 12, 1, 0},
+    {"1", frModulo11, 2, 9, 0, 2, 2, 9},
+    {"0", frModulo10PIS, 2, 9, 0, 0, 0, 0},
+    {"6", frModulo10PIS, 2, 9, 0, 12, 1, 0},
+    {"1", frModulo10PIS, 2, 9, 0, 2, 2, 9},
+    // nine ones, ascending cycle 2..9 wraps to 2: 44 + 2 = 46; mod 11 = 2; digit 9
+    {"111111111", frModulo11, 2, 9, 0, 46, 2, 9},
+    // descending cycle 9..2 wraps to 9: 44 + 9 = 53; mod 11 = 9; digit 2
+    {"111111111", frModulo11, 9, 2, 0, 53, 9, 2},
+    // a descending cycle ignores the starting weight (5 lies between 2 and 9 numerically)
+    {"1", frModulo11, 9, 2, 5, 9, 9, 2},
+    // starting weight outside the cycle 1..2 is ignored: weights 1,2,1: 1+2+1 = 4
+    {"111", frModulo10, 1, 2, 5, 4, 4, 6},
+    // starting weight inside the cycle is honoured: weights 2,1,2 -> 5
+    {"111", frModulo10, 1, 2, 2, 5, 5, 5},
+    // an empty document gives digit 0 under every formula
+    {"", frModulo11, 2, 9, 0, 0, 0, 0},
+    {"", frModulo10PIS, 2, 9, 0, 0, 0, 0},
+    {"", frModulo10, 1, 2, 2, 0, 0, 0},
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << '"' << c.doc << '"'; }
+
+class CalcDigitoCasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CalcDigitoCasos, SomaModuloEDigito) {
+  const Caso& c = GetParam();
+  TZuvoCalcDigito calc;
+  calc.SetFormulaDigito(c.formula);
+  calc.SetMultiplicadorInicial(c.ini);
+  calc.SetMultiplicadorFinal(c.fim);
+  calc.SetMultiplicadorAtual(c.atu);
+  calc.SetDocumento(FromUtf8(c.doc));
+  calc.Calcular();
+  EXPECT_EQ(calc.SomaDigitos(), c.soma) << c.doc;
+  EXPECT_EQ(calc.ModuloFinal(), c.modulo) << c.doc;
+  EXPECT_EQ(calc.DigitoFinal(), c.digito) << c.doc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, CalcDigitoCasos, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return "caso" + std::to_string(i.index); });
+
+TEST(CalcDigito, CalculoPadraoResetsSettingsButKeepsDocumentAndResults) {
+  TZuvoCalcDigito calc;
+  calc.SetDocumento(u"090000000123");
+  calc.Calcular();
+  calc.SetMultiplicadorInicial(1);
+  calc.SetMultiplicadorFinal(2);
+  calc.SetMultiplicadorAtual(2);
+  calc.SetFormulaDigito(frModulo10);
+  calc.CalculoPadrao();
+  EXPECT_EQ(calc.MultiplicadorInicial(), 2);
+  EXPECT_EQ(calc.MultiplicadorFinal(), 9);
+  EXPECT_EQ(calc.MultiplicadorAtual(), 0);
+  EXPECT_EQ(calc.FormulaDigito(), frModulo11);
+  EXPECT_EQ(calc.Documento(), u"090000000123");
+  EXPECT_EQ(calc.DigitoFinal(), 3);
+  EXPECT_EQ(calc.SomaDigitos(), 52);
+  EXPECT_EQ(calc.ModuloFinal(), 8);
+}
+
+TEST(CalcDigito, ResultsOfOneDocumentDoNotLeakIntoTheNext) {
+  TZuvoCalcDigito calc;
+  calc.SetDocumento(u"090000000123");
+  calc.Calcular();
+  calc.SetDocumento(u"");
+  calc.Calcular();
+  EXPECT_EQ(calc.SomaDigitos(), 0);
+  EXPECT_EQ(calc.ModuloFinal(), 0);
+  EXPECT_EQ(calc.DigitoFinal(), 0);
+}
+
+TEST(CalcDigito, ExtremeWeightsDoNotOverflow) {
+  TZuvoCalcDigito calc;
+  calc.SetMultiplicadorInicial(INT32_MAX - 1);
+  calc.SetMultiplicadorFinal(INT32_MAX);
+  calc.SetDocumento(u"999");
+  calc.Calcular();
+  EXPECT_GE(calc.DigitoFinal(), 0);
+  EXPECT_LE(calc.DigitoFinal(), 10);
+}
+
+}  // namespace
