@@ -104,7 +104,7 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
   // Modulo 10, weights 2 and 1 from the right, products above 9 counted by their digits.
   auto campo = [this](const std::u16string& doc) {
-    fpModulo->SetFormulaDigito(TZuvoCalcDigito::frModulo10);
+    fpModulo->SetFormulaDigito(frModulo10);
     fpModulo->SetMultiplicadorInicial(1);
     fpModulo->SetMultiplicadorFinal(2);
     fpModulo->SetMultiplicadorAtual(2);
