@@ -1,0 +1,119 @@
+#pragma once
+// TZuvoBanco: the component's bank. It owns exactly one layout object, chosen by TipoCobranca,
+// and answers everything about the bank by asking it.
+
+#include <memory>
+#include <string>
+
+#include "core/bancoclass.h"
+#include "core/enums.h"
+
+namespace tavro {
+
+class TZuvoBoleto;
+class TZuvoTitulo;
+
+class TZuvoBanco {
+ public:
+  explicit TZuvoBanco(TZuvoBoleto* AOwner);
+  ~TZuvoBanco();
+  TZuvoBanco(const TZuvoBanco&) = delete;
+  TZuvoBanco& operator=(const TZuvoBanco&) = delete;
+
+  TZuvoBoleto& ZuvoBoleto() const { return *fZuvoBoleto; }
+  TZuvoBancoClass& BancoClass() const { return *fBancoClass; }
+
+  // Number, digit and name always come from the layout object; the setters ignore their value.
+  int Numero() const { return fBancoClass->Numero(); }
+  void SetNumero(int) {}
+  int Digito() const { return fBancoClass->Digito(); }
+  void SetDigito(int) {}
+  const std::u16string& Nome() const { return fBancoClass->Nome(); }
+  void SetNome(const std::u16string&) {}
+  int NumeroCorrespondente() const { return fBancoClass->NumeroCorrespondente(); }
+  void SetNumeroCorrespondente(int) {}
+
+  int TamanhoMaximoNossoNum() const { return fBancoClass->TamanhoMaximoNossoNum(); }
+  void SetTamanhoMaximoNossoNum(int value) { fBancoClass->SetTamanhoMaximoNossoNum(value); }
+  TZuvoTipoCobranca TipoCobranca() const { return fTipoCobranca; }
+  void SetTipoCobranca(TZuvoTipoCobranca AValue);
+  TStringList& OrientacoesBanco() const { return fBancoClass->OrientacoesBanco(); }
+  void SetOrientacoesBanco(const TStringList& value);
+  std::u16string LocalPagamento();
+  void SetLocalPagamento(const std::u16string& value);
+  int LayoutVersaoArquivo() const { return fBancoClass->LayoutVersaoArquivo(); }
+  void SetLayoutVersaoArquivo(int value) { fBancoClass->SetLayoutVersaoArquivo(value); }
+  int LayoutVersaoLote() const { return fBancoClass->LayoutVersaoLote(); }
+  void SetLayoutVersaoLote(int value) { fBancoClass->SetLayoutVersaoLote(value); }
+  int CasasDecimaisMoraJuros() const { return fBancoClass->CasasDecimaisMoraJuros(); }
+  void SetCasasDecimaisMoraJuros(int value) { fBancoClass->SetCasasDecimaisMoraJuros(value); }
+  const std::u16string& DensidadeGravacao() const { return fBancoClass->DensidadeGravacao(); }
+  void SetDensidadeGravacao(const std::u16string& value) { fBancoClass->SetDensidadeGravacao(value); }
+  const std::u16string& CIP() const { return fCIP; }
+  void SetCIP(const std::u16string& value) { fCIP = value; }
+
+  int TamanhoAgencia() const { return fBancoClass->TamanhoAgencia(); }
+  int TamanhoCarteira() const { return fBancoClass->TamanhoCarteira(); }
+  int TamanhoConta() const { return fBancoClass->TamanhoConta(); }
+  int TamanhoNumeroDocumento() const { return fBancoClass->TamanhoNumeroDocumento(); }
+  const std::u16string& CodigosMoraAceitos() const { return fBancoClass->CodigosMoraAceitos(); }
+  const std::u16string& CodigosGeracaoAceitos() const { return fBancoClass->CodigosGeracaoAceitos(); }
+
+  // Forwarded to the layout object.
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t) { return fBancoClass->TipoOcorrenciaToDescricao(t); }
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int c) { return fBancoClass->CodOcorrenciaToTipo(c); }
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia t) { return fBancoClass->TipoOcorrenciaToCod(t); }
+  std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados c) {
+    return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(c);
+  }
+  std::u16string CompOcorrenciaOutrosDadosToCodigo(TZuvoComplementoOcorrenciaOutrosDados c) {
+    return fBancoClass->CompOcorrenciaOutrosDadosToCodigo(c);
+  }
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia t, int m) {
+    return fBancoClass->CodMotivoRejeicaoToDescricao(t, m);
+  }
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int c) { return fBancoClass->CodOcorrenciaToTipoRemessa(c); }
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia t) { return fBancoClass->TipoOcorrenciaToCodRemessa(t); }
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& t) { return fBancoClass->CalcularDigitoVerificador(t); }
+  int CalcularTamMaximoNossoNumero(const std::u16string& carteira, const std::u16string& nossoNumero,
+                                   const std::u16string& convenio = {}) {
+    return fBancoClass->CalcularTamMaximoNossoNumero(carteira, nossoNumero, convenio);
+  }
+  std::u16string MontarCampoCarteira(TZuvoTitulo& t) { return fBancoClass->MontarCampoCarteira(t); }
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& t) { return fBancoClass->MontarCampoNossoNumero(t); }
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t) { return fBancoClass->MontarCodigoBarras(t); }
+  std::u16string MontarLinhaDigitavel(const std::u16string& codigoBarras, TZuvoTitulo* t) {
+    return fBancoClass->MontarLinhaDigitavel(codigoBarras, t);
+  }
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& t) { return fBancoClass->MontarCampoCodigoCedente(t); }
+  void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
+    fBancoClass->GerarRegistroHeader400(numeroRemessa, remessa);
+  }
+  std::u16string GerarRegistroHeader240(int numeroRemessa) { return fBancoClass->GerarRegistroHeader240(numeroRemessa); }
+  void GerarRegistroTransacao400(TZuvoTitulo& t, TStringList& remessa) {
+    fBancoClass->GerarRegistroTransacao400(t, remessa);
+  }
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) { return fBancoClass->GerarRegistroTransacao240(t); }
+  void GerarRegistroTrailler400(TStringList& remessa) { fBancoClass->GerarRegistroTrailler400(remessa); }
+  std::u16string GerarRegistroTrailler240(TStringList& remessa) { return fBancoClass->GerarRegistroTrailler240(remessa); }
+  void LerRetorno400(TStringList& retorno) { fBancoClass->LerRetorno400(retorno); }
+  void LerRetorno240(TStringList& retorno) { fBancoClass->LerRetorno240(retorno); }
+  std::u16string CalcularNomeArquivoRemessa() { return fBancoClass->CalcularNomeArquivoRemessa(); }
+  bool ValidarDadosRetorno(const std::u16string& agencia, const std::u16string& conta,
+                           const std::u16string& cnpjcpf = {}, bool validaCodCedente = false) {
+    return fBancoClass->ValidarDadosRetorno(agencia, conta, cnpjcpf, validaCodCedente);
+  }
+  std::u16string ConverterCodigoBarrasITF25ParaLinhaDigitavel(const std::u16string& codigoBarras);
+
+ private:
+  TZuvoBoleto* fZuvoBoleto;
+  TZuvoTipoCobranca fTipoCobranca = TZuvoTipoCobranca::cobNenhum;
+  std::unique_ptr<TZuvoBancoClass> fBancoClass;
+  std::u16string fLocalPagamento;
+  std::u16string fCIP;
+};
+
+// The layout object of a bank kind; kinds without a layout class of their own get the base class.
+std::unique_ptr<TZuvoBancoClass> CriarBancoClass(TZuvoTipoCobranca tipo, TZuvoBanco* owner);
+
+}  // namespace tavro

@@ -1,0 +1,200 @@
+#pragma once
+// TZuvoBancoClass: the base of every bank layout. Its defaults are real behaviour: a layout
+// overrides only what its bank does differently. A plain base object stands for "no bank".
+
+#include <memory>
+#include <string>
+
+#include "core/enums.h"
+#include "util/calcdigito.h"
+#include "util/stringlist.h"
+#include "util/types.h"
+
+namespace tavro {
+
+class TZuvoBanco;
+class TZuvoBoleto;
+class TZuvoCedente;
+class TZuvoTitulo;
+
+class TZuvoBancoClass {
+ public:
+  explicit TZuvoBancoClass(TZuvoBanco* AOwner);
+  virtual ~TZuvoBancoClass();
+  TZuvoBancoClass(const TZuvoBancoClass&) = delete;
+  TZuvoBancoClass& operator=(const TZuvoBancoClass&) = delete;
+
+  // --- Identity and sizes -------------------------------------------------------------------
+  TZuvoBanco* ZuvoBanco() const { return fpAOwner; }
+  int Numero() const { return fpNumero; }
+  int Digito() const { return fpDigito; }
+  const std::u16string& Nome() const { return fpNome; }
+  TZuvoCalcDigito& Modulo() { return *fpModulo; }
+  int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
+  void SetTamanhoMaximoNossoNum(int value) { fpTamanhoMaximoNossoNum = value; }
+  int TamanhoNumeroDocumento() const { return fpTamanhoNumeroDocumento; }
+  int TamanhoAgencia() const { return fpTamanhoAgencia; }
+  int TamanhoConta() const { return fpTamanhoConta; }
+  int TamanhoCarteira() const { return fpTamanhoCarteira; }
+  TStringList& OrientacoesBanco() { return *fpOrientacoesBanco; }
+  const std::u16string& CodigosMoraAceitos() const { return fpCodigosMoraAceitos; }
+  const std::u16string& CodigosGeracaoAceitos() const { return fpCodigosGeracaoAceitos; }
+  std::u16string LocalPagamento() { return GetLocalPagamento(); }
+  int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
+  int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
+  void SetLayoutVersaoArquivo(int value) { fpLayoutVersaoArquivo = value; }
+  int LayoutVersaoLote() const { return fpLayoutVersaoLote; }
+  void SetLayoutVersaoLote(int value) { fpLayoutVersaoLote = value; }
+  int CasasDecimaisMoraJuros() const { return fpCasasDecimaisMoraJuros; }
+  void SetCasasDecimaisMoraJuros(int value) { fpCasasDecimaisMoraJuros = value; }
+  int ModuloMultiplicadorInicial() const { return fpModuloMultiplicadorInicial; }
+  int ModuloMultiplicadorFinal() const { return fpModuloMultiplicadorFinal; }
+  int ModuloMultiplicadorAtual() const { return fpModuloMultiplicadorAtual; }
+  const std::u16string& CodParametroMovimento() const { return fpCodParametroMovimento; }
+  const std::u16string& DensidadeGravacao() const { return fpDensidadeGravacao; }
+  void SetDensidadeGravacao(const std::u16string& value) { fpDensidadeGravacao = value; }
+  int QtdRegsLote() const { return fpQtdRegsLote; }
+  void SetQtdRegsLote(int value) { fpQtdRegsLote = value; }
+  int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
+  void SetQtdRegsCobranca(int value) { fpQtdRegsCobranca = value; }
+  Currency VlrRegsCobranca() const { return fpVlrRegsCobranca; }
+  void SetVlrRegsCobranca(Currency value) { fpVlrRegsCobranca = value; }
+
+  // The component, its beneficiary and options, reached through the owning facade.
+  TZuvoBoleto& ZuvoBoleto() const;
+  TZuvoCedente& Cedente() const;
+
+  virtual std::u16string GetLocalPagamento();
+
+  // --- Nosso número, due-date factor and barcode ----------------------------------------------
+  virtual std::u16string CalcularFatorVencimento(TDateTime DataVencimento);
+  virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
+  virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string ConverterDigitoModuloFinal();
+  virtual std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo);
+  virtual void ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
+                                            TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo);
+  virtual int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+                                           const std::u16string& Convenio);
+  virtual std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo);
+  // The title may be absent (a barcode converted on its own).
+  virtual std::u16string MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo* ZuvoTitulo);
+
+  // --- Printed fields ----------------------------------------------------------------------
+  virtual std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineAceiteImpressao(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Record field rules (both families) ----------------------------------------------------
+  virtual std::u16string FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro);
+  virtual std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineTipoSacadoAvalista(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineTipoBoleto(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineTipoDiasProtesto(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineAceite(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat);
+  virtual std::u16string DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat);
+  virtual std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat);
+  virtual std::u16string DefineTipoInscricao();
+  virtual std::u16string DefineResponsEmissao();
+  virtual std::u16string DefineCampoConvenio(int ATam);
+  virtual std::u16string DefineCampoDigitoAgencia();
+  virtual std::u16string DefineCampoDigitoConta();
+  virtual std::u16string DefineCampoDigitoAgenciaConta();
+  virtual std::u16string DefinePosicaoUsoExclusivo();
+  virtual std::u16string DefineCodBeneficiarioHeader();
+  virtual std::u16string DefineTipoDocumento();
+  virtual std::u16string TipoDescontoToString(TZuvoTipoDesconto AValue);
+
+  // --- Remittance records ------------------------------------------------------------------
+  virtual void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa);
+  virtual void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
+  virtual void GerarRegistroTrailler400(TStringList& ARemessa);
+  virtual std::u16string GerarRegistroHeader240(int NumeroRemessa);
+  virtual std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo);
+  virtual std::u16string GerarRegistroTrailler240(TStringList& ARemessa);
+  virtual std::u16string CalcularNomeArquivoRemessa();
+
+  // --- Return reading ----------------------------------------------------------------------
+  virtual void LerRetorno400(TStringList& ARetorno);
+  virtual void LerRetorno240(TStringList& ARetorno);
+  virtual void LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha);
+  virtual std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno);
+  virtual int DefineTamanhoContaRemessa();
+  virtual int DefineTamanhoAgenciaRemessa();
+  virtual int DefinePosicaoNossoNumeroRetorno();
+  virtual int DefineTamanhoNossoNumeroRetorno();
+  virtual int DefinePosicaoCarteiraRetorno();
+  virtual std::u16string DefineDataOcorrencia(const std::u16string& ALinha);
+  virtual std::u16string DefineSeuNumeroRetorno(const std::u16string& ALinha);
+  virtual std::u16string DefinerCnpjCPFRetorno240(const std::u16string& ALinha);
+  virtual std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha);
+  virtual void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo);
+  virtual bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
+                                   const std::u16string& ACNPJCPF = {}, bool AValidaCodCedente = false);
+
+  // --- Code tables ---------------------------------------------------------------------------
+  virtual std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia);
+  virtual TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
+  virtual std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
+  virtual std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+  // The form for motive codes read as text; a code that reads as an integer goes to the form above.
+  virtual std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                          const std::u16string& CodMotivo);
+  virtual std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia);
+  virtual std::u16string CompOcorrenciaOutrosDadosToCodigo(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia);
+  virtual TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
+  virtual std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia);
+
+  // --- Required beneficiary data -------------------------------------------------------------
+  virtual void EhObrigatorioAgencia();
+  virtual void EhObrigatorioAgenciaDV();
+  virtual void EhObrigatorioConta();
+  virtual void EhObrigatorioContaDV();
+  virtual void EhObrigatorioNomeBeneficiario();
+
+ protected:
+  // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not
+  // fit (or is negative) is refused rather than cut, since a cut value would charge another amount.
+  static std::u16string FormatarValorCodigoBarras(Currency valor);
+
+  int fpDigito = 0;
+  std::u16string fpNome;
+  int fpNumero = 0;
+  std::unique_ptr<TZuvoCalcDigito> fpModulo;
+  int fpTamanhoAgencia = 4;
+  int fpTamanhoCarteira = 0;
+  int fpTamanhoConta = 10;
+  TZuvoBanco* fpAOwner;
+  int fpTamanhoMaximoNossoNum = 10;
+  int fpTamanhoNumeroDocumento = 15;
+  std::unique_ptr<TStringList> fpOrientacoesBanco;
+  std::u16string fpCodigosMoraAceitos;
+  std::u16string fpCodigosGeracaoAceitos;
+  int fpNumeroCorrespondente = 0;
+  int fpLayoutVersaoArquivo = 0;
+  int fpLayoutVersaoLote = 0;
+  int fpCasasDecimaisMoraJuros = 2;
+  int fpModuloMultiplicadorInicial = 0;
+  int fpModuloMultiplicadorFinal = 0;
+  int fpModuloMultiplicadorAtual = 0;
+  std::u16string fpCodParametroMovimento;
+  std::u16string fpDensidadeGravacao;
+  // Running state of the CNAB 240 batch being written; the trailer and the start of every
+  // remittance set them back to zero.
+  int fpQtdRegsLote = 0;
+  int fpQtdRegsCobranca = 0;
+  Currency fpVlrRegsCobranca;
+};
+
+}  // namespace tavro

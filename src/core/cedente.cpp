@@ -1,0 +1,54 @@
+#include "core/cedente.h"
+
+#include "core/boleto.h"
+#include "util/numbers.h"
+#include "util/text.h"
+#include "util/validador.h"
+
+namespace tavro {
+
+namespace {
+// Agency and account numbers are zero-filled to the bank's size; anything else stays as typed.
+std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho) {
+  int64_t n;
+  if (TryStrToInt64(Trim(value), n) && n != 0 && n >= INT32_MIN && n <= INT32_MAX)
+    return IntToStrZero(n, tamanho);
+  return value;
+}
+}  // namespace
+
+void TZuvoCedente::SetAgencia(const std::u16string& value) {
+  if (value == fAgencia) return;
+  fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia());
+}
+
+void TZuvoCedente::SetConta(const std::u16string& value) {
+  if (value == fConta) return;
+  fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta());
+}
+
+void TZuvoCedente::SetTipoInscricao(const TZuvoPessoa& value) {
+  if (value != fTipoInscricao) fTipoInscricao = value;
+}
+
+void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
+  if (value == fCNPJCPF) return;
+  const std::u16string digitos = OnlyNumber(value);
+  if (digitos.empty()) {
+    fCNPJCPF.clear();
+    return;
+  }
+  const bool cpf = fTipoInscricao == TZuvoPessoa::pFisica;
+  const size_t tam = cpf ? 11 : 14;
+  const std::u16string documento = digitos.size() > tam ? digitos.substr(digitos.size() - tam) : digitos;
+
+  TZuvoValidador validador;
+  validador.SetTipoDocto(cpf ? docCPF : docCNPJ);
+  validador.SetIgnorarChar(u"./-");
+  validador.SetRaiseExcept(true);
+  validador.SetDocumento(documento);
+  validador.Validar();
+  fCNPJCPF = cpf ? FormatarCPF(documento) : FormatarCNPJ(documento);
+}
+
+}  // namespace tavro

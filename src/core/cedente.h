@@ -1,0 +1,67 @@
+#pragma once
+// The beneficiary (cedente): who issues the titles and receives the money.
+
+#include <string>
+
+#include "core/enums.h"
+#include "core/property.h"
+
+namespace tavro {
+
+class TZuvoBoleto;
+
+// Beneficiary's document form as the layouts read it: 1 traditional, 2 scriptural.
+enum class TZuvoTipoDocumento : int { Tradicional = 1, Escritural = 2 };
+
+struct TZuvoBoletoChavePIX {
+  TZuvoPIXTipoChave TipoChave = TZuvoPIXTipoChave::tchNenhuma;
+  std::u16string Chave;
+};
+
+class TZuvoCedente {
+ public:
+  explicit TZuvoCedente(TZuvoBoleto* owner) : fZuvoBoleto(owner) {}
+
+  ZUVO_PROPERTY(std::u16string, CodigoTransmissao, {})
+  ZUVO_PROPERTY(std::u16string, Logradouro, {})
+  ZUVO_PROPERTY(std::u16string, Bairro, {})
+  ZUVO_PROPERTY(std::u16string, NumeroRes, {})
+  ZUVO_PROPERTY(std::u16string, CEP, {})
+  ZUVO_PROPERTY(std::u16string, Cidade, {})
+  ZUVO_PROPERTY(std::u16string, CodigoCedente, {})
+  ZUVO_PROPERTY(std::u16string, Complemento, {})
+  ZUVO_PROPERTY(std::u16string, Telefone, {})
+  ZUVO_PROPERTY(std::u16string, NomeCedente, {})
+  ZUVO_PROPERTY(std::u16string, FantasiaCedente, {})
+  ZUVO_PROPERTY_CHECKED(std::u16string, Agencia, {})
+  ZUVO_PROPERTY(std::u16string, AgenciaDigito, {})
+  ZUVO_PROPERTY_CHECKED(std::u16string, Conta, {})
+  ZUVO_PROPERTY(std::u16string, ContaDigito, {})
+  ZUVO_PROPERTY(std::u16string, Modalidade, {})
+  ZUVO_PROPERTY(std::u16string, Convenio, {})
+  ZUVO_PROPERTY(TZuvoTipoDocumento, TipoDocumento, TZuvoTipoDocumento::Tradicional)
+  ZUVO_PROPERTY(TZuvoResponEmissao, ResponEmissao, TZuvoResponEmissao::tbCliEmite)
+  ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
+  // Stored formatted (99.999.999/9999-99 or 999.999.999-99) after validation.
+  ZUVO_PROPERTY_CHECKED(std::u16string, CNPJCPF, {})
+  ZUVO_PROPERTY_CHECKED(TZuvoPessoa, TipoInscricao, TZuvoPessoa::pJuridica)
+  ZUVO_PROPERTY(std::u16string, UF, {})
+  ZUVO_PROPERTY(TZuvoTipoCarteira, TipoCarteira, TZuvoTipoCarteira::tctSimples)
+  ZUVO_PROPERTY(std::u16string, DigitoVerificadorAgenciaConta, {})
+  ZUVO_PROPERTY(TZuvoIdentDistribuicao, IdentDistribuicao, TZuvoIdentDistribuicao::tbClienteDistribui)
+  ZUVO_PROPERTY(std::u16string, Operacao, {})
+
+ public:
+  // The published name of NomeCedente.
+  const std::u16string& Nome() const { return fNomeCedente; }
+  void SetNome(const std::u16string& value) { fNomeCedente = value; }
+  TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
+  TZuvoBoletoChavePIX& PIX() { return fPIX; }
+  const TZuvoBoletoChavePIX& PIX() const { return fPIX; }
+
+ private:
+  TZuvoBoleto* fZuvoBoleto;
+  TZuvoBoletoChavePIX fPIX;
+};
+
+}  // namespace tavro

@@ -1,0 +1,169 @@
+#include "core/titulo.h"
+
+#include <cmath>
+
+#include "core/boleto.h"
+#include "core/boletofc.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace tavro {
+
+void RaiseListIndexError(int index) {
+  throw Exception(Format(u"List index out of bounds (%d)", {index}));
+}
+
+std::u16string TZuvoOcorrencia::Descricao() const {
+  return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToDescricao(fTipo);
+}
+
+std::u16string TZuvoOcorrencia::CodigoBanco() const {
+  return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
+}
+
+TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
+  fLocalPagamento = boleto->Banco().LocalPagamento();
+  fDataProcessamento = Now();
+  fCaracTitulo = boleto->Cedente().CaracTitulo();
+  fCarteiraEnvio = boleto->Cedente().ResponEmissao() == TZuvoResponEmissao::tbCliEmite
+                       ? TZuvoCarteiraEnvio::tceCedente
+                       : TZuvoCarteiraEnvio::tceBanco;
+}
+
+void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
+  std::u16string digits = OnlyNumber(value);
+  int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
+                                                              fZuvoBoleto->Cedente().Convenio());
+  if (static_cast<int64_t>(Trim(digits).size()) > max)
+    throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
+  fNossoNumero = PadLeft(digits, max, u'0');
+}
+
+void TZuvoTitulo::SetCarteira(const std::u16string& value) {
+  if (value == fCarteira) return;
+  int64_t n;
+  if (TryStrToInt64(Trim(value), n) && n > 0)
+    fCarteira = IntToStrZero(n, fZuvoBoleto->Banco().TamanhoCarteira());
+  else
+    fCarteira = value;
+}
+
+void TZuvoTitulo::SetValorDocumento(const Currency& value) {
+  // Halves go to the even cent, on the exact fixed-point value.
+  fValorDocumento = value.RoundedToCents();
+}
+
+void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
+  if (value == fCodigoMora) return;
+  if (value.empty() || fZuvoBoleto->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)
+    throw Exception(ZuvoStr(u"Código de Mora/Juros informado não é permitido para este banco!"));
+  fCodigoMora = value;
+}
+
+void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
+  if (value == fCodigoGeracao) return;
+  if (value.empty() || fZuvoBoleto->Banco().CodigosGeracaoAceitos().find(value) == std::u16string::npos)
+    throw Exception(ZuvoStr(u"Código de Geração Inválido!"));
+  fCodigoGeracao = value;
+}
+
+void TZuvoTitulo::SetVencimento(const TDateTime& value) {
+  if (value == fVencimento) return;
+  fVencimento = value;
+  AtualizaDadosProtesto();
+  AtualizaDadosNegativacao();
+}
+
+void TZuvoTitulo::SetDataProtesto(const TDateTime& value) {
+  if (value == fDataProtesto) return;
+  fDataProtesto = fTipoDiasProtesto == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
+  fDiasDeProtesto = 0;
+  AtualizaDadosProtesto();
+}
+
+void TZuvoTitulo::SetDiasDeProtesto(const int& value) {
+  if (value == fDiasDeProtesto) return;
+  fDiasDeProtesto = value;
+  fDataProtesto = 0;
+  AtualizaDadosProtesto();
+}
+
+void TZuvoTitulo::SetTipoDiasProtesto(const TZuvoTipoDiasIntrucao& value) {
+  if (value == fTipoDiasProtesto) return;
+  fTipoDiasProtesto = value;
+  if (fDiasDeProtesto > 0) fDataProtesto = 0;
+  AtualizaDadosProtesto();
+}
+
+void TZuvoTitulo::SetDataNegativacao(const TDateTime& value) {
+  if (value == fDataNegativacao) return;
+  fDataNegativacao = fTipoDiasNegativacao == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
+  fDiasDeNegativacao = 0;
+  AtualizaDadosNegativacao();
+}
+
+void TZuvoTitulo::SetDiasDeNegativacao(const int& value) {
+  if (value == fDiasDeNegativacao) return;
+  fDiasDeNegativacao = value;
+  fDataNegativacao = 0;
+  AtualizaDadosNegativacao();
+}
+
+void TZuvoTitulo::SetTipoDiasNegativacao(const TZuvoTipoDiasIntrucao& value) {
+  if (value == fTipoDiasNegativacao) return;
+  fTipoDiasNegativacao = value;
+  if (fDiasDeNegativacao > 0) fDataNegativacao = 0;
+  AtualizaDadosNegativacao();
+}
+
+namespace {
+// Keeps the days and the date of a protest (or negative listing) consistent with the due date:
+// a date entered wins over days entered before it; days entered recompute the date.
+void AtualizaDiasData(TDateTime vencimento, TZuvoTipoDiasIntrucao tipo, TDateTime& data, int& dias) {
+  if (!(vencimento > 0)) return;
+  if (data > 0) {
+    if (tipo == TZuvoTipoDiasIntrucao::diUteis)
+      dias = WorkingDaysBetween(vencimento, data);
+    else
+      dias = static_cast<int>(DaysBetween(vencimento, data));
+  } else if (dias > 0) {
+    data = tipo == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(vencimento, dias) : vencimento + dias;
+  }
+}
+}  // namespace
+
+void TZuvoTitulo::AtualizaDadosProtesto() {
+  AtualizaDiasData(fVencimento, fTipoDiasProtesto, fDataProtesto, fDiasDeProtesto);
+}
+
+void TZuvoTitulo::AtualizaDadosNegativacao() {
+  AtualizaDiasData(fVencimento, fTipoDiasNegativacao, fDataNegativacao, fDiasDeNegativacao);
+}
+
+void TZuvoTitulo::SetParcela(const int& value) {
+  TZuvoBoletoFCClass* fc = fZuvoBoleto->ZuvoBoletoFC();
+  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && fTotalParcelas < value)
+    throw Exception(ZuvoStr(u"Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê"));
+  fParcela = value;
+}
+
+void TZuvoTitulo::SetTotalParcelas(const int& value) {
+  TZuvoBoletoFCClass* fc = fZuvoBoleto->ZuvoBoletoFC();
+  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && value < fParcela)
+    throw Exception(ZuvoStr(u"Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê"));
+  fTotalParcelas = value;
+}
+
+TZuvoDadosNFe& TZuvoTitulo::CriarNFeNaLista() {
+  int i = fListaDadosNFe.Add(std::make_unique<TZuvoDadosNFe>());
+  return fListaDadosNFe[i];
+}
+
+TZuvoBoletoPIXQRCode& TZuvoTitulo::QrCode() {
+  if (fQrCode.emv.empty()) fQrCode = fRetornoWeb.DadosRet;
+  return fQrCode;
+}
+
+}  // namespace tavro

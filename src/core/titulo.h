@@ -1,0 +1,269 @@
+#pragma once
+// A title (one boleto) with its payer, guarantor, occurrence, settlement data and invoices.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/property.h"
+#include "util/stringlist.h"
+#include "util/types.h"
+
+namespace tavro {
+
+class TZuvoBoleto;
+class TZuvoTitulo;
+
+class TZuvoSacadoAvalista {
+  ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
+  ZUVO_PROPERTY(std::u16string, NomeAvalista, {})
+  ZUVO_PROPERTY(std::u16string, CNPJCPF, {})
+  ZUVO_PROPERTY(std::u16string, Logradouro, {})
+  ZUVO_PROPERTY(std::u16string, Numero, {})
+  ZUVO_PROPERTY(std::u16string, Complemento, {})
+  ZUVO_PROPERTY(std::u16string, Bairro, {})
+  ZUVO_PROPERTY(std::u16string, Cidade, {})
+  ZUVO_PROPERTY(std::u16string, UF, {})
+  ZUVO_PROPERTY(std::u16string, CEP, {})
+  ZUVO_PROPERTY(std::u16string, Email, {})
+  ZUVO_PROPERTY(std::u16string, Fone, {})
+  ZUVO_PROPERTY(std::u16string, InscricaoNr, {})
+ public:
+  // The layouts know the person kind under both names.
+  TZuvoPessoa TipoPessoa() const { return fPessoa; }
+};
+
+class TZuvoSacado {
+  ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
+  ZUVO_PROPERTY(std::u16string, NomeSacado, {})
+  // Stored as given: the payer's document is neither validated nor formatted.
+  ZUVO_PROPERTY(std::u16string, CNPJCPF, {})
+  ZUVO_PROPERTY(std::u16string, Logradouro, {})
+  ZUVO_PROPERTY(std::u16string, Numero, {})
+  ZUVO_PROPERTY(std::u16string, Complemento, {})
+  ZUVO_PROPERTY(std::u16string, Bairro, {})
+  ZUVO_PROPERTY(std::u16string, Cidade, {})
+  ZUVO_PROPERTY(std::u16string, UF, {})
+  ZUVO_PROPERTY(std::u16string, CEP, {})
+  ZUVO_PROPERTY(std::u16string, Email, {})
+  ZUVO_PROPERTY(std::u16string, Fone, {})
+  ZUVO_PROPERTY(std::u16string, Mensagem, {})
+ public:
+  TZuvoPessoa TipoPessoa() const { return fPessoa; }
+  TZuvoSacadoAvalista& SacadoAvalista() { return fSacadoAvalista; }
+  const TZuvoSacadoAvalista& SacadoAvalista() const { return fSacadoAvalista; }
+  const std::u16string& Avalista() const { return fSacadoAvalista.NomeAvalista(); }
+  void SetAvalista(const std::u16string& value) {
+    if (value != fSacadoAvalista.NomeAvalista()) fSacadoAvalista.SetNomeAvalista(value);
+  }
+
+ private:
+  TZuvoSacadoAvalista fSacadoAvalista;
+};
+
+// Remittance instruction or return occurrence. Code and description are not stored: they are
+// asked of the bank layout current at reading time, so they follow a later change of bank.
+class TZuvoOcorrencia {
+ public:
+  explicit TZuvoOcorrencia(TZuvoTitulo* owner) : fZuvoTitulo(owner) {}
+  ZUVO_PROPERTY(TZuvoTipoOcorrencia, Tipo, TZuvoTipoOcorrencia::toRemessaRegistrar)
+  ZUVO_PROPERTY(TZuvoComplementoOcorrenciaOutrosDados, ComplementoOutrosDados,
+                TZuvoComplementoOcorrenciaOutrosDados::TCompDesconto)
+ public:
+  TZuvoTitulo* ZuvoTitulo() const { return fZuvoTitulo; }
+  std::u16string Descricao() const;
+  std::u16string CodigoBanco() const;
+
+ private:
+  TZuvoTitulo* fZuvoTitulo;
+};
+
+class TZuvoTituloLiquidacao {
+  ZUVO_PROPERTY(int, Banco, 0)
+  ZUVO_PROPERTY(std::u16string, Agencia, {})
+  ZUVO_PROPERTY(std::u16string, Origem, {})
+  ZUVO_PROPERTY(std::u16string, FormaPagto, {})
+};
+
+class TZuvoDadosNFe {
+  ZUVO_PROPERTY(std::u16string, ChaveNFe, {})
+  ZUVO_PROPERTY(TDateTime, EmissaoNFe, 0)
+  ZUVO_PROPERTY(std::u16string, NumNFe, {})
+  ZUVO_PROPERTY(Currency, ValorNFe, {})
+};
+
+// Owning list of items with the checked indexed access of the system's object lists.
+template <class T>
+class TZuvoObjectList {
+ public:
+  int Count() const { return static_cast<int>(fItems.size()); }
+  int Add(std::unique_ptr<T> item) {
+    fItems.push_back(std::move(item));
+    return Count() - 1;
+  }
+  T& GetObject(int index) const { return *fItems[CheckIndex(index)]; }
+  void SetObject(int index, std::unique_ptr<T> item) { fItems[CheckIndex(index)] = std::move(item); }
+  T& operator[](int index) const { return GetObject(index); }
+  int IndexOf(const T* item) const {
+    for (size_t i = 0; i < fItems.size(); ++i)
+      if (fItems[i].get() == item) return static_cast<int>(i);
+    return -1;
+  }
+  void Delete(int index) { fItems.erase(fItems.begin() + CheckIndex(index)); }
+  void Clear() { fItems.clear(); }
+  auto begin() const { return fItems.begin(); }
+  auto end() const { return fItems.end(); }
+
+ private:
+  size_t CheckIndex(int index) const;
+  std::vector<std::unique_ptr<T>> fItems;
+};
+
+[[noreturn]] void RaiseListIndexError(int index);
+
+template <class T>
+size_t TZuvoObjectList<T>::CheckIndex(int index) const {
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
+  return static_cast<size_t>(index);
+}
+
+using TZuvoListadeNFes = TZuvoObjectList<TZuvoDadosNFe>;
+
+// PIX data of a hybrid boleto: the BR Code payload, its location URL and transaction id.
+struct TZuvoBoletoPIXQRCode {
+  std::u16string emv;
+  std::u16string url;
+  std::u16string txId;
+};
+
+// Web-service return data; on the exported road it stays empty.
+struct TZuvoBoletoRetornoWS {
+  TZuvoBoletoPIXQRCode DadosRet;
+};
+
+class TZuvoTitulo {
+ public:
+  // Titles are created only through TZuvoBoleto::CriarTituloNaLista.
+  explicit TZuvoTitulo(TZuvoBoleto* boleto);
+  TZuvoTitulo(const TZuvoTitulo&) = delete;
+  TZuvoTitulo& operator=(const TZuvoTitulo&) = delete;
+
+  ZUVO_PROPERTY(std::u16string, Instrucao1, {})
+  ZUVO_PROPERTY(std::u16string, Instrucao2, {})
+  ZUVO_PROPERTY(std::u16string, Instrucao3, {})
+  ZUVO_PROPERTY(std::u16string, LocalPagamento, {})
+  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto, TZuvoTipoDesconto::tdNaoConcederDesconto)
+  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto2, TZuvoTipoDesconto::tdNaoConcederDesconto)
+  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto3, TZuvoTipoDesconto::tdNaoConcederDesconto)
+  ZUVO_PROPERTY_CHECKED(int, Parcela, 0)
+  ZUVO_PROPERTY(double, PercentualMulta, 0)
+  ZUVO_PROPERTY(bool, MultaValorFixo, false)
+  ZUVO_PROPERTY(std::u16string, SeuNumero, {})
+  ZUVO_PROPERTY_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasProtesto, TZuvoTipoDiasIntrucao::diCorridos)
+  ZUVO_PROPERTY_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasNegativacao, TZuvoTipoDiasIntrucao::diCorridos)
+  ZUVO_PROPERTY(TZuvoTipoImpressao, TipoImpressao, TZuvoTipoImpressao::tipNormal)
+  ZUVO_PROPERTY_CHECKED(int, TotalParcelas, 0)
+  ZUVO_PROPERTY(Currency, ValorDescontoAntDia, {})
+  ZUVO_PROPERTY_CHECKED(TDateTime, Vencimento, 0)
+  ZUVO_PROPERTY(TDateTime, DataDocumento, 0)
+  ZUVO_PROPERTY(std::u16string, NumeroDocumento, {})
+  ZUVO_PROPERTY(std::u16string, EspecieDoc, u"DM")
+  ZUVO_PROPERTY(TZuvoAceiteTitulo, Aceite, TZuvoAceiteTitulo::atNao)
+  ZUVO_PROPERTY(TDateTime, DataProcessamento, 0)
+  ZUVO_PROPERTY_CHECKED(std::u16string, NossoNumero, {})
+  ZUVO_PROPERTY(std::u16string, NossoNumeroCorrespondente, {})
+  ZUVO_PROPERTY(std::u16string, UsoBanco, {})
+  ZUVO_PROPERTY_CHECKED(std::u16string, Carteira, {})
+  ZUVO_PROPERTY(std::u16string, EspecieMod, {})
+  ZUVO_PROPERTY_CHECKED(Currency, ValorDocumento, {})
+  ZUVO_PROPERTY(bool, Verso, false)
+  ZUVO_PROPERTY(std::u16string, ArquivoLogoEmp, {})
+  ZUVO_PROPERTY(std::u16string, Competencia, {})
+  ZUVO_PROPERTY(TDateTime, DataOcorrencia, 0)
+  ZUVO_PROPERTY(TDateTime, DataCredito, 0)
+  ZUVO_PROPERTY(TDateTime, DataAbatimento, 0)
+  ZUVO_PROPERTY(TDateTime, DataDesconto, 0)
+  ZUVO_PROPERTY(TDateTime, DataDesconto2, 0)
+  ZUVO_PROPERTY(TDateTime, DataDesconto3, 0)
+  ZUVO_PROPERTY(TDateTime, DataMoraJuros, 0)
+  ZUVO_PROPERTY(TDateTime, DataMulta, 0)
+  ZUVO_PROPERTY_CHECKED(TDateTime, DataProtesto, 0)
+  ZUVO_PROPERTY_CHECKED(int, DiasDeProtesto, 0)
+  ZUVO_PROPERTY_CHECKED(TDateTime, DataNegativacao, 0)
+  ZUVO_PROPERTY_CHECKED(int, DiasDeNegativacao, 0)
+  ZUVO_PROPERTY(TDateTime, DataBaixa, 0)
+  ZUVO_PROPERTY(TDateTime, DataLimitePagto, 0)
+  ZUVO_PROPERTY(Currency, ValorDespesaCobranca, {})
+  ZUVO_PROPERTY(Currency, ValorAbatimento, {})
+  ZUVO_PROPERTY(Currency, ValorDesconto, {})
+  ZUVO_PROPERTY(Currency, ValorDesconto2, {})
+  ZUVO_PROPERTY(Currency, ValorDesconto3, {})
+  ZUVO_PROPERTY(Currency, ValorMoraJuros, {})
+  ZUVO_PROPERTY(Currency, ValorIOF, {})
+  ZUVO_PROPERTY(Currency, ValorOutrasDespesas, {})
+  ZUVO_PROPERTY(Currency, ValorOutrosCreditos, {})
+  ZUVO_PROPERTY(Currency, ValorRecebido, {})
+  ZUVO_PROPERTY(std::u16string, Referencia, {})
+  ZUVO_PROPERTY(std::u16string, Versao, {})
+  ZUVO_PROPERTY(std::u16string, TextoLivre, {})
+  ZUVO_PROPERTY_CHECKED(std::u16string, CodigoMora, {})
+  ZUVO_PROPERTY(std::u16string, LinhaDigitada, {})
+  ZUVO_PROPERTY(std::u16string, CodigoLiquidacao, {})
+  ZUVO_PROPERTY(std::u16string, CodigoLiquidacaoDescricao, {})
+  ZUVO_PROPERTY(TZuvoCarteiraEnvio, CarteiraEnvio, TZuvoCarteiraEnvio::tceCedente)
+  ZUVO_PROPERTY(TZuvoCodigoNegativacao, CodigoNegativacao, TZuvoCodigoNegativacao::cnNenhum)
+  ZUVO_PROPERTY(TZuvoCodigoDesconto, CodigoDesconto, TZuvoCodigoDesconto::cdSemDesconto)
+  ZUVO_PROPERTY(TZuvoCodigoJuros, CodigoMoraJuros, TZuvoCodigoJuros::cjValorDia)
+  ZUVO_PROPERTY(TZuvoCodigoMulta, CodigoMulta, TZuvoCodigoMulta::cmValorFixo)
+  ZUVO_PROPERTY_CHECKED(std::u16string, CodigoGeracao, u"2")
+  ZUVO_PROPERTY(Currency, ValorPago, {})
+  ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
+  ZUVO_PROPERTY(TTipo_Pagamento, TipoPagamento, TTipo_Pagamento::tpAceita_Qualquer_Valor)
+  ZUVO_PROPERTY(int, QtdePagamentoParcial, 0)
+  ZUVO_PROPERTY(int, QtdeParcelas, 0)
+  ZUVO_PROPERTY(Currency, ValorMinPagamento, {})
+  ZUVO_PROPERTY(Currency, ValorMaxPagamento, {})
+  ZUVO_PROPERTY(Currency, PercentualMinPagamento, {})
+  ZUVO_PROPERTY(Currency, PercentualMaxPagamento, {})
+  ZUVO_PROPERTY(std::u16string, OrgaoNegativador, {})
+
+ public:
+  TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
+  TZuvoOcorrencia& OcorrenciaOriginal() { return fOcorrenciaOriginal; }
+  const TZuvoOcorrencia& OcorrenciaOriginal() const { return fOcorrenciaOriginal; }
+  TZuvoSacado& Sacado() { return fSacado; }
+  const TZuvoSacado& Sacado() const { return fSacado; }
+  TZuvoTituloLiquidacao& Liquidacao() { return fLiquidacao; }
+  TStringList& Mensagem() { return fMensagem; }
+  TStringList& Informativo() { return fInformativo; }
+  TStringList& Instrucoes() { return fInstrucoes; }
+  TStringList& Detalhamento() { return fDetalhamento; }
+  TStringList& MotivoRejeicaoComando() { return fMotivoRejeicaoComando; }
+  TStringList& DescricaoMotivoRejeicaoComando() { return fDescricaoMotivoRejeicaoComando; }
+  const TStringList& Mensagem() const { return fMensagem; }
+  const TStringList& MotivoRejeicaoComando() const { return fMotivoRejeicaoComando; }
+  const TStringList& DescricaoMotivoRejeicaoComando() const { return fDescricaoMotivoRejeicaoComando; }
+  TZuvoListadeNFes& ListaDadosNFe() { return fListaDadosNFe; }
+  TZuvoDadosNFe& CriarNFeNaLista();
+  // Falls back to the web-service return data while no PIX payload is set.
+  TZuvoBoletoPIXQRCode& QrCode();
+  void SetQrCode(const TZuvoBoletoPIXQRCode& value) { fQrCode = value; }
+  TZuvoBoletoRetornoWS& RetornoWeb() { return fRetornoWeb; }
+
+ private:
+  void AtualizaDadosProtesto();
+  void AtualizaDadosNegativacao();
+
+  TZuvoBoleto* fZuvoBoleto;
+  TZuvoOcorrencia fOcorrenciaOriginal{this};
+  TZuvoSacado fSacado;
+  TZuvoTituloLiquidacao fLiquidacao;
+  TStringList fMensagem, fInformativo, fInstrucoes, fDetalhamento;
+  TStringList fMotivoRejeicaoComando, fDescricaoMotivoRejeicaoComando;
+  TZuvoListadeNFes fListaDadosNFe;
+  TZuvoBoletoPIXQRCode fQrCode;
+  TZuvoBoletoRetornoWS fRetornoWeb;
+};
+
+}  // namespace tavro
