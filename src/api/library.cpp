@@ -1,10 +1,19 @@
 #include "api/library.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <mutex>
 #include <new>
 
+#include "api/argumentos.h"
+#include "api/mapas.h"
 #include "api/messagebox.h"
+#include "core/boleto.h"
+#include "core/boletofc.h"
+#include "util/dates.h"
+#include "util/numbers.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -44,7 +53,12 @@ std::u16string MensagemDe(std::exception_ptr falha) {
 
 LibraryState& Initialize() {
   LibraryState& state = State();
-  if (!state.Boleto) state.Boleto = std::make_unique<BoletoPendente>();
+  if (!state.Boleto) {
+    // Both live until the process unloads the library; nothing destroys them.
+    state.Boleto = new TZuvoBoleto();
+    state.BoletoFC = CriarDriverImpressao();
+    if (state.BoletoFC) state.Boleto->SetZuvoBoletoFC(state.BoletoFC);
+  }
   return state;
 }
 
@@ -82,21 +96,58 @@ namespace api {
 
 namespace {
 
-// What an export answers until its work joins the library: a clear failure, never a crash.
-const char16_t* AindaNaoDisponivel(MensagemNaFalha caixa, std::u16string_view nome) noexcept {
-  return ExecutarExport(caixa, [nome](LibraryState&) -> std::u16string {
-    throw Exception(Format(u"%s: ainda não disponível nesta versão", {nome}));
-  });
+TDateTime Data(const char* texto) { return StrToDate(Arg(texto)); }
+
+// The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
+// regional decimal separator; dates in the regional short format (0 gives 30/12/1899).
+std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso) {
+  TZuvoBanco& banco = boleto.Banco();
+  const std::u16string codigoBarras = banco.MontarCodigoBarras(titulo);
+  const std::u16string linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+  const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
+  const std::u16string campos[] = {
+      titulo.NossoNumero(),
+      titulo.NumeroDocumento(),
+      CurrToStrGeneral(titulo.ValorDocumento()),
+      CurrToStrGeneral(titulo.ValorRecebido()),
+      codigoBarras,
+      linha,
+      banco.MontarCampoCodigoCedente(titulo),
+      nossoNumeroImpresso ? banco.MontarCampoNossoNumero(titulo) : titulo.NossoNumero(),
+      banco.MontarCampoCarteira(titulo),
+      TipoOcorrenciaToString(ocorrencia.Tipo()),
+      ocorrencia.Descricao(),
+      ocorrencia.CodigoBanco(),
+      titulo.Sacado().NomeSacado(),
+      CurrToStrGeneral(titulo.ValorDesconto()),
+      DateToStr(titulo.DataCredito()),
+      DateToStr(titulo.DataBaixa()),
+      CurrToStrGeneral(titulo.ValorDespesaCobranca()),
+  };
+  std::u16string out = u"OK";
+  for (const std::u16string& campo : campos) {
+    out += u'|';
+    out += campo;
+  }
+  return out;
 }
 
 }  // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 const char16_t* BOL_Banco(const char* pTipoCobranca, const char* pNome, const char* pOrientacoesBanco,
                           int32_t pTamanhoMaximo, int32_t pNumero, int32_t pDigito) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Nao, u"BOL_Banco");
+  return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    TZuvoBanco& banco = state.Boleto->Banco();
+    // Name, number and digit always come from the layout; the facade ignores them.
+    banco.SetNome(Arg(pNome));
+    banco.SetNumero(pNumero);
+    banco.SetDigito(pDigito);
+    banco.OrientacoesBanco().Clear();
+    if (auto tipo = StrToTipoCobranca(Arg(pTipoCobranca))) banco.SetTipoCobranca(*tipo);
+    banco.OrientacoesBanco().Add(Arg(pOrientacoesBanco));
+    if (pTamanhoMaximo > 0) banco.SetTamanhoMaximoNossoNum(pTamanhoMaximo);
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, const char* pBairro,
@@ -108,7 +159,33 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pNumeroRes, const char* pResponEmissao,
                             const char* pTelefone, const char* pTipoCarteira,
                             const char* pTipoInscricao, const char* pUF) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Nao, u"BOL_Cedente");
+  return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    TZuvoCedente& c = state.Boleto->Cedente();
+    if (auto tipo = StrToTipoInscricao(Arg(pTipoInscricao))) c.SetTipoInscricao(*tipo);
+    c.SetAgencia(Arg(pAgencia));
+    c.SetAgenciaDigito(Arg(pAgenciaDigito));
+    c.SetBairro(Arg(pBairro));
+    c.SetCEP(Arg(pCEP));
+    c.SetCidade(Arg(pCidade));
+    c.SetCNPJCPF(Arg(pCNPJCPF));
+    c.SetCodigoCedente(Arg(pCodigoCedente));
+    c.SetCodigoTransmissao(Arg(pCodigoTransmissao));
+    c.SetComplemento(Arg(pComplemento));
+    c.SetConta(Arg(pConta));
+    c.SetContaDigito(Arg(pContaDigito));
+    c.SetConvenio(Arg(pConvenio));
+    c.SetLogradouro(Arg(pLogradouro));
+    c.SetModalidade(Arg(pModalidade));
+    c.SetNome(Arg(pNome));
+    c.SetNumeroRes(Arg(pNumeroRes));
+    c.SetTelefone(Arg(pTelefone));
+    c.SetUF(Arg(pUF));
+    if (auto carac = StrToCaracTitulo(Arg(pCaracTitulo))) c.SetCaracTitulo(*carac);
+    if (auto respon = StrToReponEmissao(Arg(pResponEmissao))) c.SetResponEmissao(*respon);
+    if (auto carteira = StrToTipoCarteira(Arg(pTipoCarteira))) c.SetTipoCarteira(*carteira);
+    c.SetDigitoVerificadorAgenciaConta(u"0");
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_Boleto(const char* pDataArquivo, const char* pDataCreditoLanc,
@@ -117,7 +194,21 @@ const char16_t* BOL_Boleto(const char* pDataArquivo, const char* pDataCreditoLan
                            const char* pLeCedenteRetorno, const char* pNomeArqRemessa,
                            const char* pNomeArqRetorno, const char* pDiretorioLogo,
                            int32_t pNumeroArquivo) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_Boleto");
+  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    TZuvoBoleto& b = *state.Boleto;
+    if (!Arg(pDataArquivo).empty()) b.SetDataArquivo(Data(pDataArquivo));
+    if (!Arg(pDataCreditoLanc).empty()) b.SetDataCreditoLanc(Data(pDataCreditoLanc));
+    if (state.BoletoFC) state.BoletoFC->SetDirLogo(Arg(pDiretorioLogo));
+    b.SetDirArqRemessa(Arg(pDirArqRemessa));
+    b.SetDirArqRetorno(Arg(pDirArqRetorno));
+    b.SetImprimirMensagemPadrao(StrToBool(Arg(pImprimirMensagemPadrao)));
+    b.SetLeCedenteRetorno(StrToBool(Arg(pLeCedenteRetorno)));
+    b.SetNomeArqRemessa(Arg(pNomeArqRemessa));
+    b.SetNomeArqRetorno(Arg(pNomeArqRetorno));
+    b.SetNumeroArquivo(pNumeroArquivo);
+    if (auto layout = StrToLayoutRemessa(Arg(pLayoutRemessa))) b.SetLayoutRemessa(*layout);
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_NovoTitulo(
@@ -127,38 +218,104 @@ const char16_t* BOL_NovoTitulo(
     const char* pSacadoCNPJCPF, const char* pSacadoLogradouro, const char* pSacadoNumero,
     const char* pSacadoBairro, const char* pSacadoCidade, const char* pSacadoUF,
     const char* pSacadoCEP, const char* pLocalPagamento, const char* pDataMoraJuros,
-    const char* pDataDesconto, const char* pDataAbatimento, const char* pDataProtesto,
-    const char* pMensagem, const char* pOcorrenciaOriginal, const char* pInstrucao1,
+    const char* pDataDesconto, const char* /*pDataAbatimento*/, const char* pDataProtesto,
+    const char* pMensagem, const char* /*pOcorrenciaOriginal*/, const char* pInstrucao1,
     const char* pInstrucao2, const char* pTipoPessoa, const char* pDataMulta,
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_NovoTitulo");
+  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    TZuvoBoleto& b = *state.Boleto;
+    TZuvoTitulo& t = b.CriarTituloNaLista();
+    try {
+      t.SetVencimento(Data(pVencimento));
+      t.SetDataDocumento(Data(pDataDocumento));
+      t.SetNumeroDocumento(Arg(pNumeroDocumento));
+      t.SetEspecieDoc(Arg(pEspecieDoc));
+      t.SetDataProcessamento(Data(pDataProcessamento));
+      // The wallet first: the bank's maximum nosso número size may depend on it.
+      t.SetCarteira(Arg(pCarteira));
+      t.SetNossoNumero(Arg(pNossoNumero));
+      t.SetValorDocumento(ArgValor(pValorDocumento));
+      TZuvoSacado& s = t.Sacado();
+      s.SetNomeSacado(Arg(pSacadoNome));
+      s.SetCNPJCPF(Arg(pSacadoCNPJCPF));
+      s.SetLogradouro(Arg(pSacadoLogradouro));
+      s.SetNumero(Arg(pSacadoNumero));
+      s.SetBairro(Arg(pSacadoBairro));
+      s.SetCidade(Arg(pSacadoCidade));
+      s.SetUF(Arg(pSacadoUF));
+      s.SetCEP(Arg(pSacadoCEP));
+      t.SetValorAbatimento(ArgValor(pValorAbatimento));
+      t.SetLocalPagamento(Arg(pLocalPagamento));
+      t.SetValorMoraJuros(ArgValor(pValorMoraJuros));
+      t.SetValorDesconto(ArgValor(pValorDesconto));
+      t.SetDataMoraJuros(Data(pDataMoraJuros));
+      t.SetDataDesconto(Data(pDataDesconto));
+      t.SetDataProtesto(Data(pDataProtesto));
+      t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
+      t.Mensagem().SetText(ArgMensagem(pMensagem));
+      t.SetInstrucao1(Arg(pInstrucao1));
+      t.SetInstrucao2(Arg(pInstrucao2));
+      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa))) s.SetPessoa(*pessoa);
+      if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
+      t.SetDataMulta(Data(pDataMulta));
+    } catch (...) {
+      // A half-filled title must not stay in the list: the next remittance would send it.
+      TListadeBoletos& lista = b.ListadeBoletos();
+      const int i = lista.IndexOf(&t);
+      if (i >= 0) lista.Delete(i);
+      throw;
+    }
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_Imprimir(int32_t tipoImpressao) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_Imprimir");
+  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    if (tipoImpressao == 1 && state.BoletoFC) state.BoletoFC->SetLayOut(TZuvoBolLayOut::lCarne);
+    state.Boleto->Imprimir();
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_GerarRemessa(int32_t NumeroRemessa) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_GerarRemessa");
+  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    state.Boleto->GerarRemessa(NumeroRemessa);
+    return u"OK";
+  });
+}
+
+const char16_t* BOL_LimparBoletos() noexcept {
+  return ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& state) -> std::u16string {
+    state.Boleto->ListadeBoletos().Clear();
+    return u"OK";
+  });
 }
 
 const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_LerRetorno");
+  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    BOL_LimparBoletos();
+    const std::u16string nome = Arg(ArquivoRetorno);
+    std::ifstream arquivo(ToUtf8(nome), std::ios::binary);
+    if (!arquivo)
+      throw Exception(Format(u"Cannot open file \"%s\". %s", {nome, FromUtf8(std::strerror(errno))}));
+    state.Boleto->LerRetorno(arquivo);
+    return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
+  });
 }
 
 const char16_t* BOL_DadosTitulo(int32_t Posicao) noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Nao, u"BOL_DadosTitulo");
-}
-
-#pragma GCC diagnostic pop
-
-const char16_t* BOL_LimparBoletos() noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Sim, u"BOL_LimparBoletos");
+  return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    TZuvoBoleto& b = *state.Boleto;
+    return DadosDoTitulo(b, b.ListadeBoletos()[Posicao], false);
+  });
 }
 
 const char16_t* BOL_DadosUltimoTitulo() noexcept {
-  return AindaNaoDisponivel(MensagemNaFalha::Nao, u"BOL_DadosUltimoTitulo");
+  return ExecutarExport(MensagemNaFalha::Nao, [](LibraryState& state) -> std::u16string {
+    TZuvoBoleto& b = *state.Boleto;
+    return DadosDoTitulo(b, b.ListadeBoletos()[b.ListadeBoletos().Count() - 1], true);
+  });
 }
 
 }  // namespace api

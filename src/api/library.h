@@ -9,14 +9,16 @@
 
 namespace tavro {
 
-// Stands where the boleto component (TZuvoBoleto) and the print driver linked to it will be.
-struct BoletoPendente {};
+class TZuvoBoleto;
+class TZuvoBoletoFCClass;
 
 // The one state of the process. It is never destroyed: the host may call an export while the
 // process exits, and unloading the library needs no clean-up of it.
 struct LibraryState {
-  // Created by the first Initialize, then kept for the life of the process.
-  std::unique_ptr<BoletoPendente> Boleto;
+  // Created by the first Initialize, then kept for the life of the process: the component and
+  // the print driver linked to it (absent while the library has no rendering driver).
+  TZuvoBoleto* Boleto = nullptr;
+  TZuvoBoletoFCClass* BoletoFC = nullptr;
   // The last answer, NUL-terminated; the host reads it through the pointer the export returned
   // until its next call.
   std::u16string Resultado;
@@ -25,6 +27,9 @@ struct LibraryState {
 // Makes sure the component exists (created once, on the first call of any export) and answers
 // the state.
 LibraryState& Initialize();
+
+// The print driver the library links to its component; null when no rendering driver is built in.
+TZuvoBoletoFCClass* CriarDriverImpressao();
 
 // Whether a failure is also shown in the message box before it is answered.
 enum class MensagemNaFalha : bool { Nao, Sim };

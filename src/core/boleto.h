@@ -1,6 +1,7 @@
 #pragma once
 // TZuvoBoleto: the boleto component, the one object behind the exported functions.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,16 @@ class TZuvoBoleto {
   void EhObrigatorioConta();
   void EhObrigatorioContaDV();
   void EhObrigatorioNomeBeneficiario();
+
+  // Prints through the linked driver: all titles, or only the one at AIndice.
+  void Imprimir();
+  void Imprimir(int AIndice);
+
+  // Writes the remittance file of the titles; answers its full name.
+  std::u16string GerarRemessa(int NumeroRemessa);
+  // Clears the title list and refills it from a return file.
+  void LerRetorno();
+  void LerRetorno(std::istream& AStream);
 
   // The bank kind for a bank number found in a return file.
   TZuvoTipoCobranca GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira = {});

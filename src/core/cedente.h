@@ -1,6 +1,7 @@
 #pragma once
 // The beneficiary (cedente): who issues the titles and receives the money.
 
+#include <cstdint>
 #include <string>
 
 #include "core/enums.h"
@@ -12,6 +13,9 @@ class TZuvoBoleto;
 
 // Beneficiary's document form as the layouts read it: 1 traditional, 2 scriptural.
 enum class TZuvoTipoDocumento : int { Tradicional = 1, Escritural = 2 };
+
+// Kind of the beneficiary's PIX key.
+enum class TZuvoPIXTipoChave : uint8_t { tchNenhuma, tchEmail, tchCPF, tchCNPJ, tchCelular, tchAleatoria };
 
 struct TZuvoBoletoChavePIX {
   TZuvoPIXTipoChave TipoChave = TZuvoPIXTipoChave::tchNenhuma;

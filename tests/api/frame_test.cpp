@@ -41,10 +41,10 @@ TEST_F(FrameTest, SuccessAnswersTheBodysTextInTheStateBuffer) {
 
 TEST_F(FrameTest, InitializeCreatesTheStateOnce) {
   LibraryState& first = Initialize();
-  const BoletoPendente* boleto = first.Boleto.get();
+  const TZuvoBoleto* boleto = first.Boleto;
   ASSERT_NE(boleto, nullptr);
   EXPECT_EQ(&Initialize(), &first);
-  EXPECT_EQ(Initialize().Boleto.get(), boleto);
+  EXPECT_EQ(Initialize().Boleto, boleto);
 }
 
 TEST_F(FrameTest, EveryKindOfFailureBecomesTheAnswerAndTheMessageBox) {
@@ -100,15 +100,6 @@ TEST_F(FrameTest, ASinkMayCallBackIntoAnExport) {
     throw Exception(u"Falhou");
   });
   EXPECT_EQ(std::u16string(r), u"Falhou");
-}
-
-TEST_F(FrameTest, ExportsNotYetAvailableAnswerAClearMessage) {
-  EXPECT_EQ(std::u16string(api::BOL_Banco(nullptr, nullptr, nullptr, 0, 0, 0)),
-            u"BOL_Banco: ainda não disponível nesta versão");
-  EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(std::u16string(api::BOL_GerarRemessa(1)),
-            u"BOL_GerarRemessa: ainda não disponível nesta versão");
-  EXPECT_EQ(shown_, std::vector<std::u16string>{u"BOL_GerarRemessa: ainda não disponível nesta versão"});
 }
 
 TEST(MessageBoxChannel, DefaultWritesOneUtf8LineToStandardError) {

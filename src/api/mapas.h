@@ -1,0 +1,25 @@
+#pragma once
+// Names the host passes for coded arguments, mapped to the domain's values. Only the names each
+// map lists are accepted, compared exactly. An empty text means "leave the value as it is"; any
+// other unknown name is refused with a message naming the field and the text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/enums.h"
+
+namespace tavro {
+
+std::optional<TZuvoTipoCobranca> StrToTipoCobranca(std::u16string_view texto);
+std::optional<TZuvoCaracTitulo> StrToCaracTitulo(std::u16string_view texto);
+std::optional<TZuvoResponEmissao> StrToReponEmissao(std::u16string_view texto);
+std::optional<TZuvoTipoCarteira> StrToTipoCarteira(std::u16string_view texto);
+std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto);
+std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto);
+std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(std::u16string_view texto);
+
+// The kind's own name for the three kinds hosts act on, "0" for every other.
+std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo);
+
+}  // namespace tavro

@@ -1,0 +1,69 @@
+#pragma once
+// Fixed-width records of remittance and return files, written and read as the banks' record
+// tables print them: first and last position (1-based, inclusive) and the rule of the field.
+// Every layout of both families writes and reads through this one mechanism, so a width or a
+// position is stated once, in the bank's table, and a record can never come out of width.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "util/types.h"
+
+namespace tavro {
+
+// One record being written. Fields must be written left to right without gaps or overlaps;
+// Texto() refuses an incomplete record. A mistake in a table fails loudly the first time the
+// record is written, instead of shifting the rest of the line at the bank.
+class TRegistro {
+ public:
+  explicit TRegistro(int largura);
+
+  // N: digits, right-aligned, zero-filled; a longer text keeps its leftmost characters (the
+  // system's rule for codes and numbers typed by the host).
+  TRegistro& N(int ini, int fim, std::u16string_view digitos);
+  // N from a number (counters, sequences, codes): it must fit the field and not be negative.
+  TRegistro& N(int ini, int fim, int64_t valor);
+  // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
+  TRegistro& A(int ini, int fim, std::u16string_view texto);
+  // U: as A, upper-cased (only a-z change).
+  TRegistro& U(int ini, int fim, std::u16string_view texto);
+  // A literal of exactly the field's width.
+  TRegistro& L(int ini, int fim, std::u16string_view literal);
+  TRegistro& Brancos(int ini, int fim);
+  TRegistro& Zeros(int ini, int fim);
+  // Amount in whole cents (exact halves to the even cent); must fit and not be negative.
+  TRegistro& Valor(int ini, int fim, Currency valor);
+  // Amount with another number of decimals (rates with 5 decimals, for example).
+  TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais);
+  // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"); a date that is not set
+  // (0) writes zeros.
+  TRegistro& Data(int ini, int fim, TDateTime data, std::u16string_view formato);
+
+  int Largura() const { return fLargura; }
+  // The next position to be written.
+  int Posicao() const { return static_cast<int>(fTexto.size()) + 1; }
+  std::u16string Texto() const;
+
+ private:
+  int Tamanho(int ini, int fim) const;
+  TRegistro& Grava(int ini, int fim, std::u16string_view campo);
+
+  int fLargura;
+  std::u16string fTexto;
+};
+
+// Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
+// the end of the line answers what is there (possibly nothing), never reads beyond it.
+std::u16string LerCampo(std::u16string_view linha, int ini, int fim);
+// The field as a whole number; blanks around it are ignored; 0 when it is not a number.
+int64_t LerInteiro(std::u16string_view linha, int ini, int fim);
+// An amount in cents (or another number of decimals) divided accordingly; 0 when not a number.
+Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais = 2);
+// A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros, blank or not a date.
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
+
+// Date text of a pattern of dd, mm, yy and yyyy; 0 gives zeros.
+std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato);
+
+}  // namespace tavro
