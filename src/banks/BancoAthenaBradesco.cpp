@@ -1,0 +1,3 @@
+#include "banks/BancoAthenaBradesco.h"
+
+namespace tavro {}  // namespace tavro

@@ -1,0 +1,13 @@
+#pragma once
+// Banco Fibra, bank 224-0.
+
+#include "core/bancoclass.h"
+
+namespace tavro {
+
+class TZuvoBancoFibra : public TZuvoBancoClass {
+ public:
+  explicit TZuvoBancoFibra(TZuvoBanco* AOwner);
+};
+
+}  // namespace tavro

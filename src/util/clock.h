@@ -1,0 +1,28 @@
+#pragma once
+// The only way the library learns the current date and time. Logic never reads the system
+// clock itself, so that a file written "today" can be reproduced by pinning the clock.
+
+#include "util/types.h"
+
+namespace tavro {
+
+// Local date and time, with milliseconds.
+TDateTime Now();
+// Today, without the time of day.
+TDateTime Date();
+
+// Test seam: pins Now() to a fixed moment for the lifetime of the object. Scopes nest; they
+// are not guarded against other threads.
+class ScopedClock {
+ public:
+  explicit ScopedClock(TDateTime fixed);
+  ~ScopedClock();
+  ScopedClock(const ScopedClock&) = delete;
+  ScopedClock& operator=(const ScopedClock&) = delete;
+
+ private:
+  TDateTime fixed_;
+  const ScopedClock* previous_;
+};
+
+}  // namespace tavro

@@ -1,0 +1,83 @@
+#pragma once
+// Regional number and date settings. The library reads the process locale once, when it is
+// loaded, and works with that snapshot from then on: a host that changes its locale later does
+// not change how dates and amounts are read or written.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+struct TFormatSettings {
+  // Currency
+  std::u16string CurrencyString;
+  uint8_t CurrencyFormat = 0;
+  uint8_t NegCurrFormat = 0;
+  uint8_t CurrencyDecimals = 2;
+  // Numbers. A thousands separator of u'\0' means the locale groups with nothing.
+  char16_t ThousandSeparator = u'.';
+  char16_t DecimalSeparator = u',';
+  char16_t ListSeparator = u';';
+  // Dates and times. In the formats "/" and ":" stand for DateSeparator and TimeSeparator.
+  char16_t DateSeparator = u'/';
+  char16_t TimeSeparator = u':';
+  std::u16string ShortDateFormat;
+  std::u16string LongDateFormat;
+  std::u16string TimeAMString;
+  std::u16string TimePMString;
+  std::u16string ShortTimeFormat;
+  std::u16string LongTimeFormat;
+  std::array<std::u16string, 12> ShortMonthNames;
+  std::array<std::u16string, 12> LongMonthNames;
+  std::array<std::u16string, 7> ShortDayNames;  // Sunday first
+  std::array<std::u16string, 7> LongDayNames;
+  // A two-digit year falls in [current year - window, current year - window + 99].
+  int TwoDigitYearCenturyWindow = 50;
+
+  bool operator==(const TFormatSettings&) const = default;
+};
+
+// The snapshot (or the settings a test put in its place).
+const TFormatSettings& FormatSettings();
+
+// A copy of the snapshot for a caller that changes some fields for one conversion.
+TFormatSettings CreateFormatSettings();
+
+// Brazilian conventions: what the library uses when the process runs under the C or POSIX
+// locale, or names a locale that is not installed.
+TFormatSettings BrazilianFormatSettings();
+
+// Settings read from the named locales (one per category), each falling back to the Brazilian
+// values when it is C/POSIX or not installed.
+TFormatSettings FormatSettingsFromLocales(std::string_view timeLocale, std::string_view numericLocale,
+                                          std::string_view monetaryLocale);
+
+// The locale name that the environment gives a category ("LC_TIME", "LC_NUMERIC",
+// "LC_MONETARY"): LC_ALL, then the category's own variable, then LANG.
+std::string LocaleNameFromEnvironment(const char* category);
+
+// Settings of the process locale as the environment names it now; the snapshot is this, once.
+TFormatSettings ReadRegionalSettings();
+
+// Turns a strftime date or time format ("%d/%m/%Y") into the library's pattern language
+// ("dd/mm/yyyy"); the first separator found is stored in *separator when given, and replaced
+// by the placeholder (u'/' for dates, u':' for times) in the pattern.
+std::u16string StrftimeToPattern(std::string_view strftimeFormat, char16_t placeholder, char16_t* separator);
+
+// Test seam: puts other settings in place of the snapshot for the lifetime of the object.
+// Not for use by the library itself. Scopes nest; they are not guarded against other threads.
+class ScopedFormatSettings {
+ public:
+  explicit ScopedFormatSettings(TFormatSettings settings);
+  ~ScopedFormatSettings();
+  ScopedFormatSettings(const ScopedFormatSettings&) = delete;
+  ScopedFormatSettings& operator=(const ScopedFormatSettings&) = delete;
+
+ private:
+  TFormatSettings settings_;
+  const TFormatSettings* previous_;
+};
+
+}  // namespace tavro
