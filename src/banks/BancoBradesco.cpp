@@ -1,6 +1,582 @@
 #include "banks/BancoBradesco.h"
 
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+struct CodigoTipo {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+};
+
+constexpr CodigoTipo kRetorno240[] = {
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoComandoRecusado},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {47, toRetornoProtestoImediatoFalencia},
+    // The bank's table names the remittance kind here, so both directions keep it.
+    {48, toRemessaTransferenciaCarteira},
+    {49, toRetornoTipoCobrancaAlterado},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {10, toRetornoBaixadoInstAgencia},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoTituloPagoEmCheque},
+    {18, toRetornoAcertoDepositaria},
+    {21, toRetornoAcertoControleParticipante},
+    {22, toRetornoTituloPagamentoCancelado},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {25, toRetornoProtestoImediatoFalencia},
+    {27, toRetornoBaixaRejeitada},
+    {32, toRetornoComandoRecusado},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {40, toRetornoEstornoPagamento},
+    {55, toRetornoTituloSustadoJudicialmente},
+    {68, toRetornoAcertoDadosRateioCredito},
+    {69, toRetornoCancelamentoDadosRateio},
+    {74, toRetornoConfirmacaoPedidoExclNegativacao},
+};
+
+// Codes of both families, looked up after the family's own column.
+constexpr CodigoTipo kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {73, toRetornoConfirmacaoRecebPedidoNegativacao},
+};
+
+struct CodigoTexto {
+  int codigo;
+  const char16_t* texto;
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {15, u"15-Franco de Pagamento"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {36, u"36-Confirmação de Envio de E-mail/SMS"},
+    {37, u"37-Envio de E-mail/SMS Rejeitado"},
+    {38, u"38-Confirmação de Alteração do Prazo Limite de Recebimento"},
+    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
+    {41, u"41-Confirmação da Alteração do Número Controle do Participante"},
+    {42, u"42-Confirmação da Alteração dos Dados do Pagador"},
+    {43, u"43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
+    {44, u"44-Título Pago com Cheque Devolvido"},
+    {45, u"45-Título Pago com Cheque Compensado"},
+    {46, u"46-Instrução para Cancelar Protesto Confirmada"},
+    {47, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
+    {48, u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
+    {49, u"49-Alteração de Contrato de Cobrança"},
+    {50, u"50-Título Pago com Cheque Pendente de Liquidação"},
+    {51, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, u"52-Título DDA não Reconhecido pelo Pagador"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {10, u"10-Baixado Conforme Instruções da Agência"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Titulo Pago em Cheque - Vinculado"},
+    {18, u"18-Acerto de Depositária"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Titulo com Pagamento Cancelado"},
+    {24, u"24-Entrada Rejeitada por CEP Irregular"},
+    {25, u"25-Confirmação Recebimento Instrução de Protesto Falimentar"},
+    {27, u"27-Baixa Rejeitada"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
+    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
+    {40, u"40-Estorno de Pagamento"},
+    {55, u"55-Sustado Judicial"},
+    {68, u"68-Acerto dos Dados do Rateio de Crédito"},
+    {69, u"69-Cancelamento dos Dados do Rateio"},
+    {74, u"74-Confirmação Pedido de Exclusão de Negatativação"},
+};
+
+constexpr CodigoTexto kDescricaoComum[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {11, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {17, u"17-Liquidação após baixa ou Título não registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {35, u"35-Desagendamento do débito automático"},
+    {73, u"73-Confirmação Recebimento Pedido de Negativação"},
+};
+
+// Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
+struct TipoRemessa {
+  TZuvoTipoOcorrencia tipo;
+  int codigo240;
+  int codigo400;
+};
+
+constexpr TipoRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaConcederDesconto, 7, 0},
+    {toRemessaCancelarDesconto, 8, 0},
+    {toRemessaAlterarControleParticipante, 0, 7},
+    {toRemessaAlterarNumeroControle, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
+    {toRemessaCancelarInstrucaoProtesto, 11, 19},
+    {toRemessaDispensarJuros, 13, 0},
+    {toRemessaDispensarMulta, 15, 0},
+    {toRemessaProtestoFinsFalimentares, 0, 3},
+    {toRemessaAlterarValorTitulo, 0, 20},
+    {toRemessaTransferenciaCarteira, 0, 23},
+    {toRemessaDevTransferenciaCarteira, 0, 24},
+    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
+    {toRemessaOutrasOcorrencias, 0, 31},
+    {toRemessaNegativacaoSemProtesto, 45, 0},
+    {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
+};
+
+constexpr CodigoTipo kCodigoRemessa[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// --- Motive descriptions ------------------------------------------------------------------------
+
+struct Motivo {
+  TZuvoTipoOcorrencia tipo;
+  int codigo;
+  const char16_t* texto;
+};
+
+constexpr Motivo kMotivos[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 4, u"04-Código de ocorrência não permitido para a carteira"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 5, u"05-Código da ocorrência não numérico"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 8, u"08-Nosso número inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 15, u"15-Característica da cobrança incompatível"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 16, u"16-Data de vencimento inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 17, u"17-Data de vencimento anterior à data de emissão"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 18, u"18-Vencimento fora do prazo de operação"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 24, u"24-Data de emissão inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 26, u"26-Código de juros de mora inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 27, u"27-Valor/taxa de juros de mora inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 28, u"28-Código de desconto inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 29, u"29-Valor do desconto maior/igual ao valor do título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 30, u"30-Desconto a conceder não confere"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 31, u"31-Concessão de desconto já existente (desconto anterior)"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 32, u"32-Valor do IOF inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 33, u"33-Valor do abatimento inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 34, u"34-Valor do abatimento maior/igual ao valor do título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 38, u"38-Prazo para protesto/negativação inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 39, u"39-Pedido de protesto/negativação não permitido para o título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 40, u"40-Título com ordem/pedido de protesto/negativação emitido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 42, u"42-Código para baixa/devolução inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 46, u"46-Tipo/número de inscrição do sacado inválidos"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 48, u"48-CEP inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 53, u"53-Tipo/número de inscrição do sacador/avalista inválidos"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 54, u"54-Sacador/avalista não informado"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 57, u"57-Código da multa inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 58, u"58-Data da multa inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 60, u"60-Movimento para título não cadastrado"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 79, u"79-Data de juros de mora inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 80, u"80-Data do desconto inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com pagamento vinculado"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 88, u"88-E-mail sacado não lido no prazo de 5 dias"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 91, u"91-E-mail sacado não recebido"},
+
+    {toRetornoBaixadoInstAgencia, 0, u"00-Baixado conforme instrucoes na agencia"},
+    {toRetornoBaixadoInstAgencia, 14, u"14-Titulo protestado"},
+    {toRetornoBaixadoInstAgencia, 15, u"15-Titulo excluido"},
+    {toRetornoBaixadoInstAgencia, 16, u"16-Titulo baixado pelo banco por decurso de prazo"},
+    {toRetornoBaixadoInstAgencia, 20, u"20-Titulo baixado e transferido para desconto"},
+
+    {toRetornoBaixadoViaArquivo, 0, u"00-Ocorrencia aceita"},
+    {toRetornoBaixadoViaArquivo, 10, u"10=Baixa comandada pelo cliente"},
+
+    {toRetornoBaixaRejeitada, 4, u"04-Codigo de ocorrencia nao permitido para a carteira"},
+    {toRetornoBaixaRejeitada, 7, u"07-Agencia\\Conta\\Digito invalidos"},
+    {toRetornoBaixaRejeitada, 8, u"08-Nosso numero invalido"},
+    {toRetornoBaixaRejeitada, 10, u"10-Carteira invalida"},
+    {toRetornoBaixaRejeitada, 15, u"15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
+    {toRetornoBaixaRejeitada, 40, u"40-Titulo com ordem de protesto emitido"},
+    {toRetornoBaixaRejeitada, 42, u"42-Codigo para baixa/devolucao via Telebradesco invalido"},
+    {toRetornoBaixaRejeitada, 60, u"60-Movimento para titulo nao cadastrado"},
+    // The bank's table gives code 77 the text of 70.
+    {toRetornoBaixaRejeitada, 77, u"70-Transferencia para desconto nao permitido para a carteira"},
+    {toRetornoBaixaRejeitada, 85, u"85-Titulo com pagamento vinculado"},
+
+    {toRetornoComandoRecusado, 1, u"01-Código do Banco inválido"},
+    {toRetornoComandoRecusado, 2, u"02-Código do registro detalhe inválido"},
+    {toRetornoComandoRecusado, 4, u"04-Código de ocorrência não permitido para a carteira"},
+    {toRetornoComandoRecusado, 5, u"05-Código de ocorrência não numérico"},
+    {toRetornoComandoRecusado, 7, u"07-Agência/conta/dígito inválidos"},
+    {toRetornoComandoRecusado, 8, u"08-Nosso número inválido"},
+    {toRetornoComandoRecusado, 10, u"10-Carteira inválida"},
+    {toRetornoComandoRecusado, 15, u"15-Características da cobrança incompatíveis"},
+    {toRetornoComandoRecusado, 16, u"16-Data de vencimento inválida"},
+    {toRetornoComandoRecusado, 17, u"17-Data de vencimento anterior à data de emissão"},
+    {toRetornoComandoRecusado, 18, u"18-Vencimento fora do prazo de operação"},
+    {toRetornoComandoRecusado, 20, u"20-Valor do título inválido"},
+    {toRetornoComandoRecusado, 21, u"21-Espécie do título inválida"},
+    {toRetornoComandoRecusado, 22, u"22-Espécie não permitida para a carteira"},
+    {toRetornoComandoRecusado, 24, u"24-Data de emissão inválida"},
+    {toRetornoComandoRecusado, 28, u"28-Código de desconto via Telebradesco inválido"},
+    {toRetornoComandoRecusado, 29, u"29-Valor do desconto maior/igual ao valor do título"},
+    {toRetornoComandoRecusado, 30, u"30-Desconto a conceder não confere"},
+    {toRetornoComandoRecusado, 31, u"31-Concessão de desconto - já existe desconto anterior"},
+    {toRetornoComandoRecusado, 33, u"33-Valor do abatimento inválido"},
+    {toRetornoComandoRecusado, 34, u"34-Valor do abatimento maior/igual ao valor do título"},
+    {toRetornoComandoRecusado, 36, u"36-Concessão de abatimento - já existe abatimento anterior"},
+    {toRetornoComandoRecusado, 38, u"38-Prazo para protesto/negativação inválido"},
+    {toRetornoComandoRecusado, 39, u"39-Pedido de protesto/negativação não permitido para o título"},
+    {toRetornoComandoRecusado, 40, u"40-Título com ordem/pedido de protesto/negativação emitido"},
+    {toRetornoComandoRecusado, 41, u"41-Pedido de sustação/exclusão para título sem instrução de protesto/negativação"},
+    {toRetornoComandoRecusado, 42, u"42-Código para baixa/devolução inválido"},
+    {toRetornoComandoRecusado, 45, u"45-Nome do sacado não informado"},
+    {toRetornoComandoRecusado, 46, u"46-Tipo/número de inscrição do sacado inválidos"},
+    {toRetornoComandoRecusado, 47, u"47-Endereço do sacado não informado"},
+    {toRetornoComandoRecusado, 48, u"48-CEP inválido"},
+    {toRetornoComandoRecusado, 50, u"50-CEP referente a um Banco correspondente"},
+    {toRetornoComandoRecusado, 53, u"53-Tipo de inscrição do sacador/avalista inválido"},
+    {toRetornoComandoRecusado, 60, u"60-Movimento para título não cadastrado"},
+    {toRetornoComandoRecusado, 85, u"85-Título com pagamento vinculado"},
+    {toRetornoComandoRecusado, 86, u"86-Seu número inválido"},
+    {toRetornoComandoRecusado, 94, u"94-Título Penhorado – Instrução Não Liberada pela Agência"},
+
+    {toRetornoDebitoTarifas, 2, u"02-Tarifa de permanência título cadastrado"},
+    {toRetornoDebitoTarifas, 3, u"03-Tarifa de sustacao/exclusao de negativacao"},
+    {toRetornoDebitoTarifas, 4, u"04-Tarifa de protesto/inclusao de negativacao"},
+    {toRetornoDebitoTarifas, 5, u"05-Tarifa de outras instrucoes"},
+    {toRetornoDebitoTarifas, 6, u"06-Tarifa de outras ocorrencias"},
+    {toRetornoDebitoTarifas, 8, u"08-Custas de protesto"},
+    {toRetornoDebitoTarifas, 12, u"12-Tarifa de registro"},
+    {toRetornoDebitoTarifas, 13, u"13-Tarifa titulo pago no Bradesco"},
+    {toRetornoDebitoTarifas, 14, u"14-Tarifa titulo pago compensacao"},
+    {toRetornoDebitoTarifas, 15, u"15-Tarifa titulo baixado nao pago"},
+    {toRetornoDebitoTarifas, 16, u"16-Tarifa alteracao de vencimento"},
+    {toRetornoDebitoTarifas, 17, u"17-Tarifa concessao de abatimento"},
+    {toRetornoDebitoTarifas, 18, u"18-Tarifa cancelamento de abatimento"},
+    {toRetornoDebitoTarifas, 19, u"19-Tarifa concessao de desconto"},
+    {toRetornoDebitoTarifas, 20, u"20-Tarifa cancelamento de desconto"},
+    {toRetornoDebitoTarifas, 21, u"21-Tarifa titulo pago CICS"},
+    {toRetornoDebitoTarifas, 22, u"22-Tarifa titulo pago Internet"},
+    {toRetornoDebitoTarifas, 23, u"23-Tarifa titulo pago terminal gerencial servicos"},
+    {toRetornoDebitoTarifas, 24, u"24-Tarifa titulo pago Pag-Contas"},
+    {toRetornoDebitoTarifas, 25, u"25-Tarifa titulo pago Fone Facil"},
+    {toRetornoDebitoTarifas, 26, u"26-Tarifa titulo debito postagem"},
+    {toRetornoDebitoTarifas, 27, u"27-Tarifa impressao de titulos pendentes"},
+    {toRetornoDebitoTarifas, 28, u"28-Tarifa titulo pago BDN"},
+    {toRetornoDebitoTarifas, 29, u"29-Tarifa titulo pago terminal multi funcao"},
+    {toRetornoDebitoTarifas, 30, u"30-Impressao de titulos baixados"},
+    {toRetornoDebitoTarifas, 31, u"31-Impressao de titulos pagos"},
+    {toRetornoDebitoTarifas, 32, u"32-Tarifa titulo pago Pagfor"},
+    {toRetornoDebitoTarifas, 33, u"33-Tarifa reg/pagto guiche caixa"},
+    {toRetornoDebitoTarifas, 34, u"34-Tarifa titulo pago retaguarda"},
+    {toRetornoDebitoTarifas, 35, u"35-Tarifa titulo pago subcentro"},
+    {toRetornoDebitoTarifas, 36, u"36-Tarifa titulo pago cartao de credito"},
+    {toRetornoDebitoTarifas, 37, u"37-Tarifa titulo pago compensacao eletronica"},
+    {toRetornoDebitoTarifas, 38, u"38-Tarifa titulo baixado pago em cartorio"},
+    {toRetornoDebitoTarifas, 39, u"39-Tarifa titulo baixado acerto banco"},
+    {toRetornoDebitoTarifas, 40, u"40-Baixa registro em duplicidade"},
+    {toRetornoDebitoTarifas, 41, u"41-Tarifa titulo baixado decurso de prazo"},
+    {toRetornoDebitoTarifas, 42, u"42-Tarifa titulo baixado judicialmente"},
+    {toRetornoDebitoTarifas, 43, u"43-Tarifa titulo baixado via remessa"},
+    {toRetornoDebitoTarifas, 44, u"44-Tarifa titulo baixado rastreamento"},
+    {toRetornoDebitoTarifas, 45, u"45-Tarifa titulo baixado conforme pedido"},
+    {toRetornoDebitoTarifas, 46, u"46-Tarifa titulo baixado protestado"},
+    {toRetornoDebitoTarifas, 47, u"47-Tarifa titulo baixado para devolucao"},
+    {toRetornoDebitoTarifas, 48, u"48-Tarifa titulo baixado franco pagamento"},
+    {toRetornoDebitoTarifas, 49, u"49-Tarifa titulo baixado sustado/retirado de cartorio"},
+    {toRetornoDebitoTarifas, 50, u"50-Tarifa titulo baixado sustado sem remessa a cartorio"},
+    {toRetornoDebitoTarifas, 51, u"51-Tarifa titulo transferido para desconto"},
+    {toRetornoDebitoTarifas, 52, u"52-Cobrado baixa manual"},
+    {toRetornoDebitoTarifas, 53, u"53-Baixa por acerto cliente"},
+    {toRetornoDebitoTarifas, 54, u"54-Tarifa baixa por contabilidade"},
+    {toRetornoDebitoTarifas, 55, u"55-Tarifa tentativa de debito automatico"},
+    {toRetornoDebitoTarifas, 56, u"56-Tarifa credito online"},
+    {toRetornoDebitoTarifas, 57, u"57-Tarifa de registro e pagamento"},
+    {toRetornoDebitoTarifas, 58, u"58-Tarifa emissao papeleta"},
+    {toRetornoDebitoTarifas, 59, u"59-Tarifa fornecimento papeleta semi preenchida"},
+    {toRetornoDebitoTarifas, 60, u"60-Acondicionador de papeletas (RPB)"},
+    {toRetornoDebitoTarifas, 61, u"61-Acondicionador de papeletas (RPB) personalizado"},
+    {toRetornoDebitoTarifas, 62, u"62-Papeleta formulario branco"},
+    {toRetornoDebitoTarifas, 63, u"63-Formulario A4 serrilhado"},
+    {toRetornoDebitoTarifas, 64, u"64-Fornecimento de software de transmissao"},
+    {toRetornoDebitoTarifas, 65, u"65-Fornecimento de software de consulta"},
+    {toRetornoDebitoTarifas, 66, u"66-Fornecimento micro completo"},
+    {toRetornoDebitoTarifas, 67, u"67-Fornecimento modem"},
+    {toRetornoDebitoTarifas, 68, u"68-Fornecimento de maquinas oticas"},
+    {toRetornoDebitoTarifas, 69, u"69-Fornecimento de impressoras"},
+    {toRetornoDebitoTarifas, 70, u"70-Reativacao de titulo"},
+    {toRetornoDebitoTarifas, 71, u"71-Alteracao de produto negociado"},
+    {toRetornoDebitoTarifas, 72, u"72-Tarifa emissao de contra recibo"},
+    {toRetornoDebitoTarifas, 73, u"73-Tarifa emissao 2a via papeleta"},
+    {toRetornoDebitoTarifas, 74, u"74-Tarifa regravacao arquivo retorno"},
+    {toRetornoDebitoTarifas, 75, u"75-Arquivo de titulos a vencer mensal"},
+    {toRetornoDebitoTarifas, 76, u"76-Listagem auxiliar de credito"},
+    {toRetornoDebitoTarifas, 77, u"77-Tarifa cadastro cartela instrucao permanente"},
+    {toRetornoDebitoTarifas, 78, u"78-Canalizacao de credito"},
+    {toRetornoDebitoTarifas, 79, u"79-Cadastro de mensagem fixa"},
+    {toRetornoDebitoTarifas, 80, u"80-Tarifa reapresentacao automatica titulo"},
+    {toRetornoDebitoTarifas, 81, u"81-Tarifa registro titulo debito automatico"},
+    {toRetornoDebitoTarifas, 82, u"82-Tarifa rateio de credito"},
+    {toRetornoDebitoTarifas, 83, u"83-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 84, u"84-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 85, u"85-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 86, u"86-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 87, u"87-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 88, u"88-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 89, u"89-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 90, u"90-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 91, u"91-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 92, u"92-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 93, u"93-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 94, u"94-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 95, u"95-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 96, u"96-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 97, u"97-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 98, u"98-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 99, u"99-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 100, u"100-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 101, u"101-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 102, u"102-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 103, u"103-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 104, u"104-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 105, u"105-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 106, u"106-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 107, u"107-Tarifa de servico de cobranca"},
+    {toRetornoDebitoTarifas, 110, u"110-Tarifa reg/pagto Bradesco Expresso"},
+
+    {toRetornoDesagendamentoDebitoAutomatico, 81, u"81-Tentativas esgotadas, baixado"},
+    {toRetornoDesagendamentoDebitoAutomatico, 82, u"82-Tentativas esgotadas, pendente"},
+    {toRetornoDesagendamentoDebitoAutomatico, 83, u"83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
+    {toRetornoDesagendamentoDebitoAutomatico, 84, u"84-Cancelado pelo sacado e baixado, conforme negociação"},
+
+    {toRetornoEntradaRejeitaCEPIrregular, 48, u"48-CEP invalido"},
+
+    {toRetornoLiquidado, 0, u"00-Titulo pago com dinheiro"},
+    {toRetornoLiquidado, 15, u"15-Titulo pago com cheque"},
+    {toRetornoLiquidado, 42, u"42-Rateio nao efetuado"},
+
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 0, u"00-Pago com dinheiro"},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 15, u"15-Pago com cheque"},
+
+    {toRetornoLiquidadoEmCartorio, 0, u"00-Pago com dinheiro"},
+    {toRetornoLiquidadoEmCartorio, 15, u"15-Pago com cheque"},
+
+    {toRetornoOcorrenciasDoSacado, 78, u"78-Sacado alega que faturamento e indevido"},
+    {toRetornoOcorrenciasDoSacado, 116, u"116-Sacado aceita/reconhece o faturamento"},
+
+    {toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
+    {toRetornoRegistroConfirmado, 1, u"01-Codigo do Banco invalido"},
+    {toRetornoRegistroConfirmado, 4, u"04-Cod. movimentacao nao permitido p/ a carteira"},
+    {toRetornoRegistroConfirmado, 15, u"15-Caracteristicas da cobranca incompativeis"},
+    {toRetornoRegistroConfirmado, 17, u"17-Data de vencimento anterior a data de emissao"},
+    {toRetornoRegistroConfirmado, 21, u"21-Especie do titulo invalido"},
+    {toRetornoRegistroConfirmado, 24, u"24-Data da emissao invalida"},
+    {toRetornoRegistroConfirmado, 38, u"38-Prazo para protesto/negativacao invalido"},
+    {toRetornoRegistroConfirmado, 39, u"39-Pedido para protesto/negativacao nao permitido para o titulo"},
+    {toRetornoRegistroConfirmado, 43, u"43-Prazo para baixa e devolucao invalido"},
+    {toRetornoRegistroConfirmado, 45, u"45-Nome do sacado invalido"},
+    {toRetornoRegistroConfirmado, 46, u"46-Tipo/numero de inscricao do sacado invalidos"},
+    {toRetornoRegistroConfirmado, 47, u"47-Endereco do sacado nao informado"},
+    {toRetornoRegistroConfirmado, 48, u"48-CEP invalido"},
+    {toRetornoRegistroConfirmado, 50, u"50-CEP referente a Banco correspondente"},
+    {toRetornoRegistroConfirmado, 53, u"53-Tipo/numero de inscricao do sacado/avalista invalidos"},
+    {toRetornoRegistroConfirmado, 54, u"54-Sacador/avalista nao informado"},
+    {toRetornoRegistroConfirmado, 67, u"67-Débito automático agendado"},
+    {toRetornoRegistroConfirmado, 68, u"68-Debito nao agendado - erro nos dados de remessa"},
+    {toRetornoRegistroConfirmado, 69, u"69-Debito nao agendado - Sacado nao consta no cadastro de autorizante"},
+    {toRetornoRegistroConfirmado, 70, u"70-Debito nao agendado - Cedente nao autorizado pelo sacado"},
+    {toRetornoRegistroConfirmado, 71, u"71-Debito nao agendado - Cedente nao participa do debito automatico"},
+    {toRetornoRegistroConfirmado, 72, u"72-Debito nao agendado - Codigo de moeda diferente de R$"},
+    {toRetornoRegistroConfirmado, 73, u"73-Debito nao agendado - Data de vencimento invalida/vencida"},
+    {toRetornoRegistroConfirmado, 75, u"75-Debito nao agendado - Tipo do numero de inscricao do debitado invalido"},
+    {toRetornoRegistroConfirmado, 76, u"76-Sacado eletronico DDA"},
+    {toRetornoRegistroConfirmado, 86, u"86-Seu numero do documento invalido"},
+    {toRetornoRegistroConfirmado, 89, u"89-Email sacado nao enviado - titulo com debito automatico"},
+    {toRetornoRegistroConfirmado, 90, u"90-Email sacado nao enviado - titulo de cobranca sem registro"},
+
+    // From code 07 on this kind's texts carry no code in front, as the bank's table has them.
+    {toRetornoRegistroRecusado, 2, u"02-Codigo do registro detalhe invalido"},
+    {toRetornoRegistroRecusado, 3, u"03-Codigo da ocorrencia invalida"},
+    {toRetornoRegistroRecusado, 4, u"04-Codigo de ocorrencia nao permitida para a carteira"},
+    {toRetornoRegistroRecusado, 5, u"05-Codigo de ocorrencia nao numerico"},
+    {toRetornoRegistroRecusado, 7, u"Agencia\\Conta\\Digito invalido"},
+    {toRetornoRegistroRecusado, 8, u"Nosso numero invalido"},
+    {toRetornoRegistroRecusado, 9, u"Nosso numero duplicado"},
+    {toRetornoRegistroRecusado, 10, u"Carteira invalida"},
+    {toRetornoRegistroRecusado, 13, u"Identificacao da emissao do bloqueto invalida"},
+    {toRetornoRegistroRecusado, 16, u"Data de vencimento invalida"},
+    {toRetornoRegistroRecusado, 18, u"Vencimento fora do prazo de operacao"},
+    {toRetornoRegistroRecusado, 20, u"Valor do titulo invalido"},
+    {toRetornoRegistroRecusado, 21, u"Especie do titulo invalida"},
+    {toRetornoRegistroRecusado, 22, u"Especie nao permitida para a carteira"},
+    {toRetornoRegistroRecusado, 24, u"Data de emissao invalida"},
+    {toRetornoRegistroRecusado, 28, u"Codigo do desconto invalido"},
+    {toRetornoRegistroRecusado, 38, u"Prazo para protesto/negativacao invalido"},
+    {toRetornoRegistroRecusado, 44, u"Agencia cedente nao prevista"},
+    {toRetornoRegistroRecusado, 45, u"Nome do sacado nao informado"},
+    {toRetornoRegistroRecusado, 46, u"Tipo/numero de inscricao do sacado invalidos"},
+    {toRetornoRegistroRecusado, 47, u"Endereco do sacado nao informado"},
+    {toRetornoRegistroRecusado, 48, u"CEP invalido"},
+    {toRetornoRegistroRecusado, 50, u"CEP irregular - Banco correspondente"},
+    {toRetornoRegistroRecusado, 63, u"Entrada para titulo ja cadastrado"},
+    {toRetornoRegistroRecusado, 65, u"Limite excedido"},
+    {toRetornoRegistroRecusado, 66, u"Numero autorizacao inexistente"},
+    {toRetornoRegistroRecusado, 68, u"Debito nao agendado - erro nos dados de remessa"},
+    {toRetornoRegistroRecusado, 69, u"Debito nao agendado - Sacado nao consta no cadastro de autorizante"},
+    {toRetornoRegistroRecusado, 70, u"Debito nao agendado - Cedente nao autorizado pelo sacado"},
+    {toRetornoRegistroRecusado, 71, u"Debito nao agendado - Cedente nao participa do debito automatico"},
+    {toRetornoRegistroRecusado, 72, u"Debito nao agendado - Codigo de moeda diferente de R$"},
+    {toRetornoRegistroRecusado, 73, u"Debito nao agendado - Data de vencimento invalida"},
+    {toRetornoRegistroRecusado, 74, u"Debito nao agendado - Conforme seu pedido titulo nao registrado"},
+    {toRetornoRegistroRecusado, 75, u"Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+};
+
+// The PIX results of a registration, reported with letter codes.
+constexpr CodigoTexto kMotivosPix[] = {
+    {1, u"P1-Registrado com QR CODE PIX"},
+    {2, u"P2-Registrado sem QR CODE PIX"},
+    {3, u"P3-Chave Pix Inválida"},
+    {4, u"P4-Chave Pix sem Cadastro no DICT"},
+    {5, u"P5-Chave Pix não Compatível CNPJ/CPF ou Agência/Conta Informada"},
+    {6, u"P6-Identificador (TXID) em Duplicidade"},
+    {7, u"P7-Identificador (TXID) Inválido ou Não Encontrado"},
+    {8, u"P8-Alteração Não Permitida - QR CODE concluído, removido pelo PSP ou removido pelo usuário recebedor"},
+};
+
+const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo) {
+  for (const CodigoTipo& c : tabela)
+    if (c.codigo == codigo) return &c;
+  return nullptr;
+}
+
+const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
+  for (const CodigoTipo& c : tabela)
+    if (c.tipo == tipo) return &c;
+  return nullptr;
+}
+
+const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo) {
+  for (const CodigoTexto& c : tabela)
+    if (c.codigo == codigo) return c.texto;
+  return nullptr;
+}
+
+// --- Record field helpers -----------------------------------------------------------------------
+
+// A percentage with two implied decimals, as the records carry rates; exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// A whole number read from a text as the records write wallet, agency and account; 0 when the
+// text is no number.
+int64_t Inteiro(const std::u16string& texto) { return StrToInt64Def(texto, 0); }
+
+std::u16string EnderecoSacado(const TZuvoSacado& s) {
+  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
+}
+
+// The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
+// A code of more digits is refused, since cutting it would send the title elsewhere.
+std::u16string CEPSacado(const TZuvoSacado& s) {
+  const std::u16string digitos = OnlyNumber(s.CEP());
+  if (digitos.size() > 8)
+    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
+  return PadLeft(digitos, 8, u'0');
+}
+
+int64_t Dias(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
+}
+
+}  // namespace
 
 TZuvoBancoBradesco::TZuvoBancoBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 2;
@@ -16,6 +592,329 @@ TZuvoBancoBradesco::TZuvoBancoBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 7;
   fpCodParametroMovimento = u"MX";
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
+  // Bradesco writes the letter P where modulo 11 leaves remainder 1.
+  if (fpModulo->ModuloFinal() == 1) return u"P";
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& contaCompleta = c.Conta();
+  const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
+  const std::u16string campo = PadLeft(OnlyNumber(c.Agencia()), fpTamanhoAgencia, u'0') +
+                               ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero() +
+                               PadLeft(conta, 7, u'0') + u"0";
+  // A wallet or nosso número of another size would shift every digit after it and print a
+  // barcode that pays someone else, or nothing.
+  if (campo.size() != 25 || OnlyNumber(campo) != campo)
+    throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
+                           u"BRADESCO: devem ter 2 e 11 dígitos",
+                           {ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero()}));
+  return campo;
+}
+
+void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
+                                                      TZuvoTitulo& ZuvoTitulo) {
+  ANossoNumero = u"0";
+  ADigVerificador = u"0";
+  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
+  const bool bancoNumera = Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
+  // The bank numbers its titles unless the title already carries a number of its own.
+  if (bancoNumera && (nosso.empty() || nosso == PadLeft(u"", ZuvoBanco()->TamanhoMaximoNossoNum(), u'0'))) {
+    ANossoNumero = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), nosso, {}), u'0');
+    return;
+  }
+  ANossoNumero = nosso;
+  if (!nosso.empty()) ADigVerificador = CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradesco::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+double TZuvoBancoBradesco::ConverterMultaPercentual(TZuvoTitulo& ZuvoTitulo) {
+  if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();
+  const double valor = ZuvoTitulo.ValorDocumento().ToDouble();
+  return valor > 0 ? ZuvoTitulo.PercentualMulta() / valor * 100 : 0;
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Zeros(2, 20)
+      .L(21, 21, u"0")
+      .N(22, 24, Inteiro(Trim(t.Carteira())))
+      .N(25, 29, Inteiro(OnlyNumber(c.Agencia())))
+      .N(30, 36, Inteiro(OnlyNumber(c.Conta())))
+      .N(37, 37, Trim(c.ContaDigito()))
+      .A(38, 62, t.SeuNumero())
+      .L(63, 65, u"000")
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(67, 70, Centesimos(ConverterMultaPercentual(t)))
+      .Digitos(71, 81, nossoNumero)
+      .A(82, 82, digito)
+      .Valor(83, 92, t.ValorDescontoAntDia())
+      .A(93, 93, DefineTipoBoleto(t))
+      .Brancos(94, 94)
+      .Brancos(95, 104)
+      .Brancos(105, 105)
+      .L(106, 106, u"2")
+      .Brancos(107, 108)
+      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .Zeros(140, 147)
+      .A(148, 149, DefineEspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, InstrucoesProtesto(t))
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .N(219, 220, DefineTipoSacado(t))
+      .Digitos(221, 234, s.CNPJCPF())
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, EnderecoSacado(s))
+      .A(315, 326, s.Mensagem())
+      .N(327, 334, CEPSacado(s))
+      .A(335, 394, mensagem)
+      .N(395, 400, aRemessa.Count() + 1);
+  return UpperCase(r.Texto());
+}
+
+std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TStringList& m = t.Mensagem();
+  if (m.Count() <= 1) return {};
+  const TZuvoCedente& c = Cedente();
+  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+
+  TRegistro r(400);
+  r.L(1, 1, u"2")
+      .A(2, 81, linha(1))
+      .A(82, 161, linha(2))
+      .A(162, 241, linha(3))
+      .A(242, 321, linha(4))
+      .Data(322, 327, t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyy")
+      .Valor(328, 340, t.ValorDesconto2())
+      .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
+      .Valor(347, 359, t.ValorDesconto3())
+      .Brancos(360, 366)
+      .N(367, 369, Inteiro(Trim(t.Carteira())))
+      .N(370, 374, Inteiro(OnlyNumber(c.Agencia())))
+      .N(375, 381, Inteiro(OnlyNumber(c.Conta())))
+      .N(382, 382, c.ContaDigito())
+      .Digitos(383, 393, nossoNumero)
+      .A(394, 394, digito)
+      .N(395, 400, nRegistro + 1);
+  return r.Texto();
+}
+
+void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  aRemessa.Add(GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa));
+  const std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const bool segmentoR =
+      t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto || t.PercentualMulta() > 0;
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string responsavel = DefineResponsEmissao();
+  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  const std::u16string cep = CEPSacado(s);
+
+  // Every segment opens the same way; the counter numbers them across the whole batch.
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero).L(4, 7, u"0001").L(8, 8, u"3").N(9, 13, ++fpQtdRegsLote).L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15).N(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  p.N(18, 22, OnlyNumber(c.Agencia()))
+      .N(23, 23, c.AgenciaDigito())
+      .N(24, 35, c.Conta())
+      .N(36, 36, c.ContaDigito())
+      .Brancos(37, 37)
+      .N(38, 40, t.Carteira())
+      .Zeros(41, 45)
+      .Digitos(46, 56, t.NossoNumero())
+      .N(57, 57, CalcularDigitoVerificador(t))
+      .N(58, 58, DefineCaracTitulo(t))
+      .L(59, 59, u"1")
+      .L(60, 60, u"1")
+      .N(61, 61, responsavel)
+      .N(62, 62, responsavel)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento())
+      .Zeros(101, 105)
+      .L(106, 106, u"0")
+      .A(107, 108, DefineEspecieDoc(t))
+      .A(109, 109, DefineAceite(t))
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .N(118, 118, DefineCodigoMoraJuros(t))
+      .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
+      .Valor(127, 141, t.ValorMoraJuros())
+      .N(142, 142, DefineCodigoDesconto(t))
+      .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
+      .Valor(151, 165, t.ValorDesconto())
+      .Valor(166, 180, t.ValorIOF())
+      .Valor(181, 195, t.ValorAbatimento())
+      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
+      .N(222, 223, protesto ? t.DiasDeProtesto() : 0)
+      .L(224, 224, baixa ? u"1" : u"2")
+      .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0)
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .Digitos(19, 33, s.CNPJCPF())
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, EnderecoSacado(s))
+      .A(114, 128, s.Bairro())
+      .N(129, 133, Copy(cep, 1, 5))
+      .A(134, 136, Copy(cep, 6, 3))
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, u"0")
+      .Digitos(155, 169, avalista.CNPJCPF())
+      .A(170, 209, avalista.NomeAvalista())
+      .L(210, 212, u"000")
+      .Brancos(213, 232)
+      .Brancos(233, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
+  if (!segmentoR) return texto;
+
+  // Each further discount goes only with its kind; a kind without a date or value sends zeros.
+  auto dataDesconto = [](TZuvoTipoDesconto tipo, TDateTime data) { return tipo != tdNaoConcederDesconto && data > 0 ? data : 0; };
+  auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
+    return tipo != tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
+  };
+  // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
+  const bool multaFixa = t.MultaValorFixo() && t.PercentualMulta() > 0;
+
+  TRegistro r = segmento(u'R');
+  r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
+      .Data(19, 26, dataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
+      .Valor(27, 41, valorDesconto(t.TipoDesconto2(), t.ValorDesconto2()))
+      .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
+      .Data(43, 50, dataDesconto(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
+      .Valor(51, 65, valorDesconto(t.TipoDesconto3(), t.ValorDesconto3()))
+      .N(66, 66, multaFixa ? u"1" : DefineCodigoMulta(t))
+      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+      .N(75, 89, t.PercentualMulta() > 0 ? Centesimos(t.PercentualMulta()) : 0)
+      .Brancos(90, 99)
+      .Brancos(100, 127)
+      .Zeros(128, 135)
+      .Brancos(136, 139)
+      .Brancos(140, 179)
+      .Brancos(180, 199)
+      .Zeros(200, 207)
+      .Zeros(208, 210)
+      .Zeros(211, 215)
+      .Brancos(216, 216)
+      .Zeros(217, 228)
+      .Brancos(229, 229)
+      .Brancos(230, 230)
+      .L(231, 231, u"3")
+      .Brancos(232, 240);
+  return texto + u"\r\n" + r.Texto();
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha) {
+  TZuvoBancoClass::LerRetorno400Transacao4(ZuvoTitulo, ALinha);
+  TZuvoBoletoPIXQRCode& qr = ZuvoTitulo.QrCode();
+  qr.url = Trim(LerCampo(ALinha, 77, 153));
+  qr.txId = Trim(LerCampo(ALinha, 106, 140));
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
+  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoBradesco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+  const char16_t* texto = Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
+  if (!texto) texto = Texto(kDescricaoComum, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                    const std::u16string& CodMotivo) {
+  if (TipoOcorrencia == toRetornoRegistroConfirmado && CodMotivo.size() == 2 && CodMotivo[0] == u'P') {
+    if (const char16_t* texto = Texto(kMotivosPix, StrToIntDef(CodMotivo.substr(1), 0))) return ZuvoStr(texto);
+  }
+  const int codigo = StrToIntDef(CodMotivo, 999);
+  for (const Motivo& m : kMotivos)
+    if (m.tipo == TipoOcorrencia && m.codigo == codigo) return ZuvoStr(m.texto);
+  return CodMotivo + ZuvoStr(u" - Outros Motivos");
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  for (const TipoRemessa& r : kRemessa) {
+    const int codigo = c240 ? r.codigo240 : r.codigo400;
+    if (r.tipo == TipoOcorrencia && codigo > 0) return IntToStrZero(codigo, 2);
+  }
+  return u"01";
 }
 
 }  // namespace tavro

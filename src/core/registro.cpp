@@ -77,6 +77,14 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor) {
   return Grava(ini, fim, PadLeft(texto, tam, u'0'));
 }
 
+TRegistro& TRegistro::Digitos(int ini, int fim, std::u16string_view texto) {
+  const int tam = Tamanho(ini, fim);
+  const std::u16string digitos = OnlyNumber(texto);
+  if (static_cast<int>(digitos.size()) > tam)
+    throw Exception(Format(u"O valor %s não cabe nas posições %d a %d do registro", {digitos, ini, fim}));
+  return Grava(ini, fim, PadLeft(digitos, tam, u'0'));
+}
+
 TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
   return Grava(ini, fim, PadRight(texto, Tamanho(ini, fim), u' '));
 }

@@ -24,6 +24,10 @@ class TRegistro {
   TRegistro& N(int ini, int fim, std::u16string_view digitos);
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.
   TRegistro& N(int ini, int fim, int64_t valor);
+  // The digits of a document or postal code typed by the host (CNPJ/CPF, CEP), punctuation
+  // dropped, zero-filled on the left. More digits than fit are refused: a cut document or
+  // postal code would name someone else.
+  TRegistro& Digitos(int ini, int fim, std::u16string_view texto);
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
   TRegistro& A(int ini, int fim, std::u16string_view texto);
   // U: as A, upper-cased (only a-z change).
