@@ -3,6 +3,7 @@
 // independent check digits those tests compare against.
 
 #include <string>
+#include <string_view>
 
 #include "banks/BancoBradesco.h"
 #include "core/boleto.h"
@@ -50,6 +51,18 @@ struct CenarioBradesco {
     s.SetUF(u"SP");
     s.SetCEP(u"01310-100");
     return t;
+  }
+};
+
+// A return line typed column by column as the bank's table prints it: blanks where nothing is
+// put, each value at its first column (1-based).
+struct LinhaFixa {
+  std::u16string texto;
+  explicit LinhaFixa(int largura) : texto(static_cast<size_t>(largura), u' ') {}
+  LinhaFixa& Put(int ini, std::u16string_view valor) {
+    if (ini < 1 || ini - 1 + valor.size() > texto.size()) throw Exception(u"coluna fora da linha");
+    texto.replace(static_cast<size_t>(ini - 1), valor.size(), valor);
+    return *this;
   }
 };
 

@@ -1,0 +1,399 @@
+// Bradesco remittance records: the CNAB 400 type 1 and type 2 records and the CNAB 240
+// segments P, Q and R, compared column by column with the bank's record tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "banks/bradesco_cenario.h"
+#include "util/clock.h"
+#include "util/stringlist.h"
+#include "util/text.h"
+
+namespace tavro::teste {
+namespace {
+
+using enum TZuvoLayoutRemessa;
+
+std::u16string Col(const std::u16string& linha, int ini, int fim) { return Copy(linha, ini, fim - ini + 1); }
+
+std::vector<std::u16string> Linhas(const std::u16string& texto) {
+  std::vector<std::u16string> out(1);
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') {
+      out.emplace_back();
+      ++i;
+    } else {
+      out.back().push_back(texto[i]);
+    }
+  }
+  return out;
+}
+
+// --- CNAB 400 ---------------------------------------------------------------------------------
+
+std::u16string Detalhe400(CenarioBradesco& c, TZuvoTitulo& t, TStringList* lista = nullptr) {
+  TStringList propria;
+  TStringList& l = lista ? *lista : propria;
+  c.Banco().GerarRegistroTransacao400(t, l);
+  return l[l.Count() - (t.Mensagem().Count() > 1 ? 2 : 1)];
+}
+
+TEST(BradescoRemessa400, RegistroTipo1ColunaPorColuna) {
+  CenarioBradesco c;
+  TZuvoTitulo& t = c.Titulo(u"2");
+  t.SetSeuNumero(u"Controle 01");
+  TStringList lista;
+  lista.Add(u"header");
+  const std::u16string r = Detalhe400(c, t, &lista);
+
+  ASSERT_EQ(r.size(), 400u);
+  struct Campo {
+    int ini, fim;
+    const char16_t* valor;
+  };
+  const Campo campos[] = {
+      {1, 1, u"1"},
+      {2, 21, u"00000000000000000000"},
+      {22, 24, u"009"},
+      {25, 29, u"01234"},
+      {30, 36, u"0012345"},
+      {37, 37, u"6"},
+      {38, 62, u"CONTROLE 01              "},
+      {63, 65, u"000"},
+      {66, 70, u"00000"},
+      {71, 81, u"00000000002"},
+      {82, 82, u"P"},
+      {83, 92, u"0000000000"},
+      {93, 93, u"2"},
+      {94, 105, u"            "},
+      {106, 106, u"2"},
+      {107, 108, u"  "},
+      {109, 110, u"01"},
+      {111, 120, u"NF1234    "},
+      {121, 126, u"010124"},
+      {127, 139, u"0000000012345"},
+      {140, 147, u"00000000"},
+      {148, 149, u"01"},
+      {150, 150, u"N"},
+      {151, 156, u"011223"},
+      {157, 160, u"0000"},
+      {161, 173, u"0000000000000"},
+      {174, 179, u"000000"},
+      {180, 218, u"000000000000000000000000000000000000000"},
+      {219, 220, u"01"},
+      {221, 234, u"00012345678909"},
+      {235, 274, u"MARIA DA SILVA                          "},
+      {275, 314, u"AV PAULISTA 1000 CJ 5                   "},
+      {315, 326, u"            "},
+      {327, 334, u"01310100"},
+      {335, 394, std::u16string(60, u' ').c_str()},
+      {395, 400, u"000002"},
+  };
+  for (const Campo& f : campos) EXPECT_EQ(Col(r, f.ini, f.fim), f.valor) << f.ini << "-" << f.fim;
+}
+
+struct MultaCaso {
+  const char* caso;
+  bool fixa;
+  double multa;
+  int64_t valorCentavos;
+  const char16_t* campo;  // columns 66-70
+};
+
+const MultaCaso kMultas[] = {
+    {"fixed 2.00 on 200.00 is 1 per cent", true, 2.00, 20000, u"20100"},
+    {"fixed 2.50 on 100.00 is 2.5 per cent", true, 2.50, 10000, u"20250"},
+    {"percentage 2", false, 2, 20000, u"20200"},
+    {"no fine", false, 0, 20000, u"00000"},
+    {"fixed fine on a title of value 0", true, 2.00, 0, u"20000"},
+};
+
+TEST(BradescoRemessa400, MultaSempreComoPercentual) {
+  for (const MultaCaso& caso : kMultas) {
+    CenarioBradesco c;
+    TZuvoTitulo& t = c.Titulo(u"1", Currency::FromCents(caso.valorCentavos));
+    t.SetMultaValorFixo(caso.fixa);
+    t.SetPercentualMulta(caso.multa);
+    EXPECT_EQ(Col(Detalhe400(c, t), 66, 70), caso.campo) << caso.caso;
+  }
+}
+
+TEST(BradescoRemessa400, ProtestoDescontoEResponsavel) {
+  CenarioBradesco c;
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.SetDataProtesto(EncodeDate(2024, 1, 11));
+  t.SetValorDesconto(Currency::FromCents(150));
+  t.SetDataDesconto(EncodeDate(1999, 12, 31));
+  std::u16string r = Detalhe400(c, t);
+  EXPECT_EQ(Col(r, 157, 160), u"0610");
+  // A discount date before 2000 is not sent, the amount still is.
+  EXPECT_EQ(Col(r, 174, 179), u"000000");
+  EXPECT_EQ(Col(r, 180, 192), u"0000000000150");
+
+  t.SetInstrucao1(u"9");
+  t.SetDataDesconto(EncodeDate(2023, 12, 20));
+  r = Detalhe400(c, t);
+  EXPECT_EQ(Col(r, 157, 160), u"0910");
+  EXPECT_EQ(Col(r, 174, 179), u"201223");
+
+  // A title the bank numbers goes without its (empty) number.
+  c.boleto.Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+  TZuvoTitulo& banco = c.boleto.CriarTituloNaLista();
+  banco.SetCarteira(u"09");
+  banco.SetVencimento(EncodeDate(2024, 1, 1));
+  r = Detalhe400(c, banco);
+  EXPECT_EQ(Col(r, 71, 82), u"000000000000");
+}
+
+TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {
+  CenarioBradesco c;
+  TZuvoTitulo& um = c.Titulo(u"1");
+  um.Mensagem().SetText(u"apenas uma linha");
+  TStringList lista;
+  lista.Add(u"header");
+  c.Banco().GerarRegistroTransacao400(um, lista);
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(Col(lista[1], 335, 394), PadRight(u"APENAS UMA LINHA", 60));
+
+  TZuvoTitulo& seis = c.Titulo(u"2");
+  seis.SetDataDesconto2(EncodeDate(2023, 12, 25));
+  seis.SetValorDesconto2(Currency::FromCents(300));
+  seis.Mensagem().SetText(u"linha 1\r\nlinha 2\r\nlinha 3\r\nlinha 4\r\nlinha 5\r\nlinha 6");
+  c.Banco().GerarRegistroTransacao400(seis, lista);
+  ASSERT_EQ(lista.Count(), 4);
+  const std::u16string& tipo1 = lista[2];
+  const std::u16string& tipo2 = lista[3];
+  EXPECT_EQ(Col(tipo1, 335, 394), PadRight(u"LINHA 1", 60));
+  EXPECT_EQ(Col(tipo1, 395, 400), u"000003");
+  ASSERT_EQ(tipo2.size(), 400u);
+  EXPECT_EQ(Col(tipo2, 1, 1), u"2");
+  EXPECT_EQ(Col(tipo2, 2, 81), PadRight(u"LINHA 2", 80));
+  EXPECT_EQ(Col(tipo2, 82, 161), PadRight(u"LINHA 3", 80));
+  EXPECT_EQ(Col(tipo2, 162, 241), PadRight(u"LINHA 4", 80));
+  EXPECT_EQ(Col(tipo2, 242, 321), PadRight(u"LINHA 5", 80));
+  EXPECT_EQ(tipo2.find(u"LINHA 6"), std::u16string::npos);
+  EXPECT_EQ(Col(tipo2, 322, 340), u"251223" u"0000000000300");
+  EXPECT_EQ(Col(tipo2, 341, 359), u"000000" u"0000000000000");
+  EXPECT_EQ(Col(tipo2, 360, 366), u"       ");
+  EXPECT_EQ(Col(tipo2, 367, 382), u"009" u"01234" u"0012345" u"6");
+  EXPECT_EQ(Col(tipo2, 383, 394), u"00000000002P");
+  EXPECT_EQ(Col(tipo2, 395, 400), u"000004");
+}
+
+// The postal code reaches the bank as its eight digits, never cut by its hyphen.
+TEST(BradescoRemessa400, CepDoSacadoSoDigitosCompletadoAEsquerda) {
+  struct Caso {
+    const char16_t* cep;
+    const char16_t* campo;
+  };
+  for (const Caso& caso : {Caso{u"01310-100", u"01310100"}, Caso{u"1310-100", u"01310100"},
+                           Caso{u"01310100", u"01310100"}, Caso{u"", u"00000000"}}) {
+    CenarioBradesco c;
+    TZuvoTitulo& t = c.Titulo(u"1");
+    t.Sacado().SetCEP(caso.cep);
+    EXPECT_EQ(Col(Detalhe400(c, t), 327, 334), caso.campo) << ToUtf8(caso.cep);
+  }
+  CenarioBradesco c;
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.Sacado().SetCEP(u"01310-1000");
+  EXPECT_THROW(Detalhe400(c, t), Exception);
+}
+
+TEST(BradescoRemessa400, LarguraFixaQualquerQueSejaODado) {
+  CenarioBradesco c;
+  TZuvoTitulo& t = c.Titulo(u"1");
+  const std::u16string longo(120, u'x');
+  t.SetSeuNumero(longo);
+  t.SetNumeroDocumento(longo);
+  t.Sacado().SetNomeSacado(longo);
+  t.Sacado().SetLogradouro(longo);
+  t.Sacado().SetMensagem(longo);
+  t.Mensagem().SetText(longo + u"\r\n" + longo);
+  TStringList lista;
+  c.Banco().GerarRegistroTransacao400(t, lista);
+  ASSERT_EQ(lista.Count(), 2);
+  for (const std::u16string& l : lista) EXPECT_EQ(l.size(), 400u);
+  EXPECT_EQ(Col(lista[0], 235, 274), std::u16string(40, u'X'));
+}
+
+// --- CNAB 240 ---------------------------------------------------------------------------------
+
+struct Remessa240 {
+  std::vector<std::u16string> linhas;
+};
+
+// Header, the titles' segments and the trailers, as the driver collects them.
+Remessa240 Gerar240(CenarioBradesco& c, std::initializer_list<TZuvoTitulo*> titulos) {
+  c.boleto.SetLayoutRemessa(c240);
+  TStringList lista;
+  lista.Add(c.Banco().GerarRegistroHeader240(1));
+  for (TZuvoTitulo* t : titulos) lista.Add(c.Banco().GerarRegistroTransacao240(*t));
+  lista.Add(c.Banco().GerarRegistroTrailler240(lista));
+  Remessa240 r;
+  for (const std::u16string& item : lista)
+    for (const std::u16string& l : Linhas(item)) r.linhas.push_back(l);
+  return r;
+}
+
+TEST(BradescoRemessa240, SegmentosNumeradosNoLoteETrailers) {
+  ScopedClock relogio(EncodeDate(2024, 2, 1) + 0.5);
+  CenarioBradesco c;
+  TZuvoTitulo& a = c.Titulo(u"1");
+  TZuvoTitulo& b = c.Titulo(u"2");
+  const Remessa240 r = Gerar240(c, {&a, &b});
+  ASSERT_EQ(r.linhas.size(), 8u);
+  const char16_t* segmentos[] = {u"P", u"Q", u"P", u"Q"};
+  for (int i = 0; i < 4; ++i) {
+    const std::u16string& l = r.linhas[static_cast<size_t>(i) + 2];
+    EXPECT_EQ(Col(l, 1, 14), u"2370001300000" + IntToStr(i + 1) + segmentos[i]);
+  }
+  for (const std::u16string& l : r.linhas) EXPECT_EQ(l.size(), 240u);
+  EXPECT_EQ(Col(r.linhas[6], 1, 8), u"23700015");
+  EXPECT_EQ(Col(r.linhas[6], 18, 23), u"000006");
+  EXPECT_EQ(Col(r.linhas[7], 1, 8), u"23799999");
+  EXPECT_EQ(Col(r.linhas[7], 24, 29), u"000008");
+  EXPECT_EQ(c.Banco().QtdRegsLote(), 0);
+
+  // The trailer left the counter at zero: the next file numbers from 1 again.
+  const Remessa240 outra = Gerar240(c, {&a});
+  EXPECT_EQ(Col(outra.linhas[2], 9, 14), u"00001P");
+}
+
+TEST(BradescoRemessa240, SegmentoPColunaPorColuna) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& t = c.Titulo(u"2");
+  t.SetValorMoraJuros(Currency::FromCents(5));
+  t.SetDataMoraJuros(EncodeDate(2024, 1, 2));
+  t.SetDataProtesto(EncodeDate(2024, 1, 11));
+  t.SetDataBaixa(EncodeDate(2024, 1, 11));
+  const std::u16string p = Linhas(c.Banco().GerarRegistroTransacao240(t))[0];
+  ASSERT_EQ(p.size(), 240u);
+  struct Campo {
+    int ini, fim;
+    const char16_t* valor;
+  };
+  const Campo campos[] = {
+      {1, 17, u"2370001300001P 01"},
+      {18, 23, u"012345"},
+      {24, 36, u"0000000123456"},
+      {37, 37, u" "},
+      {38, 45, u"00900000"},
+      {46, 57, u"00000000002P"},
+      {58, 62, u"11122"},
+      {63, 77, u"NF1234         "},
+      {78, 85, u"01012024"},
+      {86, 100, u"000000000012345"},
+      {101, 106, u"000000"},
+      {107, 109, u"02N"},
+      {110, 117, u"01122023"},
+      {118, 118, u"1"},
+      {119, 126, u"02012024"},
+      {127, 141, u"000000000000005"},
+      {142, 165, u"0" u"00000000" u"000000000000000"},
+      {166, 195, u"000000000000000000000000000000"},
+      {196, 220, u"NF1234                   "},
+      {221, 223, u"110"},
+      {224, 227, u"1010"},
+      {228, 229, u"09"},
+      {230, 239, u"0000000000"},
+      {240, 240, u" "},
+  };
+  for (const Campo& f : campos) EXPECT_EQ(Col(p, f.ini, f.fim), f.valor) << f.ini << "-" << f.fim;
+}
+
+TEST(BradescoRemessa240, ProtestoEBaixaSoQuandoHaPrazo) {
+  struct Caso {
+    const char* caso;
+    TDateTime protesto, baixa;
+    const char16_t* campo;  // columns 221-227
+  };
+  const TDateTime venc = EncodeDate(2024, 1, 1);
+  const Caso casos[] = {
+      {"nothing set", 0, 0, u"3002000"},
+      {"protest on the due date has no days", venc, 0, u"3002000"},
+      {"write-off on the due date", 0, venc, u"3002000"},
+      {"protest and write-off after 10 days", venc + 10, venc + 10, u"1101010"},
+  };
+  for (const Caso& caso : casos) {
+    CenarioBradesco c;
+    c.boleto.SetLayoutRemessa(c240);
+    TZuvoTitulo& t = c.Titulo(u"1");
+    t.SetDataProtesto(caso.protesto);
+    t.SetDataBaixa(caso.baixa);
+    EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[0], 221, 227), caso.campo) << caso.caso;
+  }
+}
+
+TEST(BradescoRemessa240, SegmentoQCepDividoEAvalistaSoDigitos) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.Sacado().SacadoAvalista().SetCNPJCPF(u"11.222.333/0001-81");
+  t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Ltda");
+  const std::u16string q = Linhas(c.Banco().GerarRegistroTransacao240(t))[1];
+  ASSERT_EQ(q.size(), 240u);
+  EXPECT_EQ(Col(q, 1, 17), u"2370001300002Q 01");
+  EXPECT_EQ(Col(q, 18, 33), u"1" u"000012345678909");
+  EXPECT_EQ(Col(q, 34, 73), PadRight(u"Maria da Silva", 40));
+  EXPECT_EQ(Col(q, 74, 113), PadRight(u"Av Paulista 1000 cj 5", 40));
+  EXPECT_EQ(Col(q, 114, 128), PadRight(u"Bela Vista", 15));
+  EXPECT_EQ(Col(q, 129, 136), u"01310" u"100");
+  EXPECT_EQ(Col(q, 137, 153), PadRight(u"Sao Paulo", 15) + u"SP");
+  EXPECT_EQ(Col(q, 154, 169), u"0" u"011222333000181");
+  EXPECT_EQ(Col(q, 170, 209), PadRight(u"Avalista Ltda", 40));
+  EXPECT_EQ(Col(q, 210, 240), u"000" + std::u16string(28, u' '));
+
+  // A postal code that lost its leading zero is put back together before it is split.
+  t.Sacado().SetCEP(u"1310-100");
+  EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[1], 129, 136), u"01310100");
+}
+
+TEST(BradescoRemessa240, SegmentoRComMultaEDescontosExtras) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& comR = c.Titulo(u"1");
+  comR.SetPercentualMulta(2);
+  comR.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  comR.SetDataDesconto2(EncodeDate(2023, 12, 20));
+  comR.SetValorDesconto2(Currency::FromCents(250));
+  // A third discount date without its kind is not sent.
+  comR.SetDataDesconto3(EncodeDate(2023, 12, 25));
+  TZuvoTitulo& semR = c.Titulo(u"2");
+
+  const std::vector<std::u16string> a = Linhas(c.Banco().GerarRegistroTransacao240(comR));
+  const std::vector<std::u16string> b = Linhas(c.Banco().GerarRegistroTransacao240(semR));
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(Col(a[2], 9, 14), u"00003R");
+  EXPECT_EQ(Col(b[0], 9, 14), u"00004P");
+  EXPECT_EQ(Col(b[1], 9, 14), u"00005Q");
+
+  const std::u16string& r = a[2];
+  ASSERT_EQ(r.size(), 240u);
+  EXPECT_EQ(Col(r, 16, 41), u"01" u"1" u"20122023" u"000000000000250");
+  EXPECT_EQ(Col(r, 42, 65), u"0" u"00000000" u"000000000000000");
+  EXPECT_EQ(Col(r, 66, 89), u"2" u"02012024" u"000000000000200");
+  EXPECT_EQ(Col(r, 90, 127), std::u16string(38, u' '));
+  EXPECT_EQ(Col(r, 128, 135), u"00000000");
+  EXPECT_EQ(Col(r, 200, 215), std::u16string(16, u'0'));
+  EXPECT_EQ(Col(r, 217, 228), std::u16string(12, u'0'));
+  EXPECT_EQ(Col(r, 229, 240), u"  3         ");
+}
+
+// A fixed fine is an amount: code 1, never the same digits read as a rate.
+TEST(BradescoRemessa240, MultaFixaVaiComoValor) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& t = c.Titulo(u"1", Currency::FromCents(100000));
+  t.SetMultaValorFixo(true);
+  t.SetPercentualMulta(25.50);
+  const std::vector<std::u16string> s = Linhas(c.Banco().GerarRegistroTransacao240(t));
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(Col(s[2], 66, 89), u"1" u"02012024" u"000000000002550");
+}
+
+}  // namespace
+}  // namespace tavro::teste
