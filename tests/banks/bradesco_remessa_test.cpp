@@ -247,7 +247,7 @@ TEST(BradescoRemessa240, SegmentosNumeradosNoLoteETrailers) {
   const char16_t* segmentos[] = {u"P", u"Q", u"P", u"Q"};
   for (int i = 0; i < 4; ++i) {
     const std::u16string& l = r.linhas[static_cast<size_t>(i) + 2];
-    EXPECT_EQ(Col(l, 1, 14), u"2370001300000" + IntToStr(i + 1) + segmentos[i]);
+    EXPECT_EQ(Col(l, 1, 14), u"237000130000" + IntToStr(i + 1) + segmentos[i]);
   }
   for (const std::u16string& l : r.linhas) EXPECT_EQ(l.size(), 240u);
   EXPECT_EQ(Col(r.linhas[6], 1, 8), u"23700015");
