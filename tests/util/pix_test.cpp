@@ -136,6 +136,14 @@ TEST(TZuvoBRCode, DefaultsAndFieldRules) {
   }
   EXPECT_EQ(br.GetValueID(52), u"9999");
 
+  // Numbers that do not fit their digits are refused, not cut into other numbers.
+  EXPECT_EQ(Falha([&] { br.SetTransactionCurrency(1000); }), u"Valor 1000 inválido para o campo TransactionCurrency");
+  EXPECT_EQ(Falha([&] { br.SetPayloadFormatIndicator(100); }),
+            u"Valor 100 inválido para o campo PayloadFormatIndicator");
+  EXPECT_EQ(br.GetValueID(53), u"986");
+  br.SetTransactionCurrency(32);
+  EXPECT_EQ(br.GetValueID(53), u"032");
+
   br.SetCountryCode(u"b");
   EXPECT_EQ(br.CountryCode(), u"B ");
   br.SetCountryCode(u"bra");
