@@ -863,9 +863,10 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
 void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha) {
   TZuvoBancoClass::LerRetorno400Transacao4(ZuvoTitulo, ALinha);
-  TZuvoBoletoPIXQRCode& qr = ZuvoTitulo.QrCode();
-  qr.url = Trim(LerCampo(ALinha, 77, 153));
-  qr.txId = Trim(LerCampo(ALinha, 106, 140));
+  // The bank's record gives the identifier's columns inside the URL's; both are taken as the
+  // record places them. Blanks that fill the URL's field are no part of the address.
+  ZuvoTitulo.QrCode().PIXQRCodeDinamico(Trim(LerCampo(ALinha, 77, 153)), Trim(LerCampo(ALinha, 106, 140)),
+                                        ZuvoTitulo);
 }
 
 // --- Code tables --------------------------------------------------------------------------------

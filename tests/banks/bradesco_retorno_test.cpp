@@ -118,8 +118,8 @@ TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   EXPECT_EQ(comPix.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
   EXPECT_EQ(MotivosDe(comPix.DescricaoMotivoRejeicaoComando()),
             std::vector<std::u16string>{u"P1-Registrado com QR CODE PIX"});
-  EXPECT_EQ(comPix.QrCode().txId, u"TXID0001");
-  EXPECT_EQ(Copy(comPix.QrCode().url, 1, 29), u"qrpix.bradesco.com.br/qr/v2/0");
+  EXPECT_EQ(comPix.QrCode().txId(), u"TXID0001");
+  EXPECT_EQ(Copy(comPix.QrCode().url(), 1, 29), u"qrpix.bradesco.com.br/qr/v2/0");
 }
 
 TEST(BradescoRetorno400, ArquivoDeOutroBancoRecusado) {
@@ -227,8 +227,10 @@ TEST(BradescoRetorno400, RegistroTipo4LevaOPixAoTitulo) {
   TZuvoTitulo& t = c.Titulo(u"1");
   const std::u16string url = u"qrpix.bradesco.com.br/qr/v2/0123456789";
   c.Banco().LerRetorno400Transacao4(t, LinhaFixa(400).Put(1, u"4").Put(77, url).Put(106, u"TX01").texto);
-  EXPECT_EQ(t.QrCode().txId, u"TX01");
-  EXPECT_EQ(Copy(t.QrCode().url, 1, 29), Copy(url, 1, 29));
+  EXPECT_EQ(t.QrCode().txId(), u"TX01");
+  EXPECT_EQ(Copy(t.QrCode().url(), 1, 29), Copy(url, 1, 29));
+  // The dynamic BR Code points at the charge's URL.
+  EXPECT_NE(t.QrCode().emv().find(Copy(url, 1, 29)), std::u16string::npos);
 }
 
 }  // namespace
