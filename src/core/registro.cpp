@@ -1,5 +1,7 @@
 #include "core/registro.h"
 
+#include <charconv>
+
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -45,9 +47,43 @@ int AnoCompleto(int yy) {
   return ano;
 }
 
+// Appends the decimal digits of a non-negative number, zero-filled on the left to `largura`.
+void AcrescentaDigitos(std::u16string& destino, int64_t valor, int largura) {
+  char buf[24];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, valor).ptr;
+  const size_t n = static_cast<size_t>(fim - buf);
+  if (static_cast<int>(n) < largura) destino.append(static_cast<size_t>(largura) - n, u'0');
+  for (const char* p = buf; p != fim; ++p) destino.push_back(static_cast<char16_t>(*p));
+}
+
+// An amount held with four decimals, as the host would read it: "-1234,5678" keeps only the
+// decimals that are not zero beyond the cents ("12,30", "0,0150").
+std::u16string TextoValor(Currency valor) {
+  const int64_t raw = valor.Raw();
+  const uint64_t abs = raw < 0 ? uint64_t(0) - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  std::u16string decimais = PadLeft(IntToStr(static_cast<int64_t>(abs % 10000)), 4, u'0');
+  while (decimais.size() > 2 && decimais.back() == u'0') decimais.pop_back();
+  return (raw < 0 ? u"-" : u"") + IntToStr(static_cast<int64_t>(abs / 10000)) + u"," + decimais;
+}
+
+[[noreturn]] void NaoCabe(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s não cabe nas posições %d a %d do registro (%d dígitos)",
+                         {prefixo, valor, ini, fim, fim - ini + 1}));
+}
+
+[[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s é negativo e não pode ser gravado nas posições %d a %d do registro",
+                         {prefixo, valor, ini, fim}));
+}
+
 }  // namespace
 
-TRegistro::TRegistro(int largura) : fLargura(largura) { fTexto.reserve(static_cast<size_t>(largura)); }
+TRegistro::TRegistro(int largura) : fLargura(largura) {
+  if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
+  fTexto.reserve(static_cast<size_t>(largura));
+}
 
 int TRegistro::Tamanho(int ini, int fim) const {
   if (ini != Posicao() || fim < ini || fim > fLargura)
@@ -66,60 +102,137 @@ TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
 }
 
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) {
-  return Grava(ini, fim, PadLeft(digitos, Tamanho(ini, fim), u'0'));
+  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
+  if (digitos.size() >= tam) {
+    fTexto.append(digitos.substr(0, tam));
+  } else {
+    fTexto.append(tam - digitos.size(), u'0');
+    fTexto.append(digitos);
+  }
+  return *this;
 }
 
-TRegistro& TRegistro::N(int ini, int fim, int64_t valor) {
+TRegistro& TRegistro::N(int ini, int fim, int64_t valor) { return N(ini, fim, valor, {}); }
+
+TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nome) {
   const int tam = Tamanho(ini, fim);
-  const std::u16string texto = IntToStr(valor);
-  if (valor < 0 || static_cast<int>(texto.size()) > tam)
-    throw Exception(Format(u"O valor %s não cabe nas posições %d a %d do registro", {texto, ini, fim}));
-  return Grava(ini, fim, PadLeft(texto, tam, u'0'));
+  if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim);
+  // 10^18 bounds every width an int64 can fill; wider fields take any non-negative value.
+  int64_t limite = 1;
+  for (int i = 0; i < tam && i < 18; ++i) limite *= 10;
+  if (tam < 19 && valor >= limite) NaoCabe(nome, IntToStr(valor), ini, fim);
+  AcrescentaDigitos(fTexto, valor, tam);
+  return *this;
 }
 
 TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
-  return Grava(ini, fim, PadRight(texto, Tamanho(ini, fim), u' '));
+  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
+  if (texto.size() >= tam) {
+    fTexto.append(texto.substr(0, tam));
+  } else {
+    fTexto.append(texto);
+    fTexto.append(tam - texto.size(), u' ');
+  }
+  return *this;
 }
 
 TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {
-  return Grava(ini, fim, PadRight(UpperCase(texto), Tamanho(ini, fim), u' '));
+  const size_t inicio = fTexto.size();
+  A(ini, fim, texto);
+  for (size_t i = inicio; i < fTexto.size(); ++i) {
+    char16_t& c = fTexto[i];
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  }
+  return *this;
+}
+
+TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
+  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
+  if (texto.size() >= tam) {
+    fTexto.append(texto.substr(0, tam));
+  } else {
+    fTexto.append(tam - texto.size(), u' ');
+    fTexto.append(texto);
+  }
+  return *this;
 }
 
 TRegistro& TRegistro::L(int ini, int fim, std::u16string_view literal) { return Grava(ini, fim, literal); }
 
-TRegistro& TRegistro::Brancos(int ini, int fim) { return Grava(ini, fim, Space(Tamanho(ini, fim))); }
-
-TRegistro& TRegistro::Zeros(int ini, int fim) {
-  return Grava(ini, fim, std::u16string(static_cast<size_t>(Tamanho(ini, fim)), u'0'));
+TRegistro& TRegistro::Brancos(int ini, int fim) {
+  fTexto.append(static_cast<size_t>(Tamanho(ini, fim)), u' ');
+  return *this;
 }
 
-TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return N(ini, fim, valor.CentsHalfEven()); }
+TRegistro& TRegistro::Zeros(int ini, int fim) {
+  fTexto.append(static_cast<size_t>(Tamanho(ini, fim)), u'0');
+  return *this;
+}
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, std::u16string_view nome) {
+  return Valor(ini, fim, valor, 2, nome);
+}
 
 TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais) {
-  if (casasDecimais == 2) return Valor(ini, fim, valor);
-  // raw holds 4 decimals: scale to the wanted number, halves to even.
-  int64_t raw = valor.Raw();
-  if (casasDecimais >= 4) {
-    for (int i = 4; i < casasDecimais; ++i) raw *= 10;
-    return N(ini, fim, raw);
+  return Valor(ini, fim, valor, casasDecimais, {});
+}
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome) {
+  const int tam = Tamanho(ini, fim);
+  if (casasDecimais < 0 || casasDecimais > 8)
+    throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
+  if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim);
+  // The amount holds four decimals: more are exact, fewer round with halves to the even digit.
+  __int128 n = valor.Raw();
+  for (int i = 4; i < casasDecimais; ++i) n *= 10;
+  if (casasDecimais < 4) {
+    int64_t divisor = 1;
+    for (int i = casasDecimais; i < 4; ++i) divisor *= 10;
+    const __int128 r = n % divisor;
+    n /= divisor;
+    if (2 * r > divisor || (2 * r == divisor && (n & 1) != 0)) ++n;
   }
-  int64_t divisor = 1;
-  for (int i = casasDecimais; i < 4; ++i) divisor *= 10;
-  int64_t q = raw / divisor, r = raw % divisor;
-  if (r < 0) { r += divisor; --q; }
-  if (2 * r > divisor || (2 * r == divisor && (q & 1) != 0)) ++q;
-  return N(ini, fim, q);
+  __int128 limite = 1;
+  for (int i = 0; i < tam && i < 19; ++i) limite *= 10;
+  if ((tam < 19 && n >= limite) || n > INT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim);
+  AcrescentaDigitos(fTexto, static_cast<int64_t>(n), tam);
+  return *this;
 }
 
 TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view formato) {
-  return Grava(ini, fim, PadRight(FormatarDataRegistro(data, formato), Tamanho(ini, fim), u'0'));
+  return Grava(ini, fim, FormatarDataRegistro(data, formato));
 }
 
-std::u16string TRegistro::Texto() const {
+TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view formato) {
+  int h, m, s, ms;
+  DecodeTime(hora, h, m, s, ms);
+  std::u16string texto;
+  for (size_t i = 0; i < formato.size();) {
+    const std::u16string_view resto = formato.substr(i);
+    if (resto.starts_with(u"hh")) { AcrescentaDigitos(texto, h, 2); i += 2; }
+    else if (resto.starts_with(u"mm") || resto.starts_with(u"nn")) { AcrescentaDigitos(texto, m, 2); i += 2; }
+    else if (resto.starts_with(u"ss")) { AcrescentaDigitos(texto, s, 2); i += 2; }
+    else { texto.push_back(formato[i]); ++i; }
+  }
+  return Grava(ini, fim, texto);
+}
+
+void TRegistro::ValidaCompleto() const {
   if (static_cast<int>(fTexto.size()) != fLargura)
     throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d",
                            {fLargura, static_cast<int64_t>(fTexto.size())}));
+}
+
+std::u16string TRegistro::Texto() const& {
+  ValidaCompleto();
   return fTexto;
+}
+
+std::u16string TRegistro::Texto() && {
+  ValidaCompleto();
+  return std::move(fTexto);
 }
 
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato) {
@@ -127,21 +240,38 @@ std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato)
   int ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
   std::u16string out;
+  out.reserve(formato.size());
   for (size_t i = 0; i < formato.size();) {
     const std::u16string_view resto = formato.substr(i);
-    if (resto.starts_with(u"yyyy")) { out += IntToStr(ano); i += 4; }
-    else if (resto.starts_with(u"yy")) { out += PadLeft(IntToStr(ano % 100), 2, u'0'); i += 2; }
-    else if (resto.starts_with(u"dd")) { out += PadLeft(IntToStr(dia), 2, u'0'); i += 2; }
-    else if (resto.starts_with(u"mm")) { out += PadLeft(IntToStr(mes), 2, u'0'); i += 2; }
+    if (resto.starts_with(u"yyyy")) { AcrescentaDigitos(out, ano, 4); i += 4; }
+    else if (resto.starts_with(u"yy")) { AcrescentaDigitos(out, ano % 100, 2); i += 2; }
+    else if (resto.starts_with(u"dd")) { AcrescentaDigitos(out, dia, 2); i += 2; }
+    else if (resto.starts_with(u"mm")) { AcrescentaDigitos(out, mes, 2); i += 2; }
     else { out.push_back(formato[i]); ++i; }
   }
   return out;
 }
 
-std::u16string LerCampo(std::u16string_view linha, int ini, int fim) { return Copy(linha, ini, fim - ini + 1); }
+std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
+  if (fim < ini) return {};
+  return Copy(linha, ini, static_cast<int64_t>(fim) - ini + 1);
+}
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
-  return StrToInt64Def(LerCampo(linha, ini, fim), 0);
+  // Zero-filled fields may be wider than any number: leading zeros do not count against it.
+  const std::u16string campo = Trim(LerCampo(linha, ini, fim));
+  size_t i = 0;
+  const bool negativo = !campo.empty() && campo[0] == u'-';
+  if (!campo.empty() && (campo[0] == u'-' || campo[0] == u'+')) ++i;
+  if (i == campo.size()) return 0;
+  uint64_t v = 0;
+  for (; i < campo.size(); ++i) {
+    const char16_t c = campo[i];
+    if (c < u'0' || c > u'9') return 0;
+    v = v * 10 + static_cast<uint64_t>(c - u'0');
+    if (v > static_cast<uint64_t>(INT64_MAX)) return 0;
+  }
+  return negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {
