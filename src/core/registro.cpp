@@ -1,5 +1,6 @@
 #include "core/registro.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "util/clock.h"
@@ -63,7 +64,11 @@ std::u16string TextoValor(Currency valor) {
   const uint64_t abs = raw < 0 ? uint64_t(0) - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
   std::u16string decimais = PadLeft(IntToStr(static_cast<int64_t>(abs % 10000)), 4, u'0');
   while (decimais.size() > 2 && decimais.back() == u'0') decimais.pop_back();
-  return (raw < 0 ? u"-" : u"") + IntToStr(static_cast<int64_t>(abs / 10000)) + u"," + decimais;
+  std::u16string texto = raw < 0 ? u"-" : u"";
+  texto.append(IntToStr(static_cast<int64_t>(abs / 10000)));
+  texto.push_back(u',');
+  texto.append(decimais);
+  return texto;
 }
 
 [[noreturn]] void NaoCabe(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
@@ -82,91 +87,97 @@ std::u16string TextoValor(Currency valor) {
 
 TRegistro::TRegistro(int largura) : fLargura(largura) {
   if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
-  fTexto.reserve(static_cast<size_t>(largura));
+  // Copied from a ready blank line: much cheaper than filling unit by unit, record after record.
+  static const std::u16string kBrancos(512, u' ');
+  if (largura <= static_cast<int>(kBrancos.size()))
+    fTexto.assign(kBrancos, 0, static_cast<size_t>(largura));
+  else
+    fTexto.assign(static_cast<size_t>(largura), u' ');
 }
 
-int TRegistro::Tamanho(int ini, int fim) const {
-  if (ini != Posicao() || fim < ini || fim > fLargura)
+char16_t* TRegistro::Campo(int ini, int fim) {
+  if (ini != fEscrito + 1 || fim < ini || fim > fLargura)
     throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
-                           {fLargura, ini, fim, Posicao()}));
-  return fim - ini + 1;
+                           {fLargura, ini, fim, fEscrito + 1}));
+  return fTexto.data() + fEscrito;
+}
+
+bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
+  for (int i = tam - 1; i >= 0; --i) {
+    destino[i] = static_cast<char16_t>(u'0' + valor % 10);
+    valor /= 10;
+  }
+  return valor == 0;
 }
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
-  const int tam = Tamanho(ini, fim);
-  if (static_cast<int>(campo.size()) != tam)
+  const int tam = fim - ini + 1;
+  if (ini == fEscrito + 1 && fim >= ini && fim <= fLargura && static_cast<int>(campo.size()) != tam)
     throw Exception(Format(u"Registro: o campo %d-%d tem %d posições e recebeu \"%s\"",
                            {ini, fim, tam, campo}));
-  fTexto.append(campo);
-  return *this;
+  char16_t* destino = Campo(ini, fim);
+  std::copy(campo.begin(), campo.end(), destino);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) {
-  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
-  if (digitos.size() >= tam) {
-    fTexto.append(digitos.substr(0, tam));
-  } else {
-    fTexto.append(tam - digitos.size(), u'0');
-    fTexto.append(digitos);
-  }
-  return *this;
+  char16_t* destino = Campo(ini, fim);
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  const size_t n = std::min(tam, digitos.size());
+  std::fill(destino, destino + (tam - n), u'0');
+  std::copy(digitos.begin(), digitos.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::N(int ini, int fim, int64_t valor) { return N(ini, fim, valor, {}); }
 
 TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nome) {
-  const int tam = Tamanho(ini, fim);
+  char16_t* destino = Campo(ini, fim);
   if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim);
-  // 10^18 bounds every width an int64 can fill; wider fields take any non-negative value.
-  int64_t limite = 1;
-  for (int i = 0; i < tam && i < 18; ++i) limite *= 10;
-  if (tam < 19 && valor >= limite) NaoCabe(nome, IntToStr(valor), ini, fim);
-  AcrescentaDigitos(fTexto, valor, tam);
-  return *this;
+  if (!Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor))) {
+    std::fill(destino, destino + (fim - ini + 1), u' ');
+    NaoCabe(nome, IntToStr(valor), ini, fim);
+  }
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
-  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
-  if (texto.size() >= tam) {
-    fTexto.append(texto.substr(0, tam));
-  } else {
-    fTexto.append(texto);
-    fTexto.append(tam - texto.size(), u' ');
-  }
-  return *this;
+  // The blanks are already there.
+  char16_t* destino = Campo(ini, fim);
+  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
+  std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {
-  const size_t inicio = fTexto.size();
-  A(ini, fim, texto);
-  for (size_t i = inicio; i < fTexto.size(); ++i) {
-    char16_t& c = fTexto[i];
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  char16_t* destino = Campo(ini, fim);
+  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = texto[i];
+    destino[i] = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
   }
-  return *this;
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
-  const size_t tam = static_cast<size_t>(Tamanho(ini, fim));
-  if (texto.size() >= tam) {
-    fTexto.append(texto.substr(0, tam));
-  } else {
-    fTexto.append(tam - texto.size(), u' ');
-    fTexto.append(texto);
-  }
-  return *this;
+  char16_t* destino = Campo(ini, fim);
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  const size_t n = std::min(tam, texto.size());
+  std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::L(int ini, int fim, std::u16string_view literal) { return Grava(ini, fim, literal); }
 
 TRegistro& TRegistro::Brancos(int ini, int fim) {
-  fTexto.append(static_cast<size_t>(Tamanho(ini, fim)), u' ');
-  return *this;
+  Campo(ini, fim);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Zeros(int ini, int fim) {
-  fTexto.append(static_cast<size_t>(Tamanho(ini, fim)), u'0');
-  return *this;
+  char16_t* destino = Campo(ini, fim);
+  std::fill(destino, destino + (fim - ini + 1), u'0');
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
@@ -180,28 +191,49 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais)
 }
 
 TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome) {
-  const int tam = Tamanho(ini, fim);
+  char16_t* destino = Campo(ini, fim);
   if (casasDecimais < 0 || casasDecimais > 8)
     throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
   if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim);
   // The amount holds four decimals: more are exact, fewer round with halves to the even digit.
-  __int128 n = valor.Raw();
-  for (int i = 4; i < casasDecimais; ++i) n *= 10;
-  if (casasDecimais < 4) {
-    int64_t divisor = 1;
-    for (int i = casasDecimais; i < 4; ++i) divisor *= 10;
-    const __int128 r = n % divisor;
-    n /= divisor;
-    if (2 * r > divisor || (2 * r == divisor && (n & 1) != 0)) ++n;
+  uint64_t n;
+  if (casasDecimais == 2) {
+    n = static_cast<uint64_t>(valor.CentsHalfEven());
+  } else if (casasDecimais < 4) {
+    uint64_t divisor = casasDecimais == 3 ? 10 : casasDecimais == 1 ? 1000 : 10000;
+    const uint64_t raw = static_cast<uint64_t>(valor.Raw());
+    const uint64_t resto = raw % divisor;
+    n = raw / divisor;
+    if (2 * resto > divisor || (2 * resto == divisor && (n & 1) != 0)) ++n;
+  } else {
+    unsigned __int128 m = static_cast<uint64_t>(valor.Raw());
+    for (int i = 4; i < casasDecimais; ++i) m *= 10;
+    if (m > UINT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim);
+    n = static_cast<uint64_t>(m);
   }
-  __int128 limite = 1;
-  for (int i = 0; i < tam && i < 19; ++i) limite *= 10;
-  if ((tam < 19 && n >= limite) || n > INT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim);
-  AcrescentaDigitos(fTexto, static_cast<int64_t>(n), tam);
-  return *this;
+  if (!Digitos(destino, fim - ini + 1, n)) {
+    std::fill(destino, destino + (fim - ini + 1), u' ');
+    NaoCabe(nome, TextoValor(valor), ini, fim);
+  }
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view formato) {
+  // The patterns of the record tables, written in place; any other goes through the general form.
+  const bool curto = formato == u"ddmmyy";
+  if ((curto || formato == u"ddmmyyyy") && static_cast<int>(formato.size()) == fim - ini + 1) {
+    char16_t* destino = Campo(ini, fim);
+    if (data == 0) {
+      std::fill(destino, destino + formato.size(), u'0');
+    } else {
+      int ano, mes, dia;
+      DecodeDate(data, ano, mes, dia);
+      Digitos(destino, 2, static_cast<uint64_t>(dia));
+      Digitos(destino + 2, 2, static_cast<uint64_t>(mes));
+      Digitos(destino + 4, curto ? 2 : 4, static_cast<uint64_t>(curto ? ano % 100 : ano));
+    }
+    return Avanca(fim);
+  }
   return Grava(ini, fim, FormatarDataRegistro(data, formato));
 }
 
@@ -220,9 +252,8 @@ TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view
 }
 
 void TRegistro::ValidaCompleto() const {
-  if (static_cast<int>(fTexto.size()) != fLargura)
-    throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d",
-                           {fLargura, static_cast<int64_t>(fTexto.size())}));
+  if (fEscrito != fLargura)
+    throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d", {fLargura, fEscrito}));
 }
 
 std::u16string TRegistro::Texto() const& {

@@ -54,20 +54,30 @@ class TRegistro {
 
   int Largura() const { return fLargura; }
   // The next position to be written.
-  int Posicao() const { return static_cast<int>(fTexto.size()) + 1; }
+  int Posicao() const { return fEscrito + 1; }
   // The complete record; raises while a position is still unwritten.
   std::u16string Texto() const&;
   std::u16string Texto() &&;
 
  private:
-  // Checks that the field starts at the next position and ends inside the record; answers its
-  // width.
-  int Tamanho(int ini, int fim) const;
+  // Checks that the field starts at the next position and ends inside the record and answers
+  // where its characters go; Avanca moves past it once it is written, so a refused field
+  // leaves the record as it was.
+  char16_t* Campo(int ini, int fim);
+  TRegistro& Avanca(int fim) {
+    fEscrito = fim;
+    return *this;
+  }
   TRegistro& Grava(int ini, int fim, std::u16string_view campo);
+  // Writes a non-negative number right-aligned and zero-filled; false when it does not fit.
+  static bool Digitos(char16_t* destino, int tam, uint64_t valor);
   void ValidaCompleto() const;
 
   int fLargura;
+  // The record is blank from the start; fields are written over it, left to right, so a field
+  // costs only its own characters.
   std::u16string fTexto;
+  int fEscrito = 0;
 };
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past

@@ -136,6 +136,17 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }
 
+TEST(TRegistro, ARefusedFieldLeavesTheRecordAsItWas) {
+  TRegistro r(8);
+  r.A(1, 2, u"ab");
+  EXPECT_THROW(r.N(3, 5, int64_t{1000}), Exception);
+  EXPECT_THROW(r.Valor(3, 5, Currency::FromUnits(10)), Exception);
+  EXPECT_THROW(r.L(3, 5, u"toolong"), Exception);
+  EXPECT_EQ(r.Posicao(), 3);
+  r.N(3, 5, int64_t{999}).Brancos(6, 8);
+  EXPECT_EQ(r.Texto(), u"ab999   ");
+}
+
 TEST(TRegistro, TextoCanBeTakenOverOnceComplete) {
   TRegistro r(3);
   r.N(1, 3, u"7");

@@ -276,3 +276,30 @@ TEST_F(Driver, AFailedRemittanceLeavesNoFileAndKeepsTheOldOne) {
   boleto_.SetNomeArqRemessa(u"nao/existe/REM.TXT");
   EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, bom, 1); })).rfind("Cannot create file \"", 0), 0u);
 }
+
+namespace {
+// A bank whose entries hold every kind of line break and characters in and out of the code page.
+class LayoutTextoLivre : public LayoutTeste {
+ public:
+  using LayoutTeste::LayoutTeste;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.Sacado().NomeSacado(); }
+};
+}  // namespace
+
+TEST_F(Driver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  NovoTitulo(u"abc\rdef\nghi\r\n\r\njkl\r\n", 1);
+  NovoTitulo(u"ação\tx€Łzzzzzzzzç", 1);
+  NovoTitulo(u"", 1);
+  LayoutTextoLivre layout(&boleto_.Banco());
+
+  std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
+  ASSERT_EQ(linhas.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2),
+            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o\tx\x80?zzzzzzzz\xE7", ""}));
+
+  boleto_.SetRemoveAcentosArqRemessa(true);
+  linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
+  ASSERT_EQ(linhas.size(), 12u);
+  EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
+}
