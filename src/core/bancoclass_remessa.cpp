@@ -273,14 +273,20 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
   if (mensagem.Count() < 2) return {};
   const TZuvoCedente& c = Cedente();
 
-  TRegistro r(400);
-  r.L(1, 1, u"2");
   // Line 0 goes elsewhere in the layouts' detail records; lines 1 to 4 fill this record.
-  for (int linha = 1; linha <= 4; ++linha) {
-    const int ini = 2 + (linha - 1) * 80;
-    r.A(ini, ini + 79, linha < mensagem.Count() ? TiraAcentos(mensagem[linha]) : std::u16string());
-  }
-  r.Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359).Brancos(360, 366);
+  auto linha = [&mensagem](int n) { return n < mensagem.Count() ? TiraAcentos(mensagem[n]) : std::u16string(); };
+
+  TRegistro r(400);
+  r.L(1, 1, u"2")
+      .A(2, 81, linha(1))
+      .A(82, 161, linha(2))
+      .A(162, 241, linha(3))
+      .A(242, 321, linha(4))
+      .Zeros(322, 327)
+      .Zeros(328, 340)
+      .Zeros(341, 346)
+      .Zeros(347, 359)
+      .Brancos(360, 366);
   r.N(367, 369, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), u"Carteira");
   NumeroDosDigitos(r, 370, 374, c.Agencia(), u"Agência");
   NumeroDosDigitos(r, 375, 381, c.Conta(), u"Conta");
@@ -312,16 +318,10 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
   if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
     c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
 
+  // A bank's own beneficiary code takes the place of the account and its digits.
   const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());
   const std::u16string documento = OnlyNumber(c.CNPJCPF());
   const std::u16string agencia = OnlyNumber(c.Agencia());
-  auto contaOuCodigo = [&](TRegistro& r, int ini) {
-    if (!codigo.empty())
-      r.N(ini, ini + 13, codigo);
-    else
-      r.N(ini, ini + 11, c.Conta()).L(ini + 12, ini + 12, DefineCampoDigitoConta()).L(ini + 13, ini + 13,
-                                                                                      DefineCampoDigitoAgenciaConta());
-  };
   const TDateTime agora = Now();
 
   TRegistro arquivo(240);
@@ -334,7 +334,10 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .L(33, 52, DefineCampoConvenio(20))
       .N(53, 57, agencia)
       .L(58, 58, DefineCampoDigitoAgencia());
-  contaOuCodigo(arquivo, 59);
+  if (!codigo.empty())
+    arquivo.N(59, 72, codigo);
+  else
+    arquivo.N(59, 70, c.Conta()).L(71, 71, DefineCampoDigitoConta()).L(72, 72, DefineCampoDigitoAgenciaConta());
   arquivo.A(73, 102, c.NomeCedente())
       .A(103, 132, fpNome)
       .Brancos(133, 142)
@@ -360,7 +363,10 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .L(34, 53, DefineCampoConvenio(20))
       .N(54, 58, agencia)
       .L(59, 59, DefineCampoDigitoAgencia());
-  contaOuCodigo(lote, 60);
+  if (!codigo.empty())
+    lote.N(60, 73, codigo);
+  else
+    lote.N(60, 71, c.Conta()).L(72, 72, DefineCampoDigitoConta()).L(73, 73, DefineCampoDigitoAgenciaConta());
   lote.A(74, 103, c.NomeCedente())
       .Brancos(104, 143)
       .Brancos(144, 183)
