@@ -35,7 +35,7 @@ class RemessaExport : public ::testing::Test {
     anterior_ = SetMessageSink([this](const std::u16string& m) { caixa_.push_back(m); });
     const std::string dir = dir_.Caminho();
     ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
-    ASSERT_EQ(std::u16string(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");
+    ASSERT_EQ(std::u16string(api::BOL_Banco("cobNenhum", "", "", 10, 0, 0)), u"OK");
     ASSERT_EQ(std::u16string(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01001000", "S\xE3o Paulo",
                                               "11222333000181", "123", "", "", "12345", "6", "123456",
                                               "Rua A", "", "Empresa A\xE7\xE3o", "10", "tbCliEmite", "",

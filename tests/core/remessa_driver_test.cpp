@@ -85,9 +85,9 @@ class LayoutSemNome : public Layout400 {
   std::u16string CalcularNomeArquivoRemessa() override { return {}; }
 };
 
-class Driver : public ::testing::Test {
+class RemessaDriver : public ::testing::Test {
  protected:
-  Driver() : relogio_(EncodeDateTime(2024, 12, 9, 14, 30, 15, 0)) {
+  RemessaDriver() : relogio_(EncodeDateTime(2024, 12, 9, 14, 30, 15, 0)) {
     TZuvoCedente& c = boleto_.Cedente();
     c.SetNomeCedente(u"Empresa Teste");
     c.SetCodigoCedente(u"123");
@@ -114,7 +114,7 @@ class Driver : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Driver, ChecksTheListThenTheBeneficiaryInOrder) {
+TEST_F(RemessaDriver, ChecksTheListThenTheBeneficiaryInOrder) {
   EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), "Lista de Boletos está vazia");
   NovoTitulo(u"Fulano", 100);
 
@@ -142,7 +142,7 @@ TEST_F(Driver, ChecksTheListThenTheBeneficiaryInOrder) {
   EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("cb091201.rem"));
 }
 
-TEST_F(Driver, CreatesTheDirectoryOrSaysWhyItCannot) {
+TEST_F(RemessaDriver, CreatesTheDirectoryOrSaysWhyItCannot) {
   NovoTitulo(u"Fulano", 100);
   boleto_.SetDirArqRemessa(dir_.U("a/b/c"));
   EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("a/b/c/cb091201.rem"));
@@ -156,7 +156,7 @@ TEST_F(Driver, CreatesTheDirectoryOrSaysWhyItCannot) {
   EXPECT_EQ(dir_.Entradas(), (std::vector<std::string>{"a", "arquivo"}));
 }
 
-TEST_F(Driver, NamesTheFileAfterTheHostOrTheLayout) {
+TEST_F(RemessaDriver, NamesTheFileAfterTheHostOrTheLayout) {
   NovoTitulo(u"Fulano", 100);
   EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("cb091201.rem"));
   EXPECT_EQ(boleto_.GerarRemessa(2), dir_.U("cb091202.rem"));
@@ -175,7 +175,7 @@ TEST_F(Driver, NamesTheFileAfterTheHostOrTheLayout) {
   EXPECT_EQ(boleto_.NomeArqRemessa(), u"");
 }
 
-TEST_F(Driver, NoFileNameIsAFailureNotASilentSuccess) {
+TEST_F(RemessaDriver, NoFileNameIsAFailureNotASilentSuccess) {
   NovoTitulo(u"Fulano", 100);
   LayoutSemNome layout(&boleto_.Banco());
   EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); })),
@@ -183,7 +183,7 @@ TEST_F(Driver, NoFileNameIsAFailureNotASilentSuccess) {
   EXPECT_TRUE(dir_.Entradas().empty());
 }
 
-TEST_F(Driver, Cnab400FileBytes) {
+TEST_F(RemessaDriver, Cnab400FileBytes) {
   NovoTitulo(u"Conceição Łukasz", 12345);
   TZuvoTitulo& comMensagem = NovoTitulo(u"Beltrano", 50);
   comMensagem.Mensagem().Add(u"linha zero");
@@ -218,7 +218,7 @@ TEST_F(Driver, Cnab400FileBytes) {
   EXPECT_EQ(semAcentos[1].substr(1, 16), "Conceicao ?ukasz");
 }
 
-TEST_F(Driver, Cnab240OneLinePerRecordEvenWhenAnEntryHoldsSeveral) {
+TEST_F(RemessaDriver, Cnab240OneLinePerRecordEvenWhenAnEntryHoldsSeveral) {
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   NovoTitulo(u"Um", 10000);
   NovoTitulo(u"Dois", 5025);
@@ -244,7 +244,7 @@ TEST_F(Driver, Cnab240OneLinePerRecordEvenWhenAnEntryHoldsSeveral) {
   EXPECT_EQ(layout.QtdRegsLote(), 0);
 }
 
-TEST_F(Driver, Cnab240OfTheBaseLayoutWritesAnEmptyLineForEachTitle) {
+TEST_F(RemessaDriver, Cnab240OfTheBaseLayoutWritesAnEmptyLineForEachTitle) {
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   NovoTitulo(u"Um", 100);
   const std::vector<std::string> linhas = LinhasCRLF(LeBytes(boleto_.GerarRemessa(1)));
@@ -254,7 +254,7 @@ TEST_F(Driver, Cnab240OfTheBaseLayoutWritesAnEmptyLineForEachTitle) {
   EXPECT_EQ(linhas[4].substr(23, 6), "000007");
 }
 
-TEST_F(Driver, AFailedRemittanceLeavesNoFileAndKeepsTheOldOne) {
+TEST_F(RemessaDriver, AFailedRemittanceLeavesNoFileAndKeepsTheOldOne) {
   NovoTitulo(u"Um", 100);
   NovoTitulo(u"Dois", 100);
   LayoutQueFalha layout(&boleto_.Banco());
@@ -286,7 +286,7 @@ class LayoutTextoLivre : public LayoutTeste {
 };
 }  // namespace
 
-TEST_F(Driver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
+TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   NovoTitulo(u"abc\rdef\nghi\r\n\r\njkl\r\n", 1);
   NovoTitulo(u"ação\tx€Łzzzzzzzzç", 1);
