@@ -79,7 +79,11 @@ std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTit
   const __int128 resto = n % Currency::kScale;
   n /= Currency::kScale;
   if (2 * resto > Currency::kScale || (2 * resto == Currency::kScale && (n & 1) != 0)) ++n;
-  const std::u16string digitos = n > INT64_MAX ? std::u16string(20, u'9') : IntToStr(static_cast<int64_t>(n));
+  std::u16string digitos;
+  do {
+    digitos.insert(digitos.begin(), static_cast<char16_t>(u'0' + static_cast<int>(n % 10)));
+    n /= 10;
+  } while (n > 0);
   if (static_cast<int>(digitos.size()) > APosicoes)
     throw Exception(Format(u"Valor de juros de mora %s não cabe nas %d posições do registro",
                            {FormatFloatBr(valor), APosicoes}));

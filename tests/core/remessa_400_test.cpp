@@ -384,6 +384,10 @@ TEST_F(Remessa400, InterestAmountScaledToTheLayoutsDecimals) {
 
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.FormatarMoraJurosRemessa(2, t); })),
             "Valor de juros de mora 1,23 não cabe nas 2 posições do registro");
+  // Beyond 64 bits once scaled, and still written whole in a field wide enough.
+  t.SetValorMoraJuros(Currency::FromRaw(INT64_MAX));
+  layout_.SetCasasDecimaisMoraJuros(9);
+  EXPECT_EQ(layout_.FormatarMoraJurosRemessa(25, t), u"0922337203685477580700000");
   t.SetValorMoraJuros(Currency::FromCents(-150));
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.FormatarMoraJurosRemessa(13, t); })),
             "Valor de juros de mora negativo (-1,50): não pode ser gravado na remessa");
