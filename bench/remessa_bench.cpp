@@ -2,6 +2,10 @@
 // second, the memory a title takes in the list, and the peak the remittance adds per title.
 // The layouts below write detail records shaped like a bank's (about forty fields each, built
 // from the base class's field rules), so the shared code is measured as a real bank uses it.
+// A remittance touches about 1.2 KB of fresh memory per title (its UTF-16 records and the file's
+// bytes); where first-touch page faults are expensive (some virtual machines) they dominate, and
+// running with GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000 shows the cost of the work
+// itself on a heap kept warm between iterations.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>

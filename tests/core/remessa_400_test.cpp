@@ -63,7 +63,7 @@ class Remessa400 : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Remessa400, HeaderOfTheExample) {
+TEST_F(Remessa400, HeaderColumnByColumn) {
   TStringList remessa;
   layout_.GerarRegistroHeader400(5, remessa);
   ASSERT_EQ(remessa.Count(), 1);
