@@ -555,10 +555,6 @@ const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo) {
 // A percentage with two implied decimals, as the records carry rates; exact halves to even.
 int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
-// A whole number read from a text as the records write wallet, agency and account; 0 when the
-// text is no number.
-int64_t Inteiro(const std::u16string& texto) { return StrToInt64Def(texto, 0); }
-
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
   return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
 }
@@ -660,15 +656,15 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   r.L(1, 1, u"1")
       .Zeros(2, 20)
       .L(21, 21, u"0")
-      .N(22, 24, Inteiro(Trim(t.Carteira())))
-      .N(25, 29, Inteiro(OnlyNumber(c.Agencia())))
-      .N(30, 36, Inteiro(OnlyNumber(c.Conta())))
+      .NDigitos(22, 24, t.Carteira(), u"Carteira")
+      .NDigitos(25, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta")
       .N(37, 37, Trim(c.ContaDigito()))
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .N(67, 70, Centesimos(ConverterMultaPercentual(t)))
-      .Digitos(71, 81, nossoNumero)
+      .NDigitos(71, 81, nossoNumero, u"Nosso Número")
       .A(82, 82, digito)
       .Valor(83, 92, t.ValorDescontoAntDia())
       .A(93, 93, DefineTipoBoleto(t))
@@ -692,7 +688,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .N(219, 220, DefineTipoSacado(t))
-      .Digitos(221, 234, s.CNPJCPF())
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, EnderecoSacado(s))
       .A(315, 326, s.Mensagem())
@@ -722,11 +718,11 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
       .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
       .Valor(347, 359, t.ValorDesconto3())
       .Brancos(360, 366)
-      .N(367, 369, Inteiro(Trim(t.Carteira())))
-      .N(370, 374, Inteiro(OnlyNumber(c.Agencia())))
-      .N(375, 381, Inteiro(OnlyNumber(c.Conta())))
+      .NDigitos(367, 369, t.Carteira(), u"Carteira")
+      .NDigitos(370, 374, c.Agencia(), u"Agência")
+      .NDigitos(375, 381, c.Conta(), u"Conta")
       .N(382, 382, c.ContaDigito())
-      .Digitos(383, 393, nossoNumero)
+      .NDigitos(383, 393, nossoNumero, u"Nosso Número")
       .A(394, 394, digito)
       .N(395, 400, nRegistro + 1);
   return r.Texto();
@@ -764,14 +760,14 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   };
 
   TRegistro p = segmento(u'P');
-  p.N(18, 22, OnlyNumber(c.Agencia()))
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
       .N(23, 23, c.AgenciaDigito())
-      .N(24, 35, c.Conta())
+      .NDigitos(24, 35, c.Conta(), u"Conta")
       .N(36, 36, c.ContaDigito())
       .Brancos(37, 37)
-      .N(38, 40, t.Carteira())
+      .NDigitos(38, 40, t.Carteira(), u"Carteira")
       .Zeros(41, 45)
-      .Digitos(46, 56, t.NossoNumero())
+      .NDigitos(46, 56, t.NossoNumero(), u"Nosso Número")
       .N(57, 57, CalcularDigitoVerificador(t))
       .N(58, 58, DefineCaracTitulo(t))
       .L(59, 59, u"1")
@@ -805,7 +801,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .Digitos(19, 33, s.CNPJCPF())
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, EnderecoSacado(s))
       .A(114, 128, s.Bairro())
@@ -814,7 +810,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, u"0")
-      .Digitos(155, 169, avalista.CNPJCPF())
+      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)

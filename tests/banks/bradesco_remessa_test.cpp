@@ -201,6 +201,23 @@ TEST(BradescoRemessa400, CepDoSacadoSoDigitosCompletadoAEsquerda) {
   EXPECT_THROW(Detalhe400(c, t), Exception);
 }
 
+// Documents and account numbers lose nothing: leading zeros may go, a significant digit may not.
+TEST(BradescoRemessa400, DocumentosEContaNuncaCortados) {
+  CenarioBradesco c;
+  TZuvoTitulo& t = c.Titulo(u"1");
+  c.boleto.Cedente().SetConta(u"00-0012345");
+  EXPECT_EQ(Col(Detalhe400(c, t), 30, 36), u"0012345");
+
+  t.Sacado().SetCNPJCPF(u"911.222.333/0001-81");
+  try {
+    Detalhe400(c, t);
+    FAIL() << "a 15-digit document written in 14 positions";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              u"CNPJ/CPF do sacado: o valor 911.222.333/0001-81 não cabe nas posições 221 a 234 do registro (14 dígitos)");
+  }
+}
+
 TEST(BradescoRemessa400, LarguraFixaQualquerQueSejaODado) {
   CenarioBradesco c;
   TZuvoTitulo& t = c.Titulo(u"1");
