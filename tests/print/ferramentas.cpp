@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "print/report/rlexport.h"
 
@@ -57,25 +57,52 @@ std::string TextoPdf(const std::string& pdf, int pagina) {
   return Rodar("pdftotext -layout" + faixa + " '" + pdf + "' - 2>/dev/null").Texto;
 }
 
+namespace {
+// The text after a key on the same line, trimmed ("Pages:    2" -> "2").
+std::string Depois(const std::string& t, const std::string& chave, size_t de = 0, size_t* fim = nullptr) {
+  const size_t p = t.find(chave, de);
+  if (p == std::string::npos) return {};
+  size_t i = p + chave.size();
+  while (i < t.size() && t[i] == ' ') ++i;
+  const size_t f = t.find('\n', i);
+  if (fim) *fim = f;
+  return t.substr(i, f == std::string::npos ? std::string::npos : f - i);
+}
+std::pair<double, double> Tamanho(const std::string& s) {
+  // "595.276 x 841.89 pts (A4)"
+  double w = 0, h = 0;
+  std::sscanf(s.c_str(), "%lf x %lf", &w, &h);
+  return {w, h};
+}
+}  // namespace
+
 InfoPdf LerInfoPdf(const std::string& pdf) {
   InfoPdf r;
   const std::string t = Rodar("pdfinfo '" + pdf + "' 2>/dev/null").Texto;
-  std::smatch m;
-  if (std::regex_search(t, m, std::regex(R"(Pages:\s+(\d+))"))) r.Paginas = std::stoi(m[1]);
-  if (std::regex_search(t, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))"))) {
-    r.Largura = std::stod(m[1]);
-    r.Altura = std::stod(m[2]);
-  }
-  if (std::regex_search(t, m, std::regex(R"(Title:\s+([^\n]*))"))) r.Titulo = m[1];
+  const std::string paginas = Depois(t, "Pages:");
+  if (!paginas.empty()) r.Paginas = std::stoi(paginas);
+  std::tie(r.Largura, r.Altura) = Tamanho(Depois(t, "Page size:"));
+  r.Titulo = Depois(t, "Title:");
   return r;
 }
 
 std::vector<std::pair<double, double>> TamanhosPaginas(const std::string& pdf) {
   std::vector<std::pair<double, double>> r;
   const std::string t = Rodar("pdfinfo -f 1 -l 9999 '" + pdf + "' 2>/dev/null").Texto;
-  std::regex re(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+))");
-  for (auto it = std::sregex_iterator(t.begin(), t.end(), re); it != std::sregex_iterator(); ++it)
-    r.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  size_t de = 0;
+  for (;;) {
+    size_t p = t.find("Page ", de);
+    if (p == std::string::npos) break;
+    const size_t q = t.find(" size:", p);
+    const size_t nl = t.find('\n', p);
+    if (q == std::string::npos || q > nl) {
+      de = p + 5;
+      continue;
+    }
+    size_t fim = 0;
+    r.push_back(Tamanho(Depois(t, " size:", p, &fim)));
+    de = fim == std::string::npos ? t.size() : fim;
+  }
   return r;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 
 #include "print/ferramentas.h"
 #include "print/report/rlexport.h"
@@ -124,9 +123,9 @@ TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
     // The footer's text sits in the last lines of the page: the band's bottom is the margin.
     const std::string bbox = teste::Rodar("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
                                           pdf + "' - | grep 'Rodap'").Texto;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(bbox, m, std::regex(R"re(yMax="([\d.]+)")re"))) << bbox;
-    const double yMaxPt = std::stod(m[1]);
+    const size_t p0 = bbox.find("yMax=\"");
+    ASSERT_NE(p0, std::string::npos) << bbox;
+    const double yMaxPt = std::stod(bbox.substr(p0 + 6));
     // Band bottom at 297 - 5 mm; the caption's box ends 6 px above it.
     EXPECT_NEAR(yMaxPt / 72 * 25.4, 292.0 - 6 * 25.4 / 96, 1.5) << bbox;
   }
