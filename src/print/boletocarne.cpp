@@ -189,7 +189,7 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->imgBarrasCarne->Width = 432 * fEscala;
   e->imgBarrasCarne->Caption = codigoBarras;
   e->txtOrientacoesBancoCarne->SetText(banco.OrientacoesBanco().Text());
-  printEMVPix(t.QrCode().emv, e->imgQRCodePixCarne, e->RLBand3);
+  printEMVPix(t.QrCode().emv(), e->imgQRCodePixCarne, e->RLBand3);
   const std::u16string avalista = LinhaAvalista(t);
   e->txtNomeSacadorAval4->Caption = avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t);
 }

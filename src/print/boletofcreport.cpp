@@ -34,12 +34,10 @@ void TZuvoBoletoFCReport::Imprimir() {
   ImprimirInternal(nullptr);
 }
 
-void TZuvoBoletoFCReport::Imprimir(std::ostream* AStream) {
-  if (!ZuvoBoleto()) throw Exception(ZuvoStr(u"Componente não está associado a ZuvoBoleto"));
-  if (!AStream) throw Exception(ZuvoStr(u"Stream não pode ser nulo"));
-  if (ZuvoBoleto()->ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
+void TZuvoBoletoFCReport::Imprimir(std::ostream& AStream) {
+  TZuvoBoletoFCClass::Imprimir(AStream);
   if (Filtro() != TZuvoBoletoFCFiltro::fiPDF) throw Exception(ZuvoStr(u"Impressão por Stream apenas para o Filtro PDF."));
-  ImprimirInternal(AStream);
+  ImprimirInternal(&AStream);
 }
 
 TRLReport& TZuvoBoletoFCReport::Relatorio(TZuvoBoletoFCReportFr& form) {
@@ -63,9 +61,7 @@ void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
   if (NumCopias() > 0 && fPrinter.Copies != NumCopias()) fPrinter.Copies = NumCopias();
   // There is no print or progress dialog on this platform: MostrarSetup and MostrarProgresso
   // have nothing to show.
-  const TZuvoCedente& c = ZuvoBoleto()->Cedente();
-  relatorio.Title = u"Boleto - " + ZuvoBoleto()->Banco().Nome() + u" Ag:" + c.Agencia() + u"-" + c.AgenciaDigito() +
-                    u" Conta:" + c.Conta() + u"-" + c.ContaDigito();
+  relatorio.Title = TituloRelatorio();
   const std::u16string trabalho = u"boleto " + ZuvoBoleto()->Banco().Nome();
   const std::u16string legenda = TituloPreview().empty() ? relatorio.Title : TituloPreview();
   if (!PrinterName().empty()) fPrinter.PrinterName = PrinterName();

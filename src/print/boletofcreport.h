@@ -23,7 +23,7 @@ class TZuvoBoletoFCReport : public TZuvoBoletoFCClass {
   // Checks as the base does, then renders to the output of Filtro.
   void Imprimir() override;
   // PDF into the stream; every other Filtro is refused.
-  void Imprimir(std::ostream* AStream);
+  void Imprimir(std::ostream& AStream) override;
 
   // Where preview and direct printing go; replaceable (tests, hosts with their own viewer).
   void SetVisualizador(std::unique_ptr<TRLVisualizador> v) { fVisualizador = std::move(v); }

@@ -259,7 +259,7 @@ std::u16string TZuvoBoletoFCReportFr::TextoMoeda(TZuvoTitulo& t) const {
 }
 
 std::u16string TZuvoBoletoFCReportFr::TextoAceite(TZuvoTitulo& t) const {
-  return Boleto().Banco().BancoClass().DefineAceiteImpressao(t);
+  return fBoletoFC->DefineAceiteImpressao(t);
 }
 
 std::u16string TZuvoBoletoFCReportFr::DocumentoSacado(TZuvoTitulo& t) const {
@@ -269,14 +269,21 @@ std::u16string TZuvoBoletoFCReportFr::DocumentoSacado(TZuvoTitulo& t) const {
 void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {
   MensagemPadrao.Clear();
   MensagemPadrao.AddStrings(t.Mensagem());
+  Boleto().AdicionarMensagensPadroes(t, MensagemPadrao);
 }
 
 void TZuvoBoletoFCReportFr::CarregarLogoBanco(TRLImage* img) {
-  std::u16string pasta = fBoletoFC->DirLogo();
-  if (pasta.empty()) pasta = ApplicationPath() + u"Logos";
-  const std::u16string base = PathWithDelim(pasta) + IntToStrZero(Boleto().Banco().Numero(), 3);
-  const std::u16string arquivo = FileExists(base + u".png") ? base + u".png" : base + u".bmp";
-  if (FileExists(arquivo)) img->Picture = fImagens->LoadFromFile(arquivo);
+  TZuvoPicture logo;
+  fBoletoFC->CarregaLogo(logo, Boleto().Banco().Numero());
+  if (!logo.Empty()) img->Picture = fImagens->FromBytes(logo.Bytes(), logo.Formato(), fBoletoFC->ArquivoLogo());
+}
+
+void TZuvoBoletoFCReportFr::CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img) {
+  const std::u16string& arquivo = t.ArquivoLogoEmp();
+  if (arquivo.empty() || !FileExists(arquivo)) return;
+  TZuvoPicture logo;
+  logo.LoadFromFile(arquivo);
+  img->Picture = fImagens->FromBytes(logo.Bytes(), logo.Formato(), arquivo);
 }
 
 }  // namespace tavro

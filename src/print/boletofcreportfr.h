@@ -94,6 +94,7 @@ class TZuvoBoletoFCReportFr {
   std::u16string DocumentoSacado(TZuvoTitulo& t) const;
   void PrepararInstrucoes(TZuvoTitulo& t);
   void CarregarLogoBanco(TRLImage* img);
+  void CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img);
 
   struct Elementos;
   TZuvoBoletoFCReport* fBoletoFC;

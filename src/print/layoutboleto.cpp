@@ -428,7 +428,7 @@ void TZuvoBoletoFCReportFr::RLBand2BeforePrint() {
   e->imgCodigoBarra->MarginLeftMM = 5 * fEscala;
   e->txtLinhaDigitavel->Caption = linhaDigitavel;
   e->txtInstrucoes3->Lines = e->txtInstrucoes2->Lines;
-  if (!e->RLBandPix->Visible) printEMVPix(t.QrCode().emv, e->imgQrCodePixLayoutBoleto, e->RLBand2);
+  if (!e->RLBandPix->Visible) printEMVPix(t.QrCode().emv(), e->imgQrCodePixLayoutBoleto, e->RLBand2);
 }
 
 void TZuvoBoletoFCReportFr::RLBand4BeforePrint() {
@@ -451,8 +451,7 @@ void TZuvoBoletoFCReportFr::RLBand4BeforePrint() {
   // A company logo belongs to its own title: a title without one shows an empty box rather than
   // the previous title's logo.
   e->imgLogoEmpresaBoleto->Picture.reset();
-  if (!t.ArquivoLogoEmp().empty() && FileExists(t.ArquivoLogoEmp()))
-    e->imgLogoEmpresaBoleto->Picture = fImagens->LoadFromFile(t.ArquivoLogoEmp());
+  CarregarLogoEmpresa(t, e->imgLogoEmpresaBoleto);
 }
 
 void TZuvoBoletoFCReportFr::rlbndComprovanteEntrega2BeforePrint() {
@@ -483,12 +482,13 @@ void TZuvoBoletoFCReportFr::rlbndComprovanteEntrega2BeforePrint() {
 void TZuvoBoletoFCReportFr::RLBandPixBeforePrint() {
   TZuvoTitulo& t = GetZuvoTitulo();
   const TZuvoCedente& c = Boleto().Cedente();
-  e->txtCedentePix->Caption = UpperCase(c.Nome());
+  // Accented letters go to upper case too: "AçOUGUE" on the PIX block would look like a misprint.
+  e->txtCedentePix->Caption = AnsiUpperCase(c.Nome());
   e->txtCNPJCedentePix->Caption = c.CNPJCPF();
   e->txtEnderecoPIX->Caption = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u"  " + u"CEP: " +
                                c.CEP() + u",  " + c.Bairro() + u", " + c.Cidade() + u" " + c.UF();
   e->txtValorPix->Caption = FormatFloatBr(t.ValorDocumento(), u",R$ 0.00");
-  printEMVPix(t.QrCode().emv, e->imgQRCodePix, e->RLBandPix);
+  printEMVPix(t.QrCode().emv(), e->imgQRCodePix, e->RLBandPix);
 }
 
 }  // namespace tavro

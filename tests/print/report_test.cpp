@@ -146,6 +146,25 @@ TEST(RelatorioCamada, RotuloFixoCortaOTextoLongoERotuloLivreCresce) {
   EXPECT_EQ(t.find("ABCDEFGHIJKL"), std::string::npos) << t;
 }
 
+TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) {
+  // 54 characters of a digitable line at 15 px are about 425 px wide: 2 % more than the carnê's box.
+  Relatorio r;
+  const std::u16string linha = u"23791.23405 90000.000019 23001.234501 1 96510000123450";
+  Rotulo(r.Banda, 100, 40, 418, 18, 15, linha);
+  auto doc = r.Rel.Preparar();
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  EXPECT_NE(teste::TextoPdf(pdf).find(ToUtf8(linha)), std::string::npos) << teste::TextoPdf(pdf);
+  const std::string bbox = teste::Rodar("pdftotext -bbox '" + pdf + "' - | grep '96510000123450'").Texto;
+  const size_t p = bbox.find("xMax=\"");
+  ASSERT_NE(p, std::string::npos) << bbox;
+  // The text ends at the box's right edge: 19 + 100 + 418 px, in points.
+  EXPECT_LE(std::stod(bbox.substr(p + 6)), (19 + 100 + 418) * 0.75 + 0.5) << bbox;
+  const std::string html = RLExportarHTML(*doc, u"");
+  EXPECT_NE(html.find("transform:scaleX(0.9"), std::string::npos);
+}
+
 TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoMostraSoAsQueCabem) {
   Relatorio r;
   auto* m = r.Banda->Add<TRLMemo>();

@@ -74,6 +74,12 @@ std::string N(double v) {
   return s == "-0" ? "0" : s;
 }
 
+std::string N4(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  return buf;
+}
+
 std::string CorCss(uint32_t c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%06x", c & 0xFFFFFF);
@@ -146,8 +152,10 @@ class Escritor {
       span = "<span class=\"t g f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(t.X - f.Ascendente - dx) +
              "px;top:" + N(t.Y - x + t.X - dy) + "px" + cor + "\">";
     } else {
+      const std::string condensa =
+          t.Escala != 1 ? ";transform-origin:0 0;transform:scaleX(" + N4(t.Escala) + ")" : std::string();
       span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x - dx) + "px;top:" +
-             N(t.Y - f.Ascendente - dy) + "px" + cor + "\">";
+             N(t.Y - f.Ascendente - dy) + "px" + cor + condensa + "\">";
     }
     out += span + Escapar(Texto(t)) + "</span>";
     if (t.Recorte) out += "</div>";

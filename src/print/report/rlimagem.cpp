@@ -1,7 +1,6 @@
 #include "print/report/rlimagem.h"
 
 #include <stb_image.h>
-#include <sys/stat.h>
 
 #include <cstring>
 
@@ -85,12 +84,20 @@ cairo_status_t LerBytes(void* closure, unsigned char* data, unsigned int length)
 
 std::shared_ptr<TRLPicture> TRLPicture::LoadFromFile(const std::u16string& FileName) {
   const std::string ext = Extensao(FileName);
-  const bool png = ext == "png";
-  const bool jpeg = ext == "jpg" || ext == "jpeg";
-  if (!png && !jpeg && ext != "bmp")
+  if (ext != "png" && ext != "bmp" && ext != "jpg" && ext != "jpeg")
     throw Exception(Format(u"Unknown picture file extension (.%s)", {FromUtf8(ext)}));
+  return FromBytes(LoadBytesFromFile(FileName), FromUtf8(ext), FileName);
+}
 
-  const std::string bytes = LoadBytesFromFile(FileName);
+std::shared_ptr<TRLPicture> TRLPicture::FromBytes(const std::string& bytes, const std::u16string& Formato,
+                                                  const std::u16string& FileName) {
+  std::u16string formato = Formato;
+  for (char16_t& c : formato)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  const bool png = formato == u"png";
+  const bool jpeg = formato == u"jpg" || formato == u"jpeg";
+  // The platform's pictures are PNG, BMP and JPEG; icons, metafiles and TIFF have no decoder here.
+  if (!png && !jpeg && formato != u"bmp") throw Exception(Format(u"Unknown picture file extension (.%s)", {formato}));
   std::shared_ptr<TRLPicture> p(new TRLPicture());
   if (png) {
     std::string_view fonte(bytes);
@@ -138,22 +145,13 @@ std::shared_ptr<TRLPicture> TRLPicture::LoadFromFile(const std::u16string& FileN
   return p;
 }
 
-bool TRLPictureCache::Chave::operator<(const Chave& o) const {
-  if (Nome != o.Nome) return Nome < o.Nome;
-  if (Tamanho != o.Tamanho) return Tamanho < o.Tamanho;
-  return Modificado < o.Modificado;
-}
-
-std::shared_ptr<TRLPicture> TRLPictureCache::LoadFromFile(const std::u16string& FileName) {
-  struct stat st {};
-  const std::string nome = ToUtf8(FileName);
-  if (::stat(nome.c_str(), &st) != 0) return TRLPicture::LoadFromFile(FileName);
-  const Chave chave{nome, static_cast<int64_t>(st.st_size),
-                    static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+std::shared_ptr<TRLPicture> TRLPictureCache::FromBytes(const std::string& Bytes, const std::u16string& Formato,
+                                                       const std::u16string& Nome) {
+  auto chave = std::make_pair(Formato, Bytes);
   auto it = fImagens.find(chave);
   if (it != fImagens.end()) return it->second;
-  auto p = TRLPicture::LoadFromFile(FileName);
-  fImagens.emplace(chave, p);
+  auto p = TRLPicture::FromBytes(Bytes, Formato, Nome);
+  fImagens.emplace(std::move(chave), p);
   return p;
 }
 

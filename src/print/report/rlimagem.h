@@ -24,6 +24,10 @@ class TRLPicture {
   // raises "Unknown picture file extension (.%s)"; a file that does not decode raises with the
   // file name and the decoder's reason.
   static std::shared_ptr<TRLPicture> LoadFromFile(const std::u16string& FileName);
+  // The same from the bytes of a file in the named format (its extension, without the dot); the
+  // name only goes into error messages.
+  static std::shared_ptr<TRLPicture> FromBytes(const std::string& Bytes, const std::u16string& Formato,
+                                               const std::u16string& Nome = {});
 
   int Width() const;
   int Height() const;
@@ -43,19 +47,15 @@ class TRLPicture {
   bool fMonocromatica = false;
 };
 
-// Files decoded once per print request: a logo printed on every boleto is read and embedded once.
+// Pictures decoded once per print request: a logo printed on every boleto is decoded once and
+// embedded once in a PDF.
 class TRLPictureCache {
  public:
-  std::shared_ptr<TRLPicture> LoadFromFile(const std::u16string& FileName);
+  std::shared_ptr<TRLPicture> FromBytes(const std::string& Bytes, const std::u16string& Formato,
+                                        const std::u16string& Nome = {});
 
  private:
-  struct Chave {
-    std::string Nome;
-    int64_t Tamanho;
-    int64_t Modificado;
-    bool operator<(const Chave& o) const;
-  };
-  std::map<Chave, std::shared_ptr<TRLPicture>> fImagens;
+  std::map<std::pair<std::u16string, std::string>, std::shared_ptr<TRLPicture>> fImagens;
 };
 
 }  // namespace tavro

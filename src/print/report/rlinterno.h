@@ -80,6 +80,7 @@ struct TRLItemTexto {
   double X, Y;  // origin of the run: left end of its baseline (turned text: bottom end)
   uint32_t Cor;
   bool Girado;  // 90 degrees counter-clockwise
+  double Escala;  // horizontal condensing of the run (1: none)
   bool Recorte;
   TRLRetangulo Caixa;  // clip box when Recorte
 };

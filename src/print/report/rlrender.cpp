@@ -66,11 +66,14 @@ class Pintor {
       cairo_rectangle(fCr, t.Caixa.X, t.Caixa.Y, t.Caixa.W, t.Caixa.H);
       cairo_clip(fCr);
     }
-    if (t.Fonte != fFonte) {
+    if (t.Fonte != fFonte || t.Escala != fEscala) {
       const TRLFontes::Fonte& f = fFontes.Get(t.Fonte);
       cairo_set_font_face(fCr, f.Face);
-      cairo_set_font_size(fCr, f.Tamanho);
+      cairo_matrix_t m;
+      cairo_matrix_init_scale(&m, f.Tamanho * t.Escala, f.Tamanho);
+      cairo_set_font_matrix(fCr, &m);
       fFonte = t.Fonte;
+      fEscala = t.Escala;
     }
     UsarCor(t.Cor);
     fGlifos.clear();
@@ -85,7 +88,7 @@ class Pintor {
       Esquecer();
     } else {
       for (int i = t.G0; i < t.G1; ++i)
-        fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, t.X + g[static_cast<size_t>(i)].X, t.Y});
+        fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, t.X + g[static_cast<size_t>(i)].X * t.Escala, t.Y});
       cairo_show_glyphs(fCr, fGlifos.data(), static_cast<int>(fGlifos.size()));
     }
     if (t.Recorte) {
@@ -193,6 +196,7 @@ class Pintor {
   bool fVetorial;
   cairo_font_options_t* fOpcoes;
   int fFonte = -1;
+  double fEscala = 1;
   uint32_t fCor = 0xFFFFFFFFu;
   std::vector<cairo_glyph_t> fGlifos;
 };

@@ -10,6 +10,10 @@ namespace tavro {
 namespace {
 
 constexpr double kFolga = 0.01;
+// A fixed label whose text is at most this much wider than its box is condensed to fit instead of
+// cut: the layouts were drawn with the integer glyph advances of a hinted screen font, a few per
+// cent narrower than true advances, and a digitable line or an amount must never lose a digit.
+constexpr double kCondensacaoMaxima = 1.15;
 
 std::u16string ParaUtf16(const std::u32string& s, size_t ini, size_t fim) {
   std::u16string r;
@@ -35,7 +39,7 @@ void AdicionarTexto(TRLPagina& page, int fonte, const std::shared_ptr<const TRLC
                     uint32_t cor, const TRLRetangulo* recorte) {
   const int n = static_cast<int>(corrida->Glifos.size());
   if (n == 0) return;
-  TRLItemTexto t{fonte, corrida, 0, n, x, y, cor, false, false, {0, 0, 0, 0}};
+  TRLItemTexto t{fonte, corrida, 0, n, x, y, cor, false, 1.0, false, {0, 0, 0, 0}};
   if (recorte) {
     t.Recorte = true;
     t.Caixa = *recorte;
@@ -68,8 +72,13 @@ void TRLLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
     w = corrida->Avanco;
   }
   if (!Transparent) page.Itens.emplace_back(TRLItemCaixa{{l, t, w, h}, Color, true, 0});
-  const double x = PosicaoX(Alignment, l, w, corrida->Avanco);
   const TRLRetangulo caixa{l, t, w, h};
+  if (Fixed && corrida->Avanco > w + kFolga && corrida->Avanco <= w * kCondensacaoMaxima) {
+    AdicionarTexto(page, f, corrida, l, t + fontes.Get(f).Ascendente, Font.Color, nullptr);
+    std::get<TRLItemTexto>(page.Itens.back()).Escala = w / corrida->Avanco;
+    return;
+  }
+  const double x = PosicaoX(Alignment, l, w, corrida->Avanco);
   const bool corta = Fixed && corrida->Avanco > w + kFolga;
   AdicionarTexto(page, f, corrida, x, t + fontes.Get(f).Ascendente, Font.Color, corta ? &caixa : nullptr);
 }
@@ -158,7 +167,7 @@ void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, doub
   const double h = Height > 0 ? Height : corrida->Avanco;
   const double l = x0 + Left, t = y0 + Top;
   TRLItemTexto it{f,     corrida, 0, static_cast<int>(corrida->Glifos.size()), l + (w - lh) / 2 + fontes.Get(f).Ascendente,
-                  t + (h + corrida->Avanco) / 2, Font.Color, true, false, {0, 0, 0, 0}};
+                  t + (h + corrida->Avanco) / 2, Font.Color, true, 1.0, false, {0, 0, 0, 0}};
   page.Itens.emplace_back(std::move(it));
 }
 
