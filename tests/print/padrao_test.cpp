@@ -5,6 +5,7 @@
 
 #include "print/cenario.h"
 #include "util/dates.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -171,6 +172,43 @@ TEST(LayoutPadrao, BandasOpcionaisDeEntregaEPix) {
       EXPECT_TRUE(Tem(texto, u"Pagador da Silva - CPF: 123.456.789-09")) << texto;
     }
   }
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST(LayoutPadrao, CipSoParaOsBancosBradesco) {
+  teste::Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  c.Boleto.Banco().SetCIP(u"123");
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "b.pdf")), u"Uso do Banco CIP Carteira"));
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarne, "bc.pdf")), u"Uso do Banco CIP Carteira"));
+  c.Boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  c.Boleto.Banco().SetCIP(u"123");
+  const std::string itau = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "i.pdf"));
+  EXPECT_FALSE(Tem(itau, u"CIP")) << itau;
+  EXPECT_TRUE(Tem(itau, u"341-7")) << itau;
+}
+
+TEST(LayoutPadrao, EscalaDoFormulario) {
+  teste::Cenario c;
+  for (int i = 0; i < 3; ++i) c.Titulo(u"NF-" + IntToStr(i), 1000, EncodeDate(2024, 3, 10));
+  const std::string normal = c.Pdf(TZuvoBolLayOut::lPadrao, "n.pdf");
+  EXPECT_EQ(teste::LerInfoPdf(normal).Paginas, 3);
+  c.Driver.SetAlterarEscalaPadrao(true);
+  c.Driver.SetNovaEscala(96);
+  EXPECT_EQ(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "e96.pdf")), teste::TextoPdf(normal));
+  // 72 / 96 shrinks every box and letter to three quarters: the bands of three titles fit on two
+  // pages, and the smaller barcode still reads.
+  c.Driver.SetNovaEscala(72);
+  const std::string menor = c.Pdf(TZuvoBolLayOut::lPadrao, "e72.pdf");
+  EXPECT_EQ(teste::LerInfoPdf(menor).Paginas, 2);
+  EXPECT_TRUE(Tem(teste::TextoPdf(menor, 1), c.LinhaDigitavel(0)));
+  EXPECT_EQ(teste::LerI25(teste::PaginaPng(menor, 1, 300, c.Pasta / "m")),
+            std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
 }
 
 }  // namespace

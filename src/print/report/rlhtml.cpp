@@ -122,9 +122,13 @@ class Escritor {
   std::string ClasseImagem(const TRLPicture* p) {
     auto it = fImagens.find(p);
     if (it != fImagens.end()) return it->second;
-    const std::string classe = "i" + std::to_string(fImagens.size());
-    fEstiloImagens += "." + classe + "{background-image:url(data:image/png;base64," +
-                      Base64(PngDeSuperficie(p->Interno().Superficie)) + ")}\n";
+    std::string classe = "i";
+    classe += std::to_string(fImagens.size());
+    fEstiloImagens += '.';
+    fEstiloImagens += classe;
+    fEstiloImagens += "{background-image:url(data:image/png;base64,";
+    fEstiloImagens += Base64(PngDeSuperficie(p->Interno().Superficie));
+    fEstiloImagens += ")}\n";
     fImagens.emplace(p, classe);
     return classe;
   }
