@@ -71,6 +71,15 @@ TEST(LayoutPadrao, CadaTituloEmUmaPaginaA4ComTextosCodigoDeBarrasEPix) {
   }
   EXPECT_EQ(c.CodigoBarras(0).size(), 44u);
   EXPECT_EQ(c.CodigoBarras(0).substr(0, 4), u"2379");
+
+  // Each font embedded once (a subset) for the whole document, however many pages use it.
+  const std::string fontes = teste::Rodar("pdffonts '" + pdf + "' | tail -n +3").Texto;
+  for (const char* f : {"+LiberationSans-Bold ", "+LiberationSans ", "+LiberationMono ", "+DejaVuSans "}) {
+    const size_t p = fontes.find(f);
+    EXPECT_NE(p, std::string::npos) << f << "\n" << fontes;
+    EXPECT_EQ(fontes.find(f, p + 1), std::string::npos) << f << "\n" << fontes;
+  }
+  EXPECT_EQ(fontes.find(" no "), std::string::npos) << "every font embedded:\n" << fontes;
 }
 
 TEST(LayoutPadrao, FaturaImprimeComoOPadrao) {
