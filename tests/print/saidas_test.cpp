@@ -273,3 +273,24 @@ TEST(LayoutCarne, VencimentoEValorZeradosAparecem) {
 
 }  // namespace
 }  // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST(SaidasDoDriver, LayoutAindaSemBandasEErroENaoPaginasEmBranco) {
+  teste::Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  for (auto l : {TZuvoBolLayOut::lReciboTopo, TZuvoBolLayOut::lFaturaDetal, TZuvoBolLayOut::lTermica80mm,
+                 TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5}) {
+    try {
+      c.Pdf(l, "x.pdf");
+      ADD_FAILURE() << ToUtf8(EnumName(l));
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Layout de impressão não disponível: " + EnumName(l));
+    }
+  }
+  EXPECT_FALSE(Existe(c.Pasta / "x.pdf"));
+}
+
+}  // namespace
+}  // namespace tavro
