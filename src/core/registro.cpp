@@ -140,8 +140,16 @@ std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato)
 
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim) { return Copy(linha, ini, fim - ini + 1); }
 
+std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
+  return Copy(linha, ini, tamanho);
+}
+
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
   return StrToInt64Def(LerCampo(linha, ini, fim), 0);
+}
+
+int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao) {
+  return StrToInt64Def(LerCampo(linha, ini, fim), padrao);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {
