@@ -72,8 +72,9 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.OcorrenciaOriginal().SetTipo(banco.CodOcorrenciaToTipo(static_cast<int>(ocorrencia)));
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
-  if (LerInteiro(linha, 111, 116) > 0) titulo.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
-  if (LerInteiro(linha, 147, 152) > 0) titulo.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+  // Dates of zeros, blanks or no date at all leave the new title without one.
+  if (const TDateTime data = LerData(linha, 111, 116, u"ddmmyy"); data != 0) titulo.SetDataOcorrencia(data);
+  if (const TDateTime data = LerData(linha, 147, 152, u"ddmmyy"); data != 0) titulo.SetVencimento(data);
 
   titulo.SetValorDocumento(LerValor(linha, 153, 165));
   titulo.SetValorIOF(LerValor(linha, 215, 227));
@@ -96,7 +97,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.Liquidacao().SetAgencia(LerCampo(linha, 169, 172));
   titulo.Liquidacao().SetOrigem(u"");
 
-  if (LerInteiro(linha, 296, 301) > 0) titulo.SetDataCredito(LerData(linha, 296, 301, u"ddmmyy"));
+  if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);
 }
 
 // A date of a CNAB 240 record that reads "00/00/0000" (or in the record's own columns, all

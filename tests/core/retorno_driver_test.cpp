@@ -107,6 +107,18 @@ TEST_F(DriverRetorno, SplitsLinesAtCrLfLoneCrAndLoneLf) {
   }
 }
 
+TEST_F(DriverRetorno, EachBreakEndsOneLineAndAFinalBreakOpensNone) {
+  // The last line is the trailer and is never read: a detail followed by one more line is read.
+  const std::string detalhe = ToUtf8(Linha(Detalhe400{}));
+  const std::pair<const char*, int> casos[] = {{"", 0},       {"\r\n", 0}, {"\n", 0},      {"\r", 0},
+                                               {"\n\r", 1}, {"\r\r", 1}, {"\n\n", 1},
+                                               {"\r\n\r\n", 1}, {"\r\nX", 1}};
+  for (const auto& [fim, titulos] : casos) {
+    Ler(ToUtf8(Linha(Cabecalho400{})) + "\r\n" + detalhe + fim);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), titulos) << testing::PrintToString(std::string(fim));
+  }
+}
+
 TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBank) {
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   boleto.CriarTituloNaLista();
