@@ -5,6 +5,7 @@
 // answer what is there (possibly nothing) and never read past a line.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/banco.h"
 #include "core/bancoclass.h"
@@ -32,9 +33,9 @@ std::u16string DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, 
   return descricao;
 }
 
-void AdicionaMotivo(TZuvoTitulo& titulo, const std::u16string& codigo, const std::u16string& descricao) {
-  titulo.MotivoRejeicaoComando().Add(codigo);
-  titulo.DescricaoMotivoRejeicaoComando().Add(descricao);
+void AdicionaMotivo(TZuvoTitulo& titulo, std::u16string codigo, std::u16string descricao) {
+  titulo.MotivoRejeicaoComando().Add(std::move(codigo));
+  titulo.DescricaoMotivoRejeicaoComando().Add(std::move(descricao));
 }
 
 // The reasons of a CNAB 400 detail, after its occurrence kind is set.
