@@ -132,6 +132,13 @@ TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBan
   EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
   EXPECT_EQ(boleto.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  boleto.Cedente().SetNomeCedente(u"");
+  Ler(Arquivo(Retorno240Bradesco()));
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
 }
 
 TEST_F(DriverRetorno, BanksSharingANumberAreChosenWithoutAWallet) {
