@@ -243,8 +243,8 @@ TEST_F(BradescoExports, RetornoCnab400) {
   EXPECT_EQ(d[3], u"250,5");
   EXPECT_EQ(d[4], u"0");
   EXPECT_EQ(Col(d[5], 6, 19), Fator(2024y / March / 20) + u"0000025050");
-  EXPECT_EQ(d[10], u"toRetornoProtestoImediatoFalencia");
   EXPECT_EQ(d[11], u"25-Confirmação Recebimento Instrução de Protesto Falimentar");
+  EXPECT_EQ(d[12], u"25");
 }
 
 TEST_F(BradescoExports, RetornoCnab240) {
@@ -293,8 +293,8 @@ TEST_F(BradescoExports, RetornoCnab240) {
   d = Dados(1);
   EXPECT_EQ(d[1], u"00000000123");
   EXPECT_EQ(d[3], u"250,5");
-  EXPECT_EQ(d[10], u"toRetornoBaixaPorProtesto");
   EXPECT_EQ(d[11], u"25-Protestado e Baixado");
+  EXPECT_EQ(d[12], u"25");
 }
 
 }  // namespace

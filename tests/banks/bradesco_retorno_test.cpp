@@ -5,9 +5,11 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "banks/bradesco_cenario.h"
+#include "util/stringlist.h"
 #include "util/text.h"
 
 namespace tavro::teste {
@@ -26,6 +28,11 @@ void Ler(CenarioBradesco& c, const std::vector<std::u16string>& linhas) {
 std::vector<std::u16string> MotivosDe(const TStringList& l) { return {l.begin(), l.end()}; }
 
 // --- CNAB 400 ---------------------------------------------------------------------------------
+
+// A charge URL filling the whole 77 columns of the PIX record.
+constexpr std::u16string_view kUrlPix =
+    u"qrpix.bradesco.com.br/qr/v2/cobv/9d36b84f-c70b-478f-b95c-12729b90ca25-abcdef0";
+static_assert(kUrlPix.size() == 77);
 
 std::u16string Header400(const char16_t* banco = u"237") {
   return LinhaFixa(400)
@@ -70,11 +77,7 @@ std::u16string Linha400(const Detalhe400& d) {
 
 TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   CenarioBradesco c;
-  const std::u16string pix = LinhaFixa(400)
-                                 .Put(1, u"4")
-                                 .Put(77, u"qrpix.bradesco.com.br/qr/v2/0123456789abcdef")
-                                 .Put(106, u"TXID0001")
-                                 .texto;
+  const std::u16string pix = LinhaFixa(400).Put(1, u"4").Put(77, kUrlPix).texto;
   Ler(c, {Header400(),
           Linha400({u"00000000002P", u"06", u"00        ", 2}),
           Linha400({u"00000000123P", u"03", u"09  00    ", 3}),
@@ -118,15 +121,19 @@ TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   EXPECT_EQ(comPix.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
   EXPECT_EQ(MotivosDe(comPix.DescricaoMotivoRejeicaoComando()),
             std::vector<std::u16string>{u"P1-Registrado com QR CODE PIX"});
-  EXPECT_EQ(comPix.QrCode().txId(), u"TXID0001");
-  EXPECT_EQ(Copy(comPix.QrCode().url(), 1, 29), u"qrpix.bradesco.com.br/qr/v2/0");
+  EXPECT_EQ(comPix.QrCode().url(), kUrlPix);
+  EXPECT_FALSE(comPix.QrCode().emv().empty());
 }
 
 TEST(BradescoRetorno400, ArquivoDeOutroBancoRecusado) {
   CenarioBradesco c;
+  c.boleto.SetNomeArqRetorno(u"retorno.ret");
+  TStringList linhas;
+  linhas.Add(Header400(u"341"));
+  linhas.Add(Linha400({u"00000000002P", u"06", u"00        ", 2}));
+  linhas.Add(LinhaFixa(400).Put(1, u"9").texto);
   try {
-    Ler(c, {Header400(u"341"), Linha400({u"00000000002P", u"06", u"00        ", 2}),
-            LinhaFixa(400).Put(1, u"9").texto});
+    c.Banco().LerRetorno400(linhas);
     FAIL() << "file of bank 341 read as Bradesco's";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"retorno.retnão é um arquivo de retorno do BRADESCO");
@@ -221,16 +228,22 @@ TEST(BradescoRetorno240, SegmentosTEUViramTitulos) {
 
 // --- PIX record -------------------------------------------------------------------------------
 
+// The identifier's columns lie inside the URL's, as the bank's record gives them: both are read
+// where the record places them.
 TEST(BradescoRetorno400, RegistroTipo4LevaOPixAoTitulo) {
   CenarioBradesco c;
   c.boleto.Cedente().SetCidade(u"Sao Paulo");
   TZuvoTitulo& t = c.Titulo(u"1");
-  const std::u16string url = u"qrpix.bradesco.com.br/qr/v2/0123456789";
-  c.Banco().LerRetorno400Transacao4(t, LinhaFixa(400).Put(1, u"4").Put(77, url).Put(106, u"TX01").texto);
-  EXPECT_EQ(t.QrCode().txId(), u"TX01");
-  EXPECT_EQ(Copy(t.QrCode().url(), 1, 29), Copy(url, 1, 29));
+  c.Banco().LerRetorno400Transacao4(t, LinhaFixa(400).Put(1, u"4").Put(77, kUrlPix).texto);
+  EXPECT_EQ(t.QrCode().url(), kUrlPix);
+  EXPECT_EQ(t.QrCode().txId(), Copy(kUrlPix, 30, 35));
   // The dynamic BR Code points at the charge's URL.
-  EXPECT_NE(t.QrCode().emv().find(Copy(url, 1, 29)), std::u16string::npos);
+  EXPECT_NE(t.QrCode().emv().find(kUrlPix), std::u16string::npos);
+
+  // A record without PIX data stops the reading with the BR Code's own refusal.
+  TZuvoTitulo& vazio = c.Titulo(u"2");
+  EXPECT_THROW(c.Banco().LerRetorno400Transacao4(vazio, LinhaFixa(400).Put(1, u"4").texto), Exception);
+  EXPECT_EQ(vazio.QrCode().url(), u"");
 }
 
 }  // namespace
