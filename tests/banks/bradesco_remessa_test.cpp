@@ -51,7 +51,7 @@ TEST(BradescoRemessa400, RegistroTipo1ColunaPorColuna) {
   ASSERT_EQ(r.size(), 400u);
   struct Campo {
     int ini, fim;
-    const char16_t* valor;
+    std::u16string valor;
   };
   const Campo campos[] = {
       {1, 1, u"1"},
@@ -88,7 +88,7 @@ TEST(BradescoRemessa400, RegistroTipo1ColunaPorColuna) {
       {275, 314, u"AV PAULISTA 1000 CJ 5                   "},
       {315, 326, u"            "},
       {327, 334, u"01310100"},
-      {335, 394, std::u16string(60, u' ').c_str()},
+      {335, 394, std::u16string(60, u' ')},
       {395, 400, u"000002"},
   };
   for (const Campo& f : campos) EXPECT_EQ(Col(r, f.ini, f.fim), f.valor) << f.ini << "-" << f.fim;
