@@ -195,6 +195,28 @@ TEST_F(BradescoExports, RemessaCnab240) {
   EXPECT_EQ(Col(l[7], 1, 35), u"23799999" + std::u16string(9, u' ') + u"000001" u"000008" u"000000");
 }
 
+// A remittance stopped by a bad title writes nothing, and the next one numbers its segments from 1.
+TEST_F(BradescoExports, RemessaInterrompidaNaoDeixaRastro) {
+  Host::Titulo ruim;
+  ruim.NossoNumero = "124";
+  ruim.SacadoCEP = "01310-1000";
+  ASSERT_EQ(host_.NovoTitulo(ruim), u"OK");
+  Opcoes("CNAB240", "interrompida.rem");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Host::Texto(host_.GerarRemessa(1)), u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos");
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(dir_ / "interrompida.rem"));
+
+  ASSERT_EQ(Host::Texto(host_.LimparBoletos()), u"OK");
+  ASSERT_EQ(host_.NovoTitulo(Host::Titulo{}), u"OK");
+  Opcoes("CNAB240", "seguinte.rem");
+  ASSERT_EQ(Host::Texto(host_.GerarRemessa(2)), u"OK");
+  const std::vector<std::u16string> l = LerArquivo(dir_ / "seguinte.rem");
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(Col(l[2], 9, 14), u"00001P");
+  EXPECT_EQ(Col(l[4], 18, 23), u"000004");
+}
+
 TEST_F(BradescoExports, RetornoCnab400) {
   auto detalhe = [](const char16_t* nosso, const char16_t* ocorrencia, const char16_t* venc, const char16_t* valor,
                     const char16_t* pago, int seq) {
