@@ -85,6 +85,10 @@ TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {
   return Grava(ini, fim, PadRight(UpperCase(texto), Tamanho(ini, fim), u' '));
 }
 
+TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
+  return Grava(ini, fim, PadLeft(texto, Tamanho(ini, fim), u' '));
+}
+
 TRegistro& TRegistro::L(int ini, int fim, std::u16string_view literal) { return Grava(ini, fim, literal); }
 
 TRegistro& TRegistro::Brancos(int ini, int fim) { return Grava(ini, fim, Space(Tamanho(ini, fim))); }

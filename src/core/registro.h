@@ -28,6 +28,9 @@ class TRegistro {
   TRegistro& A(int ini, int fim, std::u16string_view texto);
   // U: as A, upper-cased (only a-z change).
   TRegistro& U(int ini, int fim, std::u16string_view texto);
+  // Text right-aligned, blank-filled on the left (numbers some tables align with blanks); a
+  // longer text keeps its leftmost characters.
+  TRegistro& Direita(int ini, int fim, std::u16string_view texto);
   // A literal of exactly the field's width.
   TRegistro& L(int ini, int fim, std::u16string_view literal);
   TRegistro& Brancos(int ini, int fim);
