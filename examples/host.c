@@ -111,8 +111,30 @@ int main(int argc, char** argv) {
   }
   printf("%s: the ten functions found; output folder %s\n", library, outputDir);
 
-  /* "Orientação" in Windows-1252, as a host on Windows would pass it. */
-  PrintAnswer("BOL_Banco", lib.Banco("cobBancoDoBrasil", "", "Orienta\xE7\xE3o ao sacado", 0, 1, 9));
+  /* The bank, with a guidance line in Windows-1252 ("Orientação"), as a host on Windows passes it. */
+  PrintAnswer("BOL_Banco", lib.Banco("cobBradesco", "", "Orienta\xE7\xE3o: pagar at\xE9 o vencimento", 0, 0, 0));
+
+  PrintAnswer("BOL_Cedente",
+              lib.Cedente("1234", "5", "Centro", "tcSimples", "01310-100", "S\xE3o Paulo", "11.222.333/0001-81",
+                          "1234567", "", "Sala 1", "12345", "6", "", "Av. Paulista", "", "Empresa Exemplo Ltda",
+                          "1000", "tbCliEmite", "(11) 5555-0000", "tctSimples", "pJuridica", "SP"));
+
+  PrintAnswer("BOL_Boleto", lib.Boleto("", "", outputDir, outputDir, "True", "CNAB400", "False", "", "", "", 1));
+
+  /* Two titles: R$ 150,00 and R$ 1.234,56 (amounts are the value times 10000). */
+  PrintAnswer("BOL_NovoTitulo",
+              lib.NovoTitulo("01/03/2024", "10/03/2024", "NF-1001", "DM", "atNao", "01/03/2024", "09", "1",
+                             "Jos\xE9 da Silva", "111.444.777-35", "Rua das Flores", "12", "Jardim",
+                             "Campinas", "SP", "13000-000", "", "11/03/2024", "05/03/2024", "", "30/12/1899",
+                             "Referente \xE0 nota 1001", "", "", "", "pFisica", "11/03/2024", 1500000, 500, 0, 0,
+                             20000));
+  PrintAnswer("BOL_NovoTitulo",
+              lib.NovoTitulo("01/03/2024", "20/03/2024", "NF-1002", "DM", "atNao", "01/03/2024", "09", "2",
+                             "Comercial Souza ME", "11.222.333/0001-81", "Av. Brasil", "500", "Centro",
+                             "Rio de Janeiro", "RJ", "20000-000", "", "21/03/2024", "15/03/2024", "",
+                             "30/12/1899", "", "", "", "", "pJuridica", "21/03/2024", 12345600, 0, 0, 0, 0));
+
+  PrintAnswer("BOL_DadosTitulo(0)", lib.DadosTitulo(0));
   PrintAnswer("BOL_DadosUltimoTitulo", lib.DadosUltimoTitulo());
 
   dlclose(handle);

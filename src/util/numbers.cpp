@@ -614,7 +614,8 @@ std::string HexToAscii(std::u16string_view HexStr) {
   for (size_t p = 0; p + 1 < s.size(); p += 2) {
     const int hi = HexDigit(s[p]), lo = HexDigit(s[p + 1]);
     if (hi < 0 || lo < 0) {
-      const std::u16string pair = u"$" + s.substr(p, 2);
+      std::u16string pair(1, u'$');
+      pair.append(s, p, 2);
       throw Exception(ZuvoStr(Format(kInvalidInteger, {pair})));
     }
     out.push_back(static_cast<char>(hi * 16 + lo));

@@ -109,6 +109,17 @@ bool TZuvoValidador::Validar() {
   return false;
 }
 
+std::u16string TZuvoValidador::DoisDigitos(std::u16string base) {
+  // The second digit is computed over the base followed by the first, with the same weights.
+  fsModulo.SetDocumento(base);
+  fsModulo.Calcular();
+  const char16_t d1 = DigitChar(fsModulo.DigitoFinal());
+  base.push_back(d1);
+  fsModulo.SetDocumento(base);
+  fsModulo.Calcular();
+  return {d1, DigitChar(fsModulo.DigitoFinal())};
+}
+
 void TZuvoValidador::ValidarCPF() {
   if (fsAjustarTamanho) fsDocto = PadLeft(fsDocto, 11, u'0');
   if (fsDocto.size() != 11 || !IsDigitString(fsDocto)) {
@@ -129,17 +140,9 @@ void TZuvoValidador::ValidarCPF() {
   fsModulo.SetMultiplicadorFinal(11);
   fsModulo.SetMultiplicadorAtual(0);
   fsModulo.SetFormulaDigito(frModulo11);
-  std::u16string base = fsDocto.substr(0, 9);
-  fsModulo.SetDocumento(base);
-  fsModulo.Calcular();
-  const char16_t d1 = DigitChar(fsModulo.DigitoFinal());
-  base.push_back(d1);
-  fsModulo.SetDocumento(base);
-  fsModulo.Calcular();
-  const char16_t d2 = DigitChar(fsModulo.DigitoFinal());
-  fsDigitoCalculado = {d1, d2};
+  fsDigitoCalculado = DoisDigitos(fsDocto.substr(0, 9));
 
-  if (fsDocto[9] != d1 || fsDocto[10] != d2) {
+  if (fsDocto.compare(9, 2, fsDigitoCalculado) != 0) {
     fsMsgErro = u"CPF inválido.";
     if (fsExibeDigitoCorreto) fsMsgErro += u".. Dígito calculado: " + fsDigitoCalculado;
   }
@@ -157,17 +160,9 @@ void TZuvoValidador::ValidarCNPJ() {
   }
 
   fsModulo.CalculoPadrao();
-  std::u16string base = fsDocto.substr(0, 12);
-  fsModulo.SetDocumento(base);
-  fsModulo.Calcular();
-  const char16_t d1 = DigitChar(fsModulo.DigitoFinal());
-  base.push_back(d1);
-  fsModulo.SetDocumento(base);
-  fsModulo.Calcular();
-  const char16_t d2 = DigitChar(fsModulo.DigitoFinal());
-  fsDigitoCalculado = {d1, d2};
+  fsDigitoCalculado = DoisDigitos(fsDocto.substr(0, 12));
 
-  if (fsDocto[12] != d1 || fsDocto[13] != d2) {
+  if (fsDocto.compare(12, 2, fsDigitoCalculado) != 0) {
     fsMsgErro = u"CNPJ inválido.";
     if (fsExibeDigitoCorreto) fsMsgErro += u".. Digito calculado: " + fsDigitoCalculado;
   }

@@ -76,6 +76,7 @@ class TZuvoValidador {
   std::u16string Formatar() const;
 
  private:
+  std::u16string DoisDigitos(std::u16string base);
   void ValidarCPF();
   void ValidarCNPJ();
 

@@ -1,0 +1,197 @@
+// The setup and title exports as a host drives them (through dlopen), and the library state they
+// leave behind (through the same bodies linked in-process).
+#include <gtest/gtest.h>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/boleto.h"
+#include "support/host.h"
+#include "util/dates.h"
+
+using namespace tavro;
+using tavro::teste::Campos;
+using tavro::teste::Host;
+
+namespace {
+
+// Every test runs in its own process, so each starts with a fresh library state.
+class ExportsHost : public ::testing::Test {
+ protected:
+  Host host;
+};
+
+TEST_F(ExportsHost, FirstCallMayBeNovoTituloAndDadosAnswersSeventeenFields) {
+  Host::Titulo t;
+  t.ValorDocumento = 12345000;  // 1234,50
+  t.NossoNumero = "123";
+  ASSERT_EQ(host.NovoTitulo(t), u"OK");
+  const std::u16string r = Host::Texto(host.DadosTitulo(0));
+  const auto campos = Campos(r);
+  ASSERT_EQ(campos.size(), 18u) << ToUtf8(r);
+  EXPECT_EQ(campos[0], u"OK");
+  EXPECT_EQ(campos[1], u"0000000123");  // base layout: 10 digits
+  EXPECT_EQ(campos[2], u"NF-1");
+  EXPECT_EQ(campos[3], u"1234,5");
+  EXPECT_EQ(campos[4], u"0");
+  EXPECT_EQ(campos[13], u"Pagador Teste");
+  EXPECT_EQ(campos[15], u"30/12/1899");  // credit date not set
+}
+
+TEST_F(ExportsHost, DadosUltimoTituloOnAnEmptyListWithoutMessageBox) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Host::Texto(host.DadosUltimoTitulo()), u"List index out of bounds (-1)");
+  EXPECT_EQ(Host::Texto(host.DadosTitulo(3)), u"List index out of bounds (3)");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(ExportsHost, PositionZeroAnswersTheFirstTitleNotTheLast) {
+  ASSERT_EQ(host.DefineBanco("cobBradesco"), u"OK");
+  Host::Titulo a, b;
+  a.NossoNumero = "1";
+  a.ValorDocumento = 1000000;
+  b.NossoNumero = "2";
+  b.ValorDocumento = 2000000;
+  ASSERT_EQ(host.NovoTitulo(a), u"OK");
+  ASSERT_EQ(host.NovoTitulo(b), u"OK");
+  const auto primeiro = Campos(Host::Texto(host.DadosTitulo(0)));
+  const auto ultimo = Campos(Host::Texto(host.DadosUltimoTitulo()));
+  ASSERT_EQ(primeiro.size(), 18u);
+  ASSERT_EQ(ultimo.size(), 18u);
+  EXPECT_EQ(primeiro[3], u"100");
+  EXPECT_EQ(ultimo[3], u"200");
+  EXPECT_NE(primeiro[5], ultimo[5]);
+  EXPECT_EQ(Copy(primeiro[5], 10, 10), u"0000010000");
+  EXPECT_EQ(Copy(ultimo[5], 10, 10), u"0000020000");
+}
+
+TEST_F(ExportsHost, InvalidDateInBolBoletoShowsTheBoxAndStopsTheCall) {
+  ::testing::internal::CaptureStderr();
+  Host::Opcoes o;
+  o.DataArquivo = "31/02/2024";
+  EXPECT_EQ(host.DefineBoleto(o), u"'31/02/2024' is not a valid date");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tavroboleto: '31/02/2024' is not a valid date\n");
+}
+
+TEST_F(ExportsHost, CnpjRefusalHasNoMessageBox) {
+  Host::Beneficiario c;
+  c.TipoInscricao = "pJuridica";
+  c.CNPJCPF = "11144477735";
+  ::testing::internal::CaptureStderr();
+  const std::u16string r = host.DefineCedente(c);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(r, u"OK");
+  EXPECT_NE(r.find(u"CNPJ"), std::u16string::npos) << ToUtf8(r);
+}
+
+TEST_F(ExportsHost, UnknownCodedNameIsRefusedClearly) {
+  EXPECT_EQ(host.DefineBanco("cobFoo"), u"Valor inválido para TipoCobranca: 'cobFoo'");
+  // Kinds without a name entry cannot be chosen by name.
+  EXPECT_EQ(host.DefineBanco("cobBancoInter"), u"Valor inválido para TipoCobranca: 'cobBancoInter'");
+}
+
+TEST_F(ExportsHost, LerRetornoOfAMissingFile) {
+  ASSERT_EQ(host.NovoTitulo(Host::Titulo{}), u"OK");
+  ::testing::internal::CaptureStderr();
+  const std::u16string r = Host::Texto(host.LerRetorno("/nonexistent/retorno.ret"));
+  const std::string box = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r, u"Cannot open file \"/nonexistent/retorno.ret\". No such file or directory");
+  EXPECT_EQ(box, "tavroboleto: " + ToUtf8(r) + "\n");
+  EXPECT_EQ(Host::Texto(host.DadosUltimoTitulo()), u"List index out of bounds (-1)");
+}
+
+// In-process: the same bodies, with the state inspected directly.
+class ExportsEstado : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = SetMessageSink([this](const std::u16string& m) { caixa_.push_back(m); });
+  }
+  void TearDown() override { SetMessageSink(anterior_); }
+  TZuvoBoleto& Boleto() { return *Initialize().Boleto; }
+  static std::u16string R(const char16_t* r) { return r; }
+
+  std::vector<std::u16string> caixa_;
+  MessageSink anterior_;
+};
+
+TEST_F(ExportsEstado, OrientationLineOncePerKindAndAfterTheNewLayoutsOwn) {
+  R(api::BOL_Banco("cobBradesco", "", "Linha do host", 0, 0, 0));
+  R(api::BOL_Banco("cobBradesco", "", "Linha do host", 0, 0, 0));
+  EXPECT_EQ(Boleto().Banco().OrientacoesBanco().Text(), u"Linha do host\r\n");
+  R(api::BOL_Banco("cobCaixaSicob", "", "Outra", 0, 0, 0));
+  const TStringList& linhas = Boleto().Banco().OrientacoesBanco();
+  ASSERT_GE(linhas.Count(), 2);
+  EXPECT_EQ(linhas[linhas.Count() - 1], u"Outra");
+  EXPECT_EQ(Boleto().Banco().Numero(), 104);
+}
+
+TEST_F(ExportsEstado, HostSizeOverridesTheLayoutsUntilTheBankChanges) {
+  R(api::BOL_Banco("cobBradesco", "", "", 7, 0, 0));
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 7);
+  R(api::BOL_Banco("cobItau", "", "", 0, 0, 0));
+  EXPECT_NE(Boleto().Banco().TamanhoMaximoNossoNum(), 7);
+}
+
+TEST_F(ExportsEstado, CedenteStoresTheCpfFormatted) {
+  EXPECT_EQ(R(api::BOL_Cedente("1234", "5", "", "tcSimples", "", "", "11144477735", "", "", "", "12345", "6", "",
+                                "", "", "Fulano", "", "tbCliEmite", "", "tctSimples", "pFisica", "SP")),
+            u"OK");
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"111.444.777-35");
+  EXPECT_EQ(Boleto().Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(Boleto().Cedente().DigitoVerificadorAgenciaConta(), u"0");
+  EXPECT_TRUE(caixa_.empty());
+}
+
+TEST_F(ExportsEstado, BolBoletoKeepsPreviousDateWhenEmptyAndStopsAtAnInvalidOne) {
+  auto boleto = [](const char* data, const char* dir) {
+    return R(api::BOL_Boleto(data, "", dir, "", "True", "CNAB240", "False", "", "", "", 3));
+  };
+  EXPECT_EQ(boleto("15/03/2024", "/tmp/a"), u"OK");
+  EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 15));
+  EXPECT_EQ(Boleto().LayoutRemessa(), TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(boleto("", "/tmp/b"), u"OK");
+  EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 15));
+  EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
+  EXPECT_EQ(boleto("31/02/2024", "/tmp/c"), u"'31/02/2024' is not a valid date");
+  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"'31/02/2024' is not a valid date"});
+  EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
+  EXPECT_EQ(R(api::BOL_Boleto("", "", "", "", "talvez", "", "False", "", "", "", 0)),
+            u"'talvez' is not a valid boolean value");
+}
+
+TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
+  Boleto().ListadeBoletos().Clear();
+  const char16_t* r = api::BOL_NovoTitulo("01/03/2024", "10/03/2024", "1", "DM", "atNao", "01/03/2024", "", "1",
+                                          "P", "", "", "", "", "", "", "", "", "11/03/2024", "05/03/2024", "",
+                                          "30/12/1899", "", "", "", "", "pFisica", "", 100, 0, 0, 0, 0);
+  EXPECT_EQ(R(r), u"'' is not a valid date");
+  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"'' is not a valid date"});
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+}
+
+TEST_F(ExportsEstado, NovoTituloFillsTheTitle) {
+  Boleto().ListadeBoletos().Clear();
+  const char16_t* r = api::BOL_NovoTitulo(
+      "01/03/2024", "10/03/2024", "NF 7", "DS", "atSim", "02/03/2024", "", "42", "Fulano", "111", "Rua",
+      "5", "Bairro", "Cidade", "RJ", "20000-000", "", "11/03/2024", "05/03/2024", "", "20/03/2024",
+      "linha 1\r\nlinha 2\nlinha 3", "", "01", "02", "pJuridica", "12/03/2024", 1234500, 1500, 2500, 3500, 20000);
+  ASSERT_EQ(R(r), u"OK");
+  TZuvoTitulo& t = Boleto().ListadeBoletos()[0];
+  EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 3, 10));
+  EXPECT_EQ(t.NossoNumero(), u"0000000042");
+  EXPECT_EQ(t.ValorDocumento().Raw(), 1234500);
+  EXPECT_EQ(t.ValorMoraJuros().Raw(), 1500);
+  EXPECT_EQ(t.DiasDeProtesto(), 10);
+  EXPECT_DOUBLE_EQ(t.PercentualMulta(), 2.0);
+  EXPECT_EQ(t.Mensagem().Count(), 3);
+  EXPECT_EQ(t.Sacado().Pessoa(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(t.Aceite(), TZuvoAceiteTitulo::atSim);
+  EXPECT_EQ(t.LocalPagamento(), u"");  // the host's empty text replaces the bank's default
+  EXPECT_EQ(t.DataMulta(), EncodeDate(2024, 3, 12));
+}
+
+TEST_F(ExportsEstado, PrintWithoutDriverSaysSo) {
+  EXPECT_EQ(R(api::BOL_Imprimir(0)), u"Nenhum componente \"ZuvoBoletoFC\" associado");
+  EXPECT_EQ(caixa_.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The bank facade: layout replacement, values written into the layout, payment place cache and
+// the bank kind of a return file's bank number.
+#include <gtest/gtest.h>
+
+#include "core/boleto.h"
+
+using namespace tavro;
+
+namespace {
+
+TEST(Banco, FreshComponentHasNoBank) {
+  TZuvoBoleto boleto;
+  EXPECT_EQ(boleto.Banco().Numero(), 0);
+  EXPECT_EQ(boleto.Banco().Nome(), u"Não definido");
+  boleto.Banco().SetNumero(341);
+  EXPECT_EQ(boleto.Banco().Numero(), 0);
+}
+
+TEST(Banco, SameKindKeepsValuesAnotherKindStartsAgain) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  const int original = banco.TamanhoMaximoNossoNum();
+  banco.SetTamanhoMaximoNossoNum(5);
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 5);
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  EXPECT_EQ(banco.TamanhoMaximoNossoNum(), original);
+}
+
+TEST(Banco, DefaultPaymentPlaceFollowsTheBankHostTextSurvives) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  const std::u16string itau = banco.LocalPagamento();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  EXPECT_NE(banco.LocalPagamento(), itau);
+  EXPECT_EQ(banco.LocalPagamento(), banco.BancoClass().GetLocalPagamento());
+  banco.SetLocalPagamento(u"Em qualquer banco   ");
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  EXPECT_EQ(banco.LocalPagamento(), u"Em qualquer banco");
+}
+
+TEST(Banco, GetTipoCobrancaByBankNumber) {
+  TZuvoBoleto boleto;
+  using enum TZuvoTipoCobranca;
+  struct Caso {
+    int numero;
+    const char16_t* carteira;
+    TZuvoTipoCobranca tipo;
+  } casos[] = {{1, u"", cobBancoDoBrasil},       {353, u"", cobSantander},     {33, u"", cobSantander},
+               {237, u"", cobBradesco},          {341, u"", cobItau},          {748, u"", cobSicred},
+               {756, u"", cobBancoob},           {104, u"", cobCaixaEconomica}, {97, u"", cobCrediSIS},
+               {643, u"009", cobBancoPineBradesco}, {643, u"1", cobBancoPine}, {637, u"109", cobBancoSofisaItau},
+               {637, u"0", cobBancoSofisaSantander}, {655, u"", cobBancoVotorantim}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(boleto.GetTipoCobranca(c.numero, c.carteira), c.tipo) << c.numero;
+  try {
+    boleto.GetTipoCobranca(643, u"");
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"'' is not a valid integer value");
+  }
+  try {
+    boleto.GetTipoCobranca(999);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999");
+  }
+}
+
+TEST(Boleto, RequiredBeneficiaryDataInOrder) {
+  TZuvoBoleto boleto;
+  TZuvoCedente& c = boleto.Cedente();
+  auto mensagem = [&]() -> std::u16string {
+    try {
+      boleto.ChecarDadosObrigatorios();
+      return u"";
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+  };
+  EXPECT_EQ(mensagem(), u"Nome do cedente não informado");
+  c.SetNome(u"Empresa");
+  EXPECT_EQ(mensagem(), u"Conta não informada");
+  c.SetConta(u"123");
+  EXPECT_EQ(mensagem(), u"Dígito da conta não informado");
+  c.SetContaDigito(u"4");
+  EXPECT_EQ(mensagem(), u"Agência não informada");
+  c.SetAgencia(u" ");  // blanks are content
+  EXPECT_EQ(mensagem(), u"Dígito da agência não informado");
+  c.SetAgenciaDigito(u"0");
+  EXPECT_EQ(mensagem(), u"");
+}
+
+}  // namespace

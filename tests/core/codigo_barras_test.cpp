@@ -1,0 +1,140 @@
+// Barcode, due-date factor, digitable line and nosso número digit of the layout base class.
+#include <gtest/gtest.h>
+
+#include "core/boleto.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+using namespace tavro;
+
+namespace {
+
+// A bank 001 layout whose free field is fixed, as in the worked example of the barcode rules.
+class LayoutDeTeste : public TZuvoBancoClass {
+ public:
+  explicit LayoutDeTeste(TZuvoBanco* owner) : TZuvoBancoClass(owner) { fpNumero = 1; }
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo&) override { return u"0000001234567890123456717"; }
+};
+
+struct CasoFator {
+  int ano, mes, dia;
+  const char16_t* fator;
+};
+
+class FatorVencimento : public ::testing::TestWithParam<CasoFator> {};
+
+TEST_P(FatorVencimento, CyclesOf9000DaysFrom3July2000) {
+  TZuvoBoleto boleto;
+  const CasoFator& c = GetParam();
+  EXPECT_EQ(boleto.Banco().BancoClass().CalcularFatorVencimento(EncodeDate(c.ano, c.mes, c.dia)), c.fator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, FatorVencimento,
+                         ::testing::Values(CasoFator{2000, 7, 3, u"1000"}, CasoFator{2025, 2, 21, u"9999"},
+                                           CasoFator{2025, 2, 22, u"1000"}, CasoFator{2024, 1, 1, u"9582"},
+                                           CasoFator{1997, 10, 8, u"0001"}, CasoFator{1997, 10, 7, u"0000"},
+                                           CasoFator{1975, 11, 13, u"0000"}, CasoFator{1990, 1, 1, u"0000"},
+                                           CasoFator{1975, 11, 12, u"1000"}));
+
+TEST(FatorVencimento, ZeroDateIsFourZeros) {
+  TZuvoBoleto boleto;
+  EXPECT_EQ(boleto.Banco().BancoClass().CalcularFatorVencimento(0), u"0000");
+}
+
+// Modulo 10 with weights 2,1 from the right, products above 9 summed by digits (FEBRABAN).
+int Modulo10(const std::u16string& s) {
+  int soma = 0, peso = 2;
+  for (auto it = s.rbegin(); it != s.rend(); ++it) {
+    int p = (*it - u'0') * peso;
+    soma += p / 10 + p % 10;
+    peso = peso == 2 ? 1 : 2;
+  }
+  return (10 - soma % 10) % 10;
+}
+
+TEST(CodigoBarras, WorkedExampleAndItsDigitableLine) {
+  TZuvoBoleto boleto;
+  LayoutDeTeste layout(&boleto.Banco());
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(EncodeDate(2024, 1, 1));
+  t.SetValorDocumento(Currency::FromCents(12345));
+  const std::u16string cb = layout.MontarCodigoBarras(t);
+  EXPECT_EQ(cb, u"00196958200000123450000001234567890123456717");
+  const std::u16string linha = layout.MontarLinhaDigitavel(cb, &t);
+  EXPECT_EQ(linha, u"00190.00009 01234.567897 01234.567178 6 95820000012345");
+  // The three field digits, recomputed independently.
+  EXPECT_EQ(linha[10] - u'0', Modulo10(u"001900000"));
+  EXPECT_EQ(linha[23] - u'0', Modulo10(u"0123456789"));
+  EXPECT_EQ(linha[36] - u'0', Modulo10(u"0123456717"));
+}
+
+TEST(CodigoBarras, PlainBaseObjectHasNoFreeField) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  EXPECT_EQ(boleto.Banco().MontarCodigoBarras(t), u"0009500000000000000");
+  // Past the end of a short barcode the line is simply shorter.
+  EXPECT_NO_THROW(boleto.Banco().MontarLinhaDigitavel(u"0009500000000000000", &t));
+}
+
+TEST(CodigoBarras, GeneralDigitIsNeverZero) {
+  TZuvoBoleto boleto;
+  TZuvoBancoClass& b = boleto.Banco().BancoClass();
+  // 43 zeros weigh 0: remainder 0 gives "1"; "0...01" weighs 2, remainder 2, digit 9.
+  EXPECT_EQ(b.CalcularDigitoCodigoBarras(std::u16string(43, u'0')), u"1");
+  EXPECT_EQ(b.CalcularDigitoCodigoBarras(std::u16string(42, u'0') + u"1"), u"9");
+  // "...05" weighs 10, remainder 10, 11 - 10 = 1; "...06" weighs 12, remainder 1 -> "1".
+  EXPECT_EQ(b.CalcularDigitoCodigoBarras(std::u16string(42, u'0') + u"6"), u"1");
+}
+
+TEST(CodigoBarras, AmountThatDoesNotFitIsRefusedNotCut) {
+  TZuvoBoleto boleto;
+  LayoutDeTeste layout(&boleto.Banco());
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetValorDocumento(Currency::FromCents(9999999999));
+  EXPECT_EQ(Copy(layout.MontarCodigoBarras(t), 10, 10), u"9999999999");
+  t.SetValorDocumento(Currency::FromCents(10000000000));
+  EXPECT_THROW(layout.MontarCodigoBarras(t), Exception);
+  t.SetValorDocumento(Currency::FromCents(-1));
+  EXPECT_THROW(layout.MontarCodigoBarras(t), Exception);
+}
+
+TEST(NossoNumero, BaseDigitIsModulo11OverWalletAndNumber) {
+  TZuvoBoleto boleto;
+  // A bank with two-digit wallets keeps "09"; the digit itself comes from the base rules.
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUniprime);
+  boleto.Banco().SetTamanhoMaximoNossoNum(10);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetCarteira(u"09");
+  t.SetNossoNumero(u"0000000123");
+  ASSERT_EQ(t.Carteira() + t.NossoNumero(), u"090000000123");
+  LayoutDeTeste base(&boleto.Banco());
+  // "090000000123" with weights 2..9 from the right weighs 52: 52 mod 11 = 8, 11 - 8 = 3.
+  EXPECT_EQ(base.CalcularDigitoVerificador(t), u"3");
+}
+
+TEST(NossoNumero, BankIssuedTitlesCarryZeros) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTamanhoMaximoNossoNum(11);
+  boleto.Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetNossoNumero(u"123");
+  std::u16string nn, dv;
+  boleto.Banco().BancoClass().ValidaNossoNumeroResponsavel(nn, dv, t);
+  EXPECT_EQ(nn, u"00000000000");
+  EXPECT_EQ(dv, u"0");
+}
+
+TEST(CamposImpressos, BaseFields) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  boleto.Cedente().SetAgencia(u"1234");
+  boleto.Cedente().SetConta(u"56789");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetCarteira(u"RG");
+  EXPECT_EQ(banco.MontarCampoCodigoCedente(t), u"1234-/0000056789-");
+  EXPECT_EQ(banco.MontarCampoCarteira(t), u"RG");
+  EXPECT_EQ(banco.LocalPagamento(), u"Pagar preferencialmente nas agencias do Não definido");
+  EXPECT_EQ(t.LocalPagamento(), u"Pagar preferencialmente nas agencias do Não definido");
+}
+
+}  // namespace

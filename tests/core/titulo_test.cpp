@@ -1,0 +1,134 @@
+// Setters of titles and beneficiary: normalisation, refusals and the protest date/days rules.
+#include <gtest/gtest.h>
+
+#include "core/boleto.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+using namespace tavro;
+
+namespace {
+
+TEST(Titulo, NossoNumeroKeepsDigitsAndZeroFillsToTheBankMaximum) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTamanhoMaximoNossoNum(8);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetNossoNumero(u"12.345-6");
+  EXPECT_EQ(t.NossoNumero(), u"00123456");
+  try {
+    t.SetNossoNumero(u"123456789");
+    FAIL() << "too long a nosso número must be refused";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Tamanho Máximo do Nosso Número é: 8");
+  }
+  EXPECT_EQ(t.NossoNumero(), u"00123456");
+  t.SetNossoNumero(u"");
+  EXPECT_EQ(t.NossoNumero(), u"00000000");
+}
+
+TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);  // wallet size 3
+  ASSERT_EQ(boleto.Banco().TamanhoCarteira(), 3);
+  struct Caso {
+    const char16_t* entrada;
+    const char16_t* guardado;
+  } casos[] = {{u"9", u"009"}, {u"1234", u"123"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
+  for (const Caso& c : casos) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetCarteira(c.entrada);
+    EXPECT_EQ(t.Carteira(), c.guardado) << ToUtf8(c.entrada);
+  }
+}
+
+TEST(Titulo, DocumentValueRoundsHalvesToTheEvenCent) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  struct Caso {
+    int64_t raw, esperado;
+  } casos[] = {{101250, 101200}, {101350, 101400}, {101251, 101300}, {-101250, -101200}};
+  for (const Caso& c : casos) {
+    t.SetValorDocumento(Currency::FromRaw(c.raw));
+    EXPECT_EQ(t.ValorDocumento().Raw(), c.esperado) << c.raw;
+  }
+}
+
+TEST(Titulo, ProtestDateAndDaysFollowTheDueDate) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(EncodeDate(2024, 3, 10));
+  t.SetDiasDeProtesto(5);
+  EXPECT_EQ(t.DataProtesto(), EncodeDate(2024, 3, 15));
+  t.SetVencimento(EncodeDate(2024, 3, 12));
+  EXPECT_EQ(t.DataProtesto(), EncodeDate(2024, 3, 15));
+  EXPECT_EQ(t.DiasDeProtesto(), 3);
+  t.SetDataProtesto(EncodeDate(2024, 3, 20));
+  EXPECT_EQ(t.DiasDeProtesto(), 8);
+  t.SetDiasDeProtesto(2);
+  EXPECT_EQ(t.DataProtesto(), EncodeDate(2024, 3, 14));
+}
+
+TEST(Titulo, InterestCodeMustBeAcceptedByTheBank) {
+  TZuvoBoleto boleto;  // base layout accepts "12"
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  for (const char16_t* ok : {u"1", u"2", u"12"}) EXPECT_NO_THROW(t.SetCodigoMora(ok));
+  try {
+    t.SetCodigoMora(u"3");
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Código de Mora/Juros informado não é permitido para este banco!");
+  }
+  EXPECT_EQ(t.CodigoMora(), u"12");
+}
+
+TEST(Titulo, NewTitleTakesBankPaymentPlaceAndBeneficiaryCharacteristic) {
+  TZuvoBoleto boleto;
+  boleto.Cedente().SetCaracTitulo(TZuvoCaracTitulo::tcVendor);
+  boleto.Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  EXPECT_EQ(t.CaracTitulo(), TZuvoCaracTitulo::tcVendor);
+  EXPECT_EQ(t.CarteiraEnvio(), TZuvoCarteiraEnvio::tceBanco);
+  EXPECT_EQ(t.EspecieDoc(), u"DM");
+  EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRemessaRegistrar);
+}
+
+TEST(Cedente, AgencyAndAccountAreZeroFilledWhenNumeric) {
+  TZuvoBoleto boleto;
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgencia(u"123");
+  EXPECT_EQ(c.Agencia(), u"0123");
+  c.SetAgencia(u"12-3");
+  EXPECT_EQ(c.Agencia(), u"12-3");
+  c.SetAgencia(u"0");
+  EXPECT_EQ(c.Agencia(), u"0");
+  c.SetConta(u"456");
+  EXPECT_EQ(c.Conta(), u"0000000456");
+}
+
+TEST(Cedente, DocumentIsValidatedByKindAndStoredFormatted) {
+  TZuvoBoleto boleto;
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetTipoInscricao(TZuvoPessoa::pFisica);
+  c.SetCNPJCPF(u"11144477735");
+  EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
+  c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+  c.SetCNPJCPF(u"11222333000181");
+  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  // A CPF given to a company fails with the validator's CNPJ message and keeps the old value.
+  EXPECT_THROW(c.SetCNPJCPF(u"11144477735"), Exception);
+  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  c.SetCNPJCPF(u"");
+  EXPECT_EQ(c.CNPJCPF(), u"");
+}
+
+TEST(ListaDeBoletos, IndexOutOfBoundsMessage) {
+  TZuvoBoleto boleto;
+  try {
+    boleto.ListadeBoletos()[-1];
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"List index out of bounds (-1)");
+  }
+}
+
+}  // namespace
