@@ -1,6 +1,9 @@
 // Banco do Brasil return files of both families, built column by column in the test, and the
 // bank's code tables.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "banks/brasil_ambiente.h"
 #include "util/numbers.h"
 
@@ -293,6 +296,45 @@ TEST_F(Retorno, Cnab400RefusesAnotherBanksFile) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"C:\\ret\\cb.retnão é um arquivo de retorno do Banco do Brasil");
   }
+}
+
+// --- Untrusted input ----------------------------------------------------------------------------
+
+// Cut or scrambled lines end in a clear error or in titles, never in undefined behaviour.
+TEST_F(Retorno, DamagedFilesFailCleanly) {
+  Cedente().SetConvenio(u"123456");
+  const TStringList bom240 = Arquivo240({SegmentoT(u"00001", u"06", u"12345678901234567   ", u"A1"),
+                                         SegmentoU(u"00002", u"06")});
+  const TStringList bom400 = Arquivo400(Header400(u"123456"), {{.motivo = u"01"}, {.ocorrencia = u"03"}});
+  uint32_t semente = 12345;
+  auto aleatorio = [&semente] {
+    semente = semente * 1103515245u + 12345u;
+    return semente >> 16;
+  };
+  for (const TStringList* bom : {&bom240, &bom400}) {
+    boleto.SetLayoutRemessa(bom == &bom240 ? TZuvoLayoutRemessa::c240 : TZuvoLayoutRemessa::c400);
+    for (int linha = 0; linha < bom->Count(); ++linha) {
+      for (int variante = 0; variante < 12; ++variante) {
+        TStringList arquivo = *bom;
+        std::u16string& l = arquivo[linha];
+        if (variante < 6) {
+          l = l.substr(0, std::min(l.size(), static_cast<size_t>(variante * 47)));
+        } else {
+          for (int k = 0; k < 20; ++k) l[aleatorio() % l.size()] = static_cast<char16_t>(u' ' + aleatorio() % 95);
+        }
+        try {
+          if (bom == &bom240)
+            BB().LerRetorno240(arquivo);
+          else
+            BB().LerRetorno400(arquivo);
+        } catch (const Exception&) {
+        }
+      }
+    }
+  }
+  TStringList vazio;
+  EXPECT_THROW(BB().LerRetorno240(vazio), Exception);
+  EXPECT_THROW(BB().LerRetorno400(vazio), Exception);
 }
 
 // --- Code tables ------------------------------------------------------------------------------
