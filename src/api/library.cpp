@@ -272,7 +272,9 @@ const char16_t* BOL_NovoTitulo(
 
 const char16_t* BOL_Imprimir(int32_t tipoImpressao) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    if (tipoImpressao == 1 && state.BoletoFC) state.BoletoFC->SetLayOut(TZuvoBolLayOut::lCarne);
+    // The layout goes to the driver that will print, the one linked to the component.
+    TZuvoBoletoFCClass* driver = state.Boleto->ZuvoBoletoFC();
+    if (tipoImpressao == 1 && driver) driver->SetLayOut(TZuvoBolLayOut::lCarne);
     state.Boleto->Imprimir();
     return u"OK";
   });

@@ -41,28 +41,6 @@ void TZuvoBoleto::ChecarDadosObrigatorios() {
   EhObrigatorioAgenciaDV();
 }
 
-void TZuvoBoleto::Imprimir() {
-  if (!fZuvoBoletoFC) throw Exception(ZuvoStr(u"Nenhum componente \"ZuvoBoletoFC\" associado"));
-  if (fBanco->Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
-  ChecarDadosObrigatorios();
-  fZuvoBoletoFC->Imprimir();
-}
-
-void TZuvoBoleto::Imprimir(int AIndice) {
-  if (!fZuvoBoletoFC) throw Exception(ZuvoStr(u"Nenhum componente \"ZuvoBoletoFC\" associado"));
-  if (fBanco->Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
-  ChecarDadosObrigatorios();
-  const int anterior = fZuvoBoletoFC->IndiceImprimirIndividual();
-  fZuvoBoletoFC->SetIndiceImprimirIndividual(AIndice);
-  try {
-    fZuvoBoletoFC->Imprimir();
-  } catch (...) {
-    fZuvoBoletoFC->SetIndiceImprimirIndividual(anterior);
-    throw;
-  }
-  fZuvoBoletoFC->SetIndiceImprimirIndividual(anterior);
-}
-
 TZuvoTipoCobranca TZuvoBoleto::GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira) {
   using enum TZuvoTipoCobranca;
   // Two numbers are shared by two layouts each; the wallet tells them apart.

@@ -57,9 +57,35 @@ class TZuvoBoleto {
   void EhObrigatorioContaDV();
   void EhObrigatorioNomeBeneficiario();
 
-  // Prints through the linked driver: all titles, or only the one at AIndice.
+  // Prints through the linked driver: all titles (or the driver's own single-title index), or
+  // only the one at AIndice; the driver's index is put back afterwards, also on failure.
   void Imprimir();
   void Imprimir(int AIndice);
+  void Imprimir(std::ostream& AStream);
+  void Imprimir(int AIndice, std::ostream& AStream);
+  // Exports through the linked driver; unlike printing, no bank needs to be chosen.
+  void GerarPDF();
+  void GerarPDF(int AIndex);
+  void GerarPDF(std::ostream& AStream);
+  void GerarPDF(int AIndex, std::ostream& AStream);
+  void GerarHTML();
+  void GerarJPG();
+
+  // Standard instruction lines of a printed title, appended to the layout's lines when
+  // ImprimirMensagemPadrao is on: protest, negative listing, rebate, three discounts, interest,
+  // fine and payment limit, each when its datum is set.
+  void AdicionarMensagensPadroes(TZuvoTitulo& Titulo, TStringList& AStringList);
+  // AValorPercentual percent of AValorDocumento.
+  static double CalcularPercentualValor(double AValorDocumento, double AValorPercentual);
+  std::u16string GerarMensagemPadraoProtesto(TZuvoTitulo& Titulo);
+  std::u16string GerarMensagemPadraoNegativacao(TZuvoTitulo& Titulo);
+  std::u16string GerarMensagemPadraoAbatimento(TZuvoTitulo& Titulo);
+  // Empty when the kind gives no line (no date where one is needed, or a cancelled discount).
+  std::u16string GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZuvoTipoDesconto TipoDesconto,
+                                             Currency ValorDesconto, TDateTime DataDesconto);
+  std::u16string GerarMensagemPadraoJuros(TZuvoTitulo& Titulo);
+  std::u16string GerarMensagemPadraoMulta(TZuvoTitulo& Titulo);
+  std::u16string GerarMensagemPadraoDataLimitePagamento(TZuvoTitulo& Titulo);
 
   // Writes the remittance file of the titles; answers its full name.
   std::u16string GerarRemessa(int NumeroRemessa);

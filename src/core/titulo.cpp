@@ -162,7 +162,7 @@ TZuvoDadosNFe& TZuvoTitulo::CriarNFeNaLista() {
 }
 
 TZuvoBoletoPIXQRCode& TZuvoTitulo::QrCode() {
-  if (fQrCode.emv.empty()) fQrCode = fRetornoWeb.DadosRet;
+  if (fQrCode.emv().empty()) fQrCode = fRetornoWeb.DadosRet;
   return fQrCode;
 }
 

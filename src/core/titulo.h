@@ -1,6 +1,7 @@
 #pragma once
 // A title (one boleto) with its payer, guarantor, occurrence, settlement data and invoices.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,11 +131,16 @@ size_t TZuvoObjectList<T>::CheckIndex(int index) const {
 
 using TZuvoListadeNFes = TZuvoObjectList<TZuvoDadosNFe>;
 
-// PIX data of a hybrid boleto: the BR Code payload, its location URL and transaction id.
-struct TZuvoBoletoPIXQRCode {
-  std::u16string emv;
-  std::u16string url;
-  std::u16string txId;
+// PIX data of a hybrid boleto: the BR Code payload painted as QR code, the URL of the dynamic
+// charge and the bank's transaction id.
+class TZuvoBoletoPIXQRCode {
+  ZUVO_PROPERTY(std::u16string, emv, {})
+  ZUVO_PROPERTY(std::u16string, url, {})
+  ZUVO_PROPERTY(std::u16string, txId, {})
+ public:
+  // Builds the dynamic BR Code of the charge at AURL for the title's beneficiary. The three texts
+  // change together, and only when the payload was built; a failure leaves them as they were.
+  void PIXQRCodeDinamico(const std::u16string& AURL, const std::u16string& ATXID, TZuvoTitulo& ATitulo);
 };
 
 // Web-service return data; on the exported road it stays empty.
@@ -250,6 +256,12 @@ class TZuvoTitulo {
   TZuvoBoletoPIXQRCode& QrCode();
   void SetQrCode(const TZuvoBoletoPIXQRCode& value) { fQrCode = value; }
   TZuvoBoletoRetornoWS& RetornoWeb() { return fRetornoWeb; }
+
+  // This title alone, through its component's print driver.
+  void Imprimir();
+  void Imprimir(std::ostream& AStream);
+  void GerarPDF();
+  void GerarPDF(std::ostream& AStream);
 
  private:
   void AtualizaDadosProtesto();

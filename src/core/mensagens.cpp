@@ -1,0 +1,132 @@
+// The standard instruction lines printed on a boleto. The texts are printed as they stand.
+
+#include <algorithm>
+
+#include "core/boleto.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace tavro {
+
+namespace {
+
+using enum TZuvoTipoDesconto;
+
+constexpr char16_t kReais[] = u"R$ #,##0.00";
+
+std::u16string Data(TDateTime d) { return FormatDateTime(u"dd/mm/yyyy", d); }
+
+std::u16string Dias(TDateTime a, TDateTime b) { return IntToStr(DaysBetween(a, b)); }
+
+// Protest and negative listing share their wording.
+std::u16string MensagemDias(std::u16string_view verbo, TZuvoTipoDiasIntrucao tipo, int dias, TDateTime data,
+                            TDateTime vencimento) {
+  if (tipo == TZuvoTipoDiasIntrucao::diUteis)
+    return std::u16string(verbo) + u" no " + IntToStr(std::max(dias, 1)) + u"º dia útil após o vencimento";
+  return std::u16string(verbo) + u" em " + Dias(data, vencimento) + u" dias corridos após o vencimento";
+}
+
+}  // namespace
+
+void TZuvoBoleto::AdicionarMensagensPadroes(TZuvoTitulo& Titulo, TStringList& AStringList) {
+  if (!ImprimirMensagemPadrao()) return;
+  TZuvoTitulo& t = Titulo;
+  if (t.DataProtesto() != 0) AStringList.Add(GerarMensagemPadraoProtesto(t));
+  if (t.DataNegativacao() != 0) AStringList.Add(GerarMensagemPadraoNegativacao(t));
+  if (!t.ValorAbatimento().IsZero()) AStringList.Add(GerarMensagemPadraoAbatimento(t));
+  // A discount that gives no text still takes its line.
+  if (!t.ValorDesconto().IsZero())
+    AStringList.Add(GerarMensagemPadraoDesconto(t, t.TipoDesconto(), t.ValorDesconto(), t.DataDesconto()));
+  if (!t.ValorDesconto2().IsZero())
+    AStringList.Add(GerarMensagemPadraoDesconto(t, t.TipoDesconto2(), t.ValorDesconto2(), t.DataDesconto2()));
+  if (!t.ValorDesconto3().IsZero())
+    AStringList.Add(GerarMensagemPadraoDesconto(t, t.TipoDesconto3(), t.ValorDesconto3(), t.DataDesconto3()));
+  if (!t.ValorMoraJuros().IsZero()) AStringList.Add(GerarMensagemPadraoJuros(t));
+  if (t.PercentualMulta() != 0) AStringList.Add(GerarMensagemPadraoMulta(t));
+  if (t.DataLimitePagto() != 0) AStringList.Add(GerarMensagemPadraoDataLimitePagamento(t));
+}
+
+double TZuvoBoleto::CalcularPercentualValor(double AValorDocumento, double AValorPercentual) {
+  return AValorPercentual / 100 * AValorDocumento;
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoProtesto(TZuvoTitulo& Titulo) {
+  return MensagemDias(u"Protestar", Titulo.TipoDiasProtesto(), Titulo.DiasDeProtesto(), Titulo.DataProtesto(),
+                      Titulo.Vencimento());
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoNegativacao(TZuvoTitulo& Titulo) {
+  return MensagemDias(u"Negativar", Titulo.TipoDiasNegativacao(), Titulo.DiasDeNegativacao(),
+                      Titulo.DataNegativacao(), Titulo.Vencimento());
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoAbatimento(TZuvoTitulo& Titulo) {
+  std::u16string r = u"Conceder abatimento de " + FormatFloatBr(Titulo.ValorAbatimento(), kReais);
+  if (Titulo.DataAbatimento() != 0) r += u" para pagamento ate " + Data(Titulo.DataAbatimento());
+  return r;
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZuvoTipoDesconto TipoDesconto,
+                                                        Currency ValorDesconto, TDateTime DataDesconto) {
+  double valor = ValorDesconto.ToDouble();
+  if (TipoDesconto == tdPercentualAteDataInformada || TipoDesconto == tdPercentualSobreValorNominalDiaCorrido ||
+      TipoDesconto == tdPercentualSobreValorNominalDiaUtil)
+    valor = CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), valor);
+  const std::u16string desconto = u"Conceder desconto de " + FormatFloatBr(valor, kReais);
+  const std::u16string ateData = desconto + u" para pagamento até " + Data(DataDesconto);
+  const std::u16string corrido = desconto + u" por dia de antecipaçao corrido.";
+
+  switch (TipoDesconto) {
+    case tdNaoConcederDesconto:
+      if (DataDesconto > 0) return ateData;
+      return valor > 0 ? corrido : std::u16string();
+    case tdValorFixoAteDataInformada:
+    case tdPercentualAteDataInformada:
+      return DataDesconto > 0 ? ateData : std::u16string();
+    case tdValorAntecipacaoDiaCorrido:
+    case tdPercentualSobreValorNominalDiaCorrido:
+      return corrido;
+    case tdValorAntecipacaoDiaUtil:
+    case tdPercentualSobreValorNominalDiaUtil:
+      return desconto + u" por dia de antecipaçao útil.";
+    case tdCancelamentoDesconto:
+      break;
+  }
+  return {};
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoJuros(TZuvoTitulo& Titulo) {
+  const TZuvoCodigoJuros codigo = Titulo.CodigoMoraJuros();
+  const std::u16string& mora = Titulo.CodigoMora();
+  const bool mensal = codigo == TZuvoCodigoJuros::cjTaxaMensal || codigo == TZuvoCodigoJuros::cjValorMensal ||
+                      mora == u"2" || mora == u"B";
+  const std::u16string valor = mensal ? CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao mês"
+                                      : FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por dia");
+  std::u16string quando;
+  if (Titulo.DataMoraJuros() == 0)
+    quando = u" por dia de atraso";
+  else if (Titulo.DataMoraJuros() != Titulo.Vencimento())
+    quando = u"a partir de " + Data(Titulo.DataMoraJuros());
+  else
+    quando = u"após o vencimento";
+  return Format(u"Cobrar juros de %s de atraso para pagamento %s.", {valor, quando});
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoMulta(TZuvoTitulo& Titulo) {
+  const double base = Titulo.MultaValorFixo()
+                          ? Titulo.PercentualMulta()
+                          : CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), Titulo.PercentualMulta());
+  const double valor = RoundABNT(base, 4);
+  const std::u16string quando = Titulo.DataMulta() == 0 || Titulo.DataMulta() <= Titulo.Vencimento()
+                                    ? std::u16string(u"após o vencimento")
+                                    : u"a partir de " + Data(Titulo.DataMulta());
+  return Format(u"Cobrar multa de R$%s para pagamento %s.", {FormatFloatBr(valor), quando});
+}
+
+std::u16string TZuvoBoleto::GerarMensagemPadraoDataLimitePagamento(TZuvoTitulo& Titulo) {
+  if (Titulo.Vencimento() >= Titulo.DataLimitePagto()) return u"Não Receber após o Vencimento";
+  return u"Não Receber após " + Dias(Titulo.DataLimitePagto(), Titulo.Vencimento()) + u" dias";
+}
+
+}  // namespace tavro

@@ -1,0 +1,47 @@
+#include <utility>
+
+#include "core/boleto.h"
+#include "core/titulo.h"
+#include "util/pix.h"
+#include "util/text.h"
+
+namespace tavro {
+
+namespace {
+
+// The postal code as the payload carries it: its digits, zero-filled or cut to eight. The hyphen
+// goes first, so "01310-100" keeps all eight digits. A code without digits is left out of the
+// payload rather than written as zeros.
+std::u16string CEPDoPIX(const std::u16string& ACEP) {
+  const std::u16string digitos = OnlyNumber(ACEP);
+  return digitos.empty() ? std::u16string() : Poem_Zeros(digitos, 8);
+}
+
+}  // namespace
+
+void TZuvoBoletoPIXQRCode::PIXQRCodeDinamico(const std::u16string& AURL, const std::u16string& ATXID,
+                                             TZuvoTitulo& ATitulo) {
+  // Blanks count as missing: a blank URL would give a payload that points nowhere.
+  if (Trim(AURL).empty() || Trim(ATXID).empty()) throw Exception(ZuvoStr(u"URL e TXID é obrigatório!"));
+
+  TZuvoPIXQRCodeDinamico qr;
+  // Missing beneficiary data leave their items out instead of failing.
+  qr.SetIgnoreErrors(true);
+  if (TZuvoBoleto* boleto = ATitulo.ZuvoBoleto()) {
+    const TZuvoCedente& cedente = boleto->Cedente();
+    qr.SetMerchantName(cedente.NomeCedente());
+    qr.SetMerchantCity(cedente.Cidade());
+    qr.SetPostalCode(CEPDoPIX(cedente.CEP()));
+  }
+  qr.SetURL(AURL);
+  // The transaction id stays in txId only: the payload keeps its own "***".
+  std::u16string emv = qr.AsString();
+  std::u16string url = AURL, txId = ATXID;
+
+  // Moves cannot fail: the three change together.
+  furl = std::move(url);
+  ftxId = std::move(txId);
+  femv = std::move(emv);
+}
+
+}  // namespace tavro
