@@ -208,7 +208,7 @@ TEST_F(ExportsBrasil, Cnab240RemittanceThroughTheExport) {
   EXPECT_EQ(LerCampo(l[1], 1, 9), u"001" u"0001" u"1" u"R");
   // The titles, back from their segments P.
   EXPECT_EQ(LerCampo(l[2], 14, 14) + LerCampo(l[2], 38, 57), u"P" u"12345670000000042   ");
-  EXPECT_EQ(LerCampo(l[2], 63, 100), u"NF-1" + std::u16string(11, u' ') + u"10042024" u"000000123456000");
+  EXPECT_EQ(LerCampo(l[2], 63, 100), u"NF-1" + std::u16string(11, u' ') + u"10042024" u"000000000123456");
   EXPECT_EQ(LerCampo(l[5], 14, 14) + LerCampo(l[5], 38, 57), u"P" u"12345670000000043   ");
   EXPECT_EQ(LerCampo(l[5], 86, 100), u"000000000000001");
   EXPECT_EQ(LerCampo(l[6], 14, 14) + LerCampo(l[7], 14, 14), u"QR");
