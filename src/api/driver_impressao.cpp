@@ -1,8 +1,9 @@
 #include "api/library.h"
+#include "print/boletofcreport.h"
 
 namespace tavro {
 
-// No rendering driver is built into the library yet: print requests answer that none is linked.
-TZuvoBoletoFCClass* CriarDriverImpressao() { return nullptr; }
+// The library's one print driver: the report driver, linked to the component by the library.
+TZuvoBoletoFCClass* CriarDriverImpressao() { return new TZuvoBoletoFCReport(); }
 
 }  // namespace tavro

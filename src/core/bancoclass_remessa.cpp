@@ -1,81 +1,449 @@
-// Placeholder bodies until the default records land; every call says so clearly.
-#include "core/bancoclass.h"
+// Default remittance records of both families and the field rules that turn a title's settings
+// into record codes. Layouts inherit them and override where their bank differs.
+#include <array>
 
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "core/registro.h"
 #include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/files.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace tavro {
 
 namespace {
-[[noreturn]] void NaoDisponivel(const char16_t* nome) {
-  throw Exception(std::u16string(nome) + u": ainda não disponível nesta versão");
+
+using enum TZuvoPessoa;
+
+// A number typed as text (agency, account) written by its value: punctuation and leading zeros
+// do not count, but a significant digit never gets cut, since a cut account is another account.
+void NumeroDosDigitos(TRegistro& r, int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
+  std::u16string digitos = OnlyNumber(texto);
+  const size_t primeiro = digitos.find_first_not_of(u'0');
+  digitos.erase(0, primeiro == std::u16string::npos ? digitos.size() : primeiro);
+  if (static_cast<int>(digitos.size()) > fim - ini + 1)
+    throw Exception(Format(u"%s: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
+                           {nome, texto, ini, fim, fim - ini + 1}));
+  r.N(ini, fim, digitos);
 }
+
+// Whole days from the due date to an instruction date; the instruction field holds two digits.
+std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16string_view instrucao) {
+  const int64_t dias = DaysBetween(data, vencimento);
+  if (dias > 99)
+    throw Exception(Format(u"%s em %d dias após o vencimento: a instrução comporta no máximo 99 dias",
+                           {instrucao, dias}));
+  return IntToStrZero(dias, 2);
+}
+
+std::u16string CodigoInstrucao(const std::u16string& instrucao) { return Poem_Zeros(instrucao, 2); }
+
+std::u16string ZerosDoFormato(const std::u16string& AFormat) { return std::u16string(AFormat.size(), u'0'); }
+
+struct EspecieCodigo {
+  std::u16string_view especie, codigo;
+};
+
+constexpr std::array<EspecieCodigo, 25> kEspecies240 = {{
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
+    {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
+    {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
+    {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
+    {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"},
+}};
+
+constexpr std::array<EspecieCodigo, 10> kEspecies400 = {{
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},  {u"REC", u"05"},
+    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"BDP", u"32"}, {u"OU", u"99"},
+}};
+
 }  // namespace
 
-std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int, TZuvoTitulo&) { NaoDisponivel(u"FormatarMoraJurosRemessa"); }
+// --- Field rules ---------------------------------------------------------------------------
 
-std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo&, int) { NaoDisponivel(u"MontaInstrucoesCNAB400"); }
+std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo) {
+  // 10 to the layout's decimals; a power that would not fit 32 bits falls back to cents.
+  const int casas = fpCasasDecimaisMoraJuros;
+  int64_t multiplicador = 1;
+  if (casas > 9) multiplicador = 100;
+  else for (int i = 0; i < casas; ++i) multiplicador *= 10;
 
-std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo&) { NaoDisponivel(u"DefineEspecieDoc"); }
+  const Currency valor = ZuvoTitulo.ValorMoraJuros();
+  if (valor < Currency())
+    throw Exception(Format(u"Valor de juros de mora negativo (%s): não pode ser gravado na remessa",
+                           {FormatFloatBr(valor)}));
+  __int128 n = static_cast<__int128>(valor.Raw()) * multiplicador;
+  const __int128 resto = n % Currency::kScale;
+  n /= Currency::kScale;
+  if (2 * resto > Currency::kScale || (2 * resto == Currency::kScale && (n & 1) != 0)) ++n;
+  std::u16string digitos;
+  do {
+    digitos.insert(digitos.begin(), static_cast<char16_t>(u'0' + static_cast<int>(n % 10)));
+    n /= 10;
+  } while (n > 0);
+  if (static_cast<int>(digitos.size()) > APosicoes)
+    throw Exception(Format(u"Valor de juros de mora %s não cabe nas %d posições do registro",
+                           {FormatFloatBr(valor), APosicoes}));
+  return PadLeft(digitos, APosicoes, u'0');
+}
 
-std::u16string TZuvoBancoClass::DefineTipoSacado(TZuvoTitulo&) { NaoDisponivel(u"DefineTipoSacado"); }
+std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
+    for (const EspecieCodigo& e : kEspecies240)
+      if (e.especie == especie) return std::u16string(e.codigo);
+    return u"99";
+  }
+  for (const EspecieCodigo& e : kEspecies400)
+    if (e.especie == especie) return std::u16string(e.codigo);
+  return ZuvoTitulo.EspecieDoc();
+}
 
-std::u16string TZuvoBancoClass::DefineTipoSacadoAvalista(TZuvoTitulo&) { NaoDisponivel(u"DefineTipoSacadoAvalista"); }
+std::u16string TZuvoBancoClass::DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) {
+  switch (ZuvoTitulo.Sacado().Pessoa()) {
+    case pFisica: return u"01";
+    case pJuridica: return u"02";
+    default: return u"99";
+  }
+}
 
-std::u16string TZuvoBancoClass::DefineTipoBoleto(TZuvoTitulo&) { NaoDisponivel(u"DefineTipoBoleto"); }
+std::u16string TZuvoBancoClass::DefineTipoSacadoAvalista(TZuvoTitulo& ZuvoTitulo) {
+  switch (ZuvoTitulo.Sacado().SacadoAvalista().Pessoa()) {
+    case pFisica: return u"1";
+    case pJuridica: return u"2";
+    case pOutras: return u"9";
+    default: return u"0";
+  }
+}
 
-std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo&) { NaoDisponivel(u"InstrucoesProtesto"); }
+std::u16string TZuvoBancoClass::DefineTipoBoleto(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1";
+}
 
-std::u16string TZuvoBancoClass::DefineCaracTitulo(TZuvoTitulo&) { NaoDisponivel(u"DefineCaracTitulo"); }
+std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
+    std::u16string codigo = CodigoInstrucao(ZuvoTitulo.Instrucao1());
+    if (codigo == u"00") codigo = u"06";
+    return codigo + DiasInstrucao(vencimento, ZuvoTitulo.DataProtesto(), u"Protesto");
+  }
+  if (TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()) == u"31") return u"9999";
+  if (ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento)
+    return CodigoInstrucao(ZuvoTitulo.Instrucao2()) + DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
+  return CodigoInstrucao(ZuvoTitulo.Instrucao1()) + CodigoInstrucao(ZuvoTitulo.Instrucao2());
+}
 
-std::u16string TZuvoBancoClass::DefineCodigoProtesto(TZuvoTitulo&) { NaoDisponivel(u"DefineCodigoProtesto"); }
+std::u16string TZuvoBancoClass::DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoCaracTitulo;
+  switch (ZuvoTitulo.CaracTitulo()) {
+    case tcVinculada: return u"2";
+    case tcCaucionada: return u"3";
+    case tcDescontada: return u"4";
+    case tcVendor: return u"5";
+    default: return u"1";
+  }
+}
 
-std::u16string TZuvoBancoClass::DefineTipoDiasProtesto(TZuvoTitulo&) { NaoDisponivel(u"DefineTipoDiasProtesto"); }
+std::u16string TZuvoBancoClass::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoCodigoNegativacao;
+  switch (ZuvoTitulo.CodigoNegativacao()) {
+    case cnProtestarCorrido: return u"1";
+    case cnProtestarUteis: return u"2";
+    case cnNaoProtestar: return u"3";
+    case cnNegativar: return u"7";
+    case cnNaoNegativar: return u"8";
+    default: return u"0";
+  }
+}
 
-std::u16string TZuvoBancoClass::DefineAceite(TZuvoTitulo&) { NaoDisponivel(u"DefineAceite"); }
+std::u16string TZuvoBancoClass::DefineTipoDiasProtesto(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDiasIntrucao;
+  switch (ZuvoTitulo.TipoDiasProtesto()) {
+    case diCorridos: return u"1";
+    case diUteis: return u"2";
+    default: return u"3";
+  }
+}
 
-std::u16string TZuvoBancoClass::DefineCodigoMoraJuros(TZuvoTitulo&) { NaoDisponivel(u"DefineCodigoMoraJuros"); }
+std::u16string TZuvoBancoClass::DefineAceite(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N";
+}
 
-std::u16string TZuvoBancoClass::DefineDataMoraJuros(TZuvoTitulo&, const std::u16string&) { NaoDisponivel(u"DefineDataMoraJuros"); }
+std::u16string TZuvoBancoClass::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
+  if (!ZuvoTitulo.CodigoMora().empty()) return ZuvoTitulo.CodigoMora();
+  if (ZuvoTitulo.ValorMoraJuros() > Currency()) {
+    const TZuvoCodigoJuros codigo = ZuvoTitulo.CodigoMoraJuros();
+    return codigo == TZuvoCodigoJuros::cjTaxaMensal || codigo == TZuvoCodigoJuros::cjValorMensal ? u"2" : u"1";
+  }
+  return u"3";
+}
 
-std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo&) { NaoDisponivel(u"DefineCodigoDesconto"); }
+std::u16string TZuvoBancoClass::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  if (ZuvoTitulo.ValorMoraJuros() > Currency() && ZuvoTitulo.DataMoraJuros() > 0)
+    return FormatDateTime(AFormat, ZuvoTitulo.DataMoraJuros());
+  return ZerosDoFormato(AFormat);
+}
 
-std::u16string TZuvoBancoClass::DefineDataDesconto(TZuvoTitulo&, const std::u16string&) { NaoDisponivel(u"DefineDataDesconto"); }
+std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
+  if (ZuvoTitulo.ValorDesconto() > Currency())
+    return ZuvoTitulo.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
+  return u"0";
+}
 
-std::u16string TZuvoBancoClass::DefineCodigoMulta(TZuvoTitulo&) { NaoDisponivel(u"DefineCodigoMulta"); }
+std::u16string TZuvoBancoClass::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0)
+    return FormatDateTime(AFormat, ZuvoTitulo.DataDesconto());
+  return ZerosDoFormato(AFormat);
+}
 
-std::u16string TZuvoBancoClass::DefineDataMulta(TZuvoTitulo&, const std::u16string&) { NaoDisponivel(u"DefineDataMulta"); }
+std::u16string TZuvoBancoClass::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.PercentualMulta() > 0 ? u"2" : u"0";
+}
 
-std::u16string TZuvoBancoClass::DefineTipoInscricao() { NaoDisponivel(u"DefineTipoInscricao"); }
+std::u16string TZuvoBancoClass::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  if (!(ZuvoTitulo.PercentualMulta() > 0)) return ZerosDoFormato(AFormat);
+  // Without a date of its own the fine applies from the day after the due date.
+  const TDateTime data = ZuvoTitulo.DataMulta() > 0 ? ZuvoTitulo.DataMulta() : IncDay(ZuvoTitulo.Vencimento(), 1);
+  return FormatDateTime(AFormat, data);
+}
 
-std::u16string TZuvoBancoClass::DefineResponsEmissao() { NaoDisponivel(u"DefineResponsEmissao"); }
+std::u16string TZuvoBancoClass::DefineTipoInscricao() {
+  return Cedente().TipoInscricao() == pFisica ? u"1" : u"2";
+}
 
-std::u16string TZuvoBancoClass::DefineCampoConvenio(int) { NaoDisponivel(u"DefineCampoConvenio"); }
+std::u16string TZuvoBancoClass::DefineResponsEmissao() {
+  using enum TZuvoResponEmissao;
+  switch (Cedente().ResponEmissao()) {
+    case tbBancoEmite: return u"1";
+    case tbBancoReemite: return u"4";
+    case tbBancoNaoReemite: return u"5";
+    default: return u"2";
+  }
+}
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() { NaoDisponivel(u"DefineCampoDigitoAgencia"); }
+std::u16string TZuvoBancoClass::DefineCampoConvenio(int ATam) { return PadLeft(Cedente().Convenio(), ATam, u'0'); }
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoConta() { NaoDisponivel(u"DefineCampoDigitoConta"); }
+std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() { return PadLeft(Cedente().AgenciaDigito(), 1, u'0'); }
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoAgenciaConta() { NaoDisponivel(u"DefineCampoDigitoAgenciaConta"); }
+std::u16string TZuvoBancoClass::DefineCampoDigitoConta() { return PadLeft(Cedente().ContaDigito(), 1, u'0'); }
 
-std::u16string TZuvoBancoClass::DefinePosicaoUsoExclusivo() { NaoDisponivel(u"DefinePosicaoUsoExclusivo"); }
+std::u16string TZuvoBancoClass::DefineCampoDigitoAgenciaConta() {
+  return PadLeft(Cedente().DigitoVerificadorAgenciaConta(), 1, u' ');
+}
 
-std::u16string TZuvoBancoClass::DefineCodBeneficiarioHeader() { NaoDisponivel(u"DefineCodBeneficiarioHeader"); }
+std::u16string TZuvoBancoClass::DefinePosicaoUsoExclusivo() {
+  return Space(20) + PadRight(u"REMESSA-PRODUCAO", 20, u' ') + Space(29);
+}
 
-std::u16string TZuvoBancoClass::DefineTipoDocumento() { NaoDisponivel(u"DefineTipoDocumento"); }
+std::u16string TZuvoBancoClass::DefineCodBeneficiarioHeader() { return {}; }
 
-void TZuvoBancoClass::GerarRegistroHeader400(int, TStringList&) { NaoDisponivel(u"GerarRegistroHeader400"); }
+std::u16string TZuvoBancoClass::DefineTipoDocumento() {
+  return Cedente().TipoDocumento() == TZuvoTipoDocumento::Escritural ? u"2" : u"1";
+}
 
-void TZuvoBancoClass::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) { NaoDisponivel(u"GerarRegistroTransacao400"); }
+// --- CNAB 400 records ------------------------------------------------------------------------
 
-void TZuvoBancoClass::GerarRegistroTrailler400(TStringList&) { NaoDisponivel(u"GerarRegistroTrailler400"); }
+void TZuvoBancoClass::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .N(27, 46, c.CodigoCedente())
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero, u"Número do banco")
+      .A(80, 94, fpNome)
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 107)
+      .Direita(108, 110, fpCodParametroMovimento)
+      .N(111, 117, NumeroRemessa, u"Número da remessa")
+      .Brancos(118, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
 
-std::u16string TZuvoBancoClass::GerarRegistroHeader240(int) { NaoDisponivel(u"GerarRegistroHeader240"); }
+void TZuvoBancoClass::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {}
 
-std::u16string TZuvoBancoClass::GerarRegistroTransacao240(TZuvoTitulo&) { NaoDisponivel(u"GerarRegistroTransacao240"); }
+void TZuvoBancoClass::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, int64_t{ARemessa.Count()} + 1, u"Sequência do registro");
+  ARemessa.Add(std::move(r).Texto());
+}
 
-std::u16string TZuvoBancoClass::GerarRegistroTrailler240(TStringList&) { NaoDisponivel(u"GerarRegistroTrailler240"); }
+std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
+  const TStringList& mensagem = ZuvoTitulo.Mensagem();
+  if (mensagem.Count() < 2) return {};
+  const TZuvoCedente& c = Cedente();
 
-std::u16string TZuvoBancoClass::CalcularNomeArquivoRemessa() { NaoDisponivel(u"CalcularNomeArquivoRemessa"); }
+  // Line 0 goes elsewhere in the layouts' detail records; lines 1 to 4 fill this record.
+  auto linha = [&mensagem](int n) { return n < mensagem.Count() ? TiraAcentos(mensagem[n]) : std::u16string(); };
+
+  TRegistro r(400);
+  r.L(1, 1, u"2")
+      .A(2, 81, linha(1))
+      .A(82, 161, linha(2))
+      .A(162, 241, linha(3))
+      .A(242, 321, linha(4))
+      .Zeros(322, 327)
+      .Zeros(328, 340)
+      .Zeros(341, 346)
+      .Zeros(347, 359)
+      .Brancos(360, 366);
+  r.N(367, 369, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), u"Carteira");
+  NumeroDosDigitos(r, 370, 374, c.Agencia(), u"Agência");
+  NumeroDosDigitos(r, 375, 381, c.Conta(), u"Conta");
+  r.A(382, 382, c.ContaDigito());
+
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
+  // A nosso número zero-filled beyond the field loses only zeros; any other excess is refused.
+  const size_t tam = 11;
+  if (nossoNumero.size() > tam &&
+      nossoNumero.find_first_not_of(u'0') >= nossoNumero.size() - tam)
+    nossoNumero.erase(0, nossoNumero.size() - tam);
+  if (nossoNumero.size() > tam)
+    throw Exception(Format(u"Nosso número %s não cabe nas posições 383 a 393 do registro de mensagens",
+                           {nossoNumero}));
+  if (digito.size() > 1)
+    throw Exception(Format(u"Dígito do nosso número %s não cabe na posição 394 do registro de mensagens",
+                           {digito}));
+  r.N(383, 393, nossoNumero).A(394, 394, digito);
+  r.N(395, 400, int64_t{nRegistro} + 1, u"Sequência do registro");
+  return std::move(r).Texto();
+}
+
+// --- CNAB 240 records ------------------------------------------------------------------------
+
+std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+  TZuvoCedente& c = Cedente();
+  // A two-character account digit carries the agency/account digit in its last character.
+  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
+    c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
+
+  // A bank's own beneficiary code takes the place of the account and its digits.
+  const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());
+  const std::u16string documento = OnlyNumber(c.CNPJCPF());
+  const std::u16string agencia = OnlyNumber(c.Agencia());
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .N(19, 32, documento)
+      .L(33, 52, DefineCampoConvenio(20))
+      .N(53, 57, agencia)
+      .L(58, 58, DefineCampoDigitoAgencia());
+  if (!codigo.empty())
+    arquivo.N(59, 72, codigo);
+  else
+    arquivo.N(59, 70, c.Conta()).L(71, 71, DefineCampoDigitoConta()).L(72, 72, DefineCampoDigitoAgenciaConta());
+  arquivo.A(73, 102, c.NomeCedente())
+      .A(103, 132, fpNome)
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do layout do arquivo")
+      .N(167, 171, fpDensidadeGravacao)
+      .L(172, 240, DefinePosicaoUsoExclusivo());
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .N(19, 33, documento)
+      .L(34, 53, DefineCampoConvenio(20))
+      .N(54, 58, agencia)
+      .L(59, 59, DefineCampoDigitoAgencia());
+  if (!codigo.empty())
+    lote.N(60, 73, codigo);
+  else
+    lote.N(60, 71, c.Conta()).L(72, 72, DefineCampoDigitoConta()).L(73, 73, DefineCampoDigitoAgenciaConta());
+  lote.A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, DateOf(agora), u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+
+  return std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto();
+}
+
+std::u16string TZuvoBancoClass::GerarRegistroTransacao240(TZuvoTitulo&) { return {}; }
+
+std::u16string TZuvoBancoClass::GerarRegistroTrailler240(TStringList& ARemessa) {
+  // The batch ends here whatever happens: the next remittance must not inherit these counts.
+  struct ZeraContadores {
+    TZuvoBancoClass& b;
+    ~ZeraContadores() {
+      b.fpQtdRegsLote = 0;
+      b.fpQtdRegsCobranca = 0;
+      b.fpVlrRegsCobranca = Currency();
+    }
+  } zera{*this};
+
+  // A layout that does not count its segments is taken to write three per title.
+  if (fpQtdRegsLote == 0) fpQtdRegsLote = ARemessa.Count() * 3 - 3;
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, int64_t{fpQtdRegsLote} + 2, u"Quantidade de registros do lote")
+      .N(24, 29, fpQtdRegsCobranca, u"Quantidade de títulos em cobrança")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor total dos títulos em cobrança")
+      .Zeros(47, 52)
+      .Zeros(53, 69)
+      .Zeros(70, 75)
+      .Zeros(76, 92)
+      .Zeros(93, 98)
+      .Zeros(99, 115)
+      .Brancos(116, 123)
+      .Brancos(124, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, int64_t{fpQtdRegsLote} + 4, u"Quantidade de registros do arquivo")
+      .Zeros(30, 35)
+      .Brancos(36, 240);
+
+  return std::move(lote).Texto() + u"\r\n" + std::move(arquivo).Texto();
+}
+
+// --- File name -------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoClass::CalcularNomeArquivoRemessa() {
+  const TZuvoBoleto& boleto = ZuvoBoleto();
+  if (!boleto.NomeArqRemessa().empty()) return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
+
+  const std::u16string prefixo = u"cb" + FormatarDataRegistro(Date(), u"ddmm");
+  const std::u16string base = boleto.DirArqRemessa() + u"/" + prefixo;
+  for (int n = 1; n <= 99; ++n) {
+    std::u16string nome = base + IntToStrZero(n, 2) + u".rem";
+    if (!FilesExists(nome)) return nome;
+  }
+  // The counter has two digits: a hundredth file of the day would need another name.
+  throw Exception(Format(u"Não há nome livre para o arquivo de remessa: já existem os arquivos %s01.rem a "
+                         u"%s99.rem em %s",
+                         {prefixo, prefixo, boleto.DirArqRemessa()}));
+}
 
 }  // namespace tavro

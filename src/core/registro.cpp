@@ -1,5 +1,8 @@
 #include "core/registro.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -45,85 +48,222 @@ int AnoCompleto(int yy) {
   return ano;
 }
 
+// Appends the decimal digits of a non-negative number, zero-filled on the left to `largura`.
+void AcrescentaDigitos(std::u16string& destino, int64_t valor, int largura) {
+  char buf[24];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, valor).ptr;
+  const size_t n = static_cast<size_t>(fim - buf);
+  if (static_cast<int>(n) < largura) destino.append(static_cast<size_t>(largura) - n, u'0');
+  for (const char* p = buf; p != fim; ++p) destino.push_back(static_cast<char16_t>(*p));
+}
+
+// An amount held with four decimals, as the host would read it: "-1234,5678" keeps only the
+// decimals that are not zero beyond the cents ("12,30", "0,0150").
+std::u16string TextoValor(Currency valor) {
+  const int64_t raw = valor.Raw();
+  const uint64_t abs = raw < 0 ? uint64_t(0) - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  std::u16string decimais = PadLeft(IntToStr(static_cast<int64_t>(abs % 10000)), 4, u'0');
+  while (decimais.size() > 2 && decimais.back() == u'0') decimais.pop_back();
+  std::u16string texto = raw < 0 ? u"-" : u"";
+  texto.append(IntToStr(static_cast<int64_t>(abs / 10000)));
+  texto.push_back(u',');
+  texto.append(decimais);
+  return texto;
+}
+
+[[noreturn]] void NaoCabe(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s não cabe nas posições %d a %d do registro (%d dígitos)",
+                         {prefixo, valor, ini, fim, fim - ini + 1}));
+}
+
+[[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s é negativo e não pode ser gravado nas posições %d a %d do registro",
+                         {prefixo, valor, ini, fim}));
+}
+
 }  // namespace
 
-TRegistro::TRegistro(int largura) : fLargura(largura) { fTexto.reserve(static_cast<size_t>(largura)); }
+TRegistro::TRegistro(int largura) : fLargura(largura) {
+  if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
+  // Copied from a ready blank line: much cheaper than filling unit by unit, record after record.
+  static const std::u16string kBrancos(512, u' ');
+  if (largura <= static_cast<int>(kBrancos.size()))
+    fTexto.assign(kBrancos, 0, static_cast<size_t>(largura));
+  else
+    fTexto.assign(static_cast<size_t>(largura), u' ');
+}
 
-int TRegistro::Tamanho(int ini, int fim) const {
-  if (ini != Posicao() || fim < ini || fim > fLargura)
+char16_t* TRegistro::Campo(int ini, int fim) {
+  if (ini != fEscrito + 1 || fim < ini || fim > fLargura)
     throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
-                           {fLargura, ini, fim, Posicao()}));
-  return fim - ini + 1;
+                           {fLargura, ini, fim, fEscrito + 1}));
+  return fTexto.data() + fEscrito;
+}
+
+bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
+  for (int i = tam - 1; i >= 0; --i) {
+    destino[i] = static_cast<char16_t>(u'0' + valor % 10);
+    valor /= 10;
+  }
+  return valor == 0;
 }
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
-  const int tam = Tamanho(ini, fim);
-  if (static_cast<int>(campo.size()) != tam)
+  const int tam = fim - ini + 1;
+  if (ini == fEscrito + 1 && fim >= ini && fim <= fLargura && static_cast<int>(campo.size()) != tam)
     throw Exception(Format(u"Registro: o campo %d-%d tem %d posições e recebeu \"%s\"",
                            {ini, fim, tam, campo}));
-  fTexto.append(campo);
-  return *this;
+  char16_t* destino = Campo(ini, fim);
+  std::copy(campo.begin(), campo.end(), destino);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) {
-  return Grava(ini, fim, PadLeft(digitos, Tamanho(ini, fim), u'0'));
+  char16_t* destino = Campo(ini, fim);
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  const size_t n = std::min(tam, digitos.size());
+  std::fill(destino, destino + (tam - n), u'0');
+  std::copy(digitos.begin(), digitos.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
+  return Avanca(fim);
 }
 
-TRegistro& TRegistro::N(int ini, int fim, int64_t valor) {
-  const int tam = Tamanho(ini, fim);
-  const std::u16string texto = IntToStr(valor);
-  if (valor < 0 || static_cast<int>(texto.size()) > tam)
-    throw Exception(Format(u"O valor %s não cabe nas posições %d a %d do registro", {texto, ini, fim}));
-  return Grava(ini, fim, PadLeft(texto, tam, u'0'));
+TRegistro& TRegistro::N(int ini, int fim, int64_t valor) { return N(ini, fim, valor, {}); }
+
+TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nome) {
+  char16_t* destino = Campo(ini, fim);
+  if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim);
+  if (!Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor))) {
+    std::fill(destino, destino + (fim - ini + 1), u' ');
+    NaoCabe(nome, IntToStr(valor), ini, fim);
+  }
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
-  return Grava(ini, fim, PadRight(texto, Tamanho(ini, fim), u' '));
+  // The blanks are already there.
+  char16_t* destino = Campo(ini, fim);
+  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
+  std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {
-  return Grava(ini, fim, PadRight(UpperCase(texto), Tamanho(ini, fim), u' '));
+  char16_t* destino = Campo(ini, fim);
+  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = texto[i];
+    destino[i] = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  }
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
-  return Grava(ini, fim, PadLeft(texto, Tamanho(ini, fim), u' '));
+  char16_t* destino = Campo(ini, fim);
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  const size_t n = std::min(tam, texto.size());
+  std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::L(int ini, int fim, std::u16string_view literal) { return Grava(ini, fim, literal); }
 
-TRegistro& TRegistro::Brancos(int ini, int fim) { return Grava(ini, fim, Space(Tamanho(ini, fim))); }
-
-TRegistro& TRegistro::Zeros(int ini, int fim) {
-  return Grava(ini, fim, std::u16string(static_cast<size_t>(Tamanho(ini, fim)), u'0'));
+TRegistro& TRegistro::Brancos(int ini, int fim) {
+  Campo(ini, fim);
+  return Avanca(fim);
 }
 
-TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return N(ini, fim, valor.CentsHalfEven()); }
+TRegistro& TRegistro::Zeros(int ini, int fim) {
+  char16_t* destino = Campo(ini, fim);
+  std::fill(destino, destino + (fim - ini + 1), u'0');
+  return Avanca(fim);
+}
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, std::u16string_view nome) {
+  return Valor(ini, fim, valor, 2, nome);
+}
 
 TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais) {
-  if (casasDecimais == 2) return Valor(ini, fim, valor);
-  // raw holds 4 decimals: scale to the wanted number, halves to even.
-  int64_t raw = valor.Raw();
-  if (casasDecimais >= 4) {
-    for (int i = 4; i < casasDecimais; ++i) raw *= 10;
-    return N(ini, fim, raw);
+  return Valor(ini, fim, valor, casasDecimais, {});
+}
+
+TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome) {
+  char16_t* destino = Campo(ini, fim);
+  if (casasDecimais < 0 || casasDecimais > 8)
+    throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
+  if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim);
+  // The amount holds four decimals: more are exact, fewer round with halves to the even digit.
+  uint64_t n;
+  if (casasDecimais == 2) {
+    n = static_cast<uint64_t>(valor.CentsHalfEven());
+  } else if (casasDecimais < 4) {
+    uint64_t divisor = casasDecimais == 3 ? 10 : casasDecimais == 1 ? 1000 : 10000;
+    const uint64_t raw = static_cast<uint64_t>(valor.Raw());
+    const uint64_t resto = raw % divisor;
+    n = raw / divisor;
+    if (2 * resto > divisor || (2 * resto == divisor && (n & 1) != 0)) ++n;
+  } else {
+    unsigned __int128 m = static_cast<uint64_t>(valor.Raw());
+    for (int i = 4; i < casasDecimais; ++i) m *= 10;
+    if (m > UINT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim);
+    n = static_cast<uint64_t>(m);
   }
-  int64_t divisor = 1;
-  for (int i = casasDecimais; i < 4; ++i) divisor *= 10;
-  int64_t q = raw / divisor, r = raw % divisor;
-  if (r < 0) { r += divisor; --q; }
-  if (2 * r > divisor || (2 * r == divisor && (q & 1) != 0)) ++q;
-  return N(ini, fim, q);
+  if (!Digitos(destino, fim - ini + 1, n)) {
+    std::fill(destino, destino + (fim - ini + 1), u' ');
+    NaoCabe(nome, TextoValor(valor), ini, fim);
+  }
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view formato) {
-  return Grava(ini, fim, PadRight(FormatarDataRegistro(data, formato), Tamanho(ini, fim), u'0'));
+  // The patterns of the record tables, written in place; any other goes through the general form.
+  const bool curto = formato == u"ddmmyy";
+  if ((curto || formato == u"ddmmyyyy") && static_cast<int>(formato.size()) == fim - ini + 1) {
+    char16_t* destino = Campo(ini, fim);
+    if (data == 0) {
+      std::fill(destino, destino + formato.size(), u'0');
+    } else {
+      int ano, mes, dia;
+      DecodeDate(data, ano, mes, dia);
+      Digitos(destino, 2, static_cast<uint64_t>(dia));
+      Digitos(destino + 2, 2, static_cast<uint64_t>(mes));
+      Digitos(destino + 4, curto ? 2 : 4, static_cast<uint64_t>(curto ? ano % 100 : ano));
+    }
+    return Avanca(fim);
+  }
+  return Grava(ini, fim, FormatarDataRegistro(data, formato));
 }
 
-std::u16string TRegistro::Texto() const {
-  if (static_cast<int>(fTexto.size()) != fLargura)
-    throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d",
-                           {fLargura, static_cast<int64_t>(fTexto.size())}));
+TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view formato) {
+  int h, m, s, ms;
+  DecodeTime(hora, h, m, s, ms);
+  std::u16string texto;
+  for (size_t i = 0; i < formato.size();) {
+    const std::u16string_view resto = formato.substr(i);
+    if (resto.starts_with(u"hh")) { AcrescentaDigitos(texto, h, 2); i += 2; }
+    else if (resto.starts_with(u"mm") || resto.starts_with(u"nn")) { AcrescentaDigitos(texto, m, 2); i += 2; }
+    else if (resto.starts_with(u"ss")) { AcrescentaDigitos(texto, s, 2); i += 2; }
+    else { texto.push_back(formato[i]); ++i; }
+  }
+  return Grava(ini, fim, texto);
+}
+
+void TRegistro::ValidaCompleto() const {
+  if (fEscrito != fLargura)
+    throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d", {fLargura, fEscrito}));
+}
+
+std::u16string TRegistro::Texto() const& {
+  ValidaCompleto();
   return fTexto;
+}
+
+std::u16string TRegistro::Texto() && {
+  ValidaCompleto();
+  return std::move(fTexto);
 }
 
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato) {
@@ -131,21 +271,38 @@ std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato)
   int ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
   std::u16string out;
+  out.reserve(formato.size());
   for (size_t i = 0; i < formato.size();) {
     const std::u16string_view resto = formato.substr(i);
-    if (resto.starts_with(u"yyyy")) { out += IntToStr(ano); i += 4; }
-    else if (resto.starts_with(u"yy")) { out += PadLeft(IntToStr(ano % 100), 2, u'0'); i += 2; }
-    else if (resto.starts_with(u"dd")) { out += PadLeft(IntToStr(dia), 2, u'0'); i += 2; }
-    else if (resto.starts_with(u"mm")) { out += PadLeft(IntToStr(mes), 2, u'0'); i += 2; }
+    if (resto.starts_with(u"yyyy")) { AcrescentaDigitos(out, ano, 4); i += 4; }
+    else if (resto.starts_with(u"yy")) { AcrescentaDigitos(out, ano % 100, 2); i += 2; }
+    else if (resto.starts_with(u"dd")) { AcrescentaDigitos(out, dia, 2); i += 2; }
+    else if (resto.starts_with(u"mm")) { AcrescentaDigitos(out, mes, 2); i += 2; }
     else { out.push_back(formato[i]); ++i; }
   }
   return out;
 }
 
-std::u16string LerCampo(std::u16string_view linha, int ini, int fim) { return Copy(linha, ini, fim - ini + 1); }
+std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
+  if (fim < ini) return {};
+  return Copy(linha, ini, static_cast<int64_t>(fim) - ini + 1);
+}
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
-  return StrToInt64Def(LerCampo(linha, ini, fim), 0);
+  // Zero-filled fields may be wider than any number: leading zeros do not count against it.
+  const std::u16string campo = Trim(LerCampo(linha, ini, fim));
+  size_t i = 0;
+  const bool negativo = !campo.empty() && campo[0] == u'-';
+  if (!campo.empty() && (campo[0] == u'-' || campo[0] == u'+')) ++i;
+  if (i == campo.size()) return 0;
+  uint64_t v = 0;
+  for (; i < campo.size(); ++i) {
+    const char16_t c = campo[i];
+    if (c < u'0' || c > u'9') return 0;
+    v = v * 10 + static_cast<uint64_t>(c - u'0');
+    if (v > static_cast<uint64_t>(INT64_MAX)) return 0;
+  }
+  return negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {

@@ -15,6 +15,10 @@ namespace tavro {
 // One record being written. Fields must be written left to right without gaps or overlaps;
 // Texto() refuses an incomplete record. A mistake in a table fails loudly the first time the
 // record is written, instead of shifting the rest of the line at the bank.
+//
+// Numbers and amounts never lose digits: one that does not fit its field, or is negative, is
+// refused with a message that names the field (the optional `nome`, "Valor" otherwise), the
+// value and its positions, because a cut number would tell the bank another amount or count.
 class TRegistro {
  public:
   explicit TRegistro(int largura);
@@ -24,36 +28,56 @@ class TRegistro {
   TRegistro& N(int ini, int fim, std::u16string_view digitos);
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.
   TRegistro& N(int ini, int fim, int64_t valor);
+  TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome);
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
   TRegistro& A(int ini, int fim, std::u16string_view texto);
   // U: as A, upper-cased (only a-z change).
   TRegistro& U(int ini, int fim, std::u16string_view texto);
-  // Text right-aligned, blank-filled on the left (numbers some tables align with blanks); a
-  // longer text keeps its leftmost characters.
+  // Text right-aligned and blank-filled on the left; a longer text keeps its leftmost characters.
   TRegistro& Direita(int ini, int fim, std::u16string_view texto);
-  // A literal of exactly the field's width.
+  // A literal (or a layout hook's answer) of exactly the field's width.
   TRegistro& L(int ini, int fim, std::u16string_view literal);
   TRegistro& Brancos(int ini, int fim);
   TRegistro& Zeros(int ini, int fim);
   // Amount in whole cents (exact halves to the even cent); must fit and not be negative.
   TRegistro& Valor(int ini, int fim, Currency valor);
-  // Amount with another number of decimals (rates with 5 decimals, for example).
+  TRegistro& Valor(int ini, int fim, Currency valor, std::u16string_view nome);
+  // Amount with another number of decimals (0 to 8; rates with 5 decimals, for example),
+  // exact halves to the even last digit.
   TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais);
-  // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"); a date that is not set
-  // (0) writes zeros.
+  TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome);
+  // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"; other characters are copied);
+  // a date that is not set (0) writes zeros. The pattern must give exactly the field's width.
   TRegistro& Data(int ini, int fim, TDateTime data, std::u16string_view formato);
+  // Time of day in a pattern of hh, mm (minutes) and ss ("hhmmss", "hhmm").
+  TRegistro& Hora(int ini, int fim, TDateTime hora, std::u16string_view formato);
 
   int Largura() const { return fLargura; }
   // The next position to be written.
-  int Posicao() const { return static_cast<int>(fTexto.size()) + 1; }
-  std::u16string Texto() const;
+  int Posicao() const { return fEscrito + 1; }
+  // The complete record; raises while a position is still unwritten.
+  std::u16string Texto() const&;
+  std::u16string Texto() &&;
 
  private:
-  int Tamanho(int ini, int fim) const;
+  // Checks that the field starts at the next position and ends inside the record and answers
+  // where its characters go; Avanca moves past it once it is written, so a refused field
+  // leaves the record as it was.
+  char16_t* Campo(int ini, int fim);
+  TRegistro& Avanca(int fim) {
+    fEscrito = fim;
+    return *this;
+  }
   TRegistro& Grava(int ini, int fim, std::u16string_view campo);
+  // Writes a non-negative number right-aligned and zero-filled; false when it does not fit.
+  static bool Digitos(char16_t* destino, int tam, uint64_t valor);
+  void ValidaCompleto() const;
 
   int fLargura;
+  // The record is blank from the start; fields are written over it, left to right, so a field
+  // costs only its own characters.
   std::u16string fTexto;
+  int fEscrito = 0;
 };
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
@@ -66,7 +90,8 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
 // A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros, blank or not a date.
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
 
-// Date text of a pattern of dd, mm, yy and yyyy; 0 gives zeros.
+// Date text of a pattern of dd, mm, yy and yyyy (the year always in as many digits as the
+// pattern asks); 0 gives zeros.
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato);
 
 }  // namespace tavro

@@ -5,6 +5,7 @@
 #include "api/library.h"
 #include "api/messagebox.h"
 #include "core/boleto.h"
+#include "core/boletofc.h"
 #include "support/host.h"
 #include "util/dates.h"
 
@@ -190,8 +191,12 @@ TEST_F(ExportsEstado, NovoTituloFillsTheTitle) {
 }
 
 TEST_F(ExportsEstado, PrintWithoutDriverSaysSo) {
+  // The library links its report driver; a component without one says so.
+  TZuvoBoletoFCClass* driver = Boleto().ZuvoBoletoFC();
+  Boleto().SetZuvoBoletoFC(nullptr);
   EXPECT_EQ(R(api::BOL_Imprimir(0)), u"Nenhum componente \"ZuvoBoletoFC\" associado");
   EXPECT_EQ(caixa_.size(), 1u);
+  Boleto().SetZuvoBoletoFC(driver);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// One print request of 1,000 standard boletos to one PDF: preparing the pages (every band
+// handler, every text measured) and writing the PDF. Reports boletos per second and PDF bytes per
+// boleto; goals: 200 boletos/s on one core, at most 20 KB a boleto with the fonts embedded once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "print/boletofcreport.h"
+#include "print/report/rlexport.h"
+#include "util/dates.h"
+#include "util/files.h"
+#include "util/numbers.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+
+namespace {
+
+// Bradesco's identity and free field, used while the Bradesco layout builds no barcode of its own.
+class LayoutBench : public TZuvoBancoClass {
+ public:
+  explicit LayoutBench(TZuvoBanco* owner) : TZuvoBancoClass(owner) {
+    fpNumero = 237;
+    fpDigito = 2;
+    fpNome = u"BRADESCO";
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+  }
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& t) override {
+    return u"123409" + PadLeft(t.NossoNumero(), 11, u'0') + u"00123450";
+  }
+};
+
+std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b);
+template <std::unique_ptr<TZuvoBancoClass> TZuvoBanco::*Membro>
+struct Acesso {
+  friend std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b) { return b.*Membro; }
+};
+template struct Acesso<&TZuvoBanco::fBancoClass>;
+
+void PrepararBoletos(TZuvoBoleto& boleto, int n) {
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetNome(u"Distribuidora de Alimentos Exemplo Ltda");
+  c.SetCNPJCPF(u"11222333000181");
+  c.SetAgencia(u"1234");
+  c.SetAgenciaDigito(u"5");
+  c.SetConta(u"12345");
+  c.SetContaDigito(u"0");
+  c.SetLogradouro(u"Avenida das Indústrias");
+  c.SetNumeroRes(u"1500");
+  c.SetBairro(u"Distrito Industrial");
+  c.SetCidade(u"Campinas");
+  c.SetUF(u"SP");
+  c.SetCEP(u"13000-000");
+  boleto.Banco().OrientacoesBanco().Add(u"SAC: 0800 000 0000 - Ouvidoria: 0800 000 0001");
+  for (int i = 0; i < n; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetNumeroDocumento(u"NF-" + IntToStr(100000 + i));
+    t.SetDataDocumento(EncodeDate(2024, 3, 1));
+    t.SetDataProcessamento(EncodeDate(2024, 3, 1));
+    t.SetVencimento(EncodeDate(2024, 3, 1) + 10 + i % 60);
+    t.SetValorDocumento(Currency::FromCents(1000 + 137 * i));
+    t.SetCarteira(u"09");
+    t.SetNossoNumero(IntToStr(i + 1));
+    t.SetLocalPagamento(u"Pagável preferencialmente na rede Bradesco ou no Bradesco Expresso");
+    TZuvoSacado& s = t.Sacado();
+    s.SetNomeSacado(u"Cliente Número " + IntToStr(i + 1) + u" Comércio de Bebidas Ltda");
+    s.SetCNPJCPF(u"12345678000195");
+    s.SetLogradouro(u"Rua " + IntToStr(i % 300) + u" de Setembro");
+    s.SetNumero(IntToStr(10 + i));
+    s.SetBairro(u"Centro");
+    s.SetCidade(u"São Paulo");
+    s.SetUF(u"SP");
+    s.SetCEP(u"01000-000");
+    t.Mensagem().Add(u"Após o vencimento cobrar multa de 2% e juros de 1% ao mês");
+    t.Mensagem().Add(u"Não receber após 30 dias do vencimento");
+  }
+  if (boleto.Banco().MontarCodigoBarras(boleto.ListadeBoletos()[0]).size() != 44)
+    LayoutDoBanco(boleto.Banco()) = std::make_unique<LayoutBench>(&boleto.Banco());
+}
+
+void BM_MilBoletosPadraoEmUmPdf(benchmark::State& state) {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  constexpr int kBoletos = 1000;
+  TZuvoBoleto boleto;
+  TZuvoBoletoFCReport driver;
+  boleto.SetZuvoBoletoFC(&driver);
+  PrepararBoletos(boleto, kBoletos);
+  driver.SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
+  // A bank logo on every receipt and form: decoded once and embedded once.
+  const std::string pasta = std::filesystem::temp_directory_path() / "tavro-bench-logos";
+  std::filesystem::create_directories(pasta);
+  TRLBitmap logo;
+  logo.Width = 180;
+  logo.Height = 40;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 180; ++x)
+      logo.RGB.insert(logo.RGB.end(), {static_cast<uint8_t>(200 - y), static_cast<uint8_t>(x), static_cast<uint8_t>(40)});
+  SaveBytesToFile(FromUtf8(pasta + "/237.png"), RLCodificarPNG(logo));
+  driver.SetDirLogo(FromUtf8(pasta));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    driver.Imprimir(out);
+    bytes = out.str().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["boletos/s"] =
+      benchmark::Counter(static_cast<double>(kBoletos) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["KB/boleto"] = static_cast<double>(bytes) / kBoletos / 1024.0;
+  boleto.ListadeBoletos().Clear();
+  std::filesystem::remove_all(pasta);
+}
+BENCHMARK(BM_MilBoletosPadraoEmUmPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "print/boletofcreportfr.h"
+
+#include "core/boleto.h"
+#include "print/boletofcreport.h"
+#include "print/boletofcreportfr_elementos.h"
+#include "print/zuvoimage.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/files.h"
+#include "util/numbers.h"
+#include "util/text.h"
+#include "util/validador.h"
+
+namespace tavro {
+
+std::u16string TextoData(double data) { return FormatDateTime(u"dd/mm/yyyy", data); }
+
+// ---- Creation ----
+
+TZuvoBoletoFCReportFr::TZuvoBoletoFCReportFr(TZuvoBoletoFCReport* AOwner)
+    : fBoletoFC(AOwner), fImagens(std::make_unique<TRLPictureCache>()), e(std::make_unique<Elementos>()) {
+  using enum TZuvoBolLayOut;
+  fIndice = 0;
+  // The screen of this platform has 96 pixels per inch: the layouts' own unit.
+  if (fBoletoFC->AlterarEscalaPadrao() && fBoletoFC->NovaEscala() > 0) fEscala = fBoletoFC->NovaEscala() / 96.0;
+  CriarLayoutBoleto();
+  CriarBoletoCarne();
+  CriarOutrosRelatorios();
+  e->RLBand4->Visible = fBoletoFC->LayOut() == lPadraoEntrega;
+  e->rlbndComprovanteEntrega2->Visible = fBoletoFC->LayOut() == lPadraoEntrega2;
+  e->RLBandPix->Visible = fBoletoFC->LayOut() == lPadraoPIX;
+  ValidarCIP();
+}
+
+TZuvoBoletoFCReportFr::~TZuvoBoletoFCReportFr() = default;
+
+void TZuvoBoletoFCReportFr::ValidarCIP() {
+  const TZuvoTipoCobranca tipo = Boleto().Banco().TipoCobranca();
+  const bool cip = tipo == TZuvoTipoCobranca::cobBradesco || tipo == TZuvoTipoCobranca::cobBradescoSICOOB;
+  for (TRLControl* c : {static_cast<TRLControl*>(e->rlCIP1), static_cast<TRLControl*>(e->lblCIP1),
+                        static_cast<TRLControl*>(e->txtCIP1), static_cast<TRLControl*>(e->rlCIP4),
+                        static_cast<TRLControl*>(e->lblCIP4), static_cast<TRLControl*>(e->txtCIP4)})
+    if (c) c->Visible = cip;
+}
+
+// ---- Geometry helpers ----
+
+void TZuvoBoletoFCReportFr::Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md,
+                                   double mb) {
+  r.PageWidthMM = largura;
+  r.PageHeightMM = altura;
+  r.MarginLeftMM = me;
+  r.MarginTopMM = mt;
+  r.MarginRightMM = md;
+  r.MarginBottomMM = mb;
+}
+
+TRLBand* TZuvoBoletoFCReportFr::Banda(TRLReport& r, double left, double width, double height) {
+  TRLBand* b = r.AddBand();
+  b->Left = left * fEscala;
+  b->Width = width * fEscala;
+  b->Height = height * fEscala;
+  return b;
+}
+
+namespace {
+template <class T>
+T* Colocar(TRLBand* b, double l, double t, double w, double h, double escala) {
+  T* c = b->Add<T>();
+  c->Left = l * escala;
+  c->Top = t * escala;
+  c->Width = w * escala;
+  c->Height = h * escala;
+  return c;
+}
+}  // namespace
+
+TRLLabel* TZuvoBoletoFCReportFr::Legenda(TRLBand* b, double l, double t, double w, double h, double px,
+                                         const std::u16string& texto, bool negrito, TRLAlign a) {
+  TRLLabel* r = Colocar<TRLLabel>(b, l, t, w, h, fEscala);
+  r->Caption = texto;
+  r->Font.Height = px * fEscala;
+  r->Font.Bold = negrito;
+  r->Alignment = a;
+  return r;
+}
+
+TRLLabel* TZuvoBoletoFCReportFr::Campo(TRLBand* b, double l, double t, double w, double h, double px, bool negrito,
+                                       TRLAlign a, const std::u16string& texto) {
+  TRLLabel* r = Legenda(b, l, t, w, h, px, texto, negrito, a);
+  r->Fixed = true;
+  return r;
+}
+
+TRLMemo* TZuvoBoletoFCReportFr::Memo(TRLBand* b, double l, double t, double w, double h, double px, bool fixo,
+                                     const std::u16string& fonte, TRLAlign a) {
+  TRLMemo* m = Colocar<TRLMemo>(b, l, t, w, h, fEscala);
+  m->Font.Name = fonte;
+  m->Font.Height = px * fEscala;
+  m->Fixed = fixo;
+  m->Alignment = a;
+  return m;
+}
+
+TRLDraw* TZuvoBoletoFCReportFr::H(TRLBand* b, double y, double x0, double x1, bool pontilhada) {
+  TRLDraw* d = Colocar<TRLDraw>(b, x0, y - 0.5, x1 - x0, 1, fEscala);
+  d->Kind = TRLDraw::TKind::dkHorizontal;
+  d->Dotted = pontilhada;
+  return d;
+}
+
+TRLDraw* TZuvoBoletoFCReportFr::V(TRLBand* b, double x, double y0, double y1, bool pontilhada) {
+  TRLDraw* d = Colocar<TRLDraw>(b, x - 0.5, y0, 1, y1 - y0, fEscala);
+  d->Kind = TRLDraw::TKind::dkVertical;
+  d->Dotted = pontilhada;
+  return d;
+}
+
+TRLDraw* TZuvoBoletoFCReportFr::Traco(TRLBand* b, double l, double t, double w, double h) {
+  TRLDraw* d = Colocar<TRLDraw>(b, l, t, w, h, fEscala);
+  d->Kind = TRLDraw::TKind::dkVertical;
+  return d;
+}
+
+TRLImage* TZuvoBoletoFCReportFr::Imagem(TRLBand* b, double l, double t, double w, double h, bool centro) {
+  TRLImage* i = Colocar<TRLImage>(b, l, t, w, h, fEscala);
+  i->Scaled = true;
+  i->Center = centro;
+  return i;
+}
+
+TRLBarcode* TZuvoBoletoFCReportFr::Barras(TRLBand* b, double l, double t, double w, double h) {
+  TRLBarcode* c = Colocar<TRLBarcode>(b, l, t, w, h, fEscala);
+  c->Ratio = 3;
+  c->MarginLeftMM = 1 * fEscala;
+  c->MarginRightMM = 1 * fEscala;
+  return c;
+}
+
+TRLLabel* TZuvoBoletoFCReportFr::Tesoura(TRLBand* b, double l, double t) {
+  // The cut mark is character 0x22 of a symbol font: the scissors.
+  TRLLabel* r = Legenda(b, l, t, 26, 14, 12, u"\x22");
+  r->Font.Name = u"Wingdings";
+  return r;
+}
+
+TRLAngleLabel* TZuvoBoletoFCReportFr::TextoLateral(TRLReport& r, double l, double t) {
+  TRLAngleLabel* a = r.Page().Add<TRLAngleLabel>();
+  a->Left = l * fEscala;
+  a->Top = t * fEscala;
+  a->Font.Height = 9 * fEscala;
+  return a;
+}
+
+// ---- Report events ----
+
+void TZuvoBoletoFCReportFr::LigarEventos(TRLReport& r, TRLAngleLabel* lateral1, TRLAngleLabel* lateral2) {
+  r.OnBeforePrint = [this, lateral1, lateral2](bool&) { AoIniciar(lateral1, lateral2); };
+  r.OnDataCount = [this](int& n) { AoContar(n); };
+  r.OnDataRecord = [this](int rec, int, bool& eof, TRLRecordAction& a) { AoRegistro(rec, eof, a); };
+}
+
+void TZuvoBoletoFCReportFr::AoIniciar(TRLAngleLabel* lateral1, TRLAngleLabel* lateral2) {
+  fIndice = 0;
+  if (lateral1) lateral1->Caption = fBoletoFC->SoftwareHouse();
+  if (lateral2) lateral2->Caption = fBoletoFC->SoftwareHouse();
+}
+
+void TZuvoBoletoFCReportFr::AoContar(int& Count) { Count = Boleto().ListadeBoletos().Count(); }
+
+void TZuvoBoletoFCReportFr::AoRegistro(int RecNo, bool& Eof, TRLRecordAction& Action) {
+  fIndice = RecNo - 1;
+  Eof = fBoletoFC->IndiceImprimirIndividual() >= 0 ? RecNo > 1 : RecNo > Boleto().ListadeBoletos().Count();
+  Action = TRLRecordAction::raUseIt;
+}
+
+TZuvoTitulo& TZuvoBoletoFCReportFr::GetZuvoTitulo() {
+  const int individual = fBoletoFC->IndiceImprimirIndividual();
+  return Boleto().ListadeBoletos()[individual >= 0 ? individual : fIndice];
+}
+
+void TZuvoBoletoFCReportFr::printEMVPix(const std::u16string& AEMV, TRLImage* ASender, TRLBand* ABand) {
+  if (Trim(AEMV).empty()) {
+    ASender->Visible = false;
+    return;
+  }
+  ASender->Visible = true;
+  PintarQRCode(AEMV, ASender->Picture, TQRCodeEncoding::qrAuto);
+  ABand->BringToFront(ASender);
+}
+
+// ---- Shared boleto texts ----
+
+TZuvoBoleto& TZuvoBoletoFCReportFr::Boleto() const { return *fBoletoFC->ZuvoBoleto(); }
+
+std::u16string TZuvoBoletoFCReportFr::TextoBanco() const {
+  const TZuvoBanco& b = Boleto().Banco();
+  return IntToStrZero(b.Numero(), 3) + u"-" + (b.Digito() > 9 ? std::u16string(u"X") : IntToStrZero(b.Digito(), 1));
+}
+
+namespace {
+std::u16string RotuloDocumento(TZuvoPessoa p) {
+  switch (p) {
+    case TZuvoPessoa::pFisica: return u"CPF: ";
+    case TZuvoPessoa::pJuridica: return u"CNPJ: ";
+    default: return u"DOC.: ";
+  }
+}
+}  // namespace
+
+std::u16string TZuvoBoletoFCReportFr::RotuloDocCedente() const {
+  return RotuloDocumento(Boleto().Cedente().TipoInscricao());
+}
+
+std::u16string TZuvoBoletoFCReportFr::LinhaCedente() const {
+  const TZuvoCedente& c = Boleto().Cedente();
+  return c.Nome() + u" - " + RotuloDocCedente() + c.CNPJCPF();
+}
+
+std::u16string TZuvoBoletoFCReportFr::LinhaAvalista(TZuvoTitulo& t) const {
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (a.NomeAvalista().empty()) return {};
+  return a.NomeAvalista() + u" - " + RotuloDocumento(a.Pessoa()) + u" " + FormatarCNPJouCPF(a.CNPJCPF());
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoSacado(TZuvoTitulo& t) const {
+  const TZuvoSacado& s = t.Sacado();
+  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" - " + s.Bairro() + u", " + s.Cidade() +
+         u" / " + s.UF() + u" - " + s.CEP();
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoAvalista(TZuvoTitulo& t) const {
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (a.NomeAvalista().empty()) return {};
+  return a.Logradouro() + u" " + a.Numero() + u" " + a.Complemento() + u" - " + a.Bairro() + u", " + a.Cidade() +
+         u" / " + a.UF() + u" - " + a.CEP();
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoCedente() const {
+  const TZuvoCedente& c = Boleto().Cedente();
+  return c.Logradouro() + u"," + c.NumeroRes() + u" " + (c.Complemento().empty() ? u"" : c.Complemento() + u" ") +
+         c.Bairro() + u", " + c.Cidade() + u"/" + c.UF() + u" " + c.CEP() + u" Fone: " + c.Telefone();
+}
+
+std::u16string TZuvoBoletoFCReportFr::TextoVencimento(TZuvoTitulo& t) const {
+  return t.Vencimento() > 0 ? TextoData(t.Vencimento()) : std::u16string();
+}
+
+std::u16string TZuvoBoletoFCReportFr::TextoProcessamento(TZuvoTitulo& t) const {
+  return TextoData(t.DataProcessamento() == 0 ? Date() : t.DataProcessamento());
+}
+
+std::u16string TZuvoBoletoFCReportFr::TextoValor(TZuvoTitulo& t) const {
+  return t.ValorDocumento() > Currency() ? FormatFloatBr(t.ValorDocumento(), u",0.00") : std::u16string();
+}
+
+std::u16string TZuvoBoletoFCReportFr::TextoMoeda(TZuvoTitulo& t) const {
+  return Trim(t.EspecieMod()).empty() ? std::u16string(u"R$") : t.EspecieMod();
+}
+
+std::u16string TZuvoBoletoFCReportFr::TextoAceite(TZuvoTitulo& t) const {
+  return fBoletoFC->DefineAceiteImpressao(t);
+}
+
+std::u16string TZuvoBoletoFCReportFr::DocumentoSacado(TZuvoTitulo& t) const {
+  return FormatarCNPJouCPF(t.Sacado().CNPJCPF());
+}
+
+void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {
+  MensagemPadrao.Clear();
+  MensagemPadrao.AddStrings(t.Mensagem());
+  Boleto().AdicionarMensagensPadroes(t, MensagemPadrao);
+}
+
+void TZuvoBoletoFCReportFr::CarregarLogoBanco(TRLImage* img) {
+  TZuvoPicture logo;
+  fBoletoFC->CarregaLogo(logo, Boleto().Banco().Numero());
+  if (!logo.Empty()) img->Picture = fImagens->FromBytes(logo.Bytes(), logo.Formato(), fBoletoFC->ArquivoLogo());
+}
+
+void TZuvoBoletoFCReportFr::CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img) {
+  const std::u16string& arquivo = t.ArquivoLogoEmp();
+  if (arquivo.empty() || !FileExists(arquivo)) return;
+  TZuvoPicture logo;
+  logo.LoadFromFile(arquivo);
+  img->Picture = fImagens->FromBytes(logo.Bytes(), logo.Formato(), arquivo);
+}
+
+}  // namespace tavro

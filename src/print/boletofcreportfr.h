@@ -1,0 +1,113 @@
+#pragma once
+// TZuvoBoletoFCReportFr: the print form. It holds the seven report layouts, fills their bands
+// from the title of the current record and composes the texts every boleto band shows the same
+// way. One form lives for one print request.
+
+#include <memory>
+#include <string>
+
+#include "core/enums.h"
+#include "print/report/rlreport.h"
+#include "util/stringlist.h"
+
+namespace tavro {
+
+class TZuvoBoletoFCReport;
+class TZuvoBoleto;
+class TZuvoTitulo;
+
+class TZuvoBoletoFCReportFr {
+ public:
+  // FormCreate: builds the reports, shows the optional band of the driver's layout, the CIP
+  // fields of the bank, and applies the driver's scaling.
+  explicit TZuvoBoletoFCReportFr(TZuvoBoletoFCReport* AOwner);
+  ~TZuvoBoletoFCReportFr();
+  TZuvoBoletoFCReportFr(const TZuvoBoletoFCReportFr&) = delete;
+  TZuvoBoletoFCReportFr& operator=(const TZuvoBoletoFCReportFr&) = delete;
+
+  TRLReport& LayoutBoleto() { return *fLayoutBoleto; }
+  TRLReport& BoletoCarne() { return *fBoletoCarne; }
+  TRLReport& BoletoReciboTopo() { return *fBoletoReciboTopo; }
+  TRLReport& LayoutFaturaDetal() { return *fLayoutFaturaDetal; }
+  TRLReport& LayoutTermica() { return *fLayoutTermica; }
+  TRLReport& LayoutServicos() { return *fLayoutServicos; }
+  TRLReport& LayoutCarneA5() { return *fLayoutCarneA5; }
+
+  // The title of the current record: the single title when the driver prints one, otherwise the
+  // title at the record's list position.
+  TZuvoTitulo& GetZuvoTitulo();
+  // Shows the QR code of the PIX text in the image (above the band's other elements), or hides
+  // the image when the text is blank.
+  void printEMVPix(const std::u16string& AEMV, TRLImage* ASender, TRLBand* ABand);
+
+ private:
+  // Geometry helpers: every position, size and font height goes through the form's scale.
+  TRLBand* Banda(TRLReport& r, double left, double width, double height);
+  TRLLabel* Legenda(TRLBand* b, double l, double t, double w, double h, double px, const std::u16string& texto,
+                    bool negrito = false, TRLAlign a = TRLAlign::taLeft);
+  TRLLabel* Campo(TRLBand* b, double l, double t, double w, double h, double px, bool negrito = false,
+                  TRLAlign a = TRLAlign::taLeft, const std::u16string& texto = {});
+  TRLMemo* Memo(TRLBand* b, double l, double t, double w, double h, double px, bool fixo,
+                const std::u16string& fonte = u"Arial", TRLAlign a = TRLAlign::taLeft);
+  TRLDraw* H(TRLBand* b, double y, double x0, double x1, bool pontilhada = false);
+  TRLDraw* V(TRLBand* b, double x, double y0, double y1, bool pontilhada = false);
+  TRLDraw* Traco(TRLBand* b, double l, double t, double w, double h);
+  TRLImage* Imagem(TRLBand* b, double l, double t, double w, double h, bool centro);
+  TRLBarcode* Barras(TRLBand* b, double l, double t, double w, double h);
+  TRLLabel* Tesoura(TRLBand* b, double l, double t);
+  TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t);
+  void Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md, double mb);
+
+  void CriarLayoutBoleto();
+  void CriarBoletoCarne();
+  void CriarOutrosRelatorios();
+  void ValidarCIP();
+
+  // Report events.
+  void AoIniciar(TRLAngleLabel* lateral1, TRLAngleLabel* lateral2);
+  void AoContar(int& Count);
+  void AoRegistro(int RecNo, bool& Eof, TRLRecordAction& Action);
+  void LigarEventos(TRLReport& r, TRLAngleLabel* lateral1 = nullptr, TRLAngleLabel* lateral2 = nullptr);
+
+  // Band handlers.
+  void RLBand1BeforePrint();
+  void RLBand2BeforePrint();
+  void RLBand3BeforePrint();
+  void RLBand4BeforePrint();
+  void rlbndComprovanteEntrega2BeforePrint();
+  void RLBandPixBeforePrint();
+
+  // Shared boleto texts.
+  TZuvoBoleto& Boleto() const;
+  std::u16string TextoBanco() const;
+  std::u16string RotuloDocCedente() const;
+  std::u16string LinhaCedente() const;
+  std::u16string LinhaAvalista(TZuvoTitulo& t) const;
+  std::u16string EnderecoSacado(TZuvoTitulo& t) const;
+  std::u16string EnderecoAvalista(TZuvoTitulo& t) const;
+  std::u16string EnderecoCedente() const;
+  std::u16string TextoVencimento(TZuvoTitulo& t) const;
+  std::u16string TextoProcessamento(TZuvoTitulo& t) const;
+  std::u16string TextoValor(TZuvoTitulo& t) const;
+  std::u16string TextoMoeda(TZuvoTitulo& t) const;
+  std::u16string TextoAceite(TZuvoTitulo& t) const;
+  std::u16string DocumentoSacado(TZuvoTitulo& t) const;
+  void PrepararInstrucoes(TZuvoTitulo& t);
+  void CarregarLogoBanco(TRLImage* img);
+  void CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img);
+
+  struct Elementos;
+  TZuvoBoletoFCReport* fBoletoFC;
+  int fIndice = 0;
+  double fEscala = 1;
+  TStringList MensagemPadrao;
+  std::unique_ptr<TRLPictureCache> fImagens;
+  std::unique_ptr<Elementos> e;
+  std::unique_ptr<TRLReport> fLayoutBoleto, fBoletoCarne, fBoletoReciboTopo, fLayoutFaturaDetal, fLayoutTermica,
+      fLayoutServicos, fLayoutCarneA5;
+};
+
+// Text of a date as the boleto prints it: dd/mm/yyyy (a date not set prints as 30/12/1899).
+std::u16string TextoData(double data);
+
+}  // namespace tavro

@@ -1,0 +1,189 @@
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+
+#include "print/report/rlinterno.h"
+#include "util/text.h"
+#include "util/types.h"
+
+namespace tavro {
+
+namespace {
+
+struct Mapeamento {
+  const char16_t* Nome;
+  const char* Familia;
+  bool Mono;
+  bool Simbolo;
+};
+
+// The layouts name Windows fonts; each prints in a metric-compatible free font, chosen here
+// once and for all so that no output depends on what fontconfig would pick as a fallback.
+constexpr Mapeamento kMapa[] = {
+    {u"Arial", "Liberation Sans", false, false},
+    {u"MS Sans Serif", "Liberation Sans", false, false},
+    {u"Courier New", "Liberation Mono", true, false},
+    {u"Wingdings", "DejaVu Sans", false, true},
+};
+
+bool MesmaFamilia(FcPattern* p, const std::string& familia) {
+  FcChar8* valor = nullptr;
+  for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &valor) == FcResultMatch; ++i)
+    if (FcStrCmpIgnoreCase(valor, reinterpret_cast<const FcChar8*>(familia.c_str())) == 0) return true;
+  return false;
+}
+
+// Symbol fonts place their pictures on ordinary character codes; the cut mark of the layouts is
+// the scissors of Wingdings.
+char32_t Simbolo(char32_t c) {
+  switch (c) {
+    case 0x22: return 0x2702;
+    default: return c;
+  }
+}
+
+std::u32string ParaCodigos(const std::u16string& s, bool simbolo) {
+  std::u32string r;
+  r.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x20 || c == 0x7F) c = u' ';
+    r.push_back(simbolo ? Simbolo(c) : c);
+  }
+  return r;
+}
+
+std::string Utf8(const std::u32string& s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char32_t c : s) {
+    if (c < 0x80) {
+      r.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      r.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      r.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      r.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+TRLFontes::TRLFontes() : fOpcoes(cairo_font_options_create()) {
+  // Unhinted metrics: advances do not depend on the resolution, so a text measured here keeps
+  // its width on a PDF page and on a raster of any resolution.
+  cairo_font_options_set_hint_metrics(fOpcoes, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(fOpcoes, CAIRO_HINT_STYLE_NONE);
+}
+
+TRLFontes::~TRLFontes() {
+  for (Fonte& f : fFontes) cairo_scaled_font_destroy(f.Escalada);
+  for (auto& [nome, face] : fFaces) cairo_font_face_destroy(face);
+  cairo_font_options_destroy(fOpcoes);
+}
+
+cairo_font_face_t* TRLFontes::Face(const std::string& familia, bool negrito) {
+  const std::string chave = familia + (negrito ? ":bold" : ":regular");
+  auto it = fFaces.find(chave);
+  if (it != fFaces.end()) return it->second;
+
+  FcPattern* pedido = FcPatternCreate();
+  FcPatternAddString(pedido, FC_FAMILY, reinterpret_cast<const FcChar8*>(familia.c_str()));
+  FcPatternAddInteger(pedido, FC_WEIGHT, negrito ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pedido, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
+  FcDefaultSubstitute(pedido);
+  FcResult resultado = FcResultNoMatch;
+  FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
+  FcPatternDestroy(pedido);
+  int peso = 0;
+  const bool ok = achado && MesmaFamilia(achado, familia) &&
+                  FcPatternGetInteger(achado, FC_WEIGHT, 0, &peso) == FcResultMatch &&
+                  (negrito ? peso >= FC_WEIGHT_BOLD : peso < FC_WEIGHT_DEMIBOLD);
+  if (!ok) {
+    if (achado) FcPatternDestroy(achado);
+    throw Exception(Format(ZuvoStr(u"Fonte não instalada: %s%s"),
+                           {FromUtf8(familia), negrito ? std::u16string(u" Bold") : std::u16string()}));
+  }
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(achado);
+  FcPatternDestroy(achado);
+  if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(face);
+    throw Exception(Format(ZuvoStr(u"Fonte não instalada: %s"), {FromUtf8(familia)}));
+  }
+  fFaces.emplace(chave, face);
+  return face;
+}
+
+int TRLFontes::Indice(const TRLFont& f) {
+  const Mapeamento* m = nullptr;
+  for (const Mapeamento& x : kMapa)
+    if (f.Name == x.Nome) m = &x;
+  if (!m) throw Exception(Format(ZuvoStr(u"Fonte sem correspondência na impressão: %s"), {f.Name}));
+  const double tamanho = f.Height > 0 ? f.Height : 1;
+  cairo_font_face_t* face = Face(m->Familia, f.Bold);
+  for (size_t i = 0; i < fFontes.size(); ++i)
+    if (fFontes[i].Face == face && fFontes[i].Tamanho == tamanho) return static_cast<int>(i);
+
+  cairo_matrix_t escala, identidade;
+  cairo_matrix_init_scale(&escala, tamanho, tamanho);
+  cairo_matrix_init_identity(&identidade);
+  cairo_scaled_font_t* sf = cairo_scaled_font_create(face, &escala, &identidade, fOpcoes);
+  if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) {
+    cairo_scaled_font_destroy(sf);
+    throw Exception(Format(ZuvoStr(u"Fonte não instalada: %s"), {FromUtf8(m->Familia)}));
+  }
+  cairo_font_extents_t ext;
+  cairo_scaled_font_extents(sf, &ext);
+  fFontes.push_back(Fonte{face, tamanho, ext.ascent, ext.descent, f.Bold, m->Mono, m->Simbolo, sf});
+  return static_cast<int>(fFontes.size() - 1);
+}
+
+std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16string& texto) {
+  std::u16string chave;
+  chave.reserve(texto.size() + 1);
+  chave.push_back(static_cast<char16_t>(fonte));
+  chave += texto;
+  auto it = fCorridas.find(chave);
+  if (it != fCorridas.end()) return it->second;
+
+  const Fonte& f = Get(fonte);
+  auto corrida = std::make_shared<TRLCorrida>();
+  corrida->Texto = ParaCodigos(texto, f.Simbolo);
+  const std::string utf8 = Utf8(corrida->Texto);
+  cairo_glyph_t* glifos = nullptr;
+  int n = 0;
+  if (!utf8.empty()) {
+    cairo_status_t st = cairo_scaled_font_text_to_glyphs(f.Escalada, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                         &glifos, &n, nullptr, nullptr, nullptr);
+    if (st != CAIRO_STATUS_SUCCESS) throw Exception(FromUtf8(cairo_status_to_string(st)));
+    cairo_text_extents_t ext;
+    cairo_scaled_font_glyph_extents(f.Escalada, glifos, n, &ext);
+    corrida->Avanco = ext.x_advance;
+    corrida->Glifos.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) corrida->Glifos.push_back(TRLGlifo{glifos[i].index, glifos[i].x});
+    cairo_glyph_free(glifos);
+  }
+  // One glyph per code point is what the cmap lookup gives; anything else keeps no per-glyph text.
+  if (corrida->Glifos.size() != corrida->Texto.size()) corrida->Texto.clear();
+  fCorridas.emplace(std::move(chave), corrida);
+  return corrida;
+}
+
+}  // namespace tavro

@@ -1,0 +1,217 @@
+// Prepared pages as one HTML document: every page a positioned box of the page's size, texts as
+// positioned spans at the prepared positions, pictures as PNG data defined once per document.
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "print/report/rlinterno.h"
+#include "util/text.h"
+
+namespace tavro {
+
+namespace {
+
+std::string Base64(const std::string& dados) {
+  static const char kTabela[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r;
+  r.reserve((dados.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < dados.size(); i += 3) {
+    const uint32_t v = (uint32_t{static_cast<uint8_t>(dados[i])} << 16) | (uint32_t{static_cast<uint8_t>(dados[i + 1])} << 8) |
+                       static_cast<uint8_t>(dados[i + 2]);
+    r += kTabela[v >> 18];
+    r += kTabela[(v >> 12) & 63];
+    r += kTabela[(v >> 6) & 63];
+    r += kTabela[v & 63];
+  }
+  if (i < dados.size()) {
+    uint32_t v = uint32_t{static_cast<uint8_t>(dados[i])} << 16;
+    if (i + 1 < dados.size()) v |= uint32_t{static_cast<uint8_t>(dados[i + 1])} << 8;
+    r += kTabela[v >> 18];
+    r += kTabela[(v >> 12) & 63];
+    r += i + 1 < dados.size() ? kTabela[(v >> 6) & 63] : '=';
+    r += '=';
+  }
+  return r;
+}
+
+std::string Escapar(const std::u16string& s) {
+  std::string r;
+  for (char c : ToUtf8(s)) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+std::u16string Texto(const TRLItemTexto& t) {
+  std::u16string r;
+  const std::u32string& s = t.Corrida->Texto;
+  for (int i = t.G0; i < t.G1 && static_cast<size_t>(i) < s.size(); ++i) {
+    const char32_t c = s[static_cast<size_t>(i)];
+    if (c >= 0x10000) {
+      r.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return r;
+}
+
+std::string N(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::string N4(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  return buf;
+}
+
+std::string CorCss(uint32_t c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", c & 0xFFFFFF);
+  return buf;
+}
+
+class Escritor {
+ public:
+  explicit Escritor(const TRLDocumento& doc) : fDoc(doc) {}
+
+  std::string Documento(const std::u16string& titulo) {
+    std::string corpo;
+    for (int i = 0; i < fDoc.PageCount(); ++i) Pagina(fDoc.Pagina(i), corpo);
+    std::string r;
+    r += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escapar(titulo) + "</title>\n<style>\n";
+    r += "body{margin:0;background:#808080}\n";
+    r += ".p{position:relative;overflow:hidden;background:#fff;margin:8px auto;page-break-after:always}\n";
+    r += ".p *{position:absolute;margin:0;padding:0}\n";
+    r += ".t{white-space:pre}\n.c{overflow:hidden}\n.g{transform-origin:0 0;transform:rotate(-90deg)}\n";
+    r += ".i{background-size:100% 100%;background-repeat:no-repeat}\n";
+    r += ".n{image-rendering:pixelated;image-rendering:crisp-edges}\n";
+    r += "@media print{body{background:none}.p{margin:0}}\n";
+    r += fEstiloImagens;
+    for (int f = 0; f < fDoc.Fontes().Count(); ++f) r += ".f" + std::to_string(f) + "{" + Fonte(f) + "}\n";
+    r += "</style></head><body>\n" + corpo + "</body></html>\n";
+    return r;
+  }
+
+ private:
+  std::string Fonte(int i) const {
+    const TRLFontes::Fonte& f = fDoc.Fontes().Get(i);
+    const char* familia = f.Mono      ? "'Liberation Mono','Courier New',monospace"
+                          : f.Simbolo ? "'DejaVu Sans',sans-serif"
+                                      : "'Liberation Sans',Arial,sans-serif";
+    return std::string("font:") + (f.Negrito ? "bold " : "") + N(f.Tamanho) + "px/" + N(f.Ascendente + f.Descendente) + "px " +
+           familia;
+  }
+
+  // The class of a picture, its PNG data defined once per document.
+  std::string ClasseImagem(const TRLPicture* p) {
+    auto it = fImagens.find(p);
+    if (it != fImagens.end()) return it->second;
+    std::string classe = "i";
+    classe += std::to_string(fImagens.size());
+    fEstiloImagens += '.';
+    fEstiloImagens += classe;
+    fEstiloImagens += "{background-image:url(data:image/png;base64,";
+    fEstiloImagens += Base64(PngDeSuperficie(p->Interno().Superficie));
+    fEstiloImagens += ")}\n";
+    fImagens.emplace(p, classe);
+    return classe;
+  }
+
+  void Pagina(const TRLPagina& p, std::string& out) {
+    out += "<div class=\"p\" style=\"width:" + N(p.LarguraMM * RLPixelsPorMM) + "px;height:" + N(p.AlturaMM * RLPixelsPorMM) +
+           "px\">\n";
+    for (const TRLItem& item : p.Itens) std::visit([this, &out](const auto& i) { Item(i, out); }, item);
+    out += "</div>\n";
+  }
+
+  void Item(const TRLItemTexto& t, std::string& out) {
+    const TRLFontes::Fonte& f = fDoc.Fontes().Get(t.Fonte);
+    const double x = t.X + t.Corrida->Glifos[static_cast<size_t>(t.G0)].X;
+    std::string cor = t.Cor ? ";color:" + CorCss(t.Cor) : std::string();
+    std::string span;
+    double dx = 0, dy = 0;
+    if (t.Recorte) {
+      dx = t.Caixa.X;
+      dy = t.Caixa.Y;
+      out += "<div class=\"c\" style=\"left:" + N(t.Caixa.X) + "px;top:" + N(t.Caixa.Y) + "px;width:" + N(t.Caixa.W) +
+             "px;height:" + N(t.Caixa.H) + "px\">";
+    }
+    if (t.Girado) {
+      span = "<span class=\"t g f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(t.X - f.Ascendente - dx) +
+             "px;top:" + N(t.Y - x + t.X - dy) + "px" + cor + "\">";
+    } else {
+      const std::string condensa =
+          t.Escala != 1 ? ";transform-origin:0 0;transform:scaleX(" + N4(t.Escala) + ")" : std::string();
+      span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x - dx) + "px;top:" +
+             N(t.Y - f.Ascendente - dy) + "px" + cor + condensa + "\">";
+    }
+    out += span + Escapar(Texto(t)) + "</span>";
+    if (t.Recorte) out += "</div>";
+    out += "\n";
+  }
+
+  void Item(const TRLItemLinha& l, std::string& out) {
+    const std::string estilo = N(l.Largura) + "px " + (l.Pontilhada ? "dotted " : "solid ") + CorCss(l.Cor);
+    if (l.Y0 == l.Y1) {
+      out += "<div style=\"left:" + N(std::min(l.X0, l.X1)) + "px;top:" + N(l.Y0 - l.Largura / 2) + "px;width:" +
+             N(std::abs(l.X1 - l.X0)) + "px;border-top:" + estilo + "\"></div>\n";
+    } else {
+      out += "<div style=\"left:" + N(l.X0 - l.Largura / 2) + "px;top:" + N(std::min(l.Y0, l.Y1)) + "px;height:" +
+             N(std::abs(l.Y1 - l.Y0)) + "px;border-left:" + estilo + "\"></div>\n";
+    }
+  }
+
+  void Item(const TRLItemCaixa& c, std::string& out) {
+    out += "<div style=\"left:" + N(c.R.X) + "px;top:" + N(c.R.Y) + "px;width:" + N(c.R.W) + "px;height:" + N(c.R.H) + "px;";
+    if (c.Preenchida) {
+      out += "background:" + CorCss(c.Cor);
+    } else {
+      out += "box-sizing:border-box;border:" + N(c.Largura) + "px solid " + CorCss(c.Cor);
+    }
+    out += "\"></div>\n";
+  }
+
+  void Item(const TRLItemImagem& im, std::string& out) {
+    out += "<div class=\"i " + ClasseImagem(im.Imagem.get()) + (im.Imagem->Monocromatica() ? " n" : "") +
+           "\" style=\"left:" + N(im.R.X) + "px;top:" + N(im.R.Y) + "px;width:" + N(im.R.W) + "px;height:" + N(im.R.H) +
+           "px\"></div>\n";
+  }
+
+  void Item(const TRLItemBarras& b, std::string& out) {
+    if (b.Modulos <= 0) return;
+    // One pixel per module, stretched without smoothing: the bars keep their ratio.
+    std::vector<uint32_t> px;
+    px.reserve(static_cast<size_t>(b.Modulos));
+    for (size_t i = 0; i < b.Elementos.size(); ++i) px.insert(px.end(), static_cast<size_t>(b.Elementos[i]), i % 2 == 0 ? 0u : 0xFFFFFFu);
+    const auto imagem = TRLPicture::FromPixels(b.Modulos, 1, px);
+    out += "<img class=\"n\" alt=\"\" src=\"data:image/png;base64," + Base64(PngDeSuperficie(imagem->Interno().Superficie)) +
+           "\" style=\"left:" + N(b.Area.X) + "px;top:" + N(b.Area.Y) + "px;width:" + N(b.Area.W) + "px;height:" + N(b.Area.H) +
+           "px\">\n";
+  }
+
+  const TRLDocumento& fDoc;
+  std::map<const TRLPicture*, std::string> fImagens;
+  std::string fEstiloImagens;
+};
+
+}  // namespace
+
+std::string RLExportarHTML(const TRLDocumento& doc, const std::u16string& Title) { return Escritor(doc).Documento(Title); }
+
+}  // namespace tavro

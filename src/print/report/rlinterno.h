@@ -1,0 +1,124 @@
+#pragma once
+// Inside the report layer only: fonts, prepared page items and the cairo handles behind them.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "print/report/rlexport.h"
+#include "print/report/rlimagem.h"
+#include "print/report/rlreport.h"
+
+namespace tavro {
+
+struct TRLPicture::Impl {
+  cairo_surface_t* Superficie = nullptr;  // ARGB32 or RGB24 image surface
+  std::string Jpeg;                       // the file's own bytes when it was a JPEG
+  ~Impl();
+};
+
+// A shaped text: glyphs of one font at one size, positions relative to the origin of the run.
+struct TRLGlifo {
+  unsigned long Indice;
+  double X;
+};
+struct TRLCorrida {
+  std::vector<TRLGlifo> Glifos;
+  std::u32string Texto;  // one code point per glyph
+  double Avanco = 0;
+};
+
+// The fonts of one document: faces chosen explicitly by name, sizes, and the runs already shaped.
+class TRLFontes {
+ public:
+  TRLFontes();
+  ~TRLFontes();
+  TRLFontes(const TRLFontes&) = delete;
+  TRLFontes& operator=(const TRLFontes&) = delete;
+
+  struct Fonte {
+    cairo_font_face_t* Face;
+    double Tamanho;
+    double Ascendente;
+    double Descendente;
+    bool Negrito;
+    bool Mono;
+    bool Simbolo;
+    cairo_scaled_font_t* Escalada;  // at the layout unit, metrics unhinted
+  };
+
+  // Index of a font in this document's table; raises for an unknown name or a missing font.
+  int Indice(const TRLFont& f);
+  const Fonte& Get(int i) const { return fFontes[static_cast<size_t>(i)]; }
+  int Count() const { return static_cast<int>(fFontes.size()); }
+  // The run of a text in a font, shaped once per document.
+  std::shared_ptr<const TRLCorrida> Moldar(int fonte, const std::u16string& texto);
+  double AlturaLinha(int i) const { return Get(i).Ascendente + Get(i).Descendente; }
+
+ private:
+  cairo_font_face_t* Face(const std::string& familia, bool negrito);
+  std::vector<Fonte> fFontes;
+  std::map<std::string, cairo_font_face_t*> fFaces;
+  std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>> fCorridas;
+  cairo_font_options_t* fOpcoes;
+};
+
+struct TRLRetangulo {
+  double X, Y, W, H;
+};
+
+struct TRLItemTexto {
+  int Fonte;
+  std::shared_ptr<const TRLCorrida> Corrida;
+  int G0, G1;   // glyphs drawn
+  double X, Y;  // origin of the run: left end of its baseline (turned text: bottom end)
+  uint32_t Cor;
+  bool Girado;  // 90 degrees counter-clockwise
+  double Escala;  // horizontal condensing of the run (1: none)
+  bool Recorte;
+  TRLRetangulo Caixa;  // clip box when Recorte
+};
+
+struct TRLItemLinha {
+  double X0, Y0, X1, Y1, Largura;
+  bool Pontilhada;
+  uint32_t Cor;
+};
+
+struct TRLItemCaixa {
+  TRLRetangulo R;
+  uint32_t Cor;
+  bool Preenchida;
+  double Largura;
+};
+
+struct TRLItemImagem {
+  std::shared_ptr<TRLPicture> Imagem;
+  TRLRetangulo R;
+};
+
+struct TRLItemBarras {
+  // Bars and spaces in narrow modules, bars at even positions.
+  std::vector<int> Elementos;
+  int Modulos;
+  TRLRetangulo Area;  // where the bars go, between the margins
+};
+
+using TRLItem = std::variant<TRLItemTexto, TRLItemLinha, TRLItemCaixa, TRLItemImagem, TRLItemBarras>;
+
+// PNG bytes of an image surface.
+std::string PngDeSuperficie(cairo_surface_t* s);
+
+class TRLPagina {
+ public:
+  double LarguraMM = 0, AlturaMM = 0;
+  std::vector<TRLItem> Itens;
+};
+
+}  // namespace tavro

@@ -1,0 +1,331 @@
+#include "print/report/rlreport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "print/report/rlinterno.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr double kFolga = 0.01;
+// A fixed label whose text is at most this much wider than its box is condensed to fit instead of
+// cut: the layouts were drawn with the integer glyph advances of a hinted screen font, a few per
+// cent narrower than true advances, and a digitable line or an amount must never lose a digit.
+constexpr double kCondensacaoMaxima = 1.15;
+
+std::u16string ParaUtf16(const std::u32string& s, size_t ini, size_t fim) {
+  std::u16string r;
+  r.reserve(fim - ini);
+  for (size_t i = ini; i < fim; ++i) {
+    const char32_t c = s[i];
+    if (c >= 0x10000) {
+      r.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return r;
+}
+
+// Where glyph i of a run starts and ends.
+double Inicio(const TRLCorrida& c, size_t i) { return i < c.Glifos.size() ? c.Glifos[i].X : c.Avanco; }
+
+// Adds one line of text with its left end at x and its baseline at y; with a clip box, only the
+// glyphs that reach into the box are kept, and the box cuts the ones on its edges.
+void AdicionarTexto(TRLPagina& page, int fonte, const std::shared_ptr<const TRLCorrida>& corrida, double x, double y,
+                    uint32_t cor, const TRLRetangulo* recorte) {
+  const int n = static_cast<int>(corrida->Glifos.size());
+  if (n == 0) return;
+  TRLItemTexto t{fonte, corrida, 0, n, x, y, cor, false, 1.0, false, {0, 0, 0, 0}};
+  if (recorte) {
+    t.Recorte = true;
+    t.Caixa = *recorte;
+    while (t.G0 < n && x + Inicio(*corrida, static_cast<size_t>(t.G0) + 1) <= recorte->X) ++t.G0;
+    while (t.G1 > t.G0 && x + Inicio(*corrida, static_cast<size_t>(t.G1) - 1) >= recorte->X + recorte->W) --t.G1;
+    if (t.G0 >= t.G1) return;
+  }
+  page.Itens.emplace_back(std::move(t));
+}
+
+double PosicaoX(TRLAlign a, double esquerda, double largura, double avanco) {
+  switch (a) {
+    case TRLAlign::taCenter: return esquerda + (largura - avanco) / 2;
+    case TRLAlign::taRight: return esquerda + largura - avanco;
+    default: return esquerda;
+  }
+}
+
+}  // namespace
+
+// ---- Controls ----
+
+void TRLLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
+  const int f = fontes.Indice(Font);
+  const auto corrida = fontes.Moldar(f, Caption);
+  double l = x0 + Left, w = Width;
+  const double t = y0 + Top, h = Height;
+  if (!Fixed) {
+    l = PosicaoX(Alignment, l, w, corrida->Avanco);
+    w = corrida->Avanco;
+  }
+  if (!Transparent) page.Itens.emplace_back(TRLItemCaixa{{l, t, w, h}, Color, true, 0});
+  const TRLRetangulo caixa{l, t, w, h};
+  if (Fixed && corrida->Avanco > w + kFolga && corrida->Avanco <= w * kCondensacaoMaxima) {
+    AdicionarTexto(page, f, corrida, l, t + fontes.Get(f).Ascendente, Font.Color, nullptr);
+    std::get<TRLItemTexto>(page.Itens.back()).Escala = w / corrida->Avanco;
+    return;
+  }
+  const double x = PosicaoX(Alignment, l, w, corrida->Avanco);
+  const bool corta = Fixed && corrida->Avanco > w + kFolga;
+  AdicionarTexto(page, f, corrida, x, t + fontes.Get(f).Ascendente, Font.Color, corta ? &caixa : nullptr);
+}
+
+void TRLMemo::SetText(const std::u16string& text) {
+  Lines.clear();
+  std::u16string linha;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      Lines.push_back(linha);
+      linha.clear();
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      linha.push_back(c);
+    }
+  }
+  if (!linha.empty()) Lines.push_back(linha);
+}
+
+std::u16string TRLMemo::Text() const {
+  std::u16string r;
+  for (const auto& l : Lines) r += l + u"\r\n";
+  return r;
+}
+
+void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
+  const int f = fontes.Indice(Font);
+  const double asc = fontes.Get(f).Ascendente;
+  const double lh = fontes.AlturaLinha(f);
+  const double l = x0 + Left, t = y0 + Top;
+  const TRLRetangulo caixa{l, t, Width, Height};
+
+  // Breaks every line at blanks to the width; a word wider than the box is broken where it must.
+  std::vector<std::u16string> linhas;
+  for (const std::u16string& original : Lines) {
+    const auto corrida = fontes.Moldar(f, original);
+    const std::u32string& s = corrida->Texto;
+    if (Width <= 0 || corrida->Avanco <= Width + kFolga || s.empty()) {
+      linhas.push_back(original);
+      continue;
+    }
+    const size_t n = s.size();
+    size_t ini = 0;
+    while (ini < n) {
+      if (Inicio(*corrida, n) - Inicio(*corrida, ini) <= Width + kFolga) {
+        linhas.push_back(ParaUtf16(s, ini, n));
+        break;
+      }
+      size_t fim = ini;
+      while (fim < n && Inicio(*corrida, fim + 1) - Inicio(*corrida, ini) <= Width + kFolga) ++fim;
+      size_t corte = std::u32string::npos;
+      for (size_t i = fim; i > ini; --i)
+        if (s[i] == U' ') {
+          corte = i;
+          break;
+        }
+      if (corte == std::u32string::npos) corte = std::max(fim, ini + 1);
+      size_t f2 = corte;
+      while (f2 > ini && s[f2 - 1] == U' ') --f2;
+      linhas.push_back(ParaUtf16(s, ini, f2));
+      ini = corte;
+      while (ini < n && s[ini] == U' ') ++ini;
+    }
+  }
+
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const double topo = t + static_cast<double>(i) * lh;
+    // A line whose baseline falls below a fixed box would show at most the tops of its letters.
+    if (Fixed && topo + asc > t + Height + 0.5) break;
+    std::u16string texto = linhas[i];
+    while (!texto.empty() && texto.back() == u' ') texto.pop_back();
+    const auto corrida = fontes.Moldar(f, texto);
+    const double x = PosicaoX(Alignment, l, Width, corrida->Avanco);
+    const bool corta = Fixed && (topo + lh > t + Height + 0.5 || corrida->Avanco > Width + kFolga);
+    AdicionarTexto(page, f, corrida, x, topo + asc, Font.Color, corta ? &caixa : nullptr);
+  }
+}
+
+void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
+  const int f = fontes.Indice(Font);
+  const auto corrida = fontes.Moldar(f, Caption);
+  if (corrida->Glifos.empty()) return;
+  const double lh = fontes.AlturaLinha(f);
+  const double w = Width > 0 ? Width : lh;
+  const double h = Height > 0 ? Height : corrida->Avanco;
+  const double l = x0 + Left, t = y0 + Top;
+  TRLItemTexto it{f,     corrida, 0, static_cast<int>(corrida->Glifos.size()), l + (w - lh) / 2 + fontes.Get(f).Ascendente,
+                  t + (h + corrida->Avanco) / 2, Font.Color, true, 1.0, false, {0, 0, 0, 0}};
+  page.Itens.emplace_back(std::move(it));
+}
+
+void TRLDraw::Preparar(TRLPagina& page, TRLFontes&, double x0, double y0) const {
+  const double l = x0 + Left, t = y0 + Top;
+  switch (Kind) {
+    case TKind::dkHorizontal:
+      page.Itens.emplace_back(TRLItemLinha{l, t + Height / 2, l + Width, t + Height / 2, PenWidth, Dotted, Color});
+      break;
+    case TKind::dkVertical:
+      page.Itens.emplace_back(TRLItemLinha{l + Width / 2, t, l + Width / 2, t + Height, PenWidth, Dotted, Color});
+      break;
+    case TKind::dkRectangle:
+      page.Itens.emplace_back(TRLItemCaixa{{l + PenWidth / 2, t + PenWidth / 2, Width - PenWidth, Height - PenWidth},
+                                           Color, false, PenWidth});
+      break;
+  }
+}
+
+void TRLImage::Preparar(TRLPagina& page, TRLFontes&, double x0, double y0) const {
+  if (!Picture) return;
+  const double iw = Picture->Width(), ih = Picture->Height();
+  double w = iw, h = ih;
+  if (Scaled) {
+    const double s = std::min(Width / iw, Height / ih);
+    w = iw * s;
+    h = ih * s;
+  }
+  double l = x0 + Left, t = y0 + Top;
+  if (Center) {
+    l += (Width - w) / 2;
+    t += (Height - h) / 2;
+  }
+  if (w <= 0 || h <= 0) return;
+  page.Itens.emplace_back(TRLItemImagem{Picture, {l, t, w, h}});
+}
+
+std::vector<int> RLBarrasI25(const std::u16string& texto, int largo) {
+  static const char* const kPadroes[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
+                                           "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+  std::string digitos;
+  for (char16_t c : texto)
+    if (c >= u'0' && c <= u'9') digitos.push_back(static_cast<char>(c));
+  if (digitos.size() % 2 != 0) digitos.insert(digitos.begin(), '0');
+  std::vector<int> r = {1, 1, 1, 1};
+  for (size_t i = 0; i < digitos.size(); i += 2) {
+    const char* barras = kPadroes[digitos[i] - '0'];
+    const char* espacos = kPadroes[digitos[i + 1] - '0'];
+    for (int k = 0; k < 5; ++k) {
+      r.push_back(barras[k] == 'w' ? largo : 1);
+      r.push_back(espacos[k] == 'w' ? largo : 1);
+    }
+  }
+  r.insert(r.end(), {largo, 1, 1});
+  return r;
+}
+
+void TRLBarcode::Preparar(TRLPagina& page, TRLFontes&, double x0, double y0) const {
+  const int largo = std::max(2, static_cast<int>(std::lround(Ratio)));
+  TRLItemBarras b;
+  b.Elementos = RLBarrasI25(Caption, largo);
+  b.Modulos = 0;
+  for (int e : b.Elementos) b.Modulos += e;
+  const double ml = MarginLeftMM * RLPixelsPorMM, mr = MarginRightMM * RLPixelsPorMM;
+  b.Area = {x0 + Left + ml, y0 + Top, std::max(0.0, Width - ml - mr), Height};
+  page.Itens.emplace_back(std::move(b));
+}
+
+// ---- Bands and report ----
+
+void TRLBand::BringToFront(const TRLControl* c) {
+  auto it = std::find_if(fControles.begin(), fControles.end(), [c](const auto& p) { return p.get() == c; });
+  if (it == fControles.end()) return;
+  auto guardado = std::move(*it);
+  fControles.erase(it);
+  fControles.push_back(std::move(guardado));
+}
+
+TRLReport::TRLReport() = default;
+TRLReport::~TRLReport() = default;
+
+TRLBand* TRLReport::AddBand() {
+  fBandas.push_back(std::make_unique<TRLBand>());
+  return fBandas.back().get();
+}
+
+std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
+  bool imprimir = true;
+  if (OnBeforePrint) OnBeforePrint(imprimir);
+  if (!imprimir) return nullptr;
+  int total = 0;
+  if (OnDataCount) OnDataCount(total);
+
+  auto fontes = std::make_shared<TRLFontes>();
+  auto doc = std::make_unique<TRLDocumento>(fontes);
+  const double topo = MarginTopMM * RLPixelsPorMM;
+  const double base = (PageHeightMM - MarginBottomMM) * RLPixelsPorMM;
+  TRLPagina* pagina = nullptr;
+  double y = topo;
+
+  auto novaPagina = [&]() {
+    pagina = &doc->NovaPagina(PageWidthMM, PageHeightMM);
+    y = topo;
+    for (const auto& c : fPagina.Controls())
+      if (c->Visible) c->Preparar(*pagina, *fontes, 0, 0);
+  };
+  auto imprimirBanda = [&](TRLBand& banda) {
+    for (const auto& c : banda.Controls())
+      if (c->Visible) c->Preparar(*pagina, *fontes, banda.Left, y);
+    y += banda.Height;
+  };
+
+  for (int registro = 1;; ++registro) {
+    bool fim = false;
+    TRLRecordAction acao = TRLRecordAction::raUseIt;
+    if (OnDataRecord) {
+      OnDataRecord(registro, 1, fim, acao);
+    } else {
+      fim = registro > total;
+    }
+    if (fim) break;
+    if (acao != TRLRecordAction::raUseIt) continue;
+
+    for (size_t i = 0; i < fBandas.size(); ++i) {
+      TRLBand& banda = *fBandas[i];
+      if (!banda.Visible) continue;
+      bool imprimeBanda = true;
+      if (banda.BeforePrint) banda.BeforePrint(imprimeBanda);
+      if (!imprimeBanda || !banda.Visible) continue;
+      if (banda.AlignToBottom) {
+        double bloco = banda.Height;
+        for (size_t j = i + 1; j < fBandas.size() && fBandas[j]->AlignToBottom; ++j)
+          if (fBandas[j]->Visible) bloco += fBandas[j]->Height;
+        if (!pagina || y > base - bloco + kFolga) novaPagina();
+        y = std::max(y, base - bloco);
+      } else if (!pagina || (y + banda.Height > base + kFolga && y > topo + kFolga)) {
+        novaPagina();
+      }
+      imprimirBanda(banda);
+    }
+  }
+  if (!pagina) novaPagina();
+  return doc;
+}
+
+// ---- Prepared document ----
+
+TRLDocumento::TRLDocumento(std::shared_ptr<TRLFontes> fontes) : fFontes(std::move(fontes)) {}
+TRLDocumento::~TRLDocumento() = default;
+
+double TRLDocumento::PageWidthMM(int i) const { return Pagina(i).LarguraMM; }
+double TRLDocumento::PageHeightMM(int i) const { return Pagina(i).AlturaMM; }
+
+TRLPagina& TRLDocumento::NovaPagina(double larguraMM, double alturaMM) {
+  fPaginas.push_back(std::make_unique<TRLPagina>());
+  fPaginas.back()->LarguraMM = larguraMM;
+  fPaginas.back()->AlturaMM = alturaMM;
+  return *fPaginas.back();
+}
+
+}  // namespace tavro

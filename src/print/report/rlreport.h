@@ -1,0 +1,186 @@
+#pragma once
+// A small banded report engine: a report has a page setup, detail bands printed once per record
+// from top to bottom, and controls placed on the bands (labels, memos, rotated labels, rules and
+// rectangles, images, Interleaved 2 of 5 barcodes) or on the page itself. Preparing a report
+// runs its events and band handlers and lays every control out into prepared pages, which the
+// exporters of rlexport.h turn into PDF, raster images or HTML.
+//
+// Geometry is in the layout unit: pixels at 96 per inch (A4 portrait is 794 x 1123), positions
+// relative to the band (page controls: to the page); margins and page sizes in millimetres; font
+// heights are character heights in pixels (8 px = 6 pt).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "print/report/rlimagem.h"
+
+namespace tavro {
+
+// Pixels per millimetre of the layout unit.
+inline constexpr double RLPixelsPorMM = 96.0 / 25.4;
+
+enum class TRLAlign : uint8_t { taLeft, taCenter, taRight };
+
+struct TRLFont {
+  // Arial and MS Sans Serif print in Liberation Sans, Courier New in Liberation Mono, Wingdings
+  // (a symbol font) through DejaVu Sans; any other name is refused when the report is prepared.
+  std::u16string Name = u"Arial";
+  double Height = 13;
+  bool Bold = false;
+  uint32_t Color = 0x000000;
+};
+
+class TRLPagina;
+class TRLFontes;
+
+class TRLControl {
+ public:
+  virtual ~TRLControl() = default;
+  std::u16string Name;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  // Lays the control out into the page, its container's top-left corner at (x0, y0).
+  virtual void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const = 0;
+};
+
+// One line of text in a box. A fixed label keeps its box and cuts a longer text at its edges; a
+// label that is not fixed grows to its text, keeping its left edge, right edge or centre by its
+// alignment.
+class TRLLabel : public TRLControl {
+ public:
+  std::u16string Caption;
+  TRLFont Font;
+  TRLAlign Alignment = TRLAlign::taLeft;
+  bool Fixed = false;
+  // An opaque label paints its box with Color below the text.
+  bool Transparent = true;
+  uint32_t Color = 0xFFFFFF;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// Lines of text, each broken at blanks to the box width. A fixed memo shows only the lines that
+// start inside its box.
+class TRLMemo : public TRLControl {
+ public:
+  std::vector<std::u16string> Lines;
+  TRLFont Font;
+  TRLAlign Alignment = TRLAlign::taLeft;
+  bool Fixed = false;
+  // The whole text, its lines split at CR LF, a lone CR or a lone LF.
+  void SetText(const std::u16string& text);
+  std::u16string Text() const;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// Text turned 90 degrees counter-clockwise (read from bottom to top), centred in its box; a box
+// without size is fitted to the text with (Left, Top) as its top-left corner.
+class TRLAngleLabel : public TRLControl {
+ public:
+  std::u16string Caption;
+  TRLFont Font;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// A rule through the middle of its box (horizontal or vertical), or the box's outline.
+class TRLDraw : public TRLControl {
+ public:
+  enum class TKind : uint8_t { dkHorizontal, dkVertical, dkRectangle };
+  TKind Kind = TKind::dkHorizontal;
+  bool Dotted = false;
+  double PenWidth = 1;
+  uint32_t Color = 0x000000;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// A picture in a box: scaled proportionally into it (Scaled), centred in it (Center), or at its
+// own size from the top-left corner. No picture prints nothing.
+class TRLImage : public TRLControl {
+ public:
+  std::shared_ptr<TRLPicture> Picture;
+  bool Scaled = true;
+  bool Center = false;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// Interleaved 2 of 5 without added check digit, bars filling the box between its margins. A text
+// that is no valid code is drawn anyway: its non-digits are left out and an odd count of digits
+// gets a leading 0.
+class TRLBarcode : public TRLControl {
+ public:
+  std::u16string Caption;
+  double Ratio = 3;  // wide to narrow
+  double MarginLeftMM = 1;
+  double MarginRightMM = 1;
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// The bar and space widths, in narrow modules, of the Interleaved 2 of 5 code of a text, start
+// and stop patterns included (bars at even positions).
+std::vector<int> RLBarrasI25(const std::u16string& texto, int largo);
+
+enum class TRLRecordAction : uint8_t { raUseIt, raIgnoreIt };
+
+class TRLBand {
+ public:
+  std::u16string Name;
+  double Left = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  // Printed at the foot of the page (with any bottom bands that follow it).
+  bool AlignToBottom = false;
+  std::function<void(bool& PrintIt)> BeforePrint;
+
+  // Adds a control; the band owns it and draws controls in the order they were added.
+  template <class T>
+  T* Add() {
+    fControles.push_back(std::make_unique<T>());
+    return static_cast<T*>(fControles.back().get());
+  }
+  // Moves a control to the end of the drawing order, so it lies above the ones it overlaps.
+  void BringToFront(const TRLControl* c);
+  const std::vector<std::unique_ptr<TRLControl>>& Controls() const { return fControles; }
+
+ private:
+  std::vector<std::unique_ptr<TRLControl>> fControles;
+};
+
+class TRLDocumento;
+
+class TRLReport {
+ public:
+  TRLReport();
+  ~TRLReport();
+  TRLReport(const TRLReport&) = delete;
+  TRLReport& operator=(const TRLReport&) = delete;
+
+  std::u16string Name;
+  std::u16string Title;
+  // Page size as printed (orientation already applied) and margins, in millimetres.
+  double PageWidthMM = 210, PageHeightMM = 297;
+  double MarginLeftMM = 0, MarginTopMM = 0, MarginRightMM = 0, MarginBottomMM = 0;
+  TRLFont DefaultFont;
+
+  std::function<void(bool& PrintIt)> OnBeforePrint;
+  std::function<void(int& Count)> OnDataCount;
+  std::function<void(int RecNo, int CopyNo, bool& Eof, TRLRecordAction& Action)> OnDataRecord;
+
+  TRLBand* AddBand();
+  const std::vector<std::unique_ptr<TRLBand>>& Bands() const { return fBandas; }
+  // Controls placed on the page outside the bands, printed on every page.
+  TRLBand& Page() { return fPagina; }
+
+  // Runs the report: the before-print event (a false print flag ends the preparation: the answer
+  // is then null), the count event, then one data-record event per record until it signals the
+  // end, and for every record used the visible bands, each after its own handler. A band that
+  // does not fit below the previous one starts a new page. Failures of the events and handlers
+  // leave as they were raised.
+  std::unique_ptr<TRLDocumento> Preparar();
+
+ private:
+  std::vector<std::unique_ptr<TRLBand>> fBandas;
+  TRLBand fPagina;
+};
+
+}  // namespace tavro

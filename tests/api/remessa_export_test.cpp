@@ -1,0 +1,150 @@
+// BOL_GerarRemessa through the export bodies: the bytes of the file it writes and its failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/boleto.h"
+#include "core/remessa_apoio.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+TFormatSettings DatasBrasileiras() {
+  TFormatSettings fs = BrazilianFormatSettings();
+  fs.ShortDateFormat = u"dd/mm/yyyy";
+  fs.DateSeparator = u'/';
+  return fs;
+}
+
+// One beneficiary, one title and the remittance options, set as a host sets them; the message
+// box is caught instead of shown.
+class RemessaExport : public ::testing::Test {
+ protected:
+  RemessaExport() : relogio_(EncodeDateTime(2024, 12, 9, 14, 30, 15, 0)), datas_(DatasBrasileiras()) {}
+
+  void SetUp() override {
+    anterior_ = SetMessageSink([this](const std::u16string& m) { caixa_.push_back(m); });
+    const std::string dir = dir_.Caminho();
+    ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
+    ASSERT_EQ(std::u16string(api::BOL_Banco("cobNenhum", "", "", 10, 0, 0)), u"OK");
+    ASSERT_EQ(std::u16string(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01001000", "S\xE3o Paulo",
+                                              "11222333000181", "123", "", "", "12345", "6", "123456",
+                                              "Rua A", "", "Empresa A\xE7\xE3o", "10", "tbCliEmite", "",
+                                              "tctSimples", "pJuridica", "SP")),
+              u"OK");
+    ASSERT_EQ(std::u16string(api::BOL_Boleto("", "", dir.c_str(), "", "True", "CNAB400", "False", "REM01.TXT", "",
+                                             "", 1)),
+              u"OK");
+    ASSERT_EQ(std::u16string(NovoTitulo()), u"OK");
+    Boleto().SetRemoveAcentosArqRemessa(false);
+  }
+  void TearDown() override {
+    Boleto().SetRemoveAcentosArqRemessa(false);
+    api::BOL_LimparBoletos();
+    SetMessageSink(anterior_);
+  }
+
+  static const char16_t* NovoTitulo() {
+    return api::BOL_NovoTitulo("01/12/2024", "31/12/2024", "1", "DM", "atNao", "01/12/2024", "9", "12345",
+                               "Fulano de Tal", "52998224725", "Rua B", "20", "Centro", "Campinas", "SP",
+                               "13000000", "", "31/12/2024", "31/12/2024", "31/12/2024", "31/12/2024", "", "", "",
+                               "", "pFisica", "31/12/2024", 1000000, 0, 0, 0, 0);
+  }
+  static TZuvoBoleto& Boleto() { return *Initialize().Boleto; }
+  std::u16string Arquivo() const { return dir_.U("REM01.TXT"); }
+
+  ScopedClock relogio_;
+  ScopedFormatSettings datas_;
+  DiretorioTemporario dir_;
+  std::vector<std::u16string> caixa_;
+
+ private:
+  MessageSink anterior_;
+};
+
+}  // namespace
+
+TEST_F(RemessaExport, WritesWindows1252WithCrLfAfterEveryLineAndNoBom) {
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(5)), u"OK");
+  const std::string bytes = LeBytes(Arquivo());
+  ASSERT_EQ(bytes.size(), 2u * 402u);  // the plain base writes no detail: header and trailer
+  const std::vector<std::string> linhas = LinhasCRLF(bytes);
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_EQ(linhas[0].substr(0, 26), "01REMESSA01COBRANCA       ");
+  // Upper-casing changes only a-z: "ç" and "ã" stay, one byte each (0xE7, 0xE3).
+  EXPECT_EQ(linhas[0].substr(46, 30), "EMPRESA A\xE7\xE3O" + std::string(18, ' '));
+  EXPECT_EQ(linhas[0].substr(79, 15), "N\xE3O DEFINIDO   ");
+  EXPECT_EQ(linhas[0].substr(94, 6), "091224");
+  EXPECT_EQ(linhas[0].substr(110, 7), "0000005");
+  EXPECT_EQ(linhas[1], "9" + std::string(393, ' ') + "000002");
+  EXPECT_TRUE(caixa_.empty());
+}
+
+TEST_F(RemessaExport, UnmappableCharactersAndAccentRemoval) {
+  Boleto().Cedente().SetNomeCedente(u"Empresa Ação Ł€");
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
+  EXPECT_EQ(LinhasCRLF(LeBytes(Arquivo()))[0].substr(46, 16), "EMPRESA A\xE7\xE3O ?\x80 ");
+
+  Boleto().SetRemoveAcentosArqRemessa(true);
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
+  const std::string cabecalho = LinhasCRLF(LeBytes(Arquivo()))[0];
+  // Accents go after the records are built, so an accented letter left lower-case by the
+  // upper-casing comes out as a lower-case plain letter; "€" is no letter and becomes a blank.
+  EXPECT_EQ(cabecalho.substr(46, 16), "EMPRESA AcaO ?  ");
+  EXPECT_EQ(cabecalho.substr(79, 15), "NaO DEFINIDO   ");
+}
+
+TEST_F(RemessaExport, Cnab240WritesOneLinePerRecord) {
+  const std::string dir = dir_.Caminho();
+  ASSERT_EQ(std::u16string(api::BOL_Boleto("", "", dir.c_str(), "", "True", "CNAB240", "False", "REM01.TXT", "",
+                                           "", 1)),
+            u"OK");
+  ASSERT_EQ(std::u16string(NovoTitulo()), u"OK");
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(7)), u"OK");
+  const std::vector<std::string> linhas = LinhasCRLF(LeBytes(Arquivo()));
+  ASSERT_EQ(linhas.size(), 6u);  // headers, an empty line per title of the plain base, trailers
+  EXPECT_EQ(linhas[0].size(), 240u);
+  EXPECT_EQ(linhas[0].substr(157, 6), "000007");
+  EXPECT_EQ(linhas[1].size(), 240u);
+  EXPECT_EQ(linhas[2], "");
+  EXPECT_EQ(linhas[3], "");
+  EXPECT_EQ(linhas[4].substr(17, 6), "000008");
+  EXPECT_EQ(linhas[5].substr(23, 6), "000010");
+}
+
+TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
+  const struct {
+    const char* caso;
+    void (*prepara)();
+    int32_t numero;
+    const char* mensagem;
+  } casos[] = {
+      {"no titles", [] { api::BOL_LimparBoletos(); }, 1, "Lista de Boletos está vazia"},
+      {"no beneficiary name", [] { Boleto().Cedente().SetNomeCedente(u""); }, 1, "Nome do cedente não informado"},
+      {"no directory", [] { Boleto().SetDirArqRemessa(u""); }, 1, "Unable to create directory"},
+      {"negative remittance number", [] {}, -5,
+       "Número da remessa: o valor -5 é negativo e não pode ser gravado nas posições 111 a 117 do registro"},
+      {"remittance number too long", [] {}, 12345678,
+       "Número da remessa: o valor 12345678 não cabe nas posições 111 a 117 do registro (7 dígitos)"},
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    caixa_.clear();
+    c.prepara();
+    EXPECT_EQ(ToUtf8(api::BOL_GerarRemessa(c.numero)), c.mensagem) << c.caso;
+    ASSERT_EQ(caixa_.size(), 1u) << c.caso;
+    EXPECT_EQ(ToUtf8(caixa_[0]), c.mensagem) << c.caso;
+    EXPECT_TRUE(dir_.Entradas().empty()) << c.caso;
+    TearDown();
+  }
+  SetUp();
+}

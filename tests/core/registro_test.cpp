@@ -1,0 +1,210 @@
+// The record mechanism every layout writes and reads through.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/registro.h"
+#include "core/remessa_apoio.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+std::u16string MensagemDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(nenhuma falha)";
+}
+
+}  // namespace
+
+TEST(TRegistro, WritesEveryRuleIntoItsColumns) {
+  TRegistro r(120);
+  r.N(1, 5, u"42")                                 // zero-filled
+      .N(6, 8, u"12345")                           // keeps the leftmost digits
+      .N(9, 14, int64_t{7})
+      .A(15, 24, u"abc")                           // blank-filled
+      .A(25, 28, u"abcdefgh")                      // keeps the leftmost characters
+      .U(29, 38, u"ação x")                        // only a-z change
+      .Direita(39, 43, u"12")
+      .Direita(44, 45, u"ABCD")
+      .L(46, 48, u"R01")
+      .Brancos(49, 52)
+      .Zeros(53, 55)
+      .Valor(56, 65, Currency::FromRaw(10050))     // 1,005: half a cent to the even cent
+      .Valor(66, 70, Currency::FromRaw(10150))     // 1,015
+      .Data(71, 76, EncodeDate(2024, 12, 9), u"ddmmyy")
+      .Data(77, 84, EncodeDate(2025, 1, 31), u"ddmmyyyy")
+      .Data(85, 92, 0, u"ddmmyyyy")
+      .Hora(93, 98, EncodeDateTime(2024, 12, 9, 7, 5, 9, 999), u"hhmmss")
+      .Valor(99, 106, Currency::FromRaw(12345), 5)  // a rate with five decimals
+      .Valor(107, 109, Currency::FromRaw(25000), 0)  // 2,5 to the even unit
+      .Valor(110, 112, Currency::FromRaw(35000), 0)
+      .Data(113, 120, EncodeDate(2024, 2, 29), u"dd/mm/yy");
+  ConfereColunas(r.Texto(), 120,
+                 {{1, 5, u"00042"},
+                  {6, 8, u"123"},
+                  {9, 14, u"000007"},
+                  {15, 24, u"abc       "},
+                  {25, 28, u"abcd"},
+                  {29, 38, u"AçãO X    "},
+                  {39, 43, u"   12"},
+                  {44, 45, u"AB"},
+                  {46, 48, u"R01"},
+                  {49, 52, u"    "},
+                  {53, 55, u"000"},
+                  {56, 65, u"0000000100"},
+                  {66, 70, u"00102"},
+                  {71, 76, u"091224"},
+                  {77, 84, u"31012025"},
+                  {85, 92, u"00000000"},
+                  {93, 98, u"070509"},
+                  {99, 106, u"00123450"},
+                  {107, 109, u"002"},
+                  {110, 112, u"004"},
+                  {113, 120, u"29/02/24"}});
+}
+
+TEST(TRegistro, RefusesTableMistakesWithThePositions) {
+  const struct {
+    const char* caso;
+    std::function<void()> escreve;
+    std::u16string mensagem;
+  } casos[] = {
+      {"gap", [] { TRegistro(10).N(1, 3, u"1").A(5, 10, u"x"); },
+       u"Registro de 10 posições: campo 5-10 fora de ordem (próxima posição: 4)"},
+      {"overlap", [] { TRegistro(10).N(1, 3, u"1").A(3, 10, u"x"); },
+       u"Registro de 10 posições: campo 3-10 fora de ordem (próxima posição: 4)"},
+      {"end before start", [] { TRegistro(10).A(1, 0, u"x"); },
+       u"Registro de 10 posições: campo 1-0 fora de ordem (próxima posição: 1)"},
+      {"past the width", [] { TRegistro(10).A(1, 11, u"x"); },
+       u"Registro de 10 posições: campo 1-11 fora de ordem (próxima posição: 1)"},
+      {"incomplete", [] { (void)TRegistro(10).A(1, 9, u"x").Texto(); },
+       u"Registro de 10 posições incompleto: escrito até a posição 9"},
+      {"literal of another width", [] { TRegistro(10).L(1, 3, u"1234"); },
+       u"Registro: o campo 1-3 tem 3 posições e recebeu \"1234\""},
+      {"date pattern wider than the field", [] { TRegistro(10).Data(1, 6, EncodeDate(2024, 1, 2), u"ddmmyyyy"); },
+       u"Registro: o campo 1-6 tem 6 posições e recebeu \"02012024\""},
+      {"date pattern narrower than the field", [] { TRegistro(10).Data(1, 8, EncodeDate(2024, 1, 2), u"ddmmyy"); },
+       u"Registro: o campo 1-8 tem 8 posições e recebeu \"020124\""},
+      {"no width", [] { TRegistro r(0); }, u"Largura de registro inválida: 0"},
+      {"decimals out of range", [] { TRegistro(10).Valor(1, 10, Currency::FromUnits(1), 9); },
+       u"Registro: 9 casas decimais no campo 1-10 (de 0 a 8)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+}
+
+TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
+  const struct {
+    const char* caso;
+    std::function<void()> escreve;
+    std::u16string mensagem;
+  } casos[] = {
+      {"count too long", [] { TRegistro(10).N(1, 3, int64_t{1000}); },
+       u"O valor 1000 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
+      {"named count too long", [] { TRegistro(10).N(1, 7, int64_t{12345678}, u"Número da remessa"); },
+       u"Número da remessa: o valor 12345678 não cabe nas posições 1 a 7 do registro (7 dígitos)"},
+      {"negative count", [] { TRegistro(10).N(1, 6, int64_t{-5}, u"Número da remessa"); },
+       u"Número da remessa: o valor -5 é negativo e não pode ser gravado nas posições 1 a 6 do registro"},
+      {"amount too long", [] { TRegistro(20).Valor(1, 13, Currency::FromCents(10000000000000), u"Valor do título"); },
+       u"Valor do título: o valor 100000000000,00 não cabe nas posições 1 a 13 do registro (13 dígitos)"},
+      {"negative amount", [] { TRegistro(20).Valor(1, 13, Currency::FromRaw(-5000)); },
+       u"O valor -0,50 é negativo e não pode ser gravado nas posições 1 a 13 do registro"},
+      {"amount with more decimals than cents", [] { TRegistro(20).Valor(1, 3, Currency::FromRaw(123456)); },
+       u"O valor 12,3456 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
+      {"rate scaled past the field", [] { TRegistro(20).Valor(1, 5, Currency::FromUnits(1), 5); },
+       u"O valor 1,00 não cabe nas posições 1 a 5 do registro (5 dígitos)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+
+  // The largest values that do fit.
+  EXPECT_EQ(TRegistro(3).N(1, 3, int64_t{999}).Texto(), u"999");
+  EXPECT_EQ(TRegistro(3).N(1, 3, int64_t{0}).Texto(), u"000");
+  EXPECT_EQ(TRegistro(13).Valor(1, 13, Currency::FromCents(9999999999999)).Texto(), u"9999999999999");
+  EXPECT_EQ(TRegistro(19).N(1, 19, INT64_MAX).Texto(), u"9223372036854775807");
+  EXPECT_EQ(TRegistro(20).N(1, 20, INT64_MAX).Texto(), u"09223372036854775807");
+  // Half a cent that rounds up past the field is refused too, not written as 1000.
+  EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
+}
+
+TEST(TRegistro, ARefusedFieldLeavesTheRecordAsItWas) {
+  TRegistro r(8);
+  r.A(1, 2, u"ab");
+  EXPECT_THROW(r.N(3, 5, int64_t{1000}), Exception);
+  EXPECT_THROW(r.Valor(3, 5, Currency::FromUnits(10)), Exception);
+  EXPECT_THROW(r.L(3, 5, u"toolong"), Exception);
+  EXPECT_EQ(r.Posicao(), 3);
+  r.N(3, 5, int64_t{999}).Brancos(6, 8);
+  EXPECT_EQ(r.Texto(), u"ab999   ");
+}
+
+TEST(TRegistro, TextoCanBeTakenOverOnceComplete) {
+  TRegistro r(3);
+  r.N(1, 3, u"7");
+  EXPECT_EQ(r.Texto(), u"007");  // a copy: the record still holds it
+  EXPECT_EQ(std::move(r).Texto(), u"007");
+}
+
+TEST(FormatarDataRegistro, WritesTheYearInAllItsDigits) {
+  EXPECT_EQ(FormatarDataRegistro(EncodeDate(999, 1, 2), u"ddmmyyyy"), u"02010999");
+  EXPECT_EQ(FormatarDataRegistro(EncodeDate(2005, 3, 4), u"yymmdd"), u"050304");
+  EXPECT_EQ(FormatarDataRegistro(0, u"dd/mm/yy"), u"00000000");
+}
+
+TEST(LerCampo, NeverReadsPastTheLine) {
+  const std::u16string linha = u"0123456789";
+  EXPECT_EQ(LerCampo(linha, 3, 5), u"234");
+  EXPECT_EQ(LerCampo(linha, 8, 20), u"789");
+  EXPECT_EQ(LerCampo(linha, 11, 20), u"");
+  EXPECT_EQ(LerCampo(linha, 5, 4), u"");
+  EXPECT_EQ(LerCampo(u"", 1, 400), u"");
+}
+
+TEST(LerInteiro, ReadsZeroFilledFieldsOfAnyWidth) {
+  const struct {
+    std::u16string linha;
+    int ini, fim;
+    int64_t esperado;
+  } casos[] = {
+      {u"xx00123yy", 3, 7, 123},
+      {u"   42   ", 1, 8, 42},
+      {u"-0005", 1, 5, -5},
+      {u"000000000000000000000000000123", 1, 30, 123},  // wider than any number
+      {u"12a45", 1, 5, 0},
+      {u"     ", 1, 5, 0},
+      {u"99999999999999999999", 1, 20, 0},  // beyond 64 bits
+      {u"123", 2, 10, 23},                  // cut by the end of the line
+      {u"+7", 1, 2, 7},
+      {u"-", 1, 1, 0},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(LerInteiro(c.linha, c.ini, c.fim), c.esperado) << ToUtf8(c.linha) << " " << c.ini << "-" << c.fim;
+}
+
+TEST(LerValor, DividesByTheDecimalsOfTheField) {
+  EXPECT_EQ(LerValor(u"0000000015025", 1, 13), Currency::FromCents(15025));
+  EXPECT_EQ(LerValor(u"0000012345", 1, 10, 5), Currency::FromRaw(1234));  // the fifth decimal is dropped
+  EXPECT_EQ(LerValor(u"0012", 1, 4, 0), Currency::FromUnits(12));
+  EXPECT_EQ(LerValor(u"abc", 1, 3), Currency());
+}
+
+TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
+  ScopedClock relogio(EncodeDate(2025, 6, 1));
+  EXPECT_EQ(LerData(u"xx091224", 3, 8, u"ddmmyy"), EncodeDate(2024, 12, 9));
+  EXPECT_EQ(LerData(u"31122074", 1, 8, u"ddmmyyyy"), EncodeDate(2074, 12, 31));
+  // Two-digit years: from the current year minus 50 to plus 49.
+  EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(1975, 1, 1));
+  EXPECT_EQ(LerData(u"010174", 1, 6, u"ddmmyy"), EncodeDate(2074, 1, 1));
+  EXPECT_EQ(LerData(u"20241209", 1, 8, u"yyyymmdd"), EncodeDate(2024, 12, 9));
+  for (std::u16string_view nada : {u"000000", u"      ", u"310224", u"0912", u"09a224"})
+    EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy"), 0) << ToUtf8(std::u16string(nada));
+}

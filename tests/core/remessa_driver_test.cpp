@@ -1,0 +1,305 @@
+// The remittance driver: checks, directory and name, records in family order, the bytes of the
+// file, and what a failure leaves behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/remessa.h"
+#include "core/remessa_apoio.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+std::u16string MensagemDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(nenhuma falha)";
+}
+
+// A CNAB 400 bank with one detail record per title, and the message record when there is one.
+class Layout400 : public LayoutTeste {
+ public:
+  using LayoutTeste::LayoutTeste;
+  void GerarRegistroTransacao400(TZuvoTitulo& t, TStringList& remessa) override {
+    TRegistro r(400);
+    r.L(1, 1, u"1")
+        .A(2, 41, t.Sacado().NomeSacado())
+        .Valor(42, 54, t.ValorDocumento(), u"Valor do documento")
+        .Brancos(55, 394)
+        .N(395, 400, int64_t{remessa.Count()} + 1);
+    remessa.Add(std::move(r).Texto());
+    const std::u16string mensagem = MontaInstrucoesCNAB400(t, remessa.Count());
+    if (!mensagem.empty()) remessa.Add(mensagem);
+  }
+};
+
+// A CNAB 240 bank writing segments P and Q for every title and counting them in the batch.
+class Layout240 : public LayoutTeste {
+ public:
+  using LayoutTeste::LayoutTeste;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override {
+    std::u16string texto;
+    for (const char16_t* segmento : {u"P", u"Q"}) {
+      TRegistro r(240);
+      r.N(1, 3, fpNumero).L(4, 7, u"0001").L(8, 8, u"3").N(9, 13, int64_t{fpQtdRegsLote} + 1).L(14, 14, segmento)
+          .A(15, 54, t.Sacado().NomeSacado())
+          .Brancos(55, 240);
+      if (!texto.empty()) texto += u"\r\n";
+      texto += std::move(r).Texto();
+      ++fpQtdRegsLote;
+    }
+    ++fpQtdRegsCobranca;
+    fpVlrRegsCobranca += t.ValorDocumento();
+    return texto;
+  }
+};
+
+// A bank whose writer refuses the second title.
+class LayoutQueFalha : public Layout400 {
+ public:
+  using Layout400::Layout400;
+  void GerarRegistroTransacao400(TZuvoTitulo& t, TStringList& remessa) override {
+    if (remessa.Count() == 2) throw Exception(u"Falha no registro do título");
+    Layout400::GerarRegistroTransacao400(t, remessa);
+  }
+};
+
+class LayoutSemNome : public Layout400 {
+ public:
+  using Layout400::Layout400;
+  std::u16string CalcularNomeArquivoRemessa() override { return {}; }
+};
+
+class RemessaDriver : public ::testing::Test {
+ protected:
+  RemessaDriver() : relogio_(EncodeDateTime(2024, 12, 9, 14, 30, 15, 0)) {
+    TZuvoCedente& c = boleto_.Cedente();
+    c.SetNomeCedente(u"Empresa Teste");
+    c.SetCodigoCedente(u"123");
+    c.SetAgencia(u"1234");
+    c.SetAgenciaDigito(u"5");
+    c.SetConta(u"12345");
+    c.SetContaDigito(u"6");
+    c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+    c.SetCNPJCPF(u"11222333000181");
+    boleto_.SetDirArqRemessa(dir_.U());
+  }
+
+  TZuvoTitulo& NovoTitulo(const std::u16string& sacado, int64_t centavos) {
+    TZuvoTitulo& t = boleto_.CriarTituloNaLista();
+    t.Sacado().SetNomeSacado(sacado);
+    t.SetValorDocumento(Currency::FromCents(centavos));
+    return t;
+  }
+
+  ScopedClock relogio_;
+  DiretorioTemporario dir_;
+  TZuvoBoleto boleto_;
+};
+
+}  // namespace
+
+TEST_F(RemessaDriver, ChecksTheListThenTheBeneficiaryInOrder) {
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), "Lista de Boletos está vazia");
+  NovoTitulo(u"Fulano", 100);
+
+  TZuvoCedente& c = boleto_.Cedente();
+  c.SetAgenciaDigito(u"");
+  c.SetAgencia(u"");
+  c.SetContaDigito(u"");
+  c.SetConta(u"");
+  c.SetNomeCedente(u"");
+  const struct {
+    std::function<void()> corrige;
+    const char* mensagem;
+  } passos[] = {
+      {[&] { c.SetNomeCedente(u"Empresa"); }, "Nome do cedente não informado"},
+      {[&] { c.SetConta(u"12345"); }, "Conta não informada"},
+      {[&] { c.SetContaDigito(u"6"); }, "Dígito da conta não informado"},
+      {[&] { c.SetAgencia(u"1234"); }, "Agência não informada"},
+      {[&] { c.SetAgenciaDigito(u"5"); }, "Dígito da agência não informado"},
+  };
+  for (const auto& p : passos) {
+    EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), p.mensagem);
+    p.corrige();
+  }
+  EXPECT_TRUE(dir_.Entradas().empty());
+  EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("cb091201.rem"));
+}
+
+TEST_F(RemessaDriver, CreatesTheDirectoryOrSaysWhyItCannot) {
+  NovoTitulo(u"Fulano", 100);
+  boleto_.SetDirArqRemessa(dir_.U("a/b/c"));
+  EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("a/b/c/cb091201.rem"));
+
+  GravaBytes(dir_.U("arquivo"), "x");
+  boleto_.SetDirArqRemessa(dir_.U("arquivo"));
+  EXPECT_EQ(MensagemDe([&] { boleto_.GerarRemessa(1); }), u"Diretório inválido:\r\n" + dir_.U("arquivo"));
+
+  boleto_.SetDirArqRemessa(u"");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), "Unable to create directory");
+  EXPECT_EQ(dir_.Entradas(), (std::vector<std::string>{"a", "arquivo"}));
+}
+
+TEST_F(RemessaDriver, NamesTheFileAfterTheHostOrTheLayout) {
+  NovoTitulo(u"Fulano", 100);
+  EXPECT_EQ(boleto_.GerarRemessa(1), dir_.U("cb091201.rem"));
+  EXPECT_EQ(boleto_.GerarRemessa(2), dir_.U("cb091202.rem"));
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  EXPECT_EQ(boleto_.GerarRemessa(3), dir_.U("REM01.TXT"));
+  boleto_.SetDirArqRemessa(dir_.U() + u"/");
+  EXPECT_EQ(boleto_.GerarRemessa(3), dir_.U() + u"//REM01.TXT");
+  EXPECT_EQ(dir_.Entradas(), (std::vector<std::string>{"REM01.TXT", "cb091201.rem", "cb091202.rem"}));
+
+  // A bank that names its files after the remittance number ignores the host's name.
+  LayoutTeste inter(&boleto_.Banco(), 77, u"BANCO INTER");
+  boleto_.SetDirArqRemessa(dir_.U());
+  boleto_.SetNumeroArquivo(1);
+  EXPECT_EQ(GerarArquivoRemessa(boleto_, inter, 42), dir_.U("cb091203.rem"));
+  EXPECT_EQ(boleto_.NumeroArquivo(), 42);
+  EXPECT_EQ(boleto_.NomeArqRemessa(), u"");
+}
+
+TEST_F(RemessaDriver, NoFileNameIsAFailureNotASilentSuccess) {
+  NovoTitulo(u"Fulano", 100);
+  LayoutSemNome layout(&boleto_.Banco());
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); })),
+            "Nome do arquivo de remessa não definido: a remessa não foi gravada");
+  EXPECT_TRUE(dir_.Entradas().empty());
+}
+
+TEST_F(RemessaDriver, Cnab400FileBytes) {
+  NovoTitulo(u"Conceição Łukasz", 12345);
+  TZuvoTitulo& comMensagem = NovoTitulo(u"Beltrano", 50);
+  comMensagem.Mensagem().Add(u"linha zero");
+  comMensagem.Mensagem().Add(u"Após o vencimento, cobrar multa");
+  NovoTitulo(u"Sicrano", 99);
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  Layout400 layout(&boleto_.Banco());
+
+  const std::u16string nome = GerarArquivoRemessa(boleto_, layout, 5);
+  EXPECT_EQ(nome, dir_.U("REM01.TXT"));
+  const std::string bytes = LeBytes(nome);
+  ASSERT_GE(bytes.size(), 3u);
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  const std::vector<std::string> linhas = LinhasCRLF(bytes);
+  ASSERT_EQ(linhas.size(), 6u);  // header, 3 details, 1 message record, trailer
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    EXPECT_EQ(linhas[i].size(), 400u) << i;
+    EXPECT_EQ(linhas[i].substr(394), ToUtf8(IntToStrZero(static_cast<int64_t>(i) + 1, 6))) << i;
+  }
+  EXPECT_EQ(linhas[0].substr(0, 11), "01REMESSA01");
+  EXPECT_EQ(linhas[0].substr(110, 7), "0000005");
+  // Windows-1252: ç and ã as single bytes, and a character the code page lacks as "?".
+  EXPECT_EQ(linhas[1].substr(1, 16), "Concei\xE7\xE3o ?ukasz");
+  EXPECT_EQ(linhas[1].substr(41, 13), "0000000012345");
+  EXPECT_EQ(linhas[3].substr(0, 32), "2Apos o vencimento, cobrar multa");
+  EXPECT_EQ(linhas[5][0], '9');
+  EXPECT_EQ(boleto_.ListadeBoletos().Count(), 3);
+
+  boleto_.SetRemoveAcentosArqRemessa(true);
+  const std::vector<std::string> semAcentos = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 6)));
+  ASSERT_EQ(semAcentos.size(), 6u);
+  EXPECT_EQ(semAcentos[1].substr(1, 16), "Conceicao ?ukasz");
+}
+
+TEST_F(RemessaDriver, Cnab240OneLinePerRecordEvenWhenAnEntryHoldsSeveral) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  NovoTitulo(u"Um", 10000);
+  NovoTitulo(u"Dois", 5025);
+  NovoTitulo(u"Três", 1);
+  Layout240 layout(&boleto_.Banco());
+  // What a remittance that failed half-way left behind must not reach this file's trailers.
+  layout.SetQtdRegsLote(50);
+  layout.SetQtdRegsCobranca(9);
+  layout.SetVlrRegsCobranca(Currency::FromUnits(999));
+
+  const std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 5)));
+  ASSERT_EQ(linhas.size(), 10u);  // file and batch headers, six segments, batch and file trailers
+  for (const std::string& l : linhas) EXPECT_EQ(l.size(), 240u);
+  EXPECT_EQ(linhas[0].substr(0, 8), "23700000");
+  EXPECT_EQ(linhas[1].substr(0, 9), "23700011R");
+  EXPECT_EQ(linhas[2].substr(0, 14), "2370001300001P");
+  EXPECT_EQ(linhas[3].substr(0, 14), "2370001300002Q");
+  EXPECT_EQ(linhas[7].substr(0, 14), "2370001300006Q");
+  EXPECT_EQ(linhas[6].substr(14, 4), "Tr\xEAs");
+  // Six segments plus the batch's header and trailer; three titles; 150,26.
+  EXPECT_EQ(linhas[8].substr(0, 46), "23700015         00000800000300000000000015026");
+  EXPECT_EQ(linhas[9].substr(0, 35), "23799999         000001000010000000");
+  EXPECT_EQ(layout.QtdRegsLote(), 0);
+}
+
+TEST_F(RemessaDriver, Cnab240OfTheBaseLayoutWritesAnEmptyLineForEachTitle) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  NovoTitulo(u"Um", 100);
+  const std::vector<std::string> linhas = LinhasCRLF(LeBytes(boleto_.GerarRemessa(1)));
+  ASSERT_EQ(linhas.size(), 5u);
+  EXPECT_EQ(linhas[2], "");
+  EXPECT_EQ(linhas[3].substr(17, 6), "000005");  // three records assumed for the one title
+  EXPECT_EQ(linhas[4].substr(23, 6), "000007");
+}
+
+TEST_F(RemessaDriver, AFailedRemittanceLeavesNoFileAndKeepsTheOldOne) {
+  NovoTitulo(u"Um", 100);
+  NovoTitulo(u"Dois", 100);
+  LayoutQueFalha layout(&boleto_.Banco());
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); })), "Falha no registro do título");
+  EXPECT_TRUE(dir_.Entradas().empty());
+
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  GravaBytes(dir_.U("REM01.TXT"), "remessa anterior\r\n");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); })), "Falha no registro do título");
+  EXPECT_EQ(LeBytes(dir_.U("REM01.TXT")), "remessa anterior\r\n");
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"REM01.TXT"});
+
+  // A complete remittance replaces it.
+  Layout400 bom(&boleto_.Banco());
+  GerarArquivoRemessa(boleto_, bom, 1);
+  EXPECT_EQ(LeBytes(dir_.U("REM01.TXT")).size(), 4u * 402u);
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"REM01.TXT"});
+
+  boleto_.SetNomeArqRemessa(u"nao/existe/REM.TXT");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, bom, 1); })).rfind("Cannot create file \"", 0), 0u);
+}
+
+namespace {
+// A bank whose entries hold every kind of line break and characters in and out of the code page.
+class LayoutTextoLivre : public LayoutTeste {
+ public:
+  using LayoutTeste::LayoutTeste;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.Sacado().NomeSacado(); }
+};
+}  // namespace
+
+TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  NovoTitulo(u"abc\rdef\nghi\r\n\r\njkl\r\n", 1);
+  NovoTitulo(u"ação\tx€Łzzzzzzzzç", 1);
+  NovoTitulo(u"", 1);
+  LayoutTextoLivre layout(&boleto_.Banco());
+
+  std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
+  ASSERT_EQ(linhas.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2),
+            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o\tx\x80?zzzzzzzz\xE7", ""}));
+
+  boleto_.SetRemoveAcentosArqRemessa(true);
+  linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
+  ASSERT_EQ(linhas.size(), 12u);
+  EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Helpers of the print tests: temporary folders, and the outside tools that read what we print
+// (pdftotext, pdftoppm, pdfinfo, zbarimg), so that no check trusts our own drawing calls.
+
+#include <string>
+#include <vector>
+
+namespace tavro::teste {
+
+struct Saida {
+  int Codigo = -1;
+  std::string Texto;
+};
+
+// Runs a command line through the shell, answering its exit code and standard output.
+Saida Rodar(const std::string& comando);
+// Whether a program is on the PATH.
+bool Existe(const std::string& programa);
+
+// A fresh folder, removed with its content at the end of the scope.
+class PastaTemporaria {
+ public:
+  PastaTemporaria();
+  ~PastaTemporaria();
+  PastaTemporaria(const PastaTemporaria&) = delete;
+  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+  const std::string& Caminho() const { return fCaminho; }
+  std::string operator/(const std::string& nome) const { return fCaminho + "/" + nome; }
+
+ private:
+  std::string fCaminho;
+};
+
+void Gravar(const std::string& arquivo, const std::string& bytes);
+std::string Ler(const std::string& arquivo);
+
+// The text of a PDF as pdftotext reads it (layout kept), or of one page of it.
+std::string TextoPdf(const std::string& pdf, int pagina = 0);
+// Pages and the size of the first page in points, as pdfinfo reads them.
+struct InfoPdf {
+  int Paginas = 0;
+  double Largura = 0, Altura = 0;
+  std::string Titulo;
+};
+InfoPdf LerInfoPdf(const std::string& pdf);
+// Every page size (points) of a PDF.
+std::vector<std::pair<double, double>> TamanhosPaginas(const std::string& pdf);
+// Renders one page (1-based) of a PDF to PNG at the resolution; answers the PNG file name.
+std::string PaginaPng(const std::string& pdf, int pagina, int dpi, const std::string& prefixo);
+
+// Codes that zbarimg finds in an image: Interleaved 2 of 5 of exactly 44 digits, QR codes when
+// asked. One decoded text per code; an empty list when nothing is found.
+std::vector<std::string> LerI25(const std::string& imagem);
+std::vector<std::string> LerQR(const std::string& imagem);
+
+}  // namespace tavro::teste

@@ -1,0 +1,63 @@
+// BOL_Imprimir on the host's road: the library's own report driver shows the preview. Without a
+// display the preview is a PDF file in the temporary folder, and the message box says where.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/boleto.h"
+#include "print/boletofcreport.h"
+#include "print/ferramentas.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+std::u16string T(const char16_t* r) { return r ? std::u16string(r) : u"(nulo)"; }
+
+TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  std::vector<std::u16string> caixa;
+  MessageSink anterior = SetMessageSink([&caixa](const std::u16string& m) { caixa.push_back(m); });
+  const char* display = std::getenv("DISPLAY");
+  const std::string guardado = display ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+
+  ASSERT_NE(dynamic_cast<TZuvoBoletoFCReport*>(Initialize().Boleto->ZuvoBoletoFC()), nullptr);
+  ASSERT_EQ(T(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(T(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
+  ASSERT_EQ(T(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01310-100", "Sao Paulo", "11.222.333/0001-81", "",
+                               "", "", "67890", "1", "", "Rua A", "", "Cedente Ltda", "10", "tbCliEmite", "",
+                               "tctSimples", "pJuridica", "SP")),
+            u"OK");
+  const char* d = "10/05/2024";
+  ASSERT_EQ(T(api::BOL_NovoTitulo(d, d, "NF-77", "DM", "atNao", d, "09", "1", "Sacado do Host", "12345678909",
+                                  "Rua B", "1", "Centro", "Recife", "PE", "50000-000", "Pagavel em qualquer banco",
+                                  d, d, d, d, "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
+            u"OK");
+
+  for (int tipo : {0, 1}) {
+    caixa.clear();
+    EXPECT_EQ(T(api::BOL_Imprimir(tipo)), u"OK");
+    ASSERT_EQ(caixa.size(), 1u);
+    const std::u16string prefixo = u"Visualização do boleto gravada em ";
+    ASSERT_EQ(caixa[0].substr(0, prefixo.size()), prefixo);
+    const std::string pdf = ToUtf8(caixa[0].substr(prefixo.size()));
+    const std::string texto = teste::TextoPdf(pdf);
+    EXPECT_NE(texto.find("Sacado do Host"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(tipo == 0 ? "Recibo do Pagador" : "Autenticar no Verso"), std::string::npos) << texto;
+    std::filesystem::remove(pdf);
+  }
+  api::BOL_LimparBoletos();
+  Initialize().Boleto->ZuvoBoletoFC()->SetLayOut(TZuvoBolLayOut::lPadrao);
+  if (!guardado.empty()) ::setenv("DISPLAY", guardado.c_str(), 1);
+  SetMessageSink(anterior);
+}
+
+}  // namespace
+}  // namespace tavro

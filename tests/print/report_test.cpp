@@ -1,0 +1,380 @@
+// The report layer on its own: pages, bands, text boxes, barcodes and pictures, read back from the
+// outputs with outside tools.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "print/ferramentas.h"
+#include "print/report/rlexport.h"
+#include "print/report/rlreport.h"
+#include "util/text.h"
+#include "util/types.h"
+
+namespace tavro {
+namespace {
+
+using teste::PastaTemporaria;
+
+const std::u16string kBarras = u"23791980500001234563381260000123456700123450";
+
+TRLLabel* Rotulo(TRLBand* b, double l, double t, double w, double h, double px, const std::u16string& texto,
+                 bool fixo = true, TRLAlign a = TRLAlign::taLeft) {
+  auto* r = b->Add<TRLLabel>();
+  r->Left = l;
+  r->Top = t;
+  r->Width = w;
+  r->Height = h;
+  r->Font.Height = px;
+  r->Caption = texto;
+  r->Fixed = fixo;
+  r->Alignment = a;
+  return r;
+}
+
+// A4 portrait with 5 mm margins and one band per record, its texts numbered by the record.
+struct Relatorio {
+  TRLReport Rel;
+  TRLBand* Banda;
+  TRLLabel* Numero;
+  int Registros = 1;
+  explicit Relatorio(double altura = 400) {
+    Rel.MarginLeftMM = Rel.MarginTopMM = Rel.MarginRightMM = Rel.MarginBottomMM = 5;
+    Banda = Rel.AddBand();
+    Banda->Left = 19;
+    Banda->Width = 756;
+    Banda->Height = altura;
+    Numero = Rotulo(Banda, 4, 4, 300, 16, 13, u"");
+    Rel.OnDataCount = [this](int& n) { n = Registros; };
+    Rel.OnDataRecord = [this](int rec, int, bool& eof, TRLRecordAction& a) {
+      eof = rec > Registros;
+      a = TRLRecordAction::raUseIt;
+      Numero->Caption = u"Registro " + std::u16string(1, static_cast<char16_t>(u'0' + rec));
+    };
+  }
+};
+
+TEST(RelatorioCamada, PdfTrazTextosTamanhoETituloDaPagina) {
+  Relatorio r;
+  Rotulo(r.Banda, 4, 30, 200, 14, 12, u"Beneficiário: Açaí & Cia <Ltda>");
+  auto* bc = r.Banda->Add<TRLBarcode>();
+  bc->Left = 0;
+  bc->Top = 100;
+  bc->Width = 432;
+  bc->Height = 58;
+  bc->MarginLeftMM = 5;
+  bc->Caption = kBarras;
+  auto doc = r.Rel.Preparar();
+  ASSERT_TRUE(doc);
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u"Título do relatório"));
+
+  const auto info = teste::LerInfoPdf(pdf);
+  EXPECT_EQ(info.Paginas, 1);
+  EXPECT_NEAR(info.Largura, 595.28, 0.1);
+  EXPECT_NEAR(info.Altura, 841.89, 0.1);
+  EXPECT_EQ(info.Titulo, "Título do relatório");
+  const std::string texto = teste::TextoPdf(pdf);
+  EXPECT_NE(texto.find("Registro 1"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Beneficiário: Açaí & Cia <Ltda>"), std::string::npos) << texto;
+
+  const std::string png = teste::PaginaPng(pdf, 1, 300, pasta / "p");
+  EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{"23791980500001234563381260000123456700123450"});
+}
+
+TEST(RelatorioCamada, BandaQueNaoCabeVaiParaAProximaPagina) {
+  Relatorio r(500);  // two bands fit between the margins of an A4 page, a third does not
+  r.Registros = 5;
+  auto doc = r.Rel.Preparar();
+  ASSERT_EQ(doc->PageCount(), 3);
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  EXPECT_NE(teste::TextoPdf(pdf, 1).find("Registro 2"), std::string::npos);
+  EXPECT_NE(teste::TextoPdf(pdf, 2).find("Registro 3"), std::string::npos);
+  EXPECT_NE(teste::TextoPdf(pdf, 3).find("Registro 5"), std::string::npos);
+  EXPECT_EQ(teste::TextoPdf(pdf, 3).find("Registro 4"), std::string::npos) << "band 4 belongs to page 2";
+}
+
+TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
+  Relatorio r(100);
+  r.Registros = 2;
+  auto* pe = r.Rel.AddBand();
+  pe->Left = 19;
+  pe->Width = 756;
+  pe->Height = 60;
+  pe->AlignToBottom = true;
+  Rotulo(pe, 4, 40, 200, 14, 12, u"Rodapé");
+  auto* lateral = r.Rel.Page().Add<TRLAngleLabel>();
+  lateral->Left = 3;
+  lateral->Top = 500;
+  lateral->Font.Height = 9;
+  lateral->Caption = u"Software House";
+  auto doc = r.Rel.Preparar();
+  // Each record ends with a footer band at the foot of a page, so each record has its page.
+  ASSERT_EQ(doc->PageCount(), 2);
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  for (int p = 1; p <= 2; ++p) {
+    const std::string t = teste::TextoPdf(pdf, p);
+    EXPECT_NE(t.find("Software House"), std::string::npos) << p;
+    // The footer's text sits in the last lines of the page: the band's bottom is the margin.
+    const std::string bbox = teste::Rodar("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
+                                          pdf + "' - | grep 'Rodap'").Texto;
+    const size_t p0 = bbox.find("yMax=\"");
+    ASSERT_NE(p0, std::string::npos) << bbox;
+    const double yMaxPt = std::stod(bbox.substr(p0 + 6));
+    // Band bottom at 297 - 5 mm; the caption's box ends 6 px above it.
+    EXPECT_NEAR(yMaxPt / 72 * 25.4, 292.0 - 6 * 25.4 / 96, 1.5) << bbox;
+  }
+}
+
+TEST(RelatorioCamada, RotuloFixoCortaOTextoLongoERotuloLivreCresce) {
+  Relatorio r;
+  Rotulo(r.Banda, 4, 40, 60, 14, 12, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  Rotulo(r.Banda, 4, 70, 10, 14, 12, u"abcdefghijklmnopqrstuvwxyz", false);
+  auto doc = r.Rel.Preparar();
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  const std::string t = teste::TextoPdf(pdf);
+  EXPECT_NE(t.find("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << t;
+  // 60 px at 12 px Arial hold about seven capitals: the rest of the alphabet is not printed.
+  EXPECT_NE(t.find("ABCDE"), std::string::npos) << t;
+  EXPECT_EQ(t.find("ABCDEFGHIJKL"), std::string::npos) << t;
+}
+
+TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) {
+  // 54 characters of a digitable line at 15 px are about 425 px wide: 2 % more than the carnê's box.
+  Relatorio r;
+  const std::u16string linha = u"23791.23405 90000.000019 23001.234501 1 96510000123450";
+  Rotulo(r.Banda, 100, 40, 418, 18, 15, linha);
+  auto doc = r.Rel.Preparar();
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  EXPECT_NE(teste::TextoPdf(pdf).find(ToUtf8(linha)), std::string::npos) << teste::TextoPdf(pdf);
+  const std::string bbox = teste::Rodar("pdftotext -bbox '" + pdf + "' - | grep '96510000123450'").Texto;
+  const size_t p = bbox.find("xMax=\"");
+  ASSERT_NE(p, std::string::npos) << bbox;
+  // The text ends at the box's right edge: 19 + 100 + 418 px, in points.
+  EXPECT_LE(std::stod(bbox.substr(p + 6)), (19 + 100 + 418) * 0.75 + 0.5) << bbox;
+  const std::string html = RLExportarHTML(*doc, u"");
+  EXPECT_NE(html.find("transform:scaleX(0.9"), std::string::npos);
+}
+
+TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoMostraSoAsQueCabem) {
+  Relatorio r;
+  auto* m = r.Banda->Add<TRLMemo>();
+  m->Left = 4;
+  m->Top = 40;
+  m->Width = 120;
+  m->Height = 90;
+  m->Font.Name = u"Courier New";
+  m->Font.Height = 11;
+  m->Fixed = true;
+  // Courier New 11 px is 6.6 px a character: 18 characters to a line, 12.5 px
+  // a line: the baselines of 7 lines lie inside the box.
+  m->SetText(u"um dois tres quatro cinco seis sete oito\r\nsegunda linha\nl3\nl4\nl5\nl6\nl7\nl8");
+  auto doc = r.Rel.Preparar();
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  const std::string t = teste::TextoPdf(pdf);
+  EXPECT_NE(t.find("um dois tres"), std::string::npos) << t;
+  EXPECT_NE(t.find("quatro cinco seis"), std::string::npos) << t;
+  EXPECT_EQ(t.find("tres quatro"), std::string::npos) << "a line break between them: " << t;
+  EXPECT_NE(t.find("sete oito"), std::string::npos) << t;
+  EXPECT_NE(t.find("segunda linha"), std::string::npos) << t;
+  EXPECT_NE(t.find("l5"), std::string::npos) << t;
+  EXPECT_EQ(t.find("l6"), std::string::npos) << t;
+}
+
+TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {
+  Relatorio r;
+  auto* bc = r.Banda->Add<TRLBarcode>();
+  bc->Top = 100;
+  bc->Width = 432;
+  bc->Height = 58;
+  bc->MarginLeftMM = 5;
+  bc->Caption = kBarras;
+  auto doc = r.Rel.Preparar();
+  PastaTemporaria pasta;
+  for (int dpi : {96, 150, 300}) {
+    const TRLBitmap bmp = RLPintarPagina(*doc, 0, dpi);
+    EXPECT_EQ(bmp.Width, std::lround(210 / 25.4 * dpi));
+    EXPECT_EQ(bmp.Height, std::lround(297 / 25.4 * dpi));
+    for (int q : {75, 100}) {
+      const std::string jpg = pasta / ("p" + std::to_string(dpi) + "_" + std::to_string(q) + ".jpeg");
+      teste::Gravar(jpg, RLCodificarJPEG(bmp, q));
+      EXPECT_EQ(teste::LerI25(jpg), std::vector<std::string>{"23791980500001234563381260000123456700123450"})
+          << dpi << " dpi, quality " << q;
+    }
+    const std::string png = pasta / ("p" + std::to_string(dpi) + ".png");
+    teste::Gravar(png, RLCodificarPNG(bmp));
+    EXPECT_EQ(teste::LerI25(png).size(), 1u) << dpi;
+  }
+}
+
+TEST(RelatorioCamada, I25DeTextoInvalidoEDesenhadoSemFalha) {
+  // "1234": start, the pair 12 (bars of 1, spaces of 2), the pair 34, stop. Patterns: 1 wnnnw,
+  // 2 nwnnw, 3 wwnnn, 4 nnwnw.
+  const std::vector<int> esperado = {1, 1, 1, 1,                          // start
+                                     3, 1, 1, 3, 1, 1, 1, 1, 3, 3,        // 1 and 2 interleaved
+                                     3, 1, 3, 1, 1, 3, 1, 1, 1, 3,        // 3 and 4
+                                     3, 1, 1};                            // stop
+  EXPECT_EQ(RLBarrasI25(u"1234", 3), esperado);
+  // Odd count: a leading 0; non-digits left out.
+  EXPECT_EQ(RLBarrasI25(u"234", 3), RLBarrasI25(u"0234", 3));
+  EXPECT_EQ(RLBarrasI25(u"1a2-3 4", 3), RLBarrasI25(u"1234", 3));
+  EXPECT_EQ(RLBarrasI25(u"", 3), (std::vector<int>{1, 1, 1, 1, 3, 1, 1}));
+
+  Relatorio r;
+  auto* bc = r.Banda->Add<TRLBarcode>();
+  bc->Width = 432;
+  bc->Height = 58;
+  bc->Caption = u"12X";
+  EXPECT_NO_THROW(r.Rel.Preparar());
+}
+
+TEST(RelatorioCamada, TamanhosDePaginaA5PaisagemETermica) {
+  PastaTemporaria pasta;
+  struct Caso {
+    double w, h;
+  };
+  for (const Caso c : {Caso{210, 148}, Caso{270, 80}}) {
+    Relatorio r(200);
+    r.Rel.PageWidthMM = c.w;
+    r.Rel.PageHeightMM = c.h;
+    r.Rel.MarginLeftMM = r.Rel.MarginRightMM = r.Rel.MarginTopMM = 2;
+    r.Rel.MarginBottomMM = 0;
+    r.Registros = 2;
+    auto doc = r.Rel.Preparar();
+    const std::string pdf = pasta / "r.pdf";
+    teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+    const auto tamanhos = teste::TamanhosPaginas(pdf);
+    ASSERT_FALSE(tamanhos.empty());
+    for (const auto& [w, h] : tamanhos) {
+      EXPECT_NEAR(w, c.w / 25.4 * 72, 0.1);
+      EXPECT_NEAR(h, c.h / 25.4 * 72, 0.1);
+    }
+  }
+}
+
+TEST(RelatorioCamada, HtmlTrazTextosPosicionadosEImagensEmbutidas) {
+  Relatorio r;
+  Rotulo(r.Banda, 4, 30, 200, 14, 12, u"Pagador <Zé>");
+  auto* bc = r.Banda->Add<TRLBarcode>();
+  bc->Top = 100;
+  bc->Width = 432;
+  bc->Height = 58;
+  bc->Caption = kBarras;
+  auto* img = r.Banda->Add<TRLImage>();
+  img->Left = 500;
+  img->Top = 10;
+  img->Width = 90;
+  img->Height = 90;
+  img->Picture = TRLPicture::FromPixels(2, 2, {0, 0xFFFFFF, 0xFFFFFF, 0});
+  r.Registros = 2;
+  auto doc = r.Rel.Preparar();
+  const std::string html = RLExportarHTML(*doc, u"Boletos");
+  EXPECT_NE(html.find("<title>Boletos</title>"), std::string::npos);
+  EXPECT_NE(html.find("Pagador &lt;Zé&gt;"), std::string::npos);
+  EXPECT_NE(html.find("Registro 2"), std::string::npos);
+  // The QR-like picture is defined once for both pages; each page has its barcode image.
+  size_t n = 0;
+  for (size_t p = html.find("{background-image:url(data:image/png;base64,"); p != std::string::npos;
+       p = html.find("{background-image:url(data:image/png;base64,", p + 1))
+    ++n;
+  EXPECT_EQ(n, 1u);
+  size_t barras = 0;
+  for (size_t p = html.find("<img class=\"n\""); p != std::string::npos; p = html.find("<img class=\"n\"", p + 1)) ++barras;
+  EXPECT_EQ(barras, 2u);
+}
+
+TEST(RelatorioCamada, ImagensPorExtensao) {
+  PastaTemporaria pasta;
+  TRLBitmap bmp;
+  bmp.Width = 3;
+  bmp.Height = 2;
+  bmp.RGB = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+  teste::Gravar(pasta / "a.PNG", RLCodificarPNG(bmp));
+  teste::Gravar(pasta / "a.jpeg", RLCodificarJPEG(bmp, 100));
+  // A 3 x 2 24-bit BMP written by hand: rows bottom-up, BGR, padded to 4 bytes.
+  std::string b = "BM";
+  auto le32 = [&b](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto le16 = [&b](uint16_t v) {
+    b.push_back(static_cast<char>(v & 0xFF));
+    b.push_back(static_cast<char>(v >> 8));
+  };
+  le32(54 + 24);
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(3);
+  le32(2);
+  le16(1);
+  le16(24);
+  le32(0);
+  le32(24);
+  le32(2835);
+  le32(2835);
+  le32(0);
+  le32(0);
+  const unsigned char linhas[24] = {255, 255, 255, 0, 0, 0, 128, 128, 128, 0, 0, 0,   // bottom row
+                                    0,   0,   255, 0, 255, 0, 255, 0, 0,   0, 0, 0};  // top row
+  b.append(reinterpret_cast<const char*>(linhas), 24);
+  teste::Gravar(pasta / "a.bmp", b);
+
+  for (const char* nome : {"a.PNG", "a.bmp"}) {
+    auto p = TRLPicture::LoadFromFile(FromUtf8(pasta / nome));
+    ASSERT_EQ(p->Width(), 3) << nome;
+    ASSERT_EQ(p->Height(), 2) << nome;
+    EXPECT_EQ(p->Pixel(0, 0), 0xFF0000u) << nome;
+    EXPECT_EQ(p->Pixel(2, 0), 0x0000FFu) << nome;
+    EXPECT_EQ(p->Pixel(1, 1), 0x000000u) << nome;
+  }
+  auto j = TRLPicture::LoadFromFile(FromUtf8(pasta / "a.jpeg"));
+  EXPECT_EQ(j->Width(), 3);
+
+  teste::Gravar(pasta / "a.gif", "GIF89a");
+  teste::Gravar(pasta / "a.tiff", "II*");
+  for (const auto& [nome, msg] : {std::pair{"a.gif", u"Unknown picture file extension (.gif)"},
+                                 std::pair{"a.tiff", u"Unknown picture file extension (.tiff)"}}) {
+    try {
+      TRLPicture::LoadFromFile(FromUtf8(pasta / nome));
+      ADD_FAILURE() << nome;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), msg);
+    }
+  }
+  teste::Gravar(pasta / "ruim.png", "not a png");
+  EXPECT_THROW(TRLPicture::LoadFromFile(FromUtf8(pasta / "ruim.png")), Exception);
+  teste::Gravar(pasta / "ruim.bmp", "BMxx");
+  EXPECT_THROW(TRLPicture::LoadFromFile(FromUtf8(pasta / "ruim.bmp")), Exception);
+}
+
+TEST(RelatorioCamada, FonteSemCorrespondenciaEErroClaro) {
+  Relatorio r;
+  auto* l = Rotulo(r.Banda, 4, 30, 200, 14, 12, u"x");
+  l->Font.Name = u"Comic Sans MS";
+  try {
+    r.Rel.Preparar();
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"Comic Sans MS"), std::u16string::npos);
+  }
+}
+
+TEST(RelatorioCamada, PreparacaoInterrompidaNaoGeraDocumento) {
+  Relatorio r;
+  r.Rel.OnBeforePrint = [](bool& p) { p = false; };
+  EXPECT_EQ(r.Rel.Preparar(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,296 @@
+// The driver's outputs: JPEG pages, HTML, PDF stream, preview and printer, logos, and the carnê.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "print/cenario.h"
+#include "print/report/rlexport.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+using teste::Cenario;
+
+std::string Compacto(const std::string& s) {
+  std::string r;
+  for (char ch : s)
+    if (ch != ' ' || r.empty() || r.back() != ' ') r.push_back(ch);
+  return r;
+}
+bool Tem(const std::string& texto, const std::u16string& procurado) {
+  return Compacto(texto).find(Compacto(ToUtf8(procurado))) != std::string::npos;
+}
+bool Existe(const std::string& arquivo) { return teste::Rodar("test -f '" + arquivo + "'").Codigo == 0; }
+
+// Width and height from a JPEG's frame header.
+std::pair<int, int> TamanhoJpeg(const std::string& b) {
+  for (size_t i = 2; i + 9 < b.size();) {
+    if (static_cast<uint8_t>(b[i]) != 0xFF) return {0, 0};
+    const uint8_t m = static_cast<uint8_t>(b[i + 1]);
+    const size_t len = (static_cast<uint8_t>(b[i + 2]) << 8) | static_cast<uint8_t>(b[i + 3]);
+    if (m == 0xC0 || m == 0xC2)
+      return {(static_cast<uint8_t>(b[i + 7]) << 8) | static_cast<uint8_t>(b[i + 8]),
+              (static_cast<uint8_t>(b[i + 5]) << 8) | static_cast<uint8_t>(b[i + 6])};
+    i += 2 + len;
+  }
+  return {0, 0};
+}
+
+// One pixel of a page rendered by pdftoppm at 96 dpi (the layout's own pixels).
+uint32_t PixelDaPagina(const std::string& pdf, int x, int y, const std::string& prefixo) {
+  teste::Rodar("pdftoppm -r 96 -singlefile -f 1 -l 1 '" + pdf + "' '" + prefixo + "'");
+  const std::string ppm = teste::Ler(prefixo + ".ppm");
+  int w = 0, h = 0, max = 0, n = 0;
+  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &max, &n) != 3 || x >= w || y >= h) return 0xDEAD;
+  const size_t p = static_cast<size_t>(n + 1) + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+  return (uint32_t{static_cast<uint8_t>(ppm[p])} << 16) | (uint32_t{static_cast<uint8_t>(ppm[p + 1])} << 8) |
+         static_cast<uint8_t>(ppm[p + 2]);
+}
+
+TEST(SaidasDoDriver, JpegUmArquivoPorPaginaComNumeroDeTresDigitos) {
+  Cenario c;
+  for (int i = 0; i < 3; ++i) c.Titulo(u"NF-" + IntToStr(i + 1), 10000 + i, EncodeDate(2024, 3, 10 + i));
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "boleto.jpg"));
+  c.Driver.SetFiltro(TZuvoBoletoFCFiltro::fiJPG);
+  c.Driver.Imprimir();
+  EXPECT_EQ(c.Driver.NomeArquivo(), FromUtf8(c.Pasta / "boleto"));
+  for (int p = 1; p <= 3; ++p) {
+    const std::string jpg = c.Pasta / ("boleto00" + std::to_string(p) + ".jpeg");
+    ASSERT_TRUE(Existe(jpg)) << jpg;
+    EXPECT_EQ(TamanhoJpeg(teste::Ler(jpg)), std::make_pair(794, 1123));
+    EXPECT_EQ(teste::LerI25(jpg), std::vector<std::string>{ToUtf8(c.CodigoBarras(p - 1))}) << p;
+  }
+  EXPECT_FALSE(Existe(c.Pasta / "boleto004.jpeg"));
+
+  // A name with dots keeps its whole base name on every page.
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "a.b.jpg"));
+  c.Driver.SetQualidadeJPG(75);
+  c.Driver.Imprimir();
+  for (const char* nome : {"a.b001.jpeg", "a.b002.jpeg", "a.b003.jpeg"}) EXPECT_TRUE(Existe(c.Pasta / nome)) << nome;
+  EXPECT_FALSE(Existe(c.Pasta / "a002.jpeg"));
+  EXPECT_EQ(teste::LerI25(c.Pasta / "a.b003.jpeg"), std::vector<std::string>{ToUtf8(c.CodigoBarras(2))});
+}
+
+TEST(SaidasDoDriver, GerarJpgHtmlEPdfPelasEntradasDaBase) {
+  Cenario c;
+  TZuvoTitulo& t = c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10), u"Cliente <Especial> & Cia");
+  const std::u16string emv = teste::EmvDeTeste(t, u"TXHTML");
+  c.Titulo(u"NF-2", 500, EncodeDate(2024, 3, 11));
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "saida.pdf"));
+
+  c.Driver.GerarHTML();
+  EXPECT_EQ(c.Driver.Filtro(), TZuvoBoletoFCFiltro::fiNenhum);
+  const std::string html = teste::Ler(c.Pasta / "saida.html");
+  EXPECT_NE(html.find("Cliente &lt;Especial&gt; &amp; Cia"), std::string::npos);
+  EXPECT_NE(html.find(ToUtf8(c.LinhaDigitavel(0))), std::string::npos);
+  EXPECT_NE(html.find("1.234,50"), std::string::npos);
+  EXPECT_NE(html.find("<title>Boleto - BRADESCO Ag:1234-5 Conta:0012345-6</title>"), std::string::npos);
+  size_t paginas = 0;
+  for (size_t p = html.find("<div class=\"p\""); p != std::string::npos; p = html.find("<div class=\"p\"", p + 1)) ++paginas;
+  EXPECT_EQ(paginas, 2u);
+  EXPECT_NE(html.find("data:image/png;base64,"), std::string::npos);
+
+  c.Driver.GerarJPG();
+  EXPECT_TRUE(Existe(c.Pasta / "saida001.jpeg"));
+  EXPECT_TRUE(Existe(c.Pasta / "saida002.jpeg"));
+  EXPECT_EQ(teste::LerQR(c.Pasta / "saida001.jpeg"), std::vector<std::string>{ToUtf8(emv)});
+
+  c.Driver.GerarPDF();
+  const std::string pdf = c.Pasta / "saida.pdf";
+  ASSERT_TRUE(Existe(pdf));
+  EXPECT_EQ(teste::LerInfoPdf(pdf).Paginas, 2);
+  EXPECT_EQ(teste::Rodar("qpdf --check '" + pdf + "' >/dev/null 2>&1").Codigo, 0);
+}
+
+TEST(SaidasDoDriver, PdfEmStreamSoComFiltroPdf) {
+  Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  std::ostringstream out;
+  for (auto f : {TZuvoBoletoFCFiltro::fiNenhum, TZuvoBoletoFCFiltro::fiHTML, TZuvoBoletoFCFiltro::fiJPG}) {
+    c.Driver.SetFiltro(f);
+    try {
+      c.Driver.Imprimir(out);
+      ADD_FAILURE();
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Impressão por Stream apenas para o Filtro PDF.");
+    }
+  }
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_TRUE(c.Visualizador->Pdfs.empty());
+  c.Driver.SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
+  c.Driver.Imprimir(out);
+  EXPECT_EQ(out.str().substr(0, 5), "%PDF-");
+  teste::Gravar(c.Pasta / "s.pdf", out.str());
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "s.pdf"), c.LinhaDigitavel(0)));
+
+  std::ostringstream outro;
+  c.Driver.GerarPDF(outro);
+  EXPECT_EQ(outro.str().substr(0, 5), "%PDF-");
+}
+
+TEST(SaidasDoDriver, VisualizacaoEImpressoraDireta) {
+  Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  c.Driver.Imprimir();  // the defaults: preview
+  ASSERT_EQ(c.Visualizador->Pdfs.size(), 1u);
+  teste::Gravar(c.Pasta / "v.pdf", c.Visualizador->Pdfs[0]);
+  EXPECT_EQ(teste::LerInfoPdf(c.Pasta / "v.pdf").Titulo, "") << "a preview shows no report title";
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "v.pdf"), c.LinhaDigitavel(0)));
+  c.Driver.SetTituloPreview(u"Meus boletos");
+  c.Driver.Imprimir();
+  EXPECT_EQ(c.Visualizador->Legendas.back(), u"Meus boletos");
+  EXPECT_TRUE(c.Impressora->Trabalhos.empty());
+
+  c.Driver.SetMostrarPreview(false);
+  c.Driver.SetNumCopias(3);
+  c.Driver.SetPrinterName(u"Laser do Financeiro");
+  c.Driver.Imprimir();
+  c.Driver.SetNumCopias(0);
+  c.Driver.SetPrinterName(u"");
+  c.Driver.Imprimir();
+  ASSERT_EQ(c.Impressora->Trabalhos.size(), 2u);
+  for (const auto& t : c.Impressora->Trabalhos) {
+    // Copies and printer once set stay set: a count of 0 and an empty name leave them.
+    EXPECT_EQ(t.Copias, 3);
+    EXPECT_EQ(t.Impressora, u"Laser do Financeiro");
+    EXPECT_EQ(t.Titulo, u"boleto BRADESCO");
+    EXPECT_EQ(t.Pdf.substr(0, 5), "%PDF-");
+  }
+  EXPECT_EQ(c.Driver.RLPrinter().Copies, 3);
+}
+
+TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
+  Cenario c;
+  for (int i = 0; i < 3; ++i) c.Titulo(u"NF-" + IntToStr(i), 1000, EncodeDate(2024, 3, 10));
+  const std::string pasta = c.Pasta / "logos";
+  teste::Rodar("mkdir -p '" + pasta + "'");
+  TRLBitmap vermelho, azul;
+  vermelho.Width = azul.Width = 40;
+  vermelho.Height = azul.Height = 10;
+  for (int i = 0; i < 400; ++i) {
+    vermelho.RGB.insert(vermelho.RGB.end(), {255, 0, 0});
+    azul.RGB.insert(azul.RGB.end(), {0, 0, 255});
+  }
+  teste::Gravar(pasta + "/237.png", RLCodificarPNG(vermelho));
+  teste::Gravar(pasta + "/237.jpeg", RLCodificarJPEG(azul, 100));
+  // The BMP: 40 x 10, 24 bits, blue.
+  std::string bmp = "BM";
+  auto le32 = [&bmp](uint32_t v) {
+    for (int k = 0; k < 4; ++k) bmp.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+  };
+  le32(54 + 1200);
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(40);
+  le32(10);
+  bmp += std::string("\x01\x00\x18\x00", 4);
+  for (int k = 0; k < 6; ++k) le32(0);
+  for (int k = 0; k < 400; ++k) bmp += std::string("\xff\x00\x00", 3);
+  teste::Gravar(pasta + "/237.bmp", bmp);
+
+  const std::string pdf = c.Pdf(TZuvoBolLayOut::lPadrao, "logo.pdf");
+  // The receipt's logo box starts 1 px into the band (page x 16), 3 px below its top (y 22).
+  EXPECT_EQ(PixelDaPagina(pdf, 40, 28, c.Pasta / "l1"), 0xFF0000u);
+  // One image object for the logo, however many boletos and boxes show it.
+  const std::string lista = teste::Rodar("pdfimages -list '" + pdf + "' | tail -n +3 | awk '{print $11}' | sort -u | wc -l").Texto;
+  EXPECT_EQ(lista, "1\n") << teste::Rodar("pdfimages -list '" + pdf + "'").Texto;
+
+  teste::Rodar("rm '" + pasta + "/237.png'");
+  const std::string pdf2 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo2.pdf");
+  EXPECT_EQ(PixelDaPagina(pdf2, 40, 28, c.Pasta / "l2"), 0x0000FFu);
+
+  // A logo the host supplies through the event replaces the files.
+  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int numero) {
+    EXPECT_EQ(numero, 237);
+    TRLBitmap verde;
+    verde.Width = 40;
+    verde.Height = 10;
+    for (int i = 0; i < 400; ++i) verde.RGB.insert(verde.RGB.end(), {0, 255, 0});
+    p.Assign(RLCodificarPNG(verde), u"png");
+  });
+  const std::string pdf3 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo3.pdf");
+  EXPECT_EQ(PixelDaPagina(pdf3, 40, 28, c.Pasta / "l3"), 0x00FF00u);
+
+  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("II*", u"tif"); });
+  try {
+    c.Pdf(TZuvoBolLayOut::lPadrao, "logo4.pdf");
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.tif)");
+  }
+}
+
+TEST(LayoutCarne, DuasFolhasPorPaginaComCanhotoFichaECodigos) {
+  Cenario c;
+  for (int i = 0; i < 3; ++i) {
+    TZuvoTitulo& t = c.Titulo(u"CARNE-" + IntToStr(i + 1), 15000, EncodeDate(2024, 3 + i, 10));
+    t.SetTotalParcelas(12);
+    t.SetParcela(i + 1);
+  }
+  const std::u16string emv = teste::EmvDeTeste(c.Boleto.ListadeBoletos()[1], u"TXCARNE");
+  const std::string pdf = c.Pdf(TZuvoBolLayOut::lCarne);
+  // A leaf is 374 px high; below the 2 mm top margin an A4 page holds two of them.
+  const auto info = teste::LerInfoPdf(pdf);
+  EXPECT_EQ(info.Paginas, 2);
+  EXPECT_NEAR(info.Altura, 841.89, 0.1);
+
+  const std::string p1 = teste::TextoPdf(pdf, 1);
+  for (const std::u16string& t :
+       {std::u16string(u"001 /"), std::u16string(u"002 /"), std::u16string(u"012"), std::u16string(u"150,00"),
+        std::u16string(u"10/03/2024"), std::u16string(u"10/04/2024"), std::u16string(u"Recibo do Pagador"),
+        std::u16string(u"Ficha de Compensação"), std::u16string(u"Pagador: Pagador da Silva"),
+        std::u16string(u"CPF/CNPJ: 123.456.789-09"), std::u16string(u"Rio de Janeiro RJ 20000-000"),
+        std::u16string(u"Avenida Brasil 2000 Apto 3 Jardins"), std::u16string(u"237-2"), c.LinhaDigitavel(0),
+        c.LinhaDigitavel(1)})
+    EXPECT_TRUE(Tem(p1, t)) << ToUtf8(t) << "\n" << p1;
+  EXPECT_TRUE(Tem(teste::TextoPdf(pdf, 2), u"003 /"));
+
+  const std::string png = teste::PaginaPng(pdf, 1, 300, c.Pasta / "c1");
+  auto barras = teste::LerI25(png);
+  std::sort(barras.begin(), barras.end());
+  std::vector<std::string> esperado = {ToUtf8(c.CodigoBarras(0)), ToUtf8(c.CodigoBarras(1))};
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(barras, esperado);
+  EXPECT_EQ(teste::LerQR(png), std::vector<std::string>{ToUtf8(emv)});
+}
+
+TEST(LayoutCarne, VencimentoEValorZeradosAparecem) {
+  Cenario c;
+  c.Titulo(u"CARNE-0", 0, 0);
+  const std::string texto = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarne));
+  EXPECT_TRUE(Tem(texto, u"30/12/1899")) << texto;
+  EXPECT_TRUE(Tem(texto, u"0,00")) << texto;
+  EXPECT_TRUE(Tem(texto, u"Rua das Flores 100 Centro São Paulo SP 01000-000")) << texto;
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST(SaidasDoDriver, LayoutAindaSemBandasEErroENaoPaginasEmBranco) {
+  teste::Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  for (auto l : {TZuvoBolLayOut::lReciboTopo, TZuvoBolLayOut::lFaturaDetal, TZuvoBolLayOut::lTermica80mm,
+                 TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5}) {
+    try {
+      c.Pdf(l, "x.pdf");
+      ADD_FAILURE() << ToUtf8(EnumName(l));
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Layout de impressão não disponível: " + EnumName(l));
+    }
+  }
+  EXPECT_FALSE(Existe(c.Pasta / "x.pdf"));
+}
+
+}  // namespace
+}  // namespace tavro
