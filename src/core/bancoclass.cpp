@@ -169,13 +169,9 @@ std::u16string TZuvoBancoClass::TipoOcorrenciaToCod(TZuvoTipoOcorrencia) { retur
 
 std::u16string TZuvoBancoClass::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int) { return {}; }
 
-std::u16string TZuvoBancoClass::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
-                                                                  const std::u16string& CodMotivo) {
-  // Layouts with numeric motive tables override only the integer form; numeric codes read as
-  // text reach it from here.
-  int64_t codigo;
-  if (TryStrToInt64(CodMotivo, codigo) && codigo >= INT32_MIN && codigo <= INT32_MAX)
-    return CodMotivoRejeicaoToDescricao(TipoOcorrencia, static_cast<int>(codigo));
+std::u16string TZuvoBancoClass::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia, const std::u16string&) {
+  // Empty like the integer form: readers of their own call this form expecting the base's empty
+  // text, so it must not forward to a layout's integer table.
   return {};
 }
 

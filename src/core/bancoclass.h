@@ -148,7 +148,8 @@ class TZuvoBancoClass {
   virtual TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
   virtual std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
   virtual std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
-  // The form for motive codes read as text; a code that reads as an integer goes to the form above.
+  // The form for motive codes read as text. The default CNAB 400 reader asks it first and, when it
+  // answers nothing for a numeric code, asks the integer form.
   virtual std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                           const std::u16string& CodMotivo);
   virtual std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia);

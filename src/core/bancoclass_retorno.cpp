@@ -1,45 +1,347 @@
-// Placeholder bodies until the default records land; every call says so clearly.
-#include "core/bancoclass.h"
+// Default return readers of the base layout (FEBRABAN CNAB 400 and CNAB 240 shapes), their
+// field rules and the check of the file's beneficiary against the component's.
+//
+// Every byte of a return file is untrusted: fields are cut only through the record readers, which
+// answer what is there (possibly nothing) and never read past a line.
+#include <cstdint>
+#include <string>
+#include <utility>
 
+#include "core/banco.h"
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "core/cedente.h"
+#include "core/registro.h"
 #include "core/titulo.h"
 #include "util/text.h"
 
 namespace tavro {
 
 namespace {
-[[noreturn]] void NaoDisponivel(const char16_t* nome) {
-  throw Exception(std::u16string(nome) + u": ainda não disponível nesta versão");
+
+using enum TZuvoTipoOcorrencia;
+using enum TZuvoLayoutRemessa;
+
+// Describes a motive code read from a CNAB 400 detail. The text form comes first; layouts whose
+// tables are keyed by number override only the integer form, so a numeric code that the text
+// form leaves without description is asked of the integer form too.
+std::u16string DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, const std::u16string& codigo) {
+  std::u16string descricao = banco.CodMotivoRejeicaoToDescricaoTexto(tipo, codigo);
+  int64_t numero;
+  if (descricao.empty() && TryStrToInt64(codigo, numero) && numero >= INT32_MIN && numero <= INT32_MAX)
+    descricao = banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero));
+  return descricao;
 }
+
+void AdicionaMotivo(TZuvoTitulo& titulo, std::u16string codigo, std::u16string descricao) {
+  titulo.MotivoRejeicaoComando().Add(std::move(codigo));
+  titulo.DescricaoMotivoRejeicaoComando().Add(std::move(descricao));
+}
+
+// The reasons of a CNAB 400 detail, after its occurrence kind is set.
+void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia) {
+  if (ocorrencia == 19) {
+    // Protest answer: accepted or disregarded.
+    const std::u16string resposta = LerCampo(linha, 295, 295);
+    AdicionaMotivo(titulo, resposta, resposta == u"A" ? u"A - Aceito" : u"D - Desprezado");
+    return;
+  }
+  // For these occurrences the first reason is meaningful even when it is zero.
+  const bool primeiroSempre = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
+                              ocorrencia == 15 || ocorrencia == 17;
+  const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo();
+  for (int i = 0; i < 5; ++i) {
+    const int ini = 319 + 2 * i;
+    std::u16string codigo = LerCampo(linha, ini, ini + 1);
+    // Blanks, like a line that ends before the reasons, mean "no reason".
+    if (Trim(codigo).empty()) codigo = u"00";
+    int64_t numero;
+    // A code that is not a number (letters) is a reason, never "zero".
+    const bool zero = TryStrToInt64(codigo, numero) && numero == 0;
+    if (i == 0 && !primeiroSempre && zero)
+      AdicionaMotivo(titulo, u"00", u"Sem Motivo");
+    else if (i == 0 || !zero)
+      AdicionaMotivo(titulo, codigo, DescreveMotivo(banco, tipo, codigo));
+  }
+}
+
+void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
+  titulo.SetSeuNumero(LerCampo(linha, 38, 62));
+  titulo.SetNumeroDocumento(LerCampo(linha, 117, 126));
+
+  const int64_t ocorrencia = LerInteiro(linha, 109, 110);
+  titulo.OcorrenciaOriginal().SetTipo(banco.CodOcorrenciaToTipo(static_cast<int>(ocorrencia)));
+  LerMotivos400(banco, titulo, linha, ocorrencia);
+
+  // Dates of zeros, blanks or no date at all leave the new title without one.
+  if (const TDateTime data = LerData(linha, 111, 116, u"ddmmyy"); data != 0) titulo.SetDataOcorrencia(data);
+  if (const TDateTime data = LerData(linha, 147, 152, u"ddmmyy"); data != 0) titulo.SetVencimento(data);
+
+  titulo.SetValorDocumento(LerValor(linha, 153, 165));
+  titulo.SetValorIOF(LerValor(linha, 215, 227));
+  titulo.SetValorAbatimento(LerValor(linha, 228, 240));
+  titulo.SetValorDesconto(LerValor(linha, 241, 253));
+  titulo.SetValorMoraJuros(LerValor(linha, 267, 279));
+  titulo.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+  const Currency recebido = LerValor(linha, 254, 266);
+  titulo.SetValorRecebido(recebido);
+  titulo.SetValorPago(recebido);
+
+  // The wallet first: the maximum size of the nosso número may depend on it.
+  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), 3));
+  titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
+
+  titulo.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+  titulo.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+
+  titulo.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));
+  titulo.Liquidacao().SetAgencia(LerCampo(linha, 169, 172));
+  titulo.Liquidacao().SetOrigem(u"");
+
+  if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);
+}
+
+// A date of a CNAB 240 record that reads "00/00/0000" (or in the record's own columns, all
+// zeros) means "no date" and leaves the title's date as it is.
+constexpr std::u16string_view kDataZerada = u"00/00/0000";
+
+void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
+  titulo.SetSeuNumero(banco.DefineSeuNumeroRetorno(linha));
+  titulo.SetNumeroDocumento(banco.DefineNumeroDocumentoRetorno(linha));
+  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), banco.TamanhoCarteira()));
+
+  const std::u16string carac = LerCampo(linha, 58, 58);
+  int64_t codigoCarac;
+  if (!TryStrToInt64(carac, codigoCarac))
+    throw Exception(Format(u"'%s' is not a valid integer value", {carac}));
+  switch (codigoCarac) {
+    case 1: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
+    case 2: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
+    case 3: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada); break;
+    case 4: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada); break;
+    case 5: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcVendor); break;
+    default: break;
+  }
+
+  if (LerCampo(linha, 74, 81) != u"00000000") {
+    const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy");
+    if (vencimento != 0) titulo.SetVencimento(vencimento);
+  }
+  titulo.SetValorDocumento(LerValor(linha, 82, 96));
+  titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
+  titulo.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+
+  titulo.OcorrenciaOriginal().SetTipo(banco.CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))));
+  banco.DefineRejeicaoComplementoRetorno(linha, titulo);
+}
+
+void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
+  titulo.SetValorIOF(LerValor(linha, 63, 77));
+  titulo.SetValorAbatimento(LerValor(linha, 48, 62));
+  titulo.SetValorDesconto(LerValor(linha, 33, 47));
+  titulo.SetValorMoraJuros(LerValor(linha, 18, 32));
+  titulo.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+  titulo.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+  titulo.SetValorRecebido(LerValor(linha, 78, 92));
+
+  const std::u16string dataOcorrencia = banco.DefineDataOcorrencia(linha);
+  if (dataOcorrencia != kDataZerada)
+    titulo.SetDataOcorrencia(LerData(dataOcorrencia, 1, static_cast<int>(kDataZerada.size()), u"dd/mm/yyyy"));
+  if (LerCampo(linha, 146, 153) != u"00000000") titulo.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+}
+
 }  // namespace
 
-void TZuvoBancoClass::LerRetorno400(TStringList&) { NaoDisponivel(u"LerRetorno400"); }
+// --- Readers ---------------------------------------------------------------------------------
 
-void TZuvoBancoClass::LerRetorno240(TStringList&) { NaoDisponivel(u"LerRetorno240"); }
+void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) { NaoDisponivel(u"LerRetorno400Transacao4"); }
+  const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 27, 46));
+  const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
 
-std::u16string TZuvoBancoClass::DefineNossoNumeroRetorno(const std::u16string&) { NaoDisponivel(u"DefineNossoNumeroRetorno"); }
+  // The beneficiary's agency and account travel in every detail; the first one tells them.
+  // A file of a single line has no detail and fails here with the list's index message.
+  const std::u16string& primeiro = ARetorno[1];
+  const int tamanhoConta = DefineTamanhoContaRemessa();
+  const std::u16string agencia = Trim(LerCampoTamanho(primeiro, 26, fpAOwner->TamanhoAgencia()));
+  const std::u16string conta = Trim(LerCampoTamanho(primeiro, 30, tamanhoConta));
+  const std::u16string digitoConta = LerCampoTamanho(primeiro, 30 + tamanhoConta, 1);
 
-int TZuvoBancoClass::DefineTamanhoContaRemessa() { NaoDisponivel(u"DefineTamanhoContaRemessa"); }
+  if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
-int TZuvoBancoClass::DefineTamanhoAgenciaRemessa() { NaoDisponivel(u"DefineTamanhoAgenciaRemessa"); }
+  const bool pessoaFisica = LerInteiro(primeiro, 2, 3) == 11;
+  const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
 
-int TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno() { NaoDisponivel(u"DefinePosicaoNossoNumeroRetorno"); }
+  ValidarDadosRetorno(agencia, conta, {}, false);
 
-int TZuvoBancoClass::DefineTamanhoNossoNumeroRetorno() { NaoDisponivel(u"DefineTamanhoNossoNumeroRetorno"); }
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
-int TZuvoBancoClass::DefinePosicaoCarteiraRetorno() { NaoDisponivel(u"DefinePosicaoCarteiraRetorno"); }
+  // The beneficiary is changed on a copy and replaced whole, so a document that fails its
+  // validation stops the reading with the beneficiary exactly as it was.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (leCedente) {
+    cedente.SetCNPJCPF(documento);
+    cedente.SetCodigoCedente(codigoEmpresa);
+    cedente.SetNomeCedente(nomeCedente);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(digitoConta);
+  }
+  Cedente() = cedente;
 
-std::u16string TZuvoBancoClass::DefineDataOcorrencia(const std::u16string&) { NaoDisponivel(u"DefineDataOcorrencia"); }
+  boleto.ListadeBoletos().Clear();
 
-std::u16string TZuvoBancoClass::DefineSeuNumeroRetorno(const std::u16string&) { NaoDisponivel(u"DefineSeuNumeroRetorno"); }
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (linha.empty()) continue;
+    if (linha[0] == u'1') {
+      titulo = &boleto.CriarTituloNaLista();
+      LerDetalhe400(*this, *titulo, linha);
+    } else if (linha[0] == u'4' && titulo != nullptr) {
+      LerRetorno400Transacao4(*titulo, linha);
+    }
+  }
+}
 
-std::u16string TZuvoBancoClass::DefinerCnpjCPFRetorno240(const std::u16string&) { NaoDisponivel(u"DefinerCnpjCPFRetorno240"); }
+void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-std::u16string TZuvoBancoClass::DefineNumeroDocumentoRetorno(const std::u16string&) { NaoDisponivel(u"DefineNumeroDocumentoRetorno"); }
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 73, 102));
+  const std::u16string documento = DefinerCnpjCPFRetorno240(cabecalho);
+  const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
 
-void TZuvoBancoClass::DefineRejeicaoComplementoRetorno(const std::u16string&, TZuvoTitulo&) { NaoDisponivel(u"DefineRejeicaoComplementoRetorno"); }
+  ValidarDadosRetorno({}, {}, documento, false);
 
-bool TZuvoBancoClass::ValidarDadosRetorno(const std::u16string&, const std::u16string&, const std::u16string&, bool) { NaoDisponivel(u"ValidarDadosRetorno"); }
+  if (boleto.LeCedenteRetorno()) {
+    const std::u16string codigoBeneficiario = Trim(DefineCodBeneficiarioHeader());
+    // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was.
+    // The person kind comes first, since it tells whether the document is checked as CPF or CNPJ.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(nomeCedente);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetConvenio(convenio);
+    cedente.SetAgencia(Trim(LerCampo(cabecalho, 53, 57)));
+    cedente.SetAgenciaDigito(Trim(LerCampo(cabecalho, 58, 58)));
+    if (!codigoBeneficiario.empty()) {
+      cedente.SetCodigoCedente(Trim(LerCampo(cabecalho, 59, 72)));
+    } else {
+      cedente.SetConta(Trim(LerCampo(cabecalho, 59, 70)));
+      cedente.SetContaDigito(Trim(LerCampo(cabecalho, 71, 71)));
+    }
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+
+  // A segment T opens a title; the segments after it (normally U) complete it. Segments before
+  // the first T have no title to fill and are skipped.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const bool segmentoT = LerCampo(linha, 14, 14) == u"T";
+    if (segmentoT) titulo = &boleto.CriarTituloNaLista();
+    if (titulo == nullptr) continue;
+    if (segmentoT)
+      LerSegmentoT(*this, *titulo, linha);
+    else
+      LerSegmentoU(*this, *titulo, linha);
+  }
+}
+
+void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) {}
+
+// --- Field rules -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoClass::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
+  const int tamanho =
+      ZuvoBoleto().LerNossoNumeroCompleto() ? fpTamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
+  return LerCampoTamanho(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
+}
+
+int TZuvoBancoClass::DefineTamanhoContaRemessa() { return fpAOwner->TamanhoConta(); }
+
+int TZuvoBancoClass::DefineTamanhoAgenciaRemessa() { return fpAOwner->TamanhoAgencia(); }
+
+int TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno() { return ZuvoBoleto().LayoutRemessa() == c240 ? 46 : 71; }
+
+int TZuvoBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoNossoNum; }
+
+int TZuvoBancoClass::DefinePosicaoCarteiraRetorno() { return ZuvoBoleto().LayoutRemessa() == c240 ? 39 : 22; }
+
+std::u16string TZuvoBancoClass::DefineDataOcorrencia(const std::u16string& ALinha) {
+  return LerCampo(ALinha, 138, 139) + u"/" + LerCampo(ALinha, 140, 141) + u"/" + LerCampo(ALinha, 142, 145);
+}
+
+std::u16string TZuvoBancoClass::DefineSeuNumeroRetorno(const std::u16string& ALinha) {
+  return LerCampo(ALinha, 106, 130);
+}
+
+std::u16string TZuvoBancoClass::DefinerCnpjCPFRetorno240(const std::u16string& ALinha) {
+  return OnlyNumber(LerCampo(ALinha, 19, 32));
+}
+
+std::u16string TZuvoBancoClass::DefineNumeroDocumentoRetorno(const std::u16string& ALinha) {
+  return LerCampoTamanho(ALinha, 59, fpTamanhoNumeroDocumento);
+}
+
+void TZuvoBancoClass::DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) {
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 214; ini <= 222; ini += 2) {
+    const std::u16string codigo = LerCampo(ALinha, ini, ini + 1);
+    const std::u16string aparado = Trim(codigo);
+    if (aparado.empty() || aparado == u"00") continue;
+    AdicionaMotivo(Titulo, codigo,
+                   fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+  }
+}
+
+// --- Beneficiary check -----------------------------------------------------------------------
+
+bool TZuvoBancoClass::ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
+                                          const std::u16string& ACNPJCPF, bool AValidaCodCedente) {
+  // With LeCedenteRetorno the file's data replace the beneficiary's, so nothing is compared.
+  if (ZuvoBoleto().LeCedenteRetorno()) return true;
+  const TZuvoCedente& cedente = Cedente();
+
+  if (!ACNPJCPF.empty() && ACNPJCPF != OnlyNumber(cedente.CNPJCPF()))
+    throw Exception(ZuvoStr(Format(u"CNPJ\\CPF: %s do arquivo não corresponde aos dados do Cedente!", {ACNPJCPF})));
+
+  if (!AContaCedente.empty()) {
+    const bool agenciaDifere =
+        StrToInt64Def(AAgencia, 0) != StrToInt64Def(OnlyNumber(cedente.Agencia()), 0);
+    bool contaDifere;
+    if (AValidaCodCedente) {
+      contaDifere = StrToInt64Def(AContaCedente, 0) != StrToInt64Def(OnlyNumber(cedente.CodigoCedente()), 0);
+    } else {
+      // The file may carry fewer digits than the beneficiary's account: compare its rightmost ones.
+      const std::u16string digitos = OnlyNumber(cedente.Conta());
+      const std::u16string direita =
+          AContaCedente.size() >= digitos.size() ? digitos : digitos.substr(digitos.size() - AContaCedente.size());
+      contaDifere = AContaCedente != direita;
+    }
+    if (agenciaDifere || contaDifere)
+      throw Exception(ZuvoStr(Format(u"Agencia: %s \\ Conta: %s do arquivo não correspondem aos dados do Cedente!",
+                                     {AAgencia, AContaCedente})));
+  }
+  return true;
+}
 
 }  // namespace tavro

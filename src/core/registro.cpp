@@ -83,6 +83,18 @@ std::u16string TextoValor(Currency valor) {
                          {prefixo, valor, ini, fim}));
 }
 
+// The field as LerCampo cuts it, without what Trim drops around it, read in place: numbers are
+// read from every field of every return record, and a copy of each would cost more than reading it.
+std::u16string_view CampoAparado(std::u16string_view linha, int ini, int fim) {
+  if (fim < ini) return {};
+  const int64_t pos = ini < 1 ? 1 : ini;
+  if (pos > static_cast<int64_t>(linha.size())) return {};
+  std::u16string_view campo = linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(int64_t{fim} - ini + 1));
+  while (!campo.empty() && campo.front() <= u' ') campo.remove_prefix(1);
+  while (!campo.empty() && campo.back() <= u' ') campo.remove_suffix(1);
+  return campo;
+}
+
 }  // namespace
 
 TRegistro::TRegistro(int largura) : fLargura(largura) {
@@ -288,9 +300,13 @@ std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
   return Copy(linha, ini, static_cast<int64_t>(fim) - ini + 1);
 }
 
+std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
+  return Copy(linha, ini, tamanho);
+}
+
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
   // Zero-filled fields may be wider than any number: leading zeros do not count against it.
-  const std::u16string campo = Trim(LerCampo(linha, ini, fim));
+  const std::u16string_view campo = CampoAparado(linha, ini, fim);
   size_t i = 0;
   const bool negativo = !campo.empty() && campo[0] == u'-';
   if (!campo.empty() && (campo[0] == u'-' || campo[0] == u'+')) ++i;
@@ -303,6 +319,10 @@ int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
     if (v > static_cast<uint64_t>(INT64_MAX)) return 0;
   }
   return negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+}
+
+int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao) {
+  return StrToInt64Def(CampoAparado(linha, ini, fim), padrao);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {

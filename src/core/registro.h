@@ -83,8 +83,14 @@ class TRegistro {
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim);
+// `tamanho` characters from position `ini`, for fields whose width a layout or the host gives;
+// never fails, whatever the numbers.
+std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho);
 // The field as a whole number; blanks around it are ignored; 0 when it is not a number.
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim);
+// Same, with the value answered when the field is not a number (a bank number that must not
+// read as "no bank", say).
+int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao);
 // An amount in cents (or another number of decimals) divided accordingly; 0 when not a number.
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais = 2);
 // A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros, blank or not a date.

@@ -36,7 +36,7 @@ void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
   std::u16string digits = OnlyNumber(value);
   int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
                                                               fZuvoBoleto->Cedente().Convenio());
-  if (static_cast<int64_t>(Trim(digits).size()) > max)
+  if (static_cast<int64_t>(digits.size()) > max)
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
   fNossoNumero = PadLeft(digits, max, u'0');
 }

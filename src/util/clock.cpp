@@ -24,10 +24,20 @@ TDateTime SystemNow() {
     msPart += 1000;
     --secs;
   }
-  std::tm local{};
-  localtime_r(&secs, &local);
-  // Local wall time as if it were UTC, so the day count lands on the local calendar day.
-  const int64_t localSecs = static_cast<int64_t>(timegm(&local));
+  // Local wall time as if it were UTC, so the day count lands on the local calendar day. The
+  // conversion is the costly part (time-zone rules) and a return file creates thousands of titles
+  // within the same second, each asking the time: the last second's answer is kept.
+  thread_local std::time_t ultimoSecs = 0;
+  thread_local int64_t ultimoLocal = 0;
+  thread_local bool temUltimo = false;
+  if (!temUltimo || secs != ultimoSecs) {
+    std::tm local{};
+    localtime_r(&secs, &local);
+    ultimoLocal = static_cast<int64_t>(timegm(&local));
+    ultimoSecs = secs;
+    temUltimo = true;
+  }
+  const int64_t localSecs = ultimoLocal;
   int64_t days = localSecs / 86400, daySecs = localSecs % 86400;
   if (daySecs < 0) {
     daySecs += 86400;

@@ -201,18 +201,32 @@ u16string IntToStr(int64_t value) {
 }
 
 bool TryStrToInt64(u16string_view text, int64_t& out) {
-  u16string t = Trim(text);
+  // Runs for every numeric field of every return record: parsed in place, without allocating.
+  // Accepted: blanks around, one optional "+", then an optional "-" and one or more ASCII digits
+  // whose value fits 64 bits.
+  const u16string_view t = TrimView(text);
   if (t.empty() || t.size() > 21) return false;
-  std::string ascii;
-  for (char16_t c : t) {
-    if (c > 0x7F) return false;
-    ascii.push_back(static_cast<char>(c));
+  size_t i = 0;
+  if (t[i] == u'+') ++i;
+  bool negativo = false;
+  if (i < t.size() && t[i] == u'-') {
+    negativo = true;
+    ++i;
   }
-  const char* first = ascii.data();
-  if (*first == '+') ++first;
+  if (i == t.size()) return false;
+  // Accumulated as a negative number, whose range holds the most negative value too.
   int64_t v = 0;
-  auto res = std::from_chars(first, ascii.data() + ascii.size(), v);
-  if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) return false;
+  for (; i < t.size(); ++i) {
+    const char16_t c = t[i];
+    if (c < u'0' || c > u'9') return false;
+    const int d = c - u'0';
+    if (v < (INT64_MIN + d) / 10) return false;
+    v = v * 10 - d;
+  }
+  if (!negativo) {
+    if (v == INT64_MIN) return false;
+    v = -v;
+  }
   out = v;
   return true;
 }
@@ -251,13 +265,23 @@ std::string NativeStringToAnsi(u16string_view text) {
   return out;
 }
 
-u16string AnsiToNativeString(std::string_view ansi) {
-  u16string out;
-  out.resize(ansi.size());
-  for (size_t i = 0; i < ansi.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(ansi[i]);
-    out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
+namespace {
+// Each byte of the code page as its UTF-16 unit.
+struct TabelaAnsi {
+  char16_t unidade[256];
+  constexpr TabelaAnsi() : unidade() {
+    for (int b = 0; b < 256; ++b)
+      unidade[b] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
   }
+};
+constexpr TabelaAnsi kTabelaAnsi;
+}  // namespace
+
+u16string AnsiToNativeString(std::string_view ansi) {
+  // Every line of a return file passes here: one lookup per byte.
+  u16string out(ansi.size(), u'\0');
+  char16_t* destino = out.data();
+  for (const char c : ansi) *destino++ = kTabelaAnsi.unidade[static_cast<unsigned char>(c)];
   return out;
 }
 

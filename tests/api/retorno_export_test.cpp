@@ -1,0 +1,120 @@
+// A return file read through the exports, and its titles read back field by field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "api/library.h"
+#include "api/mapas.h"
+#include "core/boleto.h"
+#include "core/fixtures/retorno_fixtures.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/files.h"
+#include "util/regional.h"
+
+namespace tavro {
+namespace {
+
+using namespace teste;
+
+std::vector<std::u16string> Campos(const char16_t* resposta) {
+  TStringList l;
+  AddDelimitedTextToList(resposta, u'|', l, u'\0');
+  return {l.begin(), l.end()};
+}
+
+class RetornoExport : public ::testing::Test {
+ protected:
+  RetornoExport() {
+    arquivo_ = std::filesystem::temp_directory_path() / ("tavro_export_" + std::to_string(::getpid()) + ".ret");
+    const char* n = "";
+    EXPECT_EQ(std::u16string(api::BOL_Banco("cobBradesco", n, n, 0, 0, 0)), u"OK");
+    EXPECT_EQ(std::u16string(api::BOL_Cedente("1234", "5", n, "tcSimples", n, n, "11222333000181", "4321", n, n,
+                                              "12345", "6", n, n, n, "EMPRESA", n, "tbCliEmite", n, "tctSimples",
+                                              "pJuridica", n)),
+              u"OK");
+    EXPECT_EQ(std::u16string(api::BOL_Boleto(n, n, n, n, "False", "CNAB240", "False", n, "RETORNO.RET", n, 0)),
+              u"OK");
+  }
+  ~RetornoExport() override { std::filesystem::remove(arquivo_); }
+
+  std::u16string LerRetorno(const TStringList& linhas) {
+    SaveBytesToFile(FromUtf8(arquivo_.string()), Arquivo(linhas));
+    ::testing::internal::CaptureStderr();  // failures also go to the message box channel
+    std::u16string resposta = api::BOL_LerRetorno(arquivo_.string().c_str());
+    ::testing::internal::GetCapturedStderr();
+    return resposta;
+  }
+
+  ScopedClock relogio_{EncodeDate(2024, 6, 15)};
+  ScopedFormatSettings regional_{BrazilianFormatSettings()};
+  std::filesystem::path arquivo_;
+};
+
+TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
+  Detalhe400 a{.nossoNumero = u"00000012345",
+               .ocorrencia = u"06",
+               .numeroDocumento = u"DOC-77",
+               .vencimento = EncodeDate(2024, 5, 5),
+               .valorDocumento = Currency::FromCents(123450),
+               .despesaCobranca = Currency::FromCents(250),
+               .desconto = Currency::FromCents(540),
+               .pago = Currency::FromCents(122546),
+               .dataCredito = EncodeDate(2024, 5, 13)};
+  Detalhe400 b{.nossoNumero = u"00000000777", .numeroDocumento = u"DOC-78", .valorDocumento = Currency::FromCents(100)};
+  ASSERT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{}), Linha(a), Linha(b, 3), Trailer400(4)})), u"OK|2");
+
+  // The fields that depend on the bank's rules are those of the selected layout for this title.
+  TZuvoBoleto& boleto = *Initialize().Boleto;
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c400);  // the file's family, not CNAB240
+  TZuvoBanco& banco = boleto.Banco();
+  TZuvoTitulo& t = boleto.ListadeBoletos()[0];
+  const std::u16string codigoBarras = banco.MontarCodigoBarras(t);
+
+  const std::vector<std::u16string> esperados = {
+      u"OK",
+      u"00000012345",                                   // 1 nosso número
+      u"DOC-77    ",                                    // 2 document number, columns 117-126
+      u"1234,5",                                        // 3 document value
+      u"1225,46",                                       // 4 amount received
+      codigoBarras,                                     // 5
+      banco.MontarLinhaDigitavel(codigoBarras, &t),     // 6
+      banco.MontarCampoCodigoCedente(t),                // 7
+      u"00000012345",                                   // 8 nosso número as stored
+      banco.MontarCampoCarteira(t),                     // 9
+      TipoOcorrenciaToString(t.OcorrenciaOriginal().Tipo()),  // 10
+      t.OcorrenciaOriginal().Descricao(),               // 11
+      t.OcorrenciaOriginal().CodigoBanco(),             // 12
+      u"",                                              // 13 payer: a return file names none
+      u"5,4",                                           // 14 discount
+      u"13/05/2024",                                    // 15 credit date
+      u"30/12/1899",                                    // 16 write-off date, not set
+      u"2,5",                                           // 17 collection expenses
+  };
+  EXPECT_EQ(Campos(api::BOL_DadosTitulo(0)), esperados);
+
+  const std::vector<std::u16string> ultimo = Campos(api::BOL_DadosUltimoTitulo());
+  ASSERT_EQ(ultimo.size(), 18u);
+  EXPECT_EQ(ultimo[1], u"00000000777");
+  EXPECT_EQ(ultimo[2], u"DOC-78    ");
+  EXPECT_EQ(ultimo[3], u"1");
+  EXPECT_EQ(ultimo[8], banco.MontarCampoNossoNumero(boleto.ListadeBoletos()[1]));
+  EXPECT_EQ(ultimo[15], u"30/12/1899");
+}
+
+TEST_F(RetornoExport, ARefusedFileAnswersTheMessageAndLeavesNoTitle) {
+  EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/05/2024", "05/05/2024", "1", "DM", "atNao", "01/05/2024", "09",
+                                               "1", "PAGADOR", "", "", "", "", "", "", "", "", "01/05/2024",
+                                               "01/05/2024", "01/05/2024", "01/05/2024", "", "", "", "", "pFisica",
+                                               "01/05/2024", 10000, 0, 0, 0, 0)),
+            u"OK");
+  EXPECT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{.banco = u"341"}), Linha(Detalhe400{}), Trailer400(3)})),
+            u"Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(std::u16string(api::BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,300 @@
+// The default CNAB 400 return reader: every field of a detail from its columns, the reasons of
+// each occurrence, the header checks, the beneficiary read from the file and hostile lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fixtures/retorno_fixtures.h"
+#include "util/clock.h"
+#include "util/dates.h"
+
+namespace tavro {
+namespace {
+
+using namespace teste;
+
+template <class F>
+std::u16string Falha(F&& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(sem falha)";
+}
+
+class Retorno400 : public ::testing::Test {
+ protected:
+  Retorno400() {
+    boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+    TZuvoCedente& c = boleto.Cedente();
+    c.SetCodigoCedente(u"4321");
+    c.SetAgencia(u"1234");
+    c.SetConta(u"12345");
+    c.SetCNPJCPF(kCNPJ);
+  }
+
+  void Ler(std::initializer_list<std::u16string> linhas) {
+    TStringList l = Linhas(linhas);
+    layout.LerRetorno400(l);
+  }
+  TZuvoTitulo& Titulo(int i) { return boleto.ListadeBoletos()[i]; }
+
+  ScopedClock relogio{EncodeDate(2024, 6, 15)};
+  TZuvoBoleto boleto;
+  TLayoutRetornoTeste layout{&boleto.Banco()};
+};
+
+TEST_F(Retorno400, ReadsEveryFieldOfADetailFromItsColumns) {
+  Cabecalho400 cab{.dataArquivo = EncodeDate(2024, 5, 13), .numeroArquivo = 77,
+                   .dataCredito = EncodeDate(2024, 5, 14)};
+  Detalhe400 d{.seuNumero = u"SEU-NUM 0001",
+               .nossoNumero = u"00000012345",
+               .ocorrencia = u"06",
+               .dataOcorrencia = EncodeDate(2024, 5, 10),
+               .numeroDocumento = u"DOC-77",
+               .vencimento = EncodeDate(2024, 5, 5),
+               .valorDocumento = Currency::FromCents(123456),
+               .bancoCobrador = 341,
+               .agenciaCobradora = u"0555",
+               .despesaCobranca = Currency::FromCents(250),
+               .outrasDespesas = Currency::FromCents(35),
+               .iof = Currency::FromCents(12),
+               .abatimento = Currency::FromCents(1000),
+               .desconto = Currency::FromCents(540),
+               .pago = Currency::FromCents(122546),
+               .juros = Currency::FromCents(321),
+               .outrosCreditos = Currency::FromCents(7),
+               .dataCredito = EncodeDate(2024, 5, 13)};
+  Ler({Linha(cab), Linha(d), Trailer400(3)});
+
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(t.SeuNumero(), PadRight(u"SEU-NUM 0001", 25));
+  EXPECT_EQ(t.NumeroDocumento(), PadRight(u"DOC-77", 10));
+  EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRetornoLiquidado);
+  EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 5, 10));
+  EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 5, 5));
+  EXPECT_EQ(t.ValorDocumento(), Currency::FromCents(123456));
+  EXPECT_EQ(t.ValorIOF(), Currency::FromCents(12));
+  EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(1000));
+  EXPECT_EQ(t.ValorDesconto(), Currency::FromCents(540));
+  EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(321));
+  EXPECT_EQ(t.ValorOutrosCreditos(), Currency::FromCents(7));
+  EXPECT_EQ(t.ValorRecebido(), Currency::FromCents(122546));
+  EXPECT_EQ(t.ValorPago(), Currency::FromCents(122546));
+  EXPECT_EQ(t.NossoNumero(), u"00000012345");
+  EXPECT_EQ(t.Carteira(), u"09");  // "009" through the setter, to Bradesco's wallet size
+  EXPECT_EQ(t.ValorDespesaCobranca(), Currency::FromCents(250));
+  EXPECT_EQ(t.ValorOutrasDespesas(), Currency::FromCents(35));
+  EXPECT_EQ(t.Liquidacao().Banco(), 341);
+  EXPECT_EQ(t.Liquidacao().Agencia(), u"0555");
+  EXPECT_EQ(t.Liquidacao().Origem(), u"");
+  EXPECT_EQ(t.DataCredito(), EncodeDate(2024, 5, 13));
+
+  EXPECT_EQ(boleto.NumeroArquivo(), 77);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 5, 13));
+  EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2024, 5, 14));
+  EXPECT_EQ(boleto.Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
+}
+
+TEST_F(Retorno400, DatesOfZerosLeaveTheDatesUnsetAndEveryDetailMakesATitleInFileOrder) {
+  boleto.SetDataArquivo(EncodeDate(2020, 1, 1));
+  Detalhe400 a{.seuNumero = u"A"}, b{.seuNumero = u"B"};
+  Ler({Linha(Cabecalho400{}), Linha(a), Linha(b, 3), Trailer400(4)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(Trim(Titulo(0).SeuNumero()), u"A");
+  EXPECT_EQ(Trim(Titulo(1).SeuNumero()), u"B");
+  EXPECT_EQ(Titulo(0).Vencimento(), 0);
+  EXPECT_EQ(Titulo(0).DataOcorrencia(), 0);
+  EXPECT_EQ(Titulo(0).DataCredito(), 0);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2020, 1, 1));  // zeros in the header change nothing
+}
+
+struct CasoMotivo {
+  const char16_t* ocorrencia;
+  const char16_t* motivoProtesto;
+  const char16_t* motivos;
+  std::vector<std::u16string> codigos;
+  std::vector<std::u16string> descricoes;
+};
+
+class Motivos400 : public Retorno400, public ::testing::WithParamInterface<CasoMotivo> {};
+
+TEST_P(Motivos400, ReadsTheReasonsOfTheOccurrence) {
+  const CasoMotivo& c = GetParam();
+  Detalhe400 d{.ocorrencia = c.ocorrencia, .motivoProtesto = c.motivoProtesto, .motivos = c.motivos};
+  Ler({Linha(Cabecalho400{}), Linha(d), Trailer400(3)});
+  const TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(std::vector<std::u16string>(t.MotivoRejeicaoComando().begin(), t.MotivoRejeicaoComando().end()),
+            c.codigos);
+  EXPECT_EQ(std::vector<std::u16string>(t.DescricaoMotivoRejeicaoComando().begin(),
+                                        t.DescricaoMotivoRejeicaoComando().end()),
+            c.descricoes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Motivos400,
+    ::testing::Values(
+        // Occurrence of two blanks (code 0), no reasons: the first becomes "00" without motive.
+        CasoMotivo{u"  ", u" ", u"", {u"00"}, {u"Sem Motivo"}},
+        // For 02, 06, 09, 10, 15 and 17 the first reason counts even when zero, with the layout's text.
+        CasoMotivo{u"06", u" ", u"0000000000", {u"00"}, {u"texto 00"}},
+        CasoMotivo{u"02", u" ", u"", {u"00"}, {u"texto 00"}},
+        CasoMotivo{u"17", u" ", u"1500", {u"15"}, {u"texto 15"}},
+        // Protest answer of occurrence 19.
+        CasoMotivo{u"19", u"A", u"0102", {u"A"}, {u"A - Aceito"}},
+        CasoMotivo{u"19", u"X", u"", {u"X"}, {u"D - Desprezado"}},
+        // Other occurrences: zero reasons skipped; letters are reasons; a numeric code unknown to
+        // the text table is described by the integer table.
+        CasoMotivo{u"03", u" ", u"0512A1  77", {u"05", u"12", u"A1", u"77"},
+                   {u"texto 05", u"texto 12", u"texto A1", u"número 77"}},
+        CasoMotivo{u"03", u" ", u"00  0099", {u"00", u"99"}, {u"Sem Motivo", u"texto 99"}},
+        CasoMotivo{u"28", u" ", u"  03", {u"00", u"03"}, {u"Sem Motivo", u"texto 03"}}));
+
+TEST_F(Retorno400, RefusesAFileOfAnotherBankWithTheFileNameRightBeforeTheText) {
+  boleto.SetNomeArqRetorno(u"CB110524.RET");
+  for (const char16_t* banco : {u"341", u"ABC", u"   "}) {
+    Cabecalho400 cab{.banco = banco};
+    EXPECT_EQ(Falha([&] { Ler({Linha(cab), Linha(Detalhe400{}), Trailer400(3)}); }),
+              u"CB110524.RETnão é um arquivo de retorno do BANCO TESTE")
+        << ToUtf8(banco);
+  }
+}
+
+TEST_F(Retorno400, HeaderChecksFailBeforeThePreviousTitlesAreCleared) {
+  boleto.CriarTituloNaLista();
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{.codigoEmpresa = u"99"}), Linha(Detalhe400{}), Trailer400(3)}); }),
+            u"Código da Empresa do arquivo inválido");
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.agencia = u"9999"}), Trailer400(3)}); }),
+            u"Agencia: 9999 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.conta = u"0054321"}), Trailer400(3)}); }),
+            u"Agencia: 1234 \\ Conta: 0054321 do arquivo não correspondem aos dados do Cedente!");
+  // A file of a single line has no detail to tell the agency and account.
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{})}); }), u"List index out of bounds (1)");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
+TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
+  boleto.SetLeCedenteRetorno(true);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetCNPJCPF(u"");
+  c.SetCodigoCedente(u"1");
+  c.SetNomeCedente(u"OUTRO");
+  // None of the checks against the beneficiary applies: another code, agency and account.
+  Detalhe400 d{.agencia = u"0777", .conta = u"0098765", .digitoConta = u"X"};
+  Ler({Linha(Cabecalho400{.codigoEmpresa = u"0000000000000000ABCD"}), Linha(d), Trailer400(3)});
+  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  EXPECT_EQ(c.CodigoCedente(), u"0000000000000000ABCD");
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
+  EXPECT_EQ(c.Agencia(), u"0777");
+  EXPECT_EQ(c.AgenciaDigito(), u"0");
+  EXPECT_EQ(c.Conta(), u"0098765");
+  EXPECT_EQ(c.ContaDigito(), u"X");
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+
+  // Code 11 in columns 2-3: a CPF in columns 7-17.
+  Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.tipoInscricao = u"11", .documento = u"000" + std::u16string(kCPF)}),
+       Trailer400(3)});
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
+}
+
+TEST_F(Retorno400, AnInvalidDocumentFailsTheReadAndLeavesTheBeneficiaryWhole) {
+  boleto.SetLeCedenteRetorno(true);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetNomeCedente(u"ORIGINAL");
+  c.SetAgenciaDigito(u"7");
+  c.SetContaDigito(u"8");
+  const TZuvoCedente antes = c;
+  boleto.CriarTituloNaLista();
+
+  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong.
+  Detalhe400 d{.tipoInscricao = u"11", .documento = u"00011144477736", .agencia = u"0777"};
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Trailer400(3)}); }),
+            u"CPF inválido.");
+  EXPECT_EQ(c.CNPJCPF(), antes.CNPJCPF());
+  EXPECT_EQ(c.TipoInscricao(), antes.TipoInscricao());
+  EXPECT_EQ(c.CodigoCedente(), antes.CodigoCedente());
+  EXPECT_EQ(c.NomeCedente(), antes.NomeCedente());
+  EXPECT_EQ(c.Agencia(), antes.Agencia());
+  EXPECT_EQ(c.AgenciaDigito(), antes.AgenciaDigito());
+  EXPECT_EQ(c.Conta(), antes.Conta());
+  EXPECT_EQ(c.ContaDigito(), antes.ContaDigito());
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);  // stopped before the list was cleared
+}
+
+TEST_F(Retorno400, ATypeFourLineGoesToTheLayoutWithTheTitleOfTheDetailBeforeIt) {
+  const std::u16string antes = u"4 SEM DETALHE ANTES";
+  const std::u16string pix = u"4 DADOS PIX";
+  Ler({Linha(Cabecalho400{}), antes, Linha(Detalhe400{}), pix, Linha(Detalhe400{}, 4), Trailer400(5)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  ASSERT_EQ(layout.transacoes4.size(), 1u);
+  EXPECT_EQ(layout.transacoes4[0].first, &Titulo(0));
+  EXPECT_EQ(layout.transacoes4[0].second, pix);
+}
+
+TEST_F(Retorno400, TheBaseLayoutIgnoresTypeFourLines) {
+  TZuvoBancoClass base(&boleto.Banco());
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  EXPECT_NO_THROW(base.LerRetorno400Transacao4(t, u"4 QUALQUER"));
+}
+
+TEST_F(Retorno400, ShortRaggedAndNonNumericLinesReadAsEmptyOrZero) {
+  std::u16string letras = Linha(Detalhe400{});
+  for (int pos : {109, 111, 147, 153, 166, 215, 254, 296}) letras.replace(static_cast<size_t>(pos - 1), 2, u"X?");
+  Ler({Linha(Cabecalho400{}), u"1", u"1" + std::u16string(120, u'9'), letras, u"", u"7 OUTRO REGISTRO",
+       Trailer400(9)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+
+  TZuvoTitulo& curto = Titulo(0);
+  EXPECT_EQ(curto.SeuNumero(), u"");
+  EXPECT_EQ(curto.NossoNumero(), u"00000000000");
+  EXPECT_EQ(curto.ValorDocumento(), Currency());
+  EXPECT_EQ(curto.Liquidacao().Banco(), -1);
+  EXPECT_EQ(curto.Vencimento(), 0);
+
+  // A line that ends before the amounts and the reasons: what it holds is read, the rest is
+  // zero, and the missing reasons count as blanks.
+  EXPECT_EQ(Titulo(1).SeuNumero(), std::u16string(25, u'9'));
+  EXPECT_EQ(Titulo(1).ValorDocumento(), Currency());
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 1);
+
+  TZuvoTitulo& t = Titulo(2);
+  EXPECT_EQ(t.ValorDocumento(), Currency());
+  EXPECT_EQ(t.ValorIOF(), Currency());
+  EXPECT_EQ(t.ValorRecebido(), Currency());
+  EXPECT_EQ(t.DataOcorrencia(), 0);
+  EXPECT_EQ(t.Vencimento(), 0);
+  EXPECT_EQ(t.DataCredito(), 0);
+  EXPECT_EQ(t.Liquidacao().Banco(), -1);
+}
+
+// The beneficiary check, on its own.
+TEST_F(Retorno400, ValidarDadosRetornoComparesOnlyWhatItIsGiven) {
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetConta(u"0001234-5");
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"1234", u"12345"));  // digits 00012345 end with 12345
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"01234", u"012345"));
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"", u"", u"11222333000181"));
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"9999", u""));  // no account: the agency is not compared
+  EXPECT_EQ(Falha([&] { layout.ValidarDadosRetorno(u"1234", u"2345-"); }),
+            u"Agencia: 1234 \\ Conta: 2345- do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(Falha([&] { layout.ValidarDadosRetorno(u"", u"", u"11222333000182"); }),
+            u"CNPJ\\CPF: 11222333000182 do arquivo não corresponde aos dados do Cedente!");
+
+  // With the beneficiary code: the account is compared with the code, as numbers.
+  c.SetCodigoCedente(u"A-000987");
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"1234", u"987", u"", true));
+  EXPECT_EQ(Falha([&] { layout.ValidarDadosRetorno(u"1234", u"12345", u"", true); }),
+            u"Agencia: 1234 \\ Conta: 12345 do arquivo não correspondem aos dados do Cedente!");
+
+  boleto.SetLeCedenteRetorno(true);
+  EXPECT_TRUE(layout.ValidarDadosRetorno(u"9", u"9", u"9", true));
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,248 @@
+// The return driver: loading from a stream or a file, recognising the family and the bank,
+// switching the bank when the host allows it, and the refusals with their exact messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "core/fixtures/retorno_fixtures.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/files.h"
+
+namespace tavro {
+namespace {
+
+using namespace teste;
+
+template <class F>
+std::u16string Falha(F&& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(sem falha)";
+}
+
+// A Bradesco CNAB 400 return of one detail, for the beneficiary set up below.
+TStringList Retorno400Bradesco(const std::u16string& banco = u"237") {
+  return Linhas({Linha(Cabecalho400{.banco = banco}), Linha(Detalhe400{.seuNumero = u"UM"}), Trailer400(3)});
+}
+
+TStringList Retorno240Bradesco(const std::u16string& banco = u"237") {
+  return Linhas({Linha(Cabecalho240{.banco = banco}), Registro240(u"1"), Linha(SegmentoT{.seuNumero = u"UM"}),
+                 Linha(SegmentoU{}), Registro240(u"5"), Registro240(u"9")});
+}
+
+class DriverRetorno : public ::testing::Test {
+ protected:
+  DriverRetorno() {
+    boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+    TZuvoCedente& c = boleto.Cedente();
+    c.SetCodigoCedente(u"4321");
+    c.SetAgencia(u"1234");
+    c.SetConta(u"12345");
+    c.SetCNPJCPF(kCNPJ);
+  }
+
+  void Ler(const std::string& bytes) {
+    std::istringstream stream(bytes);
+    boleto.LerRetorno(stream);
+  }
+  std::u16string FalhaDe(const std::string& bytes) {
+    return Falha([&] { Ler(bytes); });
+  }
+
+  ScopedClock relogio{EncodeDate(2024, 6, 15)};
+  TZuvoBoleto boleto;
+};
+
+TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndEmptiesTheListFirst) {
+  struct Caso {
+    std::string bytes;
+    std::u16string mensagem;
+  };
+  const std::string l240 = ToUtf8(Linha(Cabecalho240{}));
+  const std::string remessa240 = ToUtf8(Linha(Cabecalho240{.codigoRemessa = u"1"}));
+  std::string remessa400 = ToUtf8(Linha(Cabecalho400{}));
+  remessa400.replace(0, 9, "01REMESSA");
+  const Caso casos[] = {
+      {"", u"O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
+      {"\r\n", u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+      {l240 + " \r\n", u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+      {l240.substr(1) + "\r\n", u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+      {"\r\n" + l240 + "\r\n", u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+      {remessa240 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
+      {remessa400 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
+  };
+  for (const Caso& c : casos) {
+    boleto.CriarTituloNaLista();
+    EXPECT_EQ(FalhaDe(c.bytes), c.mensagem) << c.bytes.size();
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  }
+}
+
+TEST_F(DriverRetorno, RecognisesTheFamilyAndHandsTheLinesToTheSelectedLayout) {
+  Ler(Arquivo(Retorno400Bradesco()));
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c400);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Trim(boleto.ListadeBoletos()[0].SeuNumero()), u"UM");
+
+  Ler(Arquivo(Retorno240Bradesco()));
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c240);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Trim(boleto.ListadeBoletos()[0].SeuNumero()), u"UM");
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+}
+
+TEST_F(DriverRetorno, SplitsLinesAtCrLfLoneCrAndLoneLf) {
+  for (const char* quebra : {"\n", "\r"}) {
+    std::string bytes;
+    for (const std::u16string& l : Retorno400Bradesco()) bytes += ToUtf8(l) + quebra;
+    Ler(bytes);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1) << (quebra[0] == '\n' ? "LF" : "CR");
+  }
+}
+
+TEST_F(DriverRetorno, EachBreakEndsOneLineAndAFinalBreakOpensNone) {
+  // The last line is the trailer and is never read: a detail followed by one more line is read.
+  const std::string detalhe = ToUtf8(Linha(Detalhe400{}));
+  const std::pair<const char*, int> casos[] = {{"", 0},       {"\r\n", 0}, {"\n", 0},      {"\r", 0},
+                                               {"\n\r", 1}, {"\r\r", 1}, {"\n\n", 1},
+                                               {"\r\n\r\n", 1}, {"\r\nX", 1}};
+  for (const auto& [fim, titulos] : casos) {
+    Ler(ToUtf8(Linha(Cabecalho400{})) + "\r\n" + detalhe + fim);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), titulos) << testing::PrintToString(std::string(fim));
+  }
+}
+
+TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBank) {
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  boleto.CriarTituloNaLista();
+  EXPECT_EQ(FalhaDe(Arquivo(Retorno400Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(FalhaDe(Arquivo(Retorno240Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobItau);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+
+  boleto.SetLeCedenteRetorno(true);
+  Ler(Arquivo(Retorno400Bradesco()));
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  boleto.Cedente().SetNomeCedente(u"");
+  Ler(Arquivo(Retorno240Bradesco()));
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+}
+
+TEST_F(DriverRetorno, BanksSharingANumberAreChosenWithoutAWallet) {
+  // A return file names no wallet; these two numbers must still select a layout.
+  boleto.SetLeCedenteRetorno(true);
+  const std::pair<const char16_t*, TZuvoTipoCobranca> casos[] = {
+      {u"637", TZuvoTipoCobranca::cobBancoSofisaSantander}, {u"643", TZuvoTipoCobranca::cobBancoPine}};
+  for (const auto& [numero, tipo] : casos) {
+    boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+    const std::u16string falha400 = FalhaDe(Arquivo(Retorno400Bradesco(numero)));
+    EXPECT_EQ(boleto.Banco().TipoCobranca(), tipo) << ToUtf8(falha400);
+    boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+    const std::u16string falha240 = FalhaDe(Arquivo(Retorno240Bradesco(numero)));
+    EXPECT_EQ(boleto.Banco().TipoCobranca(), tipo) << ToUtf8(falha240);
+  }
+}
+
+TEST_F(DriverRetorno, AnUnknownBankNumberFailsWithTheBankSelectionsMessage) {
+  boleto.SetLeCedenteRetorno(true);
+  EXPECT_EQ(FalhaDe(Arquivo(Retorno400Bradesco(u"999"))),
+            u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999");
+  EXPECT_EQ(FalhaDe(Arquivo(Retorno400Bradesco(u"X1X"))),
+            u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 0");
+  EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+}
+
+TEST_F(DriverRetorno, TheCorrespondentNumberAndTheNoBankNumberAreAccepted) {
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradescoSICOOB);
+  EXPECT_NE(FalhaDe(Arquivo(Retorno400Bradesco(u"756"))), u"Arquivo de retorno de banco diferente do Cedente");
+
+  // Without a bank the base layout (number 0, no correspondent) reads a file of bank 000.
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobNenhum);
+  boleto.SetLeCedenteRetorno(true);
+  Ler(Arquivo(Retorno400Bradesco(u"000")));
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
+TEST_F(DriverRetorno, ReadsAUtf8FileWithByteOrderMarkAndAnAnsiFileWithTheirAccents) {
+  boleto.SetLeCedenteRetorno(true);
+  const std::u16string nome = u"JOSÉ DA CONCEIÇÃO";
+  TStringList linhas = Linhas({Linha(Cabecalho400{.nomeEmpresa = nome}), Linha(Detalhe400{}), Trailer400(3)});
+  Ler("\xEF\xBB\xBF" + Arquivo(linhas));
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), nome);
+
+  boleto.Cedente().SetNomeCedente(u"");
+  Ler(NativeStringToAnsi(linhas.Text()));
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), nome);
+}
+
+TEST_F(DriverRetorno, AStreamIsReadFromItsStart) {
+  std::istringstream stream(Arquivo(Retorno400Bradesco()));
+  std::string lixo;
+  std::getline(stream, lixo);  // the host left the stream past its first line
+  boleto.LerRetorno(stream);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
+class DriverRetornoArquivo : public DriverRetorno {
+ protected:
+  DriverRetornoArquivo() {
+    dir_ = std::filesystem::temp_directory_path() / ("tavro_retorno_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  ~DriverRetornoArquivo() override { std::filesystem::remove_all(dir_); }
+  std::u16string Dir() const { return FromUtf8(dir_.string()); }
+  std::u16string Grava(const std::u16string& nome, const std::string& bytes) {
+    const std::u16string caminho = Dir() + u"/" + nome;
+    SaveBytesToFile(caminho, bytes);
+    return caminho;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(DriverRetornoArquivo, FindsTheFileByItsNameOrInTheReturnDirectory) {
+  EXPECT_EQ(Falha([&] { boleto.LerRetorno(); }), u"NomeArqRetorno deve ser informado.");
+
+  boleto.SetDirArqRetorno(Dir());
+  boleto.SetNomeArqRetorno(u"NAOEXISTE.RET");
+  EXPECT_EQ(Falha([&] { boleto.LerRetorno(); }), u"Arquivo não encontrado:\r\n" + Dir() + u"/NAOEXISTE.RET");
+
+  Grava(u"CB01.RET", Arquivo(Retorno400Bradesco()));
+  boleto.SetNomeArqRetorno(u"CB01.RET");
+  boleto.LerRetorno();
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+
+  boleto.SetDirArqRetorno(u"/nenhum/lugar");
+  boleto.SetNomeArqRetorno(Grava(u"CB02.RET", Arquivo(Retorno240Bradesco())));
+  boleto.LerRetorno();
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
+TEST_F(DriverRetornoArquivo, MessagesNameTheFileRead) {
+  boleto.SetDirArqRetorno(Dir());
+  boleto.SetNomeArqRetorno(u"VAZIO.RET");
+  Grava(u"VAZIO.RET", "");
+  EXPECT_EQ(Falha([&] { boleto.LerRetorno(); }),
+            u"O Arquivo de Retorno:\r\n" + Dir() + u"/VAZIO.RET\r\nestá vazio.\r\n Não há dados para processar");
+  boleto.SetNomeArqRetorno(u"CURTO.RET");
+  Grava(u"CURTO.RET", "0123\r\n");
+  EXPECT_EQ(Falha([&] { boleto.LerRetorno(); }),
+            Dir() + u"/CURTO.RET\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+}
+
+}  // namespace
+}  // namespace tavro
