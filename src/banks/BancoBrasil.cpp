@@ -952,6 +952,11 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
                EncaixaNumero(SemZerosAEsquerda(OnlyNumber(c.Conta())), 8, {}, u"Conta");
     corpo += ZuvoTitulo.Carteira();
   }
+  // An agreement of another length than the bank's (or a wallet of other than two digits) would
+  // give a barcode no bank can read: refuse it instead of printing it.
+  if (corpo.size() != 43 || OnlyNumber(corpo).size() != 43)
+    throw Exception(Format(u"Banco do Brasil: código de barras inválido para o convênio \"%s\" e a carteira \"%s\"",
+                           {c.Convenio(), ZuvoTitulo.Carteira()}));
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
 }
 

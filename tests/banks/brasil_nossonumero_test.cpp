@@ -128,6 +128,12 @@ TEST_F(AmbienteBrasil, SixDigitAgreementKeepsTheSignificantSequence) {
   EXPECT_THROW(BB().MontarCodigoBarras(t), Exception);
 }
 
+TEST_F(AmbienteBrasil, AgreementOfAnotherLengthGivesNoBarcode) {
+  // Eight digits: the free field would not have 25 digits; a barcode no bank reads is refused.
+  Cedente().SetConvenio(u"12345678");
+  EXPECT_THROW(BB().MontarCodigoBarras(Titulo(u"17", u"1")), Exception);
+}
+
 TEST_F(AmbienteBrasil, SevenDigitAgreementNumberMustBelongToTheAgreement) {
   Cedente().SetConvenio(u"1234567");
   EXPECT_THROW(BB().FormataNossoNumero(Titulo(u"17", u"76543210000000042")), Exception);
