@@ -1,6 +1,845 @@
 #include "banks/BancoBrasil.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Small rules shared by both families ------------------------------------------------------
+
+bool EhUmDe(int64_t valor, std::initializer_list<int64_t> valores) {
+  return std::find(valores.begin(), valores.end(), valor) != valores.end();
+}
+
+// The wallet as a number, 0 when it is not one.
+int64_t CarteiraNumerica(const TZuvoTitulo& t) { return StrToInt64Def(Trim(t.Carteira()), 0); }
+
+// The record and the barcode take the last characters of agency and account fields.
+std::u16string Ultimos(std::u16string_view texto, size_t n) {
+  return std::u16string(texto.size() > n ? texto.substr(texto.size() - n) : texto);
+}
+
+bool SoZeros(std::u16string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u'0'; });
+}
+
+std::u16string SemZerosAEsquerda(std::u16string_view texto) {
+  const size_t i = texto.find_first_not_of(u'0');
+  return i == std::u16string_view::npos ? std::u16string() : std::u16string(texto.substr(i));
+}
+
+int64_t InteiroEstrito(const std::u16string& texto) {
+  int64_t n;
+  if (!TryStrToInt64(texto, n)) throw Exception(Format(u"'%s' is not a valid integer value", {texto}));
+  return n;
+}
+
+// Whole days from one date to a later one.
+int64_t DiasEntre(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
+}
+
+// Days from the due date to the later of the payment limit and the write-off date; -1 when
+// neither comes after the due date.
+int64_t DiasParaBaixa(const TZuvoTitulo& t) {
+  const TDateTime limite = std::max(t.DataLimitePagto(), t.DataBaixa());
+  return limite > t.Vencimento() ? DiasEntre(t.Vencimento(), limite) : -1;
+}
+
+// A fine without a date of its own starts the day after the due date.
+TDateTime DataDaMulta(const TZuvoTitulo& t) {
+  if (t.PercentualMulta() <= 0) return 0;
+  if (t.DataMulta() > 0) return t.DataMulta();
+  return t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
+}
+
+// The fine percentage (or fixed amount) in hundredths, exact halves to even; 0 without a fine.
+int64_t MultaCentesimos(const TZuvoTitulo& t) {
+  if (t.PercentualMulta() <= 0) return 0;
+  return static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0));
+}
+
+std::u16string CodigoMulta(const TZuvoTitulo& t, const char16_t* semMulta) {
+  if (t.PercentualMulta() <= 0) return semMulta;
+  return t.MultaValorFixo() ? u"1" : u"2";
+}
+
+std::u16string PessoaCedente(const TZuvoCedente& c) {
+  return c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"2" : u"1";
+}
+
+// --- CNAB 240 rules --------------------------------------------------------------------------
+
+int VersaoArquivo240(int versao) { return EhUmDe(versao, {30, 40, 80, 82, 83, 84, 87}) ? versao : 30; }
+
+int VersaoLote240(int versaoArquivo) {
+  switch (versaoArquivo) {
+    case 40: return 30;
+    case 80: return 40;
+    case 82: return 41;
+    case 83: return 42;
+    case 84: return 43;
+    case 87: return 45;
+    default: return 20;
+  }
+}
+
+std::u16string CodigoMovimento240(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaConcederDesconto: return u"07";
+    case toRemessaCancelarDesconto: return u"08";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtesto: return u"10";
+    case toRemessaDispensarJuros: return u"31";
+    case toRemessaAlterarNomeEnderecoSacado: return u"12";
+    default: return u"01";
+  }
+}
+
+// Issuing and distribution of the boleto.
+std::u16string CodigoEmissao240(TZuvoResponEmissao respon, bool email) {
+  using enum TZuvoResponEmissao;
+  switch (respon) {
+    case tbBancoEmite: return email ? u"13" : u"11";
+    case tbBancoReemite: return email ? u"43" : u"41";
+    case tbBancoNaoReemite: return u"52";
+    default: return u"22";
+  }
+}
+
+// The wallet code of segment P: the title's characteristic, where the wallet admits it.
+std::u16string CodigoCarteira240(const TZuvoTitulo& t) {
+  using enum TZuvoCaracTitulo;
+  int digito;
+  switch (t.CaracTitulo()) {
+    case tcVinculada: digito = 2; break;
+    case tcCaucionada: digito = 3; break;
+    case tcDescontada: digito = 4; break;
+    case tcVendor: digito = 5; break;
+    case tcDiretaEspecial: digito = 7; break;
+    default: digito = 1;
+  }
+  const int64_t w = CarteiraNumerica(t);
+  int codigo = 7;
+  if ((w == 11 || w == 12) && digito == 1)
+    codigo = 1;
+  else if (((w == 11 || w == 17) && (digito == 2 || digito == 3)) || w == 31)
+    codigo = digito;
+  else if (((w == 11 || w == 17) && digito == 4) || w == 51)
+    codigo = digito;
+  return IntToStr(codigo);
+}
+
+// The kind of document becomes the bank's code in the title itself; anything not in the list
+// (a code included) stays as it is.
+void ConverteEspecie240(TZuvoTitulo& t) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+      {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+      {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+      {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"}};
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (t.EspecieDoc() == sigla) {
+      t.SetEspecieDoc(std::u16string(codigo));
+      return;
+    }
+}
+
+std::u16string CodigoDesconto240(const TZuvoTitulo& t) {
+  if (t.ValorDesconto() <= Currency()) return u"0";
+  if (t.DataDesconto() <= 0) return u"3";
+  return t.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
+}
+
+// --- CNAB 400 rules --------------------------------------------------------------------------
+
+std::u16string CodigoMovimento400(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaConcederDesconto: return u"31";
+    case toRemessaCancelarDesconto: return u"32";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+    case toRemessaCancelarInstrucaoProtesto: return u"10";
+    case toRemessaDispensarJuros: return u"11";
+    case toRemessaAlterarNomeEnderecoSacado: return u"12";
+    case toRemessaAlterarNumeroControle: return u"08";
+    case toRemessaAlterarControleParticipante: return u"07";
+    case toRemessaAlterarModalidade: return u"40";
+    case toRemessaDispensarMulta: return u"36";
+    case toRemessaAlterarPrazoLimiteRecebimento: return u"39";
+    case toRemessaDispensarPrazoLimiteRecebimento: return u"38";
+    default: return u"01";
+  }
+}
+
+std::u16string Especie400(const std::u16string& especie) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+      {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"}};
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (especie == sigla) return std::u16string(codigo);
+  return u"00";
+}
+
+std::u16string TipoCobranca400(const TZuvoTitulo& t, const TZuvoCedente& c) {
+  using enum TZuvoCaracTitulo;
+  const int64_t w = CarteiraNumerica(t);
+  if (w != 11 && w != 17) return {};
+  switch (c.CaracTitulo()) {
+    case tcVinculada: return u"02VIN";
+    case tcDescontada: return u"04DSC";
+    case tcVendor: return u"08VDR";
+    default: return {};
+  }
+}
+
+std::u16string PessoaSacado400(TZuvoPessoa p) {
+  if (p == TZuvoPessoa::pFisica) return u"01";
+  if (p == TZuvoPessoa::pJuridica) return u"02";
+  return u"00";
+}
+
+std::u16string Observacao400(TZuvoTitulo& t) {
+  if (t.Mensagem().Count() > 0) return t.Mensagem()[0];
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (a.CNPJCPF().empty()) return {};
+  if (a.Pessoa() == TZuvoPessoa::pJuridica) return Copy(a.NomeAvalista(), 1, 21) + u" CNPJ" + a.CNPJCPF();
+  return Copy(a.NomeAvalista(), 1, 25) + u" CPF" + a.CNPJCPF();
+}
+
+// The four instruction characters and the protest days of a CNAB 400 detail. Empty or "00"
+// instructions are stored back empty; a protest date turns into the bank's protest
+// instructions ("06" with days, or the 3, 4 and 5-day instructions), unless an instruction
+// already carries its own term.
+struct Instrucoes400 {
+  std::u16string campo;
+  std::u16string dias;
+};
+
+Instrucoes400 InstrucoesProtesto400(TZuvoTitulo& t, const std::u16string& movimento) {
+  auto limpa = [](const std::u16string& s) {
+    std::u16string v = Trim(s);
+    return v == u"00" ? std::u16string() : v;
+  };
+  t.SetInstrucao1(limpa(t.Instrucao1()));
+  t.SetInstrucao2(limpa(t.Instrucao2()));
+  const std::u16string& i1 = t.Instrucao1();
+  const std::u16string& i2 = t.Instrucao2();
+  if ((!i1.empty() || !i2.empty()) && i1 == i2)
+    throw Exception(ZuvoStr(u"A Instrução1 não pode ser igual a Instrução2."));
+
+  auto d2 = [](const std::u16string& s) { return PadLeft(s, 2, u'0'); };
+  auto vazia06 = [](const std::u16string& s) { return s.empty() || s == u"06"; };
+  // The instructions that carry their own protest term replace "06".
+  auto zera06 = [&t] {
+    if (t.Instrucao1() == u"06") t.SetInstrucao1(u"00");
+    if (t.Instrucao2() == u"06") t.SetInstrucao2(u"00");
+  };
+
+  Instrucoes400 r;
+  if (i1 == u"88" || i2 == u"88") {
+    zera06();
+    r.campo = d2(i1) + d2(i2);
+    r.dias = IntToStr(t.DiasDeProtesto());
+    return r;
+  }
+  r.campo = d2(i1) + d2(i2);
+  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    const bool corridos = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos;
+    const int64_t c = DiasEntre(t.Vencimento(), t.DataProtesto());
+    const int64_t d = corridos ? c : WorkingDaysBetween(t.Vencimento(), t.DataProtesto());
+    r.dias = u"  ";
+    if (d >= 3 && d <= 5) {
+      const std::u16string dd = IntToStrZero(d, 2);
+      if (i1.empty() || i1 == dd)
+        r.campo = dd + (i2 == dd ? u"00" : d2(i2));
+      else if (i2.empty() || i2 == dd)
+        r.campo = d2(i1) + dd;
+    } else {
+      if (vazia06(i1))
+        r.campo = u"06" + (i2 == u"06" ? u"00" : d2(i2));
+      else if (vazia06(i2))
+        r.campo = d2(i1) + u"06";
+      r.dias = IntToStr(c);
+    }
+    if (corridos && c >= 6 && (vazia06(i1) || vazia06(i2))) {
+      if (vazia06(i1)) r.campo = u"06" + d2(i2);
+      if (vazia06(i2) && i1 != u"06") r.campo = d2(i1) + u"06";
+      r.dias = IntToStr(c);
+    }
+  } else {
+    r.dias = movimento == u"02" ? u"" : u"  ";
+  }
+  auto prazoProprio = [](const std::u16string& s) {
+    return EhUmDe(StrToInt64Def(s, 0), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45});
+  };
+  if (prazoProprio(i1) || prazoProprio(i2)) {
+    zera06();
+    r.dias = u"  ";
+    r.campo = d2(t.Instrucao1()) + d2(t.Instrucao2());
+  }
+  return r;
+}
+
+// --- Code tables -------------------------------------------------------------------------------
+
+struct CodigoTipo {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+};
+
+constexpr CodigoTipo kRetorno240[] = {
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {50, toRetornoChequePendenteCompensacao},
+    {85, toRetornoInclusaoNegativacao},
+    {86, toRetornoExclusaoNegativacao},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {3, toRetornoComandoRecusado},
+    {5, toRetornoLiquidadoSemRegistro},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {10, toRetornoBaixaSolicitada},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {20, toRetornoDebitoEmConta},
+    {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoProtestoSustado},
+    {25, toRetornoJurosDispensados},
+    {28, toRetornoManutencaoTituloVencido},
+    {31, toRetornoDescontoConcedido},
+    {32, toRetornoDescontoCancelado},
+    {33, toRetornoDescontoRetificado},
+    {34, toRetornoAlterarDataDesconto},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {41, toRetornoAcertoControleParticipante},
+    {46, toRetornoChequePendenteCompensacao},
+    {72, toRetornoTipoCobrancaAlterado},
+    {85, toRetornoInclusaoNegativacao},
+    {86, toRetornoExclusaoNegativacao},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {98, toRetornoDebitoCustasAntecipadas},
+};
+
+// Kinds that other layouts give for the codes 21, 22 and 46 of this bank's CNAB 400 file.
+constexpr CodigoTipo kSinonimos400[] = {
+    {21, toRetornoNomeSacadoAlterado},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {46, toRetornoTituloPagoEmCheque},
+};
+
+constexpr CodigoTipo kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoEntradaEmCartorio},
+    {44, toRetornoChequeDevolvido},
+};
+
+const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo) {
+  for (const CodigoTipo& c : tabela)
+    if (c.codigo == codigo) return &c;
+  return nullptr;
+}
+
+const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
+  for (const CodigoTipo& c : tabela)
+    if (c.tipo == tipo) return &c;
+  return nullptr;
+}
+
+struct Texto {
+  int codigo;
+  const char16_t* texto;
+};
+
+const char16_t* Busca(std::span<const Texto> tabela, int codigo) {
+  for (const Texto& t : tabela)
+    if (t.codigo == codigo) return t.texto;
+  return nullptr;
+}
+
+constexpr Texto kDescricao240[] = {
+    {2, u"02 – Entrada confirmada"},
+    {3, u"03 – Entrada Rejeitada"},
+    {4, u"04 – Transferência de Carteira/Entrada"},
+    {5, u"05 – Transferência de Carteira/Baixa"},
+    {6, u"06 – Liquidação"},
+    {9, u"09 – Baixa"},
+    {11, u"11 – Títulos em Carteira (em ser)"},
+    {12, u"12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15 – Franco de Pagamento"},
+    {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23 – Remessa a Cartório"},
+    {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25 – Protestado e Baixado"},
+    {26, u"26 – Instrução Rejeitada"},
+    {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28 – Débito de Tarifas/Custas"},
+    {29, u"29 – Ocorrências do Sacado"},
+    {30, u"30 – Alteração de Dados Rejeitada"},
+    {44, u"44 – Título pago com cheque devolvido"},
+    {50, u"50 – Título pago com cheque pendente de compensação"},
+    {85, u"85 – Inclusão de Negativação"},
+    {86, u"86 – Exclusão de Negativação"},
+};
+
+constexpr Texto kDescricao400[] = {
+    {2, u"02-Confirmação de Entrada de Título"},
+    {3, u"03-Comando recusado"},
+    {5, u"05-Liquidado sem registro"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação por Conta"},
+    {8, u"08-Liquidação por Saldo"},
+    {9, u"09-Baixa de Título"},
+    {10, u"10-Baixa Solicitada"},
+    {11, u"11-Titulos em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Alteração de Vencimento do Titulo"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Confirmação de alteração de juros de mora"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
+    {19, u"19-Confirmação de recebimento de instruções para protesto"},
+    {20, u"20-Débito em Conta"},
+    {21, u"21-Alteração do Nome do Sacado"},
+    {22, u"22-Alteração do Endereço do Sacado"},
+    {23, u"23-Indicação de encaminhamento a cartório"},
+    {24, u"24-Sustar Protesto"},
+    {25, u"25-Dispensar Juros"},
+    {26, u"26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
+    {28, u"28-Manutenção de titulo vencido"},
+    {31, u"31-Conceder desconto"},
+    {32, u"32-Não conceder desconto"},
+    {33, u"33-Retificar desconto"},
+    {34, u"34-Alterar data para desconto"},
+    {35, u"35-Cobrar multa"},
+    {36, u"36-Dispensar multa"},
+    {37, u"37-Dispensar indexador"},
+    {38, u"38-Dispensar prazo limite para recebimento"},
+    {39, u"39-Alterar prazo limite para recebimento"},
+    {41, u"41-Alteração do número do controle do participante (25 posições)"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {46, u"46-Título pago com cheque, aguardando compensação"},
+    {72, u"72-Alteração de tipo de cobrança"},
+    {85, u"85 – Inclusão de Negativação"},
+    {86, u"86 – Exclusão de Negativação"},
+    {96, u"96-Despesas de Protesto"},
+    {97, u"97-Despesas de Sustação de Protesto"},
+    {98, u"98-Débito de Custas Antecipadas"},
+};
+
+// --- Motive tables -------------------------------------------------------------------------------
+
+constexpr Texto kMotivosLiquidacao240[] = {
+    {1, u"01-Por saldo"},
+    {2, u"02-Por conta"},
+    {3, u"03-Liquidação no guichê de caixa em dinheiro"},
+    {4, u"04-Compensação eletrônica"},
+    {5, u"05-Compensação convencional"},
+    {6, u"06-Por meio eletrônico"},
+    {7, u"07-Após feriado local"},
+    {8, u"08-Em cartório"},
+    {9, u"09-Comandada banco"},
+    {10, u"10-Comandada cliente arquivo"},
+    {11, u"11-Comandada cliente on-line"},
+    {12, u"12-Decurso prazo - cliente"},
+    {13, u"13-Decurso prazo - banco"},
+    {30, u"30-Liquidação no Guichê de Caixa em cheque"},
+    {99, u"99-Liquidado por agendamento"},
+};
+
+constexpr Texto kMotivosExclusaoNegativacao[] = {
+    {1, u"01-Exclusão cancelada"},
+    {2, u"02-Exclusão cancelada por liquidação do título"},
+    {3, u"03-Exclusão cancelada por baixa do título"},
+    {4, u"04-Exclusão cancelada a pedido do beneficiário"},
+    {5, u"05-Exclusão recusada - título não negativado"},
+    {6, u"06-Exclusão recusada - pedido de exclusão já registrado"},
+    {7, u"07-Exclusão recusada - prazo para exclusão encerrado"},
+    {8, u"08-Exclusão recusada - dados do pagador divergentes"},
+    {15, u"09-Exclusão negativação recusada - motivos diversos"},
+};
+
+constexpr Texto kMotivosInclusaoNegativacao[] = {
+    {1, u"01-Negativação aceita no BB"},
+    {2, u"02-Negativação recusada - CPF/CNPJ do pagador inválido"},
+    {3, u"03-Negativação recusada - nome do pagador não informado"},
+    {4, u"04-Negativação recusada - endereço do pagador incompleto"},
+    {5, u"05-Negativação recusada - CEP do pagador inválido"},
+    {6, u"06-Negativação recusada - título não vencido"},
+    {7, u"07-Negativação recusada - prazo de negativação inválido"},
+    {8, u"08-Negativação recusada - título já negativado"},
+    {9, u"09-Negativação recusada - título com instrução de protesto"},
+    {10, u"10-Negativação recusada - valor do título inválido"},
+    {11, u"11-Negativação recusada - espécie do título não permitida"},
+    {12, u"12-Negativação recusada - convênio não habilitado"},
+    {13, u"13-Negativação recusada - pagador órgão público"},
+    {14, u"14-Negativação recusada - título baixado ou liquidado"},
+    {15, u"15-Negativação recusada - motivos diversos"},
+};
+
+constexpr Texto kMotivosTarifas240[] = {
+    {1, u"01-Tarifa de Extrato de Posição"},
+    {2, u"02-Tarifa de Manutenção de Título Vencido"},
+    {3, u"03-Tarifa de Sustação"},
+    {4, u"04-Tarifa de Protesto"},
+    {5, u"05-Tarifa de Outras Instruções"},
+    {6, u"06-Tarifa de Outras Ocorrências"},
+    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"08-Custas de Protesto"},
+    {9, u"09-Custas de Sustação de Protesto"},
+    {10, u"10-Custas de Cartório Distribuidor"},
+    {11, u"11-Custas de Edital"},
+    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"14-Tarifa Sobre Reapresentação Automática"},
+    {15, u"15-Tarifa Sobre Rateio de Crédito"},
+    {16, u"16-Tarifa Sobre Informações Via Fax"},
+    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+constexpr Texto kMotivosRecusa240[] = {
+    {1, u"01-Codigo do banco invalido"},
+    {2, u"02-Código do registro detalhe inválido"},
+    {3, u"03-Código do segmento inválido"},
+    {4, u"04-Código de movimento não permitido para a carteira"},
+    {5, u"05-Código de movimento inválido"},
+    {6, u"06-Tipo/número de inscrição do cedente inválidos"},
+    {7, u"07-Agência/conta/DV inválido"},
+    {8, u"08-Nosso número inválido"},
+    {9, u"09-Nosso número duplicado"},
+    {10, u"10-Carteira inválida"},
+    {11, u"11-Forma de cadastramento do título inválida"},
+    {12, u"12-Tipo de documento inválido"},
+    {13, u"13-Identificação da emissão do bloqueto inválida"},
+    {14, u"14-Identificação da distribuição do bloqueto inválida"},
+    {15, u"15-Características da cobrança incompatíveis"},
+    {16, u"16-Data de vencimento inválida"},
+    {17, u"17-Data de vencimento anterior à data de emissão"},
+    {18, u"18-Vencimento fora do prazo de operação"},
+    {19, u"19-Título a cargo de bancos correspondentes com vencimento inferior ao prazo mínimo"},
+    {20, u"20-Valor do título inválido"},
+    {21, u"21-Espécie do título inválida"},
+    {22, u"22-Espécie não permitida para a carteira"},
+    {23, u"23-Aceite inválido"},
+    {24, u"24-Data da emissão inválida"},
+    {25, u"25-Data da emissão posterior à data de entrada"},
+    {26, u"26-Código de juros de mora inválido"},
+    {27, u"27-Valor/taxa de juros de mora inválido"},
+    {28, u"28-Código do desconto inválido"},
+    {29, u"29-Valor do desconto maior ou igual ao valor do título"},
+    {30, u"30-Desconto a conceder não confere"},
+    {31, u"31-Concessão de desconto - já existe desconto anterior"},
+    {32, u"32-Valor do IOF inválido"},
+    {33, u"33-Valor do abatimento inválido"},
+    {34, u"34-Valor do abatimento maior ou igual ao valor do título"},
+    {35, u"35-Abatimento a conceder não confere"},
+    {36, u"36-Concessão de abatimento - já existe abatimento anterior"},
+    {37, u"37-Código para protesto inválido"},
+    {38, u"38-Prazo para protesto inválido"},
+    {39, u"39-Pedido de protesto não permitido para o título"},
+    {40, u"40-Título com ordem de protesto emitida"},
+    {41, u"41-Pedido de cancelamento/sustação para título sem instrução de protesto"},
+    {42, u"42-Código para baixa/devolução inválido"},
+    {43, u"43-Prazo para baixa/devolução inválido"},
+    {44, u"44-Código da moeda inválido"},
+    {45, u"45-Nome do sacado não informado"},
+    {46, u"46-Tipo/número de inscrição do sacado inválidos"},
+    {47, u"47-Endereço do sacado não informado"},
+    {48, u"48-CEP inválido"},
+    {49, u"49-CEP sem praça de cobrança (não localizado)"},
+    {50, u"50-CEP referente a um banco correspondente"},
+    {51, u"51-CEP incompatível com a unidade da federação"},
+    {52, u"52-Unidade da federação inválida"},
+    {53, u"53-Tipo/número de inscrição do sacador/avalista inválidos"},
+    {54, u"54-Sacador/avalista não informado"},
+    {55, u"55-Nosso número no banco correspondente não informado"},
+    {56, u"56-Código do banco correspondente não informado"},
+    {57, u"57-Código da multa inválido"},
+    {58, u"58-Data da multa inválida"},
+    {59, u"59-Valor/percentual da multa inválido"},
+    {60, u"60-Movimento para título não cadastrado"},
+    {61, u"61-Alteração da agência cobradora/DV inválida"},
+    {62, u"62-Tipo de impressão inválido"},
+    {63, u"63-Entrada para título já cadastrado"},
+    {64, u"64-Número da linha inválido"},
+    {65, u"65-Código do banco para débito inválido"},
+    {66, u"66-Agência/conta/DV para débito inválido"},
+    {67, u"67-Dados para débito incompatíveis com a identificação da emissão do bloqueto"},
+    {88, u"88-Arquivo em duplicidade"},
+    {99, u"99-Contrato inexistente"},
+    // The bank's alphanumeric motives "A1" to "A9", read as 101 to 109.
+    {101, u"Rejeição da alteração do número controle do participante"},
+    {102, u"Rejeição da alteração dos dados do Pagador"},
+    {103, u"Rejeição da alteração dos dados do Sacador/avalista"},
+    {104, u"Pagador DDA"},
+    {105, u"Registro Rejeitado – Título já Liquidado"},
+    {106, u"Código do Convenente Inválido ou Encerrado"},
+    {107, u"Título já se encontra na situação Pretendida"},
+    {108, u"Valor do Abatimento inválido para cancelamento"},
+    {109, u"Não autoriza pagamento parcial"},
+};
+
+constexpr Texto kMotivosBaixa240[] = {
+    {0, u"00-Solicitada pelo cliente"},
+    {14, u"14-Protestado"},
+    {15, u"15-Título Excluído"},
+    {18, u"18-Por alteração de carteira"},
+    {19, u"19-Débito automático"},
+    {31, u"31-Liquidado anteriormente"},
+    {32, u"32-Habilitado em processo"},
+    {33, u"33-Incobrável por nosso intermédio"},
+    {34, u"34-Transferido para créditos em liquidação"},
+    {46, u"46-Por alteração da variação"},
+    {47, u"47-Por alteração da variação"},
+    {51, u"51-Acerto"},
+    {90, u"90-Baixa automática"},
+};
+
+constexpr Texto kMotivosEntrada240[] = {
+    {0, u"00-Por meio magnético"},
+    {11, u"11-Por via convencional"},
+    {16, u"16-Por alteração do código do cedente"},
+    {17, u"17-Por alteração da variação"},
+    {18, u"18-Por alteração de carteira"},
+};
+
+constexpr Texto kMotivosLiquidacao400[] = {
+    {1, u"01-Liquidação normal"},
+    {2, u"02-Liquidação parcial"},
+    {3, u"03-Liquidação por saldo"},
+    {4, u"04-Liquidação com cheque a compensar"},
+    {5, u"05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+    {7, u"07-Liquidação na apresentação"},
+    {9, u"09-Liquidação em cartório"},
+};
+
+constexpr Texto kMotivosRecusa400[] = {
+    {1, u"01-Identificação inválida"},
+    {2, u"02-Variação da carteira inválida"},
+    {3, u"03-Valor dos juros por um dia inválido"},
+    {4, u"04-Valor do desconto inválido"},
+    {5, u"05-Espécie de título inválida para carteira/variação"},
+    {6, u"06-Espécie de valor variável inválida"},
+    {7, u"07-Prefixo da agência usuária inválido"},
+    {8, u"08-Valor do título/apólice inválido"},
+    {9, u"09-Data de vencimento inválida"},
+    {10, u"10-Fora do prazo/só admissível na carteira"},
+    {11, u"11-Inexistência de margem para desconto"},
+    {12, u"12-O banco não tem agência na praça do sacado"},
+    {13, u"13-Razões cadastrais"},
+    {14, u"14-Sacado interligado com o sacador (só admissível em cobrança simples - carteiras 11 e 17)"},
+    {15, u"15-Título sacado contra órgão do poder público (só admissível na carteira 11 e sem ordem de protesto)"},
+    {16, u"16-Título preenchido de forma irregular"},
+    {17, u"17-Título rasurado"},
+    {18, u"18-Endereço do sacado não localizado ou incompleto"},
+    {19, u"19-Código do cedente inválido"},
+    {20, u"20-Nome/endereço do cliente não informado (ECT)"},
+    {21, u"21-Carteira inválida"},
+    {22, u"22-Quantidade de valor variável inválida"},
+    {23, u"23-Faixa nosso número excedida"},
+    {24, u"24-Valor do abatimento inválido"},
+    {25, u"25-Novo número do título dado pelo cedente inválido (seu número)"},
+    {26, u"26-Valor do IOF de seguro inválido"},
+    {27, u"27-Nome do sacado/cedente inválido"},
+    {28, u"28-Data do novo vencimento inválida"},
+    {29, u"29-Endereço não informado"},
+    {30, u"30-Registro de título já liquidado (carteira 17 tipo 4)"},
+    {31, u"31-Número do borderô inválido"},
+    {32, u"32-Nome da pessoa autorizada inválido"},
+    {33, u"33-Nosso número já existente"},
+    {34, u"34-Número da prestação do contrato inválido"},
+    {35, u"35-Percentual de desconto inválido"},
+    {36, u"36-Dias para fichamento de protesto inválido"},
+    {37, u"37-Data de emissão do título inválida"},
+    {38, u"38-Data do vencimento anterior à data da emissão do título"},
+    {39, u"39-Comando de alteração indevido para a carteira"},
+    {40, u"40-Tipo de moeda inválido"},
+    {41, u"41-Abatimento não permitido"},
+    {42, u"42-CEP/UF inválido/não compatíveis (ECT)"},
+    {43, u"43-Código de unidade variável incompatível com a data de emissão do título"},
+    {44, u"44-Dados para débito ao sacado inválidos"},
+    {45, u"45-Carteira/variação encerrada"},
+    {46, u"46-Convênio encerrado"},
+    {47, u"47-Título tem valor diverso do informado"},
+    {48, u"48-Motivo de baixa inválido para a carteira"},
+    {49, u"49-Abatimento a cancelar não consta do título"},
+    {50, u"50-Comando incompatível com a carteira"},
+    {51, u"51-Código do convenente inválido"},
+    {52, u"52-Abatimento igual ou maior que o valor do título"},
+    {53, u"53-Título já se encontra na situação pretendida"},
+    {54, u"54-Título fora do prazo admitido para a conta 1"},
+    {55, u"55-Novo vencimento fora dos limites da carteira"},
+    {56, u"56-Título não pertence ao convenente"},
+    {57, u"57-Variação incompatível com a carteira"},
+    {58, u"58-Impossível a transferência para a carteira indicada"},
+    {59, u"59-Título vencido em transferência para a carteira 51"},
+    {60, u"60-Título com prazo superior a 179 dias em transferência para a carteira 51"},
+    {61, u"61-Título já foi fichado para protesto"},
+    {62, u"62-Alteração da situação de débito inválida para o código de responsabilidade"},
+    {63, u"63-DV do nosso número inválido"},
+    {64, u"64-Título não passível de débito/baixa - situação anormal"},
+    {65, u"65-Título com ordem de não protestar - não pode ser encaminhado a cartório"},
+    {66, u"66-Número do documento do sacado (CNPJ/CPF) inválido"},
+    {67, u"67-Título/carnê rejeitado"},
+    {68, u"68-Código/data/percentual de multa inválido"},
+    {69, u"69-Valor/percentual de juros inválido"},
+    {70, u"70-Título já se encontra isento de juros"},
+    {71, u"71-Código de juros inválido"},
+    {72, u"72-Prefixo da agência cobradora inválido"},
+    {73, u"73–Número do controle do participante inválido"},
+    {74, u"74–Cliente não cadastrado no CIOPE (desconto/vendor)"},
+    {75, u"75–Quantidade de dias do prazo limite para recebimento de título vencido inválida"},
+    {76, u"76–Título excluído automaticamente por decurso de prazo CIOPE (desconto/vendor)"},
+    {77, u"77–Título vencido transferido para a conta 1 - carteira vinculada"},
+    {80, u"80-Nosso número inválido"},
+    {81, u"81-Data para concessão do desconto inválida"},
+    {82, u"82-CEP do sacado inválido"},
+    {83, u"83-Carteira/variação não localizada no cedente"},
+    {84, u"84-Título não localizado na existência"},
+    {99, u"99-Outros motivos"},
+};
+
+constexpr Texto kMotivosTipoCobranca400[] = {
+    {0, u"00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+    {52, u"52-Reembolso de título vendor ou descontado"},
+};
+
+// The kinds that share one list of motives.
+struct ListaMotivos {
+  std::array<TZuvoTipoOcorrencia, 6> tipos{};
+  size_t quantos = 0;
+  std::span<const Texto> motivos;
+
+  bool Contem(TZuvoTipoOcorrencia tipo) const {
+    const auto fim = tipos.begin() + static_cast<std::ptrdiff_t>(quantos);
+    return std::find(tipos.begin(), fim, tipo) != fim;
+  }
+};
+
+consteval ListaMotivos Lista(std::initializer_list<TZuvoTipoOcorrencia> tipos, std::span<const Texto> motivos) {
+  ListaMotivos l;
+  for (TZuvoTipoOcorrencia t : tipos) l.tipos[l.quantos++] = t;
+  l.motivos = motivos;
+  return l;
+}
+
+constexpr ListaMotivos kListas240[] = {
+    Lista({toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro}, kMotivosLiquidacao240),
+    Lista({toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, kMotivosExclusaoNegativacao),
+    Lista({toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, kMotivosInclusaoNegativacao),
+    Lista({toRetornoDebitoTarifas}, kMotivosTarifas240),
+    Lista({toRetornoRegistroRecusado}, kMotivosRecusa240),
+};
+
+// Consulted after the first table; its texts win where kind and motive meet.
+constexpr ListaMotivos kListas240Complemento[] = {
+    Lista({toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}, kMotivosBaixa240),
+    Lista({toRetornoRegistroConfirmado}, kMotivosEntrada240),
+};
+
+constexpr ListaMotivos kListas400[] = {
+    Lista({toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
+           toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
+          kMotivosLiquidacao400),
+    Lista({toRetornoComandoRecusado}, kMotivosRecusa400),
+    Lista({toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, kMotivosExclusaoNegativacao),
+    Lista({toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, kMotivosInclusaoNegativacao),
+    Lista({toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}, kMotivosTipoCobranca400),
+};
+
+const ListaMotivos* ListaDoTipo(std::span<const ListaMotivos> listas, TZuvoTipoOcorrencia tipo) {
+  for (const ListaMotivos& l : listas)
+    if (l.Contem(tipo)) return &l;
+  return nullptr;
+}
+
+// A kind with a list of its own knows only its motives; any other kind names the motive.
+std::u16string MotivoNaLista(std::span<const ListaMotivos> listas, TZuvoTipoOcorrencia tipo, int motivo) {
+  const ListaMotivos* lista = ListaDoTipo(listas, tipo);
+  if (!lista) return IntToStrZero(motivo, 2) + u" - Outros Motivos";
+  const char16_t* texto = Busca(lista->motivos, motivo);
+  return texto ? std::u16string(texto) : std::u16string();
+}
+
+// "A1" to "A9" are the bank's letters for the motives 101 to 109.
+int CodigoMotivo240(const std::u16string& codigo) {
+  if (codigo.size() == 2 && codigo[0] == u'A' && codigo[1] >= u'1' && codigo[1] <= u'9')
+    return 100 + (codigo[1] - u'0');
+  return static_cast<int>(StrToInt64Def(codigo, 0));
+}
+
+// Restores a field of the layout when a reader leaves, whatever way it leaves.
+template <class T>
+class Restaura {
+ public:
+  Restaura(T& campo, T valorFinal) : campo_(campo), valorFinal_(valorFinal) {}
+  ~Restaura() { campo_ = valorFinal_; }
+  Restaura(const Restaura&) = delete;
+  Restaura& operator=(const Restaura&) = delete;
+
+ private:
+  T& campo_;
+  T valorFinal_;
+};
+
+}  // namespace
 
 TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 9;
@@ -12,6 +851,808 @@ TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
   fpCodigosMoraAceitos = u"123";
+}
+
+bool TZuvoBancoBrasil::EhAPI() const { return fpAOwner->TipoCobranca() == TZuvoTipoCobranca::cobBancoDoBrasilAPI; }
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+int TZuvoBancoBrasil::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+                                                   const std::u16string&) {
+  // The agreement argument is not read: the beneficiary's agreement decides.
+  const std::u16string& convenio = Cedente().Convenio();
+  if (convenio.empty()) throw Exception(ZuvoStr(fpNome + u" requer que o Convênio do Cedente " + u"seja informado."));
+  if (Carteira.empty())
+    throw Exception(ZuvoStr(fpNome + u" requer que a carteira seja " + u"informada antes do Nosso Número."));
+  const std::u16string w = Trim(Carteira);
+  const size_t l = Trim(convenio).size();
+  const size_t n = Trim(NossoNumero).size();
+  if (n > 10 && ((l == 6 && (w == u"16" || w == u"18")) || (l == 7 && (w == u"17" || w == u"18")))) return 17;
+  // A CNAB 240 return gives the wallet's one-digit code, not the wallet that allows the free
+  // 17-digit form; the number read there is the bank's own and must come in whole.
+  if (fLendoRetorno240 && l == 6 && n > 10) return 17;
+  if (l <= 4) return 7;
+  if (l == 5) return 5;
+  if (l == 6) return (w == u"12" || w == u"15" || w == u"17" || w == u"18") ? 5 : 11;
+  return 10;
+}
+
+bool TZuvoBancoBrasil::NossoNumeroLivre17(TZuvoTitulo& ZuvoTitulo, int TamanhoMaximo) {
+  if (Cedente().Convenio().size() != 6) return false;
+  const std::u16string w = Trim(ZuvoTitulo.Carteira());
+  // A stored number of 17 digits can only have come in through the free form (a return file
+  // reads it without the wallet that allows it).
+  return ((w == u"16" || w == u"18") && TamanhoMaximo == 17) || ZuvoTitulo.NossoNumero().size() == 17;
+}
+
+bool TZuvoBancoBrasil::NossoNumeroSemDigito(TZuvoTitulo& ZuvoTitulo) {
+  if (Cedente().Convenio().size() == 7) return true;
+  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), OnlyNumber(ZuvoTitulo.NossoNumero()), {});
+  return NossoNumeroLivre17(ZuvoTitulo, tam);
+}
+
+std::u16string TZuvoBancoBrasil::EncaixaNumero(const std::u16string& Numero, int Tamanho, const std::u16string& Prefixo,
+                                               const char16_t* Campo) {
+  const size_t tam = static_cast<size_t>(Tamanho);
+  if (Numero.size() <= tam) return PadLeft(Numero, Tamanho, u'0');
+  const std::u16string excesso = Numero.substr(0, Numero.size() - tam);
+  // The bank's full number starts with the agreement; zeros in front are only the filling.
+  if (SoZeros(excesso) || (!Prefixo.empty() && SemZerosAEsquerda(excesso) == SemZerosAEsquerda(Prefixo)))
+    return Numero.substr(Numero.size() - tam);
+  throw Exception(ZuvoStr(Format(u"%s: %s %s não cabe em %d posições", {fpNome, Campo, Numero, Tamanho})));
+}
+
+std::u16string TZuvoBancoBrasil::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& convenio = Cedente().Convenio();
+  const std::u16string& nn = ZuvoTitulo.NossoNumero();
+  const size_t l = convenio.size();
+  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), nn, {});
+  std::u16string f;
+  if (NossoNumeroLivre17(ZuvoTitulo, tam))
+    f = EncaixaNumero(nn, 17, {}, u"Nosso Número");
+  else if (l <= 4)
+    f = PadLeft(convenio, 4, u'0') + EncaixaNumero(nn, 7, convenio, u"Nosso Número");
+  else if (l <= 6)
+    f = PadLeft(convenio, 6, u'0') + EncaixaNumero(nn, 5, convenio, u"Nosso Número");
+  else if (l == 7)
+    f = convenio + EncaixaNumero(nn, 10, convenio, u"Nosso Número");
+  else
+    f = nn;
+  return EhAPI() ? u"000" + f : f;
+}
+
+std::u16string TZuvoBancoBrasil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  // Weights 9 down to 2 from the rightmost digit, then again from 9.
+  fpModulo->SetMultiplicadorInicial(9);
+  fpModulo->SetMultiplicadorFinal(2);
+  fpModulo->SetDocumento(FormataNossoNumero(ZuvoTitulo));
+  fpModulo->Calcular();
+  // This bank's digit is the remainder itself, "X" for 10.
+  const int resto = fpModulo->ModuloFinal();
+  return resto == 10 ? u"X" : IntToStr(resto);
+}
+
+std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  // The maximum first: a missing agreement or wallet is refused before anything else.
+  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), {});
+  std::u16string f = FormataNossoNumero(ZuvoTitulo);
+  if (EhAPI()) f = Copy(f, 4, static_cast<int64_t>(f.size()));
+  const TZuvoCedente& c = Cedente();
+  const size_t l = c.Convenio().size();
+  std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                         FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
+  if (NossoNumeroLivre17(ZuvoTitulo, tam)) {
+    corpo += c.Convenio() + f + u"21";
+  } else {
+    if (l == 7) corpo += u"000000";
+    corpo += f;
+    if (l < 7)
+      corpo += EncaixaNumero(OnlyNumber(c.Agencia()), 4, {}, u"Agência") +
+               EncaixaNumero(SemZerosAEsquerda(OnlyNumber(c.Conta())), 8, {}, u"Conta");
+    corpo += ZuvoTitulo.Carteira();
+  }
+  // An agreement of another length than the bank's (or a wallet of other than two digits) would
+  // give a barcode no bank can read: refuse it instead of printing it.
+  if (corpo.size() != 43 || OnlyNumber(corpo).size() != 43)
+    throw Exception(Format(u"Banco do Brasil: código de barras inválido para o convênio \"%s\" e a carteira \"%s\"",
+                           {c.Convenio(), ZuvoTitulo.Carteira()}));
+  return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
+}
+
+std::u16string TZuvoBancoBrasil::NossoNumeroSemFormatacaoLerRetorno(const std::u16string& Convenio,
+                                                                    const std::u16string&,
+                                                                    const std::u16string& Linha) {
+  const size_t l = Convenio.size();
+  if (l == 6 && Trim(LerCampo(Linha, 38, 57)).size() == 17) return LerCampo(Linha, 38, 54);
+  if (l <= 4) return LerCampo(Linha, 42, 48);
+  if (l <= 6) return LerCampo(Linha, 44, 48);
+  if (l == 7) return LerCampo(Linha, 45, 54);
+  return LerCampo(Linha, 38, 57);
+}
+
+// --- Printed fields ------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string f = FormataNossoNumero(ZuvoTitulo);
+  if (NossoNumeroSemDigito(ZuvoTitulo)) return f;
+  return f + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = IntToStr(StrToInt64Def(c.Conta(), 0));
+  if (EhAPI()) return c.Agencia() + u"/" + conta;
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
+}
+
+std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& modalidade = Cedente().Modalidade();
+  return modalidade.empty() ? ZuvoTitulo.Carteira() : ZuvoTitulo.Carteira() + u"/" + modalidade;
+}
+
+// --- CNAB 240 remittance ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+  // A remittance that stopped half-way must not leave its counts to the next one.
+  fQtMsg = 0;
+  fSequencia240 = 0;
+  const TZuvoCedente& c = Cedente();
+  TListadeBoletos& titulos = ZuvoBoleto().ListadeBoletos();
+  const std::u16string carteira = titulos.Count() > 0 ? titulos[0].Carteira() : std::u16string();
+  const int versao = VersaoArquivo240(fpLayoutVersaoArquivo);
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, PessoaCedente(c))
+      .N(19, 32, OnlyNumber(c.CNPJCPF()))
+      .N(33, 41, c.Convenio())
+      .L(42, 45, u"0014")
+      .A(46, 47, carteira)
+      .N(48, 50, Trim(c.Modalidade()))
+      .Brancos(51, 52)
+      .N(53, 57, OnlyNumber(c.Agencia()))
+      .N(58, 58, c.AgenciaDigito())
+      .N(59, 70, OnlyNumber(c.Conta()))
+      .N(71, 71, c.ContaDigito())
+      .Brancos(72, 72)
+      .U(73, 102, TiraAcentos(c.NomeCedente()))
+      .U(103, 132, fpNome)
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .N(152, 157, FormatDateTime(u"hhnnss", agora))
+      .N(158, 163, NumeroRemessa)
+      .N(164, 166, versao)
+      .L(167, 171, u"00000")
+      .Brancos(172, 191)
+      .Zeros(192, 211)
+      .Brancos(212, 222)
+      .A(223, 225, versao == 30 ? u"CSP" : u"")
+      .A(226, 228, versao == 30 ? u"000" : u"")
+      .Brancos(229, 230)
+      .Brancos(231, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, VersaoLote240(versao))
+      .Brancos(17, 17)
+      .L(18, 18, PessoaCedente(c))
+      .N(19, 33, OnlyNumber(c.CNPJCPF()))
+      .N(34, 42, c.Convenio())
+      .L(43, 46, u"0014")
+      .A(47, 48, carteira)
+      .N(49, 51, Trim(c.Modalidade()))
+      .Brancos(52, 53)
+      .N(54, 58, OnlyNumber(c.Agencia()))
+      .N(59, 59, c.AgenciaDigito())
+      .N(60, 71, OnlyNumber(c.Conta()))
+      .N(72, 72, c.ContaDigito())
+      .Brancos(73, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .N(184, 191, NumeroRemessa)
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoCodigoNegativacao;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
+  const bool email = t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceBancoEmail;
+
+  // Wallets where the bank numbers the title send zeros until it has done so.
+  std::u16string nossoNumero;
+  if (!(EhUmDe(CarteiraNumerica(t), {11, 31, 51, 12, 15, 17}) &&
+        c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && StrToInt64Def(t.NossoNumero(), 0) == 0)) {
+    nossoNumero = FormataNossoNumero(t);
+    if (!NossoNumeroSemDigito(t)) nossoNumero += CalcularDigitoVerificador(t);
+  }
+
+  std::u16string codigoProtesto;
+  switch (t.CodigoNegativacao()) {
+    case cnProtestarCorrido: codigoProtesto = u"1"; break;
+    case cnProtestarUteis: codigoProtesto = u"2"; break;
+    case cnNaoProtestar: codigoProtesto = u"3"; break;
+    case cnNegativar: codigoProtesto = u"8"; break;
+    default: codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
+  }
+  const int diasProtesto = codigoProtesto == u"8" ? t.DiasDeNegativacao()
+                           : codigoProtesto == u"3" ? 0
+                                                    : t.DiasDeProtesto();
+  const bool protesta = codigoProtesto != u"3" && diasProtesto > 0;
+
+  ConverteEspecie240(t);
+  if (t.CodigoMora().empty()) t.SetCodigoMora(t.ValorMoraJuros() > Currency() ? u"1" : u"3");
+  const std::u16string codigoDesconto = CodigoDesconto240(t);
+  const int64_t diasBaixa = movimento == u"01" ? DiasParaBaixa(t) : -1;
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const bool desconto = t.ValorDesconto() > Currency();
+
+  auto inicio = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
+    return r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++fSequencia240)
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+  };
+
+  TRegistro p(240);
+  inicio(p, u"P")
+      .N(18, 22, c.Agencia())
+      .N(23, 23, c.AgenciaDigito())
+      .N(24, 35, c.Conta())
+      .N(36, 36, c.ContaDigito())
+      .Brancos(37, 37);
+  if (nossoNumero.empty())
+    p.Zeros(38, 57);
+  else
+    p.A(38, 57, nossoNumero);
+  p.L(58, 58, CodigoCarteira240(t))
+      .L(59, 59, u"1")
+      .A(60, 60, DefineTipoDocumento())
+      .L(61, 62, CodigoEmissao240(c.ResponEmissao(), email))
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento())
+      .L(101, 106, u"00000 ")
+      .A(107, 108, t.EspecieDoc())
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .A(118, 118, Trim(t.CodigoMora()))
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency())
+      .L(142, 142, codigoDesconto)
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency())
+      .Valor(166, 180, t.ValorIOF())
+      .Valor(181, 195, t.ValorAbatimento())
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, protesta ? codigoProtesto : u"3")
+      .N(222, 223, protesta ? diasProtesto : 0)
+      .L(224, 224, u"0");
+  if (diasBaixa >= 0)
+    p.N(225, 227, diasBaixa);
+  else
+    p.Brancos(225, 227);
+  p.L(228, 229, u"09").Zeros(230, 239).Brancos(240, 240);
+
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& a = s.SacadoAvalista();
+  TRegistro q(240);
+  inicio(q, u"Q")
+      .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .N(19, 33, OnlyNumber(s.CNPJCPF()))
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .N(129, 136, OnlyNumber(s.CEP()))
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, a.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : a.CNPJCPF().empty() ? u"0" : u"1")
+      .N(155, 169, OnlyNumber(a.CNPJCPF()))
+      .A(170, 209, a.NomeAvalista())
+      .L(210, 212, u"000")
+      .Brancos(213, 232)
+      .Brancos(233, 240);
+
+  const bool desconto2 = t.ValorDesconto2() > Currency() && t.DataDesconto() < t.DataDesconto2();
+  const bool desconto3 = t.ValorDesconto3() > Currency() && t.DataDesconto2() < t.DataDesconto3();
+  TRegistro r(240);
+  inicio(r, u"R")
+      .L(18, 18, codigoDesconto)
+      .Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy")
+      .Valor(27, 41, t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency())
+      .L(42, 42, codigoDesconto)
+      .Data(43, 50, desconto3 ? t.DataDesconto3() : 0, u"ddmmyyyy")
+      .Valor(51, 65, t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency())
+      .L(66, 66, CodigoMulta(t, u"0"))
+      .Data(67, 74, DataDaMulta(t), u"ddmmyyyy")
+      .N(75, 89, MultaCentesimos(t))
+      .Brancos(90, 99)
+      .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
+      .Brancos(140, 199)
+      .Zeros(200, 207)
+      .Zeros(208, 231)
+      .Brancos(232, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+  if (email) {
+    TRegistro e(240);
+    inicio(e, u"S").L(18, 18, u"8").L(19, 20, u"00").A(21, 160, s.Email()).L(161, 162, u"00").Brancos(163, 240);
+    texto += u"\r\n" + e.Texto();
+    ++fQtMsg;
+  }
+  return texto;
+}
+
+std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa) {
+  // The driver collects the headers and one entry per title: three segments per title, plus
+  // the S segments, plus the batch's own header and trailer (and the file's in the second).
+  const int linhas = ARemessa.Count();
+  const int qtMsg = fQtMsg;
+  fQtMsg = 0;
+  fSequencia240 = 0;
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, 3 * linhas + qtMsg - 1)
+      .Zeros(24, 115)
+      .Brancos(116, 123)
+      .Brancos(124, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, 3 * linhas + qtMsg + 1)
+      .Brancos(30, 35)
+      .Brancos(36, 240);
+
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- CNAB 400 remittance ---------------------------------------------------------------------------
+
+void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string convenio = Trim(c.Convenio());
+  const bool convenio7 = convenio.size() > 6;
+
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 30, Ultimos(c.Agencia(), 4))
+      .A(31, 31, c.AgenciaDigito())
+      .A(32, 39, Ultimos(c.Conta(), 8))
+      .A(40, 40, c.ContaDigito())
+      .N(41, 46, convenio7 ? u"000000" : convenio)
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, fpNome)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .N(101, 107, NumeroRemessa);
+  if (convenio7)
+    r.Brancos(108, 129).N(130, 136, convenio).Brancos(137, 394);
+  else
+    r.Brancos(108, 394);
+  r.N(395, 400, 1);
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const std::u16string convenio = Trim(c.Convenio());
+  const bool convenio7 = convenio.size() > 6;
+  const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+
+  // Wallets where the bank numbers the title send zeros and no digit.
+  const int64_t w = CarteiraNumerica(t);
+  const bool bancoNumera = EhUmDe(w, {11, 31, 51}) ||
+                           (EhUmDe(w, {12, 15, 17}) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite);
+  std::u16string nossoNumero, digito;
+  if (!bancoNumera) {
+    nossoNumero = FormataNossoNumero(t);
+    digito = CalcularDigitoVerificador(t);
+    // Only the API kind's leading zeros may be left out; a longer number would be cut.
+    nossoNumero = EncaixaNumero(nossoNumero, convenio7 ? 17 : 11, {}, u"Nosso Número");
+  }
+  InteiroEstrito(t.Carteira());
+
+  Instrucoes400 instrucoes = InstrucoesProtesto400(t, movimento);
+  const int64_t diasBaixa = (movimento == u"01" || movimento == u"39") ? DiasParaBaixa(t) : -1;
+  if (movimento == u"39") {
+    t.SetInstrucao1(u"00");
+    t.SetInstrucao2(u"00");
+    instrucoes.campo = u"0000";
+  }
+  const std::u16string dias =
+      t.DiasDeNegativacao() > 0 ? IntToStr(t.DiasDeNegativacao()) : instrucoes.dias;
+  const std::u16string avalista = t.Sacado().SacadoAvalista().CNPJCPF().empty() ? u"" : u"A";
+
+  TRegistro r(400);
+  if (convenio7) {
+    r.L(1, 1, u"7")
+        .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+        .N(4, 17, OnlyNumber(c.CNPJCPF()))
+        .N(18, 21, c.Agencia())
+        .A(22, 22, c.AgenciaDigito())
+        .A(23, 30, Ultimos(c.Conta(), 8))
+        .A(31, 31, c.ContaDigito())
+        .Direita(32, 38, convenio)
+        .A(39, 63, t.SeuNumero());
+    if (bancoNumera)
+      r.Zeros(64, 80);
+    else
+      r.N(64, 80, nossoNumero);
+    r.L(81, 84, u"0000")
+        .Brancos(85, 87)
+        .A(88, 88, avalista)
+        .Brancos(89, 91)
+        .N(92, 94, Trim(c.Modalidade()))
+        .Zeros(95, 101);
+  } else {
+    r.L(1, 1, u"1")
+        .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+        .N(4, 17, OnlyNumber(c.CNPJCPF()))
+        .N(18, 21, c.Agencia())
+        .A(22, 22, c.AgenciaDigito())
+        .A(23, 30, Ultimos(c.Conta(), 8))
+        .A(31, 31, c.ContaDigito())
+        .Direita(32, 37, convenio)
+        .A(38, 62, t.SeuNumero());
+    if (bancoNumera)
+      r.Zeros(63, 73).Brancos(74, 74);
+    else
+      r.Direita(63, 73, nossoNumero).A(74, 74, digito);
+    r.L(75, 78, u"0000")
+        .Brancos(79, 81)
+        .A(82, 82, avalista)
+        .Brancos(83, 85)
+        .N(86, 88, Trim(c.Modalidade()))
+        .Zeros(89, 101);
+  }
+
+  const TZuvoSacado& s = t.Sacado();
+  r.A(102, 106, TipoCobranca400(t, c))
+      .A(107, 108, t.Carteira())
+      .L(109, 110, movimento)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .L(140, 142, u"001")
+      .L(143, 146, u"0000")
+      .Brancos(147, 147)
+      .L(148, 149, Especie400(t.EspecieDoc()))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, instrucoes.campo)
+      .Valor(161, 173, t.ValorMoraJuros());
+  if (movimento == u"39") {
+    if (diasBaixa >= 0)
+      r.N(174, 176, diasBaixa);
+    else
+      r.Brancos(174, 176);
+    r.L(177, 179, u"000");
+  } else if (t.ValorDesconto() > Currency()) {
+    if (t.DataDesconto() > EncodeDate(2000, 1, 1))
+      r.Data(174, 179, t.DataDesconto(), u"ddmmyy");
+    else
+      r.L(174, 179, u"777777");
+  } else {
+    r.Zeros(174, 179);
+  }
+  r.Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .L(219, 220, PessoaSacado400(s.Pessoa()))
+      .N(221, 234, OnlyNumber(s.CNPJCPF()))
+      .A(235, 271, s.NomeSacado())
+      .Brancos(272, 274)
+      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u", " + Trim(s.Complemento()))
+      .A(315, 326, Trim(s.Bairro()))
+      .Direita(327, 334, OnlyNumber(s.CEP()))
+      .A(335, 349, Trim(s.Cidade()))
+      .A(350, 351, s.UF())
+      .A(352, 391, Observacao400(t));
+  int64_t n;
+  if (TryStrToInt64(dias, n))
+    r.N(392, 393, n);
+  else
+    r.N(392, 393, dias);
+  r.Brancos(394, 394).N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(r.Texto()));
+
+  if (movimento != u"01") return;
+  TRegistro multa(400);
+  multa.L(1, 1, u"5")
+      .L(2, 3, u"99")
+      .L(4, 4, CodigoMulta(t, u"9"))
+      .Data(5, 10, DataDaMulta(t), u"ddmmyy")
+      .N(11, 22, MultaCentesimos(t));
+  if (diasBaixa >= 0)
+    multa.N(23, 25, diasBaixa);
+  else
+    multa.Brancos(23, 25);
+  multa.Brancos(26, 394).N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(multa.Texto()));
+}
+
+void TZuvoBancoBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(r.Texto());
+}
+
+// --- Return reading --------------------------------------------------------------------------------
+
+void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 1, 3) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
+  const std::u16string nome = Trim(LerCampo(header, 73, 102));
+  const std::u16string documento = OnlyNumber(LerCampo(header, pessoaFisica ? 22 : 19, 32));
+  const std::u16string convenio = SemZerosAEsquerda(Trim(LerCampo(header, 33, 41)));
+
+  ValidarDadosRetorno(u"", u"", documento);
+  if (boleto.LeCedenteRetorno()) {
+    c.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetNomeCedente(nome);
+    c.SetCNPJCPF(documento);
+    c.SetConvenio(convenio);
+    c.SetAgencia(Trim(LerCampo(header, 53, 57)));
+    c.SetAgenciaDigito(LerCampo(header, 58, 58));
+    c.SetConta(Trim(LerCampo(header, 59, 70)));
+    c.SetContaDigito(LerCampo(header, 71, 71));
+  }
+
+  boleto.ListadeBoletos().Clear();
+  Restaura<int> maximo(fpTamanhoMaximoNossoNum, 10);
+  Restaura<bool> lendo(fLendoRetorno240, false);
+  fpTamanhoMaximoNossoNum = 20;
+  fLendoRetorno240 = true;
+
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy");
+      if (vencimento > 0) t.SetVencimento(vencimento);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetNossoNumero(NossoNumeroSemFormatacaoLerRetorno(c.Convenio(), t.Carteira(), linha));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17)));
+      t.OcorrenciaOriginal().SetTipo(tipo);
+      for (int col = 214; col <= 222; col += 2) {
+        const std::u16string motivo = LerCampo(linha, col, col + 1);
+        if (Trim(motivo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, CodigoMotivo240(motivo)));
+      }
+    } else if (segmento == u"U" && titulo) {
+      TZuvoTitulo& t = *titulo;
+      t.SetCodigoLiquidacao(LerCampo(linha, 16, 17));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 93, 107));
+      const TDateTime ocorrencia = LerData(linha, 138, 145, u"ddmmyyyy");
+      if (ocorrencia > 0) t.SetDataOcorrencia(ocorrencia);
+      const TDateTime credito = LerData(linha, 146, 153, u"ddmmyyyy");
+      if (credito > 0) t.SetDataCredito(credito);
+    }
+  }
+}
+
+void TZuvoBancoBrasil::LerRetorno400(TStringList& ARetorno) {
+  TZuvoCedente& c = Cedente();
+  if (ZuvoBoleto().LeCedenteRetorno()) {
+    const std::u16string& header = ARetorno[0];
+    const std::u16string convenio6 = Trim(LerCampo(header, 41, 46));
+    c.SetConvenio(StrToInt64Def(convenio6, 0) != 0 ? convenio6 : Trim(LerCampo(header, 150, 156)));
+  }
+  if (Trim(c.Convenio()).size() < 7)
+    LerRetorno400Pos6(ARetorno);
+  else
+    LerRetorno400Pos7(ARetorno);
+}
+
+void TZuvoBancoBrasil::LerRetorno400Pos6(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
+
+void TZuvoBancoBrasil::LerRetorno400Pos7(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
+
+void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  Restaura<int> maximo(fpTamanhoMaximoNossoNum, 10);
+  fpTamanhoMaximoNossoNum = Convenio7 ? 20 : 11;
+
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 77, 79) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(header, 47, 76));
+  const std::u16string agencia = Trim(LerCampo(header, 27, 30));
+  const std::u16string agenciaDigito = LerCampo(header, 31, 31);
+  const std::u16string conta = Trim(LerCampo(header, 32, 39));
+  const std::u16string contaDigito = LerCampo(header, 40, 40);
+  const std::u16string codigo = Convenio7 ? Trim(LerCampo(header, 150, 156)) : Trim(LerCampo(header, 41, 46));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107)));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+
+  ValidarDadosRetorno(agencia, conta);
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nome);
+    c.SetAgencia(agencia);
+    c.SetAgenciaDigito(agenciaDigito);
+    c.SetConta(conta);
+    c.SetContaDigito(contaDigito);
+    c.SetCodigoCedente(codigo);
+    c.SetConvenio(codigo);
+  }
+
+  boleto.ListadeBoletos().Clear();
+  const int deslocamento = Convenio7 ? 1 : 0;
+  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+    const std::u16string& linha = ARetorno[i];
+    const std::u16string registro = LerCampo(linha, 1, 1);
+    if (registro != u"1" && !(Convenio7 && registro == u"7")) continue;
+
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38 + deslocamento, 62 + deslocamento));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
+    const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    t.SetCarteira(LerCampo(linha, 107, 108));
+    if (Convenio7) {
+      t.SetNossoNumero(LerCampo(linha, 71, 80));
+    } else if (Trim(c.Convenio()).size() <= 4) {
+      // Agreement (4) and sequence (7): the whole sequence, not its last 5 digits.
+      t.SetNossoNumero(LerCampo(linha, 67, 73));
+    } else {
+      const std::u16string campo = LerCampo(linha, 63, 73);
+      t.SetNossoNumero(CalcularTamMaximoNossoNumero(t.Carteira(), Trim(campo), {}) == 11 ? campo
+                                                                                        : LerCampo(linha, 69, 73));
+    }
+    t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
+    t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+    const TDateTime credito = LerData(linha, 176, 181, u"ddmmyy");
+    if (credito > 0) t.SetDataCredito(credito);
+
+    if (EhUmDe(ocorrencia, {5, 6, 7, 8, 15, 46})) {
+      t.SetCodigoLiquidacao(Convenio7 ? LerCampo(linha, 109, 110) : IntToStr(ocorrencia));
+      t.SetCodigoLiquidacaoDescricao(TipoOcorrenciaToDescricao(tipo));
+    }
+    if (!Convenio7 && ((ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia > 84)) {
+      const std::u16string motivo = LerCampo(linha, 81, 82);
+      const int64_t codigoMotivo = InteiroEstrito(motivo);
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
+    } else if (Convenio7 && ocorrencia >= 2 && ocorrencia <= 10) {
+      const std::u16string motivo = LerCampo(linha, 87, 88);
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(
+          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
+    }
+  }
+}
+
+// --- Code tables -------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = c240 ? PorCodigo(kRetorno240, CodOcorrencia) : PorCodigo(kRetorno400, CodOcorrencia);
+  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = nullptr;
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
+    achado = PorTipo(kRetorno240, TipoOcorrencia);
+  } else {
+    // Every kind the reader gives for a code answers that code, so that a title read from a
+    // file keeps its code and description.
+    achado = PorTipo(kRetorno400, TipoOcorrencia);
+    if (!achado) achado = PorTipo(kSinonimos400, TipoOcorrencia);
+  }
+  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const int codigo = static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const char16_t* texto = c240 ? Busca(kDescricao240, codigo) : Busca(kDescricao400, codigo);
+  return texto ? std::u16string(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoBrasil::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240)
+    return MotivoNaLista(kListas400, TipoOcorrencia, CodMotivo);
+  std::u16string texto = MotivoNaLista(kListas240, TipoOcorrencia, CodMotivo);
+  if (const ListaMotivos* lista = ListaDoTipo(kListas240Complemento, TipoOcorrencia))
+    if (const char16_t* complemento = Busca(lista->motivos, CodMotivo)) texto = complemento;
+  return texto;
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  switch (CodOcorrencia) {
+    case 2: return toRemessaBaixar;
+    case 4: return toRemessaConcederAbatimento;
+    case 5: return toRemessaCancelarAbatimento;
+    case 6: return toRemessaAlterarVencimento;
+    case 7: return toRemessaAlterarControleParticipante;
+    case 8: return toRemessaAlterarNumeroControle;
+    case 9: return toRemessaProtestar;
+    case 10: return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 11: return toRemessaDispensarJuros;
+    case 12: return toRemessaAlterarNomeEnderecoSacado;
+    case 31: return toRemessaOutrasOcorrencias;
+    case 32: return toRemessaCancelarDesconto;
+    case 40: return toRemessaAlterarModalidade;
+    default: return toRemessaRegistrar;
+  }
+}
+
+// --- Required beneficiary data ---------------------------------------------------------------------
+
+void TZuvoBancoBrasil::EhObrigatorioAgenciaDV() {
+  if (!EhAPI()) TZuvoBancoClass::EhObrigatorioAgenciaDV();
+}
+
+void TZuvoBancoBrasil::EhObrigatorioContaDV() {
+  if (!EhAPI()) TZuvoBancoClass::EhObrigatorioContaDV();
 }
 
 }  // namespace tavro
