@@ -9,22 +9,26 @@ namespace tavro {
 
 namespace {
 // Agency and account numbers are zero-filled to the bank's size; anything else stays as typed.
-std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho) {
+// A number with more significant digits than the bank's size is refused: keeping its leftmost
+// digits would silently send the money to another account.
+std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho, std::u16string_view campo) {
   int64_t n;
-  if (TryStrToInt64(Trim(value), n) && n != 0 && n >= INT32_MIN && n <= INT32_MAX)
-    return IntToStrZero(n, tamanho);
-  return value;
+  if (!TryStrToInt64(Trim(value), n) || n == 0 || n < INT32_MIN || n > INT32_MAX) return value;
+  const std::u16string digitos = IntToStr(n);
+  if (static_cast<int>(digitos.size()) > tamanho)
+    throw Exception(Format(u"%s \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {campo, value, tamanho}));
+  return IntToStrZero(n, tamanho);
 }
 }  // namespace
 
 void TZuvoCedente::SetAgencia(const std::u16string& value) {
   if (value == fAgencia) return;
-  fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia());
+  fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia(), u"Agência");
 }
 
 void TZuvoCedente::SetConta(const std::u16string& value) {
   if (value == fConta) return;
-  fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta());
+  fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta(), u"Conta");
 }
 
 void TZuvoCedente::SetTipoInscricao(const TZuvoPessoa& value) {

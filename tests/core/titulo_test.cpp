@@ -103,6 +103,14 @@ TEST(Cedente, AgencyAndAccountAreZeroFilledWhenNumeric) {
   EXPECT_EQ(c.Agencia(), u"0");
   c.SetConta(u"456");
   EXPECT_EQ(c.Conta(), u"0000000456");
+  // Leading zeros are not significant; more significant digits than the bank's size are refused
+  // rather than cut to another account number.
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);  // account size 7
+  c.SetConta(u"0001234567");
+  EXPECT_EQ(c.Conta(), u"1234567");
+  EXPECT_THROW(c.SetConta(u"0012345678"), Exception);
+  EXPECT_EQ(c.Conta(), u"1234567");
+  EXPECT_THROW(c.SetAgencia(u"12345"), Exception);
 }
 
 TEST(Cedente, DocumentIsValidatedByKindAndStoredFormatted) {
