@@ -21,30 +21,6 @@ using namespace tavro;
 
 namespace {
 
-// Bradesco's identity and free field, used while the Bradesco layout builds no barcode of its own.
-class LayoutBench : public TZuvoBancoClass {
- public:
-  explicit LayoutBench(TZuvoBanco* owner) : TZuvoBancoClass(owner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"BRADESCO";
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-  }
-  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& t) override {
-    return u"123409" + PadLeft(t.NossoNumero(), 11, u'0') + u"00123450";
-  }
-};
-
-std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b);
-template <std::unique_ptr<TZuvoBancoClass> TZuvoBanco::*Membro>
-struct Acesso {
-  friend std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b) { return b.*Membro; }
-};
-template struct Acesso<&TZuvoBanco::fBancoClass>;
-
 void PrepararBoletos(TZuvoBoleto& boleto, int n) {
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
   TZuvoCedente& c = boleto.Cedente();
@@ -83,8 +59,6 @@ void PrepararBoletos(TZuvoBoleto& boleto, int n) {
     t.Mensagem().Add(u"Após o vencimento cobrar multa de 2% e juros de 1% ao mês");
     t.Mensagem().Add(u"Não receber após 30 dias do vencimento");
   }
-  if (boleto.Banco().MontarCodigoBarras(boleto.ListadeBoletos()[0]).size() != 44)
-    LayoutDoBanco(boleto.Banco()) = std::make_unique<LayoutBench>(&boleto.Banco());
 }
 
 void BM_MilBoletosPadraoEmUmPdf(benchmark::State& state) {

@@ -1,44 +1,9 @@
 #include "print/cenario.h"
 
-#include "core/bancoclass.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
 namespace tavro::teste {
-
-namespace {
-
-// Bradesco's identity and barcode free field (agency, wallet, nosso número, account, 0), standing
-// in while no real layout builds a barcode.
-class LayoutDeTeste : public TZuvoBancoClass {
- public:
-  explicit LayoutDeTeste(TZuvoBanco* owner) : TZuvoBancoClass(owner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"BRADESCO";
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-  }
-  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& t) override {
-    const TZuvoCedente& c = Cedente();
-    return PadLeft(c.Agencia(), 4, u'0') + t.Carteira() + PadLeft(t.NossoNumero(), 11, u'0') +
-           PadLeft(c.Conta(), 7, u'0') + u"0";
-  }
-  std::u16string MontarCampoNossoNumero(TZuvoTitulo& t) override { return t.Carteira() + u"/" + t.NossoNumero(); }
-};
-
-// The facade creates its layout object from the bank kind only; the test layout goes in through
-// its private member (an explicit instantiation may name it).
-std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b);
-template <std::unique_ptr<TZuvoBancoClass> TZuvoBanco::*Membro>
-struct Acesso {
-  friend std::unique_ptr<TZuvoBancoClass>& LayoutDoBanco(TZuvoBanco& b) { return b.*Membro; }
-};
-template struct Acesso<&TZuvoBanco::fBancoClass>;
-
-}  // namespace
 
 Cenario::Cenario()
     : fRelogio(EncodeDate(2024, 3, 1) + 0.5), fRegional(BrazilianFormatSettings()) {
@@ -69,14 +34,6 @@ Cenario::Cenario()
   c.SetCEP(u"01000-000");
   c.SetTelefone(u"3333-4444");
 
-  TZuvoTitulo& sonda = Titulo(u"SONDA", 100, EncodeDate(2024, 3, 10));
-  try {
-    BancoReal = Boleto.Banco().MontarCodigoBarras(sonda).size() == 44;
-  } catch (const Exception&) {
-    BancoReal = false;
-  }
-  Boleto.ListadeBoletos().Delete(0);
-  if (!BancoReal) LayoutDoBanco(Boleto.Banco()) = std::make_unique<LayoutDeTeste>(&Boleto.Banco());
 }
 
 Cenario::~Cenario() { Boleto.ListadeBoletos().Clear(); }

@@ -61,7 +61,6 @@ class Cenario {
   ImpressoraGravadora* Impressora;
   PastaTemporaria Pasta;
   // True when the real Bradesco layout printed (its barcode had landed).
-  bool BancoReal = false;
 
  private:
   ScopedClock fRelogio;
