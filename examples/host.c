@@ -2,7 +2,7 @@
  * host.c - drives libtavroboleto.so the way a host application does: loads it at run time,
  * finds its ten functions and calls them, printing every answer.
  *
- *   tavro_host LIBRARY OUTPUT_DIR
+ *   tavro_host LIBRARY OUTPUT_DIR [RETURN_FILE]
  *
  * Arguments go in as ANSI (Windows-1252) text; answers come back as UTF-16LE text owned by the
  * library and are copied here (as UTF-8) before the next call replaces them.
@@ -80,13 +80,34 @@ static void PrintAnswer(const char* call, TavroResultado answer) {
   putchar('\n');
 }
 
+/* Prints the first lines of a remittance file (Windows-1252 text, CR LF after every line). */
+static void PrintFileStart(const char* dir, const char* name) {
+  char path[4096];
+  snprintf(path, sizeof path, "%s/%s", dir, name);
+  FILE* f = fopen(path, "rb");
+  if (f == NULL) {
+    printf("%s: not written\n", path);
+    return;
+  }
+  printf("%s:\n", path);
+  char line[512];
+  for (int i = 0; i < 3 && fgets(line, sizeof line, f) != NULL; ++i) {
+    line[strcspn(line, "\r\n")] = '\0';
+    printf("  %.90s...\n", line);
+  }
+  fclose(f);
+}
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: %s LIBRARY OUTPUT_DIR\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    fprintf(stderr, "usage: %s LIBRARY OUTPUT_DIR [RETURN_FILE]\n", argv[0]);
     return 2;
   }
   const char* library = argv[1];
   const char* outputDir = argv[2];
+  const char* returnFile = argc == 4 ? argv[3] : NULL;
+  /* Unbuffered, so the answers and the library's messages on stderr come out in call order. */
+  setvbuf(stdout, NULL, _IONBF, 0);
 
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == NULL) {
@@ -119,7 +140,8 @@ int main(int argc, char** argv) {
                           "1234567", "", "Sala 1", "12345", "6", "", "Av. Paulista", "", "Empresa Exemplo Ltda",
                           "1000", "tbCliEmite", "(11) 5555-0000", "tctSimples", "pJuridica", "SP"));
 
-  PrintAnswer("BOL_Boleto", lib.Boleto("", "", outputDir, outputDir, "True", "CNAB400", "False", "", "", "", 1));
+  PrintAnswer("BOL_Boleto", lib.Boleto("12/03/2024", "", outputDir, outputDir, "True", "CNAB400", "False",
+                                       "remessa-bradesco.rem", "retorno-bradesco.ret", "", 1));
 
   /* Two titles: R$ 150,00 and R$ 1.234,56 (amounts are the value times 10000). */
   PrintAnswer("BOL_NovoTitulo",
@@ -136,6 +158,20 @@ int main(int argc, char** argv) {
 
   PrintAnswer("BOL_DadosTitulo(0)", lib.DadosTitulo(0));
   PrintAnswer("BOL_DadosUltimoTitulo", lib.DadosUltimoTitulo());
+
+  /* The remittance file for the bank, then its first characters. */
+  PrintAnswer("BOL_GerarRemessa", lib.GerarRemessa(1));
+  PrintFileStart(outputDir, "remessa-bradesco.rem");
+
+  /* The boletos. Without a display the preview is a PDF file; the library says where. */
+  PrintAnswer("BOL_Imprimir", lib.Imprimir(0));
+
+  /* The bank's answer: the titles come back with their occurrences. */
+  if (returnFile != NULL) {
+    PrintAnswer("BOL_LerRetorno", lib.LerRetorno(returnFile));
+    PrintAnswer("BOL_DadosTitulo(0)", lib.DadosTitulo(0));
+    PrintAnswer("BOL_DadosTitulo(1)", lib.DadosTitulo(1));
+  }
 
   dlclose(handle);
   return 0;
