@@ -1497,15 +1497,50 @@ void TZuvoBancoBrasil::LerRetorno400(TStringList& ARetorno) {
     LerRetorno400Pos7(ARetorno);
 }
 
+namespace {
+
+// Where the two CNAB 400 return layouts part: everything not named here is read alike.
+struct Leiaute400 {
+  int tamanhoMaximoNossoNum;
+  int convenioIni, convenioFim;  // header: beneficiary code and agreement
+  bool aceitaRegistro7;          // detail lines may start with "7" as well as "1"
+  int seuNumeroIni;              // 25 characters
+  std::u16string (*nossoNumero)(TZuvoBancoBrasil& banco, const std::u16string& convenio, const std::u16string& linha,
+                                const std::u16string& carteira);
+  bool liquidacaoComoLida;  // the settlement code as read, or as a number without leading zero
+  int motivoIni;            // 2 characters
+  bool motivoAcimaDe84;     // occurrences above 84 carry a motive too
+  bool motivoEstrito;       // a non-numeric motive stops the reading instead of counting as 0
+};
+
+std::u16string NossoNumero400Pos6(TZuvoBancoBrasil& banco, const std::u16string& convenio,
+                                  const std::u16string& linha, const std::u16string& carteira) {
+  // Agreement (4) and sequence (7): the whole sequence, not its last 5 digits.
+  if (Trim(convenio).size() <= 4) return LerCampo(linha, 67, 73);
+  const std::u16string campo = LerCampo(linha, 63, 73);
+  return banco.CalcularTamMaximoNossoNumero(carteira, Trim(campo), {}) == 11 ? campo : LerCampo(linha, 69, 73);
+}
+
+std::u16string NossoNumero400Pos7(TZuvoBancoBrasil&, const std::u16string&, const std::u16string& linha,
+                                  const std::u16string&) {
+  return LerCampo(linha, 71, 80);
+}
+
+constexpr Leiaute400 kLeiaute400Pos6{11, 41, 46, false, 38, NossoNumero400Pos6, false, 81, true, true};
+constexpr Leiaute400 kLeiaute400Pos7{20, 150, 156, true, 39, NossoNumero400Pos7, true, 87, false, false};
+
+}  // namespace
+
 void TZuvoBancoBrasil::LerRetorno400Pos6(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
 
 void TZuvoBancoBrasil::LerRetorno400Pos7(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
 
 void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7) {
+  const Leiaute400& v = Convenio7 ? kLeiaute400Pos7 : kLeiaute400Pos6;
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   Restaura<int> maximo(fpTamanhoMaximoNossoNum, 10);
-  fpTamanhoMaximoNossoNum = Convenio7 ? 20 : 11;
+  fpTamanhoMaximoNossoNum = v.tamanhoMaximoNossoNum;
 
   const std::u16string& header = ARetorno[0];
   if (LerInteiro(header, 77, 79) != fpNumero)
@@ -1516,7 +1551,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   const std::u16string agenciaDigito = LerCampo(header, 31, 31);
   const std::u16string conta = Trim(LerCampo(header, 32, 39));
   const std::u16string contaDigito = LerCampo(header, 40, 40);
-  const std::u16string codigo = Convenio7 ? Trim(LerCampo(header, 150, 156)) : Trim(LerCampo(header, 41, 46));
+  const std::u16string codigo = Trim(LerCampo(header, v.convenioIni, v.convenioFim));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
@@ -1532,14 +1567,13 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   }
 
   boleto.ListadeBoletos().Clear();
-  const int deslocamento = Convenio7 ? 1 : 0;
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
     const std::u16string& linha = ARetorno[i];
     const std::u16string registro = LerCampo(linha, 1, 1);
-    if (registro != u"1" && !(Convenio7 && registro == u"7")) continue;
+    if (registro != u"1" && !(v.aceitaRegistro7 && registro == u"7")) continue;
 
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    t.SetSeuNumero(LerCampo(linha, 38 + deslocamento, 62 + deslocamento));
+    t.SetSeuNumero(LerCampo(linha, v.seuNumeroIni, v.seuNumeroIni + 24));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
     const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
     const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -1554,35 +1588,21 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
     t.SetCarteira(LerCampo(linha, 107, 108));
-    if (Convenio7) {
-      t.SetNossoNumero(LerCampo(linha, 71, 80));
-    } else if (Trim(c.Convenio()).size() <= 4) {
-      // Agreement (4) and sequence (7): the whole sequence, not its last 5 digits.
-      t.SetNossoNumero(LerCampo(linha, 67, 73));
-    } else {
-      const std::u16string campo = LerCampo(linha, 63, 73);
-      t.SetNossoNumero(CalcularTamMaximoNossoNumero(t.Carteira(), Trim(campo), {}) == 11 ? campo
-                                                                                        : LerCampo(linha, 69, 73));
-    }
+    t.SetNossoNumero(v.nossoNumero(*this, c.Convenio(), linha, t.Carteira()));
     t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
     t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
     const TDateTime credito = LerData(linha, 176, 181, u"ddmmyy");
     if (credito > 0) t.SetDataCredito(credito);
 
     if (EhUmDe(ocorrencia, {5, 6, 7, 8, 15, 46})) {
-      t.SetCodigoLiquidacao(Convenio7 ? LerCampo(linha, 109, 110) : IntToStr(ocorrencia));
+      t.SetCodigoLiquidacao(v.liquidacaoComoLida ? LerCampo(linha, 109, 110) : IntToStr(ocorrencia));
       t.SetCodigoLiquidacaoDescricao(TipoOcorrenciaToDescricao(tipo));
     }
-    if (!Convenio7 && ((ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia > 84)) {
-      const std::u16string motivo = LerCampo(linha, 81, 82);
-      const int64_t codigoMotivo = InteiroEstrito(motivo);
+    if ((ocorrencia >= 2 && ocorrencia <= 10) || (v.motivoAcimaDe84 && ocorrencia > 84)) {
+      const std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
+      const int64_t codigoMotivo = v.motivoEstrito ? InteiroEstrito(motivo) : StrToInt64Def(motivo, 0);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
-    } else if (Convenio7 && ocorrencia >= 2 && ocorrencia <= 10) {
-      const std::u16string motivo = LerCampo(linha, 87, 88);
-      t.MotivoRejeicaoComando().Add(motivo);
-      t.DescricaoMotivoRejeicaoComando().Add(
-          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
     }
   }
 }
