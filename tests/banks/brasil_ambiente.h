@@ -12,8 +12,12 @@
 #include "util/dates.h"
 #include "util/regional.h"
 #include "util/text.h"
+#include "support/febraban_digitos.h"
 
 namespace tavro::teste_bb {
+
+using teste::DigitoCampoFebraban;
+using teste::DigitoGeralFebraban;
 
 class AmbienteBrasil : public ::testing::Test {
  protected:
@@ -62,26 +66,5 @@ class AmbienteBrasil : public ::testing::Test {
   ScopedClock relogio{EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)};
   TZuvoBoleto boleto;
 };
-
-// Independent FEBRABAN checks, written apart from the library's own calculator.
-inline int Modulo11CodigoBarras(const std::u16string& semDigito) {
-  int soma = 0, peso = 2;
-  for (size_t i = semDigito.size(); i-- > 0;) {
-    soma += (semDigito[i] - u'0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int dv = 11 - soma % 11;
-  return (dv == 0 || dv == 10 || dv == 11) ? 1 : dv;
-}
-
-inline int Modulo10(const std::u16string& campo) {
-  int soma = 0, peso = 2;
-  for (size_t i = campo.size(); i-- > 0;) {
-    int p = (campo[i] - u'0') * peso;
-    soma += p / 10 + p % 10;
-    peso = peso == 2 ? 1 : 2;
-  }
-  return (10 - soma % 10) % 10;
-}
 
 }  // namespace tavro::teste_bb

@@ -146,7 +146,7 @@ TEST_F(ExportsBrasil, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     ASSERT_EQ(OnlyNumber(codigo), codigo);
     EXPECT_EQ(codigo.substr(0, 4), u"0019");
     EXPECT_EQ(codigo.substr(19), c.campoLivre);
-    EXPECT_EQ(codigo[4] - u'0', Modulo11CodigoBarras(codigo.substr(0, 4) + codigo.substr(5)));
+    EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
 
     // "AAABC.CCCCX DDDDD.DDDDDY EEEEE.EEEEEZ K UUUUVVVVVVVVVV"
     ASSERT_EQ(linha.size(), 54u);
@@ -155,9 +155,9 @@ TEST_F(ExportsBrasil, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     EXPECT_EQ(linha[30], u'.');
     const std::u16string d = OnlyNumber(linha);
     ASSERT_EQ(d.size(), 47u);
-    EXPECT_EQ(d[9] - u'0', Modulo10(d.substr(0, 9)));
-    EXPECT_EQ(d[20] - u'0', Modulo10(d.substr(10, 10)));
-    EXPECT_EQ(d[31] - u'0', Modulo10(d.substr(21, 10)));
+    EXPECT_EQ(d[9] - u'0', DigitoCampoFebraban(d.substr(0, 9)));
+    EXPECT_EQ(d[20] - u'0', DigitoCampoFebraban(d.substr(10, 10)));
+    EXPECT_EQ(d[31] - u'0', DigitoCampoFebraban(d.substr(21, 10)));
     // The line carries the whole barcode.
     EXPECT_EQ(d.substr(0, 4) + d.substr(32, 1) + d.substr(33, 14) + d.substr(4, 5) + d.substr(10, 10) +
                   d.substr(21, 10),

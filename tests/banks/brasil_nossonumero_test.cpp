@@ -173,7 +173,7 @@ TEST_F(AmbienteBrasil, FreeFieldOfEachAgreementSize) {
     const std::u16string codigo = BB().MontarCodigoBarras(t);
     ASSERT_EQ(codigo.size(), 44u) << ToUtf8(codigo);
     EXPECT_EQ(codigo.substr(19), c.campoLivre);
-    EXPECT_EQ(codigo[4] - u'0', Modulo11CodigoBarras(codigo.substr(0, 4) + codigo.substr(5)));
+    EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
   }
 }
 

@@ -14,19 +14,6 @@
 using namespace tavro;
 using namespace tavro::teste;
 
-namespace {
-
-std::u16string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(nenhuma falha)";
-}
-
-}  // namespace
-
 TEST(TRegistro, WritesEveryRuleIntoItsColumns) {
   TRegistro r(120);
   r.N(1, 5, u"42")                                 // zero-filled

@@ -1,7 +1,6 @@
 // Default CNAB 240 headers and trailers of the layout base class.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/bancoclass.h"
@@ -15,15 +14,6 @@ using namespace tavro;
 using namespace tavro::teste;
 
 namespace {
-
-std::u16string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(nenhuma falha)";
-}
 
 // The two records of a header or trailer text, split at its one CR LF.
 std::pair<std::u16string, std::u16string> Registros(const std::u16string& texto) {

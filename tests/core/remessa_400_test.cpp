@@ -1,7 +1,6 @@
 // Default CNAB 400 records of the layout base class, its field rules and the file name.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <tuple>
 
@@ -18,15 +17,6 @@ using namespace tavro;
 using namespace tavro::teste;
 
 namespace {
-
-std::u16string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(nenhuma falha)";
-}
 
 class Remessa400 : public ::testing::Test {
  protected:

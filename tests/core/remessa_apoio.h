@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -20,8 +21,19 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "util/text.h"
+#include "util/types.h"
 
 namespace tavro::teste {
+
+// The message of the failure f raises, or a marker no real message equals when it raises none.
+inline std::u16string MensagemDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(nenhuma falha)";
+}
 
 // One row of a record table: first and last position (1-based, inclusive) and the exact text.
 struct Coluna {

@@ -22,15 +22,6 @@ using namespace tavro::teste;
 
 namespace {
 
-std::u16string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(nenhuma falha)";
-}
-
 // A CNAB 400 bank with one detail record per title, and the message record when there is one.
 class Layout400 : public LayoutTeste {
  public:

@@ -14,16 +14,6 @@ namespace {
 
 using namespace teste;
 
-template <class F>
-std::u16string Falha(F&& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(sem falha)";
-}
-
 std::vector<std::u16string> Itens(const TStringList& l) { return {l.begin(), l.end()}; }
 
 class Retorno240 : public ::testing::Test {

@@ -14,16 +14,6 @@ namespace {
 
 using namespace teste;
 
-template <class F>
-std::u16string Falha(F&& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(sem falha)";
-}
-
 class Retorno400 : public ::testing::Test {
  protected:
   Retorno400() {

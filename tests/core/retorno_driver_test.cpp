@@ -17,16 +17,6 @@ namespace {
 
 using namespace teste;
 
-template <class F>
-std::u16string Falha(F&& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(sem falha)";
-}
-
 // A Bradesco CNAB 400 return of one detail, for the beneficiary set up below.
 TStringList Retorno400Bradesco(const std::u16string& banco = u"237") {
   return Linhas({Linha(Cabecalho400{.banco = banco}), Linha(Detalhe400{.seuNumero = u"UM"}), Trailer400(3)});
