@@ -45,6 +45,8 @@ class TZuvoBoletoFCReportFr {
   TRLBand* Banda(TRLReport& r, double left, double width, double height);
   TRLLabel* Legenda(TRLBand* b, double l, double t, double w, double h, double px, const std::u16string& texto,
                     bool negrito = false, TRLAlign a = TRLAlign::taLeft);
+  // The small caption over a box: every layout draws it at the same height and font size.
+  TRLLabel* Rotulo(TRLBand* b, double l, double t, double w, const std::u16string& texto, bool negrito = false);
   TRLLabel* Campo(TRLBand* b, double l, double t, double w, double h, double px, bool negrito = false,
                   TRLAlign a = TRLAlign::taLeft, const std::u16string& texto = {});
   TRLMemo* Memo(TRLBand* b, double l, double t, double w, double h, double px, bool fixo,
@@ -57,6 +59,11 @@ class TZuvoBoletoFCReportFr {
   TRLLabel* Tesoura(TRLBand* b, double l, double t);
   TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t);
   void Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md, double mb);
+  // A new named report with its page, margins (mm) and default font; an empty font name keeps the
+  // report's own.
+  TRLReport& Relatorio(std::unique_ptr<TRLReport>& destino, const std::u16string& nome, double largura,
+                       double altura, double me, double mt, double md, double mb, double alturaFonte,
+                       const std::u16string& fonte = {});
 
   void CriarLayoutBoleto();
   void CriarBoletoCarne();
