@@ -75,6 +75,14 @@ TRLBand* TZuvoBoletoFCReportFr::Banda(TRLReport& r, double left, double width, d
   return b;
 }
 
+TRLBand* TZuvoBoletoFCReportFr::Banda(TRLReport& r, double left, double width, double height,
+                                      const std::u16string& nome, bool noRodape) {
+  TRLBand* b = Banda(r, left, width, height);
+  b->Name = nome;
+  if (noRodape) b->AlignToBottom = true;
+  return b;
+}
+
 namespace {
 template <class T>
 T* Colocar(TRLBand* b, double l, double t, double w, double h, double escala) {

@@ -43,6 +43,9 @@ class TZuvoBoletoFCReportFr {
  private:
   // Geometry helpers: every position, size and font height goes through the form's scale.
   TRLBand* Banda(TRLReport& r, double left, double width, double height);
+  // A band known only by name, filled by its own layout; a band at the foot keeps to the page's bottom.
+  TRLBand* Banda(TRLReport& r, double left, double width, double height, const std::u16string& nome,
+                 bool noRodape = false);
   TRLLabel* Legenda(TRLBand* b, double l, double t, double w, double h, double px, const std::u16string& texto,
                     bool negrito = false, TRLAlign a = TRLAlign::taLeft);
   // The small caption over a box: every layout draws it at the same height and font size.
