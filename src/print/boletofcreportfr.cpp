@@ -55,11 +55,31 @@ void TZuvoBoletoFCReportFr::Pagina(TRLReport& r, double largura, double altura, 
   r.MarginBottomMM = mb;
 }
 
+TRLReport& TZuvoBoletoFCReportFr::Relatorio(std::unique_ptr<TRLReport>& destino, const std::u16string& nome,
+                                            double largura, double altura, double me, double mt, double md,
+                                            double mb, double alturaFonte, const std::u16string& fonte) {
+  destino = std::make_unique<TRLReport>();
+  TRLReport& r = *destino;
+  r.Name = nome;
+  Pagina(r, largura, altura, me, mt, md, mb);
+  if (!fonte.empty()) r.DefaultFont.Name = fonte;
+  r.DefaultFont.Height = alturaFonte;
+  return r;
+}
+
 TRLBand* TZuvoBoletoFCReportFr::Banda(TRLReport& r, double left, double width, double height) {
   TRLBand* b = r.AddBand();
   b->Left = left * fEscala;
   b->Width = width * fEscala;
   b->Height = height * fEscala;
+  return b;
+}
+
+TRLBand* TZuvoBoletoFCReportFr::Banda(TRLReport& r, double left, double width, double height,
+                                      const std::u16string& nome, bool noRodape) {
+  TRLBand* b = Banda(r, left, width, height);
+  b->Name = nome;
+  if (noRodape) b->AlignToBottom = true;
   return b;
 }
 
@@ -83,6 +103,11 @@ TRLLabel* TZuvoBoletoFCReportFr::Legenda(TRLBand* b, double l, double t, double 
   r->Font.Bold = negrito;
   r->Alignment = a;
   return r;
+}
+
+TRLLabel* TZuvoBoletoFCReportFr::Rotulo(TRLBand* b, double l, double t, double w, const std::u16string& texto,
+                                        bool negrito) {
+  return Legenda(b, l, t, w, 10, 8, texto, negrito);
 }
 
 TRLLabel* TZuvoBoletoFCReportFr::Campo(TRLBand* b, double l, double t, double w, double h, double px, bool negrito,

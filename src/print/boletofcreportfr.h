@@ -43,8 +43,13 @@ class TZuvoBoletoFCReportFr {
  private:
   // Geometry helpers: every position, size and font height goes through the form's scale.
   TRLBand* Banda(TRLReport& r, double left, double width, double height);
+  // A band known only by name, filled by its own layout; a band at the foot keeps to the page's bottom.
+  TRLBand* Banda(TRLReport& r, double left, double width, double height, const std::u16string& nome,
+                 bool noRodape = false);
   TRLLabel* Legenda(TRLBand* b, double l, double t, double w, double h, double px, const std::u16string& texto,
                     bool negrito = false, TRLAlign a = TRLAlign::taLeft);
+  // The small caption over a box: every layout draws it at the same height and font size.
+  TRLLabel* Rotulo(TRLBand* b, double l, double t, double w, const std::u16string& texto, bool negrito = false);
   TRLLabel* Campo(TRLBand* b, double l, double t, double w, double h, double px, bool negrito = false,
                   TRLAlign a = TRLAlign::taLeft, const std::u16string& texto = {});
   TRLMemo* Memo(TRLBand* b, double l, double t, double w, double h, double px, bool fixo,
@@ -57,6 +62,11 @@ class TZuvoBoletoFCReportFr {
   TRLLabel* Tesoura(TRLBand* b, double l, double t);
   TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t);
   void Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md, double mb);
+  // A new named report with its page, margins (mm) and default font; an empty font name keeps the
+  // report's own.
+  TRLReport& Relatorio(std::unique_ptr<TRLReport>& destino, const std::u16string& nome, double largura,
+                       double altura, double me, double mt, double md, double mb, double alturaFonte,
+                       const std::u16string& fonte = {});
 
   void CriarLayoutBoleto();
   void CriarBoletoCarne();
