@@ -16,9 +16,9 @@ namespace tavro {
 class TZuvoBoleto;
 class TZuvoTitulo;
 
-class TZuvoSacadoAvalista {
+// What payer and guarantor both hold: person kind, document, address and contact.
+class TZuvoPessoaEndereco {
   ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
-  ZUVO_PROPERTY(std::u16string, NomeAvalista, {})
   ZUVO_PROPERTY(std::u16string, CNPJCPF, {})
   ZUVO_PROPERTY(std::u16string, Logradouro, {})
   ZUVO_PROPERTY(std::u16string, Numero, {})
@@ -29,29 +29,21 @@ class TZuvoSacadoAvalista {
   ZUVO_PROPERTY(std::u16string, CEP, {})
   ZUVO_PROPERTY(std::u16string, Email, {})
   ZUVO_PROPERTY(std::u16string, Fone, {})
-  ZUVO_PROPERTY(std::u16string, InscricaoNr, {})
  public:
   // The layouts know the person kind under both names.
-  TZuvoPessoa TipoPessoa() const { return fPessoa; }
+  TZuvoPessoa TipoPessoa() const { return Pessoa(); }
 };
 
-class TZuvoSacado {
-  ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
+class TZuvoSacadoAvalista : public TZuvoPessoaEndereco {
+  ZUVO_PROPERTY(std::u16string, NomeAvalista, {})
+  ZUVO_PROPERTY(std::u16string, InscricaoNr, {})
+};
+
+// The payer's document is stored as given: neither validated nor formatted.
+class TZuvoSacado : public TZuvoPessoaEndereco {
   ZUVO_PROPERTY(std::u16string, NomeSacado, {})
-  // Stored as given: the payer's document is neither validated nor formatted.
-  ZUVO_PROPERTY(std::u16string, CNPJCPF, {})
-  ZUVO_PROPERTY(std::u16string, Logradouro, {})
-  ZUVO_PROPERTY(std::u16string, Numero, {})
-  ZUVO_PROPERTY(std::u16string, Complemento, {})
-  ZUVO_PROPERTY(std::u16string, Bairro, {})
-  ZUVO_PROPERTY(std::u16string, Cidade, {})
-  ZUVO_PROPERTY(std::u16string, UF, {})
-  ZUVO_PROPERTY(std::u16string, CEP, {})
-  ZUVO_PROPERTY(std::u16string, Email, {})
-  ZUVO_PROPERTY(std::u16string, Fone, {})
   ZUVO_PROPERTY(std::u16string, Mensagem, {})
  public:
-  TZuvoPessoa TipoPessoa() const { return fPessoa; }
   TZuvoSacadoAvalista& SacadoAvalista() { return fSacadoAvalista; }
   const TZuvoSacadoAvalista& SacadoAvalista() const { return fSacadoAvalista; }
   const std::u16string& Avalista() const { return fSacadoAvalista.NomeAvalista(); }

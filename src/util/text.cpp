@@ -386,9 +386,9 @@ u16string Format(u16string_view pattern, std::initializer_list<FmtArg> args) {
   for (size_t i = 0; i < pattern.size(); ++i) {
     char16_t c = pattern[i];
     if (c != u'%' || i + 1 >= pattern.size()) { out.push_back(c); continue; }
-    char16_t spec = pattern[i + 1];
-    if (spec == u'%') { out.push_back(u'%'); ++i; continue; }
-    if ((spec == u's' || spec == u'd') && it != args.end()) {
+    char16_t conv = pattern[i + 1];
+    if (conv == u'%') { out.push_back(u'%'); ++i; continue; }
+    if ((conv == u's' || conv == u'd') && it != args.end()) {
       if (const auto* s = std::get_if<u16string_view>(&*it)) out.append(*s);
       else out.append(IntToStr(std::get<int64_t>(*it)));
       ++it;
