@@ -3,6 +3,7 @@
 // and compared record by record with the bank's tables, and return files of both families read by
 // BOL_LerRetorno and answered by BOL_DadosTitulo.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,7 +11,7 @@
 
 #include "api/library.h"
 #include "banks/santander_cenario.h"
-#include "support/febraban_digitos.h"
+#include "support/febraban_boleto.h"
 #include "support/host.h"
 #include "util/numbers.h"
 
@@ -19,8 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using teste::Campos;
-using teste::DigitoCampoFebraban;
-using teste::DigitoGeralFebraban;
+using teste::ConfereBoletoFebraban;
 using teste::Host;
 
 std::u16string Texto(const char16_t* r) { return r ? std::u16string(r) : std::u16string(); }
@@ -158,27 +158,24 @@ class SantanderExports : public ::testing::Test {
 
 // --- Barcode and digitable line ---------------------------------------------------------------
 
-// The due date a factor stands for, read in the cycle that holds the years of these tests.
-TDateTime DataDoFator(int fator) {
-  TDateTime data = EncodeDate(2000, 7, 3) + (fator - 1000);
-  while (data < EncodeDate(2020, 1, 1)) data += 9000;
-  return data;
-}
-
 TEST_F(SantanderExports, CodigoDeBarrasELinhaDigitavelConferemComAFebraban) {
+  using namespace std::chrono;
   struct Caso {
     const char* carteira;
     const char* nossoNumero;
     const char* vencimento;
+    year_month_day data;
     int64_t valor;  // x10000
     const char16_t* campoLivre;
     const char16_t* impresso;
     const char16_t* carteiraImpressa;
   } casos[] = {
-      {"101", "1234567", "10/04/2024", 12345600, u"9123456700000123456790101", u"000001234567 9", u"101"},
-      {"5", "14", "21/02/2025", 100, u"9123456700000000001400101", u"000000000014 0", u"101"},
-      {"4", "123456789012", "22/02/2025", 999999999900, u"9123456712345678901230101", u"123456789012 3",
-       u"102"},
+      {"101", "1234567", "10/04/2024", 2024y / April / 10, 12345600, u"9123456700000123456790101",
+       u"000001234567 9", u"101"},
+      {"5", "14", "21/02/2025", 2025y / February / 21, 100, u"9123456700000000001400101", u"000000000014 0",
+       u"101"},
+      {"4", "123456789012", "22/02/2025", 2025y / February / 22, 999999999900, u"9123456712345678901230101",
+       u"123456789012 3", u"102"},
   };
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(Opcoes(), u"OK");
@@ -193,34 +190,11 @@ TEST_F(SantanderExports, CodigoDeBarrasELinhaDigitavelConferemComAFebraban) {
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(campos.size(), 18u);
     ASSERT_EQ(campos[0], u"OK");
-    const std::u16string& codigo = campos[5];
-    const std::u16string& linha = campos[6];
+    EXPECT_EQ(ConfereBoletoFebraban(campos[5], campos[6], u"033", (c.valor + 50) / 100, c.data), c.campoLivre);
     EXPECT_EQ(campos[7], u"1234-5/1234567");
     EXPECT_EQ(campos[8], c.impresso);
+    // Printing converted the older wallet numbers.
     EXPECT_EQ(campos[9], c.carteiraImpressa);
-
-    ASSERT_EQ(codigo.size(), 44u);
-    ASSERT_EQ(OnlyNumber(codigo), codigo);
-    EXPECT_EQ(codigo.substr(0, 4), u"0339");
-    EXPECT_EQ(codigo.substr(19), c.campoLivre);
-    EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
-
-    // "AAABC.CCCCX DDDDD.DDDDDY EEEEE.EEEEEZ K UUUUVVVVVVVVVV"
-    ASSERT_EQ(linha.size(), 54u);
-    EXPECT_EQ(linha[5], u'.');
-    EXPECT_EQ(linha[17], u'.');
-    EXPECT_EQ(linha[30], u'.');
-    const std::u16string d = OnlyNumber(linha);
-    ASSERT_EQ(d.size(), 47u);
-    EXPECT_EQ(d[9] - u'0', DigitoCampoFebraban(d.substr(0, 9)));
-    EXPECT_EQ(d[20] - u'0', DigitoCampoFebraban(d.substr(10, 10)));
-    EXPECT_EQ(d[31] - u'0', DigitoCampoFebraban(d.substr(21, 10)));
-    // The line carries the whole barcode, amount and due date.
-    EXPECT_EQ(d.substr(0, 4) + d.substr(32, 1) + d.substr(33, 14) + d.substr(4, 5) + d.substr(10, 10) +
-                  d.substr(21, 10),
-              codigo);
-    EXPECT_EQ(StrToInt64Def(d.substr(37, 10), -1), (c.valor + 50) / 100);
-    EXPECT_EQ(DataDoFator(static_cast<int>(StrToInt64Def(d.substr(33, 4), 0))), StrToDate(FromUtf8(c.vencimento)));
   }
 }
 

@@ -123,23 +123,29 @@ TEST_F(SantanderNossoNumero, EspecieDoDocumentoPorFamilia) {
   }
 }
 
-TEST_F(SantanderNossoNumero, InstrucoesDeProtestoCnab240) {
-  Familia(c240);
+TEST_F(SantanderNossoNumero, InstrucoesDeProtesto) {
+  using enum TZuvoTipoDiasIntrucao;
   struct Caso {
     const char* caso;
+    TZuvoLayoutRemessa familia;
     int diasProtesto;
     TZuvoTipoDiasIntrucao tipoDias;
     const char16_t *instrucao1, *instrucao2;
     const char16_t* campo;
     const char16_t *depois1, *depois2;
   } casos[] = {
-      {"protest code kept", 5, TZuvoTipoDiasIntrucao::diCorridos, u"9", u"", u"9052", u"9", u"2"},
-      {"unknown code, calendar days", 5, TZuvoTipoDiasIntrucao::diCorridos, u"X", u"", u"1052", u"1", u"2"},
-      {"unknown code, working days", 5, TZuvoTipoDiasIntrucao::diUteis, u"06", u" 3 ", u"2053", u"2", u"3"},
-      {"no protest", 0, TZuvoTipoDiasIntrucao::diCorridos, u" 7 ", u"1", u"0001", u"0", u"1"},
-      {"99 days", 99, TZuvoTipoDiasIntrucao::diCorridos, u"3", u"2", u"3992", u"3", u"2"},
+      {"protest code kept", c240, 5, diCorridos, u"9", u"", u"9052", u"9", u"2"},
+      {"unknown code, calendar days", c240, 5, diCorridos, u"X", u"", u"1052", u"1", u"2"},
+      {"unknown code, working days", c240, 5, diUteis, u"06", u" 3 ", u"2053", u"2", u"3"},
+      {"no protest", c240, 0, diCorridos, u" 7 ", u"1", u"0001", u"0", u"1"},
+      {"99 days", c240, 99, diCorridos, u"3", u"2", u"3992", u"3", u"2"},
+      {"both instructions empty", c400, 10, diCorridos, u"", u"", u"10", u"06", u""},
+      {"first instruction taken", c400, 10, diCorridos, u"02", u"", u"10", u"02", u"06"},
+      {"protest already asked", c400, 10, diCorridos, u"02", u" 06", u"10", u"02", u" 06"},
+      {"no protest", c400, 0, diCorridos, u"02", u"", u"00", u"02", u""},
   };
   for (const Caso& caso : casos) {
+    Familia(caso.familia);
     TZuvoTitulo& t = Titulo();
     t.SetTipoDiasProtesto(caso.tipoDias);
     t.SetDiasDeProtesto(caso.diasProtesto);
@@ -150,7 +156,14 @@ TEST_F(SantanderNossoNumero, InstrucoesDeProtestoCnab240) {
     EXPECT_EQ(t.Instrucao2(), caso.depois2) << caso.caso;
   }
 
-  // A write-off code other than 1, 2 or 3 stops the record; the trimming stays in the title.
+  // CNAB 400: a protest date on the due date is no protest.
+  TZuvoTitulo& noDia = Titulo();
+  noDia.SetDataProtesto(noDia.Vencimento());
+  EXPECT_EQ(Santander().InstrucoesProtesto(noDia), u"00");
+  EXPECT_EQ(noDia.Instrucao1(), u"");
+
+  // CNAB 240: a write-off code other than 1, 2 or 3 stops the record; the trimming stays in the title.
+  Familia(c240);
   TZuvoTitulo& t = Titulo();
   t.SetInstrucao1(u" 9 ");
   t.SetInstrucao2(u" 4 ");
@@ -158,40 +171,13 @@ TEST_F(SantanderNossoNumero, InstrucoesDeProtestoCnab240) {
   EXPECT_EQ(t.Instrucao2(), u"4");
 
   // The days travel in two digits: more is refused, never cut.
-  t.SetInstrucao2(u"");
-  t.SetDiasDeProtesto(120);
-  EXPECT_EQ(Falha([&] { Santander().InstrucoesProtesto(t); }),
-            u"Protesto em 120 dias após o vencimento: a instrução comporta no máximo 99 dias");
-}
-
-TEST_F(SantanderNossoNumero, InstrucoesDeProtestoCnab400) {
-  Familia(c400);
-  struct Caso {
-    const char* caso;
-    int diasProtesto;
-    const char16_t *instrucao1, *instrucao2;
-    const char16_t* campo;
-    const char16_t *depois1, *depois2;
-  } casos[] = {
-      {"both instructions empty", 10, u"", u"", u"10", u"06", u""},
-      {"first instruction taken", 10, u"02", u"", u"10", u"02", u"06"},
-      {"protest already asked", 10, u"02", u" 06", u"10", u"02", u" 06"},
-      {"no protest", 0, u"02", u"", u"00", u"02", u""},
-  };
-  for (const Caso& caso : casos) {
-    TZuvoTitulo& t = Titulo();
-    t.SetDiasDeProtesto(caso.diasProtesto);
-    t.SetInstrucao1(caso.instrucao1);
-    t.SetInstrucao2(caso.instrucao2);
-    EXPECT_EQ(Santander().InstrucoesProtesto(t), caso.campo) << caso.caso;
-    EXPECT_EQ(t.Instrucao1(), caso.depois1) << caso.caso;
-    EXPECT_EQ(t.Instrucao2(), caso.depois2) << caso.caso;
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    Familia(familia);
+    t.SetInstrucao2(u"");
+    t.SetDiasDeProtesto(120);
+    EXPECT_EQ(Falha([&] { Santander().InstrucoesProtesto(t); }),
+              u"Protesto em 120 dias após o vencimento: a instrução comporta no máximo 99 dias");
   }
-  // A protest date on the due date is no protest.
-  TZuvoTitulo& t = Titulo();
-  t.SetDataProtesto(t.Vencimento());
-  EXPECT_EQ(Santander().InstrucoesProtesto(t), u"00");
-  EXPECT_EQ(t.Instrucao1(), u"");
 }
 
 TEST_F(SantanderNossoNumero, CaracteristicaTipoDeDiasECarteira) {
