@@ -303,9 +303,11 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
 
 TEST_F(SantanderRetorno, Cnab400DoBanco353EDeOutroBanco) {
   Familia(c400);
-  TStringList b353 = ListaDe({Header400(u"353"), Detalhe400(2, u"1234567", u"02", u"00"), Trailer400()});
+  // No trailer: the last detail is read all the same.
+  TStringList b353 = ListaDe({Header400(u"353"), Detalhe400(2, u"1234567", u"02", u"00")});
   Santander().LerRetorno400(b353);
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Lido(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
 
   TStringList b341 = ListaDe({Header400(u"341"), Detalhe400(2, u"1234567", u"02", u"00"), Trailer400()});
   EXPECT_EQ(Falha([&] { Santander().LerRetorno400(b341); }), u"retorno.retnão é um arquivo de retorno do BANCO SANTANDER");
