@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -17,11 +18,6 @@ using enum TZuvoTipoOcorrencia;
 namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
-
-struct CodigoTipo {
-  int codigo;
-  TZuvoTipoOcorrencia tipo;
-};
 
 constexpr CodigoTipo kRetorno240[] = {
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -98,11 +94,6 @@ constexpr CodigoTipo kRetornoComum[] = {
     {73, toRetornoConfirmacaoRecebPedidoNegativacao},
 };
 
-struct CodigoTexto {
-  int codigo;
-  const char16_t* texto;
-};
-
 constexpr CodigoTexto kDescricao240[] = {
     {4, u"04-Transferência de Carteira/Entrada"},
     {5, u"05-Transferência de Carteira/Baixa"},
@@ -177,12 +168,6 @@ constexpr CodigoTexto kDescricaoComum[] = {
 };
 
 // Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
-struct TipoRemessa {
-  TZuvoTipoOcorrencia tipo;
-  int codigo240;
-  int codigo400;
-};
-
 constexpr TipoRemessa kRemessa[] = {
     {toRemessaBaixar, 2, 2},
     {toRemessaConcederAbatimento, 4, 4},
@@ -228,13 +213,7 @@ constexpr CodigoTipo kCodigoRemessa[] = {
 
 // --- Motive descriptions ------------------------------------------------------------------------
 
-struct Motivo {
-  TZuvoTipoOcorrencia tipo;
-  int codigo;
-  const char16_t* texto;
-};
-
-constexpr Motivo kMotivos[] = {
+constexpr MotivoTipo kMotivos[] = {
     {toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 4, u"04-Código de ocorrência não permitido para a carteira"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 5, u"05-Código da ocorrência não numérico"},
@@ -531,24 +510,6 @@ constexpr CodigoTexto kMotivosPix[] = {
     {7, u"P7-Identificador (TXID) Inválido ou Não Encontrado"},
     {8, u"P8-Alteração Não Permitida - QR CODE concluído, removido pelo PSP ou removido pelo usuário recebedor"},
 };
-
-const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.codigo == codigo) return &c;
-  return nullptr;
-}
-
-const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.tipo == tipo) return &c;
-  return nullptr;
-}
-
-const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo) {
-  for (const CodigoTexto& c : tabela)
-    if (c.codigo == codigo) return c.texto;
-  return nullptr;
-}
 
 // --- Record field helpers -----------------------------------------------------------------------
 
@@ -895,8 +856,7 @@ std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOc
     if (const char16_t* texto = Texto(kMotivosPix, StrToIntDef(CodMotivo.substr(1), 0))) return ZuvoStr(texto);
   }
   const int codigo = StrToIntDef(CodMotivo, 999);
-  for (const Motivo& m : kMotivos)
-    if (m.tipo == TipoOcorrencia && m.codigo == codigo) return ZuvoStr(m.texto);
+  if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, codigo)) return ZuvoStr(texto);
   return CodMotivo + ZuvoStr(u" - Outros Motivos");
 }
 

@@ -70,7 +70,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetNumeroDocumento(LerCampo(linha, 117, 126));
 
   const int64_t ocorrencia = LerInteiro(linha, 109, 110);
-  titulo.OcorrenciaOriginal().SetTipo(banco.CodOcorrenciaToTipo(static_cast<int>(ocorrencia)));
+  banco.DefineOcorrenciaRetorno(titulo, LerCampo(linha, 109, 110));
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.
@@ -131,7 +131,7 @@ void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
   titulo.SetValorDespesaCobranca(LerValor(linha, 199, 213));
 
-  titulo.OcorrenciaOriginal().SetTipo(banco.CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))));
+  banco.DefineOcorrenciaRetorno(titulo, LerCampo(linha, 16, 17));
   banco.DefineRejeicaoComplementoRetorno(linha, titulo);
 }
 
@@ -202,7 +202,7 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
   boleto.ListadeBoletos().Clear();
 
   TZuvoTitulo* titulo = nullptr;
-  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+  for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
@@ -253,7 +253,7 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
   // A segment T opens a title; the segments after it (normally U) complete it. Segments before
   // the first T have no title to fill and are skipped.
   TZuvoTitulo* titulo = nullptr;
-  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+  for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 8, 8) != u"3") continue;
     const bool segmentoT = LerCampo(linha, 14, 14) == u"T";
@@ -267,6 +267,14 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
 }
 
 void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) {}
+
+void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
+  int64_t codigo;
+  const bool numero = TryStrToInt64(Trim(std::u16string(CodOcorrencia)), codigo) && codigo >= 0 && codigo <= INT32_MAX;
+  const TZuvoTipoOcorrencia tipo =
+      numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
+  Titulo.OcorrenciaOriginal().SetTipoRetorno(tipo, CodOcorrencia);
+}
 
 // --- Field rules -----------------------------------------------------------------------------
 

@@ -125,6 +125,24 @@ TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   EXPECT_FALSE(comPix.QrCode().emv().empty());
 }
 
+TEST(BradescoRetorno400, CodigoDesconhecidoGuardaOProprioCodigoEUltimoDetalheSemTrailerELido) {
+  CenarioBradesco c;
+  // No trailer: the last detail is read all the same.
+  Ler(c, {Header400(), Linha400({u"00000000002P", u"99", u"00        ", 2}),
+          Linha400({u"00000000003P", u"X1", u"00        ", 3})});
+  TListadeBoletos& lista = c.boleto.ListadeBoletos();
+  ASSERT_EQ(lista.Count(), 2);
+  for (const auto& [i, codigo] : {std::pair{0, u"99"}, std::pair{1, u"X1"}}) {
+    const TZuvoOcorrencia& o = lista[i].OcorrenciaOriginal();
+    EXPECT_EQ(o.Tipo(), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(o.CodigoBanco(), codigo);
+    EXPECT_EQ(o.Descricao(), std::u16string(codigo) + u"-Outras Ocorrências");
+  }
+  // A kind set afterwards forgets the code the file carried.
+  lista[0].OcorrenciaOriginal().SetTipo(toRetornoLiquidado);
+  EXPECT_EQ(lista[0].OcorrenciaOriginal().CodigoBanco(), u"06");
+}
+
 TEST(BradescoRetorno400, ArquivoDeOutroBancoRecusado) {
   CenarioBradesco c;
   c.boleto.SetNomeArqRetorno(u"retorno.ret");
