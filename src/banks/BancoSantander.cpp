@@ -8,6 +8,7 @@
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
+#include "core/webservice.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -310,7 +311,7 @@ TZuvoBancoSantander::TZuvoBancoSantander(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpModuloMultiplicadorAtual = 0;
 }
 
-std::u16string TZuvoBancoSantander::VersaoDF() { return u"1.2"; }
+std::u16string TZuvoBancoSantander::VersaoDF() { return ZuvoBoleto().Configuracoes().WebService().VersaoDF(); }
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 
 #include "banks/BancoSantander.h"
 #include "core/boleto.h"
+#include "core/webservice.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"

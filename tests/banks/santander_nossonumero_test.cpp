@@ -72,6 +72,23 @@ TEST_F(SantanderNossoNumero, CampoLivre) {
   EXPECT_EQ(Santander().DefineCampoLivreCodigoBarras(t), u"9001234500000123456790000");
 }
 
+// Web-service version "V1" (exactly) prints and encodes the nosso número without its digit.
+TEST_F(SantanderNossoNumero, VersaoV1SemDigito) {
+  TZuvoTitulo& t = Titulo();
+  struct {
+    const char16_t* versao;
+    const char16_t* impresso;
+    const char16_t* campoLivre;
+  } casos[] = {{u"V1", u"000001234567", u"9123456700000012345670101"},
+               {u"v1", u"000001234567 9", u"9123456700000123456790101"},
+               {u"1.2", u"000001234567 9", u"9123456700000123456790101"}};
+  for (const auto& caso : casos) {
+    boleto.Configuracoes().WebService().SetVersaoDF(caso.versao);
+    EXPECT_EQ(Santander().MontarCampoNossoNumero(t), caso.impresso) << ToUtf8(caso.versao);
+    EXPECT_EQ(Santander().DefineCampoLivreCodigoBarras(t), caso.campoLivre) << ToUtf8(caso.versao);
+  }
+}
+
 // A code or modality that does not fit would give a barcode that pays someone else: refused, not cut.
 TEST_F(SantanderNossoNumero, CampoLivreRecusaCodigoOuModalidadeQueNaoCabe) {
   TZuvoTitulo& t = Titulo();
