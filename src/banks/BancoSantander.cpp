@@ -271,7 +271,9 @@ std::u16string CodigoTransmissao400(const TZuvoCedente& c) {
   const std::u16string codigo = Trim(c.CodigoTransmissao());
   if (!codigo.empty() && !StrIsNumber(codigo))
     throw Exception(Format(u"Código de transmissão \"%s\" inválido: deve ter somente dígitos", {codigo}));
-  return std::u16string(Cabe(codigo, 18, 37, u"Código de transmissão"));
+  if (codigo.size() > 20)
+    throw Exception(Format(u"Código de transmissão \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
+  return codigo;
 }
 
 char16_t UltimoCaractere(const std::u16string& texto) { return texto.empty() ? u' ' : texto.back(); }

@@ -106,7 +106,7 @@ TEST_F(SantanderRemessa400, RecusasDoRegistro) {
   EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Código de transmissão \"12A45\" inválido: deve ter somente dígitos");
   Cedente().SetCodigoTransmissao(u"123456789012345678901");
   EXPECT_EQ(Falha([&] { Detalhe(t); }),
-            u"Código de transmissão \"123456789012345678901\" não cabe nas posições 18 a 37 do registro (20 posições)");
+            u"Código de transmissão \"123456789012345678901\" inválido: tem mais de 20 dígitos");
 }
 
 }  // namespace
