@@ -1331,6 +1331,14 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
+void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBancoClass::LerRetorno240(ARetorno);
+  // The bank's header leaves the base's account-digit column blank and puts the digit in the
+  // next one; taking the blank would leave the beneficiary without its digit, and every later
+  // barcode and remittance without the account's check.
+  if (ZuvoBoleto().LeCedenteRetorno()) Cedente().SetContaDigito(Trim(LerCampo(ARetorno[0], 72, 72)));
+}
+
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {

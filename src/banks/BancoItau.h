@@ -41,6 +41,8 @@ class TZuvoBancoItau : public TZuvoBancoClass {
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(TStringList& ARetorno) override;
+  // The base reader; with LeCedenteRetorno the account digit comes from the header's own column.
+  void LerRetorno240(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
 

@@ -33,14 +33,16 @@ const DigitoCaso kDigitos[] = {
     {u"ABC", u"1", u"7", "a wallet that is no number takes the long string; letters weigh 0: 31 + 2 = 33"},
 };
 
-TEST_F(AmbienteItau, DigitoDoNossoNumeroModulo10) {
+using ItauNossoNumero = AmbienteItau;
+
+TEST_F(ItauNossoNumero, DigitoDoNossoNumeroModulo10) {
   for (const DigitoCaso& caso : kDigitos) {
     TZuvoTitulo& t = Titulo(caso.carteira, caso.nossoNumero);
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(t), caso.digito) << caso.conta;
   }
 }
 
-TEST_F(AmbienteItau, CamposImpressos) {
+TEST_F(ItauNossoNumero, CamposImpressos) {
   EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"109", u"12345678")), u"109/12345678-0");
   EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"109", u"123")), u"109/00000123-8");
   EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"104", u"1")), u"104/00000001-8");
@@ -49,12 +51,12 @@ TEST_F(AmbienteItau, CamposImpressos) {
   EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"ABCD", u"1")), u"ABC/D0000000-1" u"5");
 }
 
-TEST_F(AmbienteItau, CampoLivreCarteiraNossoNumeroDigitoAgenciaConta) {
+TEST_F(ItauNossoNumero, CampoLivreCarteiraNossoNumeroDigitoAgenciaConta) {
   TZuvoTitulo& t = Titulo(u"109", u"12345678");
   EXPECT_EQ(Itau().DefineCampoLivreCodigoBarras(t), u"109" u"12345678" u"0" u"0057" u"12345" u"8" u"000");
 }
 
-TEST_F(AmbienteItau, CodigoDeBarrasConfereComAFebraban) {
+TEST_F(ItauNossoNumero, CodigoDeBarrasConfereComAFebraban) {
   TZuvoTitulo& t = Titulo(u"109", u"12345678");
   const std::u16string barras = boleto.Banco().MontarCodigoBarras(t);
   // 10 April 2024 is 317 days before 21 February 2025, the day of factor 9999; 1234.56 in cents.
@@ -66,7 +68,7 @@ TEST_F(AmbienteItau, CodigoDeBarrasConfereComAFebraban) {
 
 // A free field of another length would shift every digit after the odd part: the barcode and
 // the digitable line would pay another account, or nothing.
-TEST_F(AmbienteItau, CampoLivreForaDoTamanhoRecusado) {
+TEST_F(ItauNossoNumero, CampoLivreForaDoTamanhoRecusado) {
   struct Caso {
     const char* caso;
     const char16_t* carteira;
@@ -99,7 +101,7 @@ TEST_F(AmbienteItau, CampoLivreForaDoTamanhoRecusado) {
 }
 
 // The host may raise the nosso número size; only leading zeros may then be dropped.
-TEST_F(AmbienteItau, NossoNumeroAlemDeOitoDigitos) {
+TEST_F(ItauNossoNumero, NossoNumeroAlemDeOitoDigitos) {
   boleto.Banco().SetTamanhoMaximoNossoNum(10);
   TZuvoTitulo& zeros = Titulo(u"109", u"12345678");
   EXPECT_EQ(zeros.NossoNumero(), u"0012345678");
@@ -117,7 +119,7 @@ TEST_F(AmbienteItau, NossoNumeroAlemDeOitoDigitos) {
   EXPECT_EQ(MensagemDe([&] { novo.SetNossoNumero(u"123456789"); }), u"Tamanho Máximo do Nosso Número é: 8");
 }
 
-TEST_F(AmbienteItau, DadosObrigatoriosDoCedenteSemDigitoDaAgencia) {
+TEST_F(ItauNossoNumero, DadosObrigatoriosDoCedenteSemDigitoDaAgencia) {
   Cedente().SetAgenciaDigito(u"");
   EXPECT_NO_THROW(boleto.ChecarDadosObrigatorios());
   Cedente().SetContaDigito(u"");

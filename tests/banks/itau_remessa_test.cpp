@@ -34,9 +34,9 @@ TFormatSettings DatasBrasileiras() {
 // The host's road: bank, beneficiary, options and titles through the exports, on the library's
 // one component; what the exports cannot carry (e-mail, guarantor, your number) is set on that
 // component's titles, as the host's own code would through the library's objects.
-class RemessaItau : public ::testing::Test {
+class ItauRemessa : public ::testing::Test {
  protected:
-  RemessaItau()
+  ItauRemessa()
       : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), datas_(DatasBrasileiras()) {}
 
   void SetUp() override {
@@ -112,7 +112,7 @@ class RemessaItau : public ::testing::Test {
   DiretorioTemporario dir_;
 };
 
-TEST_F(RemessaItau, Cnab400ComMultaEmailMensagemETrailer) {
+TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
   Opcoes("CNAB400");
   TituloCompleto();
   TituloSimples("102", "123", "Pagar somente em dinheiro\r\nn\xE3o receber ap\xF3s 30 dias");
@@ -284,7 +284,7 @@ TEST_F(RemessaItau, Cnab400ComMultaEmailMensagemETrailer) {
   EXPECT_EQ(l[7], u"9" + Brancos(393) + u"000008");
 }
 
-TEST_F(RemessaItau, Cnab240UmLoteComSegmentosPQRETrailers) {
+TEST_F(ItauRemessa, Cnab240UmLoteComSegmentosPQRETrailers) {
   Opcoes("CNAB240");
   TituloCompleto();
   TZuvoTitulo& t = Ultimo();
@@ -465,7 +465,7 @@ TEST_F(RemessaItau, Cnab240UmLoteComSegmentosPQRETrailers) {
 
 // --- Single rules through the layout ---------------------------------------------------------
 
-using RemessaRegras = AmbienteItau;
+using ItauRemessaRegras = AmbienteItau;
 
 std::vector<std::u16string> Registros400(TZuvoBancoItau& itau, TZuvoTitulo& t) {
   TStringList lista;
@@ -477,7 +477,7 @@ std::vector<std::u16string> Registros400(TZuvoBancoItau& itau, TZuvoTitulo& t) {
 }
 
 // The PIX record closes the title's records in both record families.
-TEST_F(RemessaRegras, RegistroPixDepoisDosOutros) {
+TEST_F(ItauRemessaRegras, RegistroPixDepoisDosOutros) {
   Cedente().PIX().Chave = u"pix@empresa.com.br";
   auto pix = [](const char16_t* txId) {
     TZuvoBoletoPIXQRCode q;
@@ -510,7 +510,7 @@ TEST_F(RemessaRegras, RegistroPixDepoisDosOutros) {
   EXPECT_EQ(Col(lista[5], 1, 1) + Col(lista[5], 79, 82) + Col(lista[5], 395, 400), u"3" u"TX02" u"000006");
 }
 
-TEST_F(RemessaRegras, InstrucaoDeProtestoENegativacao) {
+TEST_F(ItauRemessaRegras, InstrucaoDeProtestoENegativacao) {
   struct Caso {
     const char* caso;
     const char16_t* instrucao1;
@@ -547,7 +547,7 @@ TEST_F(RemessaRegras, InstrucaoDeProtestoENegativacao) {
 }
 
 // Numbers that carry meaning are refused when they do not fit, never cut.
-TEST_F(RemessaRegras, NumerosQueNaoCabemSaoRecusados) {
+TEST_F(ItauRemessaRegras, NumerosQueNaoCabemSaoRecusados) {
   struct Caso {
     const char* caso;
     void (*ajusta)(TZuvoTitulo&, TZuvoCedente&);
@@ -579,14 +579,14 @@ TEST_F(RemessaRegras, NumerosQueNaoCabemSaoRecusados) {
 
 // The 61 record takes the guarantor's document as digits zero-filled on the left, like every
 // number of the record: zeros on its right would make it another document.
-TEST_F(RemessaRegras, Registro61DocumentoDoAvalistaSoDigitos) {
+TEST_F(ItauRemessaRegras, Registro61DocumentoDoAvalistaSoDigitos) {
   TZuvoTitulo& t = Titulo(u"103", u"1");
   t.Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
   EXPECT_EQ(Col(Registros400(Itau(), t)[0], 347, 363), u"01" u"000012345678909");
 }
 
 // A message of more than five lines writes the first five.
-TEST_F(RemessaRegras, MensagemDeSeisLinhas) {
+TEST_F(ItauRemessaRegras, MensagemDeSeisLinhas) {
   TZuvoTitulo& t = Titulo(u"107", u"1");
   t.Mensagem().SetText(u"um\r\ndois\r\ntres\r\nquatro\r\ncinco\r\nseis");
   const std::vector<std::u16string> r = Registros400(Itau(), t);
@@ -612,7 +612,7 @@ std::vector<std::u16string> Segmentos(TZuvoBancoItau& itau, TZuvoTitulo& t) {
   return out;
 }
 
-TEST_F(RemessaRegras, Cnab240SegmentoRSoParaRegistro) {
+TEST_F(ItauRemessaRegras, Cnab240SegmentoRSoParaRegistro) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   TZuvoTitulo& baixa = Titulo(u"109", u"1");
   baixa.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
@@ -636,7 +636,7 @@ TEST_F(RemessaRegras, Cnab240SegmentoRSoParaRegistro) {
   EXPECT_EQ(Itau().VlrRegsCobranca(), Currency());
 }
 
-TEST_F(RemessaRegras, Cnab240BaixaProtestoCepEMultaSemData) {
+TEST_F(ItauRemessaRegras, Cnab240BaixaProtestoCepEMultaSemData) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   TZuvoTitulo& t = Titulo(u"109", u"1");
   t.SetDataBaixa(t.Vencimento() + 10);
@@ -667,7 +667,7 @@ TEST_F(RemessaRegras, Cnab240BaixaProtestoCepEMultaSemData) {
   EXPECT_EQ(Itau().QtdRegsLote(), 6);
 }
 
-TEST_F(RemessaRegras, EspecieDoDocumentoPorFamilia) {
+TEST_F(ItauRemessaRegras, EspecieDoDocumentoPorFamilia) {
   struct Caso {
     const char16_t* especie;
     const char16_t* cnab240;
@@ -690,7 +690,7 @@ TEST_F(RemessaRegras, EspecieDoDocumentoPorFamilia) {
   }
 }
 
-TEST_F(RemessaRegras, TipoDoSacado) {
+TEST_F(ItauRemessaRegras, TipoDoSacado) {
   TZuvoTitulo& t = Titulo(u"109", u"1");
   for (auto [pessoa, codigo] : {std::pair{TZuvoPessoa::pFisica, u"1"}, std::pair{TZuvoPessoa::pJuridica, u"2"},
                                 std::pair{TZuvoPessoa::pOutras, u"9"}, std::pair{TZuvoPessoa::pNenhum, u"9"}}) {
