@@ -706,6 +706,17 @@ std::u16string CEP8(const std::u16string& cep, const char16_t* nome) {
   return PadLeft(digitos, 8, u'0');
 }
 
+// The digits of an agency or account typed by the host, zero-filled to the bank's width.
+// Punctuation and leading zeros do not count; empty when there is no digit or more significant
+// digits than the width, since any cut would name another account.
+std::u16string DigitosFixos(const std::u16string& texto, int tamanho) {
+  std::u16string digitos = OnlyNumber(texto);
+  if (digitos.empty()) return {};
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (static_cast<int>(digitos.size()) > tamanho) return {};
+  return PadLeft(digitos, tamanho, u'0');
+}
+
 // A two-digit instruction code typed by the host: blank reads 00; anything longer or with
 // letters would reach the bank as another instruction.
 std::u16string Instrucao2(const std::u16string& instrucao, const char16_t* nome) {
@@ -766,31 +777,42 @@ std::u16string TZuvoBancoItau::DigitoConta() {
   return digito;
 }
 
+void TZuvoBancoItau::AgenciaConta(std::u16string& agencia, std::u16string& conta) {
+  const TZuvoCedente& c = Cedente();
+  agencia = DigitosFixos(c.Agencia(), 4);
+  conta = DigitosFixos(c.Conta(), 5);
+  if (agencia.empty() || conta.empty())
+    throw Exception(Format(u"Agência \"%s\" e Conta \"%s\" inválidas para o BANCO ITAU SA: devem ter até 4 e 5 "
+                           u"dígitos",
+                           {c.Agencia(), c.Conta()}));
+}
+
 std::u16string TZuvoBancoItau::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
   fpModulo->SetFormulaDigito(frModulo10);
   const std::u16string nossoNumero = NossoNumero8(ZuvoTitulo);
   // These wallets number their titles apart from the account: the digit ignores agency and account.
   if (EhUmDe(ZuvoTitulo.Carteira(), kCarteirasDigitoCurto)) return ZuvoTitulo.Carteira() + nossoNumero;
-  const TZuvoCedente& c = Cedente();
-  return c.Agencia() + c.Conta() + ZuvoTitulo.Carteira() + nossoNumero;
+  // Agency and account in their own widths, so each digit takes the weight of its place.
+  std::u16string agencia, conta;
+  AgenciaConta(agencia, conta);
+  return agencia + conta + ZuvoTitulo.Carteira() + nossoNumero;
 }
 
 std::u16string TZuvoBancoItau::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   const std::u16string nossoNumero = NossoNumero8(ZuvoTitulo);
+  // Each part has its place in the free field: a part of another size would shift every digit
+  // after it and the barcode would pay another account, or nothing.
   if (carteira.size() != 3 || OnlyNumber(carteira) != carteira)
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do BANCO ITAU SA: deve ter 3 dígitos",
                            {carteira}));
-  // Each part has its place in the free field: a part of another size would shift every digit
-  // after it and the barcode would pay another account, or nothing.
-  const std::u16string agencia = OnlyNumber(c.Agencia());
-  const std::u16string conta = OnlyNumber(c.Conta());
-  const std::u16string digito = OnlyNumber(c.ContaDigito());
-  if (agencia.size() != 4 || conta.size() != 5 || digito.size() != 1)
-    throw Exception(Format(u"Agência \"%s\", Conta \"%s\" e Dígito \"%s\" inválidos para o código de barras do "
-                           u"BANCO ITAU SA: devem ter 4, 5 e 1 dígitos",
-                           {c.Agencia(), c.Conta(), c.ContaDigito()}));
+  std::u16string agencia, conta;
+  AgenciaConta(agencia, conta);
+  const std::u16string& digito = Cedente().ContaDigito();
+  if (digito.size() != 1 || OnlyNumber(digito) != digito)
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do BANCO ITAU SA: deve ser "
+                           u"um dígito",
+                           {digito}));
   return carteira + nossoNumero + CalcularDigitoVerificador(ZuvoTitulo) + agencia + conta + digito + u"000";
 }
 

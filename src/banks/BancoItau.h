@@ -65,6 +65,8 @@ class TZuvoBancoItau : public TZuvoBancoClass {
  protected:
   // The nosso número as its 8 digits: leading zeros beyond them may go, a significant digit never.
   std::u16string NossoNumero8(TZuvoTitulo& ZuvoTitulo);
+  // The beneficiary's agency and account in their 4 and 5 digits; refused when they do not fit.
+  void AgenciaConta(std::u16string& agencia, std::u16string& conta);
   // The beneficiary's account check digit, one character.
   std::u16string DigitoConta();
 

@@ -139,8 +139,7 @@ TEST_F(ItauExports, ContaComDigitoXRecusadaNoCodigoDeBarras) {
   a.Carteira = "109";
   ASSERT_EQ(host_.NovoTitulo(a), u"OK");
   EXPECT_EQ(Host::Texto(host_.DadosTitulo(0)),
-            u"Agência \"0057\", Conta \"12345\" e Dígito \"X\" inválidos para o código de barras do BANCO ITAU SA: "
-            u"devem ter 4, 5 e 1 dígitos");
+            u"Dígito da conta \"X\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito");
 }
 
 TEST_F(ItauExports, RetornoCnab400) {

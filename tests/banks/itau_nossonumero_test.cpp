@@ -77,11 +77,9 @@ TEST_F(ItauNossoNumero, CampoLivreForaDoTamanhoRecusado) {
   };
   const Caso casos[] = {
       {"account digit X is no digit", u"109", u"X",
-       u"Agência \"0057\", Conta \"12345\" e Dígito \"X\" inválidos para o código de barras do BANCO ITAU SA: "
-       u"devem ter 4, 5 e 1 dígitos"},
+       u"Dígito da conta \"X\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
       {"two-character account digit", u"109", u"81",
-       u"Agência \"0057\", Conta \"12345\" e Dígito \"81\" inválidos para o código de barras do BANCO ITAU SA: "
-       u"devem ter 4, 5 e 1 dígitos"},
+       u"Dígito da conta \"81\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
       {"wallet that is no number", u"AB", u"8",
        u"Carteira \"AB\" inválida para o código de barras do BANCO ITAU SA: deve ter 3 dígitos"},
   };
@@ -91,13 +89,28 @@ TEST_F(ItauNossoNumero, CampoLivreForaDoTamanhoRecusado) {
     EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }), caso.mensagem) << caso.caso;
   }
 
-  // An agency the setter keeps as typed (it is no plain number) does not fit its four places.
+  // An agency the setter keeps as typed (it is no plain number) with five digits does not fit
+  // its four places; the nosso número digit cannot be computed either.
   Cedente().SetContaDigito(u"8");
-  Cedente().SetAgencia(u"57-1");
+  Cedente().SetAgencia(u"1234-5");
   TZuvoTitulo& t = Titulo(u"109", u"1");
-  EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }),
-            u"Agência \"57-1\", Conta \"12345\" e Dígito \"8\" inválidos para o código de barras do BANCO ITAU SA: "
-            u"devem ter 4, 5 e 1 dígitos");
+  const std::u16string mensagem =
+      u"Agência \"1234-5\" e Conta \"12345\" inválidas para o BANCO ITAU SA: devem ter até 4 e 5 dígitos";
+  EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }), mensagem);
+  EXPECT_EQ(MensagemDe([&] { boleto.Banco().CalcularDigitoVerificador(t); }), mensagem);
+}
+
+// An agency or account stored with other widths (typed with punctuation, or kept from a bank of
+// longer accounts) counts by its digits: leading zeros go, each digit keeps its place.
+TEST_F(ItauNossoNumero, AgenciaEContaPelosDigitos) {
+  Cedente().SetAgencia(u"57-");
+  TZuvoTitulo& t = Titulo(u"109", u"12345678");
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  Cedente().SetConta(u"012345");  // Bradesco zero-fills it to seven digits
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  ASSERT_EQ(Cedente().Conta(), u"0012345");
+  EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(t), u"0");
+  EXPECT_EQ(Itau().DefineCampoLivreCodigoBarras(t), u"1091234567800057123458000");
 }
 
 // The host may raise the nosso número size; only leading zeros may then be dropped.

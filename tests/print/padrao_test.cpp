@@ -197,6 +197,8 @@ TEST(LayoutPadrao, CipSoParaOsBancosBradesco) {
   EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarne, "bc.pdf")), u"Uso do Banco CIP Carteira"));
   c.Boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   c.Boleto.Banco().SetCIP(u"123");
+  // A wallet of Itau's three digits, so that its barcode can be built.
+  c.Boleto.ListadeBoletos()[0].SetCarteira(u"109");
   const std::string itau = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "i.pdf"));
   EXPECT_FALSE(Tem(itau, u"CIP")) << itau;
   EXPECT_TRUE(Tem(itau, u"341-7")) << itau;
