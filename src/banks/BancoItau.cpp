@@ -691,10 +691,10 @@ std::u16string Endereco(const TZuvoPessoaEndereco& p) {
 }
 
 // The wallet of a record, right-aligned in its three columns; a longer one would lose digits.
-std::u16string Carteira3(const TZuvoTitulo& t) {
+std::u16string Carteira3(const TZuvoTitulo& t, const std::u16string& banco) {
   const std::u16string carteira = Trim(t.Carteira());
   if (carteira.size() > 3)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o BANCO ITAU SA: deve ter até 3 dígitos", {t.Carteira()}));
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.Carteira(), banco}));
   return carteira;
 }
 
@@ -765,15 +765,15 @@ std::u16string TZuvoBancoItau::NossoNumero8(TZuvoTitulo& ZuvoTitulo) {
   std::u16string digitos = OnlyNumber(ZuvoTitulo.NossoNumero());
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   if (digitos.size() > 8)
-    throw Exception(Format(u"Nosso Número \"%s\" inválido para o BANCO ITAU SA: deve ter até 8 dígitos",
-                           {ZuvoTitulo.NossoNumero()}));
+    throw Exception(Format(u"Nosso Número \"%s\" inválido para o %s: deve ter até 8 dígitos",
+                           {ZuvoTitulo.NossoNumero(), fpNome}));
   return PadLeft(digitos, 8, u'0');
 }
 
 std::u16string TZuvoBancoItau::DigitoConta() {
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o BANCO ITAU SA: deve ter 1 dígito", {digito}));
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o %s: deve ter 1 dígito", {digito, fpNome}));
   return digito;
 }
 
@@ -782,9 +782,8 @@ void TZuvoBancoItau::AgenciaConta(std::u16string& agencia, std::u16string& conta
   agencia = DigitosFixos(c.Agencia(), 4);
   conta = DigitosFixos(c.Conta(), 5);
   if (agencia.empty() || conta.empty())
-    throw Exception(Format(u"Agência \"%s\" e Conta \"%s\" inválidas para o BANCO ITAU SA: devem ter até 4 e 5 "
-                           u"dígitos",
-                           {c.Agencia(), c.Conta()}));
+    throw Exception(Format(u"Agência \"%s\" e Conta \"%s\" inválidas para o %s: devem ter até 4 e 5 dígitos",
+                           {c.Agencia(), c.Conta(), fpNome}));
 }
 
 std::u16string TZuvoBancoItau::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
@@ -804,15 +803,14 @@ std::u16string TZuvoBancoItau::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
   // Each part has its place in the free field: a part of another size would shift every digit
   // after it and the barcode would pay another account, or nothing.
   if (carteira.size() != 3 || OnlyNumber(carteira) != carteira)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do BANCO ITAU SA: deve ter 3 dígitos",
-                           {carteira}));
+    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
+                           {carteira, fpNome}));
   std::u16string agencia, conta;
   AgenciaConta(agencia, conta);
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() != 1 || OnlyNumber(digito) != digito)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do BANCO ITAU SA: deve ser "
-                           u"um dígito",
-                           {digito}));
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do %s: deve ser um dígito",
+                           {digito, fpNome}));
   return carteira + nossoNumero + CalcularDigitoVerificador(ZuvoTitulo) + agencia + conta + digito + u"000";
 }
 
@@ -941,7 +939,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
                                    ? StrToInt64Def(fDiasProtestoNegativacao, 0)
                                    : 0;
-  const std::u16string carteira = Carteira3(t);
+  const std::u16string carteira = Carteira3(t, fpNome);
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string digitoConta = DigitoConta();
 
@@ -1147,7 +1145,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .NDigitos(31, 35, c.Conta(), u"Conta")
       .Brancos(36, 36)
       .A(37, 37, DigitoConta())
-      .Direita(38, 40, Carteira3(t))
+      .Direita(38, 40, Carteira3(t, fpNome))
       .N(41, 48, NossoNumero8(t))
       .A(49, 49, CalcularDigitoVerificador(t))
       .Brancos(50, 57)
