@@ -336,7 +336,8 @@ std::u16string TextoOuVazio(const char16_t* texto) { return texto ? ZuvoStr(text
 std::u16string TipoInscricao(const TZuvoCedente& c, int largura) {
   const TZuvoPessoa p = c.TipoInscricao();
   if (p != TZuvoPessoa::pFisica && p != TZuvoPessoa::pJuridica)
-    throw Exception(ZuvoStr(u"Tipo de inscrição do cedente sem código no leiaute da Caixa: informe pFisica ou pJuridica"));
+    throw Exception(
+        ZuvoStr(u"Tipo de inscrição do cedente sem código no leiaute da Caixa: informe pFisica ou pJuridica"));
   return PadLeft(p == TZuvoPessoa::pFisica ? u"1" : u"2", largura, u'0');
 }
 
@@ -845,9 +846,10 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   if (multa) dataMulta = t.DataMulta() > 0 ? FormatarDataRegistro(t.DataMulta(), u"ddmmyy") : dataJuros;
   // A percentage of the document value in cents; a fixed fine is already an amount.
   int64_t valorMulta = 0;
-  if (multa)
-    valorMulta = t.MultaValorFixo() ? Centesimos(t.PercentualMulta())
-                                    : static_cast<int64_t>(RoundABNT(t.PercentualMulta() * t.ValorDocumento().ToDouble(), 0));
+  if (multa && t.MultaValorFixo())
+    valorMulta = Centesimos(t.PercentualMulta());
+  else if (multa)
+    valorMulta = static_cast<int64_t>(RoundABNT(t.PercentualMulta() * t.ValorDocumento().ToDouble(), 0));
 
   int64_t dias = 99;
   if (protesto)

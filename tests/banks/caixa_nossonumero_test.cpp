@@ -201,7 +201,8 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
   for (const char16_t* codigo : {u"1234567", u"12345A", u"123.456", u""}) {
     Cedente().SetCodigoCedente(codigo);
     EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }),
-              u"Código do Cedente \"" + std::u16string(codigo) + u"\" inválido para a Caixa: informe até 6 dígitos");
+              u"Código do Cedente \"" + std::u16string(codigo) +
+                  u"\" inválido para a Caixa: informe até 6 dígitos");
   }
   Cedente().SetCodigoCedente(u"0123456");
   EXPECT_EQ(Caixa().DefineCodigoCedente(Cedente()), u"123456");

@@ -243,7 +243,8 @@ TEST_F(CaixaRemessa240, IssuerCodesAndInstruction) {
   boleto.ListadeBoletos().Clear();
   Cedente().SetResponEmissao(tbBancoPreEmite);
   Titulo(u"RG", u"1");
-  EXPECT_EQ(Falha([&] { Remessa(c240); }), u"Responsável pela emissão \"tbBancoPreEmite\" sem código no CNAB 240 da Caixa");
+  EXPECT_EQ(Falha([&] { Remessa(c240); }),
+            u"Responsável pela emissão \"tbBancoPreEmite\" sem código no CNAB 240 da Caixa");
 
   // The instruction opens every segment of the title.
   boleto.ListadeBoletos().Clear();

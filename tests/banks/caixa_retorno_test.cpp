@@ -280,7 +280,8 @@ TEST_F(CaixaRetorno400, EveryFieldOfTheDetail) {
 }
 
 TEST_F(CaixaRetorno400, BeneficiaryOfTheHeader) {
-  EXPECT_EQ(Falha([&] { Ler({Cabecalho400(u"341")}); }), u"ret400.txtnão é um arquivo de retorno do Caixa Economica Federal");
+  EXPECT_EQ(Falha([&] { Ler({Cabecalho400(u"341")}); }),
+            u"ret400.txtnão é um arquivo de retorno do Caixa Economica Federal");
   EXPECT_EQ(Falha([&] { Ler({Cabecalho400(u"104", u"654321")}); }),
             u"Agencia: 1234 \\ Conta: 654321 do arquivo não correspondem aos dados do Cedente!");
 
