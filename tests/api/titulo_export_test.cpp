@@ -155,7 +155,8 @@ TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
 TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
   ASSERT_EQ(host.DefineBanco("cobBradesco", "", 20), u"OK");
   for (int32_t tamanho : {21, 100000000, INT32_MAX}) {
-    EXPECT_EQ(Host::Texto(host.Banco("cobItau", "", "", tamanho, 0, 0)),
+    // Stops at once if accepted: a title of that size would exhaust the memory.
+    ASSERT_EQ(Host::Texto(host.Banco("cobItau", "", "", tamanho, 0, 0)),
               u"Tamanho máximo do Nosso Número inválido: " + IntToStr(tamanho) +
                   u" (nenhum leiaute grava mais de 20 dígitos)");
   }
