@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "util/inifile.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -381,6 +382,49 @@ std::vector<std::u16string> SplitTextLines(std::u16string_view Text) {
 
 std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName) {
   return SplitTextLines(LoadTextFromFile(FileName));
+}
+
+namespace {
+int DigitoHexa(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// Each "\x" and two hexadecimal digits becomes the character of that ANSI byte. Done on the text
+// itself rather than on its ANSI form, so that a character the code page cannot hold is kept
+// instead of turning into "?".
+std::u16string TrocarEscapesHexa(std::u16string_view texto) {
+  std::u16string out;
+  out.reserve(texto.size());
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == u'\\' && i + 3 < texto.size() && texto[i + 1] == u'x') {
+      const int alto = DigitoHexa(texto[i + 2]), baixo = DigitoHexa(texto[i + 3]);
+      if (alto >= 0 && baixo >= 0) {
+        const char byte = AnsiChr(static_cast<uint8_t>(alto * 16 + baixo));
+        out += AnsiToNativeString(std::string_view(&byte, 1));
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(texto[i]);
+  }
+  return out;
+}
+}  // namespace
+
+void LerIniArquivoOuString(std::u16string_view IniArquivoOuString, TMemIniFile& AMemIni) {
+  std::vector<std::u16string> linhas;
+  if (StringIsINI(IniArquivoOuString)) {
+    linhas = SplitTextLines(TrocarEscapesHexa(IniArquivoOuString));
+  } else {
+    if (!StringIsAFile(IniArquivoOuString)) throw Exception(ZuvoStr(u"String INI informada não é válida."));
+    if (!FileExists(IniArquivoOuString))
+      throw Exception(ZuvoStr(Format(u"Arquivo: %s não encontrado.", {IniArquivoOuString})));
+    linhas = LoadLinesFromFile(IniArquivoOuString);
+  }
+  AMemIni.SetStrings(linhas);
 }
 
 // ---- Text kinds ----

@@ -11,6 +11,8 @@
 
 namespace tavro {
 
+class TMemIniFile;
+
 // ---- Paths ----
 
 // Folder of the host process's executable (not of this library), with a trailing delimiter;
@@ -68,6 +70,13 @@ std::u16string LoadTextFromFile(std::u16string_view FileName);
 // empty text has no line.
 std::vector<std::u16string> SplitTextLines(std::u16string_view Text);
 std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName);
+
+// Replaces the content of AMemIni. A text that StringIsINI takes for INI text is read as such,
+// every "\x" followed by two hexadecimal digits standing for that byte of the ANSI code page;
+// anything else names an INI file, read with byte-order-mark detection. Raises "String INI
+// informada não é válida." for a text that is neither, "Arquivo: <name> não encontrado." for a
+// file that does not exist.
+void LerIniArquivoOuString(std::u16string_view IniArquivoOuString, TMemIniFile& AMemIni);
 
 // ---- Text kinds ----
 
