@@ -1,6 +1,7 @@
-// One print request of 1,000 standard boletos to one PDF: preparing the pages (every band
-// handler, every text measured) and writing the PDF. Reports boletos per second and PDF bytes per
-// boleto; goals: 200 boletos/s on one core, at most 20 KB a boleto with the fonts embedded once.
+// One print request of 1,000 boletos to one PDF, in each print layout: preparing the pages (every
+// band handler, every text measured) and writing the PDF. Reports boletos per second and PDF bytes
+// per boleto; goals: 200 boletos/s on one core, at most 20 KB a boleto with the fonts embedded
+// once.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -58,10 +59,15 @@ void PrepararBoletos(TZuvoBoleto& boleto, int n) {
     s.SetCEP(u"01000-000");
     t.Mensagem().Add(u"Após o vencimento cobrar multa de 2% e juros de 1% ao mês");
     t.Mensagem().Add(u"Não receber após 30 dias do vencimento");
+    // What the invoice and services layouts print besides.
+    t.SetCompetencia(u"03/2024");
+    t.SetInstrucao1(u"Protestar após 10 dias do vencimento");
+    t.Detalhamento().Add(u"Fornecimento de bebidas conforme pedido " + IntToStr(5000 + i));
+    t.Detalhamento().Add(u"Frete e seguro");
   }
 }
 
-void BM_MilBoletosPadraoEmUmPdf(benchmark::State& state) {
+void BM_MilBoletosEmUmPdf(benchmark::State& state, TZuvoBolLayOut layout) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   constexpr int kBoletos = 1000;
   TZuvoBoleto boleto;
@@ -69,6 +75,7 @@ void BM_MilBoletosPadraoEmUmPdf(benchmark::State& state) {
   boleto.SetZuvoBoletoFC(&driver);
   PrepararBoletos(boleto, kBoletos);
   driver.SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
+  driver.SetLayOut(layout);
   // A bank logo on every receipt and form: decoded once and embedded once.
   const std::string pasta = std::filesystem::temp_directory_path() / "tavro-bench-logos";
   std::filesystem::create_directories(pasta);
@@ -93,6 +100,14 @@ void BM_MilBoletosPadraoEmUmPdf(benchmark::State& state) {
   boleto.ListadeBoletos().Clear();
   std::filesystem::remove_all(pasta);
 }
-BENCHMARK(BM_MilBoletosPadraoEmUmPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#define TAVRO_BENCH_LAYOUT(l) \
+  BENCHMARK_CAPTURE(BM_MilBoletosEmUmPdf, l, TZuvoBolLayOut::l)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()
+TAVRO_BENCH_LAYOUT(lPadrao);
+TAVRO_BENCH_LAYOUT(lCarne);
+TAVRO_BENCH_LAYOUT(lReciboTopo);
+TAVRO_BENCH_LAYOUT(lFaturaDetal);
+TAVRO_BENCH_LAYOUT(lTermica80mm);
+TAVRO_BENCH_LAYOUT(lPrestaServicos);
+TAVRO_BENCH_LAYOUT(lCarneA5);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -17,11 +18,6 @@ using enum TZuvoTipoOcorrencia;
 namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
-
-struct CodigoTipo {
-  int codigo;
-  TZuvoTipoOcorrencia tipo;
-};
 
 constexpr CodigoTipo kRetorno240[] = {
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -98,11 +94,6 @@ constexpr CodigoTipo kRetornoComum[] = {
     {73, toRetornoConfirmacaoRecebPedidoNegativacao},
 };
 
-struct CodigoTexto {
-  int codigo;
-  const char16_t* texto;
-};
-
 constexpr CodigoTexto kDescricao240[] = {
     {4, u"04-Transferência de Carteira/Entrada"},
     {5, u"05-Transferência de Carteira/Baixa"},
@@ -177,12 +168,6 @@ constexpr CodigoTexto kDescricaoComum[] = {
 };
 
 // Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
-struct TipoRemessa {
-  TZuvoTipoOcorrencia tipo;
-  int codigo240;
-  int codigo400;
-};
-
 constexpr TipoRemessa kRemessa[] = {
     {toRemessaBaixar, 2, 2},
     {toRemessaConcederAbatimento, 4, 4},
@@ -228,13 +213,7 @@ constexpr CodigoTipo kCodigoRemessa[] = {
 
 // --- Motive descriptions ------------------------------------------------------------------------
 
-struct Motivo {
-  TZuvoTipoOcorrencia tipo;
-  int codigo;
-  const char16_t* texto;
-};
-
-constexpr Motivo kMotivos[] = {
+constexpr MotivoTipo kMotivos[] = {
     {toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 4, u"04-Código de ocorrência não permitido para a carteira"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 5, u"05-Código da ocorrência não numérico"},
@@ -532,24 +511,6 @@ constexpr CodigoTexto kMotivosPix[] = {
     {8, u"P8-Alteração Não Permitida - QR CODE concluído, removido pelo PSP ou removido pelo usuário recebedor"},
 };
 
-const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.codigo == codigo) return &c;
-  return nullptr;
-}
-
-const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.tipo == tipo) return &c;
-  return nullptr;
-}
-
-const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo) {
-  for (const CodigoTexto& c : tabela)
-    if (c.codigo == codigo) return c.texto;
-  return nullptr;
-}
-
 // --- Record field helpers -----------------------------------------------------------------------
 
 // A percentage with two implied decimals, as the records carry rates; exact halves to even.
@@ -809,7 +770,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(134, 136, Copy(cep, 6, 3))
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, u"0")
+      .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
@@ -859,10 +820,13 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
 void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha) {
   TZuvoBancoClass::LerRetorno400Transacao4(ZuvoTitulo, ALinha);
-  // The bank's record gives the identifier's columns inside the URL's; both are taken as the
-  // record places them. Blanks that fill the URL's field are no part of the address.
-  ZuvoTitulo.QrCode().PIXQRCodeDinamico(Trim(LerCampo(ALinha, 77, 153)), Trim(LerCampo(ALinha, 106, 140)),
-                                        ZuvoTitulo);
+  // The bank's layout of this record puts the QR code's URL and the transaction id one after the
+  // other (as a real return file of the bank confirms). Blanks that fill a field are no part of it.
+  const std::u16string url = Trim(LerCampo(ALinha, 29, 105));
+  const std::u16string txId = Trim(LerCampo(ALinha, 106, 140));
+  // A title without PIX charge: the record carries no PIX data, and the title keeps none.
+  if (url.empty() || txId.empty()) return;
+  ZuvoTitulo.QrCode().PIXQRCodeDinamico(url, txId, ZuvoTitulo);
 }
 
 // --- Code tables --------------------------------------------------------------------------------
@@ -895,8 +859,7 @@ std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOc
     if (const char16_t* texto = Texto(kMotivosPix, StrToIntDef(CodMotivo.substr(1), 0))) return ZuvoStr(texto);
   }
   const int codigo = StrToIntDef(CodMotivo, 999);
-  for (const Motivo& m : kMotivos)
-    if (m.tipo == TipoOcorrencia && m.codigo == codigo) return ZuvoStr(m.texto);
+  if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, codigo)) return ZuvoStr(texto);
   return CodMotivo + ZuvoStr(u" - Outros Motivos");
 }
 

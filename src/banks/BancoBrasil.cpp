@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/tabelas.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -305,11 +306,6 @@ Instrucoes400 InstrucoesProtesto400(TZuvoTitulo& t, const std::u16string& movime
 
 // --- Code tables -------------------------------------------------------------------------------
 
-struct CodigoTipo {
-  int codigo;
-  TZuvoTipoOcorrencia tipo;
-};
-
 constexpr CodigoTipo kRetorno240[] = {
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -384,30 +380,7 @@ constexpr CodigoTipo kRetornoComum[] = {
     {44, toRetornoChequeDevolvido},
 };
 
-const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.codigo == codigo) return &c;
-  return nullptr;
-}
-
-const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
-  for (const CodigoTipo& c : tabela)
-    if (c.tipo == tipo) return &c;
-  return nullptr;
-}
-
-struct Texto {
-  int codigo;
-  const char16_t* texto;
-};
-
-const char16_t* Busca(std::span<const Texto> tabela, int codigo) {
-  for (const Texto& t : tabela)
-    if (t.codigo == codigo) return t.texto;
-  return nullptr;
-}
-
-constexpr Texto kDescricao240[] = {
+constexpr CodigoTexto kDescricao240[] = {
     {2, u"02 – Entrada confirmada"},
     {3, u"03 – Entrada Rejeitada"},
     {4, u"04 – Transferência de Carteira/Entrada"},
@@ -436,7 +409,7 @@ constexpr Texto kDescricao240[] = {
     {86, u"86 – Exclusão de Negativação"},
 };
 
-constexpr Texto kDescricao400[] = {
+constexpr CodigoTexto kDescricao400[] = {
     {2, u"02-Confirmação de Entrada de Título"},
     {3, u"03-Comando recusado"},
     {5, u"05-Liquidado sem registro"},
@@ -483,7 +456,7 @@ constexpr Texto kDescricao400[] = {
 
 // --- Motive tables -------------------------------------------------------------------------------
 
-constexpr Texto kMotivosLiquidacao240[] = {
+constexpr CodigoTexto kMotivosLiquidacao240[] = {
     {1, u"01-Por saldo"},
     {2, u"02-Por conta"},
     {3, u"03-Liquidação no guichê de caixa em dinheiro"},
@@ -501,7 +474,7 @@ constexpr Texto kMotivosLiquidacao240[] = {
     {99, u"99-Liquidado por agendamento"},
 };
 
-constexpr Texto kMotivosExclusaoNegativacao[] = {
+constexpr CodigoTexto kMotivosExclusaoNegativacao[] = {
     {1, u"01-Exclusão cancelada"},
     {2, u"02-Exclusão cancelada por liquidação do título"},
     {3, u"03-Exclusão cancelada por baixa do título"},
@@ -513,7 +486,7 @@ constexpr Texto kMotivosExclusaoNegativacao[] = {
     {15, u"09-Exclusão negativação recusada - motivos diversos"},
 };
 
-constexpr Texto kMotivosInclusaoNegativacao[] = {
+constexpr CodigoTexto kMotivosInclusaoNegativacao[] = {
     {1, u"01-Negativação aceita no BB"},
     {2, u"02-Negativação recusada - CPF/CNPJ do pagador inválido"},
     {3, u"03-Negativação recusada - nome do pagador não informado"},
@@ -531,7 +504,7 @@ constexpr Texto kMotivosInclusaoNegativacao[] = {
     {15, u"15-Negativação recusada - motivos diversos"},
 };
 
-constexpr Texto kMotivosTarifas240[] = {
+constexpr CodigoTexto kMotivosTarifas240[] = {
     {1, u"01-Tarifa de Extrato de Posição"},
     {2, u"02-Tarifa de Manutenção de Título Vencido"},
     {3, u"03-Tarifa de Sustação"},
@@ -554,7 +527,7 @@ constexpr Texto kMotivosTarifas240[] = {
     {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-constexpr Texto kMotivosRecusa240[] = {
+constexpr CodigoTexto kMotivosRecusa240[] = {
     {1, u"01-Codigo do banco invalido"},
     {2, u"02-Código do registro detalhe inválido"},
     {3, u"03-Código do segmento inválido"},
@@ -636,7 +609,7 @@ constexpr Texto kMotivosRecusa240[] = {
     {109, u"Não autoriza pagamento parcial"},
 };
 
-constexpr Texto kMotivosBaixa240[] = {
+constexpr CodigoTexto kMotivosBaixa240[] = {
     {0, u"00-Solicitada pelo cliente"},
     {14, u"14-Protestado"},
     {15, u"15-Título Excluído"},
@@ -652,7 +625,7 @@ constexpr Texto kMotivosBaixa240[] = {
     {90, u"90-Baixa automática"},
 };
 
-constexpr Texto kMotivosEntrada240[] = {
+constexpr CodigoTexto kMotivosEntrada240[] = {
     {0, u"00-Por meio magnético"},
     {11, u"11-Por via convencional"},
     {16, u"16-Por alteração do código do cedente"},
@@ -660,7 +633,7 @@ constexpr Texto kMotivosEntrada240[] = {
     {18, u"18-Por alteração de carteira"},
 };
 
-constexpr Texto kMotivosLiquidacao400[] = {
+constexpr CodigoTexto kMotivosLiquidacao400[] = {
     {1, u"01-Liquidação normal"},
     {2, u"02-Liquidação parcial"},
     {3, u"03-Liquidação por saldo"},
@@ -670,7 +643,7 @@ constexpr Texto kMotivosLiquidacao400[] = {
     {9, u"09-Liquidação em cartório"},
 };
 
-constexpr Texto kMotivosRecusa400[] = {
+constexpr CodigoTexto kMotivosRecusa400[] = {
     {1, u"01-Identificação inválida"},
     {2, u"02-Variação da carteira inválida"},
     {3, u"03-Valor dos juros por um dia inválido"},
@@ -756,7 +729,7 @@ constexpr Texto kMotivosRecusa400[] = {
     {99, u"99-Outros motivos"},
 };
 
-constexpr Texto kMotivosTipoCobranca400[] = {
+constexpr CodigoTexto kMotivosTipoCobranca400[] = {
     {0, u"00-Transferência de título de cobrança simples para descontada ou vice-versa"},
     {52, u"52-Reembolso de título vendor ou descontado"},
 };
@@ -765,7 +738,7 @@ constexpr Texto kMotivosTipoCobranca400[] = {
 struct ListaMotivos {
   std::array<TZuvoTipoOcorrencia, 6> tipos{};
   size_t quantos = 0;
-  std::span<const Texto> motivos;
+  std::span<const CodigoTexto> motivos;
 
   bool Contem(TZuvoTipoOcorrencia tipo) const {
     const auto fim = tipos.begin() + static_cast<std::ptrdiff_t>(quantos);
@@ -773,7 +746,7 @@ struct ListaMotivos {
   }
 };
 
-consteval ListaMotivos Lista(std::initializer_list<TZuvoTipoOcorrencia> tipos, std::span<const Texto> motivos) {
+consteval ListaMotivos Lista(std::initializer_list<TZuvoTipoOcorrencia> tipos, std::span<const CodigoTexto> motivos) {
   ListaMotivos l;
   for (TZuvoTipoOcorrencia t : tipos) l.tipos[l.quantos++] = t;
   l.motivos = motivos;
@@ -814,7 +787,7 @@ const ListaMotivos* ListaDoTipo(std::span<const ListaMotivos> listas, TZuvoTipoO
 std::u16string MotivoNaLista(std::span<const ListaMotivos> listas, TZuvoTipoOcorrencia tipo, int motivo) {
   const ListaMotivos* lista = ListaDoTipo(listas, tipo);
   if (!lista) return IntToStrZero(motivo, 2) + u" - Outros Motivos";
-  const char16_t* texto = Busca(lista->motivos, motivo);
+  const char16_t* texto = Texto(lista->motivos, motivo);
   return texto ? std::u16string(texto) : std::u16string();
 }
 
@@ -993,10 +966,20 @@ std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
 
 // --- CNAB 240 remittance ---------------------------------------------------------------------------
 
+std::u16string TZuvoBancoBrasil::ConvenioDaRemessa() {
+  std::u16string convenio = Trim(Cedente().Convenio());
+  // Every rule of the layout turns on the agreement's length; a longer one fits none of them,
+  // and its fields would keep only its first digits: another agreement.
+  if (convenio.size() > 7)
+    throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, convenio}));
+  return convenio;
+}
+
 std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
   // A remittance that stopped half-way must not leave its counts to the next one.
   fQtMsg = 0;
   fSequencia240 = 0;
+  const std::u16string convenio = ConvenioDaRemessa();
   const TZuvoCedente& c = Cedente();
   TListadeBoletos& titulos = ZuvoBoleto().ListadeBoletos();
   const std::u16string carteira = titulos.Count() > 0 ? titulos[0].Carteira() : std::u16string();
@@ -1010,7 +993,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, PessoaCedente(c))
       .N(19, 32, OnlyNumber(c.CNPJCPF()))
-      .N(33, 41, c.Convenio())
+      .N(33, 41, convenio)
       .L(42, 45, u"0014")
       .A(46, 47, carteira)
       .N(48, 50, Trim(c.Modalidade()))
@@ -1048,7 +1031,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, PessoaCedente(c))
       .N(19, 33, OnlyNumber(c.CNPJCPF()))
-      .N(34, 42, c.Convenio())
+      .N(34, 42, convenio)
       .L(43, 46, u"0014")
       .A(47, 48, carteira)
       .N(49, 51, Trim(c.Modalidade()))
@@ -1159,7 +1142,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro q(240);
   inicio(q, u"Q")
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .N(19, 33, OnlyNumber(s.CNPJCPF()))
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -1167,7 +1150,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, a.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : a.CNPJCPF().empty() ? u"0" : u"1")
-      .N(155, 169, OnlyNumber(a.CNPJCPF()))
+      .NDigitos(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, a.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)
@@ -1238,7 +1221,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
 
 void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = Trim(c.Convenio());
+  const std::u16string convenio = ConvenioDaRemessa();
   const bool convenio7 = convenio.size() > 6;
 
   TRegistro r(400);
@@ -1265,7 +1248,7 @@ void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = Trim(c.Convenio());
+  const std::u16string convenio = ConvenioDaRemessa();
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
 
@@ -1369,7 +1352,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .L(219, 220, PessoaSacado400(s.Pessoa()))
-      .N(221, 234, OnlyNumber(s.CNPJCPF()))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
       .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u", " + Trim(s.Complemento()))
@@ -1442,7 +1425,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   fLendoRetorno240 = true;
 
   TZuvoTitulo* titulo = nullptr;
-  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+  for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 8, 8) != u"3") continue;
     const std::u16string segmento = LerCampo(linha, 14, 14);
@@ -1457,8 +1440,8 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
       t.SetValorDocumento(LerValor(linha, 82, 96));
       t.SetNossoNumero(NossoNumeroSemFormatacaoLerRetorno(c.Convenio(), t.Carteira(), linha));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-      const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17)));
-      t.OcorrenciaOriginal().SetTipo(tipo);
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
       for (int col = 214; col <= 222; col += 2) {
         const std::u16string motivo = LerCampo(linha, col, col + 1);
         if (Trim(motivo).empty()) continue;
@@ -1567,7 +1550,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   }
 
   boleto.ListadeBoletos().Clear();
-  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+  for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
     const std::u16string registro = LerCampo(linha, 1, 1);
     if (registro != u"1" && !(v.aceitaRegistro7 && registro == u"7")) continue;
@@ -1576,8 +1559,8 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
     t.SetSeuNumero(LerCampo(linha, v.seuNumeroIni, v.seuNumeroIni + 24));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
     const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
-    const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
-    t.OcorrenciaOriginal().SetTipo(tipo);
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
@@ -1599,7 +1582,9 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
       t.SetCodigoLiquidacaoDescricao(TipoOcorrenciaToDescricao(tipo));
     }
     if ((ocorrencia >= 2 && ocorrencia <= 10) || (v.motivoAcimaDe84 && ocorrencia > 84)) {
-      const std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
+      // A blank motive is no motive ("00"), as in the default reader: it never stops the file.
+      std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
+      if (Trim(motivo).empty()) motivo = u"00";
       const int64_t codigoMotivo = v.motivoEstrito ? InteiroEstrito(motivo) : StrToInt64Def(motivo, 0);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
@@ -1633,7 +1618,7 @@ std::u16string TZuvoBancoBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOco
 std::u16string TZuvoBancoBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const int codigo = static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
   const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const char16_t* texto = c240 ? Busca(kDescricao240, codigo) : Busca(kDescricao400, codigo);
+  const char16_t* texto = c240 ? Texto(kDescricao240, codigo) : Texto(kDescricao400, codigo);
   return texto ? std::u16string(texto) : std::u16string();
 }
 
@@ -1642,7 +1627,7 @@ std::u16string TZuvoBancoBrasil::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrenci
     return MotivoNaLista(kListas400, TipoOcorrencia, CodMotivo);
   std::u16string texto = MotivoNaLista(kListas240, TipoOcorrencia, CodMotivo);
   if (const ListaMotivos* lista = ListaDoTipo(kListas240Complemento, TipoOcorrencia))
-    if (const char16_t* complemento = Busca(lista->motivos, CodMotivo)) texto = complemento;
+    if (const char16_t* complemento = Texto(lista->motivos, CodMotivo)) texto = complemento;
   return texto;
 }
 

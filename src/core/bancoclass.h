@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/enums.h"
 #include "util/calcdigito.h"
@@ -140,6 +141,10 @@ class TZuvoBancoClass {
   virtual std::u16string DefinerCnpjCPFRetorno240(const std::u16string& ALinha);
   virtual std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha);
   virtual void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo);
+  // Sets the title's occurrence from the code field of a return record through the bank's table.
+  // A code the table does not know, or one that is not a number, keeps its own code (see
+  // TZuvoOcorrencia). Every reader sets occurrences through here.
+  void DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia);
   virtual bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
                                    const std::u16string& ACNPJCPF = {}, bool AValidaCodCedente = false);
 

@@ -1,6 +1,7 @@
 #pragma once
 // TZuvoBoleto: the boleto component, the one object behind the exported functions.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -9,12 +10,14 @@
 #include "core/cedente.h"
 #include "core/enums.h"
 #include "core/titulo.h"
+#include "core/webservice.h"
 
 namespace tavro {
 
 class TZuvoBoletoFCClass;
 
 using TListadeBoletos = TZuvoObjectList<TZuvoTitulo>;
+using TListaZuvoBoletoRetornoWS = TZuvoObjectList<TZuvoBoletoRetornoWS>;
 
 class TZuvoBoleto {
  public:
@@ -96,11 +99,46 @@ class TZuvoBoleto {
   // The bank kind for a bank number found in a return file.
   TZuvoTipoCobranca GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira = {});
 
+  // ---- Web-service settings ----
+  TConfiguracoes& Configuracoes() { return *fConfiguracoes; }
+  TListaZuvoBoletoRetornoWS& ListaConsultaRetornoWeb() { return fListaConsultaRetornoWeb; }
+  // Authentication events of a bank's service; nothing here raises them.
+  std::function<void()> OnAntesAutenticar;
+  std::function<void()> OnDepoisAutenticar;
+  // Sends the titles (or a query) through the configured web service. Raises "Lista de Boletos
+  // está vazia" when there is nothing to send, and "Erro: " with the sender's message when it
+  // fails, which it always does here: no bank's sender is built.
+  bool EnviarBoleto();
+  bool Enviar();
+  TZuvoBoletoRetornoWS& CriarRetornoWebNaLista();
+  // The web-service return of the title at Indice; there is one per title.
+  TZuvoBoletoRetornoWS& GetListaRetornoWeb(int Indice);
+  int TotalListaRetornoWeb() const { return fListadeBoletos.Count(); }
+
+  // ---- INI configuration ----
+  // Fills the component from INI text, or from the INI file it names: beneficiary, bank,
+  // account, web service, titles to issue and the query filter. Answers whether any of that was
+  // there. A failure stops the reading where it happened; what was set before stays set, but a
+  // title that could not be filled completely is taken out of the list again.
+  bool LerArqIni(const std::u16string& AIniBoletos);
+  bool LerConfiguracao(const std::u16string& AIniBoletos) { return LerArqIni(AIniBoletos); }
+  // The configuration and, unless SomenteConfig, the titles as a return file left them, as INI
+  // text. An existing file DirIniRetorno/NomeArquivo ("Retorno.ini" when empty) is the starting
+  // content: its other sections and keys stay. Nothing is written to disk.
+  std::u16string GravarArqIni(const std::u16string& DirIniRetorno, const std::u16string& NomeArquivo,
+                              bool SomenteConfig = false);
+  // Saves the configuration to DirIniRetorno/NomeArquivo, in the ANSI code page, keeping what
+  // else that file already holds. File errors reach the caller.
+  bool GravarConfiguracao(const std::u16string& DirIniRetorno, const std::u16string& NomeArquivo);
+
  private:
   std::unique_ptr<TZuvoBanco> fBanco;
   std::unique_ptr<TZuvoCedente> fCedente;
   TListadeBoletos fListadeBoletos;
   TZuvoBoletoFCClass* fZuvoBoletoFC = nullptr;
+
+  std::unique_ptr<TConfiguracoes> fConfiguracoes = std::make_unique<TConfiguracoes>();
+  TListaZuvoBoletoRetornoWS fListaConsultaRetornoWeb;
 };
 
 }  // namespace tavro

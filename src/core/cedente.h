@@ -6,6 +6,7 @@
 
 #include "core/enums.h"
 #include "core/property.h"
+#include "core/webservice.h"
 
 namespace tavro {
 
@@ -62,10 +63,14 @@ class TZuvoCedente {
   TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
   TZuvoBoletoChavePIX& PIX() { return fPIX; }
   const TZuvoBoletoChavePIX& PIX() const { return fPIX; }
+  // Credentials for a bank's API.
+  TZuvoCedenteWS& CedenteWS() { return fCedenteWS; }
+  const TZuvoCedenteWS& CedenteWS() const { return fCedenteWS; }
 
  private:
   TZuvoBoleto* fZuvoBoleto;
   TZuvoBoletoChavePIX fPIX;
+  TZuvoCedenteWS fCedenteWS;
 };
 
 }  // namespace tavro

@@ -15,11 +15,21 @@ void RaiseListIndexError(int index) {
   throw Exception(Format(u"List index out of bounds (%d)", {index}));
 }
 
+void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  fTipo = tipo;
+  if (tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
+    fCodigoRetorno = Trim(std::u16string(codigo));
+  else
+    fCodigoRetorno.clear();
+}
+
 std::u16string TZuvoOcorrencia::Descricao() const {
+  if (!fCodigoRetorno.empty()) return fCodigoRetorno + ZuvoStr(u"-Outras Ocorrências");
   return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToDescricao(fTipo);
 }
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const {
+  if (!fCodigoRetorno.empty()) return fCodigoRetorno;
   return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }
 

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums.h"
@@ -57,19 +58,34 @@ class TZuvoSacado : public TZuvoPessoaEndereco {
 
 // Remittance instruction or return occurrence. Code and description are not stored: they are
 // asked of the bank layout current at reading time, so they follow a later change of bank.
+//
+// A return code that the bank's table does not know is the one exception: the reader keeps the
+// code as the file carried it (SetTipoRetorno), and code and description answer it, so the host
+// is never told of another event ("02-Entrada Confirmada") in its place.
 class TZuvoOcorrencia {
  public:
   explicit TZuvoOcorrencia(TZuvoTitulo* owner) : fZuvoTitulo(owner) {}
-  ZUVO_PROPERTY(TZuvoTipoOcorrencia, Tipo, TZuvoTipoOcorrencia::toRemessaRegistrar)
   ZUVO_PROPERTY(TZuvoComplementoOcorrenciaOutrosDados, ComplementoOutrosDados,
                 TZuvoComplementoOcorrenciaOutrosDados::TCompDesconto)
  public:
   TZuvoTitulo* ZuvoTitulo() const { return fZuvoTitulo; }
+  TZuvoTipoOcorrencia Tipo() const { return fTipo; }
+  void SetTipo(TZuvoTipoOcorrencia value) {
+    fTipo = value;
+    fCodigoRetorno.clear();
+  }
+  // The kind a reader found for the code `codigo` of a return file; the code is kept only when
+  // the kind is toRetornoOutrasOcorrencias.
+  void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
+  // The unknown code kept by SetTipoRetorno; empty otherwise.
+  const std::u16string& CodigoRetorno() const { return fCodigoRetorno; }
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;
 
  private:
   TZuvoTitulo* fZuvoTitulo;
+  TZuvoTipoOcorrencia fTipo = TZuvoTipoOcorrencia::toRemessaRegistrar;
+  std::u16string fCodigoRetorno;
 };
 
 class TZuvoTituloLiquidacao {

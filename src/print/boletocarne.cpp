@@ -160,8 +160,7 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtNomeSacadoCarne->SetText(u"Pagador: " + t.Sacado().NomeSacado());
   e->txtLocal->SetText(t.LocalPagamento());
   e->txtNomeCedente->Caption = LinhaCedente();
-  const std::u16string endereco = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u" " + c.Bairro() +
-                                  u" " + c.Cidade() + u" " + c.UF() + u" " + c.CEP();
+  const std::u16string endereco = EnderecoCurtoCedente();
   e->txtEndCedenteCarne->Caption = endereco;
   e->memoEndCedenteCarne->Lines = {u"Beneficiário: " + c.Nome() + u" - " + endereco + u" " + RotuloDocCedente() +
                                    c.CNPJCPF()};

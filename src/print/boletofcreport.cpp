@@ -57,12 +57,6 @@ void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
   // The form lives for this request only; leaving the scope frees it on every path.
   TZuvoBoletoFCReportFr form(this);
   TRLReport& relatorio = Relatorio(form);
-  // A report whose bands hold nothing yet would answer with blank pages as if it had printed.
-  bool desenhado = false;
-  for (const auto& banda : relatorio.Bands()) desenhado = desenhado || !banda->Controls().empty();
-  if (!desenhado)
-    throw Exception(Format(ZuvoStr(u"Layout de impressão não disponível: %s"), {EnumName(LayOut())}));
-
   if (NumCopias() > 0 && fPrinter.Copies != NumCopias()) fPrinter.Copies = NumCopias();
   // There is no print or progress dialog on this platform: MostrarSetup and MostrarProgresso
   // have nothing to show.

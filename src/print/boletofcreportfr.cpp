@@ -25,7 +25,11 @@ TZuvoBoletoFCReportFr::TZuvoBoletoFCReportFr(TZuvoBoletoFCReport* AOwner)
   if (fBoletoFC->AlterarEscalaPadrao() && fBoletoFC->NovaEscala() > 0) fEscala = fBoletoFC->NovaEscala() / 96.0;
   CriarLayoutBoleto();
   CriarBoletoCarne();
-  CriarOutrosRelatorios();
+  CriarBoletoReciboTopo();
+  CriarLayoutFaturaDetal();
+  CriarLayoutTermica();
+  CriarLayoutServicos();
+  CriarLayoutCarneA5();
   e->RLBand4->Visible = fBoletoFC->LayOut() == lPadraoEntrega;
   e->rlbndComprovanteEntrega2->Visible = fBoletoFC->LayOut() == lPadraoEntrega2;
   e->RLBandPix->Visible = fBoletoFC->LayOut() == lPadraoPIX;
@@ -39,7 +43,10 @@ void TZuvoBoletoFCReportFr::ValidarCIP() {
   const bool cip = tipo == TZuvoTipoCobranca::cobBradesco || tipo == TZuvoTipoCobranca::cobBradescoSICOOB;
   for (TRLControl* c : {static_cast<TRLControl*>(e->rlCIP1), static_cast<TRLControl*>(e->lblCIP1),
                         static_cast<TRLControl*>(e->txtCIP1), static_cast<TRLControl*>(e->rlCIP4),
-                        static_cast<TRLControl*>(e->lblCIP4), static_cast<TRLControl*>(e->txtCIP4)})
+                        static_cast<TRLControl*>(e->lblCIP4), static_cast<TRLControl*>(e->txtCIP4),
+                        static_cast<TRLControl*>(e->RecTop.TracoCIP), static_cast<TRLControl*>(e->RecTop.RotuloCIP),
+                        static_cast<TRLControl*>(e->RecTop.CIP), static_cast<TRLControl*>(e->Det.TracoCIP),
+                        static_cast<TRLControl*>(e->Det.RotuloCIP), static_cast<TRLControl*>(e->Det.CIP)})
     if (c) c->Visible = cip;
 }
 
@@ -169,6 +176,12 @@ TRLLabel* TZuvoBoletoFCReportFr::Tesoura(TRLBand* b, double l, double t) {
   return r;
 }
 
+TRLDraw* TZuvoBoletoFCReportFr::Retangulo(TRLBand* b, double l, double t, double w, double h) {
+  TRLDraw* d = Colocar<TRLDraw>(b, l, t, w, h, fEscala);
+  d->Kind = TRLDraw::TKind::dkRectangle;
+  return d;
+}
+
 TRLAngleLabel* TZuvoBoletoFCReportFr::TextoLateral(TRLReport& r, double l, double t) {
   TRLAngleLabel* a = r.Page().Add<TRLAngleLabel>();
   a->Left = l * fEscala;
@@ -289,6 +302,41 @@ std::u16string TZuvoBoletoFCReportFr::TextoAceite(TZuvoTitulo& t) const {
 
 std::u16string TZuvoBoletoFCReportFr::DocumentoSacado(TZuvoTitulo& t) const {
   return FormatarCNPJouCPF(t.Sacado().CNPJCPF());
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoCepCedente() const {
+  const TZuvoCedente& c = Boleto().Cedente();
+  return c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u"  " + u"CEP: " + c.CEP() + u",  " +
+         c.Bairro() + u", " + c.Cidade() + u" " + c.UF();
+}
+
+// The number and the complement get a blank between them: run together they would print as
+// "2000Apto 3".
+std::u16string TZuvoBoletoFCReportFr::RuaSacado(TZuvoTitulo& t) const {
+  const TZuvoSacado& s = t.Sacado();
+  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoCepSacado(TZuvoTitulo& t) const {
+  const TZuvoSacado& s = t.Sacado();
+  return RuaSacado(t) + u"  CEP: " + s.CEP() + u", " + s.Bairro() + u", " + s.Cidade() + u" " + s.UF();
+}
+
+std::u16string TZuvoBoletoFCReportFr::LinhaPagadorRecibo(TZuvoTitulo& t) const {
+  const TZuvoSacado& s = t.Sacado();
+  return s.NomeSacado() + u"  " + (s.Pessoa() == TZuvoPessoa::pJuridica ? u"CNPJ: " : u"CPF: ") + DocumentoSacado(t);
+}
+
+std::u16string TZuvoBoletoFCReportFr::EnderecoCurtoCedente() const {
+  const TZuvoCedente& c = Boleto().Cedente();
+  return c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u" " + c.Bairro() + u" " + c.Cidade() +
+         u" " + c.UF() + u" " + c.CEP();
+}
+
+void TZuvoBoletoFCReportFr::TextoPorComprimento(TRLLabel* l, const std::u16string& texto) {
+  // 9 points below 74 characters, 8 from there on; a point is 96/72 of the layout's pixel.
+  l->Font.Height = (texto.size() < 74 ? 9 : 8) * 96.0 / 72.0 * fEscala;
+  l->Caption = texto;
 }
 
 void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {

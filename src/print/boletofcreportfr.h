@@ -60,6 +60,7 @@ class TZuvoBoletoFCReportFr {
   TRLImage* Imagem(TRLBand* b, double l, double t, double w, double h, bool centro);
   TRLBarcode* Barras(TRLBand* b, double l, double t, double w, double h);
   TRLLabel* Tesoura(TRLBand* b, double l, double t);
+  TRLDraw* Retangulo(TRLBand* b, double l, double t, double w, double h);
   TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t);
   void Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md, double mb);
   // A new named report with its page, margins (mm) and default font; an empty font name keeps the
@@ -70,8 +71,26 @@ class TZuvoBoletoFCReportFr {
 
   void CriarLayoutBoleto();
   void CriarBoletoCarne();
-  void CriarOutrosRelatorios();
+  void CriarBoletoReciboTopo();
+  void CriarLayoutFaturaDetal();
+  void CriarLayoutTermica();
+  void CriarLayoutServicos();
+  void CriarLayoutCarneA5();
   void ValidarCIP();
+
+  // The boxes of a compensation form that every layout fills with the same texts. A layout leaves
+  // out the boxes it has not got and writes over the few texts its own layout prints otherwise.
+  struct Ficha;
+  // The two rows of boxes under the beneficiary that every compensation form has in the same
+  // columns: document date to nosso número, then bank use to the document value.
+  void LinhaDocumento(TRLBand* b, Ficha& f, double yRotulo, double yValor, double xDireita, double larguraDireita,
+                      double px);
+  void LinhaUsoBanco(TRLBand* b, Ficha& f, double yRotulo, double yValor, double xDireita, double larguraDireita,
+                     double px, const std::u16string& rotuloEspecie, double larguraUsoBanco);
+  // The compensation form of the detailed invoice; the services layout prints the same form
+  // without the CIP and guarantor boxes.
+  void CriarFichaFatura(TRLBand* b, Ficha& f, bool servicos);
+  void PreencherFicha(Ficha& f, TZuvoTitulo& t);
 
   // Report events.
   void AoIniciar(TRLAngleLabel* lateral1, TRLAngleLabel* lateral2);
@@ -86,6 +105,16 @@ class TZuvoBoletoFCReportFr {
   void RLBand4BeforePrint();
   void rlbndComprovanteEntrega2BeforePrint();
   void RLBandPixBeforePrint();
+  void RLBand5BeforePrint();
+  void RLBandReciboPagDetalBeforePrint();
+  void RLBandDetalhamentoBeforePrint();
+  void RLBand6BeforePrint();
+  void RLBand8BeforePrint();
+  void Verso(TZuvoTitulo& t);
+  void RLBand7BeforePrint();
+  void RLBandServicosTopoBeforePrint();
+  void RLBandTituloServicosBeforePrint();
+  void RLBandCarneA5TopoBeforePrint();
 
   // Shared boleto texts.
   TZuvoBoleto& Boleto() const;
@@ -102,6 +131,15 @@ class TZuvoBoletoFCReportFr {
   std::u16string TextoMoeda(TZuvoTitulo& t) const;
   std::u16string TextoAceite(TZuvoTitulo& t) const;
   std::u16string DocumentoSacado(TZuvoTitulo& t) const;
+  // The addresses and payer line of the invoice and services receipts.
+  std::u16string EnderecoCepCedente() const;
+  std::u16string EnderecoCepSacado(TZuvoTitulo& t) const;
+  // Street, number and complement of the payer with a blank between each.
+  std::u16string RuaSacado(TZuvoTitulo& t) const;
+  std::u16string LinhaPagadorRecibo(TZuvoTitulo& t) const;
+  std::u16string EnderecoCurtoCedente() const;
+  // A long address prints a point smaller so that it keeps to its box.
+  void TextoPorComprimento(TRLLabel* l, const std::u16string& texto);
   void PrepararInstrucoes(TZuvoTitulo& t);
   void CarregarLogoBanco(TRLImage* img);
   void CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img);

@@ -5,6 +5,27 @@
 
 namespace tavro {
 
+// Boxes that PreencherFicha fills, each with the text every layout prints in it: bank logo and
+// code, digitable line, payment place, due date, beneficiary line and code, document date,
+// number and kind, acceptance, processing date, nosso número, bank use, CIP, wallet, currency,
+// value, instruction lines, payer name and document, barcode and PIX QR code. Boxes a band has
+// not got stay null.
+struct TZuvoBoletoFCReportFr::Ficha {
+  TRLBand* Banda = nullptr;
+  TRLImage *Logo = nullptr, *QrCode = nullptr;
+  TRLLabel *NumeroBanco = nullptr, *LinhaDigitavel = nullptr, *Vencimento = nullptr, *Cedente = nullptr,
+           *CodigoCedente = nullptr, *DataDocumento = nullptr, *NumeroDocumento = nullptr, *EspecieDoc = nullptr,
+           *Aceite = nullptr, *DataProcessamento = nullptr, *NossoNumero = nullptr, *UsoBanco = nullptr, *CIP = nullptr,
+           *Carteira = nullptr, *Especie = nullptr, *Valor = nullptr, *Pagador = nullptr, *DocumentoPagador = nullptr;
+  TRLMemo *LocalPagamento = nullptr, *Instrucoes = nullptr;
+  TRLBarcode* Barras = nullptr;
+  // Boxes of the detailed invoice's form that the services form has not got, and the payer's
+  // address lines both have: filled by their own handlers.
+  TRLLabel *EnderecoCedente = nullptr, *EnderecoPagador = nullptr, *CidadePagador = nullptr, *Avalista = nullptr,
+           *RotuloCIP = nullptr;
+  TRLDraw* TracoCIP = nullptr;
+};
+
 struct TZuvoBoletoFCReportFr::Elementos {
   // LayoutBoleto
   TRLAngleLabel* txtSwHouse = nullptr;
@@ -73,9 +94,64 @@ struct TZuvoBoletoFCReportFr::Elementos {
   TRLDraw* rlCIP4 = nullptr;
   TRLBarcode* imgBarrasCarne = nullptr;
 
-  // Page-edge texts of the other reports
-  TRLAngleLabel *txtCA5Sw = nullptr, *txtSwHouseCentDet = nullptr, *txtSwHouseDet = nullptr,
-                *txtSwHouseServicos = nullptr, *txtSwHouse80mm = nullptr;
+  // BoletoReciboTopo, RLBand5: the payer's receipt on top, then the compensation form
+  TRLBand* RLBand5 = nullptr;
+  Ficha RecTop;
+  TRLImage* imgBancoRecTop = nullptr;
+  TRLLabel *txtNumeroBancoRecTop = nullptr, *txtLinhaDigitavelRecTopRecPag = nullptr, *txtNomeCedenteRecTop = nullptr,
+           *txtCodigoCedenteRecTop = nullptr, *txtNomeSacadoRecTop = nullptr, *txtNossoNumeroRecTop = nullptr,
+           *txtDataVencimentoRecTop = nullptr, *txtNumeroDocumentoRecTop = nullptr, *txtEspecieRecTop = nullptr,
+           *txtValorDocumentoRecTop = nullptr, *txtEndCedenteRecTop1 = nullptr, *txtEnderecoSacadoRecTop1 = nullptr,
+           *txtCidadeSacadoRecTop1 = nullptr, *txtSacadorAvalistaRecTop1 = nullptr;
+  TRLMemo* txtOrientacoesBancoRecTop1 = nullptr;
+
+  // LayoutFaturaDetal: invoice head, detail box, receipt, compensation form, back page
+  TRLAngleLabel *txtSwHouseCentDet = nullptr, *txtSwHouseDet = nullptr;
+  TRLBand *RLBandReciboPagDetal = nullptr, *RLBandDetalhamento = nullptr, *RLBand6 = nullptr, *RLBand8 = nullptr,
+          *rlVerso = nullptr;
+  TRLImage* imgBancoTopDet = nullptr;
+  TRLLabel *txtNomeCedenteTopDet = nullptr, *txtEnderecoCedenteTopDet = nullptr, *txtCidadeCedenteTopDet = nullptr,
+           *txtDataDocumentoTopDet = nullptr, *txtCompetenciaTopDet = nullptr, *txtValorDocumentoTopDet = nullptr,
+           *txtNumeroDocumentoTopDet = nullptr, *txtDataVencimentoTopDet = nullptr, *txtNomeSacadoTopDet = nullptr,
+           *txtEnderecoSacadoTopDet = nullptr, *txtCodigoBaixaTopDet = nullptr, *txtCidadeSacadoTopDet = nullptr;
+  TRLMemo* txtDetalhamento = nullptr;
+  Ficha RecPagDet, Det;
+  TRLLabel *txtEndCedenteRecPagDet = nullptr, *txtNomePagadorRecPagDet = nullptr, *txtEndPagadorRecPagDet = nullptr;
+  TRLImage *imgVersoBancoTopDet = nullptr, *imgVersoBancoTopDet2 = nullptr;
+  TRLLabel *txtEmpNome = nullptr, *txtEmpNome2 = nullptr, *txtDestinatarioNome = nullptr,
+           *txtDestinatarioEndereco = nullptr, *txtDestinatarioBairro = nullptr, *txtDestinatarioCidade = nullptr,
+           *txtDestinatarioCEP = nullptr, *txtRemententeNome = nullptr, *txtRemetenteEndereco = nullptr,
+           *txtRemetenteBairro = nullptr, *txtRemetenteCidade = nullptr, *txtRemetenteCep = nullptr;
+
+  // LayoutTermica, RLBand7: stub and compensation form along the roll
+  TRLAngleLabel* txtSwHouse80mm = nullptr;
+  TRLBand* RLBand7 = nullptr;
+  Ficha Ter;
+  TRLImage* lTerImgBanco2 = nullptr;
+  TRLLabel *lTertxtParcela = nullptr, *lTertxtTotPar = nullptr, *lTertxtDataVencimento2 = nullptr,
+           *lTertxtCodCedente2 = nullptr, *ltertxtValorDocumento2 = nullptr, *lTertxtNumeroDocumento2 = nullptr,
+           *lTertxtNossoNumero2 = nullptr, *lTertxtCpfCnpjPagador2 = nullptr, *lTertxtEndPagador = nullptr,
+           *lTertxtNomeSacado = nullptr;
+  TRLMemo *lTertxtEndCedente = nullptr, *lTerMemoCedente = nullptr, *lTertxtNomePagador2 = nullptr,
+          *lTertxtOrientacoesBanco = nullptr;
+
+  // LayoutServicos: large receipt with the service detail, compensation form at the foot
+  TRLAngleLabel* txtSwHouseServicos = nullptr;
+  TRLBand *RLBandServicosTopo = nullptr, *RLBandTituloServicos = nullptr;
+  Ficha ServTopo, Serv;
+  TRLImage* imgLogoEmpresaServicos = nullptr;
+  TRLLabel *txtEnderecoCedenteTopServicos = nullptr, *txtNomeSacadoTopServicos = nullptr,
+           *txtEnderecoSacadoTopServicos = nullptr, *txtDescontoTopServicos = nullptr,
+           *txtDataDocumentoTopServicos2 = nullptr, *txtNumeroDocumentoTopServicos2 = nullptr;
+  TRLMemo* txtDetalhamentoServicos = nullptr;
+
+  // LayoutCarneA5, RLBandCarneA5Topo: receipt on top, compensation form below the cut
+  TRLAngleLabel* txtCA5Sw = nullptr;
+  TRLBand* RLBandCarneA5Topo = nullptr;
+  Ficha A5Recibo, A5;
+  TRLMemo *txtEnderecoPagador1CA5 = nullptr, *txtEnderecoCedente1CA5 = nullptr, *txtEnderecoCedente2CA5 = nullptr,
+          *txtEnderecoPagador2CA5 = nullptr;
+  TRLLabel *txtBenefeciario2CA5 = nullptr, *txtLogradouro2CA5 = nullptr;
 };
 
 }  // namespace tavro

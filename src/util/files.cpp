@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "util/inifile.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -34,9 +35,11 @@ std::u16string Reason(int err) { return FromUtf8(std::generic_category().message
   throw Exception(ZuvoStr(Format(u"Cannot create file \"%s\". %s", {name, Reason(err)})));
 }
 
-[[noreturn]] void FailOpen(std::u16string_view name, int err) {
-  throw Exception(ZuvoStr(Format(u"Cannot open file \"%s\". %s", {name, Reason(err)})));
+[[noreturn]] void FailOpen(std::u16string_view name, const std::u16string& reason) {
+  throw Exception(ZuvoStr(Format(u"Cannot open file \"%s\". %s", {name, reason})));
 }
+
+[[noreturn]] void FailOpen(std::u16string_view name, int err) { FailOpen(name, Reason(err)); }
 
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -341,8 +344,21 @@ std::string LoadBytesFromFile(std::u16string_view FileName) {
   std::string path;
   if (FileName.empty()) FailOpen(FileName, ENOENT);
   if (!ToOsPath(FileName, path)) FailOpen(FileName, EINVAL);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO without writer cannot block the caller, and read
+  // only when it is a regular file: a device such as /dev/zero would be read until memory runs out.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) FailOpen(FileName, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    FailOpen(FileName, err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) FailOpen(FileName, EISDIR);
+    FailOpen(FileName, u"Not a regular file");
+  }
   std::string out;
   char buf[65536];
   for (;;) {
@@ -381,6 +397,49 @@ std::vector<std::u16string> SplitTextLines(std::u16string_view Text) {
 
 std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName) {
   return SplitTextLines(LoadTextFromFile(FileName));
+}
+
+namespace {
+int DigitoHexa(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// Each "\x" and two hexadecimal digits becomes the character of that ANSI byte. Done on the text
+// itself rather than on its ANSI form, so that a character the code page cannot hold is kept
+// instead of turning into "?".
+std::u16string TrocarEscapesHexa(std::u16string_view texto) {
+  std::u16string out;
+  out.reserve(texto.size());
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == u'\\' && i + 3 < texto.size() && texto[i + 1] == u'x') {
+      const int alto = DigitoHexa(texto[i + 2]), baixo = DigitoHexa(texto[i + 3]);
+      if (alto >= 0 && baixo >= 0) {
+        const char byte = AnsiChr(static_cast<uint8_t>(alto * 16 + baixo));
+        out += AnsiToNativeString(std::string_view(&byte, 1));
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(texto[i]);
+  }
+  return out;
+}
+}  // namespace
+
+void LerIniArquivoOuString(std::u16string_view IniArquivoOuString, TMemIniFile& AMemIni) {
+  std::vector<std::u16string> linhas;
+  if (StringIsINI(IniArquivoOuString)) {
+    linhas = SplitTextLines(TrocarEscapesHexa(IniArquivoOuString));
+  } else {
+    if (!StringIsAFile(IniArquivoOuString)) throw Exception(ZuvoStr(u"String INI informada não é válida."));
+    if (!FileExists(IniArquivoOuString))
+      throw Exception(ZuvoStr(Format(u"Arquivo: %s não encontrado.", {IniArquivoOuString})));
+    linhas = LoadLinesFromFile(IniArquivoOuString);
+  }
+  AMemIni.SetStrings(linhas);
 }
 
 // ---- Text kinds ----

@@ -11,6 +11,8 @@
 
 namespace tavro {
 
+class TMemIniFile;
+
 // ---- Paths ----
 
 // Folder of the host process's executable (not of this library), with a trailing delimiter;
@@ -61,13 +63,21 @@ std::u16string TranslateUnprintable(std::string_view ABinaryString);
 
 // Decodes by byte-order mark: UTF-8, UTF-16 LE or BE; without one, the ANSI code page.
 std::u16string DecodeTextBytes(std::string_view Bytes);
-// Reads the whole file; failures raise 'Cannot open file "<name>". <reason>'.
+// Reads the whole file, which must be a regular file (a directory, FIFO or device is refused
+// without being read); failures raise 'Cannot open file "<name>". <reason>'.
 std::string LoadBytesFromFile(std::u16string_view FileName);
 std::u16string LoadTextFromFile(std::u16string_view FileName);
 // Splits at CR LF, a lone CR or a lone LF; a final line break starts no further line, and an
 // empty text has no line.
 std::vector<std::u16string> SplitTextLines(std::u16string_view Text);
 std::vector<std::u16string> LoadLinesFromFile(std::u16string_view FileName);
+
+// Replaces the content of AMemIni. A text that StringIsINI takes for INI text is read as such,
+// every "\x" followed by two hexadecimal digits standing for that byte of the ANSI code page;
+// anything else names an INI file, read with byte-order-mark detection. Raises "String INI
+// informada não é válida." for a text that is neither, "Arquivo: <name> não encontrado." for a
+// file that does not exist.
+void LerIniArquivoOuString(std::u16string_view IniArquivoOuString, TMemIniFile& AMemIni);
 
 // ---- Text kinds ----
 

@@ -1,5 +1,6 @@
 #include "util/validador.h"
 
+#include "util/numbers.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -90,16 +91,24 @@ bool TZuvoValidador::Validar() {
 
   if (fsMsgErro.empty()) {
     switch (fsTipoDocto) {
-      case docCPF:
-        ValidarCPF();
-        break;
-      case docCNPJ:
-        ValidarCNPJ();
-        break;
-      default:
-        // The check routines of the other kinds are not available yet: refusing the kind is
-        // safer than reporting an unchecked document as valid.
-        TipoInvalido();
+      case docCPF: ValidarCPF(); break;
+      case docCNPJ: ValidarCNPJ(); break;
+      case docUF: ValidarUF(fsDocto); break;
+      case docInscEst: ValidarIE(); break;
+      case docNumCheque: ValidarCheque(); break;
+      case docPIS: ValidarPIS(); break;
+      case docCEP: ValidarCEP(); break;
+      case docCartaoCredito: ValidarCartaoCredito(); break;
+      case docSuframa: ValidarSuframa(); break;
+      case docGTIN: ValidarGTIN(); break;
+      case docRenavam: ValidarRenavam(); break;
+      case docEmail: ValidarEmail(); break;
+      case docCNH: ValidarCNH(); break;
+      case docPrefixoGTIN: ValidarPrefixoGTIN(); break;
+      case docCAEPF: ValidarCAEPF(); break;
+      case docPlacaMercosul: ValidarPlaca(); break;
+      case docCNS: ValidarCNS(); break;
+      default: TipoInvalido();
     }
   }
 
@@ -165,6 +174,317 @@ void TZuvoValidador::ValidarCNPJ() {
   if (fsDocto.compare(12, 2, fsDigitoCalculado) != 0) {
     fsMsgErro = u"CNPJ inválido.";
     if (fsExibeDigitoCorreto) fsMsgErro += u".. Digito calculado: " + fsDigitoCalculado;
+  }
+}
+
+void TZuvoValidador::AjustaTamanho(int tamanho) {
+  if (fsAjustarTamanho) fsDocto = PadLeft(fsDocto, tamanho, u'0');
+}
+
+void TZuvoValidador::ValidarPIS() {
+  AjustaTamanho(11);
+  if (fsDocto.size() != 11 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"PIS deve ter 11 dígitos. (Apenas números)";
+    return;
+  }
+  fsModulo.CalculoPadrao();
+  fsModulo.SetFormulaDigito(frModulo10PIS);
+  fsModulo.SetDocumento(std::u16string_view(fsDocto).substr(0, 10));
+  fsModulo.Calcular();
+  fsDigitoCalculado = IntToStr(fsModulo.DigitoFinal());
+  if (fsDocto[10] != fsDigitoCalculado[0]) {
+    fsMsgErro = u"PIS inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u".. Dígito calculado: " + fsDigitoCalculado;
+  }
+}
+
+namespace {
+
+struct FaixaCEP {
+  std::u16string_view primeiro, ultimo, uf;
+};
+
+constexpr FaixaCEP kFaixasCEP[] = {
+    {u"01000000", u"19999999", u"SP"}, {u"20000000", u"28999999", u"RJ"}, {u"29000000", u"29999999", u"ES"},
+    {u"30000000", u"39999999", u"MG"}, {u"40000000", u"48999999", u"BA"}, {u"49000000", u"49999999", u"SE"},
+    {u"50000000", u"56999999", u"PE"}, {u"57000000", u"57999999", u"AL"}, {u"58000000", u"58999999", u"PB"},
+    {u"59000000", u"59999999", u"RN"}, {u"60000000", u"63999999", u"CE"}, {u"64000000", u"64999999", u"PI"},
+    {u"65000000", u"65999999", u"MA"}, {u"66000000", u"68899999", u"PA"}, {u"68900000", u"68999999", u"AP"},
+    {u"69000000", u"69299999", u"AM"}, {u"69300000", u"69399999", u"RR"}, {u"69400000", u"69899999", u"AM"},
+    {u"69900000", u"69999999", u"AC"}, {u"70000000", u"72799999", u"DF"}, {u"72800000", u"72999999", u"GO"},
+    {u"73000000", u"73699999", u"DF"}, {u"73700000", u"76799999", u"GO"}, {u"77000000", u"77999999", u"TO"},
+    {u"78000000", u"78899999", u"MT"}, {u"76800000", u"76999999", u"RO"}, {u"79000000", u"79999999", u"MS"},
+    {u"80000000", u"87999999", u"PR"}, {u"88000000", u"89999999", u"SC"}, {u"90000000", u"99999999", u"RS"},
+};
+
+}  // namespace
+
+void TZuvoValidador::ValidarCEP() {
+  if (fsAjustarTamanho) fsDocto = PadLeft(Trim(fsDocto), 8, u'0');
+  if (fsDocto.size() != 8 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"CEP deve ter 8 dígitos. (Apenas números)";
+    return;
+  }
+  fsComplemento = Trim(fsComplemento);
+  if (!fsComplemento.empty()) {
+    ValidarUF(fsComplemento);
+    if (!fsMsgErro.empty()) return;
+  }
+  for (const FaixaCEP& f : kFaixasCEP)
+    if (f.primeiro <= fsDocto && fsDocto <= f.ultimo && (fsComplemento.empty() || fsComplemento == f.uf)) return;
+  fsMsgErro = fsComplemento.empty() ? std::u16string(u"CEP inválido !")
+                                    : u"CEP inválido para " + fsComplemento + u" !";
+}
+
+void TZuvoValidador::ValidarCNH() {
+  if (fsDocto.size() != 11 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"C.N.H. deve ter 11 dígitos. (Apenas números)";
+    return;
+  }
+  if (fsDocto == std::u16string(11, fsDocto[0])) {
+    fsMsgErro = u"C.N.H. não deve conter números repetidos !";
+    return;
+  }
+  int soma1 = 0, soma2 = 0;
+  for (int i = 0; i < 9; ++i) {
+    const int d = fsDocto[static_cast<size_t>(i)] - u'0';
+    soma1 += d * (9 - i);
+    soma2 += d * (i + 1);
+  }
+  const int vResto = soma1 % 11;
+  const int vBase = vResto == 10 ? -2 : 0;
+  const int dv1 = vResto > 9 ? 0 : vResto;
+  int dv2 = soma2 % 11 + vBase;
+  if (dv2 < 0) dv2 += 11;
+  if (dv2 > 9) dv2 = 0;
+  if (fsDocto[9] != DigitChar(dv1) || fsDocto[10] != DigitChar(dv2)) fsMsgErro = u"C.N.H. Inválida !!";
+}
+
+void TZuvoValidador::ValidarRenavam() {
+  AjustaTamanho(11);
+  if (fsDocto.size() != 11 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"RENAVAM deve ter 11 dígitos. (Apenas números)";
+    return;
+  }
+  static constexpr std::u16string_view kPesos = u"3298765432";
+  int vSoma = 0;
+  for (size_t i = 0; i < kPesos.size(); ++i) vSoma += (fsDocto[i] - u'0') * (kPesos[i] - u'0');
+  int vDV = vSoma * 10 % 11;
+  if (vDV == 10) vDV = 0;
+  fsDigitoCalculado = IntToStr(vDV);
+  if (fsDocto[10] != DigitChar(vDV)) {
+    fsMsgErro = u"RENAVAM inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u".. Dígito calculado: " + fsDigitoCalculado;
+  }
+}
+
+std::u16string TZuvoValidador::CalcularDV(std::u16string_view ACodigoGTIN) {
+  const std::u16string codigo = PadLeft(ACodigoGTIN, 13, u'0');
+  int soma = 0;
+  for (int i = 13; i >= 1; --i) soma += (codigo[static_cast<size_t>(i - 1)] - u'0') * (i % 2 == 1 ? 3 : 1);
+  return IntToStr((10 - soma % 10) % 10);
+}
+
+void TZuvoValidador::ValidarGTIN() {
+  if (!IsDigitString(fsDocto)) {
+    fsMsgErro = u"Código GTIN inválido, o código GTIN deve conter somente números.";
+    return;
+  }
+  const size_t n = fsDocto.size();
+  if (n != 8 && n != 12 && n != 13 && n != 14) {
+    fsMsgErro = u"Código GTIN inválido, o código GTIN deve ter 8, 12, 13 ou 14 caracteres.";
+    return;
+  }
+  fsDigitoCalculado = CalcularDV(std::u16string_view(fsDocto).substr(0, n - 1));
+  if (fsDocto[n - 1] != fsDigitoCalculado[0]) {
+    fsMsgErro = u"Código GTIN inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u" Dígito calculado: " + fsDigitoCalculado;
+  }
+}
+
+namespace {
+
+// GS1 prefixes in use (first and last, both included).
+struct FaixaPrefixoGTIN {
+  int primeiro, ultimo;
+};
+
+constexpr FaixaPrefixoGTIN ARRAY_PREFIX_GTIN[] = {
+    {0, 19}, {20, 29}, {30, 39}, {40, 49}, {50, 59}, {60, 139}, {200, 299}, {300, 379}, {380, 380},
+    {383, 383}, {385, 385}, {387, 387}, {389, 389}, {400, 440}, {450, 459}, {490, 499}, {460, 469},
+    {470, 470}, {471, 471}, {474, 474}, {475, 475}, {476, 476}, {477, 477}, {478, 478}, {479, 479},
+    {480, 480}, {481, 481}, {482, 482}, {483, 483}, {484, 484}, {485, 485}, {486, 486}, {487, 487},
+    {488, 488}, {489, 489}, {500, 509}, {520, 521}, {528, 528}, {529, 529}, {530, 530}, {531, 531},
+    {535, 535}, {539, 539}, {540, 549}, {560, 560}, {569, 569}, {570, 579}, {590, 590}, {594, 594},
+    {599, 599}, {600, 601}, {603, 603}, {604, 604}, {608, 608}, {609, 609}, {611, 611}, {613, 613},
+    {615, 615}, {616, 616}, {618, 618}, {619, 619}, {620, 620}, {621, 621}, {622, 622}, {623, 623},
+    {624, 624}, {625, 625}, {626, 626}, {627, 627}, {628, 628}, {629, 629}, {640, 649}, {690, 699},
+    {700, 709}, {729, 729}, {730, 739}, {740, 740}, {741, 741}, {742, 742}, {743, 743}, {744, 744},
+    {745, 745}, {746, 746}, {750, 750}, {754, 755}, {759, 759}, {760, 769}, {770, 771}, {773, 773},
+    {775, 775}, {777, 777}, {778, 779}, {780, 780}, {784, 784}, {786, 786}, {789, 790}, {800, 839},
+    {840, 849}, {850, 850}, {858, 858}, {859, 859}, {860, 860}, {865, 865}, {867, 867}, {868, 869},
+    {870, 879}, {880, 880}, {884, 884}, {885, 885}, {888, 888}, {890, 890}, {893, 893}, {896, 896},
+    {899, 899}, {900, 919}, {930, 939}, {940, 949}, {950, 950}, {951, 951}, {955, 955}, {958, 958},
+    {960, 969}, {977, 977}, {978, 979}, {980, 980}, {981, 984}, {990, 999},
+};
+
+}  // namespace
+
+void TZuvoValidador::ValidarPrefixoGTIN() {
+  ValidarGTIN();
+  if (!fsMsgErro.empty()) return;
+  // A GTIN-8 has its prefix after six leading zeros; every longer code right after the first
+  // character of the 14-digit form.
+  const std::u16string codigo = PadLeft(Trim(fsDocto), 14, u'0');
+  const int prefixo = StrToIntDef(Copy(codigo, 1, 6), 0) != 0 ? StrToIntDef(Copy(codigo, 2, 3), 0)
+                                                               : StrToIntDef(Copy(codigo, 7, 3), 0);
+  for (const FaixaPrefixoGTIN& f : ARRAY_PREFIX_GTIN)
+    if (f.primeiro <= prefixo && prefixo <= f.ultimo) return;
+  fsMsgErro = u"Prefixo \"" + IntToStr(prefixo) + u"\" do GTIN \"" + fsDocumento + u"\" informado inválido";
+}
+
+bool TZuvoValidador::validaCnsInic12() {
+  fsModulo.SetMultiplicadorInicial(5);
+  fsModulo.SetMultiplicadorFinal(15);
+  fsModulo.SetMultiplicadorAtual(0);
+  fsModulo.SetFormulaDigito(frModulo11);
+  const std::u16string base = fsDocto.substr(0, 11);
+  fsModulo.SetDocumento(base);
+  fsModulo.Calcular();
+  const int soma = fsModulo.SomaDigitos();
+  // A remainder of 1 would give the digit 10: the number then carries "001" and a digit
+  // computed over the sum plus 2, which always comes to 8.
+  const std::u16string candidato = soma % 11 == 1 ? base + u"001" + IntToStr(11 - (soma + 2) % 11)
+                                                  : base + u"000" + IntToStr(fsModulo.DigitoFinal());
+  return candidato == fsDocto;
+}
+
+bool TZuvoValidador::validaCnsInic789() {
+  fsModulo.SetMultiplicadorInicial(1);
+  fsModulo.SetMultiplicadorFinal(15);
+  fsModulo.SetMultiplicadorAtual(0);
+  fsModulo.SetFormulaDigito(frModulo11);
+  fsModulo.SetDocumento(fsDocto);
+  fsModulo.Calcular();
+  return fsModulo.SomaDigitos() % 11 == 0;
+}
+
+void TZuvoValidador::ValidarCNS() {
+  AjustaTamanho(15);
+  if (fsDocto.size() != 15) {
+    fsMsgErro = u"O número do Cartão Nacional do SUS deve ter 15 dígitos";
+    return;
+  }
+  // The sums count a non-digit as 0, so a card with letters in it could otherwise pass.
+  bool valido = IsDigitString(fsDocto);
+  if (valido) {
+    const char16_t c = fsDocto[0];
+    if (c == u'1' || c == u'2')
+      valido = validaCnsInic12();
+    else if (c == u'7' || c == u'8' || c == u'9')
+      valido = validaCnsInic789();
+    else
+      valido = false;
+  }
+  if (!valido) fsMsgErro = u"O número do Cartão Nacional do SUS informado é inválido!";
+}
+
+void TZuvoValidador::ValidarSuframa() {
+  if (fsDocto.size() < 9 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"Código SUFRAMA deve ter no mínimo 9 dígitos. (Apenas números)";
+    return;
+  }
+  fsModulo.CalculoPadrao();
+  fsModulo.SetDocumento(std::u16string_view(fsDocto).substr(0, 8));
+  fsModulo.Calcular();
+  fsDigitoCalculado = IntToStr(fsModulo.DigitoFinal());
+  if (fsDocto[8] != fsDigitoCalculado[0]) {
+    fsMsgErro = u"Número SUFRAMA inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u" Dígito calculado: " + fsDigitoCalculado;
+  }
+}
+
+void TZuvoValidador::ValidarCartaoCredito() {
+  if (!IsDigitString(fsDocto)) {
+    fsMsgErro = u"Cartão deve ter apenas Números";
+    return;
+  }
+  // The doubling starts at the digit next to the check digit and alternates leftwards, so a
+  // number of any length (15-digit cards included) is weighed as its issuer weighs it.
+  int64_t soma = 0;
+  int multiplicador = 2;
+  for (size_t i = fsDocto.size() - 1; i-- > 0;) {
+    const int produto = (fsDocto[i] - u'0') * multiplicador;
+    soma += produto / 10 + produto % 10;
+    multiplicador = 3 - multiplicador;
+  }
+  fsDigitoCalculado = IntToStr((10 - soma % 10) % 10);
+  if (fsDocto.back() != fsDigitoCalculado[0]) {
+    fsMsgErro = u"Numero do Cartão Inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u".. Dígito calculado: " + fsDigitoCalculado;
+  }
+}
+
+void TZuvoValidador::ValidarEmail() {
+  // Reads the document as set: a blank around the address makes it invalid.
+  const std::u16string& email = fsDocumento;
+  if (email.size() < 8) {
+    fsMsgErro = u"e-mail não pode conter menos do que 8 caracteres!";
+    return;
+  }
+  static constexpr std::u16string_view kProibidos =
+      u" àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:\\|#$%&*§!()][{}<>\u02DC\u02C6´ªº+¹²³";
+  constexpr auto npos = std::u16string::npos;
+  fsMsgErro = u"e-mail inválido!";
+  const size_t arroba = email.find(u'@');
+  if (arroba == npos || email.find(u'@', arroba + 1) != npos) return;
+  if (email.find(u'.') == npos || email.find(u"..") != npos) return;
+  if (email.front() == u'.' || email.front() == u'@' || email.back() == u'.' || email.back() == u'@') return;
+  if (email[arroba + 1] == u'.' || email[arroba - 1] == u'.') return;
+  if (email.find(u'.', arroba + 1) == npos) return;
+  if (email.find_first_of(kProibidos) != npos) return;
+  fsMsgErro.clear();
+}
+
+void TZuvoValidador::ValidarPlaca() {
+  if (fsDocto.size() != 7 || !StrIsAlphaNum(fsDocto))
+    fsMsgErro = u"Placa deve ter 7 dígitos. (Somente letras e números)";
+}
+
+void TZuvoValidador::ValidarCAEPF() {
+  AjustaTamanho(14);
+  if (fsDocto.size() != 14 || !IsDigitString(fsDocto)) {
+    fsMsgErro = u"CAEPF deve ter 14 dígitos. (Apenas números)";
+    return;
+  }
+  if (fsDocto == u"00000000000000") {
+    fsMsgErro = u"CAEPF inválido.";
+    return;
+  }
+  // The CNPJ digits of the first twelve, read as a number, plus 12 (kept to two digits).
+  fsModulo.CalculoPadrao();
+  const std::u16string cnpj = DoisDigitos(fsDocto.substr(0, 12));
+  int v = (cnpj[0] - u'0') * 10 + (cnpj[1] - u'0') + 12;
+  if (v > 99) v -= 100;
+  fsDigitoCalculado = IntToStrZero(v, 2);
+  if (fsDocto.compare(12, 2, fsDigitoCalculado) != 0) {
+    fsMsgErro = u"CAEPF inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u".. Digito calculado: " + fsDigitoCalculado;
+  }
+}
+
+void TZuvoValidador::ValidarCheque() {
+  if (!IsDigitString(fsDocto)) {
+    fsMsgErro = u"Digite apenas os números do Cheque";
+    return;
+  }
+  fsModulo.CalculoPadrao();
+  fsModulo.SetDocumento(std::u16string_view(fsDocto).substr(0, fsDocto.size() - 1));
+  fsModulo.Calcular();
+  fsDigitoCalculado = IntToStr(fsModulo.DigitoFinal());
+  if (fsDocto.back() != fsDigitoCalculado[0]) {
+    fsMsgErro = u"Número de Cheque inválido.";
+    if (fsExibeDigitoCorreto) fsMsgErro += u".. Dígito correto: " + fsDigitoCalculado;
   }
 }
 

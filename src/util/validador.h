@@ -1,6 +1,6 @@
 #pragma once
-// Document validation (CPF, CNPJ and room for the other Brazilian registrations) and the
-// printed masks of those documents.
+// Document validation (CPF, CNPJ, state registrations and the other Brazilian documents) and
+// the printed masks of those documents.
 
 #include <cstdint>
 #include <functional>
@@ -77,8 +77,28 @@ class TZuvoValidador {
 
  private:
   std::u16string DoisDigitos(std::u16string base);
+  // Zero-fills DoctoValidado on the left to the kind's length when AjustarTamanho is set.
+  void AjustaTamanho(int tamanho);
   void ValidarCPF();
   void ValidarCNPJ();
+  void ValidarUF(std::u16string_view UF);
+  void ValidarIE();
+  void ValidarCheque();
+  void ValidarPIS();
+  void ValidarCEP();
+  void ValidarCartaoCredito();
+  void ValidarSuframa();
+  void ValidarGTIN();
+  void ValidarRenavam();
+  void ValidarEmail();
+  void ValidarCNH();
+  void ValidarPrefixoGTIN();
+  void ValidarCAEPF();
+  void ValidarPlaca();
+  void ValidarCNS();
+  bool validaCnsInic12();
+  bool validaCnsInic789();
+  static std::u16string CalcularDV(std::u16string_view ACodigoGTIN);
 
   std::u16string fsIgnorarChar = u"./-";
   std::u16string fsDocumento;

@@ -50,7 +50,7 @@ class DriverRetorno : public ::testing::Test {
   TZuvoBoleto boleto;
 };
 
-TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndEmptiesTheListFirst) {
+TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndKeepsTheTitles) {
   struct Caso {
     std::string bytes;
     std::u16string mensagem;
@@ -68,10 +68,11 @@ TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndEmptiesTheListFirst) {
       {remessa240 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
       {remessa400 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
   };
+  // The titles the host has not sent yet are still there after every refusal.
+  boleto.CriarTituloNaLista();
   for (const Caso& c : casos) {
-    boleto.CriarTituloNaLista();
     EXPECT_EQ(FalhaDe(c.bytes), c.mensagem) << c.bytes.size();
-    EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
   }
 }
 
@@ -97,15 +98,18 @@ TEST_F(DriverRetorno, SplitsLinesAtCrLfLoneCrAndLoneLf) {
   }
 }
 
-TEST_F(DriverRetorno, EachBreakEndsOneLineAndAFinalBreakOpensNone) {
-  // The last line is the trailer and is never read: a detail followed by one more line is read.
+TEST_F(DriverRetorno, EachBreakEndsOneLineAndTheLastDetailIsReadWithoutTrailer) {
+  // Two details after the header, with no trailer: whatever breaks stand between them, both are
+  // read, and without a break they are one line (one title).
   const std::string detalhe = ToUtf8(Linha(Detalhe400{}));
-  const std::pair<const char*, int> casos[] = {{"", 0},       {"\r\n", 0}, {"\n", 0},      {"\r", 0},
-                                               {"\n\r", 1}, {"\r\r", 1}, {"\n\n", 1},
-                                               {"\r\n\r\n", 1}, {"\r\nX", 1}};
-  for (const auto& [fim, titulos] : casos) {
-    Ler(ToUtf8(Linha(Cabecalho400{})) + "\r\n" + detalhe + fim);
-    EXPECT_EQ(boleto.ListadeBoletos().Count(), titulos) << testing::PrintToString(std::string(fim));
+  const std::pair<const char*, int> casos[] = {{"", 1},       {"\r\n", 2}, {"\n", 2},      {"\r", 2},
+                                               {"\n\r", 2}, {"\r\r", 2}, {"\n\n", 2}, {"\r\n\r\n", 2}};
+  for (const auto& [quebra, titulos] : casos) {
+    for (const char* fim : {"", "\r\n"}) {
+      Ler(ToUtf8(Linha(Cabecalho400{})) + "\r\n" + detalhe + quebra + detalhe + fim);
+      EXPECT_EQ(boleto.ListadeBoletos().Count(), titulos)
+          << testing::PrintToString(std::string(quebra)) << " / " << testing::PrintToString(std::string(fim));
+    }
   }
 }
 
@@ -115,7 +119,7 @@ TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBan
   EXPECT_EQ(FalhaDe(Arquivo(Retorno400Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(FalhaDe(Arquivo(Retorno240Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobItau);
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
   boleto.SetLeCedenteRetorno(true);
   Ler(Arquivo(Retorno400Bradesco()));

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "print/report/rlexport.h"
+#include "util/text.h"
 
 namespace tavro::teste {
 
@@ -55,6 +56,19 @@ std::string Ler(const std::string& arquivo) {
 std::string TextoPdf(const std::string& pdf, int pagina) {
   std::string faixa = pagina > 0 ? " -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) : "";
   return Rodar("pdftotext -layout" + faixa + " '" + pdf + "' - 2>/dev/null").Texto;
+}
+
+namespace {
+std::string Compacto(const std::string& s) {
+  std::string r;
+  for (char ch : s)
+    if (ch != ' ' || r.empty() || r.back() != ' ') r.push_back(ch);
+  return r;
+}
+}  // namespace
+
+bool TemTexto(const std::string& texto, const std::u16string& procurado) {
+  return Compacto(texto).find(Compacto(ToUtf8(procurado))) != std::string::npos;
 }
 
 namespace {

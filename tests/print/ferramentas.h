@@ -36,6 +36,9 @@ std::string Ler(const std::string& arquivo);
 
 // The text of a PDF as pdftotext reads it (layout kept), or of one page of it.
 std::string TextoPdf(const std::string& pdf, int pagina = 0);
+// Whether a text that pdftotext read holds the one sought; a run of blanks counts as one blank
+// on both sides, as pdftotext reads them.
+bool TemTexto(const std::string& texto, const std::u16string& procurado);
 // Pages and the size of the first page in points, as pdfinfo reads them.
 struct InfoPdf {
   int Paginas = 0;

@@ -195,11 +195,18 @@ TEST(LayoutPadrao, CipSoParaOsBancosBradesco) {
   c.Boleto.Banco().SetCIP(u"123");
   EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "b.pdf")), u"Uso do Banco CIP Carteira"));
   EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarne, "bc.pdf")), u"Uso do Banco CIP Carteira"));
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lReciboTopo, "br.pdf")), u"Uso do Banco CIP Carteira"));
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lFaturaDetal, "bf.pdf")), u"Uso do Banco CIP Carteira"));
   c.Boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   c.Boleto.Banco().SetCIP(u"123");
-  const std::string itau = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lPadrao, "i.pdf"));
-  EXPECT_FALSE(Tem(itau, u"CIP")) << itau;
-  EXPECT_TRUE(Tem(itau, u"341-7")) << itau;
+  // A wallet of Itau's three digits, so that its barcode can be built.
+  c.Boleto.ListadeBoletos()[0].SetCarteira(u"109");
+  for (const auto l : {TZuvoBolLayOut::lPadrao, TZuvoBolLayOut::lCarne, TZuvoBolLayOut::lReciboTopo,
+                       TZuvoBolLayOut::lFaturaDetal}) {
+    const std::string itau = teste::TextoPdf(c.Pdf(l, "i.pdf"));
+    EXPECT_FALSE(Tem(itau, u"CIP")) << itau;
+    EXPECT_TRUE(Tem(itau, u"341-7")) << itau;
+  }
 }
 
 TEST(LayoutPadrao, EscalaDoFormulario) {

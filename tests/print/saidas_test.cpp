@@ -277,19 +277,46 @@ TEST(LayoutCarne, VencimentoEValorZeradosAparecem) {
 namespace tavro {
 namespace {
 
-TEST(SaidasDoDriver, LayoutAindaSemBandasEErroENaoPaginasEmBranco) {
-  teste::Cenario c;
-  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
-  for (auto l : {TZuvoBolLayOut::lReciboTopo, TZuvoBolLayOut::lFaturaDetal, TZuvoBolLayOut::lTermica80mm,
-                 TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5}) {
-    try {
-      c.Pdf(l, "x.pdf");
-      ADD_FAILURE() << ToUtf8(EnumName(l));
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"Layout de impressão não disponível: " + EnumName(l));
-    }
+// Every layout reaches every output: HTML, one JPEG a page at its own page size, the preview and
+// the printer.
+TEST(SaidasDoDriver, OutrosLayoutsEmHtmlJpegVisualizacaoEImpressora) {
+  struct Caso {
+    TZuvoBolLayOut layout;
+    int largura, altura;  // JPEG pixels at 96 dpi
+  };
+  for (const Caso caso : {Caso{TZuvoBolLayOut::lReciboTopo, 794, 1123}, Caso{TZuvoBolLayOut::lFaturaDetal, 794, 1123},
+                          Caso{TZuvoBolLayOut::lTermica80mm, 1020, 302}, Caso{TZuvoBolLayOut::lPrestaServicos, 794, 1123},
+                          Caso{TZuvoBolLayOut::lCarneA5, 794, 559}}) {
+    SCOPED_TRACE(ToUtf8(EnumName(caso.layout)));
+    Cenario c;
+    c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10), u"Cliente <Especial> & Cia");
+    c.Driver.SetLayOut(caso.layout);
+    c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "saida.pdf"));
+
+    c.Driver.GerarHTML();
+    const std::string html = teste::Ler(c.Pasta / "saida.html");
+    EXPECT_NE(html.find("Cliente &lt;Especial&gt; &amp; Cia"), std::string::npos);
+    EXPECT_NE(html.find(ToUtf8(c.LinhaDigitavel(0))), std::string::npos);
+    EXPECT_NE(html.find("<title>Boleto - BRADESCO Ag:1234-5 Conta:0012345-6</title>"), std::string::npos);
+
+    c.Driver.GerarJPG();
+    const std::string jpg = c.Pasta / "saida001.jpeg";
+    ASSERT_TRUE(Existe(jpg));
+    EXPECT_FALSE(Existe(c.Pasta / "saida002.jpeg"));
+    EXPECT_EQ(TamanhoJpeg(teste::Ler(jpg)), std::make_pair(caso.largura, caso.altura));
+    EXPECT_EQ(teste::LerI25(jpg), std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
+
+    c.Driver.SetFiltro(TZuvoBoletoFCFiltro::fiNenhum);
+    c.Driver.Imprimir();
+    ASSERT_EQ(c.Visualizador->Pdfs.size(), 1u);
+    teste::Gravar(c.Pasta / "v.pdf", c.Visualizador->Pdfs[0]);
+    EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "v.pdf"), c.LinhaDigitavel(0)));
+    c.Driver.SetMostrarPreview(false);
+    c.Driver.Imprimir();
+    ASSERT_EQ(c.Impressora->Trabalhos.size(), 1u);
+    teste::Gravar(c.Pasta / "i.pdf", c.Impressora->Trabalhos[0].Pdf);
+    EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "i.pdf"), c.LinhaDigitavel(0)));
   }
-  EXPECT_FALSE(Existe(c.Pasta / "x.pdf"));
 }
 
 }  // namespace

@@ -181,9 +181,9 @@ TEST(Validador, RaiseExceptCallsEventFirstThenRaises) {
   EXPECT_TRUE(ordem.empty());
 }
 
-TEST(Validador, KindsWithoutARoutineAreRefusedNeverPassed) {
+TEST(Validador, KindOutsideTheEnumerationRaisesWhateverRaiseExcept) {
   TZuvoValidador v;
-  v.SetTipoDocto(docPIS);
+  v.SetTipoDocto(static_cast<TZuvoValTipoDocto>(200));
   v.SetDocumento(u"12345678901");
   try {
     v.Validar();
@@ -191,10 +191,6 @@ TEST(Validador, KindsWithoutARoutineAreRefusedNeverPassed) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"Tipo de documento informado inválido!");
   }
-  v.SetTipoDocto(static_cast<TZuvoValTipoDocto>(200));
-  EXPECT_THROW(v.Validar(), Exception);
-  EXPECT_THROW(ValidarDocumento(docInscEst, u"110042490114", u"SP"), Exception);
-  // The empty-document message of a kind exists even before its routine does.
   EXPECT_EQ(ValidarDocumento(docInscEst, u"", u"SP"), u"Inscrição Estadual não pode ser vazio.");
   EXPECT_EQ(ValidarDocumento(docCNS, u" ", u""), u"Número Cartão Nacional do SUS não pode ser vazio.");
 }

@@ -23,6 +23,7 @@ struct Mapeamento {
 constexpr Mapeamento kMapa[] = {
     {u"Arial", "Liberation Sans", false, false},
     {u"MS Sans Serif", "Liberation Sans", false, false},
+    {u"Arial Black", "Liberation Sans", false, false},
     {u"Courier New", "Liberation Mono", true, false},
     {u"Wingdings", "DejaVu Sans", false, true},
 };

@@ -25,8 +25,9 @@ inline constexpr double RLPixelsPorMM = 96.0 / 25.4;
 enum class TRLAlign : uint8_t { taLeft, taCenter, taRight };
 
 struct TRLFont {
-  // Arial and MS Sans Serif print in Liberation Sans, Courier New in Liberation Mono, Wingdings
-  // (a symbol font) through DejaVu Sans; any other name is refused when the report is prepared.
+  // Arial, Arial Black and MS Sans Serif print in Liberation Sans, Courier New in Liberation
+  // Mono, Wingdings (a symbol font) through DejaVu Sans; any other name is refused when the
+  // report is prepared.
   std::u16string Name = u"Arial";
   double Height = 13;
   bool Bold = false;

@@ -1,0 +1,46 @@
+#pragma once
+// The code tables of the bank layouts: occurrence codes and their kinds, descriptions, motives and
+// remittance codes, written in a bank's file as constexpr arrays row by row as the bank's manual
+// prints them, and looked up through these few functions. A layout states its rows; how a row is
+// found lives here once.
+
+#include <span>
+
+#include "core/enums.h"
+
+namespace tavro {
+
+// An occurrence code of a return file (or of a remittance) and the kind it stands for.
+struct CodigoTipo {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+};
+
+// A code and its text (occurrence descriptions, motives of one occurrence).
+struct CodigoTexto {
+  int codigo;
+  const char16_t* texto;
+};
+
+// A motive of a given occurrence kind.
+struct MotivoTipo {
+  TZuvoTipoOcorrencia tipo;
+  int codigo;
+  const char16_t* texto;
+};
+
+// A remittance kind with its code in each family (0: the family has no code for it).
+struct TipoRemessa {
+  TZuvoTipoOcorrencia tipo;
+  int codigo240;
+  int codigo400;
+};
+
+// The first row of the code or of the kind; nullptr when the table has none. Tables are short
+// and read in the order the bank lists them, so the first row wins where a kind has two codes.
+const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo);
+const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo);
+const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo);
+const char16_t* Texto(std::span<const MotivoTipo> tabela, TZuvoTipoOcorrencia tipo, int codigo);
+
+}  // namespace tavro
