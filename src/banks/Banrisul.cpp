@@ -346,8 +346,9 @@ std::u16string CodigoImpresso(int64_t codigo) {
 std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
   const std::u16string texto = Agencia4(c) + OnlyNumber(c.CodigoCedente());
   if (static_cast<int>(texto.size()) > fim - ini + 1)
-    throw Exception(Format(u"Agência e código do cedente: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
-                           {texto, ini, fim, fim - ini + 1}));
+    throw Exception(Format(
+        u"Agência e código do cedente: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
+        {texto, ini, fim, fim - ini + 1}));
   return texto;
 }
 
@@ -541,7 +542,8 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
 
   // The record has room only for a percentage: a fixed amount there would charge another fine.
   if (t.MultaValorFixo() && t.PercentualMulta() > 0)
-    throw Exception(ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
+    throw Exception(
+        ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
 
   // The title leaves with the instructions the bank needs.
   if (t.CodigoMora().empty()) t.SetCodigoMora(u"0");
@@ -893,7 +895,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTrailler240(TStringList& ARemessa) {
 // --- Return reading -----------------------------------------------------------------------------
 
 std::u16string TZuvoBanrisul::NaoEhRetornoDoBanco() const {
-  return ZuvoStr(u"\"" + ZuvoBoleto().NomeArqRetorno() + u"\" não é um arquivo de retorno do(a) " + UpperCase(fpNome));
+  return ZuvoStr(u"\"" + ZuvoBoleto().NomeArqRetorno() + u"\" não é um arquivo de retorno do(a) " +
+                 UpperCase(fpNome));
 }
 
 void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
@@ -955,8 +958,8 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
     falhou = true;
   }
   if (falhou)
-    throw Exception(ZuvoStr(u"Não foi possível realizar a leitura do arquivo de retorno \"" + boleto.NomeArqRetorno() +
-                            u"\" do(a) " + UpperCase(fpNome)));
+    throw Exception(ZuvoStr(u"Não foi possível realizar a leitura do arquivo de retorno \"" +
+                            boleto.NomeArqRetorno() + u"\" do(a) " + UpperCase(fpNome)));
 }
 
 void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& SegmentoT,

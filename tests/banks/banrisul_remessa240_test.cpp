@@ -191,7 +191,8 @@ TEST_F(Remessa240Banrisul, MovementAndCollectionCodes) {
   for (const auto& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     const auto r = Gerar({&t});
-    EXPECT_EQ(r[2].substr(15, 2) + r[3].substr(15, 2) + r[4].substr(15, 2), std::u16string(m.codigo) + m.codigo + m.codigo);
+    EXPECT_EQ(r[2].substr(15, 2) + r[3].substr(15, 2) + r[4].substr(15, 2),
+              std::u16string(m.codigo) + m.codigo + m.codigo);
   }
 
   struct {

@@ -256,7 +256,8 @@ TEST_F(Remessa400Banrisul, NumbersAreRefusedRatherThanCut) {
   // Agency and code together fill 13 digits; more are refused.
   Cedente().SetCodigoCedente(u"1234567890");
   EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
-            u"Agência e código do cedente: o valor 01001234567890 não cabe nas posições 27 a 39 do registro (13 dígitos)");
+            u"Agência e código do cedente: o valor 01001234567890 não cabe nas posições 27 a 39 do registro "
+            u"(13 dígitos)");
 }
 
 }  // namespace

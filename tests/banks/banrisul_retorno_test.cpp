@@ -234,7 +234,8 @@ TEST_F(Retorno400Banrisul, EveryFieldOfTheTitles) {
   EXPECT_EQ(recusado.Vencimento(), 0);
   EXPECT_EQ(recusado.DataCredito(), 0);
   EXPECT_EQ(recusado.OcorrenciaOriginal().Descricao(), u"03–Entrada Rejeitada");
-  EXPECT_EQ(Motivos(recusado), u"01=01-Código do Banco inválido;48=48-CEP inválido ou alteração de CEP não permitida;");
+  EXPECT_EQ(Motivos(recusado),
+            u"01=01-Código do Banco inválido;48=48-CEP inválido ou alteração de CEP não permitida;");
 
   const TZuvoTitulo& alterado = boleto.ListadeBoletos()[2];
   EXPECT_EQ(alterado.OcorrenciaOriginal().Tipo(), toRetornoDadosAlterados);

@@ -103,7 +103,8 @@ TEST_F(TabelasBanrisul, Cnab240Occurrences) {
   Familia(TZuvoLayoutRemessa::c240);
   ConfereLinhas(kTabela240);
   // Codes and kinds without a row: another occurrence, described with the text of 02.
-  for (int codigo : {0, 1, 8, 10, 16, 18, 29, 31, 99}) EXPECT_EQ(Banrisul().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
+  for (int codigo : {0, 1, 8, 10, 16, 18, 29, 31, 99})
+    EXPECT_EQ(Banrisul().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
   for (TZuvoTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoLiquidadoEmCartorio, toRemessaRegistrar}) {
     EXPECT_EQ(Banrisul().TipoOcorrenciaToCod(tipo), u"02");
     EXPECT_EQ(Banrisul().TipoOcorrenciaToDescricao(tipo), u"02–Entrada Confirmada");
@@ -139,7 +140,8 @@ TEST_F(TabelasBanrisul, MotivesOfRejections) {
       {u"63", u"63-Entrada de título já cadastrado"},
       {u"86", u"86-Seu número inválido (para retorno de alteração)"},
   };
-  for (TZuvoTipoOcorrencia tipo : {toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroRecusado}) {
+  for (TZuvoTipoOcorrencia tipo :
+       {toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroRecusado}) {
     for (const auto& t : telling) EXPECT_EQ(Banrisul().CodMotivoRejeicaoToDescricaoTexto(tipo, t.codigo), t.texto);
     for (int codigo = 0; codigo <= 99; ++codigo) {
       const std::u16string dois = codigo < 10 ? u"0" + IntToStr(codigo) : IntToStr(codigo);
