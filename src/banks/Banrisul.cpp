@@ -318,14 +318,6 @@ std::u16string NossoNumero8(const TZuvoTitulo& t) {
   return PadLeft(digitos, 8, u'0');
 }
 
-// A CNPJ/CPF as the digits the records carry; one with letters (an alphanumeric CNPJ) is refused,
-// since its digits alone would name someone else.
-std::u16string Documento(const std::u16string& documento, std::u16string_view nome) {
-  for (char16_t ch : documento)
-    if (CharIsAlpha(ch)) throw Exception(Format(u"%s \"%s\" inválido: contém letras", {nome, documento}));
-  return OnlyNumber(documento);
-}
-
 // A check digit of the beneficiary's agency or account, one character at most: a longer one would
 // lose characters or shift the record.
 const std::u16string& DigitoUnico(const std::u16string& digito, std::u16string_view nome) {
@@ -607,7 +599,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.Brancos(206, 218);
   r.L(219, 220, PessoaSacado400(s.Pessoa()))
-      .NDigitos(221, 234, Documento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 269, s.NomeSacado())
       .Brancos(270, 274)
       .A(275, 314, EnderecoSacado(s))
@@ -655,7 +647,6 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
   const bool segunda = SegundaForma();
   const TDateTime agora = Now();
   const std::u16string inscricao = TipoInscricaoCedente(c);
-  const std::u16string documento = Documento(c.CNPJCPF(), u"CNPJ/CPF do cedente");
   const std::u16string agencia = Agencia4(c);
   const std::u16string& agenciaDigito = DigitoUnico(c.AgenciaDigito(), u"Dígito da agência");
   const std::u16string& contaDigito = DigitoUnico(c.ContaDigito(), u"Dígito da conta");
@@ -666,7 +657,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, documento, u"CNPJ/CPF do cedente")
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(33, 45, c.Convenio(), u"Convênio")
       .Brancos(46, 52)
       .L(53, 53, u"0")
@@ -696,7 +687,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, documento, u"CNPJ/CPF do cedente")
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(34, 46, c.Convenio(), u"Convênio")
       .Brancos(47, 53)
       .N(54, 58, agencia)
@@ -807,7 +798,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
 
   TRegistro q = segmento(u"Q");
   q.L(18, 18, PessoaSacado240(s.Pessoa()))
-      .NDigitos(19, 33, Documento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, EnderecoSacado(s))
       .A(114, 128, s.Bairro())

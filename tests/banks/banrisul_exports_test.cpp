@@ -3,6 +3,7 @@
 // BOL_GerarRemessa and compared line by line, and return files of both families read by
 // BOL_LerRetorno and read back with BOL_DadosTitulo.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,8 @@
 
 #include "api/library.h"
 #include "banks/banrisul_ambiente.h"
+#include "support/exports_diretos.h"
+#include "support/febraban_boleto.h"
 #include "support/host.h"
 #include "util/numbers.h"
 
@@ -17,12 +20,13 @@ namespace tavro::teste_banrisul {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono;
 using teste::Campos;
-using teste::DigitoCampoFebraban;
+using teste::ConfereBoletoFebraban;
 using teste::DigitoGeralFebraban;
 using teste::Host;
 
-std::u16string Texto(const char16_t* r) { return r ? std::u16string(r) : std::u16string(); }
+std::u16string Texto(const char16_t* r) { return teste::Resposta(r); }
 
 class ExportsBanrisul : public ::testing::Test {
  protected:
@@ -33,8 +37,8 @@ class ExportsBanrisul : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // The component lives as long as the process: a fresh layout object for every test.
-    EXPECT_EQ(Texto(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");
-    EXPECT_EQ(Texto(api::BOL_Banco("cobBanrisul", "", "", 0, 0, 0)), u"OK");
+    EXPECT_EQ(teste::DefineBancoDireto("cobNenhum"), u"OK");
+    EXPECT_EQ(teste::DefineBancoDireto("cobBanrisul"), u"OK");
     EXPECT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
     beneficiario.Agencia = "0100";
     beneficiario.CodigoCedente = "123456789";
@@ -49,34 +53,9 @@ class ExportsBanrisul : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  std::u16string Cedente() {
-    const Host::Beneficiario& c = beneficiario;
-    return Texto(api::BOL_Cedente(c.Agencia.c_str(), c.AgenciaDigito.c_str(), c.Bairro.c_str(), c.CaracTitulo.c_str(),
-                                  c.CEP.c_str(), c.Cidade.c_str(), c.CNPJCPF.c_str(), c.CodigoCedente.c_str(),
-                                  c.CodigoTransmissao.c_str(), c.Complemento.c_str(), c.Conta.c_str(),
-                                  c.ContaDigito.c_str(), c.Convenio.c_str(), c.Logradouro.c_str(),
-                                  c.Modalidade.c_str(), c.Nome.c_str(), c.NumeroRes.c_str(),
-                                  c.ResponEmissao.c_str(), c.Telefone.c_str(), c.TipoCarteira.c_str(),
-                                  c.TipoInscricao.c_str(), c.UF.c_str()));
-  }
-  std::u16string Opcoes() {
-    const Host::Opcoes& o = opcoes;
-    return Texto(api::BOL_Boleto(o.DataArquivo.c_str(), o.DataCreditoLanc.c_str(), o.DirArqRemessa.c_str(),
-                                 o.DirArqRetorno.c_str(), o.ImprimirMensagemPadrao.c_str(),
-                                 o.LayoutRemessa.c_str(), o.LeCedenteRetorno.c_str(), o.NomeArqRemessa.c_str(),
-                                 o.NomeArqRetorno.c_str(), o.DiretorioLogo.c_str(), o.NumeroArquivo));
-  }
-  std::u16string NovoTitulo(const Host::Titulo& t) {
-    return Texto(api::BOL_NovoTitulo(
-        t.DataDocumento.c_str(), t.Vencimento.c_str(), t.NumeroDocumento.c_str(), t.EspecieDoc.c_str(),
-        t.Aceite.c_str(), t.DataProcessamento.c_str(), t.Carteira.c_str(), t.NossoNumero.c_str(),
-        t.SacadoNome.c_str(), t.SacadoCNPJCPF.c_str(), t.SacadoLogradouro.c_str(), t.SacadoNumero.c_str(),
-        t.SacadoBairro.c_str(), t.SacadoCidade.c_str(), t.SacadoUF.c_str(), t.SacadoCEP.c_str(),
-        t.LocalPagamento.c_str(), t.DataMoraJuros.c_str(), t.DataDesconto.c_str(), t.DataAbatimento.c_str(),
-        t.DataProtesto.c_str(), t.Mensagem.c_str(), t.OcorrenciaOriginal.c_str(), t.Instrucao1.c_str(),
-        t.Instrucao2.c_str(), t.TipoPessoa.c_str(), t.DataMulta.c_str(), t.ValorDocumento, t.ValorMoraJuros,
-        t.ValorDesconto, t.ValorAbatimento, t.PercentualMulta));
-  }
+  std::u16string Cedente() { return teste::DefineCedenteDireto(beneficiario); }
+  std::u16string Opcoes() { return teste::DefineBoletoDireto(opcoes); }
+  static std::u16string NovoTitulo(const Host::Titulo& t) { return teste::NovoTituloDireto(t); }
   // A title due on 10 April 2024, dated 15 March 2024.
   static Host::Titulo TituloDeAbril(const char* nossoNumero, const char* documento, int64_t valor) {
     Host::Titulo t;
@@ -127,68 +106,42 @@ class ExportsBanrisul : public ::testing::Test {
 
 // --- Barcode and digitable line ---------------------------------------------------------------
 
-// The due date a factor stands for, read in the cycle that holds the years of these tests.
-TDateTime DataDoFator(int fator) {
-  TDateTime data = EncodeDate(2000, 7, 3) + (fator - 1000);
-  while (data < EncodeDate(2020, 1, 1)) data += 9000;
-  return data;
-}
-
 TEST_F(ExportsBanrisul, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   struct Caso {
     const char* nossoNumero;
     const char* vencimento;
+    year_month_day data;
     int64_t valor;  // x10000
     const char16_t* campoLivre;
     const char16_t* impresso;
   } casos[] = {
-      {"1", "10/04/2024", 12345600, u"2101001234567000000014021", u"00000001.83"},
+      {"1", "10/04/2024", 2024y / April / 10, 12345600, u"2101001234567000000014021", u"00000001.83"},
       // The first day of the factor's second cycle; one cent.
-      {"16", "22/02/2025", 100, u"2101001234567000000164007", u"00000016.78"},
-      // No due date: factor 0000; the largest amount.
-      {"12345678", "30/12/1899", 999999999900, u"2101001234567123456784060", u"12345678.25"},
+      {"16", "22/02/2025", 2025y / February / 22, 100, u"2101001234567000000164007", u"00000016.78"},
+      {"12345678", "31/12/2030", 2030y / December / 31, 999999999900, u"2101001234567123456784060",
+       u"12345678.25"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nossoNumero);
     Host::Titulo t = TituloDeAbril(c.nossoNumero, "NF-1", c.valor);
     t.Vencimento = c.vencimento;
-    ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(campos.size(), 18u);
     ASSERT_EQ(campos[0], u"OK");
-    const std::u16string& codigo = campos[5];
-    const std::u16string& linha = campos[6];
     EXPECT_EQ(campos[7], u"0100-5/123456.7.89");
     EXPECT_EQ(campos[8], c.impresso);
-
-    ASSERT_EQ(codigo.size(), 44u);
-    ASSERT_EQ(OnlyNumber(codigo), codigo);
-    EXPECT_EQ(codigo.substr(0, 4), u"0419");
-    EXPECT_EQ(codigo.substr(19), c.campoLivre);
-    EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
-
-    // "AAABC.CCCCX DDDDD.DDDDDY EEEEE.EEEEEZ K UUUUVVVVVVVVVV"
-    ASSERT_EQ(linha.size(), 54u);
-    EXPECT_EQ(std::u16string() + linha[5] + linha[11] + linha[17] + linha[24] + linha[30] + linha[37] + linha[39],
-              u". . .  ");
-    const std::u16string d = OnlyNumber(linha);
-    ASSERT_EQ(d.size(), 47u);
-    EXPECT_EQ(d[9] - u'0', DigitoCampoFebraban(d.substr(0, 9)));
-    EXPECT_EQ(d[20] - u'0', DigitoCampoFebraban(d.substr(10, 10)));
-    EXPECT_EQ(d[31] - u'0', DigitoCampoFebraban(d.substr(21, 10)));
-    // The line carries the whole barcode.
-    EXPECT_EQ(d.substr(0, 4) + d.substr(32, 1) + d.substr(33, 14) + d.substr(4, 5) + d.substr(10, 10) +
-                  d.substr(21, 10),
-              codigo);
-    // Amount and due date read back from the line.
-    EXPECT_EQ(StrToInt64Def(d.substr(37, 10), -1), c.valor / 100);
-    const int fator = static_cast<int>(StrToInt64Def(d.substr(33, 4), -1));
-    if (std::string(c.vencimento) == "30/12/1899")
-      EXPECT_EQ(fator, 0);
-    else
-      EXPECT_EQ(DataDoFator(fator), StrToDate(FromUtf8(c.vencimento)));
+    EXPECT_EQ(ConfereBoletoFebraban(campos[5], campos[6], u"041", c.valor / 100, c.data), c.campoLivre);
   }
+
+  // No due date: factor 0000, and the general digit computed over it.
+  Host::Titulo t = TituloDeAbril("1", "NF-1", 12345600);
+  t.Vencimento = "30/12/1899";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const std::u16string codigo = Campos(Texto(api::BOL_DadosUltimoTitulo()))[5];
+  ASSERT_EQ(codigo.size(), 44u);
+  EXPECT_EQ(codigo.substr(5, 14), u"0000" u"0000123456");
+  EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
 }
 
 // --- Remittance files -------------------------------------------------------------------------

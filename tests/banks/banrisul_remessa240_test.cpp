@@ -227,7 +227,9 @@ TEST_F(Remessa240Banrisul, PayerKindsAndDocuments) {
   EXPECT_EQ(Gerar({&t})[3].substr(17, 16), u"9" u"011222333000181");
 
   t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-99");
-  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }), u"CNPJ/CPF do sacado \"12.ABC.345/0001-99\" inválido: contém letras");
+  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
+            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 tem letras e não pode ser gravado nas posições 19 a 33 "
+            u"do registro, que só aceitam dígitos");
 }
 
 // Text typed by the host is written as typed, even where it looks like a placeholder.

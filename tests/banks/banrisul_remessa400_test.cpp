@@ -250,7 +250,9 @@ TEST_F(Remessa400Banrisul, NumbersAreRefusedRatherThanCut) {
   t.Sacado().SetCEP(u"90020-005");
 
   t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-99");
-  EXPECT_EQ(MensagemDe([&] { Detalhe(t); }), u"CNPJ/CPF do sacado \"12.ABC.345/0001-99\" inválido: contém letras");
+  EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
+            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 tem letras e não pode ser gravado nas posições "
+            u"221 a 234 do registro, que só aceitam dígitos");
   t.Sacado().SetCNPJCPF(u"123.456.789-09");
 
   // Agency and code together fill 13 digits; more are refused.
