@@ -223,6 +223,13 @@ constexpr CodigoTexto kMotivosRejeicao[] = {
     {86, u"86-Seu número inválido (para retorno de alteração)"},
 };
 
+// Motives the bank gives with letters.
+constexpr MotivoSigla kMotivosSigla[] = {
+    {toRetornoBaixado, u"AA", u"Baixa por pagamento"},
+    {toRetornoDebitoTarifas, u"AA", u"Tarifa de formulário Pré-Impresso"},
+    {toRetornoRegistroConfirmado, u"A4", u"Sacado DDA"},
+};
+
 constexpr CodigoTexto kMotivosBaixa[] = {
     {9, u"Comandado Banco"},
     {10, u"Comandado cliente Arquivo"},
@@ -1123,6 +1130,7 @@ std::u16string TZuvoBanrisul::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia Tipo
 
 std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                const std::u16string& CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivosSigla, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
   const int codigo = StrToIntDef(CodMotivo, 0);
   std::span<const CodigoTexto> motivos;
   switch (TipoOcorrencia) {
@@ -1132,19 +1140,14 @@ std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorren
       motivos = kMotivosRejeicao;
       break;
     case toRetornoBaixado:
-      if (CodMotivo == u"AA") return ZuvoStr(u"Baixa por pagamento");
       motivos = kMotivosBaixa;
       break;
     case toRetornoDebitoTarifas:
-      if (CodMotivo == u"AA") return ZuvoStr(u"Tarifa de formulário Pré-Impresso");
       motivos = kMotivosTarifa;
       break;
     case toRetornoLiquidado:
     case toRetornoLiquidadoAposBaixaOuNaoRegistro:
       motivos = kMotivosLiquidacao;
-      break;
-    case toRetornoRegistroConfirmado:
-      if (CodMotivo == u"A4") return ZuvoStr(u"Sacado DDA");
       break;
     case toRetornoTituloEmSer:
       motivos = kMotivosEmSer;
