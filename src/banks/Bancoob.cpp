@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <span>
 
-#include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
-#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 

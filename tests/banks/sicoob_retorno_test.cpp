@@ -180,6 +180,27 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(desconhecido[12], u"77");
 }
 
+// A host that lets the file name the bank reaches this layout with another bank selected.
+TEST_F(ExportsSicoob, AReturnFileOfTheBankSelectsTheLayout) {
+  ASSERT_EQ(Texto(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(Opcoes(), u"OK");
+  const auto nome = Grava("sicoob240.ret", {Arquivo240(), Lote240(), T(kPago), Trailers240Lote(), Trailers240Arquivo()});
+  ASSERT_EQ(LerRetorno(nome), u"OK|1");
+  EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoob);
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"COOPERATIVA EXEMPLO");
+  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"0000000123456");
+  const auto pago = Dados(0);
+  ASSERT_EQ(pago.size(), 18u);
+  EXPECT_EQ(pago[7], u"3069/000000012345-6");
+  EXPECT_EQ(pago[11], u"06-LIQUIDAÇÃO NORMAL");
+  // The code read with its leading zeros gives the barcode the same code as the beneficiary's.
+  EXPECT_EQ(pago[5].substr(19), u"1306901012345600000256001");
+  // The layout stays selected for what comes next.
+  ASSERT_EQ(LerRetorno(nome), u"OK|1");
+  EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoob);
+}
+
 TEST_F(ExportsSicoob, AnotherBanksFileIsRefused) {
   const auto nome = Grava("outro.ret", {Arquivo240(u"001"), Lote240(), Trailers240Arquivo()});
   EXPECT_EQ(LerRetorno(nome), u"Arquivo de retorno de banco diferente do Cedente");
@@ -272,6 +293,14 @@ TEST_F(SicoobRetorno240, OptionalDataNeverStopsTheFile) {
   EXPECT_EQ(Lista(t.DescricaoMotivoRejeicaoComando()),
             (std::vector<std::u16string>{u"Por Saldo", u"Por Conta", u"Liquidação no Guichê de Caixa em Dinheiro",
                                          u"Outros Motivos", u"X1 - Outros Motivos"}));
+}
+
+// The due date is read with its four-digit year, so no century window moves it.
+TEST_F(SicoobRetorno240, DueDateKeepsItsCentury) {
+  SegmentoT longe = kPago;
+  longe.vencimento = u"10042080";
+  ASSERT_EQ(Ler({Arquivo240(), Lote240(), T(longe)}), u"OK");
+  EXPECT_EQ(boleto.ListadeBoletos()[0].Vencimento(), EncodeDate(2080, 4, 10));
 }
 
 // --- CNAB 400 ---------------------------------------------------------------------------------------
