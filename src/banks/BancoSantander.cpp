@@ -1,6 +1,301 @@
 #include "banks/BancoSantander.h"
 
+#include <algorithm>
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "core/webservice.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+using enum TZuvoLayoutRemessa;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+// Codes of both families, looked up after the family's own table.
+constexpr CodigoTipo kRetornoComum[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
+    {22, toRetornoRetiradoDeCartorio},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {32, toRetornoIOFInvalido},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
+    // The bank reports the DDA events under these codes in both families, so code, kind and
+    // description of a DDA title always agree.
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+};
+
+constexpr CodigoTipo kRetorno240[] = {
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {17, toRetornoLiquidadoEmCartorio},
+    {24, toRetornoCustasCartorio},
+    {25, toRetornoRecebimentoInstrucaoProtestar},
+    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+constexpr CodigoTexto kDescricaoComum[] = {
+    {1, u"01-Título Não Existe"},
+    {2, u"02-Entrada Tít.Confirmada"},
+    {3, u"03-Entrada Tít.Rejeitada"},
+    {4, u"04-Transf. de Carteira/Entrada"},
+    {5, u"05-Transf. de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Liquidação por Conta"},
+    {8, u"08-Liquidação por Saldo"},
+    {9, u"09-Baixa Automática"},
+    {10, u"10-Tít.Baix.Conf.Instrução"},
+    {11, u"11-Em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Prorrogação de Vencimento"},
+    {15, u"15-Confirmação de Protesto"},
+    {16, u"16-Tít.Já Baixado/Liquidado"},
+    {19, u"19-Recebimento da Instrução Protesto"},
+    {20, u"20-Recebimento da Instrução Não Protestar"},
+    {21, u"21-Tít. Enviado a Cartório"},
+    {22, u"22-Tít. Retirado de Cartório"},
+    {23, u"23-Remessa a Cartório"},
+    {27, u"27-Confirmação alt.de outros dados"},
+    {28, u"28-Débito de tarifas e custas"},
+    {29, u"29-Ocorrência do sacado"},
+    {30, u"30-Alteração de dados rejeitada"},
+    {32, u"32-Código IOF Inválido"},
+    {38, u"38-Recebimento da Instrução Não Protestar"},
+    {51, u"51-Título DDA Reconhecido Pelo Sacado"},
+    {52, u"52-Título DDA Não Reconhecido Pelo Sacado"},
+    {53, u"53-Título DDA Recusado Pela CIP"},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {17, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
+    {24, u"24-Retirada de Cartório/Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado"},
+    {26, u"26-Instrução Rejeitada"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {17, u"17-Liquidado em Cartório"},
+    {24, u"24-Custas de Cartório"},
+    {25, u"25-Protestar Título"},
+    {26, u"26-Sustar Protesto"},
+};
+
+// Remittance instructions: kind, CNAB 240 code, CNAB 400 code. Every other kind is "01".
+constexpr TipoRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaAlterarControleParticipante, 7, 7},
+    {toRemessaAlterarNumeroControle, 8, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaConcederDesconto, 10, 1},
+    {toRemessaCancelarDesconto, 11, 1},
+    {toRemessaCancelarInstrucaoProtesto, 18, 18},
+    {toRemessaAlterarOutrosDados, 31, 1},
+    {toRemessaAlteracaoValorNominal, 47, 47},
+    {toRemessaAlterarValorMinimo, 48, 48},
+    {toRemessaAlterarValorMaximo, 49, 49},
+    {toRemessaNaoProtestar, 98, 98},
+};
+
+// --- Reason descriptions ------------------------------------------------------------------------
+
+// CNAB 240 rejections (registration refused, command refused).
+constexpr CodigoTexto kMotivosRecusa240[] = {
+    {1, u"Codigo do banco invalido"},
+    {6, u"Tipo/numero de inscricao do beneficiário invalidos"},
+    {8, u"Nosso numero invalido"},
+    {9, u"Nosso numero duplicado"},
+    {10, u"Carteira invalida"},
+    {60, u"Movimento para titulo nao cadastrado"},
+    {65, u"A espécie de título não permite a instrução"},
+    {72, u"Entrada de título Sem Registro"},
+    {90, u"Identificador/Quantidade de Parcelas de carnê invalido"},
+    {92, u"Data de Desconto Inválida"},
+};
+
+// CNAB 240 settlements: how the title was paid.
+constexpr CodigoTexto kMotivosLiquidacao240[] = {
+    {1, u"01-Por saldo"},
+    {2, u"02-Por conta"},
+    {3, u"03-No próprio banco"},
+    {4, u"04-Compensação eletrônica"},
+    {5, u"05-Compensação convencional"},
+    {6, u"06-Arquivo magnético"},
+    {7, u"07-Após feriado local"},
+    {8, u"08-Em cartório"},
+    {9, u"09-Pagamento Parcial"},
+};
+
+// CNAB 400 rejections, whatever the occurrence.
+constexpr CodigoTexto kMotivos400[] = {
+    {1, u"001-NOSSO NUMERO NAO NUMERICO"},
+    {2, u"002-VALOR DO ABATIMENTO NAO NUMERICO"},
+    {7, u"007-ESPECIE DO DOCUMENTO INVALIDA"},
+    {73, u"073-ABATIMENTO MAIOR/IGUAL AO VALOR TITULO"},
+    {199, u"199-TIPO INSC.CGC/CPF SACADOR.AVAL.INVAL."},
+    {218, u"218-BCO COMPENSACAO NAO NUMERICO (D3Q)"},
+    {246, u"246-COD.BCO COMPENSACAO NAO NUMERICO (D3S)"},
+    {261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
+};
+
+// --- Document kinds -----------------------------------------------------------------------------
+
+struct EspecieCodigo {
+  std::u16string_view especie, codigo;
+};
+
+constexpr EspecieCodigo kEspecies240[] = {
+    {u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"}, {u"NR", u"13"},
+    {u"RC", u"17"}, {u"AP", u"20"}, {u"CH", u"97"}, {u"ND", u"98"},
+};
+
+constexpr EspecieCodigo kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"},  {u"RC", u"05"},
+    {u"DS", u"06"}, {u"LC", u"07"}, {u"BDP", u"08"}, {u"BCC", u"19"},
+};
+
+// The kinds of a CNAB 400 return; code 07 reads "LS" although the remittance sends "LC" as 07.
+constexpr CodigoTexto kEspeciesRetorno400[] = {
+    {1, u"DM"}, {2, u"NP"}, {3, u"NS"}, {5, u"RC"}, {6, u"DS"}, {7, u"LS"}, {8, u"BDP"}, {19, u"BCC"},
+};
+
+// --- Record field helpers -----------------------------------------------------------------------
+
+bool Familia240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == c240; }
+
+// A code or number typed by the host goes whole into its field or not at all: a cut one would
+// name another contract, key or instruction.
+std::u16string_view Cabe(std::u16string_view valor, int ini, int fim, std::u16string_view campo) {
+  if (static_cast<int>(valor.size()) > fim - ini + 1)
+    throw Exception(Format(u"%s \"%s\" não cabe nas posições %d a %d do registro (%d posições)",
+                           {campo, valor, ini, fim, fim - ini + 1}));
+  return valor;
+}
+
+// A document goes to the bank by its digits: punctuation may be dropped, a letter may not, since
+// the digits alone would be another person's document.
+std::u16string_view SemLetras(std::u16string_view documento, std::u16string_view campo) {
+  if (std::any_of(documento.begin(), documento.end(), CharIsAlpha))
+    throw Exception(Format(u"%s \"%s\" contém letras: não pode ser gravado na remessa", {campo, documento}));
+  return documento;
+}
+
+// Digits of a beneficiary number of the barcode, zero-filled to `tamanho`; leading zeros may go,
+// a significant digit may not: the barcode would pay another beneficiary.
+std::u16string NumeroCodigoBarras(const std::u16string& valor, int tamanho, std::u16string_view campo) {
+  const std::u16string texto = Trim(valor);
+  const size_t primeiro = std::min(texto.find_first_not_of(u'0'), texto.size());
+  if (!StrIsNumber(texto.empty() ? u"0" : texto) || static_cast<int>(texto.size() - primeiro) > tamanho)
+    throw Exception(Format(u"Código de barras do BANCO SANTANDER: %s \"%s\" deve ter até %d dígitos",
+                           {campo, valor, tamanho}));
+  return PadLeft(texto.substr(primeiro), tamanho, u'0');
+}
+
+// The payer's postal code as its eight digits (a lost leading zero put back), empty when none was
+// given. More digits are refused: the title would go to another address.
+std::u16string CEPSacado(const TZuvoSacado& s) {
+  const std::u16string digitos = OnlyNumber(s.CEP());
+  if (digitos.size() > 8)
+    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
+  return digitos.empty() ? digitos : PadLeft(digitos, 8, u'0');
+}
+
+// Days of an instruction, which the records carry in two digits.
+int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
+  if (dias > 99)
+    throw Exception(Format(u"%s em %d dias após o vencimento: a instrução comporta no máximo 99 dias",
+                           {instrucao, dias}));
+  return dias;
+}
+
+// A percentage (or a fixed fine) in hundredths, exact halves to the even value.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// The account digit of the CNAB 240 records, one numeral.
+std::u16string DigitoConta240(const TZuvoCedente& c) {
+  const std::u16string digito = OnlyNumber(c.ContaDigito());
+  if (digito.size() != 1 || Trim(c.ContaDigito()) != digito)
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido: deve ser um algarismo", {c.ContaDigito()}));
+  return digito;
+}
+
+// The transmission code of the CNAB 400 records: the bank's number for the beneficiary, digits only.
+std::u16string CodigoTransmissao400(const TZuvoCedente& c) {
+  const std::u16string codigo = Trim(c.CodigoTransmissao());
+  if (!codigo.empty() && !StrIsNumber(codigo))
+    throw Exception(Format(u"Código de transmissão \"%s\" inválido: deve ter somente dígitos", {codigo}));
+  if (codigo.size() > 20)
+    throw Exception(Format(u"Código de transmissão \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
+  return codigo;
+}
+
+char16_t UltimoCaractere(const std::u16string& texto) { return texto.empty() ? u' ' : texto.back(); }
+
+std::u16string LinhaMensagem(const TStringList& mensagem, int i) {
+  return i < mensagem.Count() ? mensagem[i] : std::u16string();
+}
+
+// The layout's maximum nosso número size goes back to 12 after each segment of a CNAB 240 return,
+// however the segment ended.
+class Tamanho12 {
+ public:
+  explicit Tamanho12(TZuvoBancoClass& banco) : banco_(banco) {}
+  ~Tamanho12() { banco_.SetTamanhoMaximoNossoNum(12); }
+  Tamanho12(const Tamanho12&) = delete;
+  Tamanho12& operator=(const Tamanho12&) = delete;
+
+ private:
+  TZuvoBancoClass& banco_;
+};
+
+}  // namespace
 
 TZuvoBancoSantander::TZuvoBancoSantander(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;
@@ -16,6 +311,770 @@ TZuvoBancoSantander::TZuvoBancoSantander(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 9;
   fpModuloMultiplicadorAtual = 0;
+}
+
+std::u16string TZuvoBancoSantander::VersaoDF() { return ZuvoBoleto().Configuracoes().WebService().VersaoDF(); }
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoSantander::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
+  if (Familia240(*this)) return nosso;
+  return PadLeft(nosso.size() > 7 ? nosso.substr(nosso.size() - 7) : nosso, 7, u'0');
+}
+
+std::u16string TZuvoBancoSantander::NossoNumero12(const TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
+  if (nosso.size() <= 12) return PadLeft(nosso, 12, u'0');
+  if (std::all_of(nosso.begin(), nosso.end() - 12, [](char16_t c) { return c == u'0'; }))
+    return nosso.substr(nosso.size() - 12);
+  throw Exception(Format(u"Nosso Número \"%s\" inválido: o BANCO SANTANDER numera os títulos com 12 dígitos", {nosso}));
+}
+
+std::u16string TZuvoBancoSantander::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string nosso = OnlyNumber(MontarCampoNossoNumero(ZuvoTitulo));
+  return u"9" + NumeroCodigoBarras(c.CodigoCedente(), 7, u"Código do cedente") + PadLeft(nosso, 13, u'0') + u"0" +
+         NumeroCodigoBarras(c.Modalidade(), 3, u"Modalidade");
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSantander::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  // The bank's older wallet numbers become the current ones, in the title itself.
+  int64_t carteira;
+  if (TryStrToInt64(ZuvoTitulo.Carteira(), carteira)) {
+    if (carteira == 4) ZuvoTitulo.SetCarteira(u"102");
+    else if (carteira == 5) ZuvoTitulo.SetCarteira(u"101");
+    else if (carteira == 6) ZuvoTitulo.SetCarteira(u"201");
+  }
+  const std::u16string nosso = NossoNumero12(ZuvoTitulo);
+  if (VersaoDF() == u"V1") return nosso;
+  return nosso + u" " + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoSantander::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+}
+
+// --- Record field rules -------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSantander::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& especie = ZuvoTitulo.EspecieDoc();
+  const std::u16string aparada = Trim(especie);
+  if (Familia240(*this)) {
+    for (const EspecieCodigo& e : kEspecies240)
+      if (e.especie == aparada) return std::u16string(e.codigo);
+    for (const EspecieCodigo& e : kEspecies240)
+      if (e.codigo == especie) return especie;
+    throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
+  }
+  for (const EspecieCodigo& e : kEspecies400)
+    if (e.especie == aparada) return std::u16string(e.codigo);
+  // Any other kind goes as typed; one of more than two characters would reach the bank as another.
+  if (especie.size() > 2) throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
+  return especie;
+}
+
+std::u16string TZuvoBancoSantander::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  if (!Familia240(*this)) {
+    if (!(t.DataProtesto() > 0) || !(t.DataProtesto() > t.Vencimento())) return u"00";
+    const int64_t dias = DiasInstrucao(DaysBetween(t.Vencimento(), t.DataProtesto()), u"Protesto");
+    // The protest instruction "06" goes into the first free instruction.
+    if (Trim(t.Instrucao1()) != u"06" && Trim(t.Instrucao2()) != u"06") {
+      if (!Trim(t.Instrucao1()).empty())
+        t.SetInstrucao2(u"06");
+      else
+        t.SetInstrucao1(u"06");
+    }
+    return IntToStrZero(dias, 2);
+  }
+
+  t.SetInstrucao1(Trim(t.Instrucao1()));
+  t.SetInstrucao2(Trim(t.Instrucao2()));
+  std::u16string dias = u"00";
+  if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
+    if (!MatchText(t.Instrucao1(), {u"0", u"1", u"2", u"3", u"9"})) t.SetInstrucao1(DefineTipoDiasProtesto(t));
+    dias = IntToStrZero(DiasInstrucao(t.DiasDeProtesto(), u"Protesto"), 2);
+  } else {
+    t.SetInstrucao1(u"0");
+  }
+  if (t.Instrucao2().empty())
+    t.SetInstrucao2(u"2");
+  else if (!MatchText(t.Instrucao2(), {u"1", u"2", u"3"}))
+    throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
+  return t.Instrucao1() + dias + t.Instrucao2();
+}
+
+std::u16string TZuvoBancoSantander::DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoCaracTitulo;
+  switch (ZuvoTitulo.CaracTitulo()) {
+    case tcCaucionada: return u"3";
+    case tcDescontada: return u"4";
+    case tcCaucionadaRapComReg: return u"6";
+    case tcVinculada:
+    case tcDireta:
+    case tcSimplesRapComReg: return u"5";
+    default: return u"1";
+  }
+}
+
+std::u16string TZuvoBancoSantander::DefineTipoDiasProtesto(TZuvoTitulo& ZuvoTitulo) {
+  switch (ZuvoTitulo.TipoDiasProtesto()) {
+    case TZuvoTipoDiasIntrucao::diCorridos: return u"1";
+    case TZuvoTipoDiasIntrucao::diUteis: return u"2";
+    default: return u"0";
+  }
+}
+
+std::u16string TZuvoBancoSantander::DefineTipoCarteira(TZuvoTitulo&) {
+  return Cedente().TipoCarteira() == TZuvoTipoCarteira::tctRegistrada ? u"1" : u"2";
+}
+
+std::u16string TZuvoBancoSantander::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  const bool c101 = carteira == u"101" || carteira == u"005";
+  if (c101 && Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite) return u"1";
+  if (c101) return u"5";
+  if (carteira == u"201" || carteira == u"006") return u"6";
+  if (carteira == u"102" || carteira == u"004") return u"4";
+  return carteira.empty() ? u"0" : carteira.substr(0, 1);
+}
+
+std::u16string TZuvoBancoSantander::MontaInstrucoes1CNAB240(TZuvoTitulo& ZuvoTitulo) {
+  const TStringList& m = ZuvoTitulo.Mensagem();
+  return PadRight(LinhaMensagem(m, 0), 40) + PadRight(LinhaMensagem(m, 1), 40);
+}
+
+std::u16string TZuvoBancoSantander::MontaInstrucoes2CNAB240(TZuvoTitulo& ZuvoTitulo) {
+  const TStringList& m = ZuvoTitulo.Mensagem();
+  std::u16string texto;
+  for (int i = 2; i < std::min(m.Count(), 7); ++i) texto += PadRight(m[i], 40);
+  return PadRight(texto, 200);
+}
+
+// --- CNAB 240 remittance ------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& transmissao = c.CodigoTransmissao();
+  const TDateTime hoje = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 16)
+      .L(17, 17, DefineTipoInscricao())
+      .NDigitos(18, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Direita(33, 47, Cabe(transmissao, 33, 47, u"Código de transmissão"))
+      .Brancos(48, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, fpNome)
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, hoje, u"ddmmyyyy")
+      .Brancos(152, 157)
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do layout do arquivo")
+      .Brancos(167, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Brancos(34, 53)
+      .Direita(54, 68, Cabe(transmissao, 54, 68, u"Código de transmissão"))
+      .Brancos(69, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, hoje, u"ddmmyyyy")
+      .Brancos(200, 240);
+
+  return std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto();
+}
+
+std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string digitoConta = DigitoConta240(c);
+  const std::u16string digito = CalcularDigitoVerificador(t);
+  const std::u16string especie = DefineEspecieDoc(t);
+  // Interest below a cent (at the layout's decimals) is no interest at all.
+  const bool semJuros = !(TruncTo(t.ValorMoraJuros().ToDouble(), fpCasasDecimaisMoraJuros) > 0);
+  const std::u16string codigoJuros = semJuros ? u"3" : DefineCodigoMoraJuros(t);
+  const std::u16string dataJuros = semJuros ? u"00000000" : DefineDataMoraJuros(t, u"ddmmyyyy");
+  const std::u16string protesto = InstrucoesProtesto(t);
+  const int64_t diasBaixa = t.DataBaixa() > 0 ? DiasInstrucao(DaysBetween(t.DataBaixa(), t.Vencimento()), u"Baixa") : 0;
+  const std::u16string cep = CEPSacado(s);
+
+  // Segments are numbered across the whole batch; the count is kept only once the group is whole.
+  int sequencia = fpQtdRegsLote;
+  auto segmento = [&](const char16_t* letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero).L(4, 7, u"0001").L(8, 8, u"3").N(9, 13, ++sequencia).L(14, 14, letra).Brancos(15, 15)
+        .L(16, 17, instrucao);
+    return r;
+  };
+
+  TRegistro p = segmento(u"P");
+  p.NDigitos(18, 21, c.Agencia(), u"Agência")
+      .A(22, 22, Cabe(c.AgenciaDigito(), 22, 22, u"Dígito da agência"))
+      .NDigitos(23, 31, c.Conta(), u"Conta")
+      .L(32, 32, digitoConta)
+      .NDigitos(33, 41, c.Conta(), u"Conta")
+      .L(42, 42, digitoConta)
+      .Brancos(43, 44)
+      .NDigitos(45, 57, t.NossoNumero() + digito, u"Nosso Número")
+      .L(58, 58, DefineCaracTitulo(t))
+      .L(59, 59, DefineTipoCarteira(t))
+      .L(60, 60, DefineTipoDocumento())
+      .Brancos(61, 62)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 104, u"0000")
+      .L(105, 105, u"0")
+      .Brancos(106, 106)
+      .L(107, 108, especie)
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, codigoJuros)
+      .L(119, 126, dataJuros);
+  if (codigoJuros == u"2")
+    p.L(127, 141, FormatarMoraJurosRemessa(15, t));
+  else
+    p.Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora");
+  p.L(142, 142, DefineCodigoDesconto(t))
+      .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
+      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero())
+      .A(221, 224, protesto)
+      .L(225, 225, u"0")
+      .N(226, 227, diasBaixa)
+      .L(228, 229, u"00")
+      .Brancos(230, 240);
+  std::u16string texto = std::move(p).Texto();
+  // Any instruction other than an entry changes a title the bank already has: segment P alone.
+  if (instrucao != u"01") {
+    fpQtdRegsLote = sequencia;
+    return texto;
+  }
+
+  TRegistro q = segmento(u"Q");
+  q.L(18, 18, Copy(DefineTipoSacado(t), 2, 1))
+      .NDigitos(19, 33, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .A(34, 73, Trim(s.NomeSacado()))
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, Trim(s.Bairro()))
+      .N(129, 133, Copy(cep, 1, 5))
+      .N(134, 136, Copy(cep, 6, 3))
+      .A(137, 151, Trim(s.Cidade()))
+      .A(152, 153, s.UF())
+      .L(154, 154, DefineTipoSacadoAvalista(t))
+      .NDigitos(155, 169, SemLetras(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+                u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .L(210, 212, u"000")
+      .L(213, 215, u"000")
+      .L(216, 218, u"000")
+      .L(219, 221, u"000")
+      .Brancos(222, 240);
+  texto += u"\r\n" + std::move(q).Texto();
+
+  if (t.PercentualMulta() > 0) {
+    // A further discount goes only with its kind; a kind without a date or value sends zeros.
+    auto dataDesconto = [](TZuvoTipoDesconto tipo, TDateTime data) {
+      return tipo != tdNaoConcederDesconto && data > 0 ? data : 0;
+    };
+    auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
+      return tipo != tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
+    };
+    TRegistro r = segmento(u"R");
+    r.L(18, 18, TipoDescontoToString(t.TipoDesconto2()))
+        .Data(19, 26, dataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
+        .Valor(27, 41, valorDesconto(t.TipoDesconto2(), t.ValorDesconto2()), u"Desconto 2")
+        .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
+        .Data(43, 50, dataDesconto(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
+        .Valor(51, 65, valorDesconto(t.TipoDesconto3(), t.ValorDesconto3()), u"Desconto 3")
+        .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+        // A fine without a date of its own applies from the day after the due date.
+        .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+        .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+        .Brancos(90, 99)
+        .L(100, 179, MontaInstrucoes1CNAB240(t))
+        .Brancos(180, 240);
+    texto += u"\r\n" + std::move(r).Texto();
+  }
+
+  const TZuvoBoletoChavePIX& pix = c.PIX();
+  if (pix.TipoChave != TZuvoPIXTipoChave::tchNenhuma) {
+    using enum TZuvoPIXTipoChave;
+    const char16_t* tipoChave = pix.TipoChave == tchCPF        ? u"1"
+                                : pix.TipoChave == tchCNPJ     ? u"2"
+                                : pix.TipoChave == tchCelular  ? u"3"
+                                : pix.TipoChave == tchEmail    ? u"4"
+                                                               : u"5";
+    TRegistro y = segmento(u"Y");
+    y.L(18, 19, u"03")
+        .Brancos(20, 80)
+        .L(81, 81, tipoChave)
+        .A(82, 158, Cabe(pix.Chave, 82, 158, u"Chave PIX"))
+        .A(159, 193, Cabe(t.QrCode().txId(), 159, 193, u"Identificador (TXID) do PIX"))
+        .Brancos(194, 240);
+    texto += u"\r\n" + std::move(y).Texto();
+  }
+
+  TRegistro sg = segmento(u"S");
+  sg.L(18, 18, u"2").L(19, 218, MontaInstrucoes2CNAB240(t)).Brancos(219, 240);
+  texto += u"\r\n" + std::move(sg).Texto();
+
+  fpQtdRegsLote = sequencia;
+  return texto;
+}
+
+std::u16string TZuvoBancoSantander::GerarRegistroTrailler240(TStringList&) {
+  // The batch ends here whatever happens: the next remittance must not inherit these counts.
+  const int64_t segmentos = fpQtdRegsLote;
+  fpQtdRegsLote = 0;
+  fpQtdRegsCobranca = 0;
+  fpVlrRegsCobranca = Currency();
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, segmentos + 2, u"Quantidade de registros do lote")
+      .Brancos(24, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, segmentos + 4, u"Quantidade de registros do arquivo")
+      .Brancos(30, 240);
+
+  return std::move(lote).Texto() + u"\r\n" + std::move(arquivo).Texto();
+}
+
+// --- CNAB 400 remittance ------------------------------------------------------------------------
+
+void TZuvoBancoSantander::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  // The running total of the document values belongs to this file alone.
+  fpVlrRegsCobranca = Currency();
+
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .N(27, 46, CodigoTransmissao400(c))
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, u"SANTANDER")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Zeros(101, 116)
+      .Brancos(117, 391)
+      .L(392, 394, u"000")
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string transmissao = CodigoTransmissao400(c);
+
+  const int64_t carteira = StrToInt64Def(DefineCarteira(t), 0);
+  fpVlrRegsCobranca += t.ValorDocumento();
+  const std::u16string digito = CalcularDigitoVerificador(t);
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string especie = DefineEspecieDoc(t);
+  // May write "06" into Instrucao1 or Instrucao2, read below.
+  const std::u16string diasProtesto = InstrucoesProtesto(t);
+  const std::u16string instrucao1 = Trim(t.Instrucao1());
+  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  const TDateTime desde2000 = EncodeDate(2000, 1, 1);
+  const std::u16string cep = CEPSacado(s);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"02" : u"01")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(18, 37, PadRight(transmissao, 20, u'0'))
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
+      .L(70, 70, digito)
+      .Data(71, 76, t.DataAbatimento() >= desde2000 ? t.DataAbatimento() : 0, u"ddmmyy")
+      .Brancos(77, 77)
+      .L(78, 78, t.PercentualMulta() > 0 ? u"4" : u"0")
+      .N(79, 82, Centesimos(t.PercentualMulta()), u"Multa")
+      .L(83, 84, u"00")
+      .Zeros(85, 97)
+      .Brancos(98, 101)
+      .Data(102, 107, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .N(108, 108, carteira, u"Carteira")
+      .L(109, 110, instrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"033");
+  // Only wallet 5 names the collecting agency.
+  if (carteira == 5)
+    r.NDigitos(143, 146, c.Agencia(), u"Agência").A(147, 147, Cabe(c.AgenciaDigito(), 147, 147, u"Dígito da agência"));
+  else
+    r.Zeros(143, 147);
+  r.Direita(148, 149, especie)
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .N(157, 158, Cabe(instrucao1, 157, 158, u"Instrução 1"))
+      .N(159, 160, Cabe(instrucao2, 159, 160, u"Instrução 2"))
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, t.DataDesconto() >= desde2000 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .L(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, s.Bairro())
+      .A(327, 334, cep)
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.Avalista())
+      .L(382, 383, u" I")
+      .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
+      .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+      .Brancos(386, 391)
+      .L(392, 393, diasProtesto)
+      .Brancos(394, 394)
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  // One message record for every line of the title's message.
+  for (const std::u16string& linha : t.Mensagem()) {
+    TRegistro m(400);
+    m.L(1, 1, u"2")
+        .Brancos(2, 17)
+        .N(18, 37, transmissao)
+        .Brancos(38, 47)
+        .L(48, 49, u"01")
+        .A(50, 99, linha)
+        .Brancos(100, 382)
+        .L(383, 383, u"I")
+        .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
+        .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+        .Brancos(386, 394)
+        .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+    aRemessa.Add(UpperCase(std::move(m).Texto()));
+  }
+}
+
+void TZuvoBancoSantander::GerarRegistroTrailler400(TStringList& ARemessa) {
+  const int64_t ultimo = ARemessa.Count() > 0 ? LerInteiro(ARemessa[ARemessa.Count() - 1], 395, 400) : 0;
+  const Currency total = fpVlrRegsCobranca;
+  fpVlrRegsCobranca = Currency();
+
+  TRegistro r(400);
+  r.L(1, 1, u"9")
+      .N(2, 7, ultimo + 1, u"Quantidade de registros")
+      .Valor(8, 20, total, u"Valor total dos títulos")
+      .Zeros(21, 394)
+      .N(395, 400, int64_t{ARemessa.Count()} + 1, u"Sequência do registro");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSantander::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
+  fpTamanhoMaximoNossoNum = ZuvoBoleto().LerNossoNumeroCompleto() ? 13 : 12;
+  return LerCampoTamanho(Retorno, DefinePosicaoNossoNumeroRetorno(), fpTamanhoMaximoNossoNum);
+}
+
+int TZuvoBancoSantander::DefinePosicaoNossoNumeroRetorno() { return Familia240(*this) ? 41 : 63; }
+
+void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do banco\r\n" + fpNome));
+
+  const bool fisica = LerCampo(h, 17, 17) == u"1";
+  const std::u16string documento = fisica ? LerCampo(h, 22, 32) : LerCampo(h, 19, 32);
+  const std::u16string agencia = LerCampo(h, 33, 36);
+  const std::u16string conta = PadLeft(OnlyNumber(LerCampo(h, 38, 46)), fpTamanhoConta, u'0');
+  ValidarDadosRetorno(agencia, conta, documento, false);
+
+  // Changed on a copy and replaced whole: a document that fails its check leaves the beneficiary
+  // as it was. The person kind comes first, since it tells whether the document is a CPF or a CNPJ.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(LerCampo(h, 73, 102));
+  cedente.SetCodigoCedente(LerCampo(h, 53, 61));
+  cedente.SetCNPJCPF(documento);
+  cedente.SetAgencia(agencia);
+  cedente.SetAgenciaDigito(LerCampo(h, 37, 37));
+  cedente.SetConta(conta);
+  cedente.SetContaDigito(LerCampo(h, 47, 47));
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+
+  // A segment T opens a title, the U and Y segments after it complete it; segments before the
+  // first T have no title to fill. Headers and trailers of batch and file are told by their
+  // record type, wherever they stand.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const Tamanho12 volta(*this);
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      titulo = &boleto.CriarTituloNaLista();
+      LerSegmentoT(*titulo, linha);
+    } else if (titulo != nullptr && segmento == u"U") {
+      LerSegmentoU(*titulo, linha);
+    } else if (titulo != nullptr && segmento == u"Y") {
+      LerSegmentoY(*titulo, linha);
+    }
+  }
+}
+
+void TZuvoBancoSantander::LerSegmentoT(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  Titulo.SetNossoNumero(DefineNossoNumeroRetorno(Linha));
+  Titulo.SetNumeroDocumento(LerCampo(Linha, 55, 69));
+  Titulo.SetSeuNumero(LerCampo(Linha, 101, 125));
+  Titulo.SetCarteira(LerCampo(Linha, 54, 54));
+  Titulo.SetVencimento(LerData(Linha, 70, 77, u"ddmmyyyy"));
+  Titulo.SetValorDocumento(LerValor(Linha, 78, 92));
+  Titulo.SetValorDespesaCobranca(LerValor(Linha, 194, 208));
+
+  TZuvoSacado& s = Titulo.Sacado();
+  if (LerCampo(Linha, 128, 128) == u"1") {
+    s.SetPessoa(TZuvoPessoa::pFisica);
+    s.SetCNPJCPF(Trim(LerCampo(Linha, 133, 143)));
+  } else {
+    s.SetPessoa(TZuvoPessoa::pJuridica);
+    s.SetCNPJCPF(Trim(LerCampo(Linha, 129, 143)));
+  }
+  s.SetNomeSacado(Trim(LerCampo(Linha, 144, 183)));
+
+  DoVerOcorrencia(Titulo, Linha);
+}
+
+void TZuvoBancoSantander::DoVerOcorrencia(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  // Every code goes through the bank's table, so an event the table does not know keeps its own
+  // code instead of passing for the title's registration.
+  const std::u16string codigo = LerCampo(Linha, 16, 17);
+  DefineOcorrenciaRetorno(Titulo, codigo);
+  // Rejections, settlements and write-offs carry up to five reasons.
+  if (!MatchText(codigo, {u"03", u"06", u"09", u"17", u"26", u"30"})) return;
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 209; ini <= 217; ini += 2) {
+    const int64_t motivo = LerInteiro(Linha, ini, ini + 1);
+    if (motivo <= 0) continue;
+    Titulo.MotivoRejeicaoComando().Add(LerCampo(Linha, ini, ini + 1));
+    Titulo.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(motivo)));
+  }
+}
+
+void TZuvoBancoSantander::LerSegmentoU(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  Titulo.SetValorMoraJuros(LerValor(Linha, 18, 32));
+  Titulo.SetValorDesconto(LerValor(Linha, 33, 47));
+  Titulo.SetValorAbatimento(LerValor(Linha, 48, 62));
+  Titulo.SetValorIOF(LerValor(Linha, 63, 77));
+  Titulo.SetValorPago(LerValor(Linha, 78, 92));
+  Titulo.SetValorRecebido(LerValor(Linha, 93, 107));
+  Titulo.SetValorOutrasDespesas(LerValor(Linha, 108, 122));
+  Titulo.SetValorOutrosCreditos(LerValor(Linha, 123, 137));
+  Titulo.SetDataOcorrencia(LerData(Linha, 138, 145, u"ddmmyyyy"));
+  Titulo.SetDataCredito(LerData(Linha, 146, 153, u"ddmmyyyy"));
+}
+
+void TZuvoBancoSantander::LerSegmentoY(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  if (LerCampo(Linha, 18, 19) != u"03") return;
+  const std::u16string url = Trim(LerCampo(Linha, 82, 158));
+  const std::u16string txId = Trim(LerCampo(Linha, 159, 193));
+  // A PIX segment without its data, or with data the BR Code refuses, leaves the title without
+  // PIX data: the payments in the rest of the file still have to be read.
+  if (url.empty() || txId.empty()) return;
+  try {
+    Titulo.QrCode().PIXQRCodeDinamico(url, txId, Titulo);
+  } catch (const EZuvoException&) {
+  }
+}
+
+void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  const int64_t banco = LerInteiro(h, 77, 79, -1);
+  if (banco != fpNumero && banco != 353)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const TDateTime data = LerData(h, 95, 100, u"ddmmyy");
+  boleto.SetDataCreditoLanc(data);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+
+  // The beneficiary's agency, account and document travel in the details; the first one tells
+  // them. A file without details (header and trailer alone) leaves the beneficiary as it was.
+  const std::u16string* detalhe = nullptr;
+  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
+    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
+  if (detalhe != nullptr) {
+    const std::u16string& d = *detalhe;
+    const bool fisica = LerInteiro(d, 2, 3) == 1;
+    const std::u16string documento = fisica ? LerCampo(d, 7, 17) : LerCampo(d, 4, 17);
+    const std::u16string agencia = Trim(LerCampo(d, 18, 21));
+    const std::u16string conta = PadLeft(OnlyNumber(Trim(LerCampo(d, 22, 29)) + LerCampo(d, 384, 384)), 11, u'0');
+    ValidarDadosRetorno(agencia, conta, documento, false);
+
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
+    cedente.SetCNPJCPF(documento);
+    cedente.SetAgencia(agencia);
+    // The file carries no agency digit: the beneficiary's own stays, unless the host asked for the
+    // beneficiary of the file.
+    if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(LerCampo(d, 385, 385));
+    cedente.SetCodigoCedente(LerCampo(h, 109, 117));
+    Cedente() = cedente;
+  }
+  boleto.SetDataArquivo(data);
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) == u"1") LerDetalhe400(boleto.CriarTituloNaLista(), linha);
+  }
+}
+
+void TZuvoBancoSantander::LerDetalhe400(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  TZuvoTitulo& t = Titulo;
+  t.SetSeuNumero(LerCampo(Linha, 38, 62));
+  t.SetNossoNumero(LerCampo(Linha, 63, 69));
+  t.SetCarteira(LerCampo(Linha, 108, 108));
+  DefineOcorrenciaRetorno(t, LerCampo(Linha, 109, 110));
+  t.SetDataOcorrencia(LerData(Linha, 111, 116, u"ddmmyy"));
+  t.SetNumeroDocumento(LerCampo(Linha, 117, 126));
+
+  if (LerInteiro(Linha, 135, 136) > 0) {
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    for (int ini = 137; ini <= 143; ini += 3) {
+      const std::u16string motivo = LerCampo(Linha, ini, ini + 2);
+      // A blank reason, or one past the end of a short line, is no reason.
+      if (Trim(motivo).empty()) continue;
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(
+          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 3))));
+    }
+  }
+
+  t.SetVencimento(LerData(Linha, 147, 152, u"ddmmyy"));
+  t.SetValorDocumento(LerValor(Linha, 153, 165));
+  t.SetEspecieDoc(CodEspecieDocToTipo(LerCampo(Linha, 174, 175)));
+  t.SetValorDespesaCobranca(LerValor(Linha, 176, 188));
+  t.SetValorOutrasDespesas(LerValor(Linha, 189, 201));
+  // Interest and fine arrive apart; the title holds them together.
+  t.SetValorMoraJuros(LerValor(Linha, 202, 214) + LerValor(Linha, 267, 279));
+  t.SetValorIOF(LerValor(Linha, 215, 227));
+  t.SetValorAbatimento(LerValor(Linha, 228, 240));
+  t.SetValorDesconto(LerValor(Linha, 241, 253));
+  t.SetValorRecebido(LerValor(Linha, 254, 266));
+  t.SetValorOutrosCreditos(LerValor(Linha, 280, 292));
+  t.SetAceite(LerCampo(Linha, 294, 294) == u"N" ? TZuvoAceiteTitulo::atNao : TZuvoAceiteTitulo::atSim);
+  if (LerInteiro(Linha, 296, 301) != 0) t.SetDataCredito(LerData(Linha, 296, 301, u"ddmmyy"));
+  t.Sacado().SetNomeSacado(LerCampo(Linha, 302, 337));
+}
+
+std::u16string TZuvoBancoSantander::CodEspecieDocToTipo(const std::u16string& CodEspecie) {
+  const char16_t* especie = Texto(kEspeciesRetorno400, StrToIntDef(CodEspecie, 0));
+  return especie ? especie : u"";
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado =
+      PorCodigo(Familia240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoSantander::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado =
+      PorTipo(Familia240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
+  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoSantander::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+  const char16_t* texto =
+      Texto(Familia240(*this) ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
+  if (!texto) texto = Texto(kDescricaoComum, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (!Familia240(*this)) {
+    const char16_t* texto = Texto(kMotivos400, CodMotivo);
+    return texto ? ZuvoStr(texto) : IntToStrZero(CodMotivo, 3) + ZuvoStr(u" - Outros Motivos");
+  }
+  switch (TipoOcorrencia) {
+    case toRetornoComandoRecusado:
+    case toRetornoRegistroRecusado: {
+      const char16_t* texto = Texto(kMotivosRecusa240, CodMotivo);
+      return texto ? ZuvoStr(texto) : std::u16string();
+    }
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoEmCartorio:
+    case toRetornoLiquidadoPorConta:
+    case toRetornoLiquidadoSaldoRestante:
+    case toRetornoLiquidadoSemRegistro: {
+      const char16_t* texto = Texto(kMotivosLiquidacao240, CodMotivo);
+      return texto ? ZuvoStr(texto) : std::u16string();
+    }
+    default: return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
+  }
+}
+
+TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  for (const TipoRemessa& r : kRemessa)
+    if (r.codigo240 == CodOcorrencia) return r.tipo;
+  return toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoSantander::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = Familia240(*this);
+  for (const TipoRemessa& r : kRemessa)
+    if (r.tipo == TipoOcorrencia) return IntToStrZero(c240 ? r.codigo240 : r.codigo400, 2);
+  return u"01";
 }
 
 }  // namespace tavro

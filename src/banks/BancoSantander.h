@@ -1,5 +1,9 @@
 #pragma once
-// Banco Santander, bank 033-7.
+// Banco Santander, bank 033-7. The base class's barcode assembly, digitable line and check-digit
+// procedure serve this bank with its own weights and free field; the layout writes its own records
+// of both families and reads both return families itself, PIX segment included.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
@@ -8,6 +12,72 @@ namespace tavro {
 class TZuvoBancoSantander : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoSantander(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // CNAB 400 checks the last 7 digits of the nosso número, CNAB 240 all of them.
+  std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  // Converts the title's wallet first (4, 5 and 6 become 102, 101 and 201).
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Record field rules (both families) -------------------------------------------------------
+  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  // Rewrites the title's Instrucao1/Instrucao2 (trimmed, defaulted, "06" for a protest).
+  std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineTipoDiasProtesto(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineTipoCarteira(TZuvoTitulo& ZuvoTitulo);
+  // The one-character wallet code of the CNAB 400 detail.
+  std::u16string DefineCarteira(TZuvoTitulo& ZuvoTitulo);
+  // Message lines 1 and 2 (80 characters) and 3 to 7 (200 characters) of the CNAB 240 segments.
+  std::u16string MontaInstrucoes1CNAB240(TZuvoTitulo& ZuvoTitulo);
+  std::u16string MontaInstrucoes2CNAB240(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+  // Sets the maximum nosso número size to 13 (LerNossoNumeroCompleto) or 12 before reading it.
+  std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
+  // The document kind of a CNAB 400 return code ("07" is "LS").
+  std::u16string CodEspecieDocToTipo(const std::u16string& CodEspecie);
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+ protected:
+  // The component's web-service version: "V1" prints and encodes the nosso número without its
+  // check digit.
+  std::u16string VersaoDF();
+
+  // The title's nosso número as the 12 digits the bank numbers with; leading zeros beyond them
+  // may go, a significant digit may not.
+  std::u16string NossoNumero12(const TZuvoTitulo& ZuvoTitulo);
+
+  // Segment T, U and Y lines of a CNAB 240 return into the title.
+  void LerSegmentoT(TZuvoTitulo& Titulo, const std::u16string& Linha);
+  void LerSegmentoU(TZuvoTitulo& Titulo, const std::u16string& Linha);
+  void LerSegmentoY(TZuvoTitulo& Titulo, const std::u16string& Linha);
+  // The occurrence of a segment T line and, for rejections and settlements, its reasons.
+  void DoVerOcorrencia(TZuvoTitulo& Titulo, const std::u16string& Linha);
+  // One CNAB 400 return detail into a new title.
+  void LerDetalhe400(TZuvoTitulo& Titulo, const std::u16string& Linha);
 };
 
 }  // namespace tavro

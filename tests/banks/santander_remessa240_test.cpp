@@ -1,0 +1,157 @@
+// Santander CNAB 240 remittance rules: segments numbered across the batch, the segments a title
+// gets, the interest fields and what the records refuse. Every record is compared whole with the
+// bank's table in the exports test.
+
+#include <functional>
+#include <vector>
+
+#include "banks/santander_cenario.h"
+
+namespace tavro::teste_santander {
+namespace {
+
+using enum TZuvoLayoutRemessa;
+
+class SantanderRemessa240 : public CenarioSantander {
+ protected:
+  SantanderRemessa240() { Familia(c240); }
+
+  // The records in file order, as the driver collects them (one entry for the headers, one per
+  // title, one for the trailers) split into lines. `antes` runs before each title's group.
+  std::vector<std::u16string> Gerar(std::initializer_list<TZuvoTitulo*> titulos, int numero = 7,
+                                    const std::function<void(TZuvoTitulo&)>& antes = {}) {
+    TStringList entradas;
+    entradas.Add(Santander().GerarRegistroHeader240(numero));
+    for (TZuvoTitulo* t : titulos) {
+      if (antes) antes(*t);
+      entradas.Add(Santander().GerarRegistroTransacao240(*t));
+    }
+    entradas.Add(Santander().GerarRegistroTrailler240(entradas));
+    TStringList linhas;
+    linhas.SetText(entradas.Text());
+    std::vector<std::u16string> out(linhas.begin(), linhas.end());
+    for (const std::u16string& l : out) EXPECT_EQ(l.size(), 240u);
+    return out;
+  }
+
+  // A title for entry with interest, discount, rebate, write-off date, guarantor, a 2 per cent fine,
+  // a second discount and three message lines.
+  TZuvoTitulo& TituloCompleto() {
+    TZuvoTitulo& t = Titulo();
+    t.SetValorMoraJuros(Currency::FromCents(50));
+    t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+    t.SetValorDesconto(Currency::FromCents(1000));
+    t.SetDataDesconto(EncodeDate(2024, 4, 5));
+    t.SetValorAbatimento(Currency::FromCents(500));
+    t.SetDataBaixa(EncodeDate(2024, 4, 20));
+    t.SetPercentualMulta(2);
+    t.SetDataMulta(EncodeDate(2024, 4, 11));
+    t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+    t.SetDataDesconto2(EncodeDate(2024, 4, 1));
+    t.SetValorDesconto2(Currency::FromCents(300));
+    t.SetTipoDesconto3(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+    t.Mensagem().SetText(u"Linha um\r\nLinha dois\r\nLinha tres");
+    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+    a.SetPessoa(TZuvoPessoa::pJuridica);
+    a.SetCNPJCPF(u"12.345.678/0001-95");
+    a.SetNomeAvalista(u"Avalista SA");
+    t.RetornoWeb().DadosRet.SettxId(u"TX123");
+    return t;
+  }
+};
+
+// Two titles for entry: the first with a fine and a PIX key, the second with neither (the key is
+// the beneficiary's, taken away between the two). Segments are numbered across the batch.
+TEST_F(SantanderRemessa240, SequenciaEContagensDoLote) {
+  TZuvoTitulo& com = TituloCompleto();
+  TZuvoTitulo& sem = Titulo(u"1234568");
+  sem.Mensagem().SetText(u"Linha um\r\nLinha dois");
+  int n = 0;
+  const auto r = Gerar({&com, &sem}, 7, [&](TZuvoTitulo&) {
+    Cedente().PIX() = n++ == 0 ? TZuvoBoletoChavePIX{TZuvoPIXTipoChave::tchCPF, u"12345678909"} : TZuvoBoletoChavePIX{};
+  });
+  ASSERT_EQ(r.size(), 12u);
+  std::u16string sequencia;
+  for (size_t i = 2; i <= 9; ++i) sequencia += Col(r[i], 9, 14) + u" ";
+  EXPECT_EQ(sequencia, u"00001P 00002Q 00003R 00004Y 00005S 00006P 00007Q 00008S ");
+  EXPECT_EQ(Col(r[5], 81, 92), u"1" u"12345678909");
+  // Two message lines and no fine: no segment R, and segment S is blank.
+  EXPECT_EQ(Col(r[9], 18, 240), u"2" + Brancos(222));
+  EXPECT_EQ(Col(r[10], 18, 23), u"000010");
+  EXPECT_EQ(Col(r[11], 18, 29), u"000001" u"000012");
+
+  // The trailer set the counts back to zero: the next file numbers from 1 again.
+  const auto seguinte = Gerar({&sem});
+  EXPECT_EQ(Col(seguinte[2], 9, 14), u"00001P");
+  EXPECT_EQ(Col(seguinte[5], 18, 23), u"000005");
+}
+
+TEST_F(SantanderRemessa240, InstrucaoQueNaoEEntradaLevaSoOSegmentoP) {
+  TZuvoTitulo& t = TituloCompleto();
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
+  const auto r = Gerar({&t});
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(Col(r[2], 1, 17), u"033" u"0001" u"3" u"00001" u"P" u" " u"02");
+  EXPECT_EQ(Col(r[3], 18, 29), u"000003" u"      ");
+}
+
+TEST_F(SantanderRemessa240, JurosConformeOCodigo) {
+  struct Caso {
+    const char* caso;
+    Currency valor;
+    TZuvoCodigoJuros codigo;
+    const char16_t* campo;  // columns 118-141
+  } casos[] = {
+      {"less than a cent", Currency::FromRaw(40), TZuvoCodigoJuros::cjValorDia, u"3" u"00000000" u"000000000000000"},
+      {"amount a day", Currency::FromCents(123), TZuvoCodigoJuros::cjValorDia,
+       u"1" u"11042024" u"000000000000123"},
+      {"monthly rate", Currency::FromCents(250), TZuvoCodigoJuros::cjTaxaMensal,
+       u"2" u"11042024" u"000000000000250"},
+  };
+  for (const Caso& caso : casos) {
+    TZuvoTitulo& t = Titulo();
+    t.SetValorMoraJuros(caso.valor);
+    t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+    t.SetCodigoMoraJuros(caso.codigo);
+    EXPECT_EQ(Col(Gerar({&t})[2], 118, 141), caso.campo) << caso.caso;
+  }
+}
+
+// What the segments cannot carry faithfully stops the remittance with a message naming it.
+TEST_F(SantanderRemessa240, RecusasDoRegistro) {
+  struct Caso {
+    const char* caso;
+    std::function<void(TZuvoTitulo&, TZuvoCedente&)> muda;
+    const char16_t* mensagem;
+  } casos[] = {
+      {"unknown kind of document", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetEspecieDoc(u"XX"); },
+       u"Espécie de documento informada incorretamente!"},
+      {"write-off code", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetInstrucao2(u"5"); },
+       u"Código de Baixa/Devolução informado incorretamente!"},
+      {"payer document with letters", [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-35"); },
+       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-35\" contém letras: não pode ser gravado na remessa"},
+      {"postal code of nine digits", [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCEP(u"01310-1000"); },
+       u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos"},
+      {"account digit that is no numeral", [](TZuvoTitulo&, TZuvoCedente& c) { c.SetContaDigito(u"X"); },
+       u"Dígito da conta \"X\" inválido: deve ser um algarismo"},
+      {"PIX key longer than its field",
+       [](TZuvoTitulo&, TZuvoCedente& c) { c.PIX() = {TZuvoPIXTipoChave::tchEmail, std::u16string(78, u'a')}; },
+       nullptr},
+      {"write-off 100 days after the due date",
+       [](TZuvoTitulo& t, TZuvoCedente&) { t.SetDataBaixa(EncodeDate(2024, 7, 19)); },
+       u"Baixa em 100 dias após o vencimento: a instrução comporta no máximo 99 dias"},
+  };
+  for (const Caso& caso : casos) {
+    Cedente().SetContaDigito(u"7");
+    Cedente().PIX() = {};
+    TZuvoTitulo& t = Titulo();
+    caso.muda(t, Cedente());
+    const std::u16string esperado =
+        caso.mensagem ? std::u16string(caso.mensagem)
+                      : u"Chave PIX \"" + std::u16string(78, u'a') + u"\" não cabe nas posições 82 a 158 do registro (77 posições)";
+    EXPECT_EQ(Falha([&] { Santander().GerarRegistroTransacao240(t); }), esperado) << caso.caso;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::teste_santander

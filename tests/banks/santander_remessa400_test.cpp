@@ -1,0 +1,113 @@
+// Santander CNAB 400 remittance rules: the running total, wallet codes, dates, kinds and postal
+// codes of the type 1 record, and what it refuses. Every record is compared whole with the bank's
+// table in the exports test.
+
+#include <vector>
+
+#include "banks/santander_cenario.h"
+
+namespace tavro::teste_santander {
+namespace {
+
+using enum TZuvoLayoutRemessa;
+
+class SantanderRemessa400 : public CenarioSantander {
+ protected:
+  SantanderRemessa400() { Familia(c400); }
+
+  std::vector<std::u16string> Gerar(std::initializer_list<TZuvoTitulo*> titulos) {
+    TStringList l;
+    Santander().GerarRegistroHeader400(7, l);
+    for (TZuvoTitulo* t : titulos) Santander().GerarRegistroTransacao400(*t, l);
+    Santander().GerarRegistroTrailler400(l);
+    for (const std::u16string& linha : l) EXPECT_EQ(linha.size(), 400u);
+    return {l.begin(), l.end()};
+  }
+
+  // The type 1 record of a title written after a header.
+  std::u16string Detalhe(TZuvoTitulo& t) {
+    TStringList l;
+    l.Add(u"header");
+    Santander().GerarRegistroTransacao400(t, l);
+    return l[1];
+  }
+};
+
+// The running total is the current file's: a file stopped half-way leaves nothing behind.
+TEST_F(SantanderRemessa400, TotalNaoPassaDeUmArquivoAoSeguinte) {
+  TZuvoTitulo& a = Titulo();
+  TStringList interrompido;
+  Santander().GerarRegistroHeader400(1, interrompido);
+  Santander().GerarRegistroTransacao400(a, interrompido);
+  TZuvoTitulo& b = Titulo(u"1234568", Currency::FromCents(10000));
+  EXPECT_EQ(Col(Gerar({&b}).back(), 8, 20), u"0000000010000");
+  EXPECT_EQ(Col(Gerar({&b}).back(), 8, 20), u"0000000010000");
+}
+
+TEST_F(SantanderRemessa400, CarteiraDefineOCodigoEAAgencia) {
+  struct Caso {
+    TZuvoResponEmissao respon;
+    const char16_t* carteira;
+    const char16_t* campo108;
+    const char16_t* campo143;
+  } casos[] = {
+      {TZuvoResponEmissao::tbCliEmite, u"101", u"5", u"12345"},
+      {TZuvoResponEmissao::tbBancoEmite, u"101", u"1", u"00000"},
+      {TZuvoResponEmissao::tbCliEmite, u"201", u"6", u"00000"},
+      {TZuvoResponEmissao::tbCliEmite, u"4", u"4", u"00000"},
+  };
+  for (const Caso& caso : casos) {
+    Cedente().SetResponEmissao(caso.respon);
+    TZuvoTitulo& t = Titulo();
+    t.SetCarteira(caso.carteira);
+    const std::u16string d = Detalhe(t);
+    EXPECT_EQ(Col(d, 108, 108), caso.campo108) << ToUtf8(caso.carteira);
+    EXPECT_EQ(Col(d, 143, 147), caso.campo143) << ToUtf8(caso.carteira);
+  }
+}
+
+TEST_F(SantanderRemessa400, MultaDatasEspecieECep) {
+  TZuvoTitulo& t = Titulo();
+  t.SetDataAbatimento(EncodeDate(1999, 12, 31));
+  t.SetValorDesconto(Currency::FromCents(100));
+  t.SetDataDesconto(EncodeDate(1999, 12, 31));
+  t.SetEspecieDoc(u"XX");
+  t.Sacado().SetCEP(u"1310-100");
+  std::u16string d = Detalhe(t);
+  EXPECT_EQ(Col(d, 71, 82), u"000000" u" " u"0" u"0000");
+  EXPECT_EQ(Col(d, 148, 149), u"XX");
+  EXPECT_EQ(Col(d, 174, 179), u"000000");
+  // A postal code that lost its leading zero gets it back.
+  EXPECT_EQ(Col(d, 327, 334), u"01310100");
+
+  t.SetEspecieDoc(u"x");
+  t.Sacado().SetCEP(u"");
+  t.SetPercentualMulta(2.5);
+  d = Detalhe(t);
+  EXPECT_EQ(Col(d, 78, 82), u"4" u"0250");
+  EXPECT_EQ(Col(d, 148, 149), u" X");
+  EXPECT_EQ(Col(d, 327, 334), Brancos(8));
+}
+
+TEST_F(SantanderRemessa400, RecusasDoRegistro) {
+  TZuvoTitulo& longo = Titulo(u"123456789012");
+  EXPECT_EQ(Falha([&] { Detalhe(longo); }),
+            u"Nosso Número: o valor 123456789012 não cabe nas posições 63 a 69 do registro (7 dígitos)");
+
+  TZuvoTitulo& t = Titulo();
+  t.SetEspecieDoc(u"DMI");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Espécie de documento informada incorretamente!");
+  t.SetEspecieDoc(u"DM");
+  t.SetInstrucao1(u"123");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Instrução 1 \"123\" não cabe nas posições 157 a 158 do registro (2 posições)");
+  t.SetInstrucao1(u"");
+
+  Cedente().SetCodigoTransmissao(u"12A45");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Código de transmissão \"12A45\" inválido: deve ter somente dígitos");
+  Cedente().SetCodigoTransmissao(u"123456789012345678901");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }),
+            u"Código de transmissão \"123456789012345678901\" inválido: tem mais de 20 dígitos");
+}
+
+}  // namespace
+}  // namespace tavro::teste_santander
