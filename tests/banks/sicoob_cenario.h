@@ -16,7 +16,7 @@
 #include "banks/Bancoob.h"
 #include "core/boleto.h"
 #include "core/registro.h"
-#include "support/febraban_digitos.h"
+#include "support/febraban_boleto.h"
 #include "support/host.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -27,8 +27,6 @@
 namespace tavro::teste_sicoob {
 
 using teste::Campos;
-using teste::DigitoCampoFebraban;
-using teste::DigitoGeralFebraban;
 using teste::Host;
 
 inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>(n), u' '); }

@@ -5,12 +5,14 @@
 #include <chrono>
 
 #include "banks/sicoob_cenario.h"
+#include "support/febraban_boleto.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_sicoob {
 namespace {
 
 using namespace std::chrono;
+using teste::ConfereBoletoFebraban;
 
 // --- Nosso número digit ------------------------------------------------------------------------
 
@@ -56,12 +58,6 @@ TEST_F(AmbienteSicoob, PrintedFields) {
 
 // --- Barcode -------------------------------------------------------------------------------------
 
-// The due-date factor from the calendar: days since 3 July 2000, plus 1000, in cycles of 9000.
-std::u16string Fator(year_month_day vencimento) {
-  const int64_t dias = (sys_days{vencimento} - sys_days{2000y / July / 3}).count();
-  return IntToStrZero(dias % 9000 + 1000, 4);
-}
-
 struct CampoLivreCaso {
   const char16_t* carteira;
   int parcela;
@@ -80,12 +76,8 @@ TEST_F(AmbienteSicoob, FreeFieldAndBarcode) {
     TZuvoTitulo& t = Titulo(u"25", c.carteira);
     t.SetParcela(c.parcela);
     const std::u16string barras = Sicoob().MontarCodigoBarras(t);
-    ASSERT_EQ(barras.size(), 44u);
-    EXPECT_EQ(barras.substr(19), c.campoLivre) << c.parcela;
-    EXPECT_EQ(barras.substr(0, 4), u"7569");
-    EXPECT_EQ(barras.substr(5, 4), Fator(2024y / April / 10));
-    EXPECT_EQ(barras.substr(9, 10), u"0000123456");
-    EXPECT_EQ(barras[4] - u'0', DigitoGeralFebraban(barras.substr(0, 4) + barras.substr(5)));
+    const std::u16string linha = Sicoob().MontarLinhaDigitavel(barras, &t);
+    EXPECT_EQ(ConfereBoletoFebraban(barras, linha, u"756", 123456, 2024y / April / 10), c.campoLivre) << c.parcela;
   }
 }
 
@@ -156,27 +148,21 @@ TEST_F(AmbienteSicoob, DigitRefusesWhatDoesNotFit) {
 
 // --- Through the exports -------------------------------------------------------------------------
 
-// The due date a factor stands for, in the cycle that holds the years of these tests.
-TDateTime DataDoFator(int64_t fator) {
-  TDateTime data = EncodeDate(2000, 7, 3) + static_cast<double>(fator - 1000);
-  while (data < EncodeDate(2020, 1, 1)) data += 9000;
-  return data;
-}
-
 TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   struct Caso {
     const char* carteira;
     const char* nossoNumero;
     const char* vencimento;
-    int64_t valor;  // x10000
+    year_month_day data;
+    int64_t centavos;
     const char16_t* campoLivre;
     const char16_t* impresso;
   } casos[] = {
-      {"1", "25", "10/04/2024", 12345600, u"1306901012345600000256001", u"0000025-6"},
-      // Sum 210, remainder 1: digit 0.
-      {"3", "1", "21/02/2025", 10000, u"3306901012345600000010001", u"0000001-0"},
-      // Sum 558, remainder 8: digit 3.
-      {"1", "9999999", "22/02/2025", 999999999900, u"1306901012345699999993001", u"9999999-3"},
+      {"1", "25", "10/04/2024", 2024y / April / 10, 123456, u"1306901012345600000256001", u"0000025-6"},
+      // Sum 210, remainder 1: digit 0. The last day of the first factor cycle.
+      {"3", "1", "21/02/2025", 2025y / February / 21, 100, u"3306901012345600000010001", u"0000001-0"},
+      // Sum 558, remainder 8: digit 3. The first day of the second cycle, the largest amount.
+      {"1", "9999999", "22/02/2025", 2025y / February / 22, 9999999999, u"1306901012345699999993001", u"9999999-3"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nossoNumero);
@@ -184,38 +170,15 @@ TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
-    t.ValorDocumento = c.valor;
+    t.ValorDocumento = c.centavos * 100;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(campos.size(), 18u);
     ASSERT_EQ(campos[0], u"OK");
-    const std::u16string& codigo = campos[5];
-    const std::u16string& linha = campos[6];
+    EXPECT_EQ(ConfereBoletoFebraban(campos[5], campos[6], u"756", c.centavos, c.data), c.campoLivre);
     EXPECT_EQ(campos[7], u"3069/12345-6");
     EXPECT_EQ(campos[8], c.impresso);
     EXPECT_EQ(campos[9], FromUtf8(c.carteira));
-
-    ASSERT_EQ(codigo.size(), 44u);
-    ASSERT_EQ(OnlyNumber(codigo), codigo);
-    EXPECT_EQ(codigo.substr(0, 4), u"7569");
-    EXPECT_EQ(codigo.substr(19), c.campoLivre);
-    EXPECT_EQ(codigo[4] - u'0', DigitoGeralFebraban(codigo.substr(0, 4) + codigo.substr(5)));
-
-    // "AAABC.CCCCX DDDDD.DDDDDY EEEEE.EEEEEZ K UUUUVVVVVVVVVV"
-    ASSERT_EQ(linha.size(), 54u);
-    EXPECT_EQ(std::u16string() + linha[5] + linha[11] + linha[17] + linha[24] + linha[30] + linha[37] + linha[39],
-              u". . .  ");
-    const std::u16string d = OnlyNumber(linha);
-    ASSERT_EQ(d.size(), 47u);
-    EXPECT_EQ(d[9] - u'0', DigitoCampoFebraban(d.substr(0, 9)));
-    EXPECT_EQ(d[20] - u'0', DigitoCampoFebraban(d.substr(10, 10)));
-    EXPECT_EQ(d[31] - u'0', DigitoCampoFebraban(d.substr(21, 10)));
-    EXPECT_EQ(d.substr(0, 4) + d.substr(32, 1) + d.substr(33, 14) + d.substr(4, 5) + d.substr(10, 10) +
-                  d.substr(21, 10),
-              codigo);
-    // Amount and due date read back from the line.
-    EXPECT_EQ(StrToInt64Def(d.substr(37, 10), -1), c.valor / 100);
-    EXPECT_EQ(DataDoFator(StrToInt64Def(d.substr(33, 4), 0)), StrToDate(FromUtf8(c.vencimento)));
   }
 }
 
