@@ -1,5 +1,8 @@
 #pragma once
-// Banco Itau, bank 341-7.
+// Banco Itau, bank 341-7. The nosso número carries a modulo 10 digit; the CNAB 400 file has two
+// record families chosen by the wallet, the CNAB 240 file one batch of P, Q and R segments on the
+// base headers and trailers. Sofisa-Itau derives from it and reads its CNAB 400 returns through
+// LerRetorno400.
 
 #include "core/bancoclass.h"
 
@@ -9,9 +12,69 @@ class TZuvoBancoItau : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoItau(TZuvoBanco* AOwner);
 
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Record field rules -----------------------------------------------------------------------
+  std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
+  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) override;
+  // Stores the code in Instrucao1 when the title has no first instruction of its own.
+  std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoConvenio(int ATam) override;
+  std::u16string DefineCampoDigitoAgencia() override;
+  std::u16string DefineCampoDigitoConta() override;
+  std::u16string DefineCampoDigitoAgenciaConta() override;
+  std::u16string DefinePosicaoUsoExclusivo() override;
+  // Fills the protest (or negative-listing) date and days of the title about to be written.
+  void DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  // The base reader; with LeCedenteRetorno the account digit comes from the header's own column.
+  void LerRetorno240(TStringList& ARetorno) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
+  int DefinePosicaoCarteiraRetorno() override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The channel a title was paid through; empty for a code the bank does not list.
+  std::u16string CodigoLiquidacao_Descricao(const std::u16string& CodLiquidacao);
+  // The document kind of a CNAB 400 return detail.
+  std::u16string ConverteEspecieDoc(int CodEspecie);
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank's agency has no check digit.
+  void EhObrigatorioAgenciaDV() override;
+
  protected:
+  // The nosso número as its 8 digits: leading zeros beyond them may go, a significant digit never.
+  std::u16string NossoNumero8(TZuvoTitulo& ZuvoTitulo);
+  // The beneficiary's agency and account in their 4 and 5 digits; refused when they do not fit.
+  void AgenciaConta(std::u16string& agencia, std::u16string& conta);
+  // The beneficiary's account check digit, one character.
+  std::u16string DigitoConta();
+
+  // Working state of the writers, overwritten for every title before its records are written.
   // Remittance instruction code of the title the CNAB 240 writer is writing.
   std::u16string fTipoOcorrenciaRemessa = u"01";
+  TDateTime fDataProtestoNegativacao = 0;
+  std::u16string fDiasProtestoNegativacao;
 };
 
 }  // namespace tavro

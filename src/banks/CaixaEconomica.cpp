@@ -1,6 +1,444 @@
 #include "banks/CaixaEconomica.h"
 
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Return occurrence codes --------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno240[] = {
+    {1, toRetornoSolicitacaoImpressaoTituloConfirmada},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
+    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {35, toRetornoConfirmacaoInclusaoBancoSacado},
+    {36, toRetornoConfirmacaoAlteracaoBancoSacado},
+    {37, toRetornoConfirmacaoExclusaoBancoSacado},
+    {38, toRetornoEmissaoBloquetoBancoSacado},
+    {39, toRetornoManutencaoSacadoRejeitada},
+    {40, toRetornoEntradaTituloBancoSacadoRejeitada},
+    {41, toRetornoManutencaoBancoSacadoRejeitada},
+    {44, toRetornoBaixaOuLiquidacaoEstornada},
+    {45, toRetornoRecebimentoInstrucaoAlterarDados},
+    {46, toRetornoLiquidadoOnLine},
+    {47, toRetornoEstornoLiquidacaoOnLine},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {62, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo},
+};
+
+// Code 17 has no description of its own.
+constexpr CodigoTexto kDescricao240[] = {
+    {1, u"01-Solicitação de Impressão de Títulos Confirmada"},
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório"},
+    {24, u"24-Retirada de Cartório"},
+    {25, u"25-Protestado e Baixado (Baixa por ter sido protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {35, u"35-Confirmação de Inclusão Banco de Sacado"},
+    {36, u"36-Confirmação de Alteração Banco de Sacado"},
+    {37, u"37-Confirmação de Exclusão Banco de Sacado"},
+    {38, u"38-Emissão de Bloquetos de Banco de Sacado"},
+    {39, u"39-Manutenção de Sacado Rejeitada"},
+    {40, u"40-Entrada de Título via Banco de Sacado Rejeitada"},
+    {41, u"41-Manutenção de Banco de Sacado Rejeitada"},
+    {44, u"44-Estorno de Baixa / Liquidação"},
+    {45, u"45-Alteração de Dados"},
+    {46, u"46-Liquidação On-line"},
+    {47, u"47-Estorno de Liquidação On-line"},
+    {51, u"51-Título DDA Reconhecido pelo Sacado"},
+    {52, u"52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, u"53-Título DDA Recusado pela CIP"},
+    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
+    {62, u"62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {1, toRetornoRegistroConfirmado},
+    {2, toRetornoBaixaManualConfirmada},
+    {3, toRetornoAbatimentoConcedido},
+    {4, toRetornoAbatimentoCancelado},
+    {5, toRetornoVencimentoAlterado},
+    {6, toRetornoAlteracaoUsoCedente},
+    {7, toRetornoPrazoProtestoAlterado},
+    {8, toRetornoPrazoDevolucaoAlterado},
+    {9, toRetornoDadosAlterados},
+    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada},
+    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada},
+    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada},
+    {20, toRetornoTituloEmSer},
+    {21, toRetornoLiquidado},
+    {22, toRetornoLiquidadoEmCartorio},
+    {23, toRetornoBaixadoPorDevolucao},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoEncaminhadoACartorio},
+    {27, toRetornoProtestoSustado},
+    {28, toRetornoEstornoProtesto},
+    {29, toRetornoProtestoOuSustacaoEstornado},
+    {30, toRetornoRecebimentoInstrucaoAlterarDados},
+    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos},
+    {32, toRetornoOutrasTarifasAlteracao},
+    {33, toRetornoEstornoBaixaLiquidacao},
+    {34, toRetornoDebitoTarifas},
+    {99, toRetornoRegistroRecusado},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {1, u"01-Entrada Confirmada"},
+    {2, u"02-Baixa Manual Confirmada"},
+    {3, u"03-Abatimento Concedido"},
+    {4, u"04-Abatimento Cancelado"},
+    {5, u"05-Vencimento Alterado"},
+    {6, u"06-Uso da Empresa Alterado"},
+    {7, u"07-Prazo de Protesto Alterado"},
+    {8, u"08-Prazo de Devolução Alterado"},
+    {9, u"09-Alteração Confirmada"},
+    {10, u"10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {11, u"11-Alteração da Opção de Protesto para Devolução Confirmada"},
+    {12, u"12-Alteração da Opção de Devolução para Protesto Confirmada"},
+    {20, u"20-Em Ser"},
+    {21, u"21-Liquidação"},
+    {22, u"22-Liquidação em Cartório"},
+    {23, u"23-Baixa por Devolução"},
+    {25, u"25-Baixa por Protesto"},
+    {26, u"26-Título Enviado para Cartório"},
+    {27, u"27-Sustação de Protesto"},
+    {28, u"28-Estorno de Protesto"},
+    {29, u"29-Estorno de Sustação de Protesto"},
+    {30, u"30-Alteração de Título"},
+    {31, u"31-Tarifa sobre Título Vencido"},
+    {32, u"32-Outras Tarifas de Alteração"},
+    {33, u"33-Estorno de Baixa / Liquidação"},
+    {34, u"34-Tarifas Diversas"},
+    {99, u"99-Rejeição do Título"},
+};
+
+// --- Remittance instruction codes (both families) -----------------------------------------------
+
+constexpr CodigoTipo kRemessa[] = {
+    {1, toRemessaRegistrar},
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaConcederDesconto},
+    {8, toRemessaCancelarDesconto},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaCancelarInstrucaoProtesto},
+    {12, toRemessaAlterarJurosMora},
+    {13, toRemessaDispensarJuros},
+    {14, toRemessaAlterarMulta},
+    {15, toRemessaDispensarMulta},
+    {16, toRemessaAlterarDesconto},
+    {17, toRemessaNaoConcederDesconto},
+    {18, toRemessaAlterarValorAbatimento},
+    {31, toRemessaAlterarNomeEnderecoSacado},
+    {33, toRemessaAlterarDadosRateioCredito},
+    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
+    {37, toRemessaAlterarDadosPagador},
+    {47, toRemessaAlterarValorTitulo},
+};
+
+// Read, never written: a remittance of this kind goes as a registration.
+constexpr CodigoTipo kRemessaSoLeitura[] = {
+    {48, toRemessaAlterarValorMinimo},
+};
+
+// The instruction codes of the CNAB 400 detail, the bank's own numbering for that family.
+constexpr CodigoTipo kOcorrenciaRemessa400[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaConcederAbatimento},
+    {4, toRemessaCancelarAbatimento},
+    {5, toRemessaAlterarVencimento},
+    {6, toRemessaAlterarUsoEmpresa},
+    {7, toRemessaAlterarPrazoProtesto},
+    {8, toRemessaAlterarPrazoDevolucao},
+    {9, toRemessaAlterarOutrosDados},
+    {10, toRemessaAlterarDadosEmissaoBloqueto},
+    {11, toRemessaAlterarProtestoDevolucao},
+    {12, toRemessaAlterarDevolucaoProtesto},
+    {13, toRemessaAlterarValorTitulo},
+};
+
+// --- Settlement channels and motives --------------------------------------------------------------
+
+// Settlement channel of a CNAB 240 segment T; the same channels describe the motives of a
+// write-off or settlement, with the code in front.
+constexpr CodigoTexto kLiquidacao240[] = {
+    {2, u"Casa Lotérica"},
+    {3, u"Agências CAIXA"},
+    {4, u"Compensação Eletrônica"},
+    {5, u"Compensação Convencional"},
+    {6, u"Internet Banking"},
+    {7, u"Correspondente Bancário"},
+    {8, u"Em Cartório"},
+    {9, u"Comandada Banco"},
+    {10, u"Comandada Cliente via Arquivo"},
+    {11, u"Comandada Cliente On-line"},
+    {12, u"Decurso Prazo - Cliente"},
+    {13, u"Decurso Prazo - Banco"},
+    {14, u"Protestado"},
+};
+
+// Rejection motives of CNAB 240 files: the rows this layout holds the texts of. The bank's list
+// runs from 1 to 99; a code without its text here reads as "other motives" with its code.
+constexpr CodigoTexto kRejeicao240[] = {
+    {1, u"01-Código do Banco Inválido"},
+    {8, u"08-Nosso Número Inválido"},
+    {9, u"09-Nosso Número Duplicado"},
+    {48, u"48-CEP Inválido"},
+    {60,
+     u"60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n"
+     u"\"Cedente não cadastrado\" ou\r\n"
+     u"\"Agência Cedente não cadastrada ou desativada\""},
+    {81, u"81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
+    {82, u"82-Literal REMESSA-TESTE - Obrigatório p/ fase testes"},
+    {99, u"99-Código de DDD inválido"},
+};
+
+constexpr CodigoTexto kTarifas240[] = {
+    {1, u"01-Tarifa de Extrato de Posição"},
+    {2, u"02-Tarifa de Manutenção de Título Vencido"},
+    {3, u"03-Tarifa de Sustação"},
+    {4, u"04-Tarifa de Protesto"},
+    {5, u"05-Tarifa de Outras Instruções"},
+    {6, u"06-Tarifa de Outras Ocorrências"},
+    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"08-Custas de Protesto"},
+    {9, u"09-Custas de Sustação de Protesto"},
+    {10, u"10-Custas de Cartório Distribuidor"},
+    {11, u"11-Custas de Edital"},
+    {12, u"12-Redisponibilização de Arquivo Retorno Eletrônico"},
+    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"14-Tarifa Sobre Reapresentação Automática"},
+    {15, u"15-Banco de Sacados"},
+    {16, u"16-Tarifa Sobre Informações Via Fax"},
+    {17, u"17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
+    {18, u"18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
+    {19, u"19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
+    {20, u"20-Emissão de Bloqueto Padrão CAIXA"},
+    {21, u"21-Emissão de Bloqueto/Carnê"},
+    {31, u"31-Emissão de Aviso de Vencido"},
+    {42, u"42-Alteração cadastral de dados do título - sem emissão de aviso"},
+    {45, u"45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
+};
+
+constexpr CodigoTexto kLiquidacao400[] = {
+    {2, u"02-Unidade Lotérica"},
+    {3, u"03-Agências CAIXA"},
+    {4, u"04-Compensação Eletrônica"},
+    {6, u"06-Internet Banking"},
+    {7, u"07-Correspondente CAIXAqui"},
+    {8, u"08-Em Cartório"},
+    {9, u"09-Comandada Banco"},
+    {10, u"10-Comandada Cliente via Arquivo"},
+    {11, u"11-Comandada Cliente On-line"},
+};
+
+// Rejection motives of CNAB 400 files, texts without the code: the rows this layout holds the
+// texts of. The bank's list runs from 1 to 71; a code without its text here reads as empty.
+constexpr CodigoTexto kRejeicao400[] = {
+    {1, u"Remessa sem registro tipo 0"},
+    {2, u"Identificação inválida da Empresa na CAIXA"},
+    {24, u"Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)"},
+    {25, u"Dígito do Nosso Número não confere"},
+    {53, u"“USO DA EMPRESA” obrigatório"},
+    {54, u"Remessa sem registro tipo 9"},
+    {56, u"Identificacao inválida da empresa na CAIXA"},
+    {57, u"Identificacao inválida da empresa na CAIXA"},
+    {58, u"Identificacao inválida da empresa na CAIXA"},
+    {59, u"Identificacao inválida da empresa na CAIXA"},
+    {71, u"Reenvio de SMS diferente de SMS ou SMS e postagem inválido"},
+};
+
+constexpr CodigoTexto kTarifaInstrucao400[] = {
+    {1, u"01-Entrada de Título"},
+    {2, u"02-Pedido de Baixa"},
+    {3, u"03-Concessão de Abatimento"},
+    {4, u"04-Cancelamento de Abatimento"},
+    {5, u"05-Alteração de Vencimento"},
+    {6, u"06-Alteração do uso da Empresa"},
+    {7, u"07-Alteração do Prazo de Protesto"},
+    {8, u"08-Alteração do Prazo de Devolução"},
+    {9, u"09-Alteração de outros dados"},
+    {10, u"10-Alt de dados c/ emissão / emissão de bloqueto"},
+    {11, u"11-Alteração da opção de Protesto para Devolução"},
+    {12, u"12-Alteração da opção de Devolução para Protesto"},
+};
+
+// --- Record field rules ---------------------------------------------------------------------------
+
+constexpr std::u16string_view kMensagemCarteira = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+
+bool CarteiraRegistrada(const TZuvoTitulo& t) {
+  if (t.Carteira() == u"RG") return true;
+  if (t.Carteira() == u"SR") return false;
+  throw Exception(ZuvoStr(std::u16string(kMensagemCarteira)));
+}
+
+std::u16string Outros(int codigo) { return IntToStrZero(codigo, 2) + ZuvoStr(u" - Outros Motivos"); }
+
+std::u16string TextoOuVazio(const char16_t* texto) { return texto ? ZuvoStr(texto) : std::u16string(); }
+
+// The beneficiary's person kind, in the width of the family's field.
+std::u16string TipoInscricao(const TZuvoCedente& c, int largura) {
+  const TZuvoPessoa p = c.TipoInscricao();
+  if (p != TZuvoPessoa::pFisica && p != TZuvoPessoa::pJuridica)
+    throw Exception(
+        ZuvoStr(u"Tipo de inscrição do cedente sem código no leiaute da Caixa: informe pFisica ou pJuridica"));
+  return PadLeft(p == TZuvoPessoa::pFisica ? u"1" : u"2", largura, u'0');
+}
+
+// The agency is one digit field wide; an empty digit goes as "0".
+std::u16string DigitoAgencia(const TZuvoCedente& c) {
+  const std::u16string& d = c.AgenciaDigito();
+  if (d.size() > 1)
+    throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ter um caractere", {d}));
+  return d.empty() ? u"0" : d;
+}
+
+// The four-digit agency of the CNAB 400 records and the printed field. Only zeros in front may
+// go: a fifth significant digit would name another agency.
+std::u16string Agencia4(const TZuvoCedente& c) {
+  std::u16string d = OnlyNumber(c.Agencia());
+  d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
+  if (d.size() > 4)
+    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter até 4 dígitos", {c.Agencia()}));
+  return PadLeft(d, 4, u'0');
+}
+
+// Documents and postal codes go as their digits; one with letters (an alphanumeric CNPJ) is
+// refused rather than reduced to its digits, which would name someone else.
+const std::u16string& SemLetras(const std::u16string& texto, const char16_t* campo) {
+  for (char16_t ch : texto)
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
+      throw Exception(Format(u"%s \"%s\" inválido: não pode conter letras", {campo, texto}));
+  return texto;
+}
+
+// Who issues and distributes the boleto. The CNAB 400 layout knows only the first two.
+std::u16string CodigoEmissao(TZuvoResponEmissao r, bool cnab400) {
+  using enum TZuvoResponEmissao;
+  switch (r) {
+    case tbCliEmite: return u"20";
+    case tbBancoEmite: return u"11";
+    case tbBancoReemite: if (!cnab400) return u"41"; break;
+    case tbBancoNaoReemite: if (!cnab400) return u"50"; break;
+    default: break;
+  }
+  throw Exception(Format(u"Responsável pela emissão \"%s\" sem código no CNAB %s da Caixa",
+                         {EnumName(r), cnab400 ? u"400" : u"240"}));
+}
+
+std::u16string Especie240(const std::u16string& especie) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
+      {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
+      {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
+      {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
+      {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"}};
+  const std::u16string sigla = UpperCase(especie);
+  for (const auto& [s, codigo] : kEspecies)
+    if (sigla == s) return std::u16string(codigo);
+  return u"99";
+}
+
+// Compared exactly: "dm" is not a species of this family.
+std::u16string Especie400(const std::u16string& especie) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"}, {u"OU", u"09"}};
+  for (const auto& [s, codigo] : kEspecies)
+    if (especie == s) return std::u16string(codigo);
+  return u"00";
+}
+
+int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
+
+// A rate (or an amount) with two implied decimals, exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+const std::u16string& Linha(const TStringList& l, int i) {
+  static const std::u16string kVazia;
+  return i < l.Count() ? l[i] : kVazia;
+}
+
+// The message text of segment S: one line, or two joined by " / ", in 140 positions; from the
+// third line on, lines 3 to 7 in five fields of 40.
+std::u16string MontarInstrucoes2(const TStringList& m) {
+  if (m.Count() == 1) return PadRight(m[0], 140);
+  if (m.Count() == 2) return PadRight(m[0] + u" / " + m[1], 140);
+  std::u16string texto;
+  for (int i = 2; i < 7; ++i) texto += PadRight(Linha(m, i), 40);
+  return texto;
+}
+
+// A return date of the pattern ddmmyy taken from three two-digit parts; "00/00/00" is no date.
+bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data) {
+  const std::u16string texto =
+      LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" + LerCampo(linha, ano, ano + 1);
+  if (texto == u"00/00/00") return false;
+  data = LerData(texto, 1, 8, u"dd/mm/yy");
+  return true;
+}
+
+// Keeps the last `n` characters.
+std::u16string Ultimos(const std::u16string& texto, size_t n) {
+  return texto.size() > n ? texto.substr(texto.size() - n) : texto;
+}
+
+}  // namespace
 
 TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
@@ -17,6 +455,745 @@ TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(A
       u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
       u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
       u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br");
+}
+
+std::u16string TZuvoCaixaEconomica::GetLocalPagamento() {
+  return ZuvoStr(u"Preferencialmente nas Casas Lotéricas até o valor limite");
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoCaixaEconomica::DigitoModulo11(const std::u16string& Documento) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorInicial(9);
+  fpModulo->SetMultiplicadorFinal(2);
+  fpModulo->SetDocumento(Documento);
+  fpModulo->Calcular();
+  const int resto = fpModulo->ModuloFinal();
+  return resto == 10 ? u"0" : IntToStr(resto);
+}
+
+bool TZuvoCaixaEconomica::CodigoCedente7() const {
+  return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
+}
+
+std::u16string TZuvoCaixaEconomica::RetornaModalidade(TZuvoTitulo& ZuvoTitulo) {
+  const bool registrada = CarteiraRegistrada(ZuvoTitulo);
+  const bool cedenteEmite = ZuvoTitulo.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente;
+  return std::u16string(registrada ? u"1" : u"2") + (cedenteEmite ? u"4" : u"1");
+}
+
+int TZuvoCaixaEconomica::RetornaCodCarteira(const std::u16string& Carteira, TZuvoTitulo& ZuvoTitulo) {
+  if (Carteira != u"RG" && Carteira != u"SR") throw Exception(ZuvoStr(std::u16string(kMensagemCarteira)));
+  const int emissor = ZuvoTitulo.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? 4 : 1;
+  return (Carteira == u"RG" ? 10 : 20) + emissor;
+}
+
+std::u16string TZuvoCaixaEconomica::ConverteModalidadeEmCodCarteira(int Modalidade) {
+  if (Modalidade == 11 || Modalidade == 14) return u"RG";
+  if (Modalidade == 21 || Modalidade == 24) return u"SR";
+  throw Exception(ZuvoStr(u"Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\""));
+}
+
+std::u16string TZuvoCaixaEconomica::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string modalidade = RetornaModalidade(ZuvoTitulo);
+  // The number may be stored wider than 15 (a larger maximum from the host): only zeros in
+  // front may go, never a digit of the number.
+  std::u16string digitos = OnlyNumber(ZuvoTitulo.NossoNumero());
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (digitos.size() > 15)
+    throw Exception(Format(u"Nosso Número \"%s\" inválido para a Caixa: deve ter até 15 dígitos",
+                           {ZuvoTitulo.NossoNumero()}));
+  return modalidade + PadLeft(digitos, 15, u'0');
+}
+
+std::u16string TZuvoCaixaEconomica::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return DigitoModulo11(FormataNossoNumero(ZuvoTitulo));
+}
+
+std::u16string TZuvoCaixaEconomica::DefineCodigoCedente(const TZuvoCedente& Cedente) {
+  const size_t tamanho = CodigoCedente7() ? 7 : 6;
+  const std::u16string& codigo = Cedente.CodigoCedente();
+  std::u16string significativo = codigo;
+  significativo.erase(0, std::min(significativo.find_first_not_of(u'0'), significativo.size()));
+  // The code goes into the barcode and every record: an empty one, a longer one or one with
+  // other characters would name another beneficiary, or none.
+  if (codigo.empty() || OnlyNumber(codigo) != codigo || significativo.size() > tamanho)
+    throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa: informe até %d dígitos",
+                           {codigo, static_cast<int>(tamanho)}));
+  return PadLeft(significativo, static_cast<int>(tamanho), u'0');
+}
+
+std::u16string TZuvoCaixaEconomica::CalcularDVCedente(TZuvoTitulo&) {
+  return DigitoModulo11(DefineCodigoCedente(Cedente()));
+}
+
+std::u16string TZuvoCaixaEconomica::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string n = FormataNossoNumero(ZuvoTitulo);
+  const std::u16string codigo = DefineCodigoCedente(Cedente());
+  const std::u16string beneficiario = codigo.size() == 7 ? codigo : codigo + CalcularDVCedente(ZuvoTitulo);
+  // The nosso número's digits interleaved with the wallet digit and the issuer digit.
+  const std::u16string campo =
+      beneficiario + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
+  return campo + DigitoModulo11(campo);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoCaixaEconomica::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return FormataNossoNumero(ZuvoTitulo) + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoCaixaEconomica::MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  return Agencia4(c) + u"/" + c.CodigoCedente() + u"-" + CalcularDVCedente(ZuvoTitulo);
+}
+
+std::u16string TZuvoCaixaEconomica::DefineAceiteImpressao(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N";
+}
+
+void TZuvoCaixaEconomica::EhObrigatorioAgenciaDV() {}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string codigo = DefineCodigoCedente(c);
+  const std::u16string codigo7 = PadRight(codigo, 7, u'0');
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, TipoInscricao(c, 1))
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Zeros(33, 52)
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .L(58, 58, DigitoAgencia(c))
+      .L(59, 65, codigo7)
+      .Zeros(66, 71)
+      .L(72, 72, u"0")
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"CAIXA ECONOMICA FEDERAL")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do leiaute do arquivo")
+      .Zeros(167, 171)
+      .Brancos(172, 191)
+      .A(192, 211, ZuvoBoleto().Homologacao() ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO")
+      .Brancos(212, 215)
+      .Brancos(216, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .L(12, 13, u"00")
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do leiaute do lote")
+      .Brancos(17, 17)
+      .L(18, 18, TipoInscricao(c, 1))
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(34, 40, codigo7)
+      .Zeros(41, 53)
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .L(59, 59, DigitoAgencia(c))
+      .L(60, 65, codigo.size() == 6 ? codigo : u"000000")
+      .Zeros(66, 72)
+      .L(73, 73, u"0")
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const std::u16string modalidade = RetornaModalidade(t);
+  const std::u16string nossoNumero = Trim(t.NossoNumero()).empty() ? std::u16string() : FormataNossoNumero(t);
+  const std::u16string codigo7 = PadRight(DefineCodigoCedente(c), 7, u'0');
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string emissao = CodigoEmissao(c.ResponEmissao(), false);
+
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const bool desconto = t.ValorDesconto() > Currency();
+  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  const bool baixaSemProtesto = t.DataProtesto() <= 0 || t.DataProtesto() <= t.Vencimento() || baixa;
+  std::u16string codigoJuros = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
+  if (juros && t.CodigoMora().empty()) codigoJuros = u"1";
+  std::u16string codigoDesconto = u"0";
+  if (desconto) codigoDesconto = t.TipoDesconto() == tdPercentualAteDataInformada ? u"2" : u"1";
+
+  fpVlrRegsCobranca += t.ValorDocumento();
+
+  // Every segment opens the same way; the counter numbers them across the whole batch.
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++fpQtdRegsLote, u"Sequencial do registro no lote")
+        .L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15)
+        .N(16, 17, instrucao);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .L(23, 23, DigitoAgencia(c))
+      .L(24, 30, codigo7)
+      .Zeros(31, 40)
+      .L(41, 42, modalidade)
+      .N(43, 57, nossoNumero.empty() ? u"" : nossoNumero.substr(2))
+      .L(58, 58, u"1")
+      .L(59, 59, u"1")
+      .L(60, 60, u"2")
+      .L(61, 62, emissao)
+      .A(63, 73, t.NumeroDocumento())
+      .Brancos(74, 77)
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .Zeros(101, 105)
+      .L(106, 106, u"0")
+      .A(107, 108, Especie240(t.EspecieDoc()))
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, codigoJuros)
+      .Data(119, 126, juros && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
+      .L(142, 142, codigoDesconto)
+      .Data(143, 150, desconto && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .L(221, 221, protesto ? u"1" : u"3")
+      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
+      .L(224, 224, baixaSemProtesto ? u"1" : u"2")
+      .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, s.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF());
+  if (avalista.NomeAvalista().empty())
+    q.L(154, 154, u"0");
+  else
+    q.L(154, 154, avalista.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1");
+  q.NDigitos(155, 169, SemLetras(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+             u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .A(210, 212, fpLayoutVersaoArquivo == 50 ? u"" : u"000")
+      .Brancos(213, 232)
+      .Brancos(233, 240);
+
+  // With three or more message lines, segment S holds lines 3 to 7: the first two go to the two
+  // message fields of segment R, so that no line the host gave is dropped.
+  const TStringList& mensagem = t.Mensagem();
+  const bool mensagemLonga = mensagem.Count() >= 3;
+  const bool multa = t.PercentualMulta() > 0;
+  TDateTime dataMulta = 0;
+  if (multa) dataMulta = t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1;
+
+  TRegistro r = segmento(u'R');
+  r.L(18, 18, u"0")
+      .Zeros(19, 26)
+      .Zeros(27, 41)
+      .L(42, 42, u"0")
+      .Zeros(43, 50)
+      .Zeros(51, 65)
+      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+      .Data(67, 74, dataMulta, u"ddmmyyyy")
+      .N(75, 89, multa ? Centesimos(t.PercentualMulta()) : 0, u"Multa")
+      .Brancos(90, 99)
+      .A(100, 139, mensagemLonga ? mensagem[0] : u"")
+      .A(140, 179, mensagemLonga ? mensagem[1] : u"")
+      .A(180, 229, s.Email())
+      .Brancos(230, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+  if (mensagem.Count() == 0) return texto;
+
+  TRegistro sg = segmento(u'S');
+  if (!mensagemLonga)
+    sg.L(18, 18, u"2").L(19, 20, u"00").A(21, 160, MontarInstrucoes2(mensagem)).L(161, 162, u"00").Brancos(163, 240);
+  else
+    sg.L(18, 18, u"3").A(19, 218, MontarInstrucoes2(mensagem)).Brancos(219, 240);
+  return texto + u"\r\n" + sg.Texto();
+}
+
+std::u16string TZuvoCaixaEconomica::GerarRegistroTrailler240(TStringList& ARemessa) {
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, fpQtdRegsLote + 2, u"Registros do lote")
+      .N(24, 29, ARemessa.Count() - 1, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor total dos títulos")
+      .Zeros(47, 52)
+      .Zeros(53, 69)
+      .Zeros(70, 75)
+      .Zeros(76, 92)
+      .Brancos(93, 123)
+      .Brancos(124, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, fpQtdRegsLote + 4, u"Registros do arquivo")
+      .Brancos(30, 35)
+      .Brancos(36, 240);
+
+  std::u16string texto = lote.Texto() + u"\r\n" + arquivo.Texto();
+  fpQtdRegsLote = 0;
+  fpVlrRegsCobranca = Currency();
+  return texto;
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .L(27, 30, Agencia4(c))
+      .A(31, 37, DefineCodigoCedente(c))
+      .Brancos(38, 46)
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"104")
+      .A(80, 94, u"C ECON FEDERAL")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .A(101, 103, CodigoCedente7() ? u"007" : u"")
+      .Brancos(104, 389)
+      .N(390, 394, NumeroRemessa, u"Número da remessa")
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  // Everything that can refuse the title comes before the title is changed.
+  const std::u16string modalidade = RetornaModalidade(t);
+  const int codCarteira = RetornaCodCarteira(t.Carteira(), t);
+  // A registered title the bank issues is numbered by the bank: it goes with zeros.
+  const std::u16string nossoNumero = codCarteira == 11 ? std::u16string(17, u'0') : FormataNossoNumero(t);
+  const std::u16string codigo = DefineCodigoCedente(c);
+  const std::u16string agencia = Agencia4(c);
+  const std::u16string inscricao = TipoInscricao(c, 2);
+  const std::u16string emissao = CodigoEmissao(c.ResponEmissao(), true);
+  const CodigoTipo* movimento = PorTipo(kOcorrenciaRemessa400, t.OcorrenciaOriginal().Tipo());
+  const std::u16string ocorrencia = IntToStrZero(movimento ? movimento->codigo : 1, 2);
+
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  t.SetInstrucao1(protesto ? u"01" : u"02");
+  t.SetInstrucao2(u"00");
+
+  const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() >= 0.00125;
+  const std::u16string dataJuros = juros ? FormatarDataRegistro(t.DataMoraJuros(), u"ddmmyy") : u"000000";
+
+  std::u16string dataDesconto = u"000000";
+  std::u16string codigoDesconto = u"0";
+  if (t.ValorDesconto() > Currency()) {
+    dataDesconto = t.DataDesconto() > EncodeDate(2000, 1, 1) ? FormatarDataRegistro(t.DataDesconto(), u"ddmmyy")
+                                                             : u"777777";
+    switch (t.TipoDesconto()) {
+      case tdPercentualAteDataInformada: codigoDesconto = u"2"; break;
+      case tdValorAntecipacaoDiaCorrido: codigoDesconto = u"3"; break;
+      case tdValorAntecipacaoDiaUtil: codigoDesconto = u"4"; break;
+      case tdPercentualSobreValorNominalDiaCorrido: codigoDesconto = u"5"; break;
+      case tdPercentualSobreValorNominalDiaUtil: codigoDesconto = u"6"; break;
+      default: codigoDesconto = u"1";
+    }
+  }
+
+  const bool multa = t.PercentualMulta() > 0;
+  std::u16string dataMulta = u"000000";
+  if (multa) dataMulta = t.DataMulta() > 0 ? FormatarDataRegistro(t.DataMulta(), u"ddmmyy") : dataJuros;
+  // A percentage of the document value in cents; a fixed fine is already an amount.
+  int64_t valorMulta = 0;
+  if (multa && t.MultaValorFixo())
+    valorMulta = Centesimos(t.PercentualMulta());
+  else if (multa)
+    valorMulta = static_cast<int64_t>(RoundABNT(t.PercentualMulta() * t.ValorDocumento().ToDouble(), 0));
+
+  int64_t dias = 99;
+  if (protesto)
+    dias = Dias(t.Vencimento(), t.DataProtesto());
+  else if (t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento())
+    dias = Dias(t.Vencimento(), t.DataBaixa());
+
+  const int sequencia = aRemessa.Count() + 1;
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, inscricao)
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(18, 27, codigo.size() == 7 ? u"000" + codigo : agencia + codigo)
+      .L(28, 29, emissao)
+      .L(30, 31, u"00")
+      .A(32, 56, t.SeuNumero())
+      .L(57, 58, modalidade)
+      .N(59, 73, nossoNumero.substr(2))
+      .Brancos(74, 76)
+      .Brancos(77, 77)
+      .L(78, 83, dataJuros)
+      .L(84, 84, codigoDesconto)
+      .Brancos(85, 106)
+      .L(107, 108, u"01")
+      .L(109, 110, ocorrencia)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"104")
+      .L(143, 147, u"00000")
+      .N(148, 149, Especie400(t.EspecieDoc()))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .N(157, 158, t.Instrucao1())
+      .N(159, 160, t.Instrucao2())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .L(174, 179, dataDesconto)
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(221, 234, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u" " + Trim(s.Complemento()))
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
+      .A(335, 349, Trim(s.Cidade()))
+      .A(350, 351, s.UF())
+      .L(352, 357, dataMulta)
+      .N(358, 367, valorMulta, u"Multa")
+      .A(368, 389, s.SacadoAvalista().NomeAvalista())
+      .N(390, 391, t.Instrucao3())
+      .N(392, 393, dias, u"Dias para protesto ou baixa")
+      .L(394, 394, u"1")
+      .N(395, 400, sequencia, u"Sequencial do registro");
+  std::u16string tipo1 = UpperCase(r.Texto());
+
+  const TStringList& m = t.Mensagem();
+  if (m.Count() == 0) {
+    aRemessa.Add(std::move(tipo1));
+    return;
+  }
+  TRegistro r2(400);
+  r2.L(1, 1, u"2")
+      .L(2, 3, inscricao)
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(18, 21, agencia)
+      .A(22, 28, codigo)
+      .Brancos(29, 31)
+      .Brancos(32, 56)
+      .L(57, 58, modalidade)
+      .N(59, 73, nossoNumero.substr(2))
+      .Brancos(74, 106)
+      .L(107, 108, u"01")
+      .L(109, 110, ocorrencia)
+      .Brancos(111, 139)
+      .L(140, 142, u"104");
+  for (int i = 0; i < 6; ++i) r2.A(143 + 40 * i, 182 + 40 * i, Linha(m, i));
+  r2.Brancos(383, 394).N(395, 400, sequencia + 1, u"Sequencial do registro");
+  aRemessa.Add(std::move(tipo1));
+  aRemessa.Add(UpperCase(r2.Texto()));
+}
+
+void TZuvoCaixaEconomica::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1, u"Sequencial do registro");
+  ARemessa.Add(r.Texto());
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
+  using enum TZuvoPessoa;
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& l0 = ARetorno[0];
+  if (LerCampo(l0, 1, 3) != IntToStrZero(fpNumero, 3))
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+  const std::u16string& l1 = Linha(ARetorno, 1);
+
+  const std::u16string nome = Trim(LerCampo(l0, 73, 102));
+  const std::u16string agencia = Trim(LerCampo(l0, 53, 57));
+  // Files of layout version 047 carry the account one position wider.
+  const bool versao047 = LerCampo(l0, 164, 166) == u"047";
+  const std::u16string conta = Trim(LerCampo(l0, 59, versao047 ? 64 : 63));
+  const std::u16string digitoConta = versao047 ? LerCampo(l0, 65, 65) : LerCampo(l0, 64, 64);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  TDateTime data;
+  if (LerDataPartes(l1, 192, 194, 198, data)) boleto.SetDataArquivo(data);
+  if (LerDataPartes(l1, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
+
+  const TZuvoPessoa pessoa = LerCampo(l0, 18, 18) == u"1" ? pFisica : pJuridica;
+  const std::u16string documento =
+      pessoa == pJuridica ? Ultimos(Trim(LerCampo(l1, 19, 33)), 14) : Ultimos(Trim(LerCampo(l1, 23, 33)), 11);
+
+  ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
+
+  // Changed on a copy and replaced whole: a refused file or a document that fails its check
+  // leaves the beneficiary exactly as it was.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(pessoa);
+  if (boleto.LeCedenteRetorno()) {
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(digitoConta);
+    cedente.SetCodigoCedente(conta + digitoConta);
+    cedente.SetTipoInscricao(LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica);
+  }
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo* titulo = nullptr;
+  // Every detail line to the end of the file, whether or not trailers follow.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+
+    if (segmento == u"T") {
+      // The wallet first: a modality the layout does not know stops the reading before a
+      // half-read title enters the list.
+      const int modalidade = static_cast<int>(LerInteiro(linha, 40, 41));
+      const std::u16string carteira = modalidade != 0 ? ConverteModalidadeEmCodCarteira(modalidade) : u"";
+
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetSeuNumero(Trim(LerCampo(linha, 106, 130)));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 69));
+      const std::u16string codigo = LerCampo(linha, 16, 17);
+      DefineOcorrenciaRetorno(t, codigo);
+
+      const std::u16string tipoSacado = LerCampo(linha, 133, 133);
+      if (tipoSacado == u"1")
+        t.Sacado().SetPessoa(pFisica);
+      else if (tipoSacado == u"2")
+        t.Sacado().SetPessoa(pJuridica);
+      else if (tipoSacado.empty() || tipoSacado == u"0" || !CharIsNum(tipoSacado[0]))
+        t.Sacado().SetPessoa(pOutras);
+      t.Sacado().SetCNPJCPF(LerCampo(linha, 134, 148));
+      t.Sacado().SetNomeSacado(LerCampo(linha, 149, 188));
+
+      if (LerDataPartes(linha, 74, 76, 80, data)) t.SetVencimento(data);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      t.SetNossoNumero(LerCampo(linha, 42, 56));
+      t.SetCarteira(carteira);
+
+      if (codigo == u"06" || codigo == u"09" || codigo == u"17") {
+        t.SetCodigoLiquidacao(LerCampo(linha, 214, 215));
+        t.SetCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(linha, 214, 215))));
+        const int64_t forma = LerInteiro(linha, 216, 217);
+        t.Liquidacao().SetFormaPagto(forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"");
+      }
+      if (codigo == u"02" || codigo == u"03" || codigo == u"26" || codigo == u"30") {
+        const int motivo = static_cast<int>(LerInteiro(linha, 214, 215));
+        if (motivo != 0) {
+          t.MotivoRejeicaoComando().Add(IntToStr(motivo));
+          t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), motivo));
+        }
+      }
+      const int64_t banco = LerInteiro(linha, 97, 99, -1);
+      t.Liquidacao().SetBanco(banco == 0 ? fpNumero : static_cast<int>(banco));
+      t.Liquidacao().SetAgencia(LerCampo(linha, 100, 104));
+      t.Liquidacao().SetOrigem(u"");
+    } else if (segmento == u"U" && titulo) {
+      TZuvoTitulo& t = *titulo;
+      if (LerInteiro(linha, 138, 143) != 0) t.SetDataOcorrencia(LerData(linha, 138, 145, u"ddmmyyyy"));
+      if (LerInteiro(linha, 146, 151) != 0) t.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 93, 107));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+    } else if (segmento == u"W" && titulo) {
+      // An optional record: a blank motive reads "00", one that is not a number keeps its code
+      // without a description, and the reading goes on either way.
+      std::u16string motivo = LerCampo(linha, 29, 30);
+      if (Trim(motivo).empty()) motivo = u"00";
+      int64_t codigoMotivo;
+      std::u16string descricao;
+      if (TryStrToInt64(motivo, codigoMotivo))
+        descricao = CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))),
+                                                 static_cast<int>(codigoMotivo));
+      titulo->MotivoRejeicaoComando().Add(motivo);
+      titulo->DescricaoMotivoRejeicaoComando().Add(descricao);
+    }
+  }
+}
+
+void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  // The nosso número of these files has 15 digits, whatever maximum the host gave.
+  fpTamanhoMaximoNossoNum = 15;
+  const std::u16string& l0 = ARetorno[0];
+  if (LerInteiro(l0, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(l0, 47, 76));
+  const std::u16string agencia = LerCampo(l0, 27, 30);
+  const std::u16string codigo = Trim(LerCampo(l0, 31, 37));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394)));
+  TDateTime data;
+  if (LerDataPartes(l0, 95, 97, 99, data)) boleto.SetDataArquivo(data);
+
+  ValidarDadosRetorno(agencia, codigo, {}, true);
+  if (boleto.LeCedenteRetorno()) {
+    TZuvoCedente cedente = Cedente();
+    cedente.SetNomeCedente(nome);
+    cedente.SetAgencia(agencia);
+    cedente.SetCodigoCedente(codigo);
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+  // Every detail line to the end of the file, whether or not a trailer follows.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    const std::u16string registro = LerCampo(linha, 1, 1);
+    if (registro != u"1" && registro != u"7") continue;
+
+    // The wallet first: a modality the layout does not know stops the reading before a
+    // half-read title enters the list.
+    const int modalidade = static_cast<int>(LerInteiro(linha, 57, 58));
+    const std::u16string carteira = modalidade != 0 ? ConverteModalidadeEmCodCarteira(modalidade) : u"";
+
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 32, 56));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    if (LerDataPartes(linha, 111, 113, 115, data)) t.SetDataOcorrencia(data);
+    if (LerDataPartes(linha, 147, 149, 151, data)) t.SetVencimento(data);
+    if (LerDataPartes(linha, 294, 296, 298, data)) t.SetDataCredito(data);
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    t.SetCarteira(carteira);
+    t.SetNossoNumero(LerCampo(linha, 59, 73));
+
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    if (tipo == toRetornoRegistroRecusado) {
+      const int motivo = static_cast<int>(LerInteiro(linha, 80, 81));
+      if (motivo != 0) {
+        t.MotivoRejeicaoComando().Add(IntToStr(motivo));
+        t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, motivo));
+      }
+    }
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoCaixaEconomica::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+  return TextoOuVazio(Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo));
+}
+
+std::u16string TZuvoCaixaEconomica::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
+    switch (TipoOcorrencia) {
+      case toRetornoAlteracaoOutrosDadosRejeitada:
+      case toRetornoInstrucaoRejeitada:
+      case toRetornoRegistroConfirmado:
+      case toRetornoRegistroRecusado:
+        if (const char16_t* texto = Texto(kRejeicao240, CodMotivo)) return ZuvoStr(texto);
+        return Outros(CodMotivo);
+      case toRetornoBaixado:
+      case toRetornoLiquidado:
+        if (const char16_t* texto = Texto(kLiquidacao240, CodMotivo))
+          return IntToStrZero(CodMotivo, 2) + u"-" + ZuvoStr(texto);
+        return Outros(CodMotivo);
+      case toRetornoDebitoTarifas:
+        if (const char16_t* texto = Texto(kTarifas240, CodMotivo)) return ZuvoStr(texto);
+        return Outros(CodMotivo);
+      default:
+        return {};
+    }
+  }
+  switch (TipoOcorrencia) {
+    case toRetornoBaixado:
+    case toRetornoLiquidado:
+      if (const char16_t* texto = Texto(kLiquidacao400, CodMotivo)) return ZuvoStr(texto);
+      return Outros(CodMotivo);
+    case toRetornoRegistroRecusado: return TextoOuVazio(Texto(kRejeicao400, CodMotivo));
+    case toRetornoTarifaDeManutencaoDeTitulosVencidos: return TextoOuVazio(Texto(kTarifaInstrucao400, CodMotivo));
+    default: return {};
+  }
+}
+
+std::u16string TZuvoCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
+  return TextoOuVazio(Texto(kLiquidacao240, CodLiquidacao));
+}
+
+TZuvoTipoOcorrencia TZuvoCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  if (!achado) achado = PorCodigo(kRemessaSoLeitura, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
+  return IntToStrZero(achado ? achado->codigo : 1, 2);
 }
 
 }  // namespace tavro

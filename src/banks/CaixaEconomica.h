@@ -1,19 +1,74 @@
 #pragma once
 // Caixa Economica Federal, bank 104-0, in its current collection system (wallets RG and SR).
+// The wallet and who issues the boleto make the two-digit modality that opens the 17-digit nosso
+// número; the barcode interleaves that number with the beneficiary code. The layout writes its
+// own records of both families and reads both return families itself.
 
 #include "core/bancoclass.h"
 
 namespace tavro {
 
+class TZuvoCedente;
+
 class TZuvoCaixaEconomica : public TZuvoBancoClass {
  public:
   explicit TZuvoCaixaEconomica(TZuvoBanco* AOwner);
 
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // Wallet digit ("1" RG, "2" SR) and issuer digit ("4" the beneficiary issues, "1" the bank);
+  // refuses any wallet other than "RG" or "SR".
+  std::u16string RetornaModalidade(TZuvoTitulo& ZuvoTitulo);
+  // The same modality as a number, for the wallet given.
+  int RetornaCodCarteira(const std::u16string& Carteira, TZuvoTitulo& ZuvoTitulo);
+  // The wallet of a modality read from a return file: 11 and 14 "RG", 21 and 24 "SR".
+  std::u16string ConverteModalidadeEmCodCarteira(int Modalidade);
+  // Modality and the 15-digit nosso número: 17 digits.
+  std::u16string FormataNossoNumero(TZuvoTitulo& ZuvoTitulo);
+  // The beneficiary code zero-filled to the size the layout versions ask (6, or 7).
+  std::u16string DefineCodigoCedente(const TZuvoCedente& Cedente);
+  std::u16string CalcularDVCedente(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineAceiteImpressao(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The settlement channel of a CNAB 240 segment T.
+  std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // The agency digit is not required by this bank.
+  void EhObrigatorioAgenciaDV() override;
+
  private:
-  // Sum of the document values of the current CNAB 240 batch.
-  Currency fValorTotalDocs;
-  // Detail segments of the current CNAB 240 batch.
-  int fQtRegLote = 0;
+  // The bank's modulo 11 digit: weights 9 down to 2 from the right, the remainder itself, 10
+  // written as 0.
+  std::u16string DigitoModulo11(const std::u16string& Documento);
+  // The 7-digit beneficiary code of the layout versions that carry it.
+  bool CodigoCedente7() const;
 };
 
 }  // namespace tavro

@@ -199,6 +199,8 @@ TEST(LayoutPadrao, CipSoParaOsBancosBradesco) {
   EXPECT_TRUE(Tem(teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lFaturaDetal, "bf.pdf")), u"Uso do Banco CIP Carteira"));
   c.Boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   c.Boleto.Banco().SetCIP(u"123");
+  // A wallet of Itau's three digits, so that its barcode can be built.
+  c.Boleto.ListadeBoletos()[0].SetCarteira(u"109");
   for (const auto l : {TZuvoBolLayOut::lPadrao, TZuvoBolLayOut::lCarne, TZuvoBolLayOut::lReciboTopo,
                        TZuvoBolLayOut::lFaturaDetal}) {
     const std::string itau = teste::TextoPdf(c.Pdf(l, "i.pdf"));

@@ -1,0 +1,298 @@
+// Caixa CNAB 240 remittance: segments P, Q, R and S compared whole with lines typed from the
+// bank's record tables, the field rules one by one, and the batch counters of the trailers.
+
+#include "banks/caixa_ambiente.h"
+
+namespace tavro::teste_caixa {
+namespace {
+
+using enum TZuvoLayoutRemessa;
+
+std::u16string A(std::u16string_view texto, int n) { return PadRight(texto, n); }
+
+// The opening every segment shares: bank, batch, record type, sequence, letter, instruction.
+std::u16string Abertura(const char16_t* sequencia, char16_t letra, const char16_t* instrucao = u"01") {
+  return std::u16string(u"104" u"0001" u"3") + sequencia + letra + u" " + instrucao;
+}
+
+class CaixaRemessa240 : public AmbienteCaixa {
+ protected:
+  // A title with a value in every field the segments carry.
+  TZuvoTitulo& TituloCompleto() {
+    TZuvoTitulo& t = Titulo(u"SR", u"42");
+    t.SetEspecieDoc(u"dmi");
+    t.SetAceite(TZuvoAceiteTitulo::atSim);
+    t.SetValorMoraJuros(Currency::FromCents(150));
+    t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+    t.SetValorDesconto(Currency::FromCents(1000));
+    t.SetDataDesconto(EncodeDate(2024, 4, 1));
+    t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+    t.SetValorIOF(Currency::FromCents(25));
+    t.SetValorAbatimento(Currency::FromCents(500));
+    t.SetSeuNumero(u"SEU-1");
+    t.SetDiasDeProtesto(5);
+    t.SetPercentualMulta(2);
+    TZuvoSacado& s = t.Sacado();
+    s.SetEmail(u"maria@example.com");
+    s.SacadoAvalista().SetNomeAvalista(u"Avalista SA");
+    s.SacadoAvalista().SetPessoa(TZuvoPessoa::pJuridica);
+    s.SacadoAvalista().SetCNPJCPF(u"11.444.777/0001-61");
+    t.Mensagem().SetText(u"Linha um\r\nLinha dois\r\nLinha tres");
+    return t;
+  }
+};
+
+TEST_F(CaixaRemessa240, SegmentsOfATitleWithEveryFieldWhole) {
+  TituloCompleto();
+  const auto l = Remessa(c240);
+  ASSERT_EQ(l.size(), 8u);
+
+  EXPECT_EQ(l[2], Abertura(u"00001", u'P') + u"01234" u"0" u"1234560" + Zeros(10) + u"24" u"000000000000042" +
+                      u"1" u"1" u"2" u"20" + A(u"DOC-1", 11) + Brancos(4) + u"10042024" u"000000000123456" +
+                      u"00000" u"0" u"03" u"A" u"15032024" + u"1" u"11042024" u"000000000000150" +
+                      u"2" u"01042024" u"000000000001000" + u"000000000000025" u"000000000000500" +
+                      A(u"SEU-1", 25) + u"1" u"05" u"2" u"000" u"09" + Zeros(10) + u" ");
+
+  EXPECT_EQ(l[3], Abertura(u"00002", u'Q') + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
+                      A(u"Rua das Flores 100 Apto 1", 40) + A(u"Centro", 15) + u"70000100" + A(u"Brasilia", 15) +
+                      u"DF" + u"2" u"011444777000161" + A(u"Avalista SA", 40) + Brancos(3) + Brancos(20) +
+                      Brancos(8));
+
+  // A fine of 2 per cent without a date of its own starts the day after the due date. With
+  // three message lines the first two go to the two message fields of segment R.
+  EXPECT_EQ(l[4], Abertura(u"00003", u'R') + u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + u"2" +
+                      u"11042024" u"000000000000200" + Brancos(10) + A(u"Linha um", 40) + A(u"Linha dois", 40) +
+                      A(u"maria@example.com", 50) + Brancos(11));
+
+  EXPECT_EQ(l[5], Abertura(u"00004", u'S') + u"3" + A(u"Linha tres", 40) + Brancos(160) + Brancos(22));
+
+  // Nothing of this family is upper-cased.
+  EXPECT_EQ(LerCampo(l[0], 73, 102), A(u"Empresa Teste Ltda", 30));
+}
+
+TEST_F(CaixaRemessa240, TitleWithoutOptionalData) {
+  TZuvoTitulo& t = Titulo(u"RG", u"");
+  t.SetEspecieDoc(u"XYZ");
+  const auto l = Remessa(c240);
+  // P, Q and R only; an empty nosso número goes as zeros after its modality.
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[2], Abertura(u"00001", u'P') + u"01234" u"0" u"1234560" + Zeros(10) + u"14" + Zeros(15) +
+                      u"1" u"1" u"2" u"20" + A(u"DOC-1", 11) + Brancos(4) + u"10042024" u"000000000123456" +
+                      u"00000" u"0" u"99" u"N" u"15032024" + u"3" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) +
+                      Zeros(15) + Zeros(15) + Zeros(15) + A(u"DOC-1", 25) + u"3" u"00" u"1" u"000" u"09" +
+                      Zeros(10) + u" ");
+  EXPECT_EQ(l[3], Abertura(u"00002", u'Q') + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
+                      A(u"Rua das Flores 100 Apto 1", 40) + A(u"Centro", 15) + u"70000100" + A(u"Brasilia", 15) +
+                      u"DF" + u"0" + Zeros(15) + Brancos(40) + Brancos(31));
+  EXPECT_EQ(l[4], Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"0" + Zeros(8) + Zeros(15) +
+                      Brancos(10) + Brancos(80) + Brancos(50) + Brancos(11));
+}
+
+TEST_F(CaixaRemessa240, MessagesOfSegmentS) {
+  struct {
+    const char16_t* mensagem;
+    std::u16string texto;  // columns 18 to 240
+  } casos[] = {
+      {u"Uma linha", u"2" u"00" + A(u"Uma linha", 140) + u"00" + Brancos(78)},
+      {u"Primeira\r\nSegunda", u"2" u"00" + A(u"Primeira / Segunda", 140) + u"00" + Brancos(78)},
+      // Lines 3 to 7 in five fields of 40; an eighth line has no place in the record.
+      {u"L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8",
+       u"3" + A(u"L3", 40) + A(u"L4", 40) + A(u"L5", 40) + A(u"L6", 40) + A(u"L7", 40) + Brancos(22)},
+      {u"Texto que passa de quarenta caracteres nesta linha\r\nB\r\nC",
+       u"3" + A(u"C", 40) + Brancos(160) + Brancos(22)},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    Titulo(u"RG", u"1").Mensagem().SetText(c.mensagem);
+    const auto l = Remessa(c240);
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(LerCampo(l[5], 1, 17), Abertura(u"00004", u'S'));
+    EXPECT_EQ(LerCampo(l[5], 18, 240), c.texto) << ToUtf8(c.mensagem);
+  }
+  // A long first line is cut at the field of segment R, as every text field.
+  EXPECT_EQ(LerCampo(Remessa(c240)[4], 100, 139), u"Texto que passa de quarenta caracteres n");
+}
+
+TEST_F(CaixaRemessa240, TwoTitlesNumberTheirSegmentsAndTheTrailersCountThem) {
+  Titulo(u"RG", u"1");
+  TZuvoTitulo& b = Titulo(u"SR", u"2");
+  b.SetValorDocumento(Currency::FromCents(100));
+  b.Mensagem().SetText(u"Pagar até o vencimento");
+  const auto l = Remessa(c240);
+  // File header, batch header, P Q R, P Q R S, batch trailer, file trailer.
+  ASSERT_EQ(l.size(), 11u);
+  std::u16string sequencia;
+  for (size_t i = 2; i <= 8; ++i) sequencia += LerCampo(l[i], 9, 14) + u" ";
+  EXPECT_EQ(sequencia, u"00001P 00002Q 00003R 00004P 00005Q 00006R 00007S ");
+
+  EXPECT_EQ(l[9], u"104" u"0001" u"5" + Brancos(9) + u"000009" u"000002" u"00000000000123556" + Zeros(6) + Zeros(17) +
+                      Zeros(6) + Zeros(17) + Brancos(31) + Brancos(117));
+  EXPECT_EQ(l[10], u"104" u"9999" u"9" + Brancos(9) + u"000001" u"000011" + Brancos(6) + Brancos(205));
+
+  // The trailers leave nothing behind for the next remittance.
+  const auto outra = Remessa(c240);
+  EXPECT_EQ(LerCampo(outra[2], 9, 13), u"00001");
+  EXPECT_EQ(LerCampo(outra[9], 18, 46), u"000009" u"000002" u"00000000000123556");
+}
+
+TEST_F(CaixaRemessa240, ARemittanceThatStoppedHalfWayLeavesNoCountBehind) {
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  Caixa().GerarRegistroHeader240(1);
+  Caixa().GerarRegistroTransacao240(t);
+  // No trailer: the run stopped. The next one counts only its own segments and values.
+  const auto l = Remessa(c240);
+  EXPECT_EQ(LerCampo(l[2], 9, 13), u"00001");
+  EXPECT_EQ(LerCampo(l[5], 18, 46), u"000005" u"000001" u"00000000000123456");
+  EXPECT_EQ(LerCampo(l[6], 24, 29), u"000007");
+}
+
+TEST_F(CaixaRemessa240, InterestDiscountProtestAndWriteOffCodes) {
+  struct {
+    const char* caso;
+    int64_t juros;
+    const char16_t* codigoMora;
+    TDateTime dataJuros;
+    TZuvoTipoDesconto tipoDesconto;
+    int64_t desconto;
+    TDateTime dataDesconto;
+    int diasProtesto;
+    int diasBaixa;
+    const char16_t* p118a165;
+    const char16_t* p221a227;
+  } casos[] = {
+      {"interest without a code", 150, u"", EncodeDate(2024, 4, 11), TZuvoTipoDesconto::tdValorFixoAteDataInformada, 0,
+       0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"000"},
+      {"code 2 given", 150, u"2", 0, TZuvoTipoDesconto::tdValorFixoAteDataInformada, 700, EncodeDate(2024, 4, 1), 0,
+       0, u"2" u"00000000" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"1" u"000"},
+      {"a code without interest", 0, u"2", 0, TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido, 700, 0, 0, 0,
+       u"2" u"00000000" u"000000000000000" u"1" u"00000000" u"000000000000700", u"3" u"00" u"1" u"000"},
+      {"protest in 15 days", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 0,
+       u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"1" u"15" u"2" u"000"},
+      {"protest and write-off", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 30,
+       u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"1" u"15" u"1" u"030"},
+      {"write-off in 120 days", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 0, 120,
+       u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"120"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetValorMoraJuros(Currency::FromCents(c.juros));
+    if (*c.codigoMora) t.SetCodigoMora(c.codigoMora);
+    t.SetDataMoraJuros(c.dataJuros);
+    t.SetTipoDesconto(c.tipoDesconto);
+    t.SetValorDesconto(Currency::FromCents(c.desconto));
+    t.SetDataDesconto(c.dataDesconto);
+    if (c.diasProtesto) t.SetDiasDeProtesto(c.diasProtesto);
+    if (c.diasBaixa) t.SetDataBaixa(t.Vencimento() + c.diasBaixa);
+    const auto l = Remessa(c240);
+    EXPECT_EQ(LerCampo(l[2], 118, 165), c.p118a165) << c.caso;
+    EXPECT_EQ(LerCampo(l[2], 221, 227), c.p221a227) << c.caso;
+  }
+}
+
+TEST_F(CaixaRemessa240, FineCodes) {
+  struct {
+    double multa;
+    bool fixa;
+    TDateTime vencimento, dataMulta;
+    const char16_t* r66a89;
+  } casos[] = {
+      {0, false, EncodeDate(2025, 1, 10), 0, u"0" u"00000000" u"000000000000000"},
+      // The worked example.
+      {2, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000200"},
+      {5.5, true, EncodeDate(2025, 1, 10), EncodeDate(2025, 1, 20), u"1" u"20012025" u"000000000000550"},
+      {0.125, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000012"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetVencimento(c.vencimento);
+    t.SetPercentualMulta(c.multa);
+    t.SetMultaValorFixo(c.fixa);
+    t.SetDataMulta(c.dataMulta);
+    EXPECT_EQ(LerCampo(Remessa(c240)[4], 66, 89), c.r66a89) << c.multa;
+  }
+}
+
+TEST_F(CaixaRemessa240, SpeciesCodesIgnoreCase) {
+  const std::pair<const char16_t*, const char16_t*> especies[] = {
+      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+      {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+      {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+      {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+      {u"CPR", u"25"}, {u"dm", u"02"},  {u"Fat", u"18"}, {u"XYZ", u"99"}, {u"", u"99"},    {u"OU", u"99"}};
+  for (const auto& [especie, codigo] : especies) {
+    boleto.ListadeBoletos().Clear();
+    Titulo(u"RG", u"1").SetEspecieDoc(especie);
+    EXPECT_EQ(LerCampo(Remessa(c240)[2], 107, 108), codigo) << ToUtf8(especie);
+  }
+}
+
+TEST_F(CaixaRemessa240, IssuerCodesAndInstruction) {
+  using enum TZuvoResponEmissao;
+  const std::pair<TZuvoResponEmissao, const char16_t*> emissores[] = {
+      {tbCliEmite, u"14" u"20"}, {tbBancoEmite, u"11" u"11"}, {tbBancoReemite, u"11" u"41"},
+      {tbBancoNaoReemite, u"11" u"50"}};
+  for (const auto& [respon, campos] : emissores) {
+    boleto.ListadeBoletos().Clear();
+    Cedente().SetResponEmissao(respon);
+    Titulo(u"RG", u"1");
+    const auto l = Remessa(c240);
+    EXPECT_EQ(LerCampo(l[2], 41, 42) + LerCampo(l[2], 61, 62), campos) << ToUtf8(EnumName(respon));
+  }
+  boleto.ListadeBoletos().Clear();
+  Cedente().SetResponEmissao(tbBancoPreEmite);
+  Titulo(u"RG", u"1");
+  EXPECT_EQ(Falha([&] { Remessa(c240); }),
+            u"Responsável pela emissão \"tbBancoPreEmite\" sem código no CNAB 240 da Caixa");
+
+  // The instruction opens every segment of the title.
+  boleto.ListadeBoletos().Clear();
+  Cedente().SetResponEmissao(tbCliEmite);
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarVencimento);
+  t.Mensagem().Add(u"x");
+  const auto l = Remessa(c240);
+  for (size_t i = 2; i <= 5; ++i) EXPECT_EQ(LerCampo(l[i], 16, 17), u"06") << i;
+}
+
+TEST_F(CaixaRemessa240, LayoutVersionsAndTestFiles) {
+  Titulo(u"RG", u"1");
+  boleto.SetHomologacao(true);
+  Caixa().SetLayoutVersaoArquivo(7);
+  Caixa().SetLayoutVersaoLote(40);
+  Cedente().SetCodigoCedente(u"1234567");
+  const auto l = Remessa(c240);
+  EXPECT_EQ(LerCampo(l[0], 59, 65) + LerCampo(l[0], 164, 166), u"1234567" u"007");
+  EXPECT_EQ(LerCampo(l[0], 192, 211), A(u"REMESSA-TESTE", 20));
+  EXPECT_EQ(LerCampo(l[1], 14, 16) + LerCampo(l[1], 34, 40) + LerCampo(l[1], 60, 65), u"040" u"1234567" u"000000");
+  EXPECT_EQ(LerCampo(l[2], 24, 30), u"1234567");
+  // Any version but 50 fills these positions of segment Q with zeros.
+  EXPECT_EQ(LerCampo(l[3], 210, 212), u"000");
+}
+
+// Documents, postal codes and day counts are refused when they do not fit, never cut.
+TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
+  struct {
+    const char* caso;
+    void (*muda)(TZuvoTitulo&);
+    const char16_t* mensagem;
+  } casos[] = {
+      {"letters in the payer's document", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-90"); },
+       u"CNPJ/CPF do sacado \"12.ABC.345/0001-90\" inválido: não pode conter letras"},
+      {"a postal code of nine digits", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"70000-1000"); },
+       u"CEP do sacado: o valor 70000-1000 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
+      {"protest after 100 days", [](TZuvoTitulo& t) { t.SetDiasDeProtesto(100); },
+       u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
+      {"a lower-case wallet", [](TZuvoTitulo& t) { t.SetCarteira(u"rg"); },
+       u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    c.muda(Titulo(u"RG", u"1"));
+    EXPECT_EQ(Falha([&] { Remessa(c240); }), c.mensagem) << c.caso;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::teste_caixa

@@ -1,0 +1,287 @@
+// Caixa CNAB 400 remittance: header, type 1 and type 2 records and trailer compared whole with
+// lines typed from the bank's record tables, and the rules behind each coded field.
+
+#include "banks/caixa_ambiente.h"
+
+namespace tavro::teste_caixa {
+namespace {
+
+using enum TZuvoLayoutRemessa;
+
+std::u16string A(std::u16string_view texto, int n) { return PadRight(texto, n); }
+
+class CaixaRemessa400 : public AmbienteCaixa {
+ protected:
+  // The type 1 record of a single title.
+  std::u16string Detalhe(TZuvoTitulo&) { return Remessa(c400)[1]; }
+};
+
+TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
+  TZuvoTitulo& t = Titulo(u"SR", u"42");
+  t.SetSeuNumero(u"seu-1");
+  t.SetNumeroDocumento(u"doc-1");
+  t.SetAceite(TZuvoAceiteTitulo::atSim);
+  t.SetValorMoraJuros(Currency::FromCents(150));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetValorDesconto(Currency::FromCents(1000));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorIOF(Currency::FromCents(25));
+  t.SetValorAbatimento(Currency::FromCents(500));
+  t.SetDiasDeProtesto(5);
+  t.SetPercentualMulta(2);
+  t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista SA");
+  t.Mensagem().SetText(u"Linha um\r\nlinha dois");
+  const auto l = Remessa(c400, 7);
+  ASSERT_EQ(l.size(), 4u);
+
+  EXPECT_EQ(l[0], u"01REMESSA01" + A(u"COBRANCA", 15) + u"1234" + A(u"123456", 7) + Brancos(9) +
+                      A(u"EMPRESA TESTE LTDA", 30) + u"104" + A(u"C ECON FEDERAL", 15) + u"150324" + Brancos(3) +
+                      Brancos(286) + u"00007" u"000001");
+
+  // A fine of 2 per cent of 1234.56 is 24.69, dated as the interest.
+  EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"1234" u"123456" u"20" u"00" + A(u"SEU-1", 25) + u"24" +
+                      u"000000000000042" + Brancos(3) + u" " + u"110424" u"2" + Brancos(22) + u"01" u"01" +
+                      A(u"DOC-1", 10) + u"100424" u"0000000123456" u"104" u"00000" u"01" u"A" u"150324" u"01" u"00" +
+                      u"0000000000150" u"010424" u"0000000001000" u"0000000000025" u"0000000000500" + u"01" +
+                      u"00012345678909" + A(u"MARIA DA SILVA", 40) + A(u"RUA DAS FLORES, 100 APTO 1", 40) +
+                      A(u"CENTRO", 12) + u"70000100" + A(u"BRASILIA", 15) + u"DF" + u"110424" u"0000002469" +
+                      A(u"AVALISTA SA", 22) + u"00" u"05" u"1" u"000002");
+
+  EXPECT_EQ(l[2], u"2" u"02" u"11222333000181" u"1234" + A(u"123456", 7) + Brancos(3) + Brancos(25) + u"24" +
+                      u"000000000000042" + Brancos(33) + u"01" u"01" + Brancos(29) + u"104" + A(u"LINHA UM", 40) +
+                      A(u"LINHA DOIS", 40) + Brancos(160) + Brancos(12) + u"000003");
+
+  EXPECT_EQ(l[3], u"9" + Brancos(393) + u"000004");
+
+  // The record set the title's instructions: protest after the due date.
+  EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"01" u"00");
+}
+
+TEST_F(CaixaRemessa400, SequenceRunsThroughTitlesAndTheirMessages) {
+  Titulo(u"RG", u"1");
+  TZuvoTitulo& b = Titulo(u"RG", u"2");
+  b.Mensagem().SetText(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7");
+  Titulo(u"RG", u"3");
+  const auto l = Remessa(c400);
+  ASSERT_EQ(l.size(), 6u);
+  std::u16string sequencia;
+  for (const std::u16string& linha : l) sequencia += LerCampo(linha, 1, 1) + LerCampo(linha, 395, 400) + u" ";
+  EXPECT_EQ(sequencia, u"0000001 1000002 1000003 2000004 1000005 9000006 ");
+  // Six message lines fit the type 2 record; the seventh does not.
+  EXPECT_EQ(LerCampo(l[3], 143, 394), A(u"1", 40) + A(u"2", 40) + A(u"3", 40) + A(u"4", 40) + A(u"5", 40) +
+                                          A(u"6", 40) + Brancos(12));
+}
+
+TEST_F(CaixaRemessa400, ModalityAndNossoNumeroByWalletAndIssuer) {
+  using enum TZuvoResponEmissao;
+  struct {
+    const char16_t* carteira;
+    TZuvoResponEmissao respon;
+    const char16_t* campos;  // 28-29, 57-73
+  } casos[] = {
+      {u"RG", tbCliEmite, u"20" u"14" u"000000000000042"},
+      // A registered title the bank issues goes without its number.
+      {u"RG", tbBancoEmite, u"11" u"11" u"000000000000000"},
+      {u"SR", tbCliEmite, u"20" u"24" u"000000000000042"},
+      {u"SR", tbBancoEmite, u"11" u"21" u"000000000000042"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    Cedente().SetResponEmissao(c.respon);
+    TZuvoTitulo& t = Titulo(c.carteira, u"42");
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(LerCampo(r, 28, 29) + LerCampo(r, 57, 73), c.campos) << ToUtf8(c.carteira);
+  }
+  for (TZuvoResponEmissao respon : {tbBancoReemite, tbBancoNaoReemite}) {
+    boleto.ListadeBoletos().Clear();
+    Cedente().SetResponEmissao(respon);
+    Titulo(u"RG", u"1");
+    EXPECT_EQ(Falha([&] { Remessa(c400); }),
+              u"Responsável pela emissão \"" + EnumName(respon) + u"\" sem código no CNAB 400 da Caixa");
+  }
+}
+
+TEST_F(CaixaRemessa400, InstructionsDatesAndDays) {
+  struct {
+    const char* caso;
+    int diasProtesto;
+    int diasAntesProtesto;  // a protest date on or before the due date
+    int diasBaixa;
+    const char16_t* instrucoes;
+    const char16_t* dias;
+  } casos[] = {
+      {"nothing", 0, 0, 0, u"0200", u"99"},
+      {"protest in 5 days", 5, 0, 0, u"0100", u"05"},
+      {"protest date on the due date", 0, 1, 0, u"0200", u"99"},
+      {"write-off in 10 days", 0, 0, 10, u"0200", u"10"},
+      {"protest wins over write-off", 3, 0, 10, u"0100", u"03"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetInstrucao1(u"09");
+    t.SetInstrucao2(u"07");
+    if (c.diasProtesto) t.SetDiasDeProtesto(c.diasProtesto);
+    if (c.diasAntesProtesto) t.SetDataProtesto(t.Vencimento());
+    if (c.diasBaixa) t.SetDataBaixa(t.Vencimento() + c.diasBaixa);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(LerCampo(r, 157, 160), c.instrucoes) << c.caso;
+    EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), c.instrucoes) << c.caso;
+    EXPECT_EQ(LerCampo(r, 392, 393), c.dias) << c.caso;
+  }
+  // A count of 100 days does not fit its two digits.
+  boleto.ListadeBoletos().Clear();
+  Titulo(u"RG", u"1").SetDiasDeProtesto(100);
+  EXPECT_EQ(Falha([&] { Remessa(c400); }),
+            u"Dias para protesto ou baixa: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+}
+
+TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
+  using enum TZuvoTipoDesconto;
+  struct {
+    const char* caso;
+    int64_t juros;
+    TDateTime dataJuros;
+    int64_t desconto;
+    TDateTime dataDesconto;
+    TZuvoTipoDesconto tipo;
+    double multa;
+    bool multaFixa;
+    TDateTime dataMulta;
+    const char16_t* r78a84;
+    const char16_t* r174a179;
+    const char16_t* r352a367;
+  } casos[] = {
+      {"nothing", 0, 0, 0, 0, tdNaoConcederDesconto, 0, false, 0, u"000000" u"0", u"000000", u"000000" u"0000000000"},
+      {"interest without a date", 100, 0, 0, 0, tdNaoConcederDesconto, 0, false, 0, u"000000" u"0", u"000000",
+       u"000000" u"0000000000"},
+      {"a date without interest", 0, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 0, false, 0,
+       u"000000" u"0", u"000000", u"000000" u"0000000000"},
+      {"discount dated 1999", 0, 0, 500, EncodeDate(1999, 12, 31), tdValorFixoAteDataInformada, 0, false, 0,
+       u"000000" u"1", u"777777", u"000000" u"0000000000"},
+      {"discount without a date", 0, 0, 500, 0, tdPercentualAteDataInformada, 0, false, 0, u"000000" u"2", u"777777",
+       u"000000" u"0000000000"},
+      {"fine dated as the interest", 100, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 2, false, 0,
+       u"110424" u"0", u"000000", u"110424" u"0000002469"},
+      {"fine without interest has no date", 0, 0, 0, 0, tdNaoConcederDesconto, 2, false, 0, u"000000" u"0",
+       u"000000", u"000000" u"0000002469"},
+      {"fine with its own date", 0, 0, 0, 0, tdNaoConcederDesconto, 1.5, false, EncodeDate(2024, 4, 20),
+       u"000000" u"0", u"000000", u"200424" u"0000001852"},
+      // A fixed fine is an amount: 5.00 stays 5.00, whatever the document value.
+      {"fixed fine", 0, 0, 0, 0, tdNaoConcederDesconto, 5, true, EncodeDate(2024, 4, 11), u"000000" u"0", u"000000",
+       u"110424" u"0000000500"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetValorMoraJuros(Currency::FromCents(c.juros));
+    t.SetDataMoraJuros(c.dataJuros);
+    t.SetValorDesconto(Currency::FromCents(c.desconto));
+    t.SetDataDesconto(c.dataDesconto);
+    t.SetTipoDesconto(c.tipo);
+    t.SetPercentualMulta(c.multa);
+    t.SetMultaValorFixo(c.multaFixa);
+    t.SetDataMulta(c.dataMulta);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(LerCampo(r, 78, 84), c.r78a84) << c.caso;
+    EXPECT_EQ(LerCampo(r, 174, 179), c.r174a179) << c.caso;
+    EXPECT_EQ(LerCampo(r, 352, 367), c.r352a367) << c.caso;
+  }
+}
+
+TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
+  using enum TZuvoTipoDesconto;
+  const std::pair<TZuvoTipoDesconto, const char16_t*> descontos[] = {
+      {tdValorFixoAteDataInformada, u"1"},
+      {tdPercentualAteDataInformada, u"2"},
+      {tdValorAntecipacaoDiaCorrido, u"3"},
+      {tdValorAntecipacaoDiaUtil, u"4"},
+      {tdPercentualSobreValorNominalDiaCorrido, u"5"},
+      {tdPercentualSobreValorNominalDiaUtil, u"6"},
+      {tdCancelamentoDesconto, u"1"},
+      {tdNaoConcederDesconto, u"1"},
+  };
+  for (const auto& [tipo, codigo] : descontos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetValorDesconto(Currency::FromCents(100));
+    t.SetTipoDesconto(tipo);
+    EXPECT_EQ(LerCampo(Detalhe(t), 84, 84), codigo) << ToUtf8(EnumName(tipo));
+  }
+
+  // Compared exactly: a lower-case species is no species of this family.
+  const std::pair<const char16_t*, const char16_t*> especies[] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"},
+      {u"OU", u"09"}, {u"dm", u"00"}, {u"CH", u"00"}, {u"RC", u"00"}, {u"", u"00"}};
+  for (const auto& [especie, codigo] : especies) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(LerCampo(Detalhe(t), 148, 149), codigo) << ToUtf8(especie);
+  }
+
+  using enum TZuvoTipoOcorrencia;
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> ocorrencias[] = {
+      {toRemessaBaixar, u"02"},
+      {toRemessaConcederAbatimento, u"03"},
+      {toRemessaCancelarAbatimento, u"04"},
+      {toRemessaAlterarVencimento, u"05"},
+      {toRemessaAlterarUsoEmpresa, u"06"},
+      {toRemessaAlterarPrazoProtesto, u"07"},
+      {toRemessaAlterarPrazoDevolucao, u"08"},
+      {toRemessaAlterarOutrosDados, u"09"},
+      {toRemessaAlterarDadosEmissaoBloqueto, u"10"},
+      {toRemessaAlterarProtestoDevolucao, u"11"},
+      {toRemessaAlterarDevolucaoProtesto, u"12"},
+      {toRemessaAlterarValorTitulo, u"13"},
+      {toRemessaRegistrar, u"01"},
+      {toRemessaProtestar, u"01"},
+      {toRemessaConcederDesconto, u"01"},
+  };
+  for (const auto& [tipo, codigo] : ocorrencias) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    t.Mensagem().Add(u"m");
+    const auto l = Remessa(c400);
+    EXPECT_EQ(LerCampo(l[1], 109, 110) + LerCampo(l[2], 109, 110), std::u16string(codigo) + codigo)
+        << ToUtf8(EnumName(tipo));
+  }
+}
+
+TEST_F(CaixaRemessa400, SevenDigitBeneficiaryCode) {
+  Caixa().SetLayoutVersaoArquivo(107);
+  Caixa().SetLayoutVersaoLote(67);
+  Cedente().SetCodigoCedente(u"7654321");
+  Titulo(u"RG", u"1").Mensagem().Add(u"m");
+  const auto l = Remessa(c400);
+  EXPECT_EQ(LerCampo(l[0], 27, 46), u"1234" u"7654321" + Brancos(9));
+  EXPECT_EQ(LerCampo(l[0], 101, 103), u"007");
+  EXPECT_EQ(LerCampo(l[1], 18, 27), u"000" u"7654321");
+  EXPECT_EQ(LerCampo(l[2], 18, 28), u"1234" u"7654321");
+}
+
+TEST_F(CaixaRemessa400, UpperCaseChangesOnlyPlainLetters) {
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.Sacado().SetNomeSacado(u"São Paulo Ltda");
+  t.Sacado().SetCidade(u"  São José ");
+  EXPECT_EQ(LerCampo(Detalhe(t), 235, 274), A(u"SãO PAULO LTDA", 40));
+  EXPECT_EQ(LerCampo(Detalhe(t), 335, 349), A(u"SãO JOSé", 15));
+}
+
+// A refused title is neither written nor changed.
+TEST_F(CaixaRemessa400, ARefusedTitleIsLeftAsItWas) {
+  TZuvoTitulo& t = Titulo(u"CS", u"1");
+  t.SetInstrucao1(u"09");
+  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
+  EXPECT_EQ(t.Instrucao1(), u"09");
+
+  t.SetCarteira(u"RG");
+  Cedente().SetAgencia(u"12345");
+  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Agência \"12345\" inválida para a Caixa: deve ter até 4 dígitos");
+  EXPECT_EQ(t.Instrucao1(), u"09");
+}
+
+}  // namespace
+}  // namespace tavro::teste_caixa
