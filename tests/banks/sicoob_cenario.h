@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "api/library.h"
 #include "banks/Bancoob.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "support/exports_diretos.h"
 #include "support/febraban_boleto.h"
 #include "support/host.h"
 #include "util/clock.h"
@@ -102,7 +102,7 @@ class ExportsSicoob : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    EXPECT_EQ(Texto(api::BOL_Banco("cobBancoob", "", "", 0, 0, 0)), u"OK");
+    EXPECT_EQ(teste::DefineBancoDireto("cobBancoob"), u"OK");
     EXPECT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
     beneficiario.Agencia = "3069";
     beneficiario.AgenciaDigito = "1";
@@ -121,36 +121,10 @@ class ExportsSicoob : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  static std::u16string Texto(const char16_t* r) { return r ? std::u16string(r) : std::u16string(); }
-
-  std::u16string Cedente() {
-    const Host::Beneficiario& c = beneficiario;
-    return Texto(api::BOL_Cedente(c.Agencia.c_str(), c.AgenciaDigito.c_str(), c.Bairro.c_str(), c.CaracTitulo.c_str(),
-                                  c.CEP.c_str(), c.Cidade.c_str(), c.CNPJCPF.c_str(), c.CodigoCedente.c_str(),
-                                  c.CodigoTransmissao.c_str(), c.Complemento.c_str(), c.Conta.c_str(),
-                                  c.ContaDigito.c_str(), c.Convenio.c_str(), c.Logradouro.c_str(),
-                                  c.Modalidade.c_str(), c.Nome.c_str(), c.NumeroRes.c_str(),
-                                  c.ResponEmissao.c_str(), c.Telefone.c_str(), c.TipoCarteira.c_str(),
-                                  c.TipoInscricao.c_str(), c.UF.c_str()));
-  }
-  std::u16string Opcoes() {
-    const Host::Opcoes& o = opcoes;
-    return Texto(api::BOL_Boleto(o.DataArquivo.c_str(), o.DataCreditoLanc.c_str(), o.DirArqRemessa.c_str(),
-                                 o.DirArqRetorno.c_str(), o.ImprimirMensagemPadrao.c_str(),
-                                 o.LayoutRemessa.c_str(), o.LeCedenteRetorno.c_str(), o.NomeArqRemessa.c_str(),
-                                 o.NomeArqRetorno.c_str(), o.DiretorioLogo.c_str(), o.NumeroArquivo));
-  }
-  std::u16string NovoTitulo(const Host::Titulo& t) {
-    return Texto(api::BOL_NovoTitulo(
-        t.DataDocumento.c_str(), t.Vencimento.c_str(), t.NumeroDocumento.c_str(), t.EspecieDoc.c_str(),
-        t.Aceite.c_str(), t.DataProcessamento.c_str(), t.Carteira.c_str(), t.NossoNumero.c_str(),
-        t.SacadoNome.c_str(), t.SacadoCNPJCPF.c_str(), t.SacadoLogradouro.c_str(), t.SacadoNumero.c_str(),
-        t.SacadoBairro.c_str(), t.SacadoCidade.c_str(), t.SacadoUF.c_str(), t.SacadoCEP.c_str(),
-        t.LocalPagamento.c_str(), t.DataMoraJuros.c_str(), t.DataDesconto.c_str(), t.DataAbatimento.c_str(),
-        t.DataProtesto.c_str(), t.Mensagem.c_str(), t.OcorrenciaOriginal.c_str(), t.Instrucao1.c_str(),
-        t.Instrucao2.c_str(), t.TipoPessoa.c_str(), t.DataMulta.c_str(), t.ValorDocumento, t.ValorMoraJuros,
-        t.ValorDesconto, t.ValorAbatimento, t.PercentualMulta));
-  }
+  static std::u16string Texto(const char16_t* r) { return teste::Resposta(r); }
+  std::u16string Cedente() { return teste::DefineCedenteDireto(beneficiario); }
+  std::u16string Opcoes() { return teste::DefineBoletoDireto(opcoes); }
+  std::u16string NovoTitulo(const Host::Titulo& t) { return teste::NovoTituloDireto(t); }
   std::vector<std::u16string> Dados(int i) { return Campos(Texto(api::BOL_DadosTitulo(i))); }
 
   // A title entered through the export, for the data the export cannot carry.

@@ -182,11 +182,16 @@ TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-TEST_F(ExportsSicoob, AWalletOtherThanOneOrThreeIsAnsweredByDadosTitulo) {
+// The title's data still come back; the barcode and the line it cannot have come back empty.
+TEST_F(ExportsSicoob, ATitleOfAnotherWalletHasNoBarcode) {
   Host::Titulo t;
   t.Carteira = "2";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
+  const auto campos = Dados(0);
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[0], u"OK");
+  EXPECT_EQ(campos[5] + campos[6], u"");
+  EXPECT_EQ(campos[9], u"2");
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
 
 // A host that lets the file name the bank reaches this layout with another bank selected.
 TEST_F(ExportsSicoob, AReturnFileOfTheBankSelectsTheLayout) {
-  ASSERT_EQ(Texto(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
+  ASSERT_EQ(teste::DefineBancoDireto("cobBradesco"), u"OK");
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(Opcoes(), u"OK");
   const auto nome = Grava("sicoob240.ret", {Arquivo240(), Lote240(), T(kPago), Trailers240Lote(), Trailers240Arquivo()});
