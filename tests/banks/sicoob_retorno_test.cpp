@@ -131,6 +131,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
     EXPECT_EQ(t.Sacado().CNPJCPF(), u"12345678909");
     EXPECT_EQ(t.CodigoLiquidacao(), u"01");
     EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(150));
+    EXPECT_EQ(t.ValorDesconto(), Currency::FromCents(1000));
     EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(500));
     EXPECT_EQ(t.ValorIOF(), Currency::FromCents(12));
     EXPECT_EQ(t.ValorPago(), Currency::FromCents(124106));
@@ -386,6 +387,7 @@ TEST_F(ExportsSicoob, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(t.ValorOutrasDespesas(), Currency::FromCents(77));
   EXPECT_EQ(t.ValorIOF(), Currency::FromCents(12));
   EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(500));
+  EXPECT_EQ(t.ValorDesconto(), Currency::FromCents(1000));
   EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(150));
   EXPECT_EQ(t.ValorOutrosCreditos(), Currency::FromCents(33));
   EXPECT_EQ(t.MotivoRejeicaoComando().Count(), 0);
