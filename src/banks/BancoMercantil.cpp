@@ -176,6 +176,12 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const bool multa = t.PercentualMulta() > 0;
+  // The record carries the fine as a percentage only: an amount written there would charge the
+  // payer that many per cent instead.
+  if (multa && t.MultaValorFixo())
+    throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
+                           u"não pode ser enviada",
+                           {fpNome}));
   // The fine starts the day after the due date.
   const TDateTime dataMulta = t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
 

@@ -90,6 +90,12 @@ TEST_F(MercantilRemessa400, FinePercentageInHundredths) {
     EXPECT_EQ(LerCampo(r, 18, 23), u"110424") << c.percentual;
   }
   boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& fixa = Titulo(u"1");
+  fixa.SetPercentualMulta(10);
+  fixa.SetMultaValorFixo(true);
+  EXPECT_EQ(Falha([&] { Remessa400(); }), u"O Banco Mercantil recebe a multa só como percentual do valor do título: "
+                                          u"multa de valor fixo não pode ser enviada");
+  boleto.ListadeBoletos().Clear();
   Titulo(u"1").SetPercentualMulta(-2.5);
   EXPECT_EQ(Falha([&] { Remessa400(); }),
             u"Percentual de multa: o valor -250 é negativo e não pode ser gravado nas posições 5 a 17 do registro");
