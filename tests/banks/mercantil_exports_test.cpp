@@ -197,6 +197,31 @@ TEST_F(MercantilExports, Cnab240RemittanceIsRefused) {
   EXPECT_FALSE(fs::exists(dir_ / "mercantil240.rem"));
 }
 
+// A title the layout cannot encode still answers its other data; no remittance file is left by a
+// refusal, nor by missing beneficiary data.
+TEST_F(MercantilExports, RefusalsLeaveNoFile) {
+  opcoes.NomeArqRemessa = "recusada.rem";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  Host::Titulo t;
+  t.Carteira = "AB";
+  ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
+  const auto campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[1], u"000001");
+  EXPECT_EQ(campos[5] + campos[6] + campos[8], u"");
+  EXPECT_EQ(campos[9], u"AB");
+  EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }),
+            u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
+  EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
+
+  ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
+  beneficiario.AgenciaDigito = "";
+  ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
+  EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }), u"Dígito da agência não informado");
+  EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
+}
+
 // --- Return files -------------------------------------------------------------------------------
 
 // With this layout's account of ten characters, the base reader takes the account from columns
