@@ -33,8 +33,14 @@ class MercantilExports : public ::testing::Test {
     fs::create_directories(dir_);
     EXPECT_EQ(teste::DefineBancoDireto("cobBancoMercantil"), u"OK");
     EXPECT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+    // An account equal to the one the component holds is kept as it is, padded for the bank
+    // selected then: clearing it first pads it for this bank, whatever ran before in the process.
+    Host::Beneficiario semConta;
+    semConta.Conta = "";
+    EXPECT_EQ(teste::DefineCedenteDireto(semConta), u"OK");
     beneficiario.CodigoCedente = "123456789";
     EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
+    EXPECT_EQ(Initialize().Boleto->Cedente().Conta(), u"0000012345");
     opcoes.DirArqRemessa = dir_.string();
     opcoes.DirArqRetorno = dir_.string();
     opcoes.NomeArqRetorno = "mercantil.ret";
