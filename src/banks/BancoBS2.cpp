@@ -38,6 +38,9 @@ constexpr CodigoTipo kCodigosProprios[] = {
     {99, toRetornoInstrucaoRejeitada},
 };
 
+// One family only: the rows serve as those both families share.
+constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
+
 // A rate or a fixed fine with two implied decimals; exact halves to even.
 int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
@@ -288,8 +291,7 @@ std::u16string TZuvoBancoBS2::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia Tipo
 
 TZuvoTipoOcorrencia TZuvoBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {
   // A code outside the table keeps its own code on the title (see TZuvoOcorrencia).
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(false, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBS2::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {

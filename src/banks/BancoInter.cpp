@@ -26,6 +26,9 @@ constexpr CodigoTipo kRetorno[] = {
     {7, toRetornoBaixaSimples},
 };
 
+// One family only: the rows serve as those both families share.
+constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
+
 // A rate or a fixed fine with two implied decimals; exact halves to even.
 int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
@@ -264,8 +267,7 @@ std::u16string TZuvoBancoInter::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia Ti
 TZuvoTipoOcorrencia TZuvoBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {
   // A code outside the bank's short table keeps its own code on the title (see TZuvoOcorrencia),
   // rather than reading as no occurrence, which would describe it as an entry confirmed.
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(false, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoInter::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {

@@ -104,6 +104,9 @@ constexpr CodigoTexto kDescricoes[] = {
     {7, u"07-Baixa Simples"},
 };
 
+// The same in both families; the layouts write and read CNAB 400 only.
+constexpr TabelasOcorrencia kTabelas{{}, {}, kCodigos, {}, {}, kDescricoes};
+
 // --- Motives -----------------------------------------------------------------------------------
 // The bank's motive codes of each kind. Where the bank's text is not at hand, a code of a group
 // reads the group's name and the code, so it is still told apart from a code outside the group.
@@ -192,15 +195,9 @@ constexpr CodigoTipo kRemessa[] = {
 
 }  // namespace
 
-std::u16string Codigo(TZuvoTipoOcorrencia tipo) {
-  const CodigoTipo* achado = PorTipo(kCodigos, tipo);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
-}
+std::u16string Codigo(TZuvoTipoOcorrencia tipo) { return kTabelas.Codigo(false, tipo); }
 
-std::u16string Descricao(int codigo) {
-  const char16_t* texto = Texto(kDescricoes, codigo);
-  return texto ? std::u16string(texto) : std::u16string();
-}
+std::u16string Descricao(int codigo) { return kTabelas.Descricao(false, codigo); }
 
 std::u16string Motivo(TZuvoTipoOcorrencia tipo, int codigo) {
   const TZuvoTipoOcorrencia grupo = tipo == toRetornoEntradaRejeitadaCarne ? toRetornoRegistroRecusado : tipo;
