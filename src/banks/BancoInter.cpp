@@ -206,8 +206,9 @@ std::u16string TZuvoBancoInter::GerarRegistroHeader240(int) {
 std::u16string TZuvoBancoInter::CalcularNomeArquivoRemessa() {
   TZuvoBoleto& boleto = ZuvoBoleto();
   fNumeroRemessa = boleto.NumeroArquivo();
-  const int64_t numero = boleto.NumeroArquivo();
-  boleto.SetNomeArqRemessa(u"CI400_001_" + (numero < 0 ? IntToStr(numero) : IntToStrZero(numero, 7)) + u".rem");
+  // Seven digits at least; a longer number keeps all of its digits.
+  const std::u16string numero = IntToStr(boleto.NumeroArquivo());
+  boleto.SetNomeArqRemessa(u"CI400_001_" + (numero.size() < 7 ? PadLeft(numero, 7, u'0') : numero) + u".rem");
   return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/tabelas.h"
 #include "util/numbers.h"
+#include "util/text.h"
 
 namespace tavro::tabelas_inter {
 
@@ -199,14 +200,20 @@ std::u16string Codigo(TZuvoTipoOcorrencia tipo) { return kTabelas.Codigo(false, 
 
 std::u16string Descricao(int codigo) { return kTabelas.Descricao(false, codigo); }
 
+// At least two digits: the four-digit codes of some groups keep all of theirs.
+std::u16string CodigoMotivo(int codigo) {
+  std::u16string texto = IntToStr(codigo);
+  return texto.size() < 2 ? u"0" + texto : texto;
+}
+
 std::u16string Motivo(TZuvoTipoOcorrencia tipo, int codigo) {
   const TZuvoTipoOcorrencia grupo = tipo == toRetornoEntradaRejeitadaCarne ? toRetornoRegistroRecusado : tipo;
   if (const char16_t* texto = Texto(kTextos, grupo, codigo)) return texto;
   for (const GrupoMotivos& g : kGrupos) {
     if (g.tipo != tipo || std::ranges::find(g.codigos, codigo) == g.codigos.end()) continue;
-    return std::u16string(g.nome) + u" - MOTIVO " + IntToStrZero(codigo, 2);
+    return std::u16string(g.nome) + u" - MOTIVO " + CodigoMotivo(codigo);
   }
-  return IntToStrZero(codigo, 2) + u" - Outros Motivos";
+  return CodigoMotivo(codigo) + u" - Outros Motivos";
 }
 
 TZuvoTipoOcorrencia TipoRemessa(int codigo) {

@@ -149,9 +149,13 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
   trailer(1, 1, u"9")(2, 7, u"000002").Brancos(8, 394)(395, 400, u"000004");
   EXPECT_EQ(linhas[3], trailer.Texto());
 
-  // The same number always gives the same name.
-  ASSERT_EQ(GerarRemessa(12345678), u"OK");
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "CI400_001_12345678.rem"));
+  // The name keeps every digit of a longer number; the header's seven positions refuse it, so
+  // no file is left under that name.
+  Boleto().SetNumeroArquivo(12345678);
+  EXPECT_EQ(Inter().CalcularNomeArquivoRemessa(), FromUtf8(dir_.string()) + u"/CI400_001_12345678.rem");
+  EXPECT_EQ(Inter().NumeroRemessa(), 12345678);
+  EXPECT_NE(GerarRemessa(12345678).find(u"Número da remessa"), std::u16string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "CI400_001_12345678.rem"));
 }
 
 // One field of the detail record for a variant of the title.
@@ -165,7 +169,7 @@ struct CasoDetalhe {
 TEST_F(ExportsInter, DetailFieldRules) {
   const TDateTime vencimento = EncodeDate(2024, 3, 10);
   const CasoDetalhe casos[] = {
-      {"fixed fine without date", [](TZuvoTitulo& t) { t.SetMultaValorFixo(true); t.SetPercentualMulta(10.5); },
+      {"fixed fine without date", [](TZuvoTitulo& t) { t.SetMultaValorFixo(true); t.SetPercentualMulta(10.5); t.SetDataMulta(0); },
        66, 89, u"1" u"0000000001050" u"0000" u"000000"},
       {"fine rate with date",
        [](TZuvoTitulo& t) { t.SetPercentualMulta(2); t.SetDataMulta(EncodeDate(2024, 3, 11)); },
