@@ -10,6 +10,7 @@
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
+#include "util/calcdigito.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -78,41 +79,16 @@ std::u16string DigitoConta(const TZuvoCedente& c) {
   return digito;
 }
 
-// First check digit of the key: modulo 10, weights 2 and 1 from the right.
-int CalcularDigito1(const std::u16string& chave) {
-  int soma = 0, peso = 2;
-  for (size_t i = chave.size(); i-- > 0;) {
-    int produto = ValorDigito(chave[i]) * peso;
-    if (produto > 9) produto -= 9;
-    soma += produto;
-    peso = 3 - peso;
-  }
-  const int resto = soma % 10;
-  return resto == 0 ? 0 : 10 - resto;
-}
-
-// Weighted sum with weights 2 up to `base`, cycling from the rightmost digit; the remainder by
-// 11 when asked, otherwise the barcode digit (1 for the remainders 0, 1 and 10).
-std::u16string Modulo11(const std::u16string& digitos, int base, bool resto) {
+// The barcode's general digit: weights 2 up to `base`, cycling from the rightmost digit; 1 for
+// the remainders 0, 1 and 10.
+std::u16string Modulo11(const std::u16string& digitos, int base) {
   int soma = 0, peso = 2;
   for (size_t i = digitos.size(); i-- > 0;) {
     soma += ValorDigito(digitos[i]) * peso;
     peso = peso == base ? 2 : peso + 1;
   }
   const int r = soma % 11;
-  if (resto) return IntToStr(r);
   return IntToStr(r == 0 || r == 1 || r == 10 ? 1 : 11 - r);
-}
-
-// Second check digit, over the key and the first digit. A remainder of 1 has no digit: the
-// first digit goes up by one (9 becomes 0) and the second is computed again.
-int CalcularDigito2(const std::u16string& chave, int& digito1) {
-  for (;;) {
-    const int r = static_cast<int>(StrToInt64Def(Modulo11(chave + IntToStr(digito1), 7, true), 0));
-    if (r == 0) return 0;
-    if (r != 1) return 11 - r;
-    digito1 = (digito1 + 1) % 10;
-  }
 }
 
 // Writing the same title twice must give the same record: every code is worked out from the
@@ -232,9 +208,7 @@ std::u16string TZuvoBancoBRB::MontarChaveASBACE(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoBRB::CalculaDigitosChaveASBACE(const std::u16string& ChaveASBACESemDigito) {
-  int digito1 = CalcularDigito1(ChaveASBACESemDigito);
-  const int digito2 = CalcularDigito2(ChaveASBACESemDigito, digito1);
-  return IntToStr(digito1) + IntToStr(digito2);
+  return asbace::CalcularDigitos(ChaveASBACESemDigito);
 }
 
 std::u16string TZuvoBancoBRB::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -242,7 +216,7 @@ std::u16string TZuvoBancoBRB::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const std::u16string valor = FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
   const std::u16string chave = MontarChaveASBACE(ZuvoTitulo);
-  const std::u16string digito = Modulo11(campo1 + fator + valor + chave, 9, false);
+  const std::u16string digito = Modulo11(campo1 + fator + valor + chave, 9);
   return campo1 + digito + fator + valor + chave;
 }
 
