@@ -363,15 +363,32 @@ int TZuvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const std::u16string&
 std::u16string TZuvoCaixaEconomicaSICOB::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string n = OnlyNumber(ZuvoTitulo.NossoNumero());
   const std::u16string& carteira = ZuvoTitulo.Carteira();
+  std::u16string marca;
+  size_t sequencia = 9;
+  if (carteira == u"SR") {
+    const bool eletronica =
+        Operacao(Cedente().Convenio()) == 870 && Cedente().TipoCarteira() == TZuvoTipoCarteira::tctEletronica;
+    marca = eletronica ? u"8" : u"82";
+    sequencia = eletronica ? 14 : 8;
+  } else if (carteira == u"CS") {
+    sequencia = 10;
+  } else {
+    marca = u"9";
+  }
+  // The wallet's mark takes the place of the leading digits. Those may be zeros or the mark itself
+  // (a number given in its printed form, or read back from a file); any other digit would be lost
+  // and the title would take the number of another one.
+  if (n.size() > sequencia) {
+    std::u16string resto = n.substr(0, n.size() - sequencia);
+    resto.erase(0, std::min(resto.find_first_not_of(u'0'), resto.size()));
+    if (!resto.empty() && resto != marca)
+      throw Exception(Format(u"Nosso Número \"%s\" inválido para a carteira \"%s\" da Caixa (SICOB): informe até %d "
+                             u"dígitos",
+                             {ZuvoTitulo.NossoNumero(), carteira, static_cast<int>(sequencia)}));
+  }
   // A number shorter than its form (stored before the wallet or the agreement changed) is
   // zero-filled: blanks in a nosso número would go into the barcode.
-  if (carteira == u"SR") {
-    if (Operacao(Cedente().Convenio()) == 870 && Cedente().TipoCarteira() == TZuvoTipoCarteira::tctEletronica)
-      return u"8" + PadLeft(Ultimos(n, 14), 14, u'0');
-    return u"82" + PadLeft(Ultimos(n, 8), 8, u'0');
-  }
-  if (carteira == u"CS") return PadLeft(Ultimos(n, 10), 10, u'0');
-  return u"9" + PadLeft(Ultimos(n, 9), 9, u'0');
+  return marca + PadLeft(Ultimos(n, sequencia), static_cast<int>(sequencia), u'0');
 }
 
 std::u16string TZuvoCaixaEconomicaSICOB::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {

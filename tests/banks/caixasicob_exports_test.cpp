@@ -183,8 +183,8 @@ TEST_F(SicobExports, Cnab240RemittanceWholeFile) {
   DoisTitulos();
   ASSERT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"OK");
 
-  const std::u16string beneficiario = u"1234" u"87000012345" u"2" + Brancos(4) + u"01234" u"5" u"000000012345" u"5" u"8" +
-                                      A(u"Empresa Teste Ltda", 30);
+  const std::u16string beneficiario = u"1234" u"87000012345" u"2" + Brancos(4) + u"01234" u"5" u"000000012345" +
+                                      u"5" u"8" + A(u"Empresa Teste Ltda", 30);
   const std::u16string conta = u"01234" u"5" u"000000012345" u"5" u"1" + Brancos(9);
   // Without a guarantor the guarantor's kind is still that of a person.
   const std::u16string endereco = A(u"Rua A 10 ", 40) + A(u"Centro", 15);
@@ -290,7 +290,10 @@ TEST_F(SicobExports, Cnab240ReturnThroughTheExport) {
     if (i == 5 || i == 6) continue;
     EXPECT_EQ(pago[i], esperado[i]) << i;
   }
-  EXPECT_EQ(pago[5].size(), 44u);
+  // The file names no wallet: the title's number, in the form of wallet "SR", makes no barcode.
+  EXPECT_EQ(pago[5], u"");
+  EXPECT_EQ(pago[6], u"");
+  EXPECT_EQ(Dados(1)[5].substr(19, 10), u"9000012345");
 
   EXPECT_EQ(Dados(1)[11], u"02-Entrada Confirmada");
   EXPECT_EQ(Dados(1)[10], u"toRetornoRegistroConfirmado");

@@ -121,10 +121,43 @@ TEST_F(SicobIdentidade, ANumberShorterThanItsFormIsZeroFilledNotBlankFilled) {
   EXPECT_EQ(Sicob().FormataNossoNumero(semNumero), u"8200000000");
 }
 
+TEST_F(SicobIdentidade, TheWalletsMarkReplacesOnlyZerosOrItself) {
+  const struct {
+    const char16_t* carteira;
+    TZuvoTipoCarteira tipoCarteira;
+    const char16_t* nossoNumero;
+    const char16_t* forma;  // or the refusal
+  } casos[] = {
+      // Given in the printed form, the number keeps it.
+      {u"SR", tctSimples, u"8212345678", u"8212345678"},
+      {u"CR", tctSimples, u"9000012345", u"9000012345"},
+      {u"DE", tctSimples, u"0912345678", u"9912345678"},
+      {u"SR", tctEletronica, u"812345678901234", u"812345678901234"},
+      // A sequence longer than the form would lose digits and take another title's number.
+      {u"SR", tctSimples, u"123456789",
+       u"Nosso Número \"0123456789\" inválido para a carteira \"SR\" da Caixa (SICOB): informe até 8 dígitos"},
+      {u"SR", tctSimples, u"9212345678",
+       u"Nosso Número \"9212345678\" inválido para a carteira \"SR\" da Caixa (SICOB): informe até 8 dígitos"},
+      {u"CR", tctSimples, u"1000012345",
+       u"Nosso Número \"1000012345\" inválido para a carteira \"CR\" da Caixa (SICOB): informe até 9 dígitos"},
+      {u"SR", tctEletronica, u"912345678901234",
+       u"Nosso Número \"912345678901234\" inválido para a carteira \"SR\" da Caixa (SICOB): informe até 14 dígitos"},
+  };
+  for (const auto& c : casos) {
+    // Operation 870 only for the electronic form: the others keep ten digits.
+    Cedente().SetConvenio(c.tipoCarteira == tctEletronica ? u"870123" : u"");
+    Cedente().SetTipoCarteira(c.tipoCarteira);
+    TZuvoTitulo& t = Titulo(c.carteira, c.nossoNumero);
+    const std::u16string falha = Falha([&] { Sicob().FormataNossoNumero(t); });
+    EXPECT_EQ(falha.empty() ? Sicob().FormataNossoNumero(t) : falha, c.forma) << ToUtf8(c.nossoNumero);
+  }
+}
+
 TEST_F(SicobIdentidade, WalletCodes) {
   const std::pair<const char16_t*, int> casos[] = {{u"CS", 11}, {u"CR", 12}, {u"SR", 14}, {u"DE", 41},
                                                    {u"sr", 11}, {u"", 11},   {u"XX", 11}};
-  for (const auto& [carteira, codigo] : casos) EXPECT_EQ(Sicob().RetornaCodCarteira(carteira), codigo) << ToUtf8(carteira);
+  for (const auto& [carteira, codigo] : casos)
+    EXPECT_EQ(Sicob().RetornaCodCarteira(carteira), codigo) << ToUtf8(carteira);
 }
 
 TEST_F(SicobIdentidade, BeneficiaryDigitsAndPrintedField) {
