@@ -165,6 +165,7 @@ TEST_F(ExportsHost, LerRetornoOfWhatIsNoReadableReturnFileKeepsTheTitles) {
 
 // A "|" or a control character typed by the host travels as a blank: the fields keep their places.
 TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
   Host::Titulo t;
   t.SacadoNome = "Jo|ao\x7F Silva";
   t.NumeroDocumento = "NF|9";
@@ -180,6 +181,7 @@ TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
 // bank stays as it was.
 TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
   ASSERT_EQ(host.DefineBanco("cobBradesco", "", 20), u"OK");
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
   for (int32_t tamanho : {21, 100000000, INT32_MAX}) {
     // Stops at once if accepted: a title of that size would exhaust the memory.
     ASSERT_EQ(Host::Texto(host.Banco("cobItau", "", "", tamanho, 0, 0)),
