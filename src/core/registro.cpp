@@ -170,6 +170,20 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   return N(ini, fim, digitos);
 }
 
+TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
+  char16_t* destino = Campo(ini, fim);
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
+    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+    throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
+                           {prefixo, digitos, ini, fim}));
+  }
+  if (digitos.size() > tam) NaoCabe(nome, digitos, ini, fim);
+  std::copy(digitos.begin(), digitos.end(), destino);
+  std::fill(destino + digitos.size(), destino + tam, u'0');
+  return Avanca(fim);
+}
+
 TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
   // The blanks are already there.
   char16_t* destino = Campo(ini, fim);

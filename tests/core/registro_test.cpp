@@ -131,6 +131,21 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }
 
+TEST(TRegistro, DigitsLeftAlignedAreZeroFilledOnTheRightAndNeverCut) {
+  TRegistro r(30);
+  r.NEsquerda(1, 14, u"12345678909").NEsquerda(15, 25, u"87000012345").NEsquerda(26, 30, u"");
+  ConfereColunas(r.Texto(), 30, {{1, 14, u"12345678909000"}, {15, 25, u"87000012345"}, {26, 30, u"00000"}});
+
+  // Zeros on the right change the number: a longer text or one with other characters is refused.
+  EXPECT_EQ(MensagemDe([] { TRegistro(20).NEsquerda(1, 11, u"870000123456", u"Código do cedente"); }),
+            u"Código do cedente: o valor 870000123456 não cabe nas posições 1 a 11 do registro (11 dígitos)");
+  EXPECT_EQ(MensagemDe([] { TRegistro(20).NEsquerda(1, 14, u"111.444.777-35"); }),
+            u"O valor 111.444.777-35 não é só de dígitos e não pode ser gravado nas posições 1 a 14 do registro");
+  TRegistro recusado(4);
+  EXPECT_THROW(recusado.NEsquerda(1, 4, u"1 2"), Exception);
+  EXPECT_EQ(recusado.Posicao(), 1);
+}
+
 TEST(TRegistro, ARefusedFieldLeavesTheRecordAsItWas) {
   TRegistro r(8);
   r.A(1, 2, u"ab");
