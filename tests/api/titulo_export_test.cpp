@@ -1,6 +1,9 @@
 // The setup and title exports as a host drives them (through dlopen), and the library state they
 // leave behind (through the same bodies linked in-process).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,18 +29,41 @@ using tavro::teste::Host;
 
 namespace {
 
-// Every test runs in its own process, so each starts with a fresh library state.
+// The library keeps its state for the life of the process, and every test of this program may run
+// in one process: a test that needs the state of a fresh load says so.
 class ExportsHost : public ::testing::Test {
  protected:
   Host host;
 };
 
+// A copy of the library file, loaded as a library of its own: a fresh state, whatever the tests
+// before drove through the built one.
+class CopiaDaBiblioteca {
+ public:
+  CopiaDaBiblioteca()
+      : arquivo_(std::filesystem::temp_directory_path() /
+                 ("libtavroboleto-" + std::to_string(::getpid()) + "-" + std::to_string(++contador_) + ".so")) {
+    std::filesystem::copy_file(TAVRO_LIBRARY_PATH, arquivo_, std::filesystem::copy_options::overwrite_existing);
+  }
+  ~CopiaDaBiblioteca() {
+    std::error_code ec;
+    std::filesystem::remove(arquivo_, ec);
+  }
+  const char* Caminho() const { return arquivo_.c_str(); }
+
+ private:
+  static inline int contador_ = 0;
+  std::filesystem::path arquivo_;
+};
+
 TEST_F(ExportsHost, FirstCallMayBeNovoTituloAndDadosAnswersSeventeenFields) {
+  CopiaDaBiblioteca copia;
+  Host fresca(copia.Caminho());
   Host::Titulo t;
   t.ValorDocumento = 12345000;  // 1234,50
   t.NossoNumero = "123";
-  ASSERT_EQ(host.NovoTitulo(t), u"OK");
-  const std::u16string r = Host::Texto(host.DadosTitulo(0));
+  ASSERT_EQ(fresca.NovoTitulo(t), u"OK");
+  const std::u16string r = Host::Texto(fresca.DadosTitulo(0));
   const auto campos = Campos(r);
   ASSERT_EQ(campos.size(), 18u) << ToUtf8(r);
   EXPECT_EQ(campos[0], u"OK");
@@ -139,6 +165,7 @@ TEST_F(ExportsHost, LerRetornoOfWhatIsNoReadableReturnFileKeepsTheTitles) {
 
 // A "|" or a control character typed by the host travels as a blank: the fields keep their places.
 TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
   Host::Titulo t;
   t.SacadoNome = "Jo|ao\x7F Silva";
   t.NumeroDocumento = "NF|9";
@@ -154,6 +181,7 @@ TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
 // bank stays as it was.
 TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
   ASSERT_EQ(host.DefineBanco("cobBradesco", "", 20), u"OK");
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
   for (int32_t tamanho : {21, 100000000, INT32_MAX}) {
     // Stops at once if accepted: a title of that size would exhaust the memory.
     ASSERT_EQ(Host::Texto(host.Banco("cobItau", "", "", tamanho, 0, 0)),
@@ -259,6 +287,7 @@ TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
 }
 
 TEST_F(ExportsEstado, NovoTituloFillsTheTitle) {
+  ASSERT_EQ(R(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");  // the base layout's 10 digits
   Boleto().ListadeBoletos().Clear();
   const char16_t* r = api::BOL_NovoTitulo(
       "01/03/2024", "10/03/2024", "NF 7", "DS", "atSim", "02/03/2024", "", "42", "Fulano", "111", "Rua",
