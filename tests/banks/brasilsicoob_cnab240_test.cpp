@@ -1,7 +1,12 @@
 // Banco do Brasil for SICOOB CNAB 240: the single-batch remittance (header, P and Q per title,
 // trailer) compared whole, and the return file of bank 756 read back through the driver.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "banks/brasilsicoob_ambiente.h"
 
@@ -10,9 +15,9 @@ namespace {
 
 using enum TZuvoTipoOcorrencia;
 
-using Remessa240 = AmbienteBrasilSicoob;
+using BrasilSicoobRemessa240 = AmbienteBrasilSicoob;
 
-TEST_F(Remessa240, EveryRecordColumnByColumn) {
+TEST_F(BrasilSicoobRemessa240, EveryRecordColumnByColumn) {
   Cedente().SetNomeCedente(u"Açúcar & Cia Ltda");
   TZuvoTitulo& a = Titulo(u"89");
   a.SetValorMoraJuros(Currency::FromCents(150));
@@ -66,7 +71,7 @@ TEST_F(Remessa240, EveryRecordColumnByColumn) {
   EXPECT_EQ(r[5], u"00000005" + Brancos(9) + u"000006" u"00000000000133456" u"000000" + Brancos(194));
 }
 
-TEST_F(Remessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeepsIt) {
+TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeepsIt) {
   struct {
     const char16_t* especie;
     const char16_t* codigo;
@@ -88,7 +93,7 @@ TEST_F(Remessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeepsIt) {
   EXPECT_EQ(Falha([&] { Remessa(); }), u"Banco do Brasil: espécie do documento \"DMI\" inválida");
 }
 
-TEST_F(Remessa240, ChargeAndProtestFields) {
+TEST_F(BrasilSicoobRemessa240, ChargeAndProtestFields) {
   TZuvoTitulo& t = Titulo(u"1");
   struct {
     double multa;
@@ -126,7 +131,7 @@ TEST_F(Remessa240, ChargeAndProtestFields) {
   }
 }
 
-TEST_F(Remessa240, MovementCodeOfBothSegments) {
+TEST_F(BrasilSicoobRemessa240, MovementCodeOfBothSegments) {
   struct {
     TZuvoTipoOcorrencia tipo;
     const char16_t* codigo;
@@ -152,7 +157,7 @@ TEST_F(Remessa240, MovementCodeOfBothSegments) {
   }
 }
 
-TEST_F(Remessa240, RefusesWhatItCannotWrite) {
+TEST_F(BrasilSicoobRemessa240, RefusesWhatItCannotWrite) {
   TZuvoTitulo& t = Titulo(u"1");
   struct {
     const char16_t* caso;
@@ -165,7 +170,6 @@ TEST_F(Remessa240, RefusesWhatItCannotWrite) {
        u"CNPJ/CPF do sacador avalista: o valor 12.ABC.345/0001-90 tem letras e não pode ser gravado nas posições "
        u"156 a 169 do registro, que só aceitam dígitos"},
       {u"payer CEP of nine digits", [&] { t.Sacado().SetCEP(u"700001000"); }, nullptr},
-      {u"account digit missing", [&] { Cedente().SetContaDigito(u""); }, u"Dígito da conta não informado"},
   };
   for (const auto& c : casos) {
     TZuvoCedente guardado = Cedente();
@@ -184,6 +188,33 @@ TEST_F(Remessa240, RefusesWhatItCannotWrite) {
   EXPECT_EQ(Falha([&] { Remessa(); }), u"");
 }
 
+TEST_F(BrasilSicoobRemessa240, TheFileIsWrittenOnlyWhenComplete) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("bbsicoob_remessa_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  boleto.SetDirArqRemessa(dir.u16string());
+  boleto.SetNomeArqRemessa(u"remessa.rem");
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  Titulo(u"1");
+
+  Cedente().SetContaDigito(u"");
+  EXPECT_EQ(Falha([&] { boleto.GerarRemessa(3); }), u"Dígito da conta não informado");
+  EXPECT_FALSE(std::filesystem::exists(dir / "remessa.rem"));
+  Cedente().SetContaDigito(u"9");
+  // A title that cannot be written stops the file after its header was made.
+  boleto.ListadeBoletos()[0].SetDataProtesto(EncodeDate(2025, 1, 1));
+  EXPECT_NE(Falha([&] { boleto.GerarRemessa(3); }), u"");
+  EXPECT_FALSE(std::filesystem::exists(dir / "remessa.rem"));
+
+  boleto.ListadeBoletos()[0].SetDataProtesto(0);
+  const std::u16string nome = boleto.GerarRemessa(3);
+  std::ifstream arquivo(std::filesystem::path(nome), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, MontarRemessa(boleto, Layout(), 3));
+  EXPECT_EQ(bytes.size(), 4u * 242);
+  std::filesystem::remove_all(dir);
+}
+
 // --- Return ----------------------------------------------------------------------------------
 
 std::u16string Cabecalho(const char16_t* banco = u"756") {
@@ -197,12 +228,12 @@ Linha SegmentoT(std::u16string_view seq, std::u16string_view codigo, std::u16str
       .Em(134, u"02").Em(136, documento);
 }
 
-class Retorno240 : public AmbienteBrasilSicoob {
+class BrasilSicoobRetorno240 : public AmbienteBrasilSicoob {
  protected:
-  Retorno240() { boleto.SetNomeArqRetorno(u"ret.txt"); }
+  BrasilSicoobRetorno240() { boleto.SetNomeArqRetorno(u"ret.txt"); }
 };
 
-TEST_F(Retorno240, EveryFieldOfTheSegments) {
+TEST_F(BrasilSicoobRetorno240, EveryFieldOfTheSegments) {
   LerRetorno({Cabecalho(),
               // A segment U before any T has no title to fill.
               Linha(240).Em(1, u"00000003").Em(9, u"00000U").Em(18, u"000000000099999"),
@@ -268,7 +299,7 @@ TEST_F(Retorno240, EveryFieldOfTheSegments) {
   EXPECT_EQ(Falha([&] { novo.SetNossoNumero(u"12345678"); }), u"Tamanho Máximo do Nosso Número é: 7");
 }
 
-TEST_F(Retorno240, RefusalsLeaveTheTitlesAndTheBeneficiaryAsTheyWere) {
+TEST_F(BrasilSicoobRetorno240, RefusalsLeaveTheTitlesAndTheBeneficiaryAsTheyWere) {
   Titulo(u"1");
   struct {
     const char16_t* caso;
@@ -290,7 +321,7 @@ TEST_F(Retorno240, RefusalsLeaveTheTitlesAndTheBeneficiaryAsTheyWere) {
   }
 }
 
-TEST_F(Retorno240, BeneficiaryTakesNameAndDocumentFromTheFile) {
+TEST_F(BrasilSicoobRetorno240, BeneficiaryTakesNameAndDocumentFromTheFile) {
   // With the beneficiary read from the file, another document is taken through its setter.
   boleto.SetLeCedenteRetorno(true);
   LerRetorno({Cabecalho(), SegmentoT(u"00001", u"06", u"1", u"11444777000161")});
@@ -316,7 +347,7 @@ TEST_F(Retorno240, BeneficiaryTakesNameAndDocumentFromTheFile) {
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
 }
 
-TEST_F(Retorno240, ARemittanceReadBackAsTheBanksAnswer) {
+TEST_F(BrasilSicoobRetorno240, ARemittanceReadBackAsTheBanksAnswer) {
   // The bank's answer to a written remittance: its nosso número, document and amount come back.
   Titulo(u"89");
   const auto r = Remessa();

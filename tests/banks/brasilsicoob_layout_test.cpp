@@ -91,9 +91,9 @@ TEST_F(BrasilSicoob, BarcodeAndLinePassTheFebrabanCheckAndCarryTheNossoNumeroAnd
 
 TEST_F(BrasilSicoob, BarcodeRefusesWhatItCannotCarry) {
   TZuvoTitulo& t = Titulo(u"89");
-  t.SetCarteira(u"123");
+  t.SetCarteira(u"A1");
   EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }),
-            u"Banco do Brasil: a carteira \"123\" deve ter até 2 dígitos");
+            u"Banco do Brasil: a carteira \"A1\" deve ter até 2 dígitos");
   t.SetCarteira(u"17");
   t.SetValorDocumento(Currency::FromCents(10000000000));
   EXPECT_NE(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"");
