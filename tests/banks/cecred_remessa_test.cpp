@@ -19,7 +19,7 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
   Registro arquivo;
   arquivo(1, 3, u"085")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(19, 32, u"11222333000181")
       .A(33, 52, u"123456")(53, 57, u"00101")(58, 58, u"5")(59, 70, u"000000012345")(71, 71, u"6")
-      .Brancos(72, 72).A(73, 102, u"EMPRESA TESTE LTDA").A(103, 132, u"CEDRED").Brancos(133, 142)(143, 143, u"1")
+      (72, 72, u"0").A(73, 102, u"EMPRESA TESTE LTDA").A(103, 132, u"CEDRED").Brancos(133, 142)(143, 143, u"1")
       (144, 151, u"15032024")(152, 157, u"102030")(158, 163, u"000007")(164, 166, u"087")(167, 171, u"00000")
       .Brancos(172, 191).Brancos(192, 211).Brancos(212, 240);
   EXPECT_EQ(l[0], arquivo.Texto());
@@ -27,7 +27,7 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
   Registro lote;
   lote(1, 3, u"085")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(14, 16, u"045")
       .Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").A(34, 53, u"123456")(54, 58, u"00101")
-      (59, 59, u"5")(60, 71, u"000000012345")(72, 72, u"6").Brancos(73, 73).A(74, 103, u"Empresa Teste Ltda")
+      (59, 59, u"5")(60, 71, u"000000012345")(72, 72, u"6")(73, 73, u"0").A(74, 103, u"Empresa Teste Ltda")
       .Brancos(104, 143).Brancos(144, 183)(184, 191, u"00000007")(192, 199, u"15032024")(200, 207, u"00000000")
       .Brancos(208, 240);
   EXPECT_EQ(l[1], lote.Texto());

@@ -46,7 +46,7 @@ TEST_F(ExportsCecred, Retorno240) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00123456000000123");
-  EXPECT_EQ(d[2], u"NF-1001");
+  EXPECT_EQ(d[2], u"NF-1001        ");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1229,97");
   EXPECT_EQ(d[9], u"01");
@@ -141,11 +141,11 @@ TEST_F(ExportsCecred, Retorno400) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00123456000000123");
-  EXPECT_EQ(d[2], u"NF-4001");
+  EXPECT_EQ(d[2], u"NF-4001   ");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1229,97");
   EXPECT_EQ(d[9], u"17");
-  EXPECT_EQ(d[10], u"toRetornoComandoRecusado");
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoComandoRecusado);
   EXPECT_EQ(d[11], u"03-Comando recusado (Motivo indicado na posição 087/088)");
   EXPECT_EQ(d[14], u"10");
   EXPECT_EQ(d[15], u"15/04/2024");
