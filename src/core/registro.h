@@ -34,6 +34,13 @@ class TRegistro {
   // digits than fit are refused like a number that does not fit, since a cut document or account
   // would name someone else.
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
+  // NDigitos of a document or postal code: one holding letters (an alphanumeric CNPJ, a mistyped
+  // CEP) is refused rather than reduced to its digits, which would name someone else.
+  TRegistro& NDocumento(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
+  // Digits left-aligned and zero-filled on the right (a number the bank reads from the left).
+  // Anything but digits, or more of them than fit, is refused: cutting the right end would
+  // change the number.
+  TRegistro& NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome);
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
   TRegistro& A(int ini, int fim, std::u16string_view texto);
   // U: as A, upper-cased (only a-z change).
