@@ -967,20 +967,21 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 
   // The beneficiary's document travels in the details; a file without any (a day without
   // movement) has none to check or to take.
+  bool temDetalhe = false;
   int64_t tipoInscricao = 0;
   std::u16string documento;
-  for (int i = 1; i < ARetorno.Count(); ++i) {
+  for (int i = 1; i < ARetorno.Count() && !temDetalhe; ++i) {
     const std::u16string& linha = ARetorno[i];
-    if (LerCampo(linha, 1, 1) != u"1") continue;
+    temDetalhe = LerCampo(linha, 1, 1) == u"1";
+    if (!temDetalhe) continue;
     tipoInscricao = LerInteiro(linha, 2, 3);
     documento = tipoInscricao == 1 ? LerCampo(linha, 7, 17) : LerCampo(linha, 4, 17);
-    break;
   }
 
   TZuvoCedente cedente = Banco.Cedente();
   if (!boleto.LeCedenteRetorno()) {
-    const std::u16string digitos = OnlyNumber(cedente.CNPJCPF());
-    if (!documento.empty() && documento != digitos) throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+    if (temDetalhe && documento != OnlyNumber(cedente.CNPJCPF()))
+      throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());
     if (conta.empty() || conta.size() > contaCedente.size() ||
@@ -991,13 +992,9 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   // Changed on a copy and replaced whole: a document the validator refuses leaves the
   // beneficiary exactly as it was. The person kind first, since it tells the validator whether
   // the document is a CPF or a CNPJ.
-  if (!documento.empty()) {
-    cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
-  } else {
-    cedente.SetNomeCedente(nome);
-  }
+  if (temDetalhe) cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(nome);
+  if (temDetalhe) cedente.SetCNPJCPF(documento);
   cedente.SetConta(conta);
   Banco.Cedente() = cedente;
 

@@ -240,6 +240,7 @@ TEST_F(BanestesRetorno, Cnab400FileOfAnotherBankOrBeneficiaryIsRefused) {
       {"another document", {Cabecalho400(), Detalhe400(u"02" u"11444777000161")}, u"CNPJ\\CPF do arquivo inválido"},
       {"another account", {Cabecalho400(u"021", u"00000123457"), Detalhe400()}, u"Agencia\\Conta do arquivo inválido"},
       {"no account", {Cabecalho400(u"021", u"           "), Detalhe400()}, u"Agencia\\Conta do arquivo inválido"},
+      {"a detail without document", {Cabecalho400(), Linha(400).Em(1, u"1")}, u"CNPJ\\CPF do arquivo inválido"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -269,6 +270,26 @@ TEST_F(BanestesRetorno, Cnab400BeneficiaryFromTheFile) {
   EXPECT_EQ(Falha([&] { LerRetorno(c400, {Cabecalho400(u"021", u"999"), Detalhe400(u"01" u"00012345678900")}); }),
             u"CPF inválido.");
   EXPECT_EQ(Cedente().Conta(), u"00000654321");
+}
+
+// Every byte of a return file is untrusted: short, empty and blank records are read as far as
+// they go.
+TEST_F(BanestesRetorno, ShortAndBlankRecordsAreReadAsFarAsTheyGo) {
+  LerRetorno(c400, {Cabecalho400(), Detalhe400(), u"1", u"1ABC", u"", u"9"});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  TZuvoTitulo& curto = boleto.ListadeBoletos()[2];
+  EXPECT_EQ(curto.OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Motivos(curto), (std::vector<std::u16string>{u"00", u"00", u"00", u"00", u"00"}));
+  EXPECT_EQ(curto.ValorDocumento(), Currency());
+  EXPECT_EQ(curto.Vencimento(), 0);
+
+  LerRetorno(c240, {Cabecalho240(), Lote240(), Linha(240).Em(8, u"3").Em(14, u"T"), Linha(240).Em(8, u"3").Em(14, u"U"),
+                    u"", u"3"});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  TZuvoTitulo& branco = boleto.ListadeBoletos()[0];
+  EXPECT_EQ(branco.NossoNumero(), u"00000000");
+  EXPECT_EQ(branco.Vencimento(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(branco.DataOcorrencia(), EncodeDate(2024, 3, 20));
 }
 
 }  // namespace
