@@ -5,13 +5,19 @@
  *   tavro_host LIBRARY OUTPUT_DIR [RETURN_FILE]
  *
  * Arguments go in as ANSI (Windows-1252) text; answers come back as UTF-16LE text owned by the
- * library and are copied here (as UTF-8) before the next call replaces them.
+ * library and are copied here (as UTF-8) before the next call replaces them. The remittance file
+ * and the boletos (boletos.pdf) are written into OUTPUT_DIR. Exits with 1 when any call failed.
  */
+#define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
+#include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tavro_boleto.h"
 
@@ -38,14 +44,19 @@ static int Resolve(void* handle, const char* name, void** slot) {
   return 1;
 }
 
+/* Whether every call so far answered "OK" (a failed call answers its error message). */
+static int allOk = 1;
+
 /* Prints the library's answer: UTF-16LE units, read byte by byte, written out as UTF-8. */
 static void PrintAnswer(const char* call, TavroResultado answer) {
   const unsigned char* p = (const unsigned char*)answer;
   printf("%s -> ", call);
   if (p == NULL) {
     printf("(no answer)\n");
+    allOk = 0;
     return;
   }
+  if (!(p[0] == 'O' && p[1] == 0 && p[2] == 'K' && p[3] == 0)) allOk = 0;
   for (;;) {
     uint32_t cp = (uint32_t)p[0] | ((uint32_t)p[1] << 8);
     p += 2;
@@ -87,6 +98,7 @@ static void PrintFileStart(const char* dir, const char* name) {
   FILE* f = fopen(path, "rb");
   if (f == NULL) {
     printf("%s: not written\n", path);
+    allOk = 0;
     return;
   }
   printf("%s:\n", path);
@@ -96,6 +108,77 @@ static void PrintFileStart(const char* dir, const char* name) {
     printf("  %.90s...\n", line);
   }
   fclose(f);
+}
+
+/* Sets an environment variable for one call and gives back its old value (NULL: it was not set). */
+static char* SwapEnv(const char* name, const char* value) {
+  const char* old = getenv(name);
+  char* kept = old != NULL ? strdup(old) : NULL;
+  if (value != NULL) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+  return kept;
+}
+
+static void RestoreEnv(const char* name, char* kept) {
+  if (kept != NULL) {
+    setenv(name, kept, 1);
+    free(kept);
+  } else {
+    unsetenv(name);
+  }
+}
+
+/* BOL_Imprimir shows a preview: with a desktop display the PDF opens in the desktop's viewer;
+ * without one the library writes the PDF into the temporary folder (TMPDIR) under a new unique
+ * name and says where. This host wants the boletos as a file in its output folder: for the call
+ * it hides the display and points TMPDIR at a folder of its own inside the output folder, then
+ * gives the one PDF written there the name boletos.pdf, readable as the host's other files. */
+static void PrintBoletos(const char* outputDir) {
+  char staging[4096];
+  snprintf(staging, sizeof staging, "%s/.boletos-XXXXXX", outputDir);
+  if (mkdtemp(staging) == NULL) {
+    fprintf(stderr, "cannot create a folder in %s: %s\n", outputDir, strerror(errno));
+    allOk = 0;
+    return;
+  }
+  char* tmpdir = SwapEnv("TMPDIR", staging);
+  char* display = SwapEnv("DISPLAY", NULL);
+  char* wayland = SwapEnv("WAYLAND_DISPLAY", NULL);
+  PrintAnswer("BOL_Imprimir", lib.Imprimir(0));
+  RestoreEnv("TMPDIR", tmpdir);
+  RestoreEnv("DISPLAY", display);
+  RestoreEnv("WAYLAND_DISPLAY", wayland);
+
+  char final[4096];
+  snprintf(final, sizeof final, "%s/boletos.pdf", outputDir);
+  int moved = 0;
+  DIR* dir = opendir(staging);
+  struct dirent* e;
+  while (dir != NULL && (e = readdir(dir)) != NULL) {
+    if (e->d_name[0] == '.') continue;
+    char path[4096 + 256];
+    snprintf(path, sizeof path, "%s/%s", staging, e->d_name);
+    const size_t n = strlen(e->d_name);
+    if (!moved && n > 4 && strcmp(e->d_name + n - 4, ".pdf") == 0 && rename(path, final) == 0) {
+      const mode_t mask = umask(0);
+      umask(mask);
+      chmod(final, 0666 & ~mask);
+      moved = 1;
+    } else {
+      unlink(path);
+    }
+  }
+  if (dir != NULL) closedir(dir);
+  rmdir(staging);
+  if (moved) {
+    printf("%s: the boletos\n", final);
+  } else {
+    printf("%s: not written\n", final);
+    allOk = 0;
+  }
 }
 
 int main(int argc, char** argv) {
@@ -163,8 +246,8 @@ int main(int argc, char** argv) {
   PrintAnswer("BOL_GerarRemessa", lib.GerarRemessa(1));
   PrintFileStart(outputDir, "remessa-bradesco.rem");
 
-  /* The boletos. Without a display the preview is a PDF file; the library says where. */
-  PrintAnswer("BOL_Imprimir", lib.Imprimir(0));
+  /* The boletos, as a PDF file in the output folder. */
+  PrintBoletos(outputDir);
 
   /* The bank's answer: the titles come back with their occurrences. */
   if (returnFile != NULL) {
@@ -174,5 +257,5 @@ int main(int argc, char** argv) {
   }
 
   dlclose(handle);
-  return 0;
+  return allOk ? 0 : 1;
 }

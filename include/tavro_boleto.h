@@ -15,15 +15,16 @@
  * Result
  *   Every function returns a pointer to NUL-terminated UTF-16LE text (16-bit units, ended by a
  *   16-bit zero), although the declared type is a pointer to 8-bit characters. The text belongs
- *   to the library and stays valid until the next call of any of these functions: copy it first.
- *   It is "OK", "OK|" followed by data fields separated by "|", or the message of the error that
- *   stopped the call. No exception or signal of the library's own ever leaves these functions.
+ *   to the library and stays valid until the calling thread's next call of any of these
+ *   functions: copy it first. Each thread has an answer of its own. It is "OK", "OK|" followed by
+ *   data fields separated by "|", or the message of the error that stopped the call; a field
+ *   never holds a "|" or a control character (each becomes a blank). No exception or signal of the library's own ever leaves these functions.
  *   BOL_Boleto, BOL_NovoTitulo, BOL_Imprimir, BOL_GerarRemessa, BOL_LimparBoletos and
  *   BOL_LerRetorno also show a failure's message in the library's message box, which on this
  *   platform is one UTF-8 line on standard error.
  *
- * The host calls the functions one at a time; the library keeps one boleto component for the
- * life of the process.
+ * Calls from several threads are taken one at a time; the library keeps one boleto component
+ * for the life of the process, shared by all of them.
  */
 #ifndef TAVRO_BOLETO_H
 #define TAVRO_BOLETO_H

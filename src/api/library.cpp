@@ -1,11 +1,10 @@
 #include "api/library.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <new>
+#include <sstream>
+#include <string_view>
 
 #include "api/argumentos.h"
 #include "api/mapas.h"
@@ -13,6 +12,7 @@
 #include "core/boleto.h"
 #include "core/boletofc.h"
 #include "util/dates.h"
+#include "util/files.h"
 #include "util/numbers.h"
 #include "util/text.h"
 #include "util/types.h"
@@ -33,6 +33,25 @@ std::recursive_mutex& ExportLock() {
 LibraryState& State() {
   static LibraryState& state = *new LibraryState;
   return state;
+}
+
+// The answer of the calling thread's last call. Each thread has its own, so a call of another
+// thread can neither free nor overwrite an answer its host has not read yet. The buffer is freed
+// when its thread ends; the pointer itself is trivially destroyed, so a call made while the
+// thread ends (from a destructor run at its exit) still finds a buffer, a new one.
+std::u16string& RespostaDaThread() {
+  thread_local std::u16string* resposta = nullptr;
+  if (resposta == nullptr) {
+    struct Liberador {
+      ~Liberador() {
+        delete resposta;
+        resposta = nullptr;
+      }
+    };
+    thread_local Liberador liberador;
+    resposta = new std::u16string;
+  }
+  return *resposta;
 }
 
 std::u16string MensagemDe(std::exception_ptr falha) {
@@ -65,23 +84,23 @@ LibraryState& Initialize() {
 namespace detail {
 
 const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* corpo) noexcept {
-  LibraryState* state = nullptr;
+  std::u16string* saida = nullptr;
   try {
     std::lock_guard guard(ExportLock());
     std::exception_ptr falha;
     try {
-      state = &State();
+      saida = &RespostaDaThread();
       std::u16string resposta = chamar(corpo, Initialize());
-      state->Resultado = std::move(resposta);
-      return state->Resultado.c_str();
+      *saida = std::move(resposta);
+      return saida->c_str();
     } catch (...) {
       falha = std::current_exception();
     }
     std::u16string mensagem = MensagemDe(falha);
     if (caixa == MensagemNaFalha::Sim) ShowMessageBox(mensagem);
-    if (state == nullptr) return kSemMemoria;
-    state->Resultado = std::move(mensagem);
-    return state->Resultado.c_str();
+    if (saida == nullptr) return kSemMemoria;
+    *saida = std::move(mensagem);
+    return saida->c_str();
   } catch (...) {
     // Only running out of memory while reporting a failure, or a lock that cannot be taken,
     // gets here.
@@ -98,12 +117,43 @@ namespace {
 
 TDateTime Data(const char* texto) { return StrToDate(Arg(texto)); }
 
+// The widest nosso número any layout writes (the 20 positions of a CNAB 240 segment P, the most a
+// return reader reads): a larger maximum could never be written, and a huge one would make every
+// title that large.
+constexpr int kTamanhoMaximoNossoNumLimite = 20;
+
+// A field built by the layout from the title; a title it cannot build the field for (a barcode of
+// an amount too large, a nosso número the layout cannot format) answers it empty, so that the
+// other fields of the title can still be read.
+template <class Montar>
+std::u16string CampoMontado(Montar montar) {
+  try {
+    return montar();
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+// A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
+// shift every field after it, so they become blanks, as every other control character does.
+void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
+  out += u'|';
+  for (const char16_t c : campo)
+    out += (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'|') ? u' ' : c;
+}
+
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
 // regional decimal separator; dates in the regional short format (0 gives 30/12/1899).
 std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso) {
   TZuvoBanco& banco = boleto.Banco();
-  const std::u16string codigoBarras = banco.MontarCodigoBarras(titulo);
-  const std::u16string linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+  std::u16string codigoBarras, linha;
+  try {
+    codigoBarras = banco.MontarCodigoBarras(titulo);
+    linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+  } catch (const Exception&) {
+    codigoBarras.clear();
+    linha.clear();
+  }
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
   const std::u16string campos[] = {
       titulo.NossoNumero(),
@@ -112,9 +162,9 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
       CurrToStrGeneral(titulo.ValorRecebido()),
       codigoBarras,
       linha,
-      banco.MontarCampoCodigoCedente(titulo),
-      nossoNumeroImpresso ? banco.MontarCampoNossoNumero(titulo) : titulo.NossoNumero(),
-      banco.MontarCampoCarteira(titulo),
+      CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }),
+      nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }) : titulo.NossoNumero(),
+      CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }),
       TipoOcorrenciaToString(ocorrencia.Tipo()),
       ocorrencia.Descricao(),
       ocorrencia.CodigoBanco(),
@@ -125,10 +175,7 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
       CurrToStrGeneral(titulo.ValorDespesaCobranca()),
   };
   std::u16string out = u"OK";
-  for (const std::u16string& campo : campos) {
-    out += u'|';
-    out += campo;
-  }
+  for (const std::u16string& campo : campos) AcrescentaCampo(out, campo);
   return out;
 }
 
@@ -137,6 +184,10 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
 const char16_t* BOL_Banco(const char* pTipoCobranca, const char* pNome, const char* pOrientacoesBanco,
                           int32_t pTamanhoMaximo, int32_t pNumero, int32_t pDigito) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    // Refused before anything changes, so the bank stays as it was.
+    if (pTamanhoMaximo > kTamanhoMaximoNossoNumLimite)
+      throw Exception(Format(u"Tamanho máximo do Nosso Número inválido: %d (nenhum leiaute grava mais de %d dígitos)",
+                             {pTamanhoMaximo, kTamanhoMaximoNossoNumLimite}));
     TZuvoBanco& banco = state.Boleto->Banco();
     // Name, number and digit always come from the layout; the facade ignores them.
     banco.SetNome(Arg(pNome));
@@ -296,11 +347,11 @@ const char16_t* BOL_LimparBoletos() noexcept {
 
 const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    BOL_LimparBoletos();
-    const std::u16string nome = Arg(ArquivoRetorno);
-    std::ifstream arquivo(ToUtf8(nome), std::ios::binary);
-    if (!arquivo)
-      throw Exception(Format(u"Cannot open file \"%s\". %s", {nome, FromUtf8(std::strerror(errno))}));
+    // The list is not emptied first: the file is read whole and must be a return file before
+    // the reader replaces the titles, so a mistyped name loses none of the titles the host has
+    // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
+    // read until memory runs out).
+    std::istringstream arquivo(LoadBytesFromFile(Arg(ArquivoRetorno)));
     state.Boleto->LerRetorno(arquivo);
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });

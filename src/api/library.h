@@ -19,9 +19,6 @@ struct LibraryState {
   // the print driver linked to it (absent while the library has no rendering driver).
   TZuvoBoleto* Boleto = nullptr;
   TZuvoBoletoFCClass* BoletoFC = nullptr;
-  // The last answer, NUL-terminated; the host reads it through the pointer the export returned
-  // until its next call.
-  std::u16string Resultado;
 };
 
 // Makes sure the component exists (created once, on the first call of any export) and answers
@@ -41,9 +38,10 @@ const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* 
 
 // The common frame of an export: initializes the library state, runs the body (which answers
 // the result text) and turns every failure into its message, shown first in the message box when
-// asked to. Nothing escapes. The answer is the NUL-terminated result, owned by the library state
-// and valid until the next call. Calls are serialised, so two threads calling at once cannot
-// corrupt the state; the host still has to copy an answer before another call replaces it.
+// asked to. Nothing escapes. The answer is the NUL-terminated result, owned by the library and
+// kept per calling thread: it stays valid until that thread's next call, whatever other threads
+// call meanwhile. Calls are serialised, so two threads calling at once cannot corrupt the state;
+// they still share that one state (bank, beneficiary, titles).
 template <class Corpo>
 const char16_t* ExecutarExport(MensagemNaFalha caixa, Corpo&& corpo) noexcept {
   using Tipo = std::remove_reference_t<Corpo>;

@@ -770,7 +770,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(134, 136, Copy(cep, 6, 3))
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, u"0")
+      .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
@@ -820,10 +820,13 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
 void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha) {
   TZuvoBancoClass::LerRetorno400Transacao4(ZuvoTitulo, ALinha);
-  // The bank's record gives the identifier's columns inside the URL's; both are taken as the
-  // record places them. Blanks that fill the URL's field are no part of the address.
-  ZuvoTitulo.QrCode().PIXQRCodeDinamico(Trim(LerCampo(ALinha, 77, 153)), Trim(LerCampo(ALinha, 106, 140)),
-                                        ZuvoTitulo);
+  // The bank's layout of this record puts the QR code's URL and the transaction id one after the
+  // other (as a real return file of the bank confirms). Blanks that fill a field are no part of it.
+  const std::u16string url = Trim(LerCampo(ALinha, 29, 105));
+  const std::u16string txId = Trim(LerCampo(ALinha, 106, 140));
+  // A title without PIX charge: the record carries no PIX data, and the title keeps none.
+  if (url.empty() || txId.empty()) return;
+  ZuvoTitulo.QrCode().PIXQRCodeDinamico(url, txId, ZuvoTitulo);
 }
 
 // --- Code tables --------------------------------------------------------------------------------

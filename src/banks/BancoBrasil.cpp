@@ -966,10 +966,20 @@ std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
 
 // --- CNAB 240 remittance ---------------------------------------------------------------------------
 
+std::u16string TZuvoBancoBrasil::ConvenioDaRemessa() {
+  std::u16string convenio = Trim(Cedente().Convenio());
+  // Every rule of the layout turns on the agreement's length; a longer one fits none of them,
+  // and its fields would keep only its first digits: another agreement.
+  if (convenio.size() > 7)
+    throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, convenio}));
+  return convenio;
+}
+
 std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
   // A remittance that stopped half-way must not leave its counts to the next one.
   fQtMsg = 0;
   fSequencia240 = 0;
+  const std::u16string convenio = ConvenioDaRemessa();
   const TZuvoCedente& c = Cedente();
   TListadeBoletos& titulos = ZuvoBoleto().ListadeBoletos();
   const std::u16string carteira = titulos.Count() > 0 ? titulos[0].Carteira() : std::u16string();
@@ -983,7 +993,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, PessoaCedente(c))
       .N(19, 32, OnlyNumber(c.CNPJCPF()))
-      .N(33, 41, c.Convenio())
+      .N(33, 41, convenio)
       .L(42, 45, u"0014")
       .A(46, 47, carteira)
       .N(48, 50, Trim(c.Modalidade()))
@@ -1021,7 +1031,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, PessoaCedente(c))
       .N(19, 33, OnlyNumber(c.CNPJCPF()))
-      .N(34, 42, c.Convenio())
+      .N(34, 42, convenio)
       .L(43, 46, u"0014")
       .A(47, 48, carteira)
       .N(49, 51, Trim(c.Modalidade()))
@@ -1132,7 +1142,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro q(240);
   inicio(q, u"Q")
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .N(19, 33, OnlyNumber(s.CNPJCPF()))
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -1140,7 +1150,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, a.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : a.CNPJCPF().empty() ? u"0" : u"1")
-      .N(155, 169, OnlyNumber(a.CNPJCPF()))
+      .NDigitos(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, a.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)
@@ -1211,7 +1221,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
 
 void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = Trim(c.Convenio());
+  const std::u16string convenio = ConvenioDaRemessa();
   const bool convenio7 = convenio.size() > 6;
 
   TRegistro r(400);
@@ -1238,7 +1248,7 @@ void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = Trim(c.Convenio());
+  const std::u16string convenio = ConvenioDaRemessa();
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
 
@@ -1342,7 +1352,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .L(219, 220, PessoaSacado400(s.Pessoa()))
-      .N(221, 234, OnlyNumber(s.CNPJCPF()))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
       .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u", " + Trim(s.Complemento()))
@@ -1572,7 +1582,9 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
       t.SetCodigoLiquidacaoDescricao(TipoOcorrenciaToDescricao(tipo));
     }
     if ((ocorrencia >= 2 && ocorrencia <= 10) || (v.motivoAcimaDe84 && ocorrencia > 84)) {
-      const std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
+      // A blank motive is no motive ("00"), as in the default reader: it never stops the file.
+      std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
+      if (Trim(motivo).empty()) motivo = u"00";
       const int64_t codigoMotivo = v.motivoEstrito ? InteiroEstrito(motivo) : StrToInt64Def(motivo, 0);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));

@@ -69,6 +69,9 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
 
  private:
   void LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7);
+  // The beneficiary's agreement as a remittance writes it, trimmed; one of more than 7
+  // characters is refused (as the barcode refuses it), since its fields would carry another.
+  std::u16string ConvenioDaRemessa();
   // Digits zero-filled to Tamanho; only leading zeros (or the agreement the number starts with)
   // may be dropped, never a significant digit.
   std::u16string EncaixaNumero(const std::u16string& Numero, int Tamanho, const std::u16string& Prefixo,

@@ -110,9 +110,11 @@ void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   titulo.SetNumeroDocumento(banco.DefineNumeroDocumentoRetorno(linha));
   titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), banco.TamanhoCarteira()));
 
+  // A blank code tells nothing and leaves the characteristic as it is, as an unknown digit does;
+  // only a code that is there and is not a number stops the reading.
   const std::u16string carac = LerCampo(linha, 58, 58);
-  int64_t codigoCarac;
-  if (!TryStrToInt64(carac, codigoCarac))
+  int64_t codigoCarac = 0;
+  if (!Trim(carac).empty() && !TryStrToInt64(carac, codigoCarac))
     throw Exception(Format(u"'%s' is not a valid integer value", {carac}));
   switch (codigoCarac) {
     case 1: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
@@ -184,12 +186,16 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
   if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
-  // The beneficiary is changed on a copy and replaced whole, so a document that fails its
-  // validation stops the reading with the beneficiary exactly as it was.
+  // The beneficiary is changed on a copy and replaced whole in one step. A document that fails
+  // its validation is left as it was and the rest is still taken from the file: the document is
+  // not what the file is read for, and refusing it would lose every payment the file reports.
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    cedente.SetCNPJCPF(documento);
+    try {
+      cedente.SetCNPJCPF(documento);
+    } catch (const Exception&) {
+    }
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     cedente.SetAgencia(agencia);
@@ -209,7 +215,12 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
       titulo = &boleto.CriarTituloNaLista();
       LerDetalhe400(*this, *titulo, linha);
     } else if (linha[0] == u'4' && titulo != nullptr) {
-      LerRetorno400Transacao4(*titulo, linha);
+      // An optional record (PIX data): one that cannot be read leaves its title without that
+      // data, and the payments after it are still read.
+      try {
+        LerRetorno400Transacao4(*titulo, linha);
+      } catch (const Exception&) {
+      }
     }
   }
 }
@@ -250,19 +261,21 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
 
-  // A segment T opens a title; the segments after it (normally U) complete it. Segments before
-  // the first T have no title to fill and are skipped.
+  // A segment T opens a title; the segment U after it completes it. Segments before the first T
+  // have no title to fill and are skipped. Other segments are optional records (PIX, e-mail)
+  // that this reader does not know: read as a U they would overwrite the amounts the U gave
+  // (the amount received among them) with columns of another meaning, so they are skipped.
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 8, 8) != u"3") continue;
-    const bool segmentoT = LerCampo(linha, 14, 14) == u"T";
-    if (segmentoT) titulo = &boleto.CriarTituloNaLista();
-    if (titulo == nullptr) continue;
-    if (segmentoT)
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      titulo = &boleto.CriarTituloNaLista();
       LerSegmentoT(*this, *titulo, linha);
-    else
+    } else if (segmento == u"U" && titulo != nullptr) {
       LerSegmentoU(*this, *titulo, linha);
+    }
   }
 }
 

@@ -115,8 +115,10 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string_view bytes, const std::u1
 
 }  // namespace
 
+// The title list is not touched here: each reader empties it once the file has passed its header
+// checks, so a file that cannot be read, is no return file or belongs to another bank or
+// beneficiary leaves the titles the host has not yet sent where they were.
 void TZuvoBoleto::LerRetorno() {
-  fListadeBoletos.Clear();
   if (fNomeArqRetorno.empty()) throw Exception(ZuvoStr(u"NomeArqRetorno deve ser informado."));
   const std::u16string nome =
       FileExists(fNomeArqRetorno) ? fNomeArqRetorno : PathWithDelim(fDirArqRetorno) + fNomeArqRetorno;
@@ -125,7 +127,6 @@ void TZuvoBoleto::LerRetorno() {
 }
 
 void TZuvoBoleto::LerRetorno(std::istream& AStream) {
-  fListadeBoletos.Clear();
   // Lines read from a stream have no file name of their own to show in the messages.
   LerLinhasRetorno(*this, LerStream(AStream), {});
 }

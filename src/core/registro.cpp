@@ -155,6 +155,15 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
+  // Letters are part of the number (an alphanumeric CNPJ): dropping them would send another
+  // number, so such a text is refused until a layout can carry it.
+  const auto letra = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+  if (std::any_of(texto.begin(), texto.end(), letra)) {
+    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+    throw Exception(Format(u"%s%s tem letras e não pode ser gravado nas posições %d a %d do registro, que só "
+                           u"aceitam dígitos",
+                           {prefixo, texto, ini, fim}));
+  }
   std::u16string digitos = OnlyNumber(texto);
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim);

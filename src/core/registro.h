@@ -32,7 +32,8 @@ class TRegistro {
   // N of the digits of a number typed by the host as text (CNPJ/CPF, CEP, agency, account):
   // punctuation dropped, zero-filled on the left. Leading zeros do not count; more significant
   // digits than fit are refused like a number that does not fit, since a cut document or account
-  // would name someone else.
+  // would name someone else. A text with letters (an alphanumeric CNPJ) is refused too: its
+  // digits alone are another number.
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
   // NDigitos of a document or postal code: one holding letters (an alphanumeric CNPJ, a mistyped
   // CEP) is refused rather than reduced to its digits, which would name someone else.

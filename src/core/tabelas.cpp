@@ -26,4 +26,10 @@ const char16_t* Texto(std::span<const MotivoTipo> tabela, TZuvoTipoOcorrencia ti
   return nullptr;
 }
 
+const char16_t* Texto(std::span<const MotivoSigla> tabela, TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  for (const MotivoSigla& m : tabela)
+    if (m.tipo == tipo && codigo == m.codigo) return m.texto;
+  return nullptr;
+}
+
 }  // namespace tavro

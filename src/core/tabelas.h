@@ -5,6 +5,7 @@
 // found lives here once.
 
 #include <span>
+#include <string_view>
 
 #include "core/enums.h"
 
@@ -29,6 +30,14 @@ struct MotivoTipo {
   const char16_t* texto;
 };
 
+// A motive the bank gives as text (digits, or a letter and a digit: "08", "A1", "P3") for a given
+// occurrence kind.
+struct MotivoSigla {
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
 // A remittance kind with its code in each family (0: the family has no code for it).
 struct TipoRemessa {
   TZuvoTipoOcorrencia tipo;
@@ -42,5 +51,7 @@ const CodigoTipo* PorCodigo(std::span<const CodigoTipo> tabela, int codigo);
 const CodigoTipo* PorTipo(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo);
 const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo);
 const char16_t* Texto(std::span<const MotivoTipo> tabela, TZuvoTipoOcorrencia tipo, int codigo);
+// The code compared exactly, as text.
+const char16_t* Texto(std::span<const MotivoSigla> tabela, TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
 
 }  // namespace tavro

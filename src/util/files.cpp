@@ -35,9 +35,11 @@ std::u16string Reason(int err) { return FromUtf8(std::generic_category().message
   throw Exception(ZuvoStr(Format(u"Cannot create file \"%s\". %s", {name, Reason(err)})));
 }
 
-[[noreturn]] void FailOpen(std::u16string_view name, int err) {
-  throw Exception(ZuvoStr(Format(u"Cannot open file \"%s\". %s", {name, Reason(err)})));
+[[noreturn]] void FailOpen(std::u16string_view name, const std::u16string& reason) {
+  throw Exception(ZuvoStr(Format(u"Cannot open file \"%s\". %s", {name, reason})));
 }
+
+[[noreturn]] void FailOpen(std::u16string_view name, int err) { FailOpen(name, Reason(err)); }
 
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
@@ -342,8 +344,21 @@ std::string LoadBytesFromFile(std::u16string_view FileName) {
   std::string path;
   if (FileName.empty()) FailOpen(FileName, ENOENT);
   if (!ToOsPath(FileName, path)) FailOpen(FileName, EINVAL);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO without writer cannot block the caller, and read
+  // only when it is a regular file: a device such as /dev/zero would be read until memory runs out.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) FailOpen(FileName, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    FailOpen(FileName, err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) FailOpen(FileName, EISDIR);
+    FailOpen(FileName, u"Not a regular file");
+  }
   std::string out;
   char buf[65536];
   for (;;) {

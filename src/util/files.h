@@ -63,7 +63,8 @@ std::u16string TranslateUnprintable(std::string_view ABinaryString);
 
 // Decodes by byte-order mark: UTF-8, UTF-16 LE or BE; without one, the ANSI code page.
 std::u16string DecodeTextBytes(std::string_view Bytes);
-// Reads the whole file; failures raise 'Cannot open file "<name>". <reason>'.
+// Reads the whole file, which must be a regular file (a directory, FIFO or device is refused
+// without being read); failures raise 'Cannot open file "<name>". <reason>'.
 std::string LoadBytesFromFile(std::u16string_view FileName);
 std::u16string LoadTextFromFile(std::u16string_view FileName);
 // Splits at CR LF, a lone CR or a lone LF; a final line break starts no further line, and an

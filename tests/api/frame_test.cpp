@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/argumentos.h"
@@ -29,14 +30,31 @@ class FrameTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(FrameTest, SuccessAnswersTheBodysTextInTheStateBuffer) {
+TEST_F(FrameTest, SuccessAnswersTheBodysText) {
   const char16_t* r = ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& s) -> std::u16string {
     EXPECT_NE(s.Boleto, nullptr);  // the component exists before any body runs
     return u"OK|3";
   });
   EXPECT_EQ(std::u16string(r), u"OK|3");
-  EXPECT_EQ(r, Initialize().Resultado.c_str());
   EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(FrameTest, AnAnswerStaysValidUntilTheSameThreadCallsAgain) {
+  auto responde = [](std::u16string texto) {
+    return ExecutarExport(MensagemNaFalha::Nao, [&texto](LibraryState&) -> std::u16string { return texto; });
+  };
+  const char16_t* minha = responde(u"OK|primeira");
+  // Another thread's calls, with answers of every size (and failures), neither free nor change it.
+  std::thread outra([&] {
+    for (int i = 0; i < 200; ++i) {
+      responde(std::u16string(static_cast<size_t>(i) * 37, u'x'));
+      ExecutarExport(MensagemNaFalha::Nao, [](LibraryState&) -> std::u16string { throw Exception(u"Falhou"); });
+    }
+  });
+  outra.join();
+  EXPECT_EQ(std::u16string(minha), u"OK|primeira");
+  // The thread's own next call replaces it.
+  EXPECT_EQ(std::u16string(responde(u"OK|segunda")), u"OK|segunda");
 }
 
 TEST_F(FrameTest, InitializeCreatesTheStateOnce) {

@@ -33,6 +33,16 @@ class RemessaExport : public ::testing::Test {
 
   void SetUp() override {
     anterior_ = SetMessageSink([this](const std::u16string& m) { caixa_.push_back(m); });
+    Preparar();
+  }
+  void TearDown() override {
+    Boleto().SetRemoveAcentosArqRemessa(false);
+    api::BOL_LimparBoletos();
+    SetMessageSink(anterior_);
+  }
+
+  // The settings and the one title, set anew; the message sink stays the fixture's own.
+  void Preparar() {
     const std::string dir = dir_.Caminho();
     ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
     ASSERT_EQ(std::u16string(api::BOL_Banco("cobNenhum", "", "", 10, 0, 0)), u"OK");
@@ -46,11 +56,6 @@ class RemessaExport : public ::testing::Test {
               u"OK");
     ASSERT_EQ(std::u16string(NovoTitulo()), u"OK");
     Boleto().SetRemoveAcentosArqRemessa(false);
-  }
-  void TearDown() override {
-    Boleto().SetRemoveAcentosArqRemessa(false);
-    api::BOL_LimparBoletos();
-    SetMessageSink(anterior_);
   }
 
   static const char16_t* NovoTitulo() {
@@ -137,14 +142,12 @@ TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
        "Número da remessa: o valor 12345678 não cabe nas posições 111 a 117 do registro (7 dígitos)"},
   };
   for (const auto& c : casos) {
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Preparar()) << c.caso;
     caixa_.clear();
     c.prepara();
     EXPECT_EQ(ToUtf8(api::BOL_GerarRemessa(c.numero)), c.mensagem) << c.caso;
     ASSERT_EQ(caixa_.size(), 1u) << c.caso;
     EXPECT_EQ(ToUtf8(caixa_[0]), c.mensagem) << c.caso;
     EXPECT_TRUE(dir_.Entradas().empty()) << c.caso;
-    TearDown();
   }
-  SetUp();
 }

@@ -105,7 +105,7 @@ TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
   EXPECT_EQ(ultimo[15], u"30/12/1899");
 }
 
-TEST_F(RetornoExport, ARefusedFileAnswersTheMessageAndLeavesNoTitle) {
+TEST_F(RetornoExport, ARefusedFileAnswersTheMessageAndKeepsTheTitles) {
   EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/05/2024", "05/05/2024", "1", "DM", "atNao", "01/05/2024", "09",
                                                "1", "PAGADOR", "", "", "", "", "", "", "", "", "01/05/2024",
                                                "01/05/2024", "01/05/2024", "01/05/2024", "", "", "", "", "pFisica",
@@ -113,7 +113,35 @@ TEST_F(RetornoExport, ARefusedFileAnswersTheMessageAndLeavesNoTitle) {
             u"OK");
   EXPECT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{.banco = u"341"}), Linha(Detalhe400{}), Trailer400(3)})),
             u"Arquivo de retorno de banco diferente do Cedente");
-  EXPECT_EQ(std::u16string(api::BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+  // The title the host added and has not sent is still there.
+  const std::vector<std::u16string> dados = Campos(api::BOL_DadosUltimoTitulo());
+  ASSERT_EQ(dados.size(), 18u);
+  EXPECT_EQ(dados[13], u"PAGADOR");
+}
+
+// A title whose barcode cannot be built (a value of R$ 100.000.000,00 does not fit its ten
+// digits) still answers all its fields, the barcode and the digitable line empty; a NUL or a "|"
+// read from the file becomes a blank, so no field is lost or shifted.
+TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
+  Detalhe400 grande{.nossoNumero = u"00000000002",
+                    .numeroDocumento = std::u16string(u"NF\0|7|X", 7),
+                    .valorDocumento = Currency::FromCents(10000000000),
+                    .despesaCobranca = Currency::FromCents(250)};
+  ASSERT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{}), Linha(grande), Trailer400(3)})), u"OK|1");
+  TZuvoBoleto& boleto = *Initialize().Boleto;
+  TZuvoTitulo& t = boleto.ListadeBoletos()[0];
+  for (bool ultimo : {false, true}) {
+    const std::vector<std::u16string> d = Campos(ultimo ? api::BOL_DadosUltimoTitulo() : api::BOL_DadosTitulo(0));
+    ASSERT_EQ(d.size(), 18u);
+    EXPECT_EQ(d[1], u"00000000002");
+    EXPECT_EQ(d[2], u"NF  7 X   ");
+    EXPECT_EQ(d[3], u"100000000");
+    EXPECT_EQ(d[5], u"");
+    EXPECT_EQ(d[6], u"");
+    EXPECT_EQ(d[7], boleto.Banco().MontarCampoCodigoCedente(t));
+    EXPECT_EQ(d[10], u"toRetornoLiquidado");
+    EXPECT_EQ(d[17], u"2,5");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,19 @@
 // The setup and title exports as a host drives them (through dlopen), and the library state they
 // leave behind (through the same bodies linked in-process).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "api/library.h"
 #include "api/messagebox.h"
@@ -8,6 +21,7 @@
 #include "core/boletofc.h"
 #include "support/host.h"
 #include "util/dates.h"
+#include "util/numbers.h"
 
 using namespace tavro;
 using tavro::teste::Campos;
@@ -15,18 +29,41 @@ using tavro::teste::Host;
 
 namespace {
 
-// Every test runs in its own process, so each starts with a fresh library state.
+// The library keeps its state for the life of the process, and every test of this program may run
+// in one process: a test that needs the state of a fresh load says so.
 class ExportsHost : public ::testing::Test {
  protected:
   Host host;
 };
 
+// A copy of the library file, loaded as a library of its own: a fresh state, whatever the tests
+// before drove through the built one.
+class CopiaDaBiblioteca {
+ public:
+  CopiaDaBiblioteca()
+      : arquivo_(std::filesystem::temp_directory_path() /
+                 ("libtavroboleto-" + std::to_string(::getpid()) + "-" + std::to_string(++contador_) + ".so")) {
+    std::filesystem::copy_file(TAVRO_LIBRARY_PATH, arquivo_, std::filesystem::copy_options::overwrite_existing);
+  }
+  ~CopiaDaBiblioteca() {
+    std::error_code ec;
+    std::filesystem::remove(arquivo_, ec);
+  }
+  const char* Caminho() const { return arquivo_.c_str(); }
+
+ private:
+  static inline int contador_ = 0;
+  std::filesystem::path arquivo_;
+};
+
 TEST_F(ExportsHost, FirstCallMayBeNovoTituloAndDadosAnswersSeventeenFields) {
+  CopiaDaBiblioteca copia;
+  Host fresca(copia.Caminho());
   Host::Titulo t;
   t.ValorDocumento = 12345000;  // 1234,50
   t.NossoNumero = "123";
-  ASSERT_EQ(host.NovoTitulo(t), u"OK");
-  const std::u16string r = Host::Texto(host.DadosTitulo(0));
+  ASSERT_EQ(fresca.NovoTitulo(t), u"OK");
+  const std::u16string r = Host::Texto(fresca.DadosTitulo(0));
   const auto campos = Campos(r);
   ASSERT_EQ(campos.size(), 18u) << ToUtf8(r);
   EXPECT_EQ(campos[0], u"OK");
@@ -90,14 +127,94 @@ TEST_F(ExportsHost, UnknownCodedNameIsRefusedClearly) {
   EXPECT_EQ(host.DefineBanco("cobBancoInter"), u"Valor inválido para TipoCobranca: 'cobBancoInter'");
 }
 
-TEST_F(ExportsHost, LerRetornoOfAMissingFile) {
+// A name that leads to no readable return file answers why and leaves the titles the host has
+// not sent yet where they were. Only regular files are read: a directory, a FIFO (which would
+// block the call) or a device (read until memory runs out) answer "Cannot open file".
+TEST_F(ExportsHost, LerRetornoOfWhatIsNoReadableReturnFileKeepsTheTitles) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tavro_ler_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "fila.ret").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream((dir / "vazio.ret").string());
+  std::ofstream((dir / "texto.ret").string()) << "isto nao e um retorno\r\n";
+
+  Host::Titulo t;
+  t.SacadoNome = "Pagador Pendente";
+  ASSERT_EQ(host.NovoTitulo(t), u"OK");
+  const std::pair<std::string, std::u16string> casos[] = {
+      {"/nonexistent/retorno.ret", u"Cannot open file \"/nonexistent/retorno.ret\". No such file or directory"},
+      {dir.string(), u"Cannot open file \"" + FromUtf8(dir.string()) + u"\". Is a directory"},
+      {fifo, u"Cannot open file \"" + FromUtf8(fifo) + u"\". Not a regular file"},
+      {"/dev/zero", u"Cannot open file \"/dev/zero\". Not a regular file"},
+      {(dir / "vazio.ret").string(), u"O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
+      {(dir / "texto.ret").string(), u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+  };
+  for (const auto& [nome, mensagem] : casos) {
+    ::testing::internal::CaptureStderr();
+    const std::u16string r = Host::Texto(host.LerRetorno(nome.c_str()));
+    const std::string box = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r, mensagem) << nome;
+    EXPECT_FALSE(box.empty()) << nome;
+    const auto campos = Campos(Host::Texto(host.DadosUltimoTitulo()));
+    ASSERT_EQ(campos.size(), 18u) << nome;
+    EXPECT_EQ(campos[13], u"Pagador Pendente") << nome;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A "|" or a control character typed by the host travels as a blank: the fields keep their places.
+TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
+  Host::Titulo t;
+  t.SacadoNome = "Jo|ao\x7F Silva";
+  t.NumeroDocumento = "NF|9";
+  ASSERT_EQ(host.NovoTitulo(t), u"OK");
+  const auto campos = Campos(Host::Texto(host.DadosTitulo(0)));
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[2], u"NF 9");
+  EXPECT_EQ(campos[13], u"Jo ao  Silva");
+  EXPECT_EQ(campos[15], u"30/12/1899");
+}
+
+// No layout writes a nosso número of more than 20 digits; a larger maximum is refused and the
+// bank stays as it was.
+TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
+  ASSERT_EQ(host.DefineBanco("cobBradesco", "", 20), u"OK");
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
+  for (int32_t tamanho : {21, 100000000, INT32_MAX}) {
+    // Stops at once if accepted: a title of that size would exhaust the memory.
+    ASSERT_EQ(Host::Texto(host.Banco("cobItau", "", "", tamanho, 0, 0)),
+              u"Tamanho máximo do Nosso Número inválido: " + IntToStr(tamanho) +
+                  u" (nenhum leiaute grava mais de 20 dígitos)");
+  }
+  // Still Bradesco, with the 20 digits it was given.
+  Host::Titulo t;
+  t.NossoNumero = "12345678901234567890";
+  ASSERT_EQ(host.NovoTitulo(t), u"OK");
+  const auto campos = Campos(Host::Texto(host.DadosTitulo(0)));
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[1], u"12345678901234567890");
+  EXPECT_EQ(campos[5], u"");  // no Bradesco barcode holds 20 digits, but the title answers
+}
+
+// Each host thread reads its own answer, whatever another thread calls meanwhile.
+TEST_F(ExportsHost, AnAnswerStaysValidUntilTheSameThreadCallsAgain) {
   ASSERT_EQ(host.NovoTitulo(Host::Titulo{}), u"OK");
+  const char16_t* minha = reinterpret_cast<const char16_t*>(host.DadosTitulo(0));
+  const std::u16string copia = minha;
+  ASSERT_EQ(Campos(copia).size(), 18u);
   ::testing::internal::CaptureStderr();
-  const std::u16string r = Host::Texto(host.LerRetorno("/nonexistent/retorno.ret"));
-  const std::string box = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(r, u"Cannot open file \"/nonexistent/retorno.ret\". No such file or directory");
-  EXPECT_EQ(box, "tavroboleto: " + ToUtf8(r) + "\n");
-  EXPECT_EQ(Host::Texto(host.DadosUltimoTitulo()), u"List index out of bounds (-1)");
+  std::thread outra([this] {
+    for (int i = 0; i < 100; ++i) {
+      host.DadosTitulo(5);
+      host.LerRetorno("/nonexistent/outro.ret");
+      host.DefineBanco(i % 2 ? "cobItau" : "cobBradesco");
+    }
+  });
+  outra.join();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::u16string(minha), copia);
 }
 
 // In-process: the same bodies, with the state inspected directly.
@@ -170,6 +287,7 @@ TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
 }
 
 TEST_F(ExportsEstado, NovoTituloFillsTheTitle) {
+  ASSERT_EQ(R(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");  // the base layout's 10 digits
   Boleto().ListadeBoletos().Clear();
   const char16_t* r = api::BOL_NovoTitulo(
       "01/03/2024", "10/03/2024", "NF 7", "DS", "atSim", "02/03/2024", "", "42", "Fulano", "111", "Rua",

@@ -319,5 +319,94 @@ TEST_F(BradescoExports, RetornoCnab240) {
   EXPECT_EQ(d[12], u"25");
 }
 
+// A detail line of a CNAB 400 return of the bank, with its own nosso número, occurrence and value.
+std::u16string Detalhe400(const char16_t* nosso, const char16_t* ocorrencia, const char16_t* valor, int seq,
+                          const char16_t* documento = u"02" u"11222333000181") {
+  return LinhaFixa(400)
+      .Put(1, u"1")
+      .Put(2, documento)
+      .Put(21, u"0" u"009" u"01234" u"0012345" u"6")
+      .Put(71, nosso)
+      .Put(109, ocorrencia)
+      .Put(111, u"150324")
+      .Put(147, u"100324")
+      .Put(153, valor)
+      .Put(254, valor)
+      .Put(296, u"180324")
+      .Put(395, PadLeft(IntToStr(seq), 6, u'0'))
+      .texto;
+}
+
+std::u16string Header400() {
+  return LinhaFixa(400)
+      .Put(1, u"02RETORNO01COBRANCA")
+      .Put(27, u"00000000000004567890")
+      .Put(47, u"EMPRESA TESTE LTDA")
+      .Put(77, u"237BRADESCO")
+      .Put(95, u"180324")
+      .Put(395, u"000001")
+      .texto;
+}
+
+// A PIX record without PIX data costs nothing but its own data; a code the bank's table does not
+// know comes back as itself, never as a registration; and the last detail of a file without
+// trailer is read.
+TEST_F(BradescoExports, RetornoComPixVazioCodigoDesconhecidoESemTrailer) {
+  Gravar(dir_ / "retorno.ret",
+         {Header400(), Detalhe400(u"00000000002P", u"02", u"0000000010000", 2),
+          LinhaFixa(400).Put(1, u"4").Put(395, u"000003").texto,
+          Detalhe400(u"000000001239", u"99", u"0000000025050", 4),
+          Detalhe400(u"000000001240", u"06", u"0000000000777", 5)});
+  Opcoes("CNAB400", "", "retorno.ret");
+  ASSERT_EQ(Host::Texto(host_.LerRetorno((dir_ / "retorno.ret").c_str())), u"OK|3");
+
+  std::vector<std::u16string> d = Dados(0);
+  EXPECT_EQ(d[12], u"02");
+  d = Dados(1);
+  EXPECT_EQ(d[1], u"00000000123");
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(d[11], u"99-Outras Ocorrências");
+  EXPECT_EQ(d[12], u"99");
+  d = Dados(2);
+  EXPECT_EQ(d[1], u"00000000124");
+  EXPECT_EQ(d[4], u"7,77");
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+}
+
+// With the beneficiary read from the file, a document that fails its check is left as it was: the
+// file is still read, and the rest of the beneficiary comes from it.
+TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
+  const std::u16string invalido = u"02" u"11222333000182";
+  Gravar(dir_ / "retorno.ret", {Header400(), Detalhe400(u"00000000002P", u"06", u"0000000010000", 2, invalido.c_str()),
+                                LinhaFixa(400).Put(1, u"9").Put(395, u"000003").texto});
+  Host::Opcoes o;
+  o.LayoutRemessa = "CNAB400";
+  o.LeCedenteRetorno = "True";
+  o.NomeArqRetorno = "retorno.ret";
+  ASSERT_EQ(host_.DefineBoleto(o), u"OK");
+  ::testing::internal::CaptureStderr();
+  const std::u16string r = Host::Texto(host_.LerRetorno((dir_ / "retorno.ret").c_str()));
+  const std::string caixa = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(r, u"OK|1") << caixa;
+  EXPECT_EQ(Dados(0)[11], u"06-Liquidação Normal");
+}
+
+// A payer or guarantor document with letters (an alphanumeric CNPJ) is never sent as its digits.
+TEST_F(BradescoExports, DocumentoComLetrasRecusadoNaRemessa) {
+  Host::Titulo t;
+  t.NossoNumero = "5";
+  t.TipoPessoa = "pJuridica";
+  t.SacadoCNPJCPF = "12.ABC.345/01DE-35";
+  ASSERT_EQ(host_.NovoTitulo(t), u"OK");
+  for (const char* layout : {"CNAB400", "CNAB240"}) {
+    Opcoes(layout, "letras.rem");
+    ::testing::internal::CaptureStderr();
+    const std::u16string r = Host::Texto(host_.GerarRemessa(1));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Copy(r, 1, 52), u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-35 tem l") << layout;
+    EXPECT_FALSE(fs::exists(dir_ / "letras.rem")) << layout;
+  }
+}
+
 }  // namespace
 }  // namespace tavro::teste

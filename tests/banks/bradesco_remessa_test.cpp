@@ -348,6 +348,7 @@ TEST(BradescoRemessa240, SegmentoQCepDividoEAvalistaSoDigitos) {
   CenarioBradesco c;
   c.boleto.SetLayoutRemessa(c240);
   TZuvoTitulo& t = c.Titulo(u"1");
+  t.Sacado().SacadoAvalista().SetPessoa(TZuvoPessoa::pJuridica);
   t.Sacado().SacadoAvalista().SetCNPJCPF(u"11.222.333/0001-81");
   t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Ltda");
   const std::u16string q = Linhas(c.Banco().GerarRegistroTransacao240(t))[1];
@@ -359,13 +360,51 @@ TEST(BradescoRemessa240, SegmentoQCepDividoEAvalistaSoDigitos) {
   EXPECT_EQ(Col(q, 114, 128), PadRight(u"Bela Vista", 15));
   EXPECT_EQ(Col(q, 129, 136), u"01310" u"100");
   EXPECT_EQ(Col(q, 137, 153), PadRight(u"Sao Paulo", 15) + u"SP");
-  EXPECT_EQ(Col(q, 154, 169), u"0" u"011222333000181");
+  EXPECT_EQ(Col(q, 154, 169), u"2" u"011222333000181");
   EXPECT_EQ(Col(q, 170, 209), PadRight(u"Avalista Ltda", 40));
   EXPECT_EQ(Col(q, 210, 240), u"000" + std::u16string(28, u' '));
 
   // A postal code that lost its leading zero is put back together before it is split.
   t.Sacado().SetCEP(u"1310-100");
   EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[1], 129, 136), u"01310100");
+}
+
+// The guarantor's kind of document goes with its document: the bank rejects a document under
+// kind "0" (no guarantor).
+TEST(BradescoRemessa240, SegmentoQTipoDoDocumentoDoAvalista) {
+  struct Caso {
+    TZuvoPessoa pessoa;
+    const char16_t* documento;
+    const char16_t* colunas154a169;
+  };
+  const Caso casos[] = {
+      {TZuvoPessoa::pJuridica, u"", u"0" u"000000000000000"},
+      {TZuvoPessoa::pFisica, u"", u"0" u"000000000000000"},
+      {TZuvoPessoa::pFisica, u"123.456.789-09", u"1" u"000012345678909"},
+      {TZuvoPessoa::pJuridica, u"11.222.333/0001-81", u"2" u"011222333000181"},
+  };
+  for (const Caso& k : casos) {
+    CenarioBradesco c;
+    c.boleto.SetLayoutRemessa(c240);
+    TZuvoTitulo& t = c.Titulo(u"1");
+    t.Sacado().SacadoAvalista().SetPessoa(k.pessoa);
+    t.Sacado().SacadoAvalista().SetCNPJCPF(k.documento);
+    EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[1], 154, 169), k.colunas154a169)
+        << ToUtf8(k.documento);
+  }
+  // A document with letters (an alphanumeric CNPJ) is refused, never sent as its digits.
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.Sacado().SacadoAvalista().SetPessoa(TZuvoPessoa::pJuridica);
+  t.Sacado().SacadoAvalista().SetCNPJCPF(u"12ABC34501DE35");
+  try {
+    c.Banco().GerarRegistroTransacao240(t);
+    ADD_FAILURE() << "aceitou um documento com letras";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"CNPJ/CPF do sacador avalista: o valor 12ABC34501DE35 tem letras e não pode ser gravado "
+                           u"nas posições 155 a 169 do registro, que só aceitam dígitos");
+  }
 }
 
 TEST(BradescoRemessa240, SegmentoRComMultaEDescontosExtras) {

@@ -29,10 +29,17 @@ std::vector<std::u16string> MotivosDe(const TStringList& l) { return {l.begin(),
 
 // --- CNAB 400 ---------------------------------------------------------------------------------
 
-// A charge URL filling the whole 77 columns of the PIX record.
+// A charge URL filling the whole 77 columns of the PIX record, and a transaction id filling its 35.
 constexpr std::u16string_view kUrlPix =
     u"qrpix.bradesco.com.br/qr/v2/cobv/9d36b84f-c70b-478f-b95c-12729b90ca25-abcdef0";
 static_assert(kUrlPix.size() == 77);
+constexpr std::u16string_view kTxIdPix = u"TX7b2c91d04e5f4a6b8c9d0e1f2a3b4c5d6";
+static_assert(kTxIdPix.size() == 35);
+
+// The type-4 record as the bank lays it out: the URL in columns 29-105, the id in 106-140.
+std::u16string Linha4(std::u16string_view url = kUrlPix, std::u16string_view txId = kTxIdPix) {
+  return LinhaFixa(400).Put(1, u"4").Put(29, url).Put(106, txId).Put(395, u"000099").texto;
+}
 
 std::u16string Header400(const char16_t* banco = u"237") {
   return LinhaFixa(400)
@@ -77,7 +84,7 @@ std::u16string Linha400(const Detalhe400& d) {
 
 TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   CenarioBradesco c;
-  const std::u16string pix = LinhaFixa(400).Put(1, u"4").Put(77, kUrlPix).texto;
+  const std::u16string pix = Linha4();
   Ler(c, {Header400(),
           Linha400({u"00000000002P", u"06", u"00        ", 2}),
           Linha400({u"00000000123P", u"03", u"09  00    ", 3}),
@@ -122,6 +129,7 @@ TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   EXPECT_EQ(MotivosDe(comPix.DescricaoMotivoRejeicaoComando()),
             std::vector<std::u16string>{u"P1-Registrado com QR CODE PIX"});
   EXPECT_EQ(comPix.QrCode().url(), kUrlPix);
+  EXPECT_EQ(comPix.QrCode().txId(), kTxIdPix);
   EXPECT_FALSE(comPix.QrCode().emv().empty());
 }
 
@@ -246,22 +254,25 @@ TEST(BradescoRetorno240, SegmentosTEUViramTitulos) {
 
 // --- PIX record -------------------------------------------------------------------------------
 
-// The identifier's columns lie inside the URL's, as the bank's record gives them: both are read
-// where the record places them.
 TEST(BradescoRetorno400, RegistroTipo4LevaOPixAoTitulo) {
   CenarioBradesco c;
   c.boleto.Cedente().SetCidade(u"Sao Paulo");
   TZuvoTitulo& t = c.Titulo(u"1");
-  c.Banco().LerRetorno400Transacao4(t, LinhaFixa(400).Put(1, u"4").Put(77, kUrlPix).texto);
+  c.Banco().LerRetorno400Transacao4(t, Linha4());
   EXPECT_EQ(t.QrCode().url(), kUrlPix);
-  EXPECT_EQ(t.QrCode().txId(), Copy(kUrlPix, 30, 35));
+  EXPECT_EQ(t.QrCode().txId(), kTxIdPix);
   // The dynamic BR Code points at the charge's URL.
   EXPECT_NE(t.QrCode().emv().find(kUrlPix), std::u16string::npos);
 
-  // A record without PIX data stops the reading with the BR Code's own refusal.
-  TZuvoTitulo& vazio = c.Titulo(u"2");
-  EXPECT_THROW(c.Banco().LerRetorno400Transacao4(vazio, LinhaFixa(400).Put(1, u"4").texto), Exception);
-  EXPECT_EQ(vazio.QrCode().url(), u"");
+  // A record without PIX data (or with half of it) leaves the title without PIX, as if it were
+  // absent.
+  for (const std::u16string& linha : {LinhaFixa(400).Put(1, u"4").texto, Linha4(u"", kTxIdPix), Linha4(kUrlPix, u"")}) {
+    TZuvoTitulo& vazio = c.Titulo(u"2");
+    EXPECT_NO_THROW(c.Banco().LerRetorno400Transacao4(vazio, linha));
+    EXPECT_EQ(vazio.QrCode().url(), u"");
+    EXPECT_EQ(vazio.QrCode().txId(), u"");
+    EXPECT_EQ(vazio.QrCode().emv(), u"");
+  }
 }
 
 }  // namespace

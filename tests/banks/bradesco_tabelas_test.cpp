@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "banks/bradesco_cenario.h"
 #include "util/numbers.h"
@@ -15,35 +20,120 @@ namespace {
 using enum TZuvoTipoOcorrencia;
 using enum TZuvoLayoutRemessa;
 
-struct OcorrenciaCaso {
-  TZuvoLayoutRemessa familia;
+// The bank's return occurrence tables, row by row as its manual prints them: code, kind and
+// description. Each family reads its own column first, then the common one.
+struct Linha {
   int codigo;
   TZuvoTipoOcorrencia tipo;
   const char16_t* descricao;
 };
 
-const OcorrenciaCaso kOcorrencias[] = {
-    {c400, 25, toRetornoProtestoImediatoFalencia, u"25-Confirmação Recebimento Instrução de Protesto Falimentar"},
-    {c240, 25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
-    {c240, 15, toRetornoBaixadoFrancoPagamento, u"15-Franco de Pagamento"},
-    {c400, 15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
-    {c400, 2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
-    {c240, 6, toRetornoLiquidado, u"06-Liquidação Normal"},
-    {c400, 74, toRetornoConfirmacaoPedidoExclNegativacao, u"74-Confirmação Pedido de Exclusão de Negatativação"},
-    {c240, 54, toRetornoBaixaTituloNegativadoSemProtesto,
-     u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
-    {c240, 48, toRemessaTransferenciaCarteira,
+const Linha kRetorno240[] = {
+    {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de Carteira/Baixa"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {15, toRetornoBaixadoFrancoPagamento, u"15-Franco de Pagamento"},
+    {24, toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
+    {26, toRetornoComandoRecusado, u"26-Instrução Rejeitada"},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {33, toRetornoAcertoDadosRateioCredito, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, toRetornoCancelamentoDadosRateio, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {36, toRetornoConfirmacaoEmailSMS, u"36-Confirmação de Envio de E-mail/SMS"},
+    {37, toRetornoEmailSMSRejeitado, u"37-Envio de E-mail/SMS Rejeitado"},
+    {38, toRetornoAlterarPrazoLimiteRecebimento, u"38-Confirmação de Alteração do Prazo Limite de Recebimento"},
+    {39, toRetornoDispensarPrazoLimiteRecebimento, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, toRetornoAlteracaoSeuNumero, u"40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
+    {41, toRetornoAcertoControleParticipante, u"41-Confirmação da Alteração do Número Controle do Participante"},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"42-Confirmação da Alteração dos Dados do Pagador"},
+    {43, toRetornoAlterarSacadorAvalista, u"43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
+    {44, toRetornoChequeDevolvido, u"44-Título Pago com Cheque Devolvido"},
+    {45, toRetornoChequeCompensado, u"45-Título Pago com Cheque Compensado"},
+    {46, toRetornoRecebimentoInstrucaoSustarProtesto, u"46-Instrução para Cancelar Protesto Confirmada"},
+    {47, toRetornoProtestoImediatoFalencia, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
+    {48, toRemessaTransferenciaCarteira,
      u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
+    {49, toRetornoTipoCobrancaAlterado, u"49-Alteração de Contrato de Cobrança"},
+    {50, toRetornoChequePendenteCompensacao, u"50-Título Pago com Cheque Pendente de Liquidação"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não Reconhecido pelo Pagador"},
+    {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA recusado pela CIP"},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto,
+     u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
 };
 
-TEST(BradescoTabelas, OcorrenciaDeRetornoPorFamilia) {
+const Linha kRetorno400[] = {
+    {10, toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instruções da Agência"},
+    {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
+    {16, toRetornoTituloPagoEmCheque, u"16-Titulo Pago em Cheque - Vinculado"},
+    {18, toRetornoAcertoDepositaria, u"18-Acerto de Depositária"},
+    {21, toRetornoAcertoControleParticipante, u"21-Acerto do Controle do Participante"},
+    {22, toRetornoTituloPagamentoCancelado, u"22-Titulo com Pagamento Cancelado"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada Rejeitada por CEP Irregular"},
+    {25, toRetornoProtestoImediatoFalencia, u"25-Confirmação Recebimento Instrução de Protesto Falimentar"},
+    {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
+    {32, toRetornoComandoRecusado, u"32-Instrução Rejeitada"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, u"33-Confirmação Pedido Alteração Outros Dados"},
+    {34, toRetornoRetiradoDeCartorio, u"34-Retirado de Cartório e Manutenção Carteira"},
+    {40, toRetornoEstornoPagamento, u"40-Estorno de Pagamento"},
+    {55, toRetornoTituloSustadoJudicialmente, u"55-Sustado Judicial"},
+    {68, toRetornoAcertoDadosRateioCredito, u"68-Acerto dos Dados do Rateio de Crédito"},
+    {69, toRetornoCancelamentoDadosRateio, u"69-Cancelamento dos Dados do Rateio"},
+    {74, toRetornoConfirmacaoPedidoExclNegativacao, u"74-Confirmação Pedido de Exclusão de Negatativação"},
+};
+
+const Linha kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+    {9, toRetornoBaixadoViaArquivo, u"09-Baixado Automaticamente via Arquivo"},
+    {11, toRetornoTituloEmSer, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após baixa ou Título não registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {23, toRetornoEncaminhadoACartorio, u"23-Entrada do Título em Cartório"},
+    {28, toRetornoDebitoTarifas, u"28-Débito de tarifas/custas"},
+    {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrências do Pagador"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Outros Dados Rejeitados"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Desagendamento do débito automático"},
+    {73, toRetornoConfirmacaoRecebPedidoNegativacao, u"73-Confirmação Recebimento Pedido de Negativação"},
+};
+
+// The first row of the family's column, then of the common one, that matches.
+template <class Igual>
+const Linha* Procura(TZuvoLayoutRemessa familia, Igual igual) {
+  const std::span<const Linha> propria = familia == c240 ? std::span<const Linha>(kRetorno240) : kRetorno400;
+  for (std::span<const Linha> coluna : {propria, std::span<const Linha>(kRetornoComum)})
+    for (const Linha& l : coluna)
+      if (igual(l)) return &l;
+  return nullptr;
+}
+
+// Every code of 0-99 gives the kind of its row (toRetornoOutrasOcorrencias without one), and every
+// kind of the enumeration gives the code and description of its first row ("02" and its text
+// without one): a swapped kind, code or description, a moved or an extra row fails here.
+TEST(BradescoTabelas, OcorrenciasDeRetornoLinhaALinha) {
   CenarioBradesco c;
-  for (const OcorrenciaCaso& caso : kOcorrencias) {
-    c.boleto.SetLayoutRemessa(caso.familia);
-    const TZuvoTipoOcorrencia tipo = c.boleto.Banco().CodOcorrenciaToTipo(caso.codigo);
-    EXPECT_EQ(tipo, caso.tipo) << caso.codigo;
-    EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToCod(tipo), IntToStrZero(caso.codigo, 2));
-    EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToDescricao(tipo), caso.descricao);
+  TZuvoBanco& banco = c.boleto.Banco();
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    c.boleto.SetLayoutRemessa(familia);
+    SCOPED_TRACE(familia == c240 ? "CNAB 240" : "CNAB 400");
+    for (int codigo = 0; codigo <= 99; ++codigo) {
+      const Linha* l = Procura(familia, [codigo](const Linha& x) { return x.codigo == codigo; });
+      EXPECT_EQ(banco.CodOcorrenciaToTipo(codigo), l ? l->tipo : toRetornoOutrasOcorrencias) << codigo;
+    }
+    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+      const Linha* l = Procura(familia, [tipo](const Linha& x) { return x.tipo == tipo; });
+      const Linha* registro = Procura(familia, [](const Linha& x) { return x.codigo == 2; });
+      if (!l) l = registro;
+      EXPECT_EQ(banco.TipoOcorrenciaToCod(tipo), IntToStrZero(l->codigo, 2)) << ToUtf8(EnumName(tipo));
+      EXPECT_EQ(banco.TipoOcorrenciaToDescricao(tipo), l->descricao) << ToUtf8(EnumName(tipo));
+    }
   }
 }
 
@@ -118,6 +208,29 @@ const MotivoCaso kMotivos[] = {
     {toRetornoOcorrenciasDoSacado, u"116", u"116-Sacado aceita/reconhece o faturamento"},
     {toRetornoEntradaRejeitaCEPIrregular, u"48", u"48-CEP invalido"},
     {toRetornoOutrasOcorrencias, u"01", u"01 - Outros Motivos"},
+    {toRetornoBaixadoInstAgencia, u"00", u"00-Baixado conforme instrucoes na agencia"},
+    {toRetornoBaixadoInstAgencia, u"14", u"14-Titulo protestado"},
+    {toRetornoBaixadoInstAgencia, u"15", u"15-Titulo excluido"},
+    {toRetornoBaixadoInstAgencia, u"16", u"16-Titulo baixado pelo banco por decurso de prazo"},
+    {toRetornoBaixadoInstAgencia, u"20", u"20-Titulo baixado e transferido para desconto"},
+    {toRetornoBaixadoViaArquivo, u"00", u"00-Ocorrencia aceita"},
+    {toRetornoDesagendamentoDebitoAutomatico, u"81", u"81-Tentativas esgotadas, baixado"},
+    {toRetornoDesagendamentoDebitoAutomatico, u"82", u"82-Tentativas esgotadas, pendente"},
+    {toRetornoDesagendamentoDebitoAutomatico, u"83", u"83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
+    {toRetornoDesagendamentoDebitoAutomatico, u"84", u"84-Cancelado pelo sacado e baixado, conforme negociação"},
+    {toRetornoLiquidado, u"15", u"15-Titulo pago com cheque"},
+    {toRetornoLiquidado, u"42", u"42-Rateio nao efetuado"},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"00", u"00-Pago com dinheiro"},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"15", u"15-Pago com cheque"},
+    {toRetornoLiquidadoEmCartorio, u"00", u"00-Pago com dinheiro"},
+    {toRetornoLiquidadoEmCartorio, u"15", u"15-Pago com cheque"},
+    {toRetornoOcorrenciasDoSacado, u"78", u"78-Sacado alega que faturamento e indevido"},
+    {toRetornoRegistroConfirmado, u"P1", u"P1-Registrado com QR CODE PIX"},
+    {toRetornoRegistroConfirmado, u"P2", u"P2-Registrado sem QR CODE PIX"},
+    {toRetornoRegistroConfirmado, u"P4", u"P4-Chave Pix sem Cadastro no DICT"},
+    {toRetornoRegistroConfirmado, u"P5", u"P5-Chave Pix não Compatível CNPJ/CPF ou Agência/Conta Informada"},
+    {toRetornoRegistroConfirmado, u"P6", u"P6-Identificador (TXID) em Duplicidade"},
+    {toRetornoRegistroConfirmado, u"P7", u"P7-Identificador (TXID) Inválido ou Não Encontrado"},
 };
 
 TEST(BradescoTabelas, MotivosDeRejeicaoPeloCodigoEmTexto) {
@@ -127,6 +240,59 @@ TEST(BradescoTabelas, MotivosDeRejeicaoPeloCodigoEmTexto) {
         << ToUtf8(caso.codigo);
   // The integer form keeps the base's empty answer: CNAB 240 motives stay undescribed.
   EXPECT_EQ(c.boleto.Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 0), u"");
+}
+
+// Which motive codes of each kind have a text of their own, as the bank's table lists them; every
+// other code, and every code of a kind without a list, is "<code> - Outros Motivos".
+std::vector<int> Faixa(std::initializer_list<int> avulsos, int de, int ate, std::initializer_list<int> depois) {
+  std::vector<int> v(avulsos);
+  for (int i = de; i <= ate; ++i) v.push_back(i);
+  v.insert(v.end(), depois);
+  return v;
+}
+
+const std::pair<TZuvoTipoOcorrencia, std::vector<int>> kCodigosDeMotivo[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, {1,  4,  5,  8,  15, 16, 17, 18, 24, 26, 27, 28, 29, 30, 31, 32, 33,
+                                              34, 38, 39, 40, 42, 46, 48, 53, 54, 57, 58, 60, 79, 80, 85, 88, 91}},
+    {toRetornoBaixadoInstAgencia, {0, 14, 15, 16, 20}},
+    {toRetornoBaixadoViaArquivo, {0, 10}},
+    {toRetornoBaixaRejeitada, {4, 7, 8, 10, 15, 40, 42, 60, 77, 85}},
+    {toRetornoComandoRecusado, {1,  2,  4,  5,  7,  8,  10, 15, 16, 17, 18, 20, 21, 22, 24, 28, 29, 30, 31,
+                                33, 34, 36, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 53, 60, 85, 86, 94}},
+    {toRetornoDebitoTarifas, Faixa({2, 3, 4, 5, 6, 8}, 12, 107, {110})},
+    {toRetornoDesagendamentoDebitoAutomatico, {81, 82, 83, 84}},
+    {toRetornoEntradaRejeitaCEPIrregular, {48}},
+    {toRetornoLiquidado, {0, 15, 42}},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, {0, 15}},
+    {toRetornoLiquidadoEmCartorio, {0, 15}},
+    {toRetornoOcorrenciasDoSacado, {78, 116}},
+    {toRetornoRegistroConfirmado, {0,  1,  4,  15, 17, 21, 24, 38, 39, 43, 45, 46, 47, 48, 50,
+                                   53, 54, 67, 68, 69, 70, 71, 72, 73, 75, 76, 86, 89, 90}},
+    {toRetornoRegistroRecusado, {2,  3,  4,  5,  7,  8,  9,  10, 13, 16, 18, 20, 21, 22, 24, 28, 38,
+                                 44, 45, 46, 47, 48, 50, 63, 65, 66, 68, 69, 70, 71, 72, 73, 74, 75}},
+};
+
+TEST(BradescoTabelas, CodigosDeMotivoComTextoProprioPorOcorrencia) {
+  CenarioBradesco c;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+    const std::vector<int>* lista = nullptr;
+    for (const auto& [t, codigos] : kCodigosDeMotivo)
+      if (t == tipo) lista = &codigos;
+    for (int codigo = 0; codigo <= 120; ++codigo) {
+      const std::u16string cod = codigo < 100 ? IntToStrZero(codigo, 2) : IntToStr(codigo);
+      const bool proprio = lista && std::find(lista->begin(), lista->end(), codigo) != lista->end();
+      EXPECT_EQ(c.Banco().CodMotivoRejeicaoToDescricaoTexto(tipo, cod) != cod + u" - Outros Motivos", proprio)
+          << ToUtf8(EnumName(tipo)) << " " << codigo;
+    }
+    // The PIX motives P1-P8 belong to the registration confirmed only.
+    for (int p = 0; p <= 9; ++p) {
+      const std::u16string cod = u"P" + IntToStr(p);
+      const bool proprio = tipo == toRetornoRegistroConfirmado && p >= 1 && p <= 8;
+      EXPECT_EQ(c.Banco().CodMotivoRejeicaoToDescricaoTexto(tipo, cod) != cod + u" - Outros Motivos", proprio)
+          << ToUtf8(EnumName(tipo)) << " " << ToUtf8(cod);
+    }
+  }
 }
 
 // Each motive row is written under its own code, apart from the bank's known oddities.
@@ -150,38 +316,80 @@ TEST(BradescoTabelas, CadaMotivoComecaPeloProprioCodigo) {
   }
 }
 
-struct RemessaCaso {
+// The remittance codes, row by row: kind, CNAB 240 code, CNAB 400 code (0: no row in that family).
+struct LinhaRemessa {
   TZuvoTipoOcorrencia tipo;
-  const char16_t* cnab240;
-  const char16_t* cnab400;
+  int cnab240, cnab400;
 };
 
-const RemessaCaso kRemessa[] = {
-    {toRemessaRegistrar, u"01", u"01"},
-    {toRemessaBaixar, u"02", u"02"},
-    {toRemessaConcederDesconto, u"07", u"01"},
-    {toRemessaAlterarControleParticipante, u"01", u"07"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, u"10", u"18"},
-    {toRemessaCancelarInstrucaoProtesto, u"11", u"19"},
-    {toRemessaProtestoFinsFalimentares, u"01", u"03"},
-    {toRemessaAlterarNomeEnderecoSacado, u"31", u"01"},
-    {toRemessaOutrasOcorrencias, u"01", u"31"},
-    {toRemessaBaixaTituloNegativadoSemProtesto, u"46", u"01"},
-    {toRetornoLiquidado, u"01", u"01"},
+const LinhaRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaConcederDesconto, 7, 0},
+    {toRemessaCancelarDesconto, 8, 0},
+    {toRemessaAlterarControleParticipante, 0, 7},
+    {toRemessaAlterarNumeroControle, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
+    {toRemessaCancelarInstrucaoProtesto, 11, 19},
+    {toRemessaDispensarJuros, 13, 0},
+    {toRemessaDispensarMulta, 15, 0},
+    {toRemessaProtestoFinsFalimentares, 0, 3},
+    {toRemessaAlterarValorTitulo, 0, 20},
+    {toRemessaTransferenciaCarteira, 0, 23},
+    {toRemessaDevTransferenciaCarteira, 0, 24},
+    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
+    {toRemessaOutrasOcorrencias, 0, 31},
+    {toRemessaNegativacaoSemProtesto, 45, 0},
+    {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
 };
 
-TEST(BradescoTabelas, CodigoDeRemessaPorFamilia) {
+// Remittance code to kind, the same for both families.
+const std::pair<int, TZuvoTipoOcorrencia> kCodigoRemessa[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// Every kind of the enumeration, in both families, gives the code of its row ("01" without one);
+// every code of 0-99 gives the kind of its row (toRemessaRegistrar without one).
+TEST(BradescoTabelas, CodigosDeRemessaLinhaALinha) {
   CenarioBradesco c;
-  for (const RemessaCaso& caso : kRemessa) {
-    c.boleto.SetLayoutRemessa(c240);
-    EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToCodRemessa(caso.tipo), caso.cnab240) << ToUtf8(EnumName(caso.tipo));
-    c.boleto.SetLayoutRemessa(c400);
-    EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToCodRemessa(caso.tipo), caso.cnab400) << ToUtf8(EnumName(caso.tipo));
+  TZuvoBanco& banco = c.boleto.Banco();
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    c.boleto.SetLayoutRemessa(familia);
+    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+      int codigo = 1;
+      for (const LinhaRemessa& l : kRemessa) {
+        const int doFormato = familia == c240 ? l.cnab240 : l.cnab400;
+        if (l.tipo == tipo && doFormato > 0) codigo = doFormato;
+      }
+      EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2))
+          << ToUtf8(EnumName(tipo)) << (familia == c240 ? " CNAB 240" : " CNAB 400");
+    }
+    for (int codigo = 0; codigo <= 99; ++codigo) {
+      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+      for (const auto& [cod, tipo] : kCodigoRemessa)
+        if (cod == codigo) esperado = tipo;
+      EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+    }
   }
-  EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(22), toRemessaTransfCessaoCreditoIDProd10);
-  EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(69), toRemessaCancelarRateioCredito);
-  EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(7), toRemessaAlterarControleParticipante);
-  EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(45), toRemessaRegistrar);
 }
 
 }  // namespace

@@ -342,5 +342,108 @@ TEST_F(ExportsBrasil, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(confirmado[11], u"02-Confirmação de Entrada de Título");
 }
 
+// An agreement of more than 7 characters fits none of the bank's layouts: its fields would keep
+// its first 7 digits, another agreement. The remittance refuses it, as the barcode does, and
+// writes nothing; an agreement of 7 characters with a leading zero is written as it is.
+TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWritten) {
+  Host::Titulo t;
+  t.Carteira = "17";
+  t.NossoNumero = "42";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  beneficiario.Convenio = "01234567";
+  ASSERT_EQ(Cedente(), u"OK");
+  for (const char* layout : {"CNAB400", "CNAB240"}) {
+    opcoes.LayoutRemessa = layout;
+    opcoes.NomeArqRemessa = "convenio.rem";
+    ASSERT_EQ(Opcoes(), u"OK");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"Banco do Brasil: o convênio \"01234567\" tem mais de 7 dígitos")
+        << layout;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(dir_ / "convenio.rem")) << layout;
+  }
+  // The barcode of that title is refused alike: the title data answer it empty.
+  EXPECT_EQ(Campos(Texto(api::BOL_DadosTitulo(0)))[5], u"");
+
+  beneficiario.Convenio = "0123456";
+  ASSERT_EQ(Cedente(), u"OK");
+  opcoes.LayoutRemessa = "CNAB400";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
+  const auto l = Linhas(dir_ / "convenio.rem");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(LerCampo(l[0], 130, 136), u"0123456");
+  EXPECT_EQ(LerCampo(l[1], 32, 38) + LerCampo(l[1], 64, 80), u"0123456" u"01234560000000042");
+}
+
+// A payer document with letters (an alphanumeric CNPJ) is refused, never sent as its digits.
+TEST_F(ExportsBrasil, PayerDocumentWithLettersIsRefused) {
+  Host::Titulo t;
+  t.Carteira = "17";
+  t.NossoNumero = "42";
+  t.TipoPessoa = "pJuridica";
+  t.SacadoCNPJCPF = "12ABC34501DE35";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const std::pair<const char*, const char16_t*> casos[] = {{"CNAB400", u"221 a 234"}, {"CNAB240", u"19 a 33"}};
+  for (const auto& [layout, posicoes] : casos) {
+    opcoes.LayoutRemessa = layout;
+    opcoes.NomeArqRemessa = "letras.rem";
+    ASSERT_EQ(Opcoes(), u"OK");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)),
+              u"CNPJ/CPF do sacado: o valor 12ABC34501DE35 tem letras e não pode ser gravado nas posições " +
+                  std::u16string(posicoes) + u" do registro, que só aceitam dígitos");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(dir_ / "letras.rem")) << layout;
+  }
+}
+
+// A blank motive of the reader for agreements of up to 6 digits is no motive ("00"), not the end
+// of the file; the detail after it is read, and so is the last one of a file without trailer.
+TEST_F(ExportsBrasil, Cnab400BlankMotiveAndNoTrailer) {
+  beneficiario.Convenio = "123456";
+  ASSERT_EQ(Cedente(), u"OK");
+  auto detalhe = [](const char16_t* nossoNumero, const char16_t* ocorrencia, const char16_t* motivo,
+                    const char16_t* seq) -> std::u16string {
+    return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"12345").Em(23, u"123456789")
+        .Em(63, nossoNumero).Em(81, motivo).Em(107, u"11").Em(109, ocorrencia).Em(111, u"120424")
+        .Em(147, u"100424").Em(153, u"0000000001000").Em(395, seq);
+  };
+  TStringList arquivo;
+  arquivo.Add(Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"12345").Em(32, u"123456789")
+                  .Em(41, u"123456").Em(77, u"001BANCO DO BRASIL").Em(95, u"200324").Em(395, u"000001"));
+  arquivo.Add(detalhe(u"12345600042", u"03", u"  ", u"000002"));
+  arquivo.Add(detalhe(u"12345600043", u"06", u"01", u"000003"));
+  const fs::path nome = Grava("motivo.ret", arquivo);
+
+  ::testing::internal::CaptureStderr();
+  const std::u16string resposta = Texto(api::BOL_LerRetorno(nome.string().c_str()));
+  const std::string erros = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(resposta, u"OK|2") << erros;
+  TZuvoTitulo& recusado = Initialize().Boleto->ListadeBoletos()[0];
+  EXPECT_EQ(recusado.MotivoRejeicaoComando()[0], u"00");
+  const auto pago = Campos(Texto(api::BOL_DadosTitulo(1)));
+  EXPECT_EQ(pago[1], u"12345600043");
+  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
+}
+
+// An occurrence code the bank's table does not know keeps its own code through the exports.
+TEST_F(ExportsBrasil, Cnab240UnknownCodeKeepsItsCode) {
+  TStringList arquivo;
+  arquivo.Add(Linha(240).Em(1, u"00100000").Em(18, u"2").Em(19, u"11222333000181").Em(33, u"001234567")
+                  .Em(143, u"2").Em(144, u"20032024"));
+  arquivo.Add(Linha(240).Em(1, u"00100013").Em(9, u"00001T").Em(16, u"77").Em(38, u"12345670000000042")
+                  .Em(58, u"1").Em(74, u"10042024").Em(82, u"000000000123456"));
+  const fs::path nome = Grava("codigo.ret", arquivo);
+  ::testing::internal::CaptureStderr();
+  const std::u16string resposta = Texto(api::BOL_LerRetorno(nome.string().c_str()));
+  const std::string erros = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(resposta, u"OK|1") << erros;
+  const auto d = Campos(Texto(api::BOL_DadosTitulo(0)));
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(d[11], u"77-Outras Ocorrências");
+  EXPECT_EQ(d[12], u"77");
+}
+
 }  // namespace
 }  // namespace tavro::teste_bb

@@ -170,10 +170,12 @@ TEST_F(CaixaExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
 TEST_F(CaixaExports, AWalletOtherThanRgOrSrIsRefusedWhereverTheTitleIsUsed) {
   Host::Titulo t;
   t.Carteira = "CS";
-  // Entering the title checks no wallet; everything that needs the modality refuses it.
+  // Entering the title checks no wallet; the remittance refuses it, and the title's data come
+  // back without the barcode and the digitable line the modality would have given.
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   const std::u16string mensagem = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
-  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), mensagem);
+  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()),
+            u"OK|000000000000001|NF-1|100|0|||1234/123456-0||CS|0|||Pagador Teste|0|30/12/1899|30/12/1899|0");
   for (const char* layout : {"CNAB240", "CNAB400"}) {
     opcoes.LayoutRemessa = layout;
     opcoes.NomeArqRemessa = "recusada.rem";

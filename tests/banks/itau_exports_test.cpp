@@ -128,8 +128,9 @@ TEST_F(ItauExports, CodigoDeBarrasELinhaDigitavelConferemComAFebraban) {
   EXPECT_EQ(ultimo[9], u"104");
 }
 
-// A barcode that cannot be built says why instead of answering a wrong one.
-TEST_F(ItauExports, ContaComDigitoXRecusadaNoCodigoDeBarras) {
+// A barcode that cannot be built is never answered wrong: the title's data come back with the
+// barcode and the digitable line empty.
+TEST_F(ItauExports, ContaComDigitoXNaoDaCodigoDeBarras) {
   Host::Beneficiario c;
   c.Agencia = "0057";
   c.Conta = "12345";
@@ -138,8 +139,11 @@ TEST_F(ItauExports, ContaComDigitoXRecusadaNoCodigoDeBarras) {
   Host::Titulo a;
   a.Carteira = "109";
   ASSERT_EQ(host_.NovoTitulo(a), u"OK");
-  EXPECT_EQ(Host::Texto(host_.DadosTitulo(0)),
-            u"Dígito da conta \"X\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito");
+  const std::vector<std::u16string> campos = Campos(Host::Texto(host_.DadosTitulo(0)));
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[0], u"OK");
+  EXPECT_EQ(campos[5], u"");
+  EXPECT_EQ(campos[6], u"");
 }
 
 TEST_F(ItauExports, RetornoCnab400) {

@@ -110,6 +110,12 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
        u"O valor 12,3456 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
       {"rate scaled past the field", [] { TRegistro(20).Valor(1, 5, Currency::FromUnits(1), 5); },
        u"O valor 1,00 não cabe nas posições 1 a 5 do registro (5 dígitos)"},
+      {"document of more significant digits", [] { TRegistro(20).NDigitos(1, 14, u"123.456.789/0001-234", u"CNPJ"); },
+       u"CNPJ: o valor 123.456.789/0001-234 não cabe nas posições 1 a 14 do registro (14 dígitos)"},
+      // An alphanumeric CNPJ: its digits alone would be another document.
+      {"document with letters", [] { TRegistro(20).NDigitos(1, 14, u"12.ABC.345/01de-35", u"CNPJ do sacado"); },
+       u"CNPJ do sacado: o valor 12.ABC.345/01de-35 tem letras e não pode ser gravado nas posições 1 a 14 do registro, "
+       u"que só aceitam dígitos"},
   };
   for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
 
@@ -119,6 +125,8 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_EQ(TRegistro(13).Valor(1, 13, Currency::FromCents(9999999999999)).Texto(), u"9999999999999");
   EXPECT_EQ(TRegistro(19).N(1, 19, INT64_MAX).Texto(), u"9223372036854775807");
   EXPECT_EQ(TRegistro(20).N(1, 20, INT64_MAX).Texto(), u"09223372036854775807");
+  // Punctuation and leading zeros are no digits of the number.
+  EXPECT_EQ(TRegistro(14).NDigitos(1, 14, u"0011.222.333/0001-81").Texto(), u"11222333000181");
   // Half a cent that rounds up past the field is refused too, not written as 1000.
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }

@@ -98,14 +98,15 @@ TEST_F(Retorno240, ATitleStartsAtEachSegmentTAndSegmentsBeforeTheFirstAreSkipped
                 Linha(SegmentoT{.valorDocumento = Currency::FromCents(100), .seuNumero = u"A"}),
                 Linha(SegmentoT{.seuNumero = u"B"}),  // a T without its U
                 Linha(SegmentoU{.pago = Currency::FromCents(200)}),
-                Linha(SegmentoU{.segmento = u"Y", .iof = Currency::FromCents(3)})});  // any letter completes it
+                // An optional segment of another letter (PIX, e-mail) is no segment U.
+                Linha(SegmentoU{.segmento = u"Y", .iof = Currency::FromCents(3)})});
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
   EXPECT_EQ(Trim(Titulo(0).SeuNumero()), u"A");
   EXPECT_EQ(Titulo(0).ValorDocumento(), Currency::FromCents(100));
   EXPECT_EQ(Titulo(0).ValorRecebido(), Currency());
   EXPECT_EQ(Trim(Titulo(1).SeuNumero()), u"B");
-  EXPECT_EQ(Titulo(1).ValorRecebido(), Currency());  // the later segment Y rewrote the amounts
-  EXPECT_EQ(Titulo(1).ValorIOF(), Currency::FromCents(3));
+  EXPECT_EQ(Titulo(1).ValorRecebido(), Currency::FromCents(200));  // the segment Y after it changed nothing
+  EXPECT_EQ(Titulo(1).ValorIOF(), Currency());
   // Zero dates change nothing; characteristic digits outside 1-5 leave the title's as it was.
   EXPECT_EQ(Titulo(1).Vencimento(), 0);
   EXPECT_EQ(Titulo(1).DataOcorrencia(), 0);
@@ -121,16 +122,17 @@ TEST_F(Retorno240, ReasonsThatAreBlankOrZeroAreSkipped) {
   EXPECT_EQ(t.DescricaoMotivoRejeicaoComando().Count(), 3);
 }
 
-TEST_F(Retorno240, CharacteristicDigitsAndANonDigitStopsTheReading) {
+TEST_F(Retorno240, CharacteristicDigitsABlankChangesNothingAndANonDigitStopsTheReading) {
   for (auto [c, esperado] : {std::pair{u"1", TZuvoCaracTitulo::tcSimples}, {u"2", TZuvoCaracTitulo::tcVinculada},
-                             {u"3", TZuvoCaracTitulo::tcCaucionada}, {u"5", TZuvoCaracTitulo::tcVendor}}) {
+                             {u"3", TZuvoCaracTitulo::tcCaucionada}, {u"5", TZuvoCaracTitulo::tcVendor},
+                             {u" ", TZuvoCaracTitulo::tcSimples}}) {
     LerSegmentos({Linha(SegmentoT{.caracteristica = c})});
     EXPECT_EQ(Titulo(0).CaracTitulo(), esperado);
   }
   EXPECT_EQ(Falha([&] {
-              LerSegmentos({Linha(SegmentoT{.seuNumero = u"LIDO"}), Linha(SegmentoT{.caracteristica = u" "})});
+              LerSegmentos({Linha(SegmentoT{.seuNumero = u"LIDO"}), Linha(SegmentoT{.caracteristica = u"X"})});
             }),
-            u"' ' is not a valid integer value");
+            u"'X' is not a valid integer value");
   // The titles read before the failing record stay.
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
   EXPECT_EQ(Trim(Titulo(0).SeuNumero()), u"LIDO");
@@ -222,10 +224,10 @@ TEST_F(Retorno240, ShortRaggedAndNonNumericLinesReadAsEmptyOrZero) {
   EXPECT_EQ(b.MotivoRejeicaoComando().Count(), 0);
 }
 
-TEST_F(Retorno240, ASegmentTThatEndsBeforeItsCharacteristicStopsWithTheConversionMessage) {
-  EXPECT_EQ(Falha([&] { LerSegmentos({Linha(SegmentoT{}), u"1234567300000T"}); }),
-            u"'' is not a valid integer value");
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
+TEST_F(Retorno240, ASegmentTThatEndsBeforeItsCharacteristicIsReadAsBlank) {
+  LerSegmentos({Linha(SegmentoT{}), u"1234567300000T", Linha(SegmentoT{.seuNumero = u"DEPOIS"})});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  EXPECT_EQ(Trim(Titulo(2).SeuNumero()), u"DEPOIS");
 }
 
 }  // namespace

@@ -193,38 +193,39 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
 }
 
-TEST_F(Retorno400, AnInvalidDocumentFailsTheReadAndLeavesTheBeneficiaryWhole) {
+TEST_F(Retorno400, AnInvalidDocumentIsLeftAsItWasAndTheFileIsStillRead) {
   boleto.SetLeCedenteRetorno(true);
   TZuvoCedente& c = boleto.Cedente();
   c.SetNomeCedente(u"ORIGINAL");
-  c.SetAgenciaDigito(u"7");
-  c.SetContaDigito(u"8");
-  const TZuvoCedente antes = c;
-  boleto.CriarTituloNaLista();
+  const std::u16string documento = c.CNPJCPF();
 
-  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong.
-  Detalhe400 d{.tipoInscricao = u"11", .documento = u"00011144477736", .agencia = u"0777"};
-  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Trailer400(3)}); }),
-            u"CPF inválido.");
-  EXPECT_EQ(c.CNPJCPF(), antes.CNPJCPF());
-  EXPECT_EQ(c.TipoInscricao(), antes.TipoInscricao());
-  EXPECT_EQ(c.CodigoCedente(), antes.CodigoCedente());
-  EXPECT_EQ(c.NomeCedente(), antes.NomeCedente());
-  EXPECT_EQ(c.Agencia(), antes.Agencia());
-  EXPECT_EQ(c.AgenciaDigito(), antes.AgenciaDigito());
-  EXPECT_EQ(c.Conta(), antes.Conta());
-  EXPECT_EQ(c.ContaDigito(), antes.ContaDigito());
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);  // stopped before the list was cleared
+  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong. The rest
+  // of the beneficiary still comes from the file, and every detail is read.
+  Detalhe400 d{.tipoInscricao = u"11", .documento = u"00011144477736", .agencia = u"0777", .conta = u"0098765",
+               .digitoConta = u"4"};
+  Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Linha(d, 3), Trailer400(4)});
+  EXPECT_EQ(c.CNPJCPF(), documento);
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(c.CodigoCedente(), u"999");
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
+  EXPECT_EQ(c.Agencia(), u"0777");
+  EXPECT_EQ(c.Conta(), u"0098765");
+  EXPECT_EQ(c.ContaDigito(), u"4");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
 }
 
 TEST_F(Retorno400, ATypeFourLineGoesToTheLayoutWithTheTitleOfTheDetailBeforeIt) {
   const std::u16string antes = u"4 SEM DETALHE ANTES";
   const std::u16string pix = u"4 DADOS PIX";
-  Ler({Linha(Cabecalho400{}), antes, Linha(Detalhe400{}), pix, Linha(Detalhe400{}, 4), Trailer400(5)});
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
-  ASSERT_EQ(layout.transacoes4.size(), 1u);
+  // A type-4 line the layout cannot read costs only its own data, not the details after it.
+  const std::u16string falha = u"4 FALHA";
+  Ler({Linha(Cabecalho400{}), antes, Linha(Detalhe400{}), pix, Linha(Detalhe400{}, 4), falha, Linha(Detalhe400{}, 6),
+       Trailer400(7)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  ASSERT_EQ(layout.transacoes4.size(), 2u);
   EXPECT_EQ(layout.transacoes4[0].first, &Titulo(0));
   EXPECT_EQ(layout.transacoes4[0].second, pix);
+  EXPECT_EQ(layout.transacoes4[1].first, &Titulo(1));
 }
 
 TEST_F(Retorno400, TheBaseLayoutIgnoresTypeFourLines) {

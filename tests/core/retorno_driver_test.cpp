@@ -50,7 +50,7 @@ class DriverRetorno : public ::testing::Test {
   TZuvoBoleto boleto;
 };
 
-TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndEmptiesTheListFirst) {
+TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndKeepsTheTitles) {
   struct Caso {
     std::string bytes;
     std::u16string mensagem;
@@ -68,10 +68,11 @@ TEST_F(DriverRetorno, RefusesWhatIsNotAReturnFileAndEmptiesTheListFirst) {
       {remessa240 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
       {remessa400 + "\r\n", u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
   };
+  // The titles the host has not sent yet are still there after every refusal.
+  boleto.CriarTituloNaLista();
   for (const Caso& c : casos) {
-    boleto.CriarTituloNaLista();
     EXPECT_EQ(FalhaDe(c.bytes), c.mensagem) << c.bytes.size();
-    EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
   }
 }
 
@@ -118,7 +119,7 @@ TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBan
   EXPECT_EQ(FalhaDe(Arquivo(Retorno400Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(FalhaDe(Arquivo(Retorno240Bradesco())), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(boleto.Banco().TipoCobranca(), TZuvoTipoCobranca::cobItau);
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
   boleto.SetLeCedenteRetorno(true);
   Ler(Arquivo(Retorno400Bradesco()));

@@ -60,7 +60,7 @@ TEST(LayoutPadrao, CadaTituloEmUmaPaginaA4ComTextosCodigoDeBarrasEPix) {
   EXPECT_TRUE(Tem(teste::TextoPdf(pdf, 2), c.LinhaDigitavel(1)));
 
   for (int p = 1; p <= 2; ++p) {
-    const std::string png = teste::PaginaPng(pdf, p, 300, c.Pasta / ("p" + std::to_string(p)));
+    const std::string png = teste::PaginaPng(pdf, p, 300, c.Pasta / (std::to_string(p) + "-300dpi"));
     EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{ToUtf8(c.CodigoBarras(p - 1))}) << p;
     const auto qr = teste::LerQR(png);
     if (p == 1) {

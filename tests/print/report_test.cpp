@@ -207,12 +207,12 @@ TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {
     EXPECT_EQ(bmp.Width, std::lround(210 / 25.4 * dpi));
     EXPECT_EQ(bmp.Height, std::lround(297 / 25.4 * dpi));
     for (int q : {75, 100}) {
-      const std::string jpg = pasta / ("p" + std::to_string(dpi) + "_" + std::to_string(q) + ".jpeg");
+      const std::string jpg = pasta / (std::to_string(dpi) + "dpi_q" + std::to_string(q) + ".jpeg");
       teste::Gravar(jpg, RLCodificarJPEG(bmp, q));
       EXPECT_EQ(teste::LerI25(jpg), std::vector<std::string>{"23791980500001234563381260000123456700123450"})
           << dpi << " dpi, quality " << q;
     }
-    const std::string png = pasta / ("p" + std::to_string(dpi) + ".png");
+    const std::string png = pasta / (std::to_string(dpi) + "dpi.png");
     teste::Gravar(png, RLCodificarPNG(bmp));
     EXPECT_EQ(teste::LerI25(png).size(), 1u) << dpi;
   }

@@ -16,8 +16,9 @@ namespace tavro::teste {
 
 class Host {
  public:
-  Host() {
-    handle_ = dlopen(TAVRO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  // Another path to the same library file's copy loads a library of its own, with its own state.
+  explicit Host(const char* biblioteca = TAVRO_LIBRARY_PATH) {
+    handle_ = dlopen(biblioteca, RTLD_NOW | RTLD_LOCAL);
     if (!handle_) throw std::runtime_error(dlerror());
     Banco = Find<decltype(::BOL_Banco)>("BOL_Banco");
     Cedente = Find<decltype(::BOL_Cedente)>("BOL_Cedente");

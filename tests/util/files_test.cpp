@@ -247,6 +247,11 @@ TEST_F(FilesTest, LoadLinesFromFile) {
             "Cannot open file \"" + Path("none.txt") + "\". No such file or directory");
   EXPECT_EQ(MessageOf([&] { LoadTextFromFile(FromUtf8(dir_)); }),
             "Cannot open file \"" + dir_ + "\". Is a directory");
+  // Only a regular file is read: a FIFO without writer would block, a device never end.
+  ASSERT_EQ(::mkfifo(Path("fila").c_str(), 0600), 0);
+  EXPECT_EQ(MessageOf([&] { LoadBytesFromFile(U("fila")); }),
+            "Cannot open file \"" + Path("fila") + "\". Not a regular file");
+  EXPECT_EQ(MessageOf([&] { LoadBytesFromFile(u"/dev/zero"); }), "Cannot open file \"/dev/zero\". Not a regular file");
 }
 
 TEST(Files, TextKinds) {

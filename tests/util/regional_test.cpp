@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,9 +18,11 @@
 using namespace tavro;
 
 // glibc's newlocale never frees the search list it builds from LOCPATH, which only the
-// installed-locale test below sets; the leak checker of the sanitizer build is told so.
+// installed-locale test below sets; the leak checker of the sanitizer build is told so. Without
+// glibc's debug symbols the frame is named by its exported alias (argz_add_sep, not
+// __argz_add_sep), and templates match anywhere in the name: the short form covers both.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+  return "leak:argz_add_sep\nleak:argz_create_sep\n";
 }
 
 namespace {
@@ -117,7 +123,9 @@ TEST(RegionalSettings, InjectedSettingsNestAndRestore) {
 }
 
 // Builds two real locales in a private folder, so the test does not depend on what the machine
-// has installed. Skipped where the locale compiler is missing.
+// has installed. Needs the locale compiler and its sources (on Debian, the package locales): where
+// they are missing the test is skipped and says so; a locale that was built but cannot be loaded
+// fails it.
 TEST(RegionalSettings, InstalledLocalesAreReadAndTheSnapshotStaysPut) {
   namespace fs = std::filesystem;
   std::string dirTemplate = (fs::temp_directory_path() / "tavro-locales-XXXXXX").string();
@@ -132,12 +140,28 @@ TEST(RegionalSettings, InstalledLocalesAreReadAndTheSnapshotStaysPut) {
   } cleanup{dir};
   for (const char* name : {"en_US", "de_DE"}) {
     const std::string cmd = std::string("localedef -i ") + name + " -f UTF-8 '" + (dir / name).string() +
-                            ".UTF-8' >/dev/null 2>&1";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
-    if (!fs::exists(dir / (std::string(name) + ".UTF-8"))) GTEST_SKIP() << "cannot build locale " << name;
+                            ".UTF-8' 2>&1";
+    std::string said;
+    int status = -1;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[512];
+      while (fgets(buf, sizeof buf, p) != nullptr) said += buf;
+      status = pclose(p);
+    }
+    // localedef answers 1 when it only warned; the locale is written all the same.
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 127) GTEST_SKIP() << "localedef is not installed";
+    if (code != 0 && code != 1)
+      GTEST_SKIP() << "localedef cannot build " << name << ".UTF-8 here (on Debian its character maps and "
+                   << "locale sources come with the package locales): " << said;
+  }
+  ScopedEnv locpath("LOCPATH", dir.c_str());
+  for (const char* name : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+    locale_t loaded = newlocale(LC_ALL_MASK, name, locale_t{});
+    ASSERT_NE(loaded, locale_t{}) << "localedef built " << name << " but it does not load from " << dir;
+    freelocale(loaded);
   }
   const TFormatSettings before = FormatSettings();
-  ScopedEnv locpath("LOCPATH", dir.c_str());
 
   const TFormatSettings us = FormatSettingsFromLocales("en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8");
   EXPECT_EQ(us.ShortDateFormat, u"mm/dd/yyyy");

@@ -35,13 +35,19 @@ class VisualizadorPadrao : public TRLVisualizador {
       const ssize_t n = ::write(fd, pdf.data() + escrito, pdf.size() - escrito);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        const int e = errno;
+        const int e = n < 0 ? errno : ENOSPC;
         ::close(fd);
+        // A cut PDF would open as a damaged document: nothing is left behind, as for a remittance.
+        ::unlink(modelo.c_str());
         throw Exception(Format(ZuvoStr(u"Não foi possível gravar a visualização: %s"), {FromUtf8(std::strerror(e))}));
       }
       escrito += static_cast<size_t>(n);
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+      const int e = errno;
+      ::unlink(modelo.c_str());
+      throw Exception(Format(ZuvoStr(u"Não foi possível gravar a visualização: %s"), {FromUtf8(std::strerror(e))}));
+    }
     const std::u16string nome = FromUtf8(modelo);
 
     const char* display = std::getenv("DISPLAY");
