@@ -170,15 +170,6 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   return N(ini, fim, digitos);
 }
 
-TRegistro& TRegistro::NDocumento(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
-  Campo(ini, fim);
-  for (const char16_t c : texto)
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-      throw Exception(Format(u"%s \"%s\" contém letras e não pode ser gravado nas posições %d a %d do registro",
-                             {nome, texto, ini, fim}));
-  return NDigitos(ini, fim, texto, nome);
-}
-
 TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);

@@ -35,9 +35,6 @@ class TRegistro {
   // would name someone else. A text with letters (an alphanumeric CNPJ) is refused too: its
   // digits alone are another number.
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
-  // NDigitos of a document or postal code: one holding letters (an alphanumeric CNPJ, a mistyped
-  // CEP) is refused rather than reduced to its digits, which would name someone else.
-  TRegistro& NDocumento(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
   // Digits left-aligned and zero-filled on the right (a number the bank reads from the left).
   // Anything but digits, or more of them than fit, is refused: cutting the right end would
   // change the number.

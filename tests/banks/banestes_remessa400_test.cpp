@@ -151,7 +151,8 @@ TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {
       {"instruction of three characters", [](T& t) { t.SetInstrucao2(u"123"); },
        u"Instrução \"123\" inválida: deve ter até 2 caracteres"},
       {"postal code with letters", [](T& t) { t.Sacado().SetCEP(u"29000-ABC"); },
-       u"CEP do sacado \"29000-ABC\" contém letras e não pode ser gravado nas posições 327 a 334 do registro"},
+       u"CEP do sacado: o valor 29000-ABC tem letras e não pode ser gravado nas posições 327 a 334 do registro, que "
+       u"só aceitam dígitos"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();

@@ -149,8 +149,8 @@ TEST(TRegistro, TextoCanBeTakenOverOnceComplete) {
   EXPECT_EQ(std::move(r).Texto(), u"007");
 }
 
-TEST(TRegistro, DocumentsWithLettersAndNumbersReadFromTheLeft) {
-  EXPECT_EQ(TRegistro(14).NDocumento(1, 8, u"29.000-000", u"CEP").NEsquerda(9, 14, u"1234", u"Conta").Texto(),
+TEST(TRegistro, NumbersReadFromTheLeft) {
+  EXPECT_EQ(TRegistro(14).NDigitos(1, 8, u"29.000-000", u"CEP").NEsquerda(9, 14, u"1234", u"Conta").Texto(),
             u"29000000" u"123400");
   EXPECT_EQ(TRegistro(4).NEsquerda(1, 4, u"", u"Conta").Texto(), u"0000");
   const struct {
@@ -158,10 +158,6 @@ TEST(TRegistro, DocumentsWithLettersAndNumbersReadFromTheLeft) {
     std::function<void()> escreve;
     std::u16string mensagem;
   } casos[] = {
-      {"document with letters", [] { TRegistro(14).NDocumento(1, 14, u"12.ABC.345/0001-00", u"CNPJ"); },
-       u"CNPJ \"12.ABC.345/0001-00\" contém letras e não pode ser gravado nas posições 1 a 14 do registro"},
-      {"document too long", [] { TRegistro(8).NDocumento(1, 8, u"290000001", u"CEP"); },
-       u"CEP: o valor 290000001 não cabe nas posições 1 a 8 do registro (8 dígitos)"},
       {"left digits too long", [] { TRegistro(4).NEsquerda(1, 4, u"12345", u"Conta"); },
        u"Conta: o valor 12345 não cabe nas posições 1 a 4 do registro (4 dígitos)"},
       {"left digits with a blank", [] { TRegistro(4).NEsquerda(1, 4, u"12 4", u"Conta"); },
