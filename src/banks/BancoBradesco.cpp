@@ -167,6 +167,9 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {73, u"73-Confirmação Recebimento Pedido de Negativação"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
+                                       kDescricao240, kDescricao400, kDescricaoComum};
+
 // Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
 constexpr TipoRemessa kRemessa[] = {
     {toRemessaBaixar, 2, 2},
@@ -832,25 +835,15 @@ void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const 
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
-  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
-  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  const char16_t* texto = Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
-  if (!texto) texto = Texto(kDescricaoComum, codigo);
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,

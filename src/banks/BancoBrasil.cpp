@@ -830,15 +830,36 @@ bool TZuvoBancoBrasil::EhAPI() const { return fpAOwner->TipoCobranca() == TZuvoT
 
 // --- Nosso número and barcode -------------------------------------------------------------------
 
+namespace {
+
+// "01234567" is agreement 1234567 typed with a zero in front; the length picks the layout, so
+// only zeros beyond the seventh digit go.
+std::u16string SemZerosAlemDeSete(std::u16string convenio) {
+  while (convenio.size() > 7 && convenio[0] == u'0') convenio.erase(0, 1);
+  return convenio;
+}
+
+}  // namespace
+
+std::u16string TZuvoBancoBrasil::Convenio() const {
+  const std::u16string convenio = SemZerosAlemDeSete(Trim(Cedente().Convenio()));
+  // Every rule of the layout turns on the agreement's length; a longer one fits none of them,
+  // and its fields would keep only its first digits: another agreement.
+  if (convenio.size() > 7)
+    throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, Trim(Cedente().Convenio())}));
+  return convenio;
+}
+
 int TZuvoBancoBrasil::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
                                                    const std::u16string&) {
   // The agreement argument is not read: the beneficiary's agreement decides.
-  const std::u16string& convenio = Cedente().Convenio();
-  if (convenio.empty()) throw Exception(ZuvoStr(fpNome + u" requer que o Convênio do Cedente " + u"seja informado."));
+  if (Trim(Cedente().Convenio()).empty())
+    throw Exception(ZuvoStr(fpNome + u" requer que o Convênio do Cedente " + u"seja informado."));
   if (Carteira.empty())
     throw Exception(ZuvoStr(fpNome + u" requer que a carteira seja " + u"informada antes do Nosso Número."));
   const std::u16string w = Trim(Carteira);
-  const size_t l = Trim(convenio).size();
+  // The size alone refuses nothing: the barcode and the remittance refuse a longer agreement.
+  const size_t l = SemZerosAlemDeSete(Trim(Cedente().Convenio())).size();
   const size_t n = Trim(NossoNumero).size();
   if (n > 10 && ((l == 6 && (w == u"16" || w == u"18")) || (l == 7 && (w == u"17" || w == u"18")))) return 17;
   // A CNAB 240 return gives the wallet's one-digit code, not the wallet that allows the free
@@ -851,7 +872,7 @@ int TZuvoBancoBrasil::CalcularTamMaximoNossoNumero(const std::u16string& Carteir
 }
 
 bool TZuvoBancoBrasil::NossoNumeroLivre17(TZuvoTitulo& ZuvoTitulo, int TamanhoMaximo) {
-  if (Cedente().Convenio().size() != 6) return false;
+  if (Convenio().size() != 6) return false;
   const std::u16string w = Trim(ZuvoTitulo.Carteira());
   // A stored number of 17 digits can only have come in through the free form (a return file
   // reads it without the wallet that allows it).
@@ -859,7 +880,7 @@ bool TZuvoBancoBrasil::NossoNumeroLivre17(TZuvoTitulo& ZuvoTitulo, int TamanhoMa
 }
 
 bool TZuvoBancoBrasil::NossoNumeroSemDigito(TZuvoTitulo& ZuvoTitulo) {
-  if (Cedente().Convenio().size() == 7) return true;
+  if (Convenio().size() == 7) return true;
   const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), OnlyNumber(ZuvoTitulo.NossoNumero()), {});
   return NossoNumeroLivre17(ZuvoTitulo, tam);
 }
@@ -876,7 +897,7 @@ std::u16string TZuvoBancoBrasil::EncaixaNumero(const std::u16string& Numero, int
 }
 
 std::u16string TZuvoBancoBrasil::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& convenio = Cedente().Convenio();
+  const std::u16string convenio = Convenio();
   const std::u16string& nn = ZuvoTitulo.NossoNumero();
   const size_t l = convenio.size();
   const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), nn, {});
@@ -912,11 +933,12 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   std::u16string f = FormataNossoNumero(ZuvoTitulo);
   if (EhAPI()) f = Copy(f, 4, static_cast<int64_t>(f.size()));
   const TZuvoCedente& c = Cedente();
-  const size_t l = c.Convenio().size();
+  const std::u16string convenio = Convenio();
+  const size_t l = convenio.size();
   std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                          FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
   if (NossoNumeroLivre17(ZuvoTitulo, tam)) {
-    corpo += c.Convenio() + f + u"21";
+    corpo += convenio + f + u"21";
   } else {
     if (l == 7) corpo += u"000000";
     corpo += f;
@@ -929,7 +951,7 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // give a barcode no bank can read: refuse it instead of printing it.
   if (corpo.size() != 43 || OnlyNumber(corpo).size() != 43)
     throw Exception(Format(u"Banco do Brasil: código de barras inválido para o convênio \"%s\" e a carteira \"%s\"",
-                           {c.Convenio(), ZuvoTitulo.Carteira()}));
+                           {convenio, ZuvoTitulo.Carteira()}));
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
 }
 
@@ -966,20 +988,12 @@ std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
 
 // --- CNAB 240 remittance ---------------------------------------------------------------------------
 
-std::u16string TZuvoBancoBrasil::ConvenioDaRemessa() {
-  std::u16string convenio = Trim(Cedente().Convenio());
-  // Every rule of the layout turns on the agreement's length; a longer one fits none of them,
-  // and its fields would keep only its first digits: another agreement.
-  if (convenio.size() > 7)
-    throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, convenio}));
-  return convenio;
-}
 
 std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
   // A remittance that stopped half-way must not leave its counts to the next one.
   fQtMsg = 0;
   fSequencia240 = 0;
-  const std::u16string convenio = ConvenioDaRemessa();
+  const std::u16string convenio = Convenio();
   const TZuvoCedente& c = Cedente();
   TListadeBoletos& titulos = ZuvoBoleto().ListadeBoletos();
   const std::u16string carteira = titulos.Count() > 0 ? titulos[0].Carteira() : std::u16string();
@@ -1221,7 +1235,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
 
 void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = ConvenioDaRemessa();
+  const std::u16string convenio = Convenio();
   const bool convenio7 = convenio.size() > 6;
 
   TRegistro r(400);
@@ -1248,7 +1262,7 @@ void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
-  const std::u16string convenio = ConvenioDaRemessa();
+  const std::u16string convenio = Convenio();
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
 

@@ -69,9 +69,10 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
 
  private:
   void LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7);
-  // The beneficiary's agreement as a remittance writes it, trimmed; one of more than 7
-  // characters is refused (as the barcode refuses it), since its fields would carry another.
-  std::u16string ConvenioDaRemessa();
+  // The beneficiary's agreement as every field of the layout writes it: trimmed, with zeros in
+  // front of 7 digits dropped. One of more than 7 significant digits is refused, since its fields
+  // would carry another agreement.
+  std::u16string Convenio() const;
   // Digits zero-filled to Tamanho; only leading zeros (or the agreement the number starts with)
   // may be dropped, never a significant digit.
   std::u16string EncaixaNumero(const std::u16string& Numero, int Tamanho, const std::u16string& Prefixo,

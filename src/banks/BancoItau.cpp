@@ -204,6 +204,9 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {93, u"93-Tarifa Mensal de Exclusão de Negativação Expressa Por Liquidação"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
+                                       kDescricao240, kDescricao400, kDescricaoComum};
+
 // --- Remittance codes ---------------------------------------------------------------------------
 
 // Kind, CNAB 240 code, CNAB 400 code; every other kind is written as 01 in both families.
@@ -1362,25 +1365,15 @@ void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado =
-      PorCodigo(Cnab240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
-  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(Cnab240(*this), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoItau::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado =
-      PorTipo(Cnab240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
-  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(Cnab240(*this), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoItau::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  const char16_t* texto =
-      Texto(Cnab240(*this) ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
-  if (!texto) texto = Texto(kDescricaoComum, codigo);
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(Cnab240(*this), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoBancoItau::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

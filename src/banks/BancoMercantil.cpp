@@ -1,6 +1,79 @@
 #include "banks/BancoMercantil.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// Remittance instruction codes of the detail record.
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+};
+
+// The modality every beneficiary without a two-character one of its own works under.
+constexpr std::u16string_view kModalidadePadrao = u"22";
+
+bool TemLetra(std::u16string_view texto) {
+  return std::any_of(texto.begin(), texto.end(),
+                     [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+}
+
+// A number typed by the host (agency, nosso número, beneficiary code) by its digits, zero-filled
+// on the left to `tamanho`: punctuation and leading zeros do not count. Nothing when it has
+// letters or more significant digits than fit, since its digits alone, or any cut of them, are
+// another number. Zeros on the left keep the number; zeros on the right would make another one.
+std::optional<std::u16string> Digitos(std::u16string_view texto, int tamanho) {
+  if (TemLetra(texto)) return std::nullopt;
+  std::u16string digitos = OnlyNumber(texto);
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (static_cast<int>(digitos.size()) > tamanho) return std::nullopt;
+  return PadLeft(digitos, tamanho, u'0');
+}
+
+bool SoDigitos(std::u16string_view texto, size_t tamanho) {
+  return texto.size() == tamanho && OnlyNumber(texto) == texto;
+}
+
+// A two-digit instruction code: blank reads 00 and a single digit is that instruction.
+std::u16string Instrucao(const std::u16string& instrucao, const char16_t* nome, const std::u16string& banco) {
+  const std::u16string codigo = Trim(instrucao);
+  if (codigo.size() > 2 || OnlyNumber(codigo) != codigo)
+    throw Exception(Format(u"%s \"%s\" inválida para o %s: deve ter até 2 dígitos", {nome, instrucao, banco}));
+  return PadLeft(codigo, 2, u'0');
+}
+
+// A percentage in hundredths, exact halves to the even value. A value no record field could hold
+// is refused before the conversion could overflow.
+int64_t Centesimos(double valor) {
+  const double centesimos = RoundABNT(valor * 100, 0);
+  if (!(std::fabs(centesimos) < 1e18))
+    throw Exception(Format(u"Percentual de multa inválido para a remessa: %s", {FloatToStr(valor)}));
+  return static_cast<int64_t>(centesimos);
+}
+
+}  // namespace
 
 TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 389;
@@ -8,6 +81,185 @@ TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpNome = u"Banco Mercantil";
   fpTamanhoMaximoNossoNum = 6;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoMercantil::Agencia4() {
+  const std::u16string& agencia = Cedente().Agencia();
+  if (auto digitos = Digitos(agencia, 4)) return *digitos;
+  throw Exception(Format(u"Agência \"%s\" inválida para o %s: deve ter até 4 dígitos", {agencia, fpNome}));
+}
+
+std::u16string TZuvoBancoMercantil::CodigoCedente9() {
+  const std::u16string& codigo = Cedente().CodigoCedente();
+  if (auto digitos = Digitos(codigo, 9)) return *digitos;
+  throw Exception(Format(u"Código do cedente \"%s\" inválido para o %s: deve ter até 9 dígitos", {codigo, fpNome}));
+}
+
+std::u16string TZuvoBancoMercantil::CampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  // Every part has a fixed place in the barcode and in the record: a part of another width would
+  // shift every digit after it.
+  std::u16string modalidade = Trim(Cedente().Modalidade());
+  if (modalidade.size() != 2)
+    modalidade = kModalidadePadrao;
+  else if (!SoDigitos(modalidade, 2))
+    throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: deve ter 2 dígitos",
+                           {Cedente().Modalidade(), fpNome}));
+
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  if (!SoDigitos(carteira, 2))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter 2 dígitos", {carteira, fpNome}));
+
+  const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
+  const auto numero = Digitos(nossoNumero, 6);
+  if (!numero)
+    throw Exception(
+        Format(u"Nosso Número \"%s\" inválido para o %s: deve ter até 6 dígitos", {nossoNumero, fpNome}));
+
+  return Agencia4() + modalidade + carteira + *numero;
+}
+
+std::u16string TZuvoBancoMercantil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // Over the same agency the nosso número shows, so the digit always belongs to the number printed.
+  const std::u16string documento = CampoNossoNumero(ZuvoTitulo);
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(documento);
+  fpModulo->Calcular();
+  return ConverterDigitoModuloFinal();
+}
+
+std::u16string TZuvoBancoMercantil::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return CampoNossoNumero(ZuvoTitulo) + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoMercantil::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  // The last digit tells the bank whether the title carries a discount.
+  return FormataNossoNumero(ZuvoTitulo) + CodigoCedente9() + (ZuvoTitulo.ValorDesconto() > Currency() ? u"2" : u"0");
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoMercantil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  // The agency is printed in its own box.
+  return FormataNossoNumero(ZuvoTitulo).substr(4);
+}
+
+std::u16string TZuvoBancoMercantil::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .N(27, 30, Agencia4())
+      .NDigitos(31, 45, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Brancos(46, 46)
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, u"BANCO MERCANTIL")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 381)
+      .L(382, 389, u"01600   ")
+      .N(390, 394, NumeroRemessa, u"Número da remessa")
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const bool multa = t.PercentualMulta() > 0;
+  // The record carries the fine as a percentage only: an amount written there would charge the
+  // payer that many per cent instead.
+  if (multa && t.MultaValorFixo())
+    throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
+                           u"não pode ser enviada",
+                           {fpNome}));
+  // The fine starts the day after the due date.
+  const TDateTime dataMulta = t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 4, multa ? u"092" : u"000")
+      .N(5, 17, Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .Data(18, 23, dataMulta, u"ddmmyy")
+      .Brancos(24, 28)
+      .N(29, 37, CodigoCedente9())
+      .N(38, 62, t.SeuNumero())
+      .L(63, 77, FormataNossoNumero(t))
+      .Brancos(78, 82)
+      .NDigitos(83, 97, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Valor(98, 107, t.ValorDocumento(), u"Valor do documento")
+      .L(108, 108, u"1")
+      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero)
+      .Zeros(143, 147)
+      .L(148, 149, u"01")
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, Instrucao(t.Instrucao1(), u"Instrução 1", fpNome))
+      .L(159, 160, Instrucao(t.Instrucao2(), u"Instrução 2", fpNome))
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Zeros(193, 205)
+      .Zeros(206, 218)
+      .L(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + s.Numero())
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.SacadoAvalista().NomeAvalista())
+      .Brancos(382, 393)
+      .L(394, 394, u"1")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoMercantil::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(std::move(r).Texto());
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoMercantil::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry the headers and trailers only,
+  // an empty line in place of every title and counts of records that are not there, and the
+  // titles would never reach the bank although the remittance answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipo(int) {
+  // The base answers "register a title" for every code, which would read a payment as a new
+  // title and drop the code the bank sent; an unknown code keeps its own code instead.
+  return toRetornoOutrasOcorrencias;
+}
+
+TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoMercantil::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
 }
 
 }  // namespace tavro

@@ -125,6 +125,9 @@ constexpr CodigoTexto kDescricao400[] = {
     {26, u"26-Sustar Protesto"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
+                                       kDescricao240, kDescricao400, kDescricaoComum};
+
 // Remittance instructions: kind, CNAB 240 code, CNAB 400 code. Every other kind is "01".
 constexpr TipoRemessa kRemessa[] = {
     {toRemessaBaixar, 2, 2},
@@ -1020,25 +1023,15 @@ std::u16string TZuvoBancoSantander::CodEspecieDocToTipo(const std::u16string& Co
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado =
-      PorCodigo(Familia240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
-  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(Familia240(*this), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoSantander::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado =
-      PorTipo(Familia240(*this) ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
-  if (!achado) achado = PorTipo(kRetornoComum, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(Familia240(*this), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoSantander::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  const char16_t* texto =
-      Texto(Familia240(*this) ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
-  if (!texto) texto = Texto(kDescricaoComum, codigo);
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(Familia240(*this), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

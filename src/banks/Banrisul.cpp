@@ -1,12 +1,471 @@
 #include "banks/Banrisul.h"
 
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/calcdigito.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+// 999 stands for the text "AB" of a CNAB 240 segment T.
+constexpr CodigoTipo kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteira},
+    {5, toRetornoReembolsoDevolucaoDescontoVendor},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoParcialmente},
+    {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestoImediatoFalencia},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoInstrucaoCancelada},
+    {23, toRetornoEntradaEmCartorio},
+    {24, toRetornoReservado},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoDadosAlterados},
+    {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {999, toRetornoEmTransito},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoBaixaLiquidadoEdital},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoParcialmente},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {10, toRetornoBaixadoInstAgencia},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoDadosAlterados},
+    {18, toRetornoAlteracaoInstrucao},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoInstrucaoCancelada},
+    {21, toRetornoAguardandoAutorizacaoProtestoEdital},
+    {22, toRetornoProtestoSustado},
+    {23, toRetornoEntradaEmCartorio},
+    {25, toRetornoBaixadoPorDevolucao},
+    {26, toRetornoDevolvidoPeloCartorio},
+    {30, toRetornoCobrancaCreditar},
+    {31, toRetornoTransitoPagoCartorio},
+    {32, toRetornoReembolsoTransferenciaDescontoVendor},
+    {33, toRetornoReembolsoDevolucaoDescontoVendor},
+    {34, toRetornoReembolsoNaoEfetuado},
+    {40, toRetornoBaixaPorProtesto},
+    {41, toRetornoDespesasProtesto},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, toRetornoRelacaoDeTitulos},
+    {44, toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {45, toRetornoSustacaoEnvioCartorio},
+    {46, toRetornoDebitoTarifas},
+    {47, toRetornoPagadorDDA},
+    {68, toRetornoAcertoDadosRateioCredito},
+    {69, toRetornoCancelamentoDadosRateio},
+    {999, toRetornoEmTransito},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02–Entrada Confirmada"},
+    {3, u"03–Entrada Rejeitada"},
+    {4, u"04–Reembolso e Transf. ou Transf. de Carteira"},
+    {5, u"05–Reembolso e Devolucao Desconto e Vendor"},
+    {6, u"06–Liquidação"},
+    {9, u"09–Baixa"},
+    {11, u"11–Títulos em Carteira (em ser)"},
+    {12, u"12–Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13–Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14–Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15–Confirmação de Protesto Imediato por Falencia"},
+    {17, u"17–Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19–Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20–Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23–Remessa a Cartório"},
+    {24, u"24–Reservado"},
+    {25, u"25–Protestado e Baixado"},
+    {26, u"26–Instrução Rejeitada"},
+    {27, u"27–Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28–Débito de Tarifas/Custo"},
+    {30, u"30–Alteração de Dados Rejeitada"},
+    {999, u"AB – Cobrança a Creditar (em trânsito)*"},
+};
+
+// The bank's texts put an en dash after 02 and 03 and a hyphen after the others.
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02–Confirmação de entrada"},
+    {3, u"03–Entrada Rejeitada"},
+    {4, u"04-Baixa de Título Liquidado por Edital"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação Parcial"},
+    {8, u"08-Baixa por Pagamento, Liquidação pelo Saldo"},
+    {9, u"09-Devolução Automática"},
+    {10, u"10-Baixado Conforme Instruções"},
+    {11, u"11-Arquivo Levantamento"},
+    {12, u"12-Concessão de Abatimento"},
+    {13, u"13-Cancelamento de Abatimento"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Pagamento em Cartório"},
+    {16, u"16-Alteração de Dados"},
+    {18, u"18-Alteração de Instruções"},
+    {19, u"19-Confirmação de Instrução Protesto"},
+    {20, u"20-Confirmação de Instrução para Sustar Protesto"},
+    {21, u"21-Aguardando Autorização para Protesto por Edital"},
+    {22, u"22-Protesto Sustado por Alteração de Vencimento e Prazo de Cartório"},
+    {23, u"23-Confirmação da Entrada em Cartório"},
+    {25, u"25-Devolução, Liquidado Anteriormente"},
+    {26, u"26-Devolvido pelo Cartório - Erro de Informação"},
+    {30, u"30-Cobrança a Creditar"},
+    {31, u"31-Título em Trânsito pago em Cartório"},
+    {32, u"32-Reembolso e Transferência Desconto e Vendor ou Carteira em Garantia"},
+    {33, u"33-Reembolso e Devolução Desconto e Vendor"},
+    {34, u"34-Reembolso não Efetuado por Falta de Saldo"},
+    {40, u"40-Baixa de Títulos Protestados"},
+    {41, u"41-Despesas de Aponte"},
+    {42, u"42-Alteração de Título"},
+    {43, u"43-Relação de Títulos"},
+    {44, u"44-Manutenção Mensal"},
+    {45, u"45-Sustação de Cartório e Envio de Título a Cartório"},
+    {46, u"46-Fornecimento de Formulário Pré-Impresso"},
+    {47, u"47-Confirmação de Entrada-Pagador DDA"},
+    {68, u"68-Acerto dos Dados do Rateio de Crédito"},
+    {69, u"69-Cancelamento dos Dados do Rateio"},
+};
+
+// Movement codes of a remittance, as both writers send them (their inverse, for both families).
+constexpr CodigoTipo kCodigoRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {10, toRemessaSustarProtesto},
+    {16, toRemessaAlterarNumeroDiasProtesto},
+};
+
+// --- Motive descriptions ------------------------------------------------------------------------
+
+// Rejected entries, instructions and changes of data.
+constexpr CodigoTexto kMotivosRejeicao[] = {
+    {1, u"01-Código do Banco inválido"},
+    {2, u"02-Código do registro detalhe inválido"},
+    {4, u"04-Código de movimento não permitido para a carteira"},
+    {5, u"05-Código de movimento inválido"},
+    {8, u"08-Nosso Número inválido"},
+    {9, u"09-Nosso Número duplicado"},
+    {10, u"10-Carteira inválida"},
+    {15, u"15-Características da cobrança incompatíveis"},
+    {16, u"16-Data de vencimento inválida - Analisar motivos(*)"},
+    {17, u"17-Data de vencimento anterior à data de emissão"},
+    {18, u"18-Vencimento fora do prazo de operação"},
+    {20, u"20-Valor do título inválido"},
+    {21, u"21-Espécie do título inválida"},
+    {23, u"23-Aceite inválido"},
+    {24, u"24-Data de emissão inválida"},
+    {25, u"25-Data de emissão posterior à data de entrada"},
+    {26, u"26-Código de juros de mora inválido"},
+    {27, u"27-Valor/taxa de juros de mora inválido"},
+    {28, u"28-Código do desconto inválido"},
+    {29, u"29-Valor do desconto maior ou igual ao valor do título"},
+    {30, u"30-Desconto a conceder não confere"},
+    {32, u"32-Valor do IOF inválido"},
+    {33, u"33-Valor do abatimento inválido"},
+    {34, u"34-Valor do abatimento maior ou igual ao valor do título"},
+    {37, u"37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 ou 3"},
+    {38, u"38-Prazo para protesto inválido"},
+    {39, u"39-Pedido de protesto não permitido para o título"},
+    {40, u"40-Título com ordem de protesto emitida"},
+    {41, u"41-Pedido de cancelamento/sustação para título sem instrução de protesto"},
+    {42, u"42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou 2"},
+    {43, u"43-Prazo para baixa/devolução inválido"},
+    {44, u"44-Código da moeda inválido"},
+    {45, u"45-Nome do sacado não informado"},
+    {46, u"46-Tipo/número de inscrição do sacado inválidos"},
+    {47, u"47-Endereço do sacado não informado"},
+    {48, u"48-CEP inválido ou alteração de CEP não permitida"},
+    {49, u"49-CEP sem praça de cobrança"},
+    {50, u"50-CEP referente a um banco correspondente"},
+    {52, u"52-Unidade da Federação inválida"},
+    {53, u"53-Tipo/número de inscrição do sacador/avalista inválidos"},
+    {54, u"54-Sacador/avalista não informado"},
+    {57, u"57-Código da multa inválido"},
+    {58, u"58-Data da multa inválida"},
+    {59, u"59-Valor/percentual da multa inválido"},
+    {60, u"60-Movimento para título não cadastrado"},
+    {62, u"62-Tipo de impressão inválido"},
+    {63, u"63-Entrada de título já cadastrado"},
+    {79, u"79-Data de juros de mora inválida"},
+    {80, u"80-Data do desconto inválida"},
+    {81, u"81-Tentativas de débito esgotadas"},
+    {83, u"83-Limite excedido"},
+    {84, u"84-Número de autorização inexistente"},
+    {86, u"86-Seu número inválido (para retorno de alteração)"},
+};
+
+// Motives the bank gives with letters.
+constexpr MotivoSigla kMotivosSigla[] = {
+    {toRetornoBaixado, u"AA", u"Baixa por pagamento"},
+    {toRetornoDebitoTarifas, u"AA", u"Tarifa de formulário Pré-Impresso"},
+    {toRetornoRegistroConfirmado, u"A4", u"Sacado DDA"},
+};
+
+constexpr CodigoTexto kMotivosBaixa[] = {
+    {9, u"Comandado Banco"},
+    {10, u"Comandado cliente Arquivo"},
+    {11, u"Comandado cliente On-Line"},
+    {12, u"Decurso prazo - cliente"},
+};
+
+constexpr CodigoTexto kMotivosTarifa[] = {
+    {1, u"Tarifa de extrato de posição"},
+    {2, u"Tarifa de manutenção de título vencido"},
+    {3, u"Tarifa de sustação e envio para cartório"},
+    {4, u"Tarifa de protesto"},
+    {5, u"Tarifa de outras instruções"},
+    {6, u"Tarifa de outras ocorrências(Registro/Liquidação)"},
+    {7, u"Tarifa de envio de duplicata ao sacado"},
+    {8, u"Custas de protesto"},
+    {9, u"Custas de Sustação de Protesto"},
+    {10, u"Custas do cartório distribuidor"},
+    {11, u"Reservado"},
+};
+
+constexpr CodigoTexto kMotivosLiquidacao[] = {
+    {1, u"Por saldo - Reservado"},
+    {2, u"Por conta (parcial)"},
+    {3, u"No próprio banco"},
+    {4, u"Compensação Eletrônica"},
+    {5, u"Compensação Convencional"},
+    {6, u"Por meio Eletrônico"},
+    {7, u"Reservado"},
+    {8, u"Em Cartório"},
+};
+
+constexpr CodigoTexto kMotivosEmSer[] = {
+    {70, u"Título não selecionado por erro no CNPJ/CPF ou endereço"},
+    {76, u"Banco aguarda cópia autenticada do documento"},
+    {77, u"Título selecionado falta seu número"},
+    {78, u"Título rejeitado pelo cartório por estar irregular"},
+    {79, u"Título não selecionado - praça não atendida"},
+    {80, u"Cartório aguarda autorização para protestar por edital"},
+    {90, u"Protesto sustado por solicitação do cedente"},
+    {91, u"Protesto sustado por alteração no vencimento"},
+    {92, u"Aponte cobrado de título sustado"},
+    {93, u"Protesto sustado por alteração no prazo do protesto"},
+    {95, u"Entidade Pública"},
+    {97, u"Título em cartório"},
+};
+
+// --- Record field helpers -----------------------------------------------------------------------
+
+[[noreturn]] void NaoEhNumero(std::u16string_view texto) {
+  throw Exception(Format(u"'%s' is not a valid integer value", {texto}));
+}
+
+// A whole number, or the run-time conversion error.
+int64_t InteiroEstrito(const std::u16string& texto) {
+  int64_t n;
+  if (!TryStrToInt64(texto, n)) NaoEhNumero(texto);
+  return n;
+}
+
+std::u16string SemZerosAEsquerda(std::u16string_view texto) {
+  const size_t inicio = texto.find_first_not_of(u'0');
+  return std::u16string(inicio == std::u16string_view::npos ? std::u16string_view() : texto.substr(inicio));
+}
+
+// The beneficiary's agency in the 4 digits of the key and of the records: its first 4
+// characters, trimmed and zero-filled. An agency of more digits is refused rather than cut, and a
+// character that is not a digit is refused as the check-digit routines refuse it.
+std::u16string Agencia4(const TZuvoCedente& c) {
+  const std::u16string agencia = Trim(c.Agencia());
+  if (StrIsNumber(agencia)) {
+    const std::u16string digitos = SemZerosAEsquerda(agencia);
+    if (digitos.size() > 4)
+      throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: tem mais de 4 dígitos", {c.Agencia()}));
+    return PadLeft(digitos, 4, u'0');
+  }
+  const std::u16string campo = PadLeft(Trim(Copy(c.Agencia(), 1, 4)), 4, u'0');
+  for (char16_t ch : campo)
+    if (!CharIsNum(ch)) NaoEhNumero(std::u16string(1, ch));
+  return campo;
+}
+
+// The nosso número in the 8 digits of the key and of the records. The bank's CNAB 400 return
+// gives it with its two check digits (10 digits), and a title read from it is sent back that way;
+// any other number may lose only its leading zeros, since a cut number names another title.
+std::u16string NossoNumero8(const TZuvoTitulo& t) {
+  const std::u16string& nossoNumero = t.NossoNumero();
+  if (nossoNumero.size() == 10 && asbace::CalcularDigitos(nossoNumero.substr(0, 8)) == nossoNumero.substr(8))
+    return nossoNumero.substr(0, 8);
+  const std::u16string digitos = SemZerosAEsquerda(nossoNumero);
+  if (digitos.size() > 8)
+    throw Exception(Format(u"Nosso Número \"%s\" inválido para o Banrisul: tem mais de 8 dígitos", {nossoNumero}));
+  return PadLeft(digitos, 8, u'0');
+}
+
+// A check digit of the beneficiary's agency or account, one character at most: a longer one would
+// lose characters or shift the record.
+const std::u16string& DigitoUnico(const std::u16string& digito, std::u16string_view nome) {
+  if (digito.size() > 1)
+    throw Exception(Format(u"%s \"%s\" inválido: deve ter um caractere", {nome, digito}));
+  return digito;
+}
+
+// A code as the bank's tables print it: at least two digits (999 keeps its three).
+std::u16string CodigoImpresso(int64_t codigo) {
+  std::u16string texto = IntToStr(codigo);
+  if (texto.size() < 2) texto.insert(0, 2 - texto.size(), u'0');
+  return texto;
+}
+
+// The agency and the digits of the beneficiary's code in one number field of the CNAB 400 records
+// (zero-filled as a whole); a code too long for it is refused rather than cut.
+std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
+  const std::u16string texto = Agencia4(c) + OnlyNumber(c.CodigoCedente());
+  if (static_cast<int>(texto.size()) > fim - ini + 1)
+    throw Exception(Format(
+        u"Agência e código do cedente: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
+        {texto, ini, fim, fim - ini + 1}));
+  return texto;
+}
+
+std::u16string EnderecoSacado(const TZuvoSacado& s) {
+  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
+}
+
+const char16_t* Aceite(const TZuvoTitulo& t) { return t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N"; }
+
+// A rate or an amount held as a double, in hundredths; exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// Days between a title's date and its due date, never negative.
+int64_t Dias(TDateTime data, TDateTime vencimento) { return DaysBetween(data, vencimento); }
+
+std::u16string TipoInscricaoCedente(const TZuvoCedente& c) {
+  switch (c.TipoInscricao()) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    default: return u"9";
+  }
+}
+
+// --- CNAB 240 codes -----------------------------------------------------------------------------
+
+std::u16string Movimento240(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtestoBaixa: return u"18";
+    case toRemessaCancelarInstrucaoProtesto: return u"19";
+    case toRemessaOutrasOcorrencias: return u"31";
+    default: return u"01";
+  }
+}
+
+// The collection kind and the bank's wallet code of a title (empty where the bank names none).
+struct Cobranca240 {
+  const char16_t* tipo;
+  const char16_t* carteira;
+};
+
+Cobranca240 TipoCobranca240(TZuvoCaracTitulo carac) {
+  switch (carac) {
+    case TZuvoCaracTitulo::tcSimples: return {u"1", u"805076"};
+    case TZuvoCaracTitulo::tcVinculada: return {u"2", u""};
+    case TZuvoCaracTitulo::tcCaucionada: return {u"3", u""};
+    case TZuvoCaracTitulo::tcDescontada: return {u"4", u"603015"};
+    default: return {u"1", u""};
+  }
+}
+
+// The payer's kind; the bank's table names only people and companies, anyone else is "other".
+const char16_t* PessoaSacado240(TZuvoPessoa p) {
+  switch (p) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    default: return u"9";
+  }
+}
+
+// --- CNAB 400 codes -----------------------------------------------------------------------------
+
+std::u16string Movimento400(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaSustarProtesto: return u"10";
+    case toRemessaAlterarNumeroDiasProtesto: return u"16";
+    default: return u"01";
+  }
+}
+
+const char16_t* CodigoDocumento400(TZuvoResponEmissao respon) {
+  switch (respon) {
+    case TZuvoResponEmissao::tbBancoEmite: return u"06";
+    case TZuvoResponEmissao::tbBancoReemite: return u"04";
+    default: return u"08";
+  }
+}
+
+const char16_t* PessoaSacado400(TZuvoPessoa p) {
+  switch (p) {
+    case TZuvoPessoa::pFisica: return u"01";
+    case TZuvoPessoa::pJuridica: return u"02";
+    default: return u"99";
+  }
+}
+
+const char16_t* TipoCobranca400(TZuvoCaracTitulo carac) {
+  switch (carac) {
+    case TZuvoCaracTitulo::tcVinculada: return u"C";
+    case TZuvoCaracTitulo::tcVendor: return u"F";
+    default: return u"1";
+  }
+}
+
+// The payer's postal code: its digits, an old 5-digit code completed with zeros on the right. A
+// code of more digits is refused, since cutting it would send the title elsewhere.
+std::u16string CEP400(const TZuvoSacado& s) {
+  const std::u16string digitos = OnlyNumber(s.CEP());
+  if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
+  return PadRight(digitos, 8, u'0');
+}
+
+}  // namespace
 
 TZuvoBanrisul::TZuvoBanrisul(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 41;
   fpDigito = 8;
   fpNome = u"Banrisul";
-  // The CNAB 400 return reader raises it to 10.
+  // The CNAB 400 return reader raises it to 10 while it reads.
   fpTamanhoMaximoNossoNum = 8;
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 12;
@@ -15,9 +474,698 @@ TZuvoBanrisul::TZuvoBanrisul(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpLayoutVersaoLote = 20;
   fpCodigosMoraAceitos = u"01";
   // One entry of two lines: the print layouts show it as one block.
+  fpOrientacoesBanco->Clear();
   fpOrientacoesBanco->Add(
       u"SAC       BANRISUL - 0800 646 1515\r\n"
       u"OUVIDORIA BANRISUL - 0800 644 2200");
 }
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+std::u16string TZuvoBanrisul::CalculaDigitosChaveASBACE(const std::u16string& Digitos) {
+  return asbace::CalcularDigitos(Digitos);
+}
+
+std::u16string TZuvoBanrisul::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  // A 13-character code of the newer layouts carries the agency in front of the code.
+  const std::u16string codigo = SegundaForma() && c.CodigoCedente().size() == 13 ? Copy(c.CodigoCedente(), 5, 9)
+                                                                                : OnlyNumber(c.CodigoCedente());
+  // A longer code carries its own check digits after the 7 the key takes.
+  const std::u16string chave = std::u16string(c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1") +
+                               u"1" + Agencia4(c) + PadLeft(codigo, 7, u'0') + NossoNumero8(ZuvoTitulo) + u"40";
+  return chave + CalculaDigitosChaveASBACE(chave);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBanrisul::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string nossoNumero = NossoNumero8(ZuvoTitulo);
+  return nossoNumero + u"." + CalculaDigitosChaveASBACE(nossoNumero);
+}
+
+std::u16string TZuvoBanrisul::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& codigo = c.CodigoCedente();
+  if (SegundaForma()) return codigo.size() == 13 ? codigo : c.Agencia() + codigo;
+  std::u16string campo = Copy(c.Agencia(), 1, 4);
+  if (!c.AgenciaDigito().empty()) campo += u"-" + c.AgenciaDigito();
+  return campo + u"/" + Copy(codigo, 1, 6) + u"." + Copy(codigo, 7, 1) + u"." + Copy(codigo, 8, 2);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBanrisul::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  // The trailer's sum belongs to this file alone.
+  fpVlrRegsCobranca = Currency();
+  const TZuvoCedente& c = Cedente();
+
+  TRegistro r(400);
+  r.L(1, 9, u"01REMESSA")
+      .Brancos(10, 26)
+      .N(27, 39, AgenciaECodigo(c, 27, 39))
+      .Brancos(40, 46)
+      .A(47, 76, c.NomeCedente())
+      .A(77, 87, u"041BANRISUL")
+      .Brancos(88, 94)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  // The record has room only for a percentage: a fixed amount there would charge another fine.
+  if (t.MultaValorFixo() && t.PercentualMulta() > 0)
+    throw Exception(
+        ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
+
+  // The title leaves with the instructions the bank needs.
+  if (t.CodigoMora().empty()) t.SetCodigoMora(u"0");
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  if (!protesto) {
+    if (!baixa)
+      t.SetInstrucao1(u"23");
+    else if (Trim(t.Instrucao1()).empty())
+      t.SetInstrucao1(u"15");
+  } else if (Trim(t.Instrucao1()).empty()) {
+    t.SetInstrucao1(u"09");
+  }
+  if (t.PercentualMulta() > 0 && Trim(t.Instrucao2()).empty()) t.SetInstrucao2(u"18");
+
+  const std::u16string nossoNumero = NossoNumero8(t);
+  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+  const bool juros = t.DataMoraJuros() > 0 && t.DataMoraJuros() > t.Vencimento();
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 17)
+      .N(18, 30, AgenciaECodigo(c, 18, 30))
+      .Brancos(31, 37)
+      .A(38, 62, t.SeuNumero())
+      .N(63, 70, nossoNumero)
+      .L(71, 72, CalculaDigitosChaveASBACE(nossoNumero))
+      .A(73, 104, mensagem)
+      .Brancos(105, 107)
+      .L(108, 108, TipoCobranca400(t.CaracTitulo()))
+      .L(109, 110, Movimento400(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"041")
+      .Brancos(143, 147)
+      .L(148, 149, CodigoDocumento400(c.ResponEmissao()))
+      .L(150, 150, Aceite(t))
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .Direita(157, 158, Trim(t.Instrucao1()))
+      .Direita(159, 160, Trim(t.Instrucao2()))
+      .Direita(161, 161, Trim(t.CodigoMora()));
+  if (t.ValorMoraJuros() > Currency())
+    r.Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora");
+  else
+    r.Brancos(162, 173);
+  if (t.DataDesconto() != 0)
+    r.Data(174, 179, t.DataDesconto(), u"ddmmyy");
+  else
+    r.Brancos(174, 179);
+  if (t.ValorDesconto() > Currency())
+    r.Valor(180, 192, t.ValorDesconto(), u"Desconto");
+  else
+    r.Brancos(180, 192);
+  if (t.ValorIOF() > Currency())
+    r.Valor(193, 205, t.ValorIOF(), u"IOF");
+  else
+    r.Brancos(193, 205);
+  if (t.ValorAbatimento() > Currency())
+    r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
+  else
+    r.Brancos(206, 218);
+  r.L(219, 220, PessoaSacado400(s.Pessoa()))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 269, s.NomeSacado())
+      .Brancos(270, 274)
+      .A(275, 314, EnderecoSacado(s))
+      .Brancos(315, 321);
+  if (t.PercentualMulta() > 0)
+    r.N(322, 324, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 10, 0)), u"Percentual de multa");
+  else
+    r.Brancos(322, 324);
+  if (juros)
+    r.N(325, 326, Dias(t.DataMoraJuros(), t.Vencimento()), u"Dias para juros");
+  else
+    r.L(325, 326, u"00");
+  r.L(327, 334, CEP400(s)).A(335, 349, s.Cidade()).A(350, 351, s.UF()).Brancos(352, 369);
+  if (protesto)
+    r.N(370, 371, Dias(t.DataProtesto(), t.Vencimento()), u"Dias para protesto");
+  else if (baixa)
+    r.N(370, 371, Dias(t.DataBaixa(), t.Vencimento()), u"Dias para baixa");
+  else
+    r.Brancos(370, 371);
+  r.Brancos(372, 394).N(395, 400, aRemessa.Count() + 1);
+
+  aRemessa.Add(UpperCase(r.Texto()));
+  fpVlrRegsCobranca += t.ValorDocumento();
+}
+
+void TZuvoBanrisul::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9")
+      .Brancos(2, 27)
+      .Valor(28, 40, fpVlrRegsCobranca, u"Total dos títulos")
+      .Brancos(41, 394)
+      .N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(r.Texto());
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
+  // A file starts here: nothing counted by a remittance that stopped half-way reaches it.
+  fpQtdRegsLote = 0;
+  fpVlrRegsCobranca = Currency();
+  FiQtdSegmentoR = 0;
+
+  const TZuvoCedente& c = Cedente();
+  const bool segunda = SegundaForma();
+  const TDateTime agora = Now();
+  const std::u16string inscricao = TipoInscricaoCedente(c);
+  const std::u16string agencia = Agencia4(c);
+  const std::u16string& agenciaDigito = DigitoUnico(c.AgenciaDigito(), u"Dígito da agência");
+  const std::u16string& contaDigito = DigitoUnico(c.ContaDigito(), u"Dígito da conta");
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(33, 45, c.Convenio(), u"Convênio")
+      .Brancos(46, 52)
+      .L(53, 53, u"0")
+      .N(54, 57, agencia)
+      .Direita(58, 58, agenciaDigito)
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .A(71, 71, contaDigito)
+      .Brancos(72, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, UpperCase(fpNome))
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do arquivo")
+      .L(167, 171, u"00000")
+      .Brancos(172, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .L(12, 13, segunda ? u"  " : u"00")
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do lote")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(34, 46, c.Convenio(), u"Convênio")
+      .Brancos(47, 53)
+      .N(54, 58, agencia)
+      .Direita(59, 59, agenciaDigito)
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .A(72, 72, contaDigito)
+      .Brancos(73, 73);
+  if (segunda)
+    lote.A(74, 103, c.NomeCedente());
+  else
+    lote.Direita(74, 103, c.NomeCedente());
+  lote.Brancos(104, 183).N(184, 191, NumeroRemessa, u"Número da remessa").Data(192, 199, agora, u"ddmmyyyy");
+  if (segunda)
+    lote.Brancos(200, 207);
+  else
+    lote.Zeros(200, 207);
+  lote.Brancos(208, 240);
+
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const bool segunda = SegundaForma();
+
+  // The return-after-due-date code is checked before anything is written for the title. A code of
+  // blanks counts as none, so a title written once can be written again.
+  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  if (!instrucao2.empty()) {
+    if (instrucao2 != u"0" && instrucao2 != u"1" && instrucao2 != u"2")
+      throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
+  } else {
+    t.SetInstrucao2(t.DataBaixa() == 0 || t.DataBaixa() <= t.Vencimento() ? u" " : u"1");
+  }
+
+  const std::u16string movimento = Movimento240(t.OcorrenciaOriginal().Tipo());
+  const Cobranca240 cobranca = TipoCobranca240(t.CaracTitulo());
+  const std::u16string agencia = Agencia4(c);
+  const std::u16string nossoNumero = NossoNumero8(t);
+  const int64_t diasProtesto = t.DataProtesto() > 0 ? Dias(t.DataProtesto(), t.Vencimento()) : 0;
+  const bool desconto = t.ValorDesconto() > Currency();
+
+  // Every segment opens the same way; the counter numbers them across the whole batch.
+  auto segmento = [&](const char16_t* letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++fpQtdRegsLote, u"Sequência do lote")
+        .L(14, 14, letra)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u"P");
+  p.N(18, 22, agencia)
+      .Direita(23, 23, DigitoUnico(c.AgenciaDigito(), u"Dígito da agência"))
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .Direita(36, 36, DigitoUnico(c.ContaDigito(), u"Dígito da conta"))
+      .Brancos(37, 37)
+      .N(38, 47, nossoNumero + CalculaDigitosChaveASBACE(nossoNumero))
+      .Brancos(48, 57)
+      .L(58, 58, cobranca.tipo)
+      .L(59, 59, u"1")
+      .L(60, 60, segunda ? u"1" : u"0")
+      .L(61, 61, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
+      .L(62, 62,
+         !segunda ? u"0" : c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbClienteDistribui ? u"2" : u"1")
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 105, u"00000")
+      .L(106, 106, u"0")
+      .L(107, 108, u"02")
+      .L(109, 109, Aceite(t))
+      .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
+  if (t.DataMoraJuros() > 0)
+    p.L(118, 118, u"1")
+        .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
+        .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora");
+  else
+    p.Zeros(118, 141);
+  p.L(142, 142, !desconto ? u"0" : t.DataDesconto() > 0 ? u"1" : u"3")
+      .Data(143, 150, desconto && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero());
+  if (segunda && t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar)
+    p.L(221, 223, u"300");
+  else if (diasProtesto > 0)
+    p.L(221, 221, u"1").N(222, 223, diasProtesto, u"Dias para protesto");
+  else
+    p.Zeros(221, 223);
+  p.A(224, 224, Trim(t.Instrucao2()));
+  if (t.DataBaixa() > 0)
+    p.N(225, 227, Dias(t.DataBaixa(), t.Vencimento()), u"Dias para baixa");
+  else
+    p.Brancos(225, 227);
+  p.L(228, 229, u"09");
+  if (segunda)
+    p.N(230, 239, cobranca.carteira).L(240, 240, u"1");
+  else
+    p.Zeros(230, 239).Brancos(240, 240);
+
+  TRegistro q = segmento(u"Q");
+  q.L(18, 18, PessoaSacado240(s.Pessoa()))
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, EnderecoSacado(s))
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .Zeros(154, 169)
+      .Brancos(170, 209)
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
+  const bool multa = t.PercentualMulta() > 0;
+  if (multa) {
+    // A fixed fine goes as the amount the title holds; a percentage as the rate itself.
+    TRegistro r = segmento(u"R");
+    r.L(18, 18, u"0")
+        .Zeros(19, 26)
+        .Zeros(27, 41)
+        .L(42, 42, u"0")
+        .Zeros(43, 50)
+        .Zeros(51, 65)
+        .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+        .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
+        .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+        .Brancos(90, 99)
+        .Brancos(100, 139)
+        .Brancos(140, 179);
+    if (segunda)
+      r.Brancos(180, 199)
+          .Zeros(200, 207)
+          .L(208, 210, u"000")
+          .L(211, 215, u"00000")
+          .Brancos(216, 216)
+          .Zeros(217, 228)
+          .Brancos(229, 229)
+          .Brancos(230, 230)
+          .L(231, 231, u"0")
+          .Brancos(232, 240);
+    else
+      r.L(180, 182, u"000").L(183, 186, u"0000").Zeros(187, 199).Zeros(200, 207).Brancos(208, 240);
+    texto += u"\r\n" + r.Texto();
+  }
+
+  // Counted only once every segment of the title is written.
+  if (multa) ++FiQtdSegmentoR;
+  fpVlrRegsCobranca += t.ValorDocumento();
+  return texto;
+}
+
+std::u16string TZuvoBanrisul::GerarRegistroTrailler240(TStringList& ARemessa) {
+  // The driver's list holds the headers' entry and one entry per title.
+  const int entradas = ARemessa.Count();
+  const int64_t registrosLote = int64_t{2} * entradas + FiQtdSegmentoR;
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, registrosLote, u"Registros do lote")
+      .N(24, 29, entradas - 1, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Total do lote");
+  if (fpLayoutVersaoLote > 59)
+    lote.Zeros(47, 115).Brancos(116, 240);
+  else
+    lote.Zeros(47, 123).Brancos(124, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, registrosLote + 2, u"Registros do arquivo")
+      .L(30, 35, u"000000")
+      .Brancos(36, 240);
+
+  FiQtdSegmentoR = 0;
+  fpQtdRegsLote = 0;
+  fpVlrRegsCobranca = Currency();
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+std::u16string TZuvoBanrisul::NaoEhRetornoDoBanco() const {
+  return ZuvoStr(u"\"" + ZuvoBoleto().NomeArqRetorno() + u"\" não é um arquivo de retorno do(a) " +
+                 UpperCase(fpNome));
+}
+
+void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (InteiroEstrito(LerCampo(cabecalho, 1, 3)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
+
+  const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  const bool pessoaFisica = LerCampo(cabecalho, 18, 18) == u"1";
+
+  const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  const std::u16string convenio = Trim(LerCampo(lote, 34, 46));
+  const std::u16string agencia = Trim(LerCampo(lote, 54, 58));
+  const std::u16string agenciaDigito = Trim(LerCampo(lote, 59, 59));
+  const std::u16string conta = Trim(LerCampo(lote, 60, 71));
+  const std::u16string contaDigito = Trim(LerCampo(lote, 72, 72));
+  boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
+  // A CPF fills only the rightmost 11 digits of the field.
+  std::u16string documento = OnlyNumber(LerCampo(lote, 20, 33));
+  if (pessoaFisica && documento.size() > 11) documento.erase(0, documento.size() - 11);
+
+  // Whatever fails from here on is told in one message: the titles read so far stay in the list.
+  bool falhou = false;
+  try {
+    ValidarDadosRetorno(agencia, conta, documento, false);
+
+    // Changed on a copy and replaced whole, so a document that fails its check leaves the
+    // beneficiary as it was; the person kind first, since it tells how the document is checked.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetConvenio(convenio);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(agenciaDigito);
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(contaDigito);
+    Cedente() = cedente;
+
+    boleto.ListadeBoletos().Clear();
+    // Every segment T to the end of the file, whether or not the trailers follow; the line after
+    // it completes the title when it is its segment U.
+    for (int i = 2; i < ARetorno.Count(); ++i) {
+      const std::u16string& linha = ARetorno[i];
+      if (LerCampo(linha, 14, 14) != u"T") continue;
+      const std::u16string* u = nullptr;
+      if (i + 1 < ARetorno.Count() && LerCampo(ARetorno[i + 1], 14, 14) == u"U") u = &ARetorno[i + 1];
+      TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
+      try {
+        LerTitulo240(titulo, linha, u);
+      } catch (const std::exception&) {
+        // The title keeps what was read; the others are still read.
+        falhou = true;
+      }
+    }
+  } catch (const std::exception&) {
+    falhou = true;
+  }
+  if (falhou)
+    throw Exception(ZuvoStr(u"Não foi possível realizar a leitura do arquivo de retorno \"" +
+                            boleto.NomeArqRetorno() + u"\" do(a) " + UpperCase(fpNome)));
+}
+
+void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& SegmentoT,
+                                 const std::u16string* SegmentoU) {
+  TZuvoTitulo& t = Titulo;
+  const std::u16string& linha = SegmentoT;
+  TZuvoSacado& s = t.Sacado();
+
+  const std::u16string pessoa = LerCampo(linha, 133, 133);
+  if (pessoa == u"1") {
+    s.SetPessoa(TZuvoPessoa::pFisica);
+    s.SetCNPJCPF(LerCampo(linha, 138, 148));
+  } else if (pessoa == u"2") {
+    s.SetPessoa(TZuvoPessoa::pJuridica);
+    s.SetCNPJCPF(LerCampo(linha, 135, 148));
+  } else {
+    s.SetPessoa(TZuvoPessoa::pOutras);
+    s.SetCNPJCPF(LerCampo(linha, 134, 148));
+  }
+  s.SetNomeSacado(Trim(LerCampo(linha, 149, 188)));
+
+  t.SetNumeroDocumento(Trim(LerCampo(linha, 59, 73)));
+  const std::u16string seuNumero = LerCampo(linha, 106, 130);
+  t.SetSeuNumero(Trim(seuNumero).empty() ? t.NumeroDocumento() : seuNumero);
+  t.SetCarteira(LerCampo(linha, 58, 58));
+  // The nosso número without its two check digits.
+  t.SetNossoNumero(Trim(LerCampo(linha, 38, 45)));
+  t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
+  t.SetValorDocumento(LerValor(linha, 82, 96));
+  t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+
+  // "AB" (in transit) has no number of its own in the bank's table.
+  const std::u16string ocorrencia = LerCampo(linha, 16, 17);
+  DefineOcorrenciaRetorno(t, ocorrencia == u"AB" ? u"999" : std::u16string_view(ocorrencia));
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  for (int ini = 214; ini <= 222; ini += 2) {
+    const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+    if (Trim(motivo).empty()) continue;
+    t.MotivoRejeicaoComando().Add(motivo);
+    t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricaoTexto(tipo, Trim(motivo)));
+  }
+
+  if (SegmentoU == nullptr) return;
+  const std::u16string& u = *SegmentoU;
+  t.SetValorMoraJuros(LerValor(u, 18, 32));
+  t.SetValorDesconto(LerValor(u, 33, 47));
+  t.SetValorAbatimento(LerValor(u, 48, 62));
+  t.SetValorIOF(LerValor(u, 63, 77));
+  t.SetValorPago(LerValor(u, 78, 92));
+  t.SetValorRecebido(LerValor(u, 93, 107));
+  t.SetValorOutrasDespesas(LerValor(u, 108, 122));
+  t.SetValorOutrosCreditos(LerValor(u, 123, 137));
+  t.SetDataOcorrencia(LerData(u, 138, 145, u"ddmmyyyy"));
+  t.SetDataCredito(LerData(u, 146, 153, u"ddmmyyyy"));
+}
+
+void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (InteiroEstrito(LerCampo(cabecalho, 77, 79)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
+
+  // The nosso números of the bank's CNAB 400 returns carry their two check digits: titles read
+  // from it keep 10 digits. Titles the host creates afterwards keep the bank's 8.
+  struct RestauraTamanho {
+    int& tamanho;
+    const int anterior;
+    ~RestauraTamanho() { tamanho = anterior; }
+  } restaura{fpTamanhoMaximoNossoNum, fpTamanhoMaximoNossoNum};
+  fpTamanhoMaximoNossoNum = 10;
+
+  const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
+  std::u16string agencia = Trim(LerCampo(cabecalho, 27, 30));
+  std::u16string conta = Trim(LerCampo(cabecalho, 31, 39));
+  if (OnlyNumber(agencia + conta).size() == 12) {
+    agencia = PadLeft(Trim(LerCampo(cabecalho, 27, 29)), 4, u'0');
+    conta = Trim(LerCampo(cabecalho, 30, 38));
+  }
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394)));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente) {
+    const TZuvoCedente& c = Cedente();
+    if (agencia != OnlyNumber(c.Agencia()) || conta != OnlyNumber(c.CodigoCedente()))
+      throw Exception(ZuvoStr(u"Agência\\Conta do arquivo inválido"));
+  } else {
+    // The header names only the beneficiary's agency, code and name: what it does not carry is
+    // not kept from the beneficiary read before.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(u"");
+    cedente.SetConvenio(u"");
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(u"");
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+  // Every detail to the end of the file, whether or not the trailer follows.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) == u"1") LerTitulo400(boleto.CriarTituloNaLista(), linha);
+  }
+}
+
+void TZuvoBanrisul::LerTitulo400(TZuvoTitulo& Titulo, const std::u16string& Linha) {
+  TZuvoTitulo& t = Titulo;
+  const std::u16string& linha = Linha;
+
+  // Zeros, blanks or another text leave the title without the date.
+  auto data = [&linha](int ini) -> TDateTime {
+    return LerInteiro(linha, ini, ini + 5) != 0 ? LerData(linha, ini, ini + 5, u"ddmmyy") : 0;
+  };
+
+  t.SetNossoNumero(LerCampo(linha, 63, 72));
+  t.SetSeuNumero(LerCampo(linha, 38, 62));
+  t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+  t.SetValorDocumento(LerValor(linha, 153, 165));
+  t.SetValorAbatimento(LerValor(linha, 228, 240));
+  t.SetValorDesconto(LerValor(linha, 241, 253));
+  t.SetValorRecebido(LerValor(linha, 254, 266));
+  t.SetValorMoraJuros(LerValor(linha, 267, 279));
+  t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+  t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+  t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+  if (const TDateTime vencimento = data(147); vencimento != 0) t.SetVencimento(vencimento);
+  if (const TDateTime credito = data(296); credito != 0) t.SetDataCredito(credito);
+  t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+
+  DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+  const int64_t ocorrencia = LerInteiro(linha, 109, 110);
+  if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  for (int ini = 383; ini <= 391; ini += 2) {
+    const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+    if (Trim(motivo).empty()) continue;
+    t.MotivoRejeicaoComando().Add(motivo);
+    t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricaoTexto(tipo, Trim(motivo)));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBanrisul::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBanrisul::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  // Code 07 of a CNAB 240 file is read, but the bank's CNAB 240 code table has no code for it.
+  if (c240 && TipoOcorrencia == toRetornoLiquidadoParcialmente) return u"02";
+  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
+  return achado ? CodigoImpresso(achado->codigo) : u"02";
+}
+
+std::u16string TZuvoBanrisul::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+  if (c240) {
+    const char16_t* texto = Texto(kDescricao240, codigo);
+    return texto ? ZuvoStr(texto) : std::u16string();
+  }
+  const char16_t* texto = Texto(kDescricao400, codigo);
+  return ZuvoStr(texto ? texto : u"Outras ocorrências");
+}
+
+std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                               const std::u16string& CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivosSigla, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  const int codigo = StrToIntDef(CodMotivo, 0);
+  std::span<const CodigoTexto> motivos;
+  switch (TipoOcorrencia) {
+    case toRetornoAlteracaoDadosRejeitados:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoRegistroRecusado:
+      motivos = kMotivosRejeicao;
+      break;
+    case toRetornoBaixado:
+      motivos = kMotivosBaixa;
+      break;
+    case toRetornoDebitoTarifas:
+      motivos = kMotivosTarifa;
+      break;
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+      motivos = kMotivosLiquidacao;
+      break;
+    case toRetornoTituloEmSer:
+      motivos = kMotivosEmSer;
+      break;
+    default:
+      break;
+  }
+  if (const char16_t* texto = Texto(motivos, codigo)) return ZuvoStr(texto);
+  return ZuvoStr(CodigoImpresso(codigo) + u" - Outros Motivos");
+}
+
+TZuvoTipoOcorrencia TZuvoBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------
+
+void TZuvoBanrisul::EhObrigatorioAgenciaDV() {}
 
 }  // namespace tavro

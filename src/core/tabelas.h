@@ -5,6 +5,7 @@
 // found lives here once.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/enums.h"
@@ -53,5 +54,19 @@ const char16_t* Texto(std::span<const CodigoTexto> tabela, int codigo);
 const char16_t* Texto(std::span<const MotivoTipo> tabela, TZuvoTipoOcorrencia tipo, int codigo);
 // The code compared exactly, as text.
 const char16_t* Texto(std::span<const MotivoSigla> tabela, TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
+
+// The occurrence tables of a layout with both families: the family's own rows first, then the rows
+// the two families share. Any of them may be empty.
+struct TabelasOcorrencia {
+  std::span<const CodigoTipo> retorno240, retorno400, retornoComum;
+  std::span<const CodigoTexto> descricao240, descricao400, descricaoComum;
+
+  // The kind of a code; toRetornoOutrasOcorrencias where no row has it.
+  TZuvoTipoOcorrencia Tipo(bool c240, int codigo) const;
+  // The code of a kind in two digits; "02" (the entry confirmed) where no row has it.
+  std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo) const;
+  // The description of a code; empty where no row has it.
+  std::u16string Descricao(bool c240, int codigo) const;
+};
 
 }  // namespace tavro

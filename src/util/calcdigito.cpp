@@ -1,5 +1,8 @@
 #include "util/calcdigito.h"
 
+#include "util/text.h"
+#include "util/types.h"
+
 namespace tavro {
 
 void TZuvoCalcDigito::CalculoPadrao() {
@@ -63,3 +66,58 @@ void TZuvoCalcDigito::Calcular() {
 }
 
 }  // namespace tavro
+
+namespace tavro::asbace {
+
+namespace {
+
+int ValorDoDigito(char16_t c) {
+  if (c < u'0' || c > u'9') throw Exception(Format(u"'%s' is not a valid integer value", {std::u16string(1, c)}));
+  return c - u'0';
+}
+
+}  // namespace
+
+std::u16string Modulo11(std::u16string_view Digitos, int PesoMaximo, bool Resto) {
+  int64_t soma = 0;
+  int peso = 2;
+  for (size_t i = Digitos.size(); i-- > 0;) {
+    soma += int64_t{ValorDoDigito(Digitos[i])} * peso;
+    peso = peso < PesoMaximo ? peso + 1 : 2;
+  }
+  const int64_t resto = soma % 11;
+  if (Resto) return IntToStr(resto);
+  return IntToStr(resto < 2 ? 0 : 11 - resto);
+}
+
+int CalcularDigito1(std::u16string_view Digitos) {
+  int soma = 0;
+  int peso = 2;
+  for (size_t i = Digitos.size(); i-- > 0;) {
+    int produto = ValorDoDigito(Digitos[i]) * peso;
+    if (produto > 9) produto -= 9;
+    soma = (soma + produto) % 10;
+    peso = 3 - peso;
+  }
+  return soma == 0 ? 0 : 10 - soma;
+}
+
+int CalcularDigito2(std::u16string_view Digitos, int& Digito1) {
+  std::u16string texto(Digitos);
+  texto.push_back(u'0');
+  for (;;) {
+    texto.back() = static_cast<char16_t>(u'0' + Digito1);
+    const int64_t resto = StrToInt64Def(Modulo11(texto, 7, true), 0);
+    // Raising the first digit by one moves the remainder by 2, so this repeats at most once.
+    if (resto != 1) return resto == 0 ? 0 : static_cast<int>(11 - resto);
+    Digito1 = (Digito1 + 1) % 10;
+  }
+}
+
+std::u16string CalcularDigitos(std::u16string_view Digitos) {
+  int digito1 = CalcularDigito1(Digitos);
+  const int digito2 = CalcularDigito2(Digitos, digito1);
+  return IntToStr(digito1) + IntToStr(digito2);
+}
+
+}  // namespace tavro::asbace

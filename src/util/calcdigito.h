@@ -51,4 +51,24 @@ class TZuvoCalcDigito {
   int fsModuloFinal = 0;
 };
 
+// The two check digits that close an ASBACE key, the free field of the banks of the ASBACE
+// standard; Banrisul also prints them after its nosso número. Every character must be a decimal
+// digit: another raises "'<character>' is not a valid integer value", so a key with a stray
+// letter never reaches a barcode.
+namespace asbace {
+
+// The digits weighted from the rightmost one with 2, 3, ... up to PesoMaximo, then 2 again. With
+// Resto, the sum modulo 11; otherwise 11 minus it, or 0 when the remainder is below 2.
+std::u16string Modulo11(std::u16string_view Digitos, int PesoMaximo, bool Resto);
+// Modulo 10 with weights 2, 1, 2, ... from the rightmost digit; a product above 9 counts less 9.
+int CalcularDigito1(std::u16string_view Digitos);
+// Modulo 11 with weights 2 to 7 over the digits followed by Digito1. A remainder of 1 has no digit
+// of its own: Digito1 rises by one (9 becomes 0) and the digit is computed again, so the caller's
+// first digit may change.
+int CalcularDigito2(std::u16string_view Digitos, int& Digito1);
+// Both digits as two characters, the first as the second left it.
+std::u16string CalcularDigitos(std::u16string_view Digitos);
+
+}  // namespace asbace
+
 }  // namespace tavro

@@ -342,22 +342,23 @@ TEST_F(ExportsBrasil, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(confirmado[11], u"02-Confirmação de Entrada de Título");
 }
 
-// An agreement of more than 7 characters fits none of the bank's layouts: its fields would keep
-// its first 7 digits, another agreement. The remittance refuses it, as the barcode does, and
-// writes nothing; an agreement of 7 characters with a leading zero is written as it is.
+// An agreement of more than 7 significant digits fits none of the bank's layouts: its fields would
+// keep its first 7 digits, another agreement. The remittance refuses it, as the barcode does, and
+// writes nothing. Zeros typed in front of 7 digits are only filling; an agreement of 7 characters
+// with a leading zero is written as it is.
 TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWritten) {
   Host::Titulo t;
   t.Carteira = "17";
   t.NossoNumero = "42";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  beneficiario.Convenio = "01234567";
+  beneficiario.Convenio = "012345678";
   ASSERT_EQ(Cedente(), u"OK");
   for (const char* layout : {"CNAB400", "CNAB240"}) {
     opcoes.LayoutRemessa = layout;
     opcoes.NomeArqRemessa = "convenio.rem";
     ASSERT_EQ(Opcoes(), u"OK");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"Banco do Brasil: o convênio \"01234567\" tem mais de 7 dígitos")
+    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"Banco do Brasil: o convênio \"012345678\" tem mais de 7 dígitos")
         << layout;
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(dir_ / "convenio.rem")) << layout;
@@ -374,6 +375,20 @@ TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWri
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(LerCampo(l[0], 130, 136), u"0123456");
   EXPECT_EQ(LerCampo(l[1], 32, 38) + LerCampo(l[1], 64, 80), u"0123456" u"01234560000000042");
+
+  // Agreement 1234567 typed with a zero in front: the same agreement in both families and in the
+  // barcode (7-digit form: six zeros, agreement, ten-digit number, wallet).
+  beneficiario.Convenio = "01234567";
+  ASSERT_EQ(Cedente(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
+  const auto l400 = Linhas(dir_ / "convenio.rem");
+  EXPECT_EQ(LerCampo(l400[0], 130, 136), u"1234567");
+  EXPECT_EQ(LerCampo(l400[1], 32, 38) + LerCampo(l400[1], 64, 80), u"1234567" u"12345670000000042");
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
+  EXPECT_EQ(LerCampo(Linhas(dir_ / "convenio.rem")[0], 33, 41), u"001234567");
+  EXPECT_EQ(Campos(Texto(api::BOL_DadosTitulo(0)))[5].substr(19), u"000000" u"1234567" u"0000000042" u"17");
 }
 
 // A payer document with letters (an alphanumeric CNPJ) is refused, never sent as its digits.

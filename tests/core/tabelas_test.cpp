@@ -28,5 +28,33 @@ TEST(Tabelas, MotiveGivenAsTextIsFoundByKindAndExactCode) {
   EXPECT_EQ(Texto(tabela, toRetornoBaixado, u"A1"), nullptr);
 }
 
+// A family's own row comes before the shared one, the other family's rows are never read, and a code
+// or kind no row has gets the fallbacks.
+TEST(Tabelas, OccurrenceTablesOfBothFamiliesLookUpTheFamilyFirst) {
+  constexpr CodigoTipo r240[] = {{6, toRetornoLiquidado}, {9, toRetornoBaixado}};
+  constexpr CodigoTipo r400[] = {{6, toRetornoLiquidadoParcialmente}, {10, toRetornoBaixado}};
+  constexpr CodigoTipo comum[] = {{2, toRetornoRegistroConfirmado}, {6, toRetornoProtestado}};
+  constexpr CodigoTexto d240[] = {{6, u"06-própria 240"}};
+  constexpr CodigoTexto d400[] = {{10, u"10-própria 400"}};
+  constexpr CodigoTexto dComum[] = {{2, u"02-comum"}, {6, u"06-comum"}};
+  const TabelasOcorrencia t{r240, r400, comum, d240, d400, dComum};
+
+  EXPECT_EQ(t.Tipo(true, 6), toRetornoLiquidado);
+  EXPECT_EQ(t.Tipo(false, 6), toRetornoLiquidadoParcialmente);
+  EXPECT_EQ(t.Tipo(true, 2), toRetornoRegistroConfirmado);
+  EXPECT_EQ(t.Tipo(true, 10), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(t.Tipo(false, 9), toRetornoOutrasOcorrencias);
+
+  EXPECT_EQ(t.Codigo(true, toRetornoBaixado), u"09");
+  EXPECT_EQ(t.Codigo(false, toRetornoBaixado), u"10");
+  EXPECT_EQ(t.Codigo(false, toRetornoProtestado), u"06");
+  EXPECT_EQ(t.Codigo(true, toRetornoLiquidadoParcialmente), u"02");
+
+  EXPECT_EQ(t.Descricao(true, 6), u"06-própria 240");
+  EXPECT_EQ(t.Descricao(false, 6), u"06-comum");
+  EXPECT_EQ(t.Descricao(true, 10), u"");
+  EXPECT_EQ(t.Descricao(false, 2), u"02-comum");
+}
+
 }  // namespace
 }  // namespace tavro
