@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/registro.h"
 #include "core/titulo.h"
+#include "util/calcdigito.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -427,30 +428,9 @@ std::u16string TZuvoBancoBanestes::ChaveASBACE(std::u16string_view Material) {
     throw Exception(Format(u"Chave ASBACE: o material \"%s\" tem %d dígitos, e não os 23 da chave",
                            {Material, static_cast<int64_t>(Material.size())}));
 
-  // Modulo 10, weights 2 and 1 from the left; a product above 9 counts as the sum of its digits.
-  int soma = 0;
-  for (size_t i = 0; i < Material.size(); ++i) {
-    const int p = (Material[i] - u'0') * (i % 2 == 0 ? 2 : 1);
-    soma += p > 9 ? p - 9 : p;
-  }
-  int d1 = (10 - soma % 10) % 10;
-
-  // Modulo 11, weights 7 down to 2 from the left over the material and the first digit. A
-  // remainder of 1 has no digit: the first digit goes up by one and the second is computed again,
-  // which with the first digit's weight of 2 can happen only once.
-  auto resto = [&Material](int primeiro) {
-    static constexpr int kPesos[] = {7, 6, 5, 4, 3, 2};
-    int s = 0;
-    for (size_t i = 0; i < Material.size(); ++i) s += (Material[i] - u'0') * kPesos[i % 6];
-    return (s + primeiro * kPesos[Material.size() % 6]) % 11;
-  };
-  int r = resto(d1);
-  if (r == 1) {
-    d1 = (d1 + 1) % 10;
-    r = resto(d1);
-  }
-  const int d2 = r == 0 ? 0 : 11 - r;
-  return std::u16string(Material) + IntToStr(d1) + IntToStr(d2);
+  // On 23 digits the standard's weights, counted from the right, are those the bank's
+  // layout counts from the left.
+  return std::u16string(Material) + asbace::CalcularDigitos(Material);
 }
 
 std::u16string TZuvoBancoBanestes::AgruparASBACE(std::u16string_view Chave) {
