@@ -1,6 +1,178 @@
 #include "banks/BancoBRB.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/cedente.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/calcdigito.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/regional.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {0, toRetornoBaixadoPorDevolucao},
+    {2, toRetornoRegistroConfirmado},
+    {5, toRetornoLiquidadoSemRegistro},
+    {6, toRetornoLiquidado},
+    {9, toRetornoLiquidado},
+};
+
+struct EspecieCodigo {
+  std::u16string_view especie;
+  std::u16string_view codigo;
+};
+
+constexpr EspecieCodigo kEspecies[] = {
+    {u"DM", u"21"},
+    {u"NP", u"22"},
+    {u"RC", u"25"},
+    {u"DP", u"31"},
+};
+
+// --- Number rules -------------------------------------------------------------------------------
+
+int64_t InteiroEstrito(const std::u16string& texto) {
+  int64_t n;
+  if (!TryStrToInt64(texto, n)) throw Exception(Format(u"'%s' is not a valid integer value", {texto}));
+  return n;
+}
+
+int ValorDigito(char16_t c) {
+  if (c < u'0' || c > u'9') throw Exception(Format(u"'%s' is not a valid integer value", {std::u16string(1, c)}));
+  return c - u'0';
+}
+
+// The digits of an agency or account typed by the host, zero-filled to the bank's width. One
+// with more significant digits, or with letters, is refused: the key would name another
+// account, and a longer key would shift every digit of the barcode after it.
+std::u16string DigitosNoTamanho(const std::u16string& texto, int largura, std::u16string_view nome) {
+  if (std::any_of(texto.begin(), texto.end(), CharIsAlpha))
+    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem letras", {nome, texto}));
+  std::u16string digitos = OnlyNumber(texto);
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (digitos.size() > static_cast<size_t>(largura))
+    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem mais de %d dígitos", {nome, texto, largura}));
+  return PadLeft(digitos, largura, u'0');
+}
+
+// The account digit as the key and the records carry it: one digit, "0" when there is none.
+std::u16string DigitoConta(const TZuvoCedente& c) {
+  const std::u16string& digito = c.ContaDigito();
+  if (digito.empty()) return u"0";
+  if (digito.size() > 1)
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o BRB: deve ter um só dígito", {digito}));
+  ValorDigito(digito[0]);
+  return digito;
+}
+
+// The barcode's general digit: weights 2 up to `base`, cycling from the rightmost digit; 1 for
+// the remainders 0, 1 and 10.
+std::u16string Modulo11(const std::u16string& digitos, int base) {
+  int soma = 0, peso = 2;
+  for (size_t i = digitos.size(); i-- > 0;) {
+    soma += ValorDigito(digitos[i]) * peso;
+    peso = peso == base ? 2 : peso + 1;
+  }
+  const int r = soma % 11;
+  return IntToStr(r == 0 || r == 1 || r == 10 ? 1 : 11 - r);
+}
+
+// Writing the same title twice must give the same record: every code is worked out from the
+// title's data, never from what an earlier remittance left in it.
+struct Instrucoes {
+  std::u16string tipoJuros = u"00";
+  std::u16string instrucao1 = u"00";
+  int64_t prazo1 = 0;
+  std::u16string instrucao2 = u"00";
+  int64_t prazo2 = 0;
+};
+
+Instrucoes MontarInstrucoes(const TZuvoTitulo& t) {
+  Instrucoes i;
+  if (t.ValorMoraJuros() > Currency()) {
+    i.tipoJuros = u"50";
+    i.instrucao1 = u"01";
+  }
+  if (t.PercentualMulta() > 0) i.instrucao2 = u"03";
+
+  if (t.DataLimitePagto() > 0) {
+    const std::u16string codigo = DateOf(t.DataLimitePagto()) != DateOf(t.Vencimento()) ? u"94" : u"13";
+    const int64_t prazo = DaysBetween(t.DataLimitePagto(), t.Vencimento());
+    if (i.instrucao1 == u"00") {
+      i.instrucao1 = codigo;
+      i.prazo1 = prazo;
+    } else if (i.instrucao2 == u"00") {
+      i.instrucao2 = codigo;
+      i.prazo2 = prazo;
+    }
+  }
+
+  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    const int64_t prazo = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis
+                              ? t.DiasDeProtesto()
+                              : static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
+    if (i.instrucao1 != u"00") {
+      i.instrucao2 = i.instrucao1;
+      i.prazo2 = i.prazo1;
+    }
+    i.instrucao1 = u"09";
+    i.prazo1 = prazo;
+  }
+  return i;
+}
+
+std::u16string CodigoEspecie(const std::u16string& especieDoc) {
+  const std::u16string especie = UpperCase(especieDoc);
+  for (const EspecieCodigo& e : kEspecies)
+    if (e.especie == especie) return std::u16string(e.codigo);
+  return u"39";
+}
+
+std::u16string TipoSacado(TZuvoPessoa pessoa) {
+  switch (pessoa) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    default: return u"9";
+  }
+}
+
+// The payer's document as the bank wants it: its digits, left-aligned. Letters (an alphanumeric
+// CNPJ) and more digits than a CNPJ has are refused, since either would name someone else.
+std::u16string DocumentoSacado(const std::u16string& documento) {
+  if (std::any_of(documento.begin(), documento.end(), CharIsAlpha))
+    throw Exception(Format(u"CNPJ/CPF do sacado \"%s\" tem letras e não pode ser gravado na remessa do BRB",
+                           {documento}));
+  const std::u16string digitos = OnlyNumber(documento);
+  if (digitos.size() > 14)
+    throw Exception(Format(u"CNPJ/CPF do sacado \"%s\" inválido: tem mais de 14 dígitos", {documento}));
+  return digitos;
+}
+
+// The bank takes the postal code zero-filled on the right; one of more than eight digits is
+// refused rather than cut.
+std::u16string CEPSacado(const std::u16string& cep) {
+  const std::u16string digitos = OnlyNumber(cep);
+  if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
+  return PadRight(digitos, 8, u'0');
+}
+
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+}  // namespace
 
 TZuvoBancoBRB::TZuvoBancoBRB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 70;
@@ -11,6 +183,177 @@ TZuvoBancoBRB::TZuvoBancoBRB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoConta = 6;
   fpTamanhoCarteira = 3;
   fpLayoutVersaoArquivo = 75;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoBRB::MontarChaveASBACE(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string modalidade = Trim(c.Modalidade());
+  if (modalidade.empty()) throw Exception(ZuvoStr(u"Campo Modalidade não informado, impossivel continuar."));
+
+  const int64_t nossoNumero = InteiroEstrito(ZuvoTitulo.NossoNumero());
+  if (nossoNumero < INT32_MIN || nossoNumero > INT32_MAX)
+    throw Exception(Format(u"'%s' is not a valid integer value", {ZuvoTitulo.NossoNumero()}));
+  // The key has room for six digits; a longer number would lose its last digits and give two
+  // titles the same barcode.
+  if (nossoNumero < 0 || nossoNumero > 999999)
+    throw Exception(Format(u"Nosso Número \"%s\" inválido para o BRB: a chave do código de barras tem 6 dígitos",
+                           {ZuvoTitulo.NossoNumero()}));
+
+  const std::u16string chave = u"000" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") +
+                               DigitosNoTamanho(c.Conta(), 6, u"Conta") + DigitoConta(c) + modalidade.substr(0, 1) +
+                               IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
+  return chave + CalculaDigitosChaveASBACE(chave);
+}
+
+std::u16string TZuvoBancoBRB::CalculaDigitosChaveASBACE(const std::u16string& ChaveASBACESemDigito) {
+  return asbace::CalcularDigitos(ChaveASBACESemDigito);
+}
+
+std::u16string TZuvoBancoBRB::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string campo1 = IntToStrZero(fpNumero, 3) + u"9";
+  const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
+  const std::u16string valor = FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
+  const std::u16string chave = MontarChaveASBACE(ZuvoTitulo);
+  const std::u16string digito = Modulo11(campo1 + fator + valor + chave, 9);
+  return campo1 + digito + fator + valor + chave;
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBRB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return MontarChaveASBACE(ZuvoTitulo).substr(13);
+}
+
+std::u16string TZuvoBancoBRB::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  const double conta = StrToFloat(c.Conta());
+  const std::u16string digito = c.ContaDigito().empty() ? std::u16string(u"0") : c.ContaDigito();
+  return u"000-" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") + u"." + FormatFloat(u"000,000", conta) + u"-" +
+         digito;
+}
+
+// --- Remittance ---------------------------------------------------------------------------------
+
+void TZuvoBancoBRB::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  const TDateTime agora = Now();
+  // The bank's header is 39 characters long, not 400.
+  TRegistro r(39);
+  r.L(1, 6, u"DCB001")
+      .N(7, 9, fpLayoutVersaoArquivo, u"Versão do leiaute")
+      .NDigitos(10, 12, c.Agencia(), u"Agência")
+      .NDigitos(13, 18, c.Conta(), u"Conta")
+      .N(19, 19, DigitoConta(c))
+      .Data(20, 27, agora, u"yyyymmdd")
+      .Hora(28, 33, agora, u"hhmmss")
+      .N(34, 39, int64_t{ZuvoBoleto().ListadeBoletos().Count()} + 1, u"Quantidade de registros");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  // An empty or unreadable modality counts as modality 1 and so asks for the key, which
+  // refuses the empty one.
+  const int64_t modalidade = StrToInt64Def(Trim(c.Modalidade()), 1);
+  const std::u16string nossoNumero =
+      modalidade == 1 || modalidade == 2 ? MontarCampoNossoNumero(t) : std::u16string(12, u'0');
+  const Instrucoes instrucoes = MontarInstrucoes(t);
+  const bool desconto = t.ValorDesconto() > Currency();
+  const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(c.Convenio(), 1, 4);
+
+  TRegistro r(400);
+  r.L(1, 2, u"01")
+      .NDigitos(3, 5, c.Agencia(), u"Agência")
+      .NDigitos(6, 11, c.Conta(), u"Conta")
+      .N(12, 12, DigitoConta(c))
+      .A(13, 26, DocumentoSacado(s.CNPJCPF()))
+      .A(27, 61, s.NomeSacado())
+      .A(62, 96, s.Logradouro() + u", " + s.Numero() + u" " + s.Complemento())
+      .A(97, 111, s.Cidade())
+      .A(112, 113, s.UF())
+      .L(114, 121, CEPSacado(s.CEP()))
+      .L(122, 122, TipoSacado(s.Pessoa()))
+      .A(123, 135, t.SeuNumero())
+      .A(136, 136, c.Modalidade())
+      .Data(137, 144, t.DataDocumento(), u"ddmmyyyy")
+      .L(145, 146, CodigoEspecie(t.EspecieDoc()))
+      .L(147, 147, u"0")
+      .L(148, 148, u"0")
+      .L(149, 150, u"02")
+      .L(151, 153, u"070")
+      .A(154, 157, agenciaCobradora)
+      .Brancos(158, 187)
+      .Data(188, 195, t.Vencimento(), u"ddmmyyyy")
+      .Valor(196, 209, t.ValorDocumento(), u"Valor do documento")
+      .L(210, 221, nossoNumero)
+      .L(222, 223, instrucoes.tipoJuros)
+      .Valor(224, 237, t.ValorMoraJuros(), u"Valor de mora/juros")
+      .Valor(238, 251, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(252, 253, desconto ? u"53" : u"00")
+      .Data(254, 261, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(262, 275, t.ValorDesconto(), u"Valor do desconto")
+      .L(276, 277, instrucoes.instrucao1)
+      .N(278, 279, instrucoes.prazo1, u"Prazo da primeira instrução")
+      .L(280, 281, instrucoes.instrucao2)
+      .N(282, 283, instrucoes.prazo2, u"Prazo da segunda instrução")
+      .N(284, 288, Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .A(289, 328, c.NomeCedente())
+      .Brancos(329, 400);
+  aRemessa.Add(AnsiUpperCase(std::move(r).Texto()));
+
+  // The title keeps the instruction codes it was sent with, once its record is whole.
+  t.SetInstrucao1(instrucoes.instrucao1);
+  t.SetInstrucao2(instrucoes.instrucao2);
+}
+
+std::u16string TZuvoBancoBRB::GerarRegistroTransacao240(TZuvoTitulo&) {
+  throw Exception(ZuvoStr(u"CNAB 240 não implementado."));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoBRB::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string cabecalho = ARetorno.Count() > 0 ? ARetorno[0] : std::u16string();
+  if (UpperCase(LerCampo(cabecalho, 3, 9)) != u"RETORNO")
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"ddmmyyyy"));
+  boleto.ListadeBoletos().Clear();
+
+  // Up to the last line: a file cut before its trailer still reports every title it holds.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 93, 105));
+    t.SetNumeroDocumento(LerCampo(linha, 129, 140));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    t.SetDataOcorrencia(LerData(linha, 111, 118, u"ddmmyyyy"));
+    if (LerInteiro(linha, 149, 156) != 0) t.SetVencimento(LerData(linha, 149, 156, u"ddmmyyyy"));
+    t.SetValorDocumento(LerValor(linha, 157, 169));
+    t.SetValorIOF(LerValor(linha, 219, 231));
+    t.SetValorAbatimento(LerValor(linha, 232, 244));
+    t.SetValorDesconto(LerValor(linha, 245, 257));
+    t.SetValorMoraJuros(LerValor(linha, 206, 218));
+    t.SetValorOutrosCreditos(LerValor(linha, 284, 296));
+    t.SetValorRecebido(LerValor(linha, 258, 270));
+    t.SetNossoNumero(LerCampo(linha, 71, 82));
+    t.SetValorDespesaCobranca(LerValor(linha, 180, 192));
+    if (LerInteiro(linha, 300, 307) != 0) t.SetDataBaixa(LerData(linha, 300, 307, u"ddmmyyyy"));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 }  // namespace tavro

@@ -1,6 +1,67 @@
 #include "banks/BancoBS2.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "banks/TabelasInter.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/files.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaManualConfirmada},
+    {10, toRetornoBaixaAutomatica},
+    {99, toRetornoInstrucaoRejeitada},
+};
+
+// Where the bank's codes differ from Banco Inter's. Every kind the reader gives answers the code
+// it was read from, so a title read from a file reports the bank's code, not another one.
+constexpr CodigoTipo kCodigosProprios[] = {
+    {9, toRetornoBaixaSimples},
+    {9, toRetornoBaixaManualConfirmada},
+    {10, toRetornoBaixaAutomatica},
+    {99, toRetornoInstrucaoRejeitada},
+};
+
+// One family only: the rows serve as those both families share.
+constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
+
+// A rate or a fixed fine with two implied decimals; exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// The digits of a number typed by the host, for fields the bank fills with blanks: refused like
+// a zero-filled field when it has letters or too many digits.
+std::u16string DigitosCabendo(const std::u16string& texto, int tamanho, std::u16string_view nome) {
+  TRegistro(tamanho).NDigitos(1, tamanho, texto, nome);
+  return OnlyNumber(texto);
+}
+
+std::u16string TipoAvalista(const TZuvoSacadoAvalista& a) {
+  if (a.CNPJCPF().empty()) return u"0";
+  switch (a.Pessoa()) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    // The bank has no code for another kind of person; "9" as the payer's kind field has "99".
+    default: return u"9";
+  }
+}
+
+}  // namespace
 
 TZuvoBancoBS2::TZuvoBancoBS2(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 218;
@@ -12,6 +73,238 @@ TZuvoBancoBS2::TZuvoBancoBS2(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoCarteira = 2;
   fpCodigosMoraAceitos = u"012";
   fpLayoutVersaoArquivo = 1;
+}
+
+std::u16string TZuvoBancoBS2::GetLocalPagamento() {
+  return ZuvoStr(u"Pagável em qualquer banco, mesmo após vencimento");
+}
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+std::u16string TZuvoBancoBS2::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoCalcDigito& m = Modulo();
+  m.CalculoPadrao();
+  m.SetDocumento(PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0'));
+  m.Calcular();
+  const int resto = m.ModuloFinal();
+  // From version 6 on the bank gives 0 where it used to give 1.
+  if (resto <= 1) return fpLayoutVersaoArquivo >= 6 ? u"0" : u"1";
+  return IntToStr(11 - resto);
+}
+
+std::u16string TZuvoBancoBS2::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  TRegistro campo(25);
+  campo.L(1, 3, u"001")
+      .NDigitos(4, 13, Cedente().CodigoCedente(), u"Código do Cedente")
+      .N(14, 24, MontarCampoNossoNumero(ZuvoTitulo))
+      .L(25, 25, u"8");
+  return std::move(campo).Texto();
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBS2::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0').substr(1, 10) + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoBS2::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  return Cedente().Agencia() + u"/" + Cedente().CodigoCedente();
+}
+
+// --- Document kinds -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBS2::EspecieDocumentoToIndex(const std::u16string& EspecieDoc) {
+  const std::u16string especie = UpperCase(EspecieDoc);
+  if (especie == u"DM") return u"0";
+  if (especie == u"DS") return u"6";
+  return u"9";
+}
+
+std::u16string TZuvoBancoBS2::EspecieDocumentoToStr(const std::u16string& Codigo) {
+  switch (StrToInt64Def(Trim(Codigo), 0)) {
+    case 0: return u"DM";
+    case 1: return u"DS";
+    default: return u"OUT";
+  }
+}
+
+// --- Remittance records -------------------------------------------------------------------------
+
+void TZuvoBancoBS2::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  fNumeroRemessa = NumeroRemessa;
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 40, DigitosCabendo(c.CNPJCPF(), 14, u"CNPJ/CPF do cedente"))
+      .Brancos(41, 46)
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, u"BS2")
+      .Data(95, 102, Now(), u"ddmmyyyy")
+      .Zeros(103, 111)
+      .Zeros(112, 119)
+      .NDigitos(120, 122, fpDensidadeGravacao, u"Densidade de gravação")
+      .Brancos(123, 286)
+      .N(287, 289, fpLayoutVersaoArquivo, u"Versão do leiaute")
+      .Brancos(290, 389)
+      .N(390, 394, fNumeroRemessa, u"Número da remessa")
+      .N(395, 400, 1);
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  const bool versao2 = fpLayoutVersaoArquivo > 1;
+  const bool multaFixa = t.MultaValorFixo();
+  const int64_t multa = Centesimos(t.PercentualMulta());
+  const std::u16string nome = TiraAcentos(s.NomeSacado());
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Zeros(2, 11)
+      .Brancos(12, 16)
+      .L(17, 17, TipoAvalista(avalista))
+      .NDigitos(18, 31, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .Brancos(32, 34)
+      .N(35, 59, t.SeuNumero())
+      .N(60, 70, MontarCampoNossoNumero(t))
+      .NDigitos(71, 80, Cedente().CodigoCedente(), u"Código do Cedente")
+      .Brancos(81, 90)
+      .L(91, 91, multaFixa ? u"1" : u"2")
+      .N(92, 103, multaFixa ? multa : 0, u"Valor da multa")
+      .N(104, 107, multaFixa ? 0 : multa, u"Percentual de multa")
+      .NDigitos(108, 109, Trim(t.Carteira()), u"Carteira")
+      .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
+      .N(112, 121, t.NumeroDocumento())
+      .Data(122, 129, t.Vencimento(), u"ddmmyyyy")
+      .Valor(130, 142, t.ValorDocumento())
+      .Brancos(143, 147)
+      .L(148, 148, versao2 ? u"M" : u"0")
+      .L(149, 149, EspecieDocumentoToIndex(t.EspecieDoc()))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 158, t.DataDocumento(), u"ddmmyyyy")
+      .Brancos(159, 160)
+      .L(161, 161, u"0")
+      .Valor(162, 173, t.ValorMoraJuros())
+      // A date the title does not have is written as zeros.
+      .Data(174, 181, t.ValorDesconto() > Currency() ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(182, 194, t.ValorDesconto());
+  if (versao2)
+    r.Brancos(195, 205).Valor(206, 218, t.ValorAbatimento());
+  else
+    r.N(195, 205, multa, u"Multa").Data(206, 213, t.DataLimitePagto(), u"ddmmyyyy").Zeros(214, 218);
+  r.L(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, nome)
+      .A(275, 314, TiraAcentos(s.Logradouro()))
+      .A(315, 326, TiraAcentos(s.Bairro()))
+      .A(327, 334, DigitosCabendo(s.CEP(), 8, u"CEP do sacado"))
+      .A(335, 349, TiraAcentos(s.Cidade()))
+      .A(350, 351, TiraAcentos(s.UF()))
+      .A(352, 391, nome)
+      .L(392, 393, u"00")
+      .L(394, 394, u"0")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(r.Texto()));
+
+  if (Trim(t.Carteira()) != u"41") return;
+  const TZuvoListadeNFes& notas = t.ListaDadosNFe();
+  TRegistro nfe(400);
+  nfe.L(1, 1, u"2")
+      .A(2, 121, s.Email())
+      .Brancos(122, 350)
+      .NDigitos(351, 394, notas.Count() > 0 ? notas[0].ChaveNFe() : u"", u"Chave da NF-e")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(nfe.Texto()));
+}
+
+void TZuvoBancoBS2::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(r.Texto());
+}
+
+std::u16string TZuvoBancoBS2::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
+}
+
+std::u16string TZuvoBancoBS2::CalcularNomeArquivoRemessa() {
+  const TZuvoBoleto& boleto = ZuvoBoleto();
+  if (!boleto.NomeArqRemessa().empty()) return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
+
+  const std::u16string prefixo = u"BS2_REM_" + FormatarDataRegistro(Date(), u"ddmmyyyy") + u"_";
+  const std::u16string base = boleto.DirArqRemessa() + u"/" + prefixo;
+  for (int n = 0; n <= 99; ++n) {
+    std::u16string nome = base + IntToStrZero(n, 2) + u".rem";
+    if (!FilesExists(nome)) return nome;
+  }
+  // The counter has two digits: a hundred and first file of the day would need another name.
+  throw Exception(Format(u"Não há nome livre para o arquivo de remessa: já existem os arquivos %s00.rem a "
+                         u"%s99.rem em %s",
+                         {prefixo, prefixo, boleto.DirArqRemessa()}));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoBS2::LerRetorno240(TStringList&) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
+}
+
+void TZuvoBancoBS2::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(header, 95, 102, u"ddmmyyyy"));
+  boleto.ListadeBoletos().Clear();
+
+  // Read to the last line: the trailer is told by its record type, so a file cut after its
+  // last detail loses no title.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 120, 129));
+    t.SetNumeroDocumento(LerCampo(linha, 120, 129));
+    t.SetNossoNumero(LerCampo(linha, 60, 70));
+    t.SetCarteira(LerCampo(linha, 108, 109));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 110, 111));
+    t.SetEspecieDoc(EspecieDocumentoToStr(LerCampo(linha, 175, 175)));
+    t.SetValorDocumento(LerValor(linha, 154, 166));
+    t.SetValorRecebido(LerValor(linha, 253, 265));
+    t.SetDataOcorrencia(LerData(linha, 112, 119, u"ddmmyyyy"));
+    if (LerInteiro(linha, 146, 153) != 0) t.SetVencimento(LerData(linha, 146, 153, u"ddmmyyyy"));
+    if (LerInteiro(linha, 81, 88) != 0) t.SetDataCredito(LerData(linha, 81, 88, u"ddmmyyyy"));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBS2::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return tabelas_inter::Descricao(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {
+  // A code outside the table keeps its own code on the title (see TZuvoOcorrencia).
+  return kOcorrencias.Tipo(false, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBS2::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (const CodigoTipo* achado = PorTipo(kCodigosProprios, TipoOcorrencia)) return IntToStrZero(achado->codigo, 2);
+  return tabelas_inter::Codigo(TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoBS2::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return tabelas_inter::Motivo(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return tabelas_inter::TipoRemessa(CodOcorrencia);
 }
 
 }  // namespace tavro

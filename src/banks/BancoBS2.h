@@ -1,5 +1,8 @@
 #pragma once
-// Banco BS2, bank 218-6.
+// Banco BS2, bank 218-6. CNAB 400 only: the CNAB 240 header and reader refuse. The nosso número
+// is printed and sent as its last ten digits and a check digit computed over all eleven. The
+// file layout version selects variants of the detail record and of that digit. The code tables
+// are Banco Inter's, with the bank's own return codes.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +11,39 @@ namespace tavro {
 class TZuvoBancoBS2 : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoBS2(TZuvoBanco* AOwner);
+
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string CalcularNomeArquivoRemessa() override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // Document kinds: the remittance and the return file use different code sets ("DS" is sent
+  // as "6" and comes back as "1").
+  std::u16string EspecieDocumentoToIndex(const std::u16string& EspecieDoc);
+  std::u16string EspecieDocumentoToStr(const std::u16string& Codigo);
 
  private:
   // The remittance number of the last header written.

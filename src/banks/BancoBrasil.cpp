@@ -1398,6 +1398,8 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   aRemessa.Add(UpperCase(multa.Texto()));
 }
 
+std::u16string TZuvoBancoBrasil::EspecieDoc400(const std::u16string& EspecieDoc) { return Especie400(EspecieDoc); }
+
 void TZuvoBancoBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);

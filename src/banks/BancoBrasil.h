@@ -36,6 +36,9 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  // The bank's CNAB 400 code of a kind of document ("DM" 01, "NP" 02...; "00" for any other),
+  // which Banco Cecred's file of the same shape shares.
+  static std::u16string EspecieDoc400(const std::u16string& EspecieDoc);
 
   // --- Return reading ----------------------------------------------------------------------
   void LerRetorno240(TStringList& ARetorno) override;

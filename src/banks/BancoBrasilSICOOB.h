@@ -1,5 +1,6 @@
 #pragma once
-// Banco do Brasil boletos (001-9) issued for SICOOB, 756, the correspondent.
+// Banco do Brasil boletos (001-9) issued for SICOOB, 756, the correspondent: the boleto and its
+// barcode carry bank 001, the remittance and return files (CNAB 240 only) belong to 756.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +9,35 @@ namespace tavro {
 class TZuvoBancoBrasilSICOOB : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoBrasilSICOOB(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The bank's 17-digit nosso número: the agreement in ten digits and the title's seven.
+  std::u16string FormataNossoNumero(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Printed fields ----------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records ------------------------------------------------------------------
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Return reading ----------------------------------------------------------------------
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ---------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+ private:
+  // The agreement as the nosso número and the barcode carry it, ten digits.
+  std::u16string Convenio10() const;
 };
 
 }  // namespace tavro

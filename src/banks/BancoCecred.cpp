@@ -1,6 +1,452 @@
 #include "banks/BancoCecred.h"
 
+#include <cmath>
+#include <span>
+
+#include "banks/BancoBrasil.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "util/clock.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Code tables ---------------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {46, toRetornoProtestoOuSustacaoEstornado},
+    {92, toRetornoEntradaNegativacaoRejeitada},
+    {93, toRetornoInclusaoNegativacao},
+    {94, toRetornoExclusaoNegativacao},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {42, u"42-Confirmação da alteração dos dados do Sacado"},
+    {46, u"46-Instrução para cancelar protesto confirmada"},
+    {92, u"92-Inconsistência Negativação Serasa"},
+    {93, u"93-Inclusão Negativação via Serasa"},
+    {94, u"94-Exclusão Negativação Serasa"},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoComandoRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {9, toRetornoBaixado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoConfInstrucaoProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoConfInstrucaoSustarProtesto},
+    {25, toRetornoProtestado},
+    {26, toRetornoInstrucaoRejeitada},
+    {28, toRetornoDebitoTarifas},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Confirmação de entrada de título"},
+    {3, u"03-Comando recusado (Motivo indicado na posição 087/088)"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Confirmação de recebimento da instrução de desconto"},
+    {9, u"09-Baixa de Título"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Alteração de Vencimento do título"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Confirmação de alteração de juros de mora"},
+    {17, u"17-Liquidação após Baixa ou Liquidação de título não registrado"},
+    {19, u"19-Confirmação de recebimento de instruções para protesto"},
+    {23, u"23-Indicação de encaminhamento a cartório"},
+    {24, u"24-Sustar Protesto"},
+    {25, u"25-Protestado e baixado"},
+    {26, u"26-Instrução rejeitada"},
+    // The bank's text has an en dash here, unlike its other texts.
+    {28, u"28–Débito de tarifas/custas"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
+
+// Movement rejections of the CNAB 240 file (entries confirmed or rejected, instructions
+// rejected); 87 to 95 report the e-mail and SMS delivery of the boleto.
+constexpr CodigoTexto kMotivosRejeicao240[] = {
+    {1, u"01-Código do Banco Inválido"},
+    {2, u"02-Código do Registro Detalhe Inválido"},
+    {3, u"03-Código do Segmento Inválido"},
+    {4, u"04-Código de Movimento Não Permitido para a Carteira"},
+    {5, u"05-Código de Movimento Inválido"},
+    {6, u"06-Tipo/Número de Inscrição do Cedente Inválidos"},
+    {7, u"07-Agência/Conta/DV Inválido"},
+    {8, u"08-Nosso Número Inválido"},
+    {9, u"09-Nosso Número Duplicado"},
+    {10, u"10-Carteira Inválida"},
+    {11, u"11-Forma de Cadastramento do Título Inválida"},
+    {12, u"12-Tipo de Documento Inválido"},
+    {13, u"13-Identificação da Emissão do Boleto Inválida"},
+    {14, u"14-Identificação da Distribuição do Boleto Inválida"},
+    {15, u"15-Características da Cobrança Incompatíveis"},
+    {16, u"16-Data de Vencimento Inválida"},
+    {17, u"17-Data de Vencimento Anterior à Data de Emissão"},
+    {18, u"18-Vencimento Fora do Prazo de Operação"},
+    {19, u"19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
+    {20, u"20-Valor do Título Inválido"},
+    {21, u"21-Espécie do Título Inválida"},
+    {22, u"22-Espécie do Título Não Permitida para a Carteira"},
+    {23, u"23-Aceite Inválido"},
+    {24, u"24-Data da Emissão Inválida"},
+    {25, u"25-Data da Emissão Posterior à Data de Entrada"},
+    {26, u"26-Código de Juros de Mora Inválido"},
+    {27, u"27-Valor/Taxa de Juros de Mora Inválido"},
+    {28, u"28-Código do Desconto Inválido"},
+    {29, u"29-Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, u"30-Desconto a Conceder Não Confere"},
+    {31, u"31-Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, u"32-Valor do IOF Inválido"},
+    {33, u"33-Valor do Abatimento Inválido"},
+    {34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, u"35-Abatimento a Conceder Não Confere"},
+    {36, u"36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, u"37-Código para Protesto Inválido"},
+    {38, u"38-Prazo para Protesto Inválido"},
+    {39, u"39-Pedido de Protesto Não Permitido para o Título"},
+    {40, u"40-Título com Ordem de Protesto Emitida"},
+    {41, u"41-Pedido de Cancelamento/Sustação para Título sem Instrução de Protesto"},
+    {42, u"42-Código para Baixa/Devolução Inválido"},
+    {43, u"43-Prazo para Baixa/Devolução Inválido"},
+    {44, u"44-Código da Moeda Inválido"},
+    {45, u"45-Nome do Sacado Não Informado"},
+    {46, u"46-Tipo/Número de Inscrição do Sacado Inválidos"},
+    {47, u"47-Endereço do Sacado Não Informado"},
+    {48, u"48-CEP Inválido"},
+    {49, u"49-CEP sem Praça de Cobrança"},
+    {50, u"50-CEP Referente a um Banco Correspondente"},
+    {51, u"51-CEP Incompatível com a Unidade da Federação"},
+    {52, u"52-Unidade da Federação Inválida"},
+    {53, u"53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, u"54-Sacador/Avalista Não Informado"},
+    {55, u"55-Nosso Número no Banco Correspondente Não Informado"},
+    {56, u"56-Código do Banco Correspondente Não Informado"},
+    {57, u"57-Código da Multa Inválido"},
+    {58, u"58-Data da Multa Inválida"},
+    {59, u"59-Valor/Percentual da Multa Inválido"},
+    {60, u"60-Movimento para Título Não Cadastrado"},
+    {61, u"61-Alteração da Agência Cobradora/DV Inválida"},
+    {62, u"62-Tipo de Impressão Inválido"},
+    {63, u"63-Entrada para Título já Cadastrado"},
+    {64, u"64-Número da Linha Inválido"},
+    {65, u"65-Código do Banco para Débito Inválido"},
+    {66, u"66-Agência/Conta/DV para Débito Inválido"},
+    {67, u"67-Dados para Débito Incompatíveis com a Identificação da Emissão do Boleto"},
+    {68, u"68-Débito Automático Agendado"},
+    {69, u"69-Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, u"70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
+    {71, u"71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
+    {72, u"72-Débito Não Agendado - Cedente Não Participa do Débito Automático"},
+    {73, u"73-Débito Não Agendado - Moeda Diferente de Real"},
+    {74, u"74-Débito Não Agendado - Data de Vencimento Inválida"},
+    {75, u"75-Débito Não Agendado - Título Não Registrado"},
+    {76, u"76-Débito Não Agendado - Tipo/Número de Inscrição do Debitado Inválido"},
+    {77, u"77-Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, u"78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, u"79-Data de Juros de Mora Inválida"},
+    {80, u"80-Data do Desconto Inválida"},
+    {81, u"81-Tentativas de Débito Esgotadas - Baixado"},
+    {82, u"82-Tentativas de Débito Esgotadas - Pendente"},
+    {83, u"83-Limite Excedido"},
+    {84, u"84-Número de Autorização Inexistente"},
+    {85, u"85-Título com Pagamento Vinculado"},
+    {86, u"86-Seu Número Inválido"},
+    {87, u"87-e-mail/SMS enviado"},
+    {88, u"88-e-mail Lido"},
+    {89, u"89-e-mail/SMS Devolvido - Endereço ou Número Inválido"},
+    {90, u"90-e-mail Devolvido - Caixa Postal Cheia"},
+    {91, u"91-e-mail/SMS Não Enviado - Sacado sem Endereço ou Número"},
+    {92, u"92-e-mail/SMS Não Enviado - Título Não Registrado"},
+    {93, u"93-e-mail/SMS Não Enviado - Título Baixado ou Liquidado"},
+    {94, u"94-Código da Carteira inválido para envio e-mail."},
+    {95, u"95-Contrato não permite o envio de e-mail"},
+};
+
+constexpr CodigoTexto kMotivosTarifas240[] = {
+    {1, u"01-Tarifa de Extrato de Posição"},
+    {2, u"02-Tarifa de Manutenção de Título Vencido"},
+    {3, u"03-Tarifa de Sustação"},
+    {4, u"04-Tarifa de Protesto"},
+    {5, u"05-Tarifa de Outras Instruções"},
+    {6, u"06-Tarifa de Outras Ocorrências"},
+    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"08-Custas de Protesto"},
+    {9, u"09-Custas de Sustação de Protesto"},
+    {10, u"10-Custas de Cartório Distribuidor"},
+    {11, u"11-Custas de Edital"},
+    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"14-Tarifa Sobre Reapresentação Automática"},
+    {15, u"15-Tarifa Sobre Rateio de Crédito"},
+    {16, u"16-Tarifa Sobre Informações Via Fax"},
+    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+constexpr CodigoTexto kMotivosLiquidacao240[] = {
+    {1, u"01-Por Saldo"},
+    {2, u"02-Por Conta"},
+    {3, u"03-Liquidação no Guichê de Caixa em Dinheiro"},
+    {4, u"04-Compensação Eletrônica"},
+    {5, u"05-Compensação Convencional"},
+    {6, u"06-Por Meio Eletrônico"},
+    {7, u"07-Após Feriado Local"},
+    {8, u"08-Em Cartório"},
+    {9, u"09-Comandada Banco"},
+    {10, u"10-Comandada Cliente Arquivo"},
+    {11, u"11-Comandada Cliente On-line"},
+    {12, u"12-Decurso Prazo - Cliente"},
+    {13, u"13-Decurso Prazo - Banco"},
+    {14, u"14-Protestado"},
+    {15, u"15-Título Excluído"},
+    {30, u"30-Liquidação no Guichê de Caixa em Cheque"},
+    {31, u"31-Liquidação em banco correspondente"},
+    {32, u"32-Liquidação Terminal de Auto-Atendimento"},
+    {33, u"33-Liquidação na Internet (Home banking)"},
+    {34, u"34-Liquidado Office Banking"},
+    {35, u"35-Liquidado Correspondente em Dinheiro"},
+    {36, u"36-Liquidado Correspondente em Cheque"},
+    {37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+
+constexpr CodigoTexto kMotivosBaixa400[] = {
+    {0, u"00-Solicitada pelo cliente"},
+    {15, u"15-Protestado"},
+    {90, u"90-Baixa automática"},
+};
+
+constexpr CodigoTexto kMotivosRecusa400[] = {
+    {1, u"01-Identificação inválida"},
+    {4, u"04-Valor do desconto inválido"},
+    {5, u"05-Espécie de título inválida para carteira"},
+    {8, u"08-Valor do título/apólice inválido"},
+    {9, u"09-Data de vencimento inválida"},
+    {18, u"18-Endereço do sacado não localizado ou incompleto"},
+    {24, u"24-Valor do abatimento inválido"},
+    {27, u"27-Nome do sacado/cedente inválido ou não informado"},
+    {28, u"28-Data do novo vencimento inválida"},
+    {30, u"30-Registro de título já liquidado"},
+    {36, u"36-Dias para fichamento de protesto inválido"},
+    {37, u"37-Data de emissão do título inválida"},
+    {38, u"38-Data do vencimento anterior a data da emissão do título"},
+    {39, u"39-Comando de alteração indevido para a carteira"},
+    {41, u"41-Abatimento não permitido"},
+    {42, u"42-CEP/UF inválido/não compatíveis (ECT)"},
+    {52, u"52-Abatimento igual ou maior que o valor do título"},
+    {68, u"68-Código/Data/Percentual de multa inválido"},
+    {69, u"69-Valor/Percentual de juros inválido"},
+    {80, u"80-Nosso número inválido"},
+    {81, u"81-Data para concessão do desconto inválida"},
+    {82, u"82-CEP do sacado inválido"},
+    {84, u"84-Título não localizado na existencia"},
+    {99, u"99-Outros motivos"},
+};
+
+constexpr CodigoTexto kMotivosLiquidacao400[] = {
+    {1, u"01-Liquidação normal"},
+    {9, u"09-Liquidação em cartório"},
+};
+
+constexpr CodigoTexto kMotivosConfirmacao400[] = {
+    {0, u"00-Por meio magnético"},
+    {50, u"50-Sacado DDA"},
+};
+
+// The motives of a group of kinds, and the text of a motive the group does not list.
+struct GrupoMotivos {
+  std::span<const CodigoTexto> motivos;
+  const char16_t* naoMapeado = nullptr;
+};
+
+GrupoMotivos Motivos240(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoRegistroConfirmado:
+    case toRetornoRegistroRecusado: return {kMotivosRejeicao240, u"Ocorrencia(02,03,26)- retorno não mapeado"};
+    case toRetornoDebitoTarifas: return {kMotivosTarifas240, u"Tarifas, retorno não mapeado"};
+    case toRetornoBaixado:
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro: return {kMotivosLiquidacao240, u"Liquidado, retorno não mapeado"};
+    default: return {};
+  }
+}
+
+GrupoMotivos Motivos400(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRetornoBaixado: return {kMotivosBaixa400, u"Baixado, Motivo não mapeado"};
+    case toRetornoComandoRecusado: return {kMotivosRecusa400, u"Recusado, Motivo não mapeado"};
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoEmCartorio: return {kMotivosLiquidacao400, u"Liquidado, retorno não mapeado"};
+    case toRetornoRegistroConfirmado: return {kMotivosConfirmacao400, u"Confirmado, retorno não mapeado"};
+    default: return {};
+  }
+}
+
+// --- Small rules ---------------------------------------------------------------------------------
+
+// A number typed by the host read the run-time library's way: a text without one stops the
+// work with its message.
+int64_t InteiroEstrito(const std::u16string& texto) {
+  int64_t n;
+  if (!TryStrToInt64(texto, n)) throw Exception(Format(u"'%s' is not a valid integer value", {texto}));
+  return n;
+}
+
+// The digits of a text as a number written without leading zeros; "" when it has none.
+std::u16string Significativos(std::u16string_view texto) {
+  std::u16string d = OnlyNumber(texto);
+  d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
+  return d;
+}
+
+int64_t DiasEntre(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
+}
+
+std::u16string CodigoMovimento240(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaConcederDesconto: return u"07";
+    case toRemessaCancelarDesconto: return u"08";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtestoBaixa: return u"10";
+    case toRemessaCancelarInstrucaoProtesto: return u"11";
+    case toRemessaAlterarNomeEnderecoSacado: return u"31";
+    case toRemessaNegativacaoSerasa: return u"93";
+    case toRemessaExcluirNegativacaoSerasa: return u"94";
+    default: return u"01";
+  }
+}
+
+std::u16string CodigoMovimento400(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaAlterarControleParticipante: return u"07";
+    case toRemessaAlterarNumeroControle: return u"08";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+    case toRemessaCancelarInstrucaoProtesto: return u"10";
+    case toRemessaDispensarJuros: return u"11";
+    case toRemessaAlterarNomeEnderecoSacado: return u"12";
+    case toRemessaOutrasOcorrencias: return u"31";
+    case toRemessaCancelarDesconto: return u"32";
+    default: return u"01";
+  }
+}
+
+std::u16string CodigoCarteira240(TZuvoCaracTitulo carac) {
+  using enum TZuvoCaracTitulo;
+  switch (carac) {
+    case tcVinculada: return u"2";
+    case tcCaucionada: return u"3";
+    case tcDescontada: return u"4";
+    default: return u"1";
+  }
+}
+
+std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
+  using enum TZuvoResponEmissao;
+  switch (respon) {
+    case tbCliEmite: return u"22";
+    case tbBancoEmite: return u"11";
+    case tbBancoReemite: return u"41";
+    case tbBancoNaoReemite: return u"52";
+    default:
+      // Sending another issuer's code would have the bank issue (or not) boletos the
+      // beneficiary did not ask for.
+      throw Exception(ZuvoStr(u"Banco Cecred: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240"));
+  }
+}
+
+std::u16string CodigoJuros240(TZuvoCodigoJuros codigo) {
+  if (codigo == TZuvoCodigoJuros::cjValorDia) return u"1";
+  if (codigo == TZuvoCodigoJuros::cjTaxaMensal) return u"2";
+  return u"3";
+}
+
+std::u16string PessoaSacado400(TZuvoPessoa p) {
+  if (p == TZuvoPessoa::pFisica) return u"01";
+  if (p == TZuvoPessoa::pJuridica) return u"02";
+  return u"00";
+}
+
+std::u16string TipoCobranca400(const TZuvoTitulo& t) {
+  using enum TZuvoCaracTitulo;
+  const int64_t carteira = InteiroEstrito(Trim(t.Carteira()));
+  if (carteira != 11 && carteira != 17) return {};
+  switch (t.CaracTitulo()) {
+    case tcVinculada: return u"02VIN";
+    case tcDescontada: return u"04DSC";
+    case tcVendor: return u"08VDR";
+    default: return {};
+  }
+}
+
+// The fine percentage with two decimals, exact halves to even.
+int64_t PercentualCentesimos(double percentual) { return static_cast<int64_t>(RoundABNT(percentual * 100, 0)); }
+
+}  // namespace
 
 TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 85;
@@ -13,5 +459,596 @@ TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpLayoutVersaoArquivo = 87;
   fpLayoutVersaoLote = 45;
 }
+
+bool TZuvoBancoCecred::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+std::u16string TZuvoBancoCecred::GetLocalPagamento() {
+  return ZuvoStr(u"Pagar preferencialmente nas cooperativas do Sistema Ailos.");
+}
+
+// --- Nosso número and barcode --------------------------------------------------------------------
+
+int TZuvoBancoCecred::CalcularTamMaximoNossoNumero(const std::u16string&, const std::u16string&,
+                                                   const std::u16string&) {
+  // The bank's nosso número starts with the account: a title cannot be numbered without it.
+  if (Cedente().Conta().empty()) throw Exception(ZuvoStr(u"Banco Cecred requer que a Conta seja informada."));
+  return 17;
+}
+
+std::u16string TZuvoBancoCecred::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = OnlyNumber(c.Conta() + c.ContaDigito());
+  const std::u16string numero = OnlyNumber(ZuvoTitulo.NossoNumero());
+  const std::u16string contaTexto = IntToStr(InteiroEstrito(conta));
+  const std::u16string numeroTexto = IntToStr(InteiroEstrito(numero));
+  // Cutting either part would number the title in another account or as another title.
+  if (contaTexto.size() > 8)
+    throw Exception(ZuvoStr(Format(u"Banco Cecred: a conta com dígito %s não cabe nas 8 posições do Nosso Número",
+                                   {contaTexto})));
+  if (numeroTexto.size() > 9)
+    throw Exception(ZuvoStr(Format(u"Banco Cecred: o Nosso Número %s não cabe nas 9 posições do número do título",
+                                   {numeroTexto})));
+  return PadLeft(contaTexto, 8, u'0') + PadLeft(numeroTexto, 9, u'0');
+}
+
+std::u16string TZuvoBancoCecred::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorInicial(9);
+  fpModulo->SetMultiplicadorFinal(2);
+  fpModulo->SetDocumento(FormataNossoNumero(ZuvoTitulo));
+  fpModulo->Calcular();
+  // The digit is the remainder itself; 10 is written "1".
+  const int resto = fpModulo->ModuloFinal();
+  return resto == 10 ? u"1" : IntToStr(resto);
+}
+
+std::u16string TZuvoBancoCecred::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  // Fields without digits count as zero; fields with more digits than the barcode holds are
+  // refused, since a cut account or number would credit another title.
+  auto parte = [this](const std::u16string& digitos, size_t tam, const char16_t* nome) {
+    if (digitos.size() > tam)
+      throw Exception(ZuvoStr(Format(u"%s: %s %s não cabe nas %d posições do código de barras",
+                                     {fpNome, nome, digitos, static_cast<int>(tam)})));
+    return PadLeft(digitos, static_cast<int>(tam), u'0');
+  };
+  std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  if (carteira.size() < 2) carteira = PadRight(carteira, 2, u'0');
+  if (carteira.size() != 2 || OnlyNumber(carteira) != carteira)
+    throw Exception(ZuvoStr(Format(u"%s: a carteira \"%s\" não cabe nas 2 posições do código de barras",
+                                   {fpNome, ZuvoTitulo.Carteira()})));
+  const std::u16string corpo =
+      IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+      FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + parte(Significativos(c.Convenio()), 6, u"o convênio") +
+      parte(Significativos(c.Conta() + c.ContaDigito()), 8, u"a conta com dígito") +
+      parte(Significativos(ZuvoTitulo.NossoNumero()), 9, u"o Nosso Número") + carteira;
+  return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
+}
+
+// --- Printed fields ------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCecred::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return FormataNossoNumero(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoCecred::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + IntToStr(StrToInt64Def(Trim(c.Conta()), 0)) + u"-" +
+         c.ContaDigito();
+}
+
+// --- Record field rules ----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCecred::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoCodigoNegativacao;
+  switch (ZuvoTitulo.CodigoNegativacao()) {
+    case cnProtestarCorrido:
+    case cnProtestarUteis: return u"1";
+    case cnNegativar: return u"2";
+    default: return u"3";
+  }
+}
+
+void TZuvoBancoCecred::DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  if (codigo == u"1") {
+    fDataProtestoNegativacao = ZuvoTitulo.DataProtesto();
+    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeProtesto());
+  } else if (codigo == u"2") {
+    fDataProtestoNegativacao = ZuvoTitulo.DataNegativacao();
+    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeNegativacao());
+  } else {
+    fDataProtestoNegativacao = 0;
+  }
+}
+
+// --- CNAB 240 remittance ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
+  // A remittance that stopped half-way must not leave its counts to the next one.
+  fCountRegR = 0;
+  fValorTotalDocs = Currency();
+  fpQtdRegsLote = 0;
+  fpQtdRegsCobranca = 0;
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"2" : u"1";
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(33, 52, c.Convenio())
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .N(58, 58, c.AgenciaDigito())
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .N(71, 71, c.ContaDigito())
+      .A(72, 72, c.DigitoVerificadorAgenciaConta())
+      .U(73, 102, TiraAcentos(Copy(c.NomeCedente(), 1, 30)))
+      // The bank's own spelling in the layout this file has always been sent with.
+      .A(103, 132, u"CEDRED")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo)
+      .L(167, 171, u"00000")
+      .Brancos(172, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote)
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(34, 53, c.Convenio())
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .N(59, 59, c.AgenciaDigito())
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .N(72, 72, c.ContaDigito())
+      .A(73, 73, c.DigitoVerificadorAgenciaConta())
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .L(200, 207, u"00000000")
+      .Brancos(208, 240);
+
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
+  const std::u16string nossoNumero = FormataNossoNumero(t);
+  const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
+  DefineDataProtestoNegativacao(t);
+  // The bank's code replaces the kind in the title itself, as the system has always done.
+  t.SetEspecieDoc(t.EspecieDoc() == u"DM" ? u"02" : u"04");
+
+  const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0;
+  const bool desconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0;
+  const bool multa = t.PercentualMulta() > 0;
+  const int64_t diasProtesto =
+      fDataProtestoNegativacao != 0 && fDataProtestoNegativacao > t.Vencimento()
+          ? StrToInt64Def(fDiasProtestoNegativacao, 0)
+          : 0;
+
+  // Records are numbered as written, so a title without a fine leaves no gap in the batch.
+  auto inicio = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
+    return r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, fpQtdRegsLote + 1, u"Sequência do lote")
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+  };
+
+  TRegistro p(240);
+  inicio(p, u"P")
+      .NDigitos(18, 22, c.Agencia(), u"Agência")
+      .N(23, 23, c.AgenciaDigito())
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .N(36, 36, c.ContaDigito())
+      .Brancos(37, 37)
+      .A(38, 57, nossoNumero)
+      .L(58, 58, CodigoCarteira240(t.CaracTitulo()))
+      .L(59, 59, u"1")
+      .L(60, 60, u"1")
+      .L(61, 62, emissao)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 106, u"00000 ")
+      .A(107, 108, t.EspecieDoc())
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, juros ? CodigoJuros240(t.CodigoMoraJuros()) : u"3")
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
+      .L(142, 142, t.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1")
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, DefineCodigoProtesto(t))
+      .N(222, 223, diasProtesto, u"Dias de protesto/negativação")
+      .L(224, 224, u"2")
+      .Brancos(225, 227)
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+  ++fpQtdRegsLote;
+
+  const TZuvoSacado& s = t.Sacado();
+  TRegistro q(240);
+  inicio(q, u"Q")
+      .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, u"0")
+      .Zeros(155, 169)
+      .Brancos(170, 209)
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+  ++fpQtdRegsLote;
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
+  if (multa) {
+    const bool valorFixo = t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
+    TRegistro r(240);
+    inicio(r, u"R")
+        .L(18, 18, u"0")
+        .Zeros(19, 41)
+        .L(42, 42, u"0")
+        .Zeros(43, 65)
+        .L(66, 66, valorFixo ? u"1" : u"2")
+        .Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy");
+    if (valorFixo)
+      // The percentage applied to the document, sent as an amount.
+      r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta() / 100 * t.ValorDocumento().ToDouble()), u"Multa");
+    else
+      r.N(75, 89, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa");
+    r.Brancos(90, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
+        .Brancos(232, 240);
+    texto += u"\r\n" + r.Texto();
+    ++fpQtdRegsLote;
+    ++fCountRegR;
+  }
+  ++fpQtdRegsCobranca;
+  fValorTotalDocs += t.ValorDocumento();
+  return texto;
+}
+
+std::u16string TZuvoBancoCecred::GerarRegistroTrailler240(TStringList&) {
+  // The counts are those of the records written: header and trailer of the batch around its
+  // segments, and the file's own two around that.
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, fpQtdRegsLote + 2, u"Registros do lote")
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fValorTotalDocs, u"Valor total dos títulos")
+      .Zeros(47, 115)
+      .Brancos(116, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, fpQtdRegsLote + 4, u"Registros do arquivo")
+      .Zeros(30, 35)
+      .Brancos(36, 240);
+
+  fpQtdRegsLote = 0;
+  fpQtdRegsCobranca = 0;
+  fCountRegR = 0;
+  fValorTotalDocs = Currency();
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- CNAB 400 remittance ---------------------------------------------------------------------------
+
+void TZuvoBancoCecred::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 19, u"01REMESSA01COBRANCA")
+      .Brancos(20, 26)
+      .NDigitos(27, 30, c.Agencia(), u"Agência")
+      .A(31, 31, c.AgenciaDigito())
+      .NDigitos(32, 39, c.Conta(), u"Conta")
+      .A(40, 40, c.ContaDigito())
+      .L(41, 46, u"000000")
+      .A(47, 76, c.NomeCedente())
+      .A(77, 94, u"085CECRED")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .N(101, 107, NumeroRemessa, u"Número da remessa")
+      .Brancos(108, 129)
+      .NDigitos(130, 136, c.Convenio(), u"Convênio")
+      .Brancos(137, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+
+  std::u16string instrucao = u"00";
+  int64_t diasProtesto = -1;
+  if ((movimento == u"01" || movimento == u"09") && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    instrucao = u"06";
+    diasProtesto = DiasEntre(t.Vencimento(), t.DataProtesto());
+  } else if (movimento == u"02") {
+    instrucao = u"44";
+  }
+
+  TRegistro r(400);
+  r.L(1, 1, u"7")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(18, 21, c.Agencia(), u"Agência")
+      .A(22, 22, c.AgenciaDigito())
+      .NDigitos(23, 30, c.Conta(), u"Conta")
+      .A(31, 31, c.ContaDigito())
+      .NDigitos(32, 38, c.Convenio(), u"Convênio")
+      .A(39, 63, t.SeuNumero())
+      .N(64, 80, FormataNossoNumero(t))
+      .L(81, 84, u"0000")
+      .Brancos(85, 91)
+      .NDigitos(92, 94, Trim(c.Modalidade()), u"Modalidade")
+      .L(95, 101, u"0000000")
+      .A(102, 106, TipoCobranca400(t))
+      .A(107, 108, t.Carteira())
+      .L(109, 110, movimento)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"085")
+      .L(143, 146, u"0000")
+      .Brancos(147, 147)
+      .L(148, 149, TZuvoBancoBrasil::EspecieDoc400(t.EspecieDoc()))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, instrucao)
+      .L(159, 160, u"00")
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .L(174, 179, u"000000")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Zeros(193, 205)
+      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .L(219, 220, PessoaSacado400(s.Pessoa()))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 271, s.NomeSacado())
+      .Brancos(272, 274)
+      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()))
+      .A(315, 326, Trim(s.Bairro()))
+      .Direita(327, 334, OnlyNumber(s.CEP()))
+      .A(335, 349, Trim(s.Cidade()))
+      .A(350, 351, s.UF())
+      .A(352, 391, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string());
+  if (diasProtesto >= 0)
+    r.N(392, 393, diasProtesto, u"Dias de protesto");
+  else
+    r.Brancos(392, 393);
+  r.Brancos(394, 394).N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(r.Texto()));
+
+  if (t.PercentualMulta() <= 0) return;
+  // The fine goes as a percentage whatever the title's fine code; its date is the interest date.
+  TRegistro multa(400);
+  multa.L(1, 1, u"5")
+      .L(2, 3, u"99")
+      .L(4, 4, u"2")
+      .Data(5, 10, t.DataMoraJuros(), u"ddmmyy")
+      .N(11, 22, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa")
+      .Brancos(23, 394)
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(multa.Texto()));
+}
+
+// --- Return reading --------------------------------------------------------------------------------
+
+void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  const std::u16string nome = Trim(LerCampo(header, 73, 102));
+  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
+  const std::u16string conta = OnlyNumber(LerCampo(header, 60, 70));
+
+  ValidarDadosRetorno(u"", u"", documento);
+  if (boleto.LeCedenteRetorno()) {
+    // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
+    c.SetTipoInscricao(LerCampo(header, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetNomeCedente(nome);
+    c.SetCNPJCPF(documento);
+    c.SetConta(conta);
+    c.SetAgencia(OnlyNumber(LerCampo(header, 53, 57)));
+    c.SetConvenio(Trim(OnlyNumber(LerCampo(header, 33, 52))));
+  }
+
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    if (LerCampo(linha, 14, 14) == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      t.SetNossoNumero(LerCampo(linha, 38, 57));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
+        t.SetVencimento(vencimento);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int col = 214; col <= 222; col += 2) {
+        const std::u16string motivo = LerCampo(linha, col, col + 1);
+        if (Trim(motivo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
+      }
+    } else if (titulo) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
+      // Other expenses and other credits as the CNAB 240 segment U places them.
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      if (const TDateTime data = LerData(linha, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);
+      if (const TDateTime data = LerData(linha, 146, 153, u"ddmmyyyy"); data != 0) t.SetDataCredito(data);
+    }
+  }
+}
+
+void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(header, 47, 76));
+  const std::u16string agencia = Trim(LerCampo(header, 27, 30));
+  const std::u16string agenciaDigito = LerCampo(header, 31, 31);
+  const std::u16string conta = Trim(LerCampo(header, 32, 39));
+  const std::u16string contaDigito = LerCampo(header, 40, 40);
+  const std::u16string codigo = LerCampo(header, 41, 46);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46)));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+
+  ValidarDadosRetorno(agencia, conta);
+  // The header's beneficiary data is taken whether or not the host asked for it, once it has
+  // passed the check above.
+  c.SetNomeCedente(nome);
+  c.SetAgencia(agencia);
+  c.SetAgenciaDigito(agenciaDigito);
+  c.SetConta(conta);
+  c.SetContaDigito(contaDigito);
+  c.SetCodigoCedente(codigo);
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"7") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 39, 63));
+    t.SetCarteira(LerCampo(linha, 107, 108));
+    t.SetNossoNumero(LerCampo(linha, 64, 80));
+    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    if (ocorrencia >= 2 && ocorrencia <= 10) {
+      // A blank motive is no motive ("00"); one that is not a number stops the reading.
+      std::u16string motivo = LerCampo(linha, 87, 88);
+      if (Trim(motivo).empty()) motivo = u"00";
+      const int64_t codigoMotivo = InteiroEstrito(motivo);
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
+    }
+    if (ocorrencia == 5 || ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15 ||
+        ocorrencia == 46) {
+      t.SetCodigoLiquidacao(LerCampo(linha, 109, 110));
+      t.SetCodigoLiquidacaoDescricao(TipoOcorrenciaToDescricao(tipo));
+    }
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    if (const TDateTime credito = LerData(linha, 176, 181, u"ddmmyy"); credito != 0) t.SetDataCredito(credito);
+    t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
+    t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    t.SetValorRecebido(LerValor(linha, 306, 318));
+  }
+}
+
+// --- Code tables -------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoCecred::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kOcorrencias.Tipo(Layout240(), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoCecred::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  // A kind the bank's table does not have has no code here (not the confirmed entry's).
+  const CodigoTipo* achado = PorTipo(Layout240() ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400,
+                                     TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoBancoCecred::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
+  if (codigo.empty()) return {};
+  return kOcorrencias.Descricao(Layout240(), static_cast<int>(StrToInt64Def(codigo, 0)));
+}
+
+std::u16string TZuvoBancoCecred::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  const GrupoMotivos grupo = Layout240() ? Motivos240(TipoOcorrencia) : Motivos400(TipoOcorrencia);
+  if (!grupo.naoMapeado) return {};
+  const char16_t* texto = Texto(grupo.motivos, CodMotivo);
+  return texto ? std::u16string(texto) : std::u16string(grupo.naoMapeado);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoCecred::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  switch (CodOcorrencia) {
+    case 2: return toRemessaBaixar;
+    case 4: return toRemessaConcederAbatimento;
+    case 5: return toRemessaCancelarAbatimento;
+    case 6: return toRemessaAlterarVencimento;
+    case 7: return toRemessaAlterarControleParticipante;
+    case 8: return toRemessaAlterarNumeroControle;
+    case 9: return toRemessaProtestar;
+    case 10: return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 11: return toRemessaDispensarJuros;
+    case 12: return toRemessaAlterarNomeEnderecoSacado;
+    case 31: return toRemessaOutrasOcorrencias;
+    case 32: return toRemessaCancelarDesconto;
+    default: return toRemessaRegistrar;
+  }
+}
+
+// --- Required beneficiary data ---------------------------------------------------------------------
+
+void TZuvoBancoCecred::EhObrigatorioContaDV() {}
 
 }  // namespace tavro

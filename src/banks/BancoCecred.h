@@ -1,5 +1,7 @@
 #pragma once
-// Banco Cecred (Sistema Ailos), bank 085-1.
+// Banco Cecred (Sistema Ailos), bank 085-1. The nosso número is the beneficiary's account with
+// its digit followed by the title's number; its CNAB 400 remittance has the shape of Banco do
+// Brasil's file for 7-digit agreements.
 
 #include "core/bancoclass.h"
 
@@ -9,12 +11,57 @@ class TZuvoBancoCecred : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoCecred(TZuvoBanco* AOwner);
 
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ------------------------------------------------------------
+  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+                                   const std::u16string& Convenio) override;
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The bank's full nosso número: account with digit (8) and the title's number (9).
+  std::u16string FormataNossoNumero(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Printed fields ----------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Record field rules --------------------------------------------------------------------
+  std::u16string DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) override;
+  // The protest or negative-listing date and days of the title about to be written.
+  void DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Remittance records ------------------------------------------------------------------
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+
+  // --- Return reading ----------------------------------------------------------------------
+  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(TStringList& ARetorno) override;
+
+  // --- Code tables ---------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // --- Required beneficiary data -------------------------------------------------------------
+  // The account digit is not required.
+  void EhObrigatorioContaDV() override;
+
  private:
+  bool Layout240() const;
+
   // Sum of the document values of the current CNAB 240 file.
   Currency fValorTotalDocs;
   // Protest or negative-listing date and days of the title being written.
   TDateTime fDataProtestoNegativacao = 0;
   std::u16string fDiasProtestoNegativacao;
+  // Segments R written into the current CNAB 240 file.
+  int fCountRegR = 0;
 };
 
 }  // namespace tavro

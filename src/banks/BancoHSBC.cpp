@@ -1,6 +1,190 @@
 #include "banks/BancoHSBC.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "banks/MotivosFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+// Code 22 of the bank's table is a cancelled payment and 33 the confirmation of a change of data;
+// both codes under the one kind would report either event as the other.
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoLiquidado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {18, toRetornoAcertoDepositaria},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoAcertoControleParticipante},
+    {22, toRetornoTituloPagamentoCancelado},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {27, toRetornoBaixaRejeitada},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {31, toRetornoLiquidadoPorConta},
+    {32, toRetornoComandoRecusado},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {38, toRetornoLiquidadoSemRegistro},
+    {99, toRetornoRegistroRecusado},
+};
+
+// The code a kind answers where the bank's table lists two codes for it, or none.
+constexpr CodigoTipo kCodigoDoTipo[] = {
+    {16, toRetornoTituloPagoEmCheque},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {10, u"10-Baixado conforme instruções da Agência"},
+    {11, u"11-Em Ser - Arquivo de Títulos pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Titulo Pago em Cheque - Vinculado"},
+    {17, u"17-Liquidação após baixa ou Título não registrado"},
+    {18, u"18-Acerto de Depositária"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Titulo com Pagamento Cancelado"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {24, u"24-Entrada rejeitada por CEP Irregular"},
+    {27, u"27-Baixa Rejeitada"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do Sacado"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {31, u"31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
+    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
+    {35, u"35-Desagendamento do débito automático"},
+    {38, u"38-Liquidação de título não registrado - em dinheiro"},
+    {40, u"40-Estorno de Pagamento"},
+    {55, u"55-Sustado Judicial"},
+    {68, u"68-Acerto dos dados do rateio de Crédito"},
+    {69, u"69-Cancelamento dos dados do rateio"},
+};
+
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+};
+
+// Document kinds of the remittance; any other kind goes as the title gives it.
+constexpr struct {
+  std::u16string_view especie, codigo;
+} kEspecies[] = {
+    {u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+    {u"DS", u"10"}, {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"},
+};
+
+// --- Wallets and numbers ------------------------------------------------------------------------
+
+// The wallet is compared as given: the title model stores a numeric wallet zero-filled to three
+// characters ("001"), which is neither wallet.
+bool EhCSB(std::u16string_view carteira) { return carteira == u"CSB" || carteira == u"1"; }
+bool EhCNR(std::u16string_view carteira) { return carteira == u"CNR" || carteira == u"2"; }
+
+std::u16string Direita(const std::u16string& texto, size_t n) {
+  return texto.size() > n ? texto.substr(texto.size() - n) : texto;
+}
+
+// The digits of a number the host typed (agency, account, codes), zero-filled to the width a
+// barcode or a nosso número gives it. Separators and leading zeros do not count; any other
+// character, or more digits than fit, is refused, since the result would name another account,
+// beneficiary or title.
+std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16string_view nome,
+                            std::u16string_view uso) {
+  for (const char16_t c : texto)
+    if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.' || c == u'-' || c == u'/'))
+      throw Exception(Format(u"%s \"%s\" deve ter apenas dígitos para o %s do HSBC", {nome, texto, uso}));
+  std::u16string digitos = OnlyNumber(texto);
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (static_cast<int>(digitos.size()) > largura)
+    throw Exception(
+        Format(u"%s \"%s\" tem mais de %d dígitos: não cabe no %s do HSBC", {nome, texto, largura, uso}));
+  return PadLeft(digitos, largura, u'0');
+}
+
+// A percentage with two implied decimals; exact halves to the even number.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
+// A code of more digits, or with letters, is refused, since a cut or guessed code would send the
+// title elsewhere.
+std::u16string CEPSacado(const TZuvoSacado& s) {
+  const std::u16string& cep = s.CEP();
+  bool valido = OnlyNumber(cep).size() <= 8;
+  for (const char16_t c : cep) valido = valido && ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u' ');
+  if (!valido) throw Exception(Format(u"CEP do sacado \"%s\" inválido: informe seus 8 dígitos", {cep}));
+  return PadLeft(OnlyNumber(cep), 8, u'0');
+}
+
+// The discount date as the records carry it: dates before 2000 (none among them) go as zeros.
+TDateTime DataDesconto(const TZuvoTitulo& t) { return t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0; }
+
+// A motive of the return file with its description.
+void AdicionaMotivo(TZuvoTitulo& t, const std::u16string& codigo, const std::u16string& descricao) {
+  t.MotivoRejeicaoComando().Add(codigo);
+  t.DescricaoMotivoRejeicaoComando().Add(descricao);
+}
+
+// Reads one detail into a new title; a detail that cannot be read leaves no half-filled title
+// behind.
+template <class Ler>
+void LerNovoTitulo(TZuvoBoleto& boleto, Ler ler) {
+  TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
+  try {
+    ler(titulo);
+  } catch (...) {
+    TListadeBoletos& lista = boleto.ListadeBoletos();
+    lista.Delete(lista.IndexOf(&titulo));
+    throw;
+  }
+}
+
+}  // namespace
 
 TZuvoBancoHSBC::TZuvoBancoHSBC(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 399;
@@ -10,6 +194,426 @@ TZuvoBancoHSBC::TZuvoBancoHSBC(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 5;
   fpTamanhoCarteira = 3;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoHSBC::CalcularDigito(const std::u16string& ANumero) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorFinal(9);
+  fpModulo->SetDocumento(ANumero);
+  fpModulo->Calcular();
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+int TZuvoBancoHSBC::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string&,
+                                                 const std::u16string&) {
+  const std::u16string carteira = Trim(Carteira);
+  if (carteira.empty())
+    throw Exception(ZuvoStr(u"Banco HSBC requer que a carteira seja informada antes do Nosso Número."));
+  // The CSB size is answered, never stored: a title of the other wallet keeps its own maximum.
+  if (EhCSB(carteira)) return 5;
+  return fpTamanhoMaximoNossoNum;
+}
+
+std::u16string TZuvoBancoHSBC::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string n13 = DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", u"Nosso Número CNR");
+  const std::u16string d1 = CalcularDigito(n13);
+
+  // The bank adds the three as numbers; the code must be a whole decimal number. Up to 18 digits
+  // the sum is exact in 64 bits and written in full.
+  const std::u16string codigo = Trim(Cedente().CodigoCedente());
+  int64_t valorCodigo = 0;
+  if (codigo.empty() || codigo.size() > 18 || OnlyNumber(codigo) != codigo || !TryStrToInt64(codigo, valorCodigo))
+    throw Exception(Format(u"'%s' is not a valid floating point value", {Cedente().CodigoCedente()}));
+  const int64_t soma = StrToInt64Def(n13 + d1 + u"4", 0) + valorCodigo +
+                       StrToInt64Def(FormatDateTime(u"ddmmyy", ZuvoTitulo.Vencimento()), 0);
+  return d1 + u"4" + CalcularDigito(IntToStr(soma));
+}
+
+std::u16string TZuvoBancoHSBC::DataToJuliano(TDateTime AData) {
+  if (AData == 0) return u"0000";
+  return IntToStrZero(DayOfTheYear(AData), 3) + IntToStr(YearOf(AData) % 10);
+}
+
+std::u16string TZuvoBancoHSBC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  const TZuvoCedente& c = Cedente();
+  if (EhCSB(carteira)) {
+    const std::u16string uso = u"código de barras";
+    return PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0') + DigitosFixos(c.Agencia(), 4, u"Agência", uso) +
+           DigitosFixos(c.Conta(), 5, u"Conta", uso) + DigitosFixos(c.ContaDigito(), 2, u"Dígito da conta", uso) +
+           u"00" + u"1";
+  }
+  if (EhCNR(carteira)) {
+    const std::u16string uso = u"código de barras";
+    return DigitosFixos(Trim(c.CodigoCedente()), 7, u"Código do cedente", uso) +
+           DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", uso) +
+           DataToJuliano(ZuvoTitulo.Vencimento()) + u"2";
+  }
+  throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\""));
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
+  if (!EhCSB(ZuvoTitulo.Carteira())) return nossoNumero + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+
+  // A CSB number of five digits is completed by the agreement. A longer one (the wallet changed
+  // to CSB after the number was set) already is the whole number.
+  std::u16string base;
+  if (nossoNumero.size() >= 6) {
+    base = Direita(nossoNumero, 10);
+  } else {
+    base = DigitosFixos(Trim(Cedente().Convenio()), 5, u"Convênio", u"Nosso Número") + Direita(nossoNumero, 5);
+  }
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorFinal(7);
+  fpModulo->SetDocumento(base);
+  fpModulo->Calcular();
+  return Direita(base, 10) + IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoHSBC::MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  if (EhCSB(ZuvoTitulo.Carteira())) return c.Agencia() + u"-" + c.CodigoCedente();
+  return c.CodigoCedente();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoHSBC::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .L(27, 27, u"0")
+      .NDigitos(28, 31, c.Agencia(), u"Agência")
+      .L(32, 33, u"55")
+      .NDigitos(34, 37, c.Agencia(), u"Agência")
+      .NDigitos(38, 44, OnlyNumber(c.Conta()) + c.ContaDigito(), u"Conta e dígito")
+      .Brancos(45, 46)
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"399")
+      .A(80, 94, u"HSBC")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .L(101, 105, u"01600")
+      .L(106, 108, u"BPI")
+      .Brancos(109, 110)
+      .L(111, 117, u"LANCV08")
+      .Brancos(118, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  // The detail's nosso número field holds the CSB number; a CNR number with its suffix has 16
+  // digits and would reach the bank cut.
+  if (!EhCSB(t.Carteira()))
+    throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
+                           u"apenas títulos da carteira CSB",
+                           {t.Carteira()}));
+  const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
+  const TDateTime dataDesconto = DataDesconto(t);
+  const std::u16string cep = CEPSacado(s);
+
+  std::u16string especie = t.EspecieDoc();
+  for (const auto& e : kEspecies)
+    if (e.especie == Trim(t.EspecieDoc())) especie = e.codigo;
+
+  TRegistro r(400);
+  r.L(1, 3, u"102")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(18, 18, u"0")
+      .NDigitos(19, 22, c.Agencia(), u"Agência")
+      .L(23, 24, u"55")
+      .NDigitos(25, 28, c.Agencia(), u"Agência")
+      .NDigitos(29, 35, OnlyNumber(c.Conta()) + c.ContaDigito(), u"Conta e dígito")
+      .Brancos(36, 37)
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 73, MontarCampoNossoNumero(t), u"Nosso Número")
+      .Data(74, 79, dataDesconto, u"ddmmyy")
+      .Valor(80, 90, t.ValorDesconto(), u"Desconto")
+      .Data(91, 96, dataDesconto, u"ddmmyy")
+      .Valor(97, 107, t.ValorDesconto(), u"Desconto")
+      .L(108, 108, u"1")
+      .N(109, 110, ocorrencia)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"399")
+      .L(143, 147, u"00000")
+      .A(148, 149, especie)
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .NDigitos(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
+      .NDigitos(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF");
+
+  // One field for the rebate or the fine, as the first rule that applies gives it.
+  const std::u16string instrucao = Trim(t.Instrucao1());
+  const double multa = t.PercentualMulta();
+  const int64_t valorMulta = static_cast<int64_t>(RoundABNT(t.ValorDocumento().ToDouble() * multa, 0));
+  const int64_t diasMulta = DaysBetween(t.DataMoraJuros(), t.Vencimento());
+  if ((ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency())
+    r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
+  else if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
+    r.Data(206, 211, t.DataMoraJuros(), u"ddmmyy").N(212, 215, Centesimos(multa), u"Percentual de multa").Brancos(216, 218);
+  else if (instrucao == u"22" && multa > 0)
+    r.N(206, 215, valorMulta, u"Valor da multa").N(216, 218, diasMulta, u"Dias da multa");
+  else if (instrucao == u"24" && multa > 0)
+    r.N(206, 215, valorMulta, u"Valor da multa").Zeros(216, 218);
+  else if ((instrucao == u"73" || instrucao == u"74") && multa > 0)
+    r.Brancos(206, 211).N(212, 215, Centesimos(multa), u"Percentual de multa").N(216, 218, diasMulta, u"Dias da multa");
+  else
+    r.Zeros(206, 218);
+
+  r.N(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 312, s.Logradouro() + s.Numero() + s.Complemento())
+      .Brancos(313, 314)
+      .A(315, 326, s.Bairro())
+      .N(327, 331, cep.substr(0, 5))
+      .N(332, 334, cep.substr(5, 3))
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 390, s.Avalista())
+      .A(391, 391, c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite ? u"S" : u" ");
+  if (t.DataProtesto() == 0)
+    r.Brancos(392, 393);
+  else
+    r.N(392, 393, DaysBetween(t.Vencimento(), t.DataProtesto()), u"Dias de protesto");
+  r.L(394, 394, u"9").N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+std::u16string TZuvoBancoHSBC::GerarRegistroTransacao240(TZuvoTitulo&) {
+  throw Exception(Format(u"%s não gera remessa CNAB 240: use CNAB400", {fpNome}));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 77, 79, -1) != 399)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(h, 47, 76));
+  const std::u16string codigo = LerCampo(h, 109, 119);
+  const std::u16string agencia = Trim(LerCampo(h, 28, 31));
+  const std::u16string conta = Trim(LerCampo(h, 38, 42));
+  const std::u16string digitoConta = LerCampo(h, 43, 44);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 389, 393)));
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  const bool cnr = Trim(LerCampo(h, 12, 26)) == u"COBRANCA CNR";
+  if (!cnr) boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
+
+  // The beneficiary's document travels in the details; the first one tells it.
+  const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3);
+  const std::u16string inscricao = tipoInscricao == 11   ? LerCampo(primeiro, 7, 17)
+                                   : tipoInscricao == 14 ? LerCampo(primeiro, 4, 17)
+                                                         : std::u16string();
+
+  if (!boleto.LeCedenteRetorno()) {
+    const TZuvoCedente& c = Cedente();
+    if (!inscricao.empty() && inscricao != OnlyNumber(c.CNPJCPF()))
+      throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+    const std::u16string codigoCedente = OnlyNumber(c.CodigoCedente());
+    if (StrToInt64Def(Trim(codigo), -1) != StrToInt64Def(codigoCedente, 0))
+      throw Exception(ZuvoStr(u"Cedente do arquivo inválido\r\rInformado = " + codigoCedente + u"\rEsperado = " + codigo));
+    if (agencia != OnlyNumber(c.Agencia()))
+      throw Exception(
+          ZuvoStr(u"Agencia do arquivo inválido\r\rInformado = " + OnlyNumber(c.Agencia()) + u"\rEsperado = " + agencia));
+    const int64_t contaCedente = StrToInt64Def(Trim(c.Conta()), 0);
+    if (StrToInt64Def(conta, -1) != contaCedente)
+      throw Exception(ZuvoStr(u"Conta do arquivo inválido\r\rInformado = " + IntToStr(contaCedente) +
+                              u"\rEsperado = " + IntToStr(StrToInt64Def(conta, 0))));
+  }
+
+  // Changed on a copy and replaced whole. The person kind first: it tells how the document is
+  // checked. A document that fails its check leaves the beneficiary's own, and a file without one
+  // does not erase it; the payments are what the file is read for.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(tipoInscricao == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(nome);
+  if (!cnr && !Trim(inscricao).empty()) {
+    try {
+      cedente.SetCNPJCPF(inscricao);
+    } catch (const Exception&) {
+    }
+  }
+  cedente.SetAgencia(agencia);
+  // The file carries no agency digit: the beneficiary's own stays unless the host reads the
+  // beneficiary from the file, so the next remittance still finds it.
+  if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"");
+  cedente.SetConta(conta);
+  cedente.SetContaDigito(digitoConta);
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    LerNovoTitulo(boleto, [&](TZuvoTitulo& t) {
+      t.SetSeuNumero(cnr ? LerCampo(linha, 117, 122) : LerCampo(linha, 38, 62));
+      t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+      LerMotivosRetorno400(t, linha);
+      t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+      t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+      t.SetValorDocumento(LerValor(linha, 153, 165));
+      t.SetValorAbatimento(LerValor(linha, 228, 240));
+      t.SetValorDesconto(LerValor(linha, 241, 253));
+      t.SetValorMoraJuros(LerValor(linha, 267, 279));
+      t.SetValorRecebido(LerValor(linha, 254, 266));
+      // The wallet first: the size of the nosso número depends on it.
+      t.SetCarteira(LerCampo(linha, 108, 108));
+      t.SetNossoNumero(cnr ? LerCampo(linha, 63, 75) : LerCampo(linha, 127, 137));
+      t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+      if (cnr && LerInteiro(linha, 83, 88) != 0) t.SetDataCredito(LerData(linha, 83, 88, u"ddmmyy"));
+    });
+  }
+}
+
+void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerCampo(h, 1, 3) != u"399")
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string agencia = Trim(LerCampo(h, 53, 57));
+  const std::u16string conta = Trim(LerCampo(h, 59, 70));
+  const std::u16string digitoConta = LerCampo(h, 71, 71);
+  const std::u16string nome = Trim(LerCampo(h, 73, 102));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+
+  const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
+  const std::u16string inscricao = Cedente().TipoInscricao() == TZuvoPessoa::pJuridica
+                                       ? Direita(Trim(LerCampo(lote, 19, 33)), 14)
+                                       : Direita(Trim(LerCampo(lote, 23, 33)), 11);
+
+  ValidarDadosRetorno(agencia, conta + digitoConta, inscricao, true);
+
+  if (boleto.LeCedenteRetorno()) {
+    // Changed on a copy and replaced whole; the person kind first, since it tells how the
+    // document is checked.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(LerCampo(lote, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(nome);
+    // A document that fails its check leaves the beneficiary's own: the payments are what the
+    // file is read for.
+    try {
+      cedente.SetCNPJCPF(inscricao);
+    } catch (const Exception&) {
+    }
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(digitoConta);
+    cedente.SetCodigoCedente(conta + digitoConta);
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+  // A segment T opens a title and the U after it completes it; segments before the first T, and
+  // segments of other kinds, have nothing to fill.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      titulo = nullptr;
+      LerNovoTitulo(boleto, [&](TZuvoTitulo& t) {
+        t.SetSeuNumero(Trim(LerCampo(linha, 59, 73)));
+        t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+        DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+        t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
+        t.SetValorDocumento(LerValor(linha, 82, 96));
+        t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+        t.SetCarteira(LerCampo(linha, 58, 58));
+        t.SetNossoNumero(LerCampo(linha, 38, 50));
+        t.SetCodigoLiquidacao(LerCampo(linha, 214, 223));
+        const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+        for (int ini = 214; ini <= 222; ini += 2) {
+          const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+          if (Trim(motivo).empty()) continue;
+          // A code that is not a number is no row of the table: read as 0 it would be described
+          // as another reason ("paid in cash").
+          int64_t numero;
+          AdicionaMotivo(t, motivo,
+                         TryStrToInt64(motivo, numero) ? CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero))
+                                                       : motivo + ZuvoStr(u" - Outros Motivos"));
+        }
+        const int64_t banco = LerInteiro(linha, 97, 99, -1);
+        t.Liquidacao().SetBanco(banco == 0 ? 399 : static_cast<int>(banco));
+        t.Liquidacao().SetAgencia(LerCampo(linha, 100, 104));
+        t.Liquidacao().SetOrigem(u"");
+        t.Liquidacao().SetFormaPagto(u"");
+        titulo = &t;
+      });
+    } else if (segmento == u"U" && titulo != nullptr) {
+      TZuvoTitulo& t = *titulo;
+      if (LerInteiro(linha, 138, 143) != 0) t.SetDataOcorrencia(LerData(linha, 138, 145, u"ddmmyyyy"));
+      if (LerInteiro(linha, 146, 151) != 0) t.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 93, 107));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+    }
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoHSBC::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoHSBC::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kCodigoDoTipo, TipoOcorrencia);
+  if (!achado) achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoHSBC::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoHSBC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return TipoDoCodigoRemessa(CodOcorrencia);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoHSBC::TipoDoCodigoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoHSBC::CodigoRemessaDoTipo(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
 }
 
 }  // namespace tavro

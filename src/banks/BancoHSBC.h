@@ -1,5 +1,9 @@
 #pragma once
-// HSBC, bank 399-9.
+// HSBC, bank 399-9. Two wallets, told apart by the title's wallet text: CSB (registered, "CSB" or
+// "1"), whose short nosso número is combined with the agreement, and CNR (not registered, "CNR" or
+// "2"), whose long nosso número carries a three-character suffix and whose barcode carries the due
+// date as a Julian date. The CNAB 400 remittance registers CSB titles; returns come in CNAB 400
+// (of either wallet family) and CNAB 240.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +12,52 @@ namespace tavro {
 class TZuvoBancoHSBC : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoHSBC(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // The CNR suffix: the nosso número's digit, "4" and a digit over the sum of the nosso número
+  // with its digit and "4", the beneficiary code and the due date.
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  // 5 for a CSB wallet, the layout's maximum (13) for any other; a blank wallet is refused, since
+  // the size depends on it.
+  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+                                   const std::u16string& Convenio) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The due date as its day of the year (three digits) and the last digit of its year; "0000"
+  // for a title without due date.
+  static std::u16string DataToJuliano(TDateTime AData);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The layout has no CNAB 240 detail: such a remittance is refused rather than written without
+  // its titles.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The Bradesco-family reason table.
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // The remittance instruction codes of the CNAB 400 detail, in both directions; Banco do
+  // Nordeste uses the same codes. A code without row registers the title; a kind without row is
+  // sent as "01".
+  static TZuvoTipoOcorrencia TipoDoCodigoRemessa(int CodOcorrencia);
+  static std::u16string CodigoRemessaDoTipo(TZuvoTipoOcorrencia TipoOcorrencia);
+
+ protected:
+  // Modulo 11, weights 2 to 9, of a text of digits, as one character.
+  std::u16string CalcularDigito(const std::u16string& ANumero);
 };
 
 }  // namespace tavro

@@ -1,6 +1,75 @@
 #include "banks/BancoInter.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "banks/TabelasInter.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoBaixaSimples},
+};
+
+// One family only: the rows serve as those both families share.
+constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
+
+// A rate or a fixed fine with two implied decimals; exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// The bank takes a payment limit of 30 or 60 days after the due date; any other gives none.
+std::u16string DiasLimitePagamento(const TZuvoTitulo& t) {
+  if (t.DataLimitePagto() == 0) return u"00";
+  const int64_t dias = std::llround(t.DataLimitePagto() - t.Vencimento());
+  return dias == 30 ? u"30" : dias == 60 ? u"60" : u"00";
+}
+
+std::u16string CodigoDesconto(TZuvoTipoDesconto tipo) {
+  switch (tipo) {
+    case TZuvoTipoDesconto::tdValorFixoAteDataInformada: return u"1";
+    case TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido: return u"2";
+    case TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil: return u"3";
+    case TZuvoTipoDesconto::tdPercentualAteDataInformada: return u"4";
+    case TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido: return u"5";
+    case TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil: return u"6";
+    default: return u"0";
+  }
+}
+
+// Address parts joined by single blanks, so a missing part leaves no double blank.
+std::u16string EnderecoSacado(const TZuvoSacado& s) {
+  return RemoverEspacosDuplos(TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " +
+                                          s.Bairro() + u" " + s.Cidade() + u" " + s.UF()));
+}
+
+// The message lines joined, every line break one blank: a break inside the field would split the
+// record in two.
+std::u16string LinhasNumaSo(const std::u16string& texto) {
+  std::u16string out;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char16_t ch = texto[i];
+    if (ch == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
+    out.push_back(ch == u'\r' || ch == u'\n' ? u' ' : ch);
+  }
+  return out;
+}
+
+}  // namespace
 
 TZuvoBancoInter::TZuvoBancoInter(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 77;
@@ -11,6 +80,207 @@ TZuvoBancoInter::TZuvoBancoInter(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoConta = 9;
   fpTamanhoCarteira = 3;
   fpCodigosMoraAceitos = u"012";
+}
+
+std::u16string TZuvoBancoInter::GetLocalPagamento() { return ZuvoStr(u"Pagavel em qualquer banco até o vencimento."); }
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+std::u16string TZuvoBancoInter::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  if (StrToInt64Def(t.NossoNumero(), 0) == 0)
+    throw Exception(ZuvoStr(u"Banco " + fpAOwner->Nome() + u" Nosso Número não Informado"));
+
+  // Agency, wallet and code are refused rather than cut: a barcode with another one would pay
+  // another account.
+  TRegistro corpo(43);
+  corpo.N(1, 3, fpNumero)
+      .L(4, 4, u"9")
+      .L(5, 8, CalcularFatorVencimento(t.Vencimento()))
+      .L(9, 18, FormatarValorCodigoBarras(t.ValorDocumento()))
+      .NDigitos(19, 22, Cedente().Agencia(), u"Agência")
+      .NDigitos(23, 25, t.Carteira(), u"Carteira")
+      .NDigitos(26, 32, Cedente().CodigoCedente(), u"Código do Cedente")
+      .NDigitos(33, 43, t.NossoNumero(), u"Nosso Número");
+  const std::u16string codigo = std::move(corpo).Texto();
+  return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoInter::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string n = PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0');
+  return Cedente().Agencia() + Cedente().AgenciaDigito() + u"/" + ZuvoTitulo.Carteira() + u"/" + n.substr(0, 10) +
+         u"-" + n.substr(10, 1);
+}
+
+std::u16string TZuvoBancoInter::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  return Cedente().Agencia() + Cedente().AgenciaDigito() + u"/" + Cedente().Conta();
+}
+
+// --- Remittance records -------------------------------------------------------------------------
+
+void TZuvoBancoInter::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  fNumeroRemessa = NumeroRemessa;
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .Brancos(27, 46)
+      .A(47, 76, Cedente().NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, fpNome)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 110)
+      .N(111, 117, NumeroRemessa, u"Número da remessa")
+      .Brancos(118, 394)
+      .N(395, 400, 1);
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  const double multa = t.PercentualMulta();
+  const bool multaFixa = t.MultaValorFixo();
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const bool jurosAoDia = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia;
+  const bool comDataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() != 0;
+  const std::u16string mensagem = LinhasNumaSo(t.Mensagem().Text());
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 20)
+      .L(21, 27, u"1120001")
+      .NDigitos(28, 37, c.Conta() + c.ContaDigito(), u"Conta")
+      .A(38, 62, t.SeuNumero())
+      .Brancos(63, 65)
+      .L(66, 66, multa <= 0 ? u"0" : multaFixa ? u"1" : u"2")
+      .N(67, 79, multaFixa ? Centesimos(multa) : 0, u"Valor da multa")
+      .N(80, 83, multaFixa ? 0 : Centesimos(multa), u"Percentual de multa")
+      .Data(84, 89, t.DataMulta() > 0 && multa > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .Zeros(90, 100)
+      .Brancos(101, 108)
+      .L(109, 110, u"01")
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .L(140, 141, DiasLimitePagamento(t))
+      .Brancos(142, 147)
+      .Direita(148, 149, t.EspecieDoc() == u"DM" ? u"01" : t.EspecieDoc())
+      .L(150, 150, u"N")
+      .Brancos(151, 159);
+  if (!comJuros)
+    r.L(160, 160, u"0").Zeros(161, 173).Zeros(174, 177);
+  else if (jurosAoDia)
+    r.L(160, 160, u"1").Valor(161, 173, t.ValorMoraJuros()).Zeros(174, 177);
+  else
+    r.L(160, 160, u"2").Zeros(161, 173).N(174, 177, t.ValorMoraJuros().CentsHalfEven(), u"Taxa de juros");
+  r.N(178, 183, DefineDataMoraJuros(t, u"ddmmyy"))
+      .L(184, 184, CodigoDesconto(t.TipoDesconto()))
+      .Valor(185, 197, t.ValorDesconto())
+      .Zeros(198, 201)
+      .Data(202, 207, comDataDesconto ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(208, 220, t.ValorAbatimento())
+      .L(221, 222, DefineTipoSacado(t))
+      .NDigitos(223, 236, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(237, 276, TiraAcentos(s.NomeSacado()))
+      .A(277, 316, EnderecoSacado(s))
+      .NDigitos(317, 324, s.CEP(), u"CEP do sacado")
+      .A(325, 394, mensagem)
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoInter::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").N(2, 7, ARemessa.Count() - 1).Brancos(8, 394).N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(r.Texto());
+}
+
+std::u16string TZuvoBancoInter::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
+}
+
+std::u16string TZuvoBancoInter::CalcularNomeArquivoRemessa() {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  fNumeroRemessa = boleto.NumeroArquivo();
+  // Seven digits at least; a longer number keeps all of its digits.
+  const std::u16string numero = IntToStr(boleto.NumeroArquivo());
+  boleto.SetNomeArqRemessa(u"CI400_001_" + (numero.size() < 7 ? PadLeft(numero, 7, u'0') : numero) + u".rem");
+  return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoInter::LerRetorno240(TStringList&) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
+}
+
+void TZuvoBancoInter::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(header, 47, 76));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.ListadeBoletos().Clear();
+
+  // Read to the last line: the trailer is told by its record type, so a file cut after its
+  // last detail loses no title.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    if (boleto.LeCedenteRetorno()) {
+      c.SetNomeCedente(nome);
+      c.SetAgencia(LerCampo(linha, 24, 27));
+      c.SetConta(LerCampo(linha, 28, 37));
+    }
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(LerCampo(linha, 98, 107));
+    t.SetCarteira(LerCampo(linha, 87, 89));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 90, 91));
+    if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
+      t.DescricaoMotivoRejeicaoComando().Add(LerCampo(linha, 241, 380));
+    t.SetDataOcorrencia(LerData(linha, 92, 97, u"ddmmyy"));
+    t.SetEspecieDoc(u"DM");
+    if (LerInteiro(linha, 119, 124) != 0) t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 125, 137));
+    t.SetValorRecebido(LerValor(linha, 160, 172));
+    t.SetNossoNumero(LerCampo(linha, 71, 81));
+    t.Sacado().SetNomeSacado(LerCampo(linha, 182, 221));
+    t.Sacado().SetCNPJCPF(Trim(LerCampo(linha, 227, 240)));
+    if (LerInteiro(linha, 173, 178) != 0) t.SetDataCredito(LerData(linha, 173, 178, u"ddmmyy"));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoInter::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return tabelas_inter::Descricao(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {
+  // A code outside the bank's short table keeps its own code on the title (see TZuvoOcorrencia),
+  // rather than reading as no occurrence, which would describe it as an entry confirmed.
+  return kOcorrencias.Tipo(false, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoInter::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return tabelas_inter::Codigo(TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoInter::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return tabelas_inter::Motivo(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return tabelas_inter::TipoRemessa(CodOcorrencia);
 }
 
 }  // namespace tavro

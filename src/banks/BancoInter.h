@@ -1,5 +1,7 @@
 #pragma once
-// Banco Inter, bank 077-9.
+// Banco Inter, bank 077-9. CNAB 400 only: the CNAB 240 header and reader refuse. The bank assigns
+// the nosso número with its check digit as the last of its 11 digits, so nothing here computes
+// one. Banco BS2 shares its code tables (banks/TabelasInter.h).
 
 #include "core/bancoclass.h"
 
@@ -8,6 +10,37 @@ namespace tavro {
 class TZuvoBancoInter : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoInter(TZuvoBanco* AOwner);
+
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  // The name follows the component's file number; the remittance driver sets it to the
+  // remittance number for this bank, so the same remittance always gets the same name.
+  std::u16string CalcularNomeArquivoRemessa() override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  int NumeroRemessa() const { return fNumeroRemessa; }
 
  private:
   // The remittance number last used.

@@ -1,6 +1,211 @@
 #include "banks/BancoNordeste.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "banks/BancoHSBC.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {4, toRetornoAlteracaoUsoCedente},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaSimples},
+    {10, toRetornoBaixaPorProtesto},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaAutomatica},
+    {18, toRetornoAcertoDepositaria},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoAcertoControleParticipante},
+    {22, toRetornoAlteracaoSeuNumero},
+    {51, toRetornoRegistroRecusado},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {4, u"04-Alteraçao"},
+    {6, u"06-Liquidação normal"},
+    {7, u"07-Pagamento por Conta"},
+    {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Simples"},
+    {10, u"10-Devolvido/Protestado"},
+    {11, u"11-Titulo em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixa Automática"},
+    {18, u"18-Acerto de Depositária"},
+    {19, u"19-Confirmação de Protesto"},
+    {20, u"20-Confirmação de Sustar Protesto"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Alteração de Seu Número"},
+    {51, u"51-Entrada Rejeitada"},
+};
+
+// Rejection flags of the return detail, from column 280 on: a "1" in a column reports its reason.
+constexpr const char16_t* kMotivosColuna[] = {
+    u"01-Falta valor do IOC.",
+    u"02-Não permite desconto/ abatimento.",
+    u"03-Código do serviço inválido",
+    u"04-Novo vencimento igual/ menor que o da entrada.",
+    u"05-Novo vencimento igual ao do Título.",
+    u"06-Espécie Documento Inválida.",
+    u"07-Espécie Documento Inexistente.",
+    u"08-Tipo Operação Inválida.",
+    u"09-Tipo Operação Inexistente.",
+    u"10-Contrato Proibido para esta Carteira.",
+    u"11-Falta Número do Contrato.",
+    u"12-Proibido Informar Tipo de Conta.",
+    u"13-Tipo de Conta do Contrato Inexistente.",
+    u"14-Dígito de Contrato não confere.",
+    u"15-Contrato Inexistente.",
+    u"16-Data de Emissão Inválida.",
+    u"17-Falta Valor do Título.",
+    u"18-Vencimento Inválido.",
+    u"19-Data Vencimento Anterior a Emissão.",
+    u"20-Falta Vencimento Desconto.",
+    u"21-Data Desconto Inválida.",
+    u"22-Data Desconto Posterior ao Vencimento.",
+    u"23-Falta Valor Desconto.",
+    u"24-Falta Mora-1-Dia.",
+    u"25-Banco/Agência Cobrador Inexistente.",
+    u"26-BCO/AGE Cobrador não Cadastrado.",
+    u"27-Código Pessoa Inválido.",
+    u"28-Falta CEP, Banco e Agência Cobrador.",
+    u"29-Falta Nome Sacado.",
+    u"30-Falta Endereço.",
+    u"31-Falta Cidade.",
+    u"32-Falta Estado.",
+    u"33-Estado Inválido.",
+    u"34-Falta CPF/ CGC do Sacado.",
+    u"35-Falta numeração - Bloquete emitido.",
+    u"36-Título Pré-Numerado já Existente.",
+    u"37-Dígito do Título Não Confere.",
+    u"38-Proibido Protestar.",
+    u"39-Proibido título pré-numerado p/ Correspondente.",
+    u"40-Dígito Cliente/ Contrato com Erro.",
+    u"41-Dígito Nosso Número com Erro.",
+    u"42-Título Inexistente.",
+    u"43-Título Liquidado.",
+    u"44-Título Não Pode Ser Baixado.",
+    u"45-Valor Nominal Incorreto.",
+    u"46-Proibido Taxa – Multa p/ Correspondente.",
+    u"47-Falta Tipo de Conta do Contrato.",
+    u"48-Tipo de Conta Inexistente.",
+    u"49-Dígito Contrato Não Confere.",
+    u"50-Dígito do Título Não Confere.",
+    u"51-Título Inexistente ou Liquidado.",
+    u"52-Valor Abatimento Inválido.",
+    u"53-Data Vencimento Inválida.",
+    u"54-Estado Inválido.",
+    u"55-Falta Tipo de Pessoa P/ Alteração de CGC/ CPF.",
+    u"56-CPF/ CGC com Erro.",
+    u"57-Data Emissão Inválida.",
+    u"58-Data Vencimento Desconto Inválida.",
+    u"59-Aceite Inválido para Espécie Documento.",
+    u"60-Não Aceite Inválido para Espécie Documento.",
+    u"61-Banco/ Agência Cobrador Inválido.",
+    u"62-Limite Operacional Não Cadastrado.",
+    u"63-Título já em situação de protesto.",
+    u"64-Proibido alterar vencimento título descontado.",
+    u"65-Proibido informar nosso número p/ cod. carteira.",
+    u"66-Falta vencimento desconto-2.",
+    u"67-Data desconto-2 inválida.",
+    u"68-Data desconto-2 posterior ao vencimento.",
+    u"69-Falta valor desconto-2.",
+    u"70-Data vencimento desconto-2 inválida.",
+    u"71-IOC maior que valor do título.",
+    u"72-CEP não pertence ao Estado.",
+    u"73-Seu número já existente.",
+    u"74-Moeda Inválida para o tipo de Operação.",
+    u"75-Moeda inexistente.",
+    u"76-Nosso número/ dígito com erro.",
+    u"77-Dias vencidos superior ao prazo de devolução.",
+};
+constexpr int kPrimeiraColuna = 280;
+static_assert(std::size(kMotivosColuna) == 356 - kPrimeiraColuna + 1);
+
+// Document kinds of the remittance; any other kind goes as the title gives it.
+constexpr struct {
+  std::u16string_view especie, codigo;
+} kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"},
+};
+
+// --- Numbers ------------------------------------------------------------------------------------
+
+// The digits of a number the host typed (agency, account, nosso número), zero-filled to the width
+// the barcode gives it. Separators and leading zeros do not count; any other character, or more
+// digits than fit, is refused, since the barcode would then pay another account or title.
+std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16string_view nome) {
+  for (const char16_t c : texto)
+    if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.' || c == u'-' || c == u'/'))
+      throw Exception(Format(u"%s \"%s\" deve ter apenas dígitos para o código de barras do Banco do Nordeste",
+                             {nome, texto}));
+  std::u16string digitos = OnlyNumber(texto);
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (static_cast<int>(digitos.size()) > largura)
+    throw Exception(Format(u"%s \"%s\" tem mais de %d dígitos: não cabe no código de barras do Banco do Nordeste",
+                           {nome, texto, largura}));
+  return PadLeft(digitos, largura, u'0');
+}
+
+// The account digit as stored, in the one position the bank gives it: "0" when there is none. A
+// longer digit is refused rather than cut to its first character.
+std::u16string DigitoConta(const TZuvoCedente& c) {
+  const std::u16string& digito = c.ContaDigito();
+  if (digito.empty()) return u"0";
+  if (digito.size() > 1)
+    throw Exception(
+        Format(u"Dígito da conta \"%s\" inválido para o Banco do Nordeste: deve ter um caractere", {digito}));
+  return digito;
+}
+
+// The fine as a whole percentage: a fixed fine is turned into its share of the document value.
+int64_t PercentualMulta(const TZuvoTitulo& t) {
+  double percentual = t.PercentualMulta();
+  if (t.MultaValorFixo()) {
+    const double valor = t.ValorDocumento().ToDouble();
+    percentual = valor > 0 ? percentual * 100 / valor : 0;
+  }
+  return TruncFix(percentual);
+}
+
+// The wallet code of the detail, from the beneficiary's title characteristic and who issues.
+std::u16string CodigoCarteira(const TZuvoCedente& c) {
+  const bool bancoEmite = c.ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
+  switch (c.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: return bancoEmite ? u"1" : u"4";
+    case TZuvoCaracTitulo::tcVinculada: return bancoEmite ? u"2" : u"5";
+    default: return u"I";
+  }
+}
+
+}  // namespace
 
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 4;
@@ -10,6 +215,250 @@ TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoNordeste::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorFinal(8);
+  fpModulo->SetDocumento(ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoNordeste::CarteiraToTipoOperacao(const std::u16string& Carteira) {
+  if (Carteira == u"01" || Carteira == u"04") return u"21";
+  if (Carteira == u"02" || Carteira == u"05") return u"41";
+  if (Carteira == u"06") return u"31";
+  if (Carteira == u"I") return u"51";
+  return Carteira;
+}
+
+std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string digito = DigitoConta(c);
+  // The barcode holds digits only: a letter there could be neither printed nor typed.
+  if (digito[0] < u'0' || digito[0] > u'9')
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do Banco do Nordeste: deve "
+                           u"ser um dígito",
+                           {digito}));
+  // An operation type of another size would shift the digits after it.
+  const std::u16string operacao = CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
+  if (operacao.size() != 2 || OnlyNumber(operacao) != operacao)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
+                           u"4, 5, 6, I ou uma carteira de 2 dígitos",
+                           {ZuvoTitulo.Carteira()}));
+  return DigitosFixos(c.Agencia(), 4, u"Agência") + DigitosFixos(c.Conta(), 7, u"Conta") + digito +
+         DigitosFixos(ZuvoTitulo.NossoNumero(), 7, u"Nosso Número") + CalcularDigitoVerificador(ZuvoTitulo) +
+         operacao + u"000";
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoNordeste::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoNordeste::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u" / " + c.Conta() + u"-" + c.ContaDigito();
+}
+
+std::u16string TZuvoBancoNordeste::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  return CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 30, c.Agencia(), u"Agência")
+      .L(31, 32, u"00")
+      .NDigitos(33, 39, c.Conta(), u"Conta")
+      .A(40, 40, DigitoConta(c))
+      .Brancos(41, 46)
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"004")
+      .A(80, 94, u"B. DO NORDESTE")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+
+  std::u16string especie = t.EspecieDoc();
+  for (const auto& e : kEspecies)
+    if (e.especie == Trim(t.EspecieDoc())) especie = e.codigo;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 17)
+      .NDigitos(18, 21, c.Agencia(), u"Agência")
+      .L(22, 23, u"00")
+      .NDigitos(24, 30, c.Conta(), u"Conta")
+      .A(31, 31, DigitoConta(c))
+      .N(32, 33, PercentualMulta(t), u"Percentual de multa")
+      .Brancos(34, 37)
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
+      .N(70, 70, CalcularDigitoVerificador(t))
+      .L(71, 80, u"0000000000")
+      .L(81, 86, u"000000")
+      .Valor(87, 99, t.ValorDesconto(), u"Desconto")
+      .Brancos(100, 107)
+      .A(108, 108, CodigoCarteira(c))
+      .N(109, 110, TZuvoBancoHSBC::CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 146, u"0000000")
+      .Brancos(147, 147)
+      .A(148, 149, especie)
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .NDigitos(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
+      .NDigitos(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .N(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, s.Complemento())
+      // The postal code by its eight digits: as typed, a hyphen would push its last digit out.
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 391, mensagem)
+      .N(392, 393, t.DiasDeProtesto() < 1 ? 99 : t.DiasDeProtesto(), u"Dias de protesto")
+      .L(394, 394, u"0")
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+std::u16string TZuvoBancoNordeste::GerarRegistroTransacao240(TZuvoTitulo&) {
+  throw Exception(Format(u"%s não gera remessa CNAB 240: use CNAB400", {fpNome}));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
+  if (Coluna < kPrimeiraColuna || Coluna >= kPrimeiraColuna + static_cast<int>(std::size(kMotivosColuna))) return {};
+  return ZuvoStr(kMotivosColuna[Coluna - kPrimeiraColuna]);
+}
+
+void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(h, 47, 76));
+  const std::u16string agencia = Trim(LerCampo(h, 27, 30));
+  const std::u16string conta = Trim(LerCampo(h, 33, 39));
+  const std::u16string digitoConta = LerCampo(h, 40, 40);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113)));
+  if (LerCampo(h, 95, 96) != u"00") boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  if (LerCampo(h, 120, 121) != u"00") boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
+
+  // The beneficiary's document travels in the details; the first one tells it. A file without
+  // details has none, and then nothing is compared or replaced.
+  const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3);
+  const std::u16string inscricao = Trim(tipoInscricao == 11 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
+
+  ValidarDadosRetorno(agencia, conta, inscricao, false);
+
+  // Changed on a copy and replaced whole. The person kind first: it tells how the document is
+  // checked. A document that fails its check leaves the beneficiary's own; the payments are what
+  // the file is read for.
+  TZuvoCedente cedente = Cedente();
+  if (tipoInscricao == 1 || tipoInscricao == 11) cedente.SetTipoInscricao(TZuvoPessoa::pFisica);
+  if (tipoInscricao == 2 || tipoInscricao == 14) cedente.SetTipoInscricao(TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(nome);
+  if (!inscricao.empty()) {
+    try {
+      cedente.SetCNPJCPF(inscricao);
+    } catch (const Exception&) {
+    }
+  }
+  cedente.SetAgencia(agencia);
+  // The file carries no agency digit: the beneficiary's own stays unless the host reads the
+  // beneficiary from the file.
+  if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"0");
+  cedente.SetConta(conta);
+  cedente.SetContaDigito(digitoConta);
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    const bool liquidado = t.OcorrenciaOriginal().Tipo() == toRetornoLiquidado;
+
+    // A settled title carries its credit date in six of the flag columns.
+    for (int coluna = kPrimeiraColuna; coluna <= 356; ++coluna) {
+      if (liquidado && coluna >= 296 && coluna <= 301) continue;
+      if (LerCampo(linha, coluna, coluna) == u"1") t.DescricaoMotivoRejeicaoComando().Add(MotivoRejeicaoColuna(coluna));
+    }
+
+    if (LerCampo(linha, 111, 112) != u"00") t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    if (LerCampo(linha, 147, 148) != u"00") t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetNossoNumero(LerCampo(linha, 63, 69));
+    if (liquidado && LerInteiro(linha, 296, 301) != 0) t.SetDataCredito(LerData(linha, 296, 301, u"ddmmyy"));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoNordeste::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoNordeste::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoNordeste::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoNordeste::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return TZuvoBancoHSBC::TipoDoCodigoRemessa(CodOcorrencia);
 }
 
 }  // namespace tavro

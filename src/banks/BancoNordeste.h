@@ -1,5 +1,7 @@
 #pragma once
-// Banco do Nordeste, bank 004-3.
+// Banco do Nordeste, bank 004-3. The bank derives an operation type from the wallet, which is
+// printed and carried in the barcode; its CNAB 400 return tells rejections by flag columns rather
+// than reason codes. Remittance instruction codes and the reason table are HSBC's.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +10,38 @@ namespace tavro {
 class TZuvoBancoNordeste : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoNordeste(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // Modulo 11, weights 2 to 8, over the nosso número alone.
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The bank's two-character operation type of a wallet; a wallet without one is used as given.
+  static std::u16string CarteiraToTipoOperacao(const std::u16string& Carteira);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The layout has no CNAB 240 detail: such a remittance is refused rather than written without
+  // its titles.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  // The rejection text of a flag column (280 to 356) of the return detail; empty for any other.
+  static std::u16string MotivoRejeicaoColuna(int Coluna);
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // HSBC's reason table (the Bradesco family's); the return reader of this bank does not use it.
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 };
 
 }  // namespace tavro

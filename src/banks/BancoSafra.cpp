@@ -1,6 +1,327 @@
 #include "banks/BancoSafra.h"
 
+#include <algorithm>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoParcialmente},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoEntradaBorderoManual},
+    {18, toRetornoAlteracaoUsoCedente},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoTransferenciaCedente},
+    {23, toRetornoEncaminhadoACartorio},
+    {40, toRetornoBaixaPorProtesto},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {42, toRetornoRetiradoDeCartorio},
+    {43, toRetornoDespesaCartorio},
+    {44, toRetornoDebitoDiretoAutorizado},
+    {45, toRetornoDebitoDiretoNaoAutorizado},
+    {51, toRetornoRecebimentoInstrucaoAlterarValorTitulo},
+    {52, toRetornoAlteracaoDataEmissao},
+    {53, toRetornoAlteracaoEspecie},
+    {54, toRetornoAlteracaoSeuNumero},
+    {60, toRetornoEqualizacaoVendor},
+    {77, toRetornoRecebimentoInstrucaoAlterarJuros},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-ENTRADA CONFIRMADA"},
+    {3, u"03-ENTRADA REJEITADA"},
+    {4, u"04-TRANSFERÊNCIA DE CARTEIRA (ENTRADA)"},
+    {5, u"05-TRANSFERÊNCIA DE CARTEIRA (BAIXA)"},
+    {6, u"06-LIQUIDAÇÃO NORMAL"},
+    {7, u"07-LIQUIDAÇÃO PARCIAL"},
+    {9, u"09-BAIXADO AUTOMATICAMENTE"},
+    {10, u"10-BAIXADO CONFORME INSTRUÇÕES"},
+    {11, u"11-TÍTULOS EM SER (PARA ARQUIVO MENSAL)"},
+    {12, u"12-ABATIMENTO CONCEDIDO"},
+    {13, u"13-ABATIMENTO CANCELADO"},
+    {14, u"14-VENCIMENTO ALTERADO"},
+    {15, u"15-LIQUIDAÇÃO EM CARTÓRIO"},
+    {16, u"16-BAIXADO POR ENTREGA FRANCO DE PAGAMENTO"},
+    {17, u"17-ENTRADA POR BORDERO MANUAL"},
+    {18, u"18-ALTERACAO DE USO DO CEDENTE"},
+    {19, u"19-CONFIRMAÇÃO DE INSTRUÇÃO DE PROTESTO"},
+    {20, u"20-CONFIRMAÇÃO DE SUSTAR PROTESTO"},
+    {21, u"21-TRANSFERÊNCIA DE CEDENTE"},
+    {23, u"23-TÍTULO ENVIADO A CARTÓRIO"},
+    {40, u"40-BAIXA DE TÍTULO PROTESTADO"},
+    {41, u"41-LIQUIDAÇÃO DE TÍTULO BAIXADO"},
+    {42, u"42-TÍTULO RETIRADO DO CARTÓRIO"},
+    {43, u"43-DESPESA DE CARTÓRIO"},
+    {44, u"44-ACEITE DO TÍTULO DDA PELO SACADO"},
+    {45, u"45-NÃO ACEITE DO TÍTULO DDA PELO SACADO"},
+    {51, u"51-VALOR DO TÍTULO ALTERADO"},
+    {52, u"52-ACERTO DE DATA DE EMISSAO"},
+    {53, u"53-ACERTO DE COD ESPECIE DOCTO"},
+    {54, u"54-ALTERACAO DE SEU NUMERO"},
+    {60, u"60-EQUALIZACAO VENDOR"},
+    {77, u"77-ALT. INSTR. COBR. - JUROS"},
+};
+
+// Instruction codes of the CNAB 400 remittance; the detail writes them back by kind.
+constexpr CodigoTipo kRemessa400[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarExclusivoCliente},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {11, toRemessaNaoCobrarJurosMora},
+    {16, toRemessaCobrarJurosMora},
+    {31, toRemessaAlterarValorTitulo},
+};
+
+// Movement codes of the CNAB 240 segments; any other kind registers the title ("01").
+constexpr CodigoTipo kMovimento240[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {10, toRemessaConcederDesconto},
+    {11, toRemessaCancelarDesconto},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtesto},
+    {8, toRemessaAlterarNumeroControle},
+    {7, toRemessaAlterarControleParticipante},
+    {98, toRemessaNaoProtestar},
+    {31, toRemessaAlterarOutrosDados},
+};
+
+// --- Rejection reasons --------------------------------------------------------------------------
+
+// The bank's reasons in the Safra layout's spelling (upper case, accented) and in the
+// Safra-Bradesco one (title case, unaccented). Reasons without a row read as unknown reasons.
+struct Motivo {
+  int codigo;
+  const char16_t* safra;
+  const char16_t* safraBradesco;
+};
+
+constexpr Motivo kMotivos[] = {
+    {1, u"001-MOEDA INVÁLIDA", u"001-Moeda Invalida"},
+    {4, u"004-TIPO DE IOF. INVÁLIDO PARA CPBRANÇA DE SEGUROS",
+     u"004-Tipo de IOF Invalido para Cobranca de Seguros"},
+    {8, u"008-VALOR JUROS AO DIA MAIOR QUE 5% DO VALOR DO TÍTULO",
+     u"008-Valor Juros ao Dia Maior que 5% do Valor do Titulo"},
+    {12, u"012-CEP DE CIDADE INEXISTENTE", u"012-CEP de Cidade Inexistente"},
+    {13, u"013 - CEP FORA DE FAIXA DA CIDADE", u"013-CEP Fora de Faixa da Cidade"},
+    {16, u"016 - CEP NÃO CONSTA NA TABELA SAFRA", u"016-CEP Nao Consta na Tabela Safra"},
+    {28, u"028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO", u"028-Nosso Numero Nao Numerico ou Zerado"},
+    {29, u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO", u"029-Nosso Numero com Digito de Controle Errado"},
+    {42, u"042 - ESPÉCIE DE TÍTULO INVÁLIDO", u"042-Especie de Titulo Invalido"},
+    {63, u"063 - Carteira inválida para Cobrança Direta", u"063-Carteira Invalida para Cobranca Direta"},
+    {80, u"080 - TÍTULO JÁ Baixado", u"080-Titulo Ja Baixado"},
+    {99, u"099 - INCLUSÃO DE TERCEIRA MOEDA INVÁLIDA", u"099-Inclusao de Terceira Moeda Invalida"},
+    {115, u"115 - ESPÉCIE DOC INVÁLIDO PARA MODAL/RAMO DE ATIVIDADE (RESERVADO CTO)",
+     u"115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"},
+};
+
+const Motivo* MotivoDe(int codigo) {
+  const auto it = std::find_if(std::begin(kMotivos), std::end(kMotivos), [codigo](const Motivo& m) {
+    return m.codigo == codigo;
+  });
+  return it == std::end(kMotivos) ? nullptr : it;
+}
+
+// --- Record field helpers -----------------------------------------------------------------------
+
+std::u16string Inscricao240(TZuvoPessoa pessoa) {
+  switch (pessoa) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    case TZuvoPessoa::pOutras: return u"9";
+    // A person of no kind has no inscription, as a guarantor without document.
+    default: return u"0";
+  }
+}
+
+// The document kind of the CNAB 240 segment P: a known abbreviation, or one of the bank's codes.
+std::u16string Especie240(const TZuvoTitulo& t) {
+  static constexpr std::u16string_view kSiglas[][2] = {{u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"},
+                                                      {u"NR", u"13"}, {u"RC", u"17"}, {u"AP", u"20"},
+                                                      {u"CH", u"97"}, {u"ND", u"98"}};
+  const std::u16string sigla = Trim(t.EspecieDoc());
+  for (const auto& s : kSiglas) {
+    if (sigla == s[0]) return std::u16string(s[1]);
+  }
+  for (const auto& s : kSiglas) {
+    if (t.EspecieDoc() == s[1]) return std::u16string(s[1]);
+  }
+  throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
+}
+
+// The document kind of the CNAB 400 detail: a known abbreviation, or the title's own code.
+std::u16string Especie400(const TZuvoTitulo& t) {
+  static constexpr std::u16string_view kSiglas[][2] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
+  const std::u16string sigla = Trim(t.EspecieDoc());
+  for (const auto& s : kSiglas) {
+    if (sigla == s[0]) return std::u16string(s[1]);
+  }
+  // A longer kind cut to two characters would be another kind.
+  if (t.EspecieDoc().size() > 2)
+    throw Exception(Format(u"Espécie de documento \"%s\" inválida para o Banco Safra: deve ter até 2 caracteres",
+                           {t.EspecieDoc()}));
+  return t.EspecieDoc();
+}
+
+// A line of the title's message; empty past its last line.
+std::u16string LinhaMensagem(const TZuvoTitulo& t, int i) {
+  return i < t.Mensagem().Count() ? t.Mensagem()[i] : std::u16string();
+}
+
+}  // namespace
+
+// --- Shared with the Safra-Bradesco layout ------------------------------------------------------
+
+namespace safra {
+
+std::u16string Digitos(const std::u16string& texto, int tamanho, const char16_t* nome) {
+  std::u16string digitos = OnlyNumber(texto);
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (static_cast<int>(digitos.size()) > tamanho)
+    throw Exception(
+        Format(u"%s \"%s\" tem mais dígitos do que os %d aceitos pelo Banco Safra", {nome, texto, tamanho}));
+  return PadLeft(digitos, tamanho, u'0');
+}
+
+std::u16string NossoNumero9(const TZuvoTitulo& titulo) {
+  std::u16string digitos = OnlyNumber(titulo.NossoNumero());
+  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
+  if (digitos.size() > 9)
+    throw Exception(Format(u"Nosso Número \"%s\" inválido para o Banco Safra: deve ter até 9 dígitos",
+                           {titulo.NossoNumero()}));
+  return PadLeft(digitos, 9, u'0');
+}
+
+std::u16string Um(const std::u16string& texto, int posicao, const char16_t* nome, const char16_t* vazio) {
+  const std::u16string valor = Trim(texto);
+  if (valor.empty()) return vazio;
+  if (valor.size() > 1)
+    throw Exception(Format(u"%s \"%s\" não cabe na posição %d do registro (1 caractere)", {nome, texto, posicao}));
+  return valor;
+}
+
+std::u16string Instrucao2(const std::u16string& instrucao, int ini, const char16_t* nome) {
+  const std::u16string codigo = Trim(instrucao);
+  if (codigo.size() > 2 || OnlyNumber(codigo) != codigo)
+    throw Exception(Format(u"%s \"%s\" não cabe nas posições %d a %d do registro (2 dígitos)",
+                           {nome, instrucao, ini, ini + 1}));
+  return PadLeft(codigo, 2, u'0');
+}
+
+std::u16string CEP8(const TZuvoSacado& sacado) {
+  const std::u16string digitos = OnlyNumber(sacado.CEP());
+  if (digitos.size() > 8)
+    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {sacado.CEP()}));
+  return digitos.empty() ? std::u16string() : PadLeft(digitos, 8, u'0');
+}
+
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+void GerarHeader400(TZuvoBancoClass& banco, int NumeroRemessa, TStringList& ARemessa,
+                    const std::function<void(TRegistro&)>& empresa) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA");
+  empresa(r);
+  r.Brancos(41, 46)
+      .A(47, 76, banco.Cedente().NomeCedente())
+      .L(77, 79, u"422")
+      .A(80, 94, u"BANCO SAFRA")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 391)
+      .N(392, 394, NumeroRemessa, u"Número da remessa")
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void GerarTrailer400(int quantidade, Currency total, int NumeroRemessa, TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9")
+      .Brancos(2, 368)
+      .N(369, 376, quantidade, u"Quantidade de títulos")
+      .Valor(377, 391, total, u"Valor total dos títulos")
+      .N(392, 394, NumeroRemessa, u"Número da remessa")
+      .N(395, 400, int64_t{ARemessa.Count()} + 1, u"Sequência do registro");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+const std::u16string* PrimeiroDetalhe400(TStringList& ARetorno) {
+  for (int i = 1; i < ARetorno.Count(); ++i)
+    if (LerCampo(ARetorno[i], 1, 1) == u"1") return &ARetorno[i];
+  return nullptr;
+}
+
+void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
+  TZuvoTitulo& t = titulo;
+  t.SetSeuNumero(LerCampo(linha, 38, 62));
+  t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+  banco.DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+  // Dates of zeros, blanks or no date at all leave the new title without one.
+  if (const TDateTime data = LerData(linha, 111, 116, u"ddmmyy"); data != 0) t.SetDataOcorrencia(data);
+  if (const TDateTime data = LerData(linha, 147, 152, u"ddmmyy"); data != 0) t.SetVencimento(data);
+  t.SetValorDocumento(LerValor(linha, 153, 165));
+  t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+  t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+  t.SetValorIOF(LerValor(linha, 215, 227));
+  t.SetValorAbatimento(LerValor(linha, 228, 240));
+  t.SetValorDesconto(LerValor(linha, 241, 253));
+  t.SetValorRecebido(LerValor(linha, 254, 266));
+  t.SetValorMoraJuros(LerValor(linha, 267, 279));
+  t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+  // The wallet first: the maximum size of the nosso número may depend on it.
+  t.SetCarteira(LerCampo(linha, 108, 108));
+  t.SetNossoNumero(LerCampo(linha, 63, 71));
+  if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) t.SetDataCredito(data);
+}
+
+const char16_t* MotivoSafra(int motivo) {
+  const Motivo* m = MotivoDe(motivo);
+  return m ? m->safra : nullptr;
+}
+
+const char16_t* MotivoSafraBradesco(int motivo) {
+  const Motivo* m = MotivoDe(motivo);
+  return m ? m->safraBradesco : nullptr;
+}
+
+std::u16string MotivoDesconhecido(int motivo) { return IntToStrZero(motivo, 3) + ZuvoStr(u" - Outros Motivos"); }
+
+}  // namespace safra
 
 TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 422;
@@ -12,6 +333,561 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoMaximoNossoNum = 9;
   fpLayoutVersaoArquivo = 87;
   fpLayoutVersaoLote = 45;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoSafra::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  // This bank writes 1 where modulo 11 leaves nothing and 0 where it leaves 1.
+  switch (fpModulo->ModuloFinal()) {
+    case 0: return u"1";
+    case 1: return u"0";
+    default: return IntToStr(11 - fpModulo->ModuloFinal());
+  }
+}
+
+std::u16string TZuvoBancoSafra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string digito = Trim(c.ContaDigito()).empty() ? u"0" : Trim(c.ContaDigito());
+  if (digito.size() != 1 || OnlyNumber(digito) != digito)
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do Banco Safra: deve ter 1 "
+                           u"dígito",
+                           {c.ContaDigito()}));
+  return u"7" + safra::Digitos(c.Agencia(), 5, u"Agência") + safra::Digitos(c.Conta(), 8, u"Conta") + digito +
+         safra::NossoNumero9(ZuvoTitulo) + u"2";
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSafra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return safra::NossoNumero9(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoSafra::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return safra::Digitos(c.Agencia(), 5, u"Agência") + u" / " + safra::Digitos(c.Conta(), 8, u"Conta") +
+         PadLeft(c.ContaDigito(), 1, u'0');
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoSafra::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  safra::GerarHeader400(*this, NumeroRemessa, ARemessa, [&c](TRegistro& r) {
+    r.NDigitos(27, 31, c.Agencia(), u"Agência")
+        .NDigitos(32, 39, c.Conta(), u"Conta")
+        .N(40, 40, safra::Um(c.ContaDigito(), 40, u"Dígito da conta", u"0"));
+  });
+  // A new file: its details are counted and summed from here.
+  FNumeroRemessa = NumeroRemessa;
+  fpQtdRegsCobranca = 0;
+  fpVlrRegsCobranca = Currency();
+}
+
+void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  const CodigoTipo* instrucao = PorTipo(kRemessa400, t.OcorrenciaOriginal().Tipo());
+  const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
+  const int64_t instrucao3 = StrToInt64Def(Trim(t.Instrucao3()), 0);
+  const std::u16string instrucao1 = safra::Instrucao2(t.Instrucao1(), 157, u"Instrução 1");
+  const std::u16string instrucao2 =
+      instrucao3 < 1 ? safra::Instrucao2(t.Instrucao2(), 159, u"Instrução 2") : std::u16string(u"10");
+  // The fine goes in the place of the abatement only when an instruction asks for it.
+  const bool multa = codigoInstrucao == u"01" && t.PercentualMulta() > 0 &&
+                     (Copy(t.Instrucao1(), 1, 2) == u"16" || Copy(t.Instrucao2(), 1, 2) == u"16");
+  const std::u16string tipoSacado = s.Pessoa() == TZuvoPessoa::pFisica    ? u"01"
+                                    : s.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
+                                                                           : u"03";
+  const std::u16string cep = safra::CEP8(s);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(18, 22, c.Agencia(), u"Agência")
+      .NDigitos(23, 30, c.Conta(), u"Conta")
+      .N(31, 31, safra::Um(c.ContaDigito(), 31, u"Dígito da conta", u"0"))
+      .Brancos(32, 37)
+      .A(38, 62, t.SeuNumero())
+      .N(63, 71, safra::NossoNumero9(t))
+      .Brancos(72, 85);
+  if (t.DataMoraJuros() > 0)
+    r.Data(86, 91, t.DataMoraJuros(), u"ddmmyy");
+  else
+    r.Brancos(86, 91);
+  r.Brancos(92, 101)
+      .L(102, 102, u"0")
+      .L(103, 104, u"00")
+      .Brancos(105, 105)
+      .N(106, 107, instrucao3, u"Instrução 3")
+      .A(108, 108, safra::Um(t.Carteira(), 108, u"Carteira"))
+      .L(109, 110, codigoInstrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, ZuvoBanco()->Numero(), u"Número do banco")
+      .L(143, 147, u"00000")
+      .Direita(148, 149, Especie400(t))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atNao ? u"N" : u"A")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, instrucao1)
+      .L(159, 160, instrucao2)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, t.DataDesconto(), u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF");
+  if (multa)
+    r.L(206, 211, DefineDataMulta(t, u"ddmmyy"))
+        .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
+        .Zeros(216, 218);
+  else
+    r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
+  r.L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 324, s.Bairro())
+      .Brancos(325, 326)
+      .A(327, 334, cep)
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.Avalista())
+      .Brancos(382, 388)
+      .L(389, 391, u"422")
+      .N(392, 394, FNumeroRemessa, u"Número da remessa")
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(std::move(r).Texto());
+  ++fpQtdRegsCobranca;
+  fpVlrRegsCobranca += t.ValorDocumento();
+}
+
+void TZuvoBancoSafra::GerarRegistroTrailler400(TStringList& ARemessa) {
+  safra::GerarTrailer400(fpQtdRegsCobranca, fpVlrRegsCobranca, FNumeroRemessa, ARemessa);
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const TDateTime agora = Now();
+  const TDateTime credito = ZuvoBoleto().DataCreditoLanc();
+  const std::u16string inscricao = DefineTipoInscricao();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(33, 52, c.CodigoCedente(), u"Código do cedente")
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .A(58, 58, safra::Um(c.AgenciaDigito(), 58, u"Dígito da agência"))
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .A(71, 71, safra::Um(c.ContaDigito(), 71, u"Dígito da conta"))
+      .Brancos(72, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"BANCO SAFRA S/A")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do layout do arquivo")
+      .L(167, 171, u"01600")
+      .Brancos(172, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(34, 53, c.CodigoCedente(), u"Código do cedente")
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .A(59, 59, safra::Um(c.AgenciaDigito(), 59, u"Dígito da agência"))
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .A(72, 72, safra::Um(c.ContaDigito(), 72, u"Dígito da conta"))
+      .Brancos(73, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Data(200, 207, credito, u"ddmmyyyy")
+      .Brancos(208, 240);
+
+  std::u16string texto = UpperCase(std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto());
+  // A new batch: its segments, titles and values are counted from here.
+  FNumeroRemessa = NumeroRemessa;
+  fpQtdRegsLote = 0;
+  FQuantidadeCobrancaSimples = FQuantidadeCobrancaVinculada = 0;
+  FQuantidadeCobrancaCaucionada = FQuantidadeCobrancaDescontada = 0;
+  FValorCobrancaSimples = FValorCobrancaVinculada = Currency();
+  FValorCobrancaCaucionada = FValorCobrancaDescontada = Currency();
+  return texto;
+}
+
+std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const std::u16string especie = Especie240(t);
+  const CodigoTipo* mov = PorTipo(kMovimento240, t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = mov ? IntToStrZero(mov->codigo, 2) : u"01";
+
+  // The batch trailer counts and sums titles by these kinds only; a title of another would be
+  // sent under a kind it is not, or left out of the sums.
+  int* quantidade = nullptr;
+  Currency* total = nullptr;
+  const char16_t* carac = nullptr;
+  switch (c.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples:
+      carac = u"1", quantidade = &FQuantidadeCobrancaSimples, total = &FValorCobrancaSimples;
+      break;
+    case TZuvoCaracTitulo::tcVinculada:
+      carac = u"5", quantidade = &FQuantidadeCobrancaVinculada, total = &FValorCobrancaVinculada;
+      break;
+    case TZuvoCaracTitulo::tcCaucionada:
+      carac = u"3", quantidade = &FQuantidadeCobrancaCaucionada, total = &FValorCobrancaCaucionada;
+      break;
+    case TZuvoCaracTitulo::tcDescontada:
+      carac = u"4", quantidade = &FQuantidadeCobrancaDescontada, total = &FValorCobrancaDescontada;
+      break;
+    default:
+      throw Exception(ZuvoStr(u"Característica do título não aceita pelo Banco Safra: use Simples, Vinculada, "
+                              u"Caucionada ou Descontada"));
+  }
+
+  std::u16string tipoDesconto;
+  switch (t.TipoDesconto()) {
+    case tdNaoConcederDesconto: tipoDesconto = u"0"; break;
+    case tdValorFixoAteDataInformada: tipoDesconto = u"1"; break;
+    case tdPercentualAteDataInformada: tipoDesconto = u"2"; break;
+    default:
+      throw Exception(ZuvoStr(u"Tipo de desconto não aceito pelo Banco Safra: use valor fixo ou percentual até a "
+                              u"data informada"));
+  }
+
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoJuros = !juros ? u"3" : t.CodigoMora().empty() ? u"1" : t.CodigoMora();
+  const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
+
+  // The protest instruction the title keeps once its segments are written.
+  std::u16string instrucao1 = u"3";
+  int64_t diasProtesto = 0;
+  if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
+    const std::u16string codigo = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
+    instrucao1 = MatchText(t.Instrucao1(), {u"1", u"2", u"4", u"5", u"8", u"9"}) ? t.Instrucao1() : codigo;
+    diasProtesto = t.DiasDeProtesto();
+  }
+  const int64_t diasBaixa = t.DataBaixa() > 0 ? DaysBetween(t.DataBaixa(), t.Vencimento()) : 0;
+
+  // Every segment opens the same way, numbered across the whole batch.
+  int sequencia = fpQtdRegsLote;
+  auto segmento = [&](const char16_t* letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero, u"Número do banco")
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++sequencia, u"Sequência do registro no lote")
+        .L(14, 14, letra)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u"P");
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .A(23, 23, safra::Um(c.AgenciaDigito(), 23, u"Dígito da agência"))
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .A(36, 36, safra::Um(c.ContaDigito(), 36, u"Dígito da conta"))
+      .Brancos(37, 37)
+      .A(38, 57, t.NossoNumero())
+      .A(58, 58, safra::Um(t.Carteira(), 58, u"Carteira"))
+      .L(59, 59, c.TipoCarteira() == TZuvoTipoCarteira::tctRegistrada ? u"1" : u"2")
+      .L(60, 60, DefineTipoDocumento())
+      .L(61, 61, carac)
+      .L(62, 62, u"2")
+      .A(63, 77, t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .NDigitos(101, 105, c.Agencia(), u"Agência")
+      .Brancos(106, 106)
+      .L(107, 108, especie)
+      .A(109, 109, DefineAceite(t))
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .A(118, 118, safra::Um(codigoJuros, 118, u"Código de juros"))
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
+      .L(142, 142, tipoDesconto)
+      .Data(143, 150, dataDesconto, u"ddmmyyyy")
+      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero())
+      .A(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"))
+      .N(222, 223, diasProtesto, u"Dias de protesto")
+      .A(224, 224, safra::Um(t.Instrucao2(), 224, u"Instrução 2"))
+      .N(225, 227, diasBaixa, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+  std::u16string texto = std::move(p).Texto();
+
+  if (movimento == u"01") {
+    const std::u16string cep = PadLeft(safra::CEP8(s), 8, u'0');
+    TRegistro q = segmento(u"Q");
+    q.L(18, 18, Inscricao240(s.Pessoa()))
+        .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+        .A(34, 73, Trim(s.NomeSacado()))
+        .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+        .A(114, 128, Trim(s.Bairro()))
+        .N(129, 133, Copy(cep, 1, 5))
+        .N(134, 136, Copy(cep, 6, 3))
+        .A(137, 151, Trim(s.Cidade()))
+        .A(152, 153, s.UF())
+        .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : Inscricao240(avalista.Pessoa()))
+        .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .A(170, 209, avalista.NomeAvalista())
+        .N(210, 212, fpNumero, u"Número do banco")
+        .A(213, 232, t.NossoNumero())
+        .Brancos(233, 240);
+
+    const bool multa = t.PercentualMulta() > 0;
+    TRegistro r = segmento(u"R");
+    r.L(18, 18, u"0")
+        .Zeros(19, 26)
+        .Zeros(27, 41)
+        .L(42, 42, u"0")
+        .Zeros(43, 50)
+        .Zeros(51, 65)
+        .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+        .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+        .N(75, 89, multa ? safra::Centesimos(t.PercentualMulta()) : 0, u"Multa")
+        .Brancos(90, 99)
+        .A(100, 139, LinhaMensagem(t, 0))
+        .A(140, 179, LinhaMensagem(t, 1))
+        .Brancos(180, 240);
+    texto += u"\r\n" + std::move(q).Texto() + u"\r\n" + std::move(r).Texto();
+  }
+
+  // Only a title whose segments were all written counts in the batch and takes its instruction.
+  fpQtdRegsLote = sequencia;
+  ++*quantidade;
+  *total += t.ValorDocumento();
+  t.SetInstrucao1(instrucao1);
+  return texto;
+}
+
+std::u16string TZuvoBancoSafra::GerarRegistroTrailler240(TStringList&) {
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, int64_t{fpQtdRegsLote} + 2, u"Quantidade de registros do lote")
+      .N(24, 29, FQuantidadeCobrancaSimples, u"Quantidade de títulos em cobrança simples")
+      .Valor(30, 46, FValorCobrancaSimples, u"Valor dos títulos em cobrança simples")
+      .N(47, 52, FQuantidadeCobrancaVinculada, u"Quantidade de títulos em cobrança vinculada")
+      .Valor(53, 69, FValorCobrancaVinculada, u"Valor dos títulos em cobrança vinculada")
+      .N(70, 75, FQuantidadeCobrancaCaucionada, u"Quantidade de títulos em cobrança caucionada")
+      .Valor(76, 92, FValorCobrancaCaucionada, u"Valor dos títulos em cobrança caucionada")
+      .N(93, 98, FQuantidadeCobrancaDescontada, u"Quantidade de títulos em cobrança descontada")
+      .Valor(99, 115, FValorCobrancaDescontada, u"Valor dos títulos em cobrança descontada")
+      .Brancos(116, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, int64_t{fpQtdRegsLote} + 4, u"Quantidade de registros do arquivo")
+      .L(30, 35, u"000000")
+      .Brancos(36, 240);
+
+  return std::move(lote).Texto() + u"\r\n" + std::move(arquivo).Texto();
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string empresa = Trim(LerCampo(h, 27, 40));
+  const std::u16string nome = Trim(LerCampo(h, 47, 76));
+
+  // The beneficiary's agency, account and document travel in the details; the first one tells
+  // them. A file without details leaves the beneficiary as it was.
+  const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
+  std::u16string agencia, conta;
+  if (d) {
+    agencia = Trim(LerCampo(*d, 18, 22));
+    conta = Trim(LerCampoTamanho(*d, 23, fpAOwner->TamanhoConta()));
+  }
+  ValidarDadosRetorno(agencia, conta);
+
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
+
+  // Changed on a copy and replaced whole, once everything the file gives has been taken.
+  TZuvoCedente cedente = Cedente();
+  if (d) cedente.SetTipoInscricao(LerInteiro(*d, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (leCedente) {
+    // A document that fails its validation is left as it was: the payments the file reports are
+    // what it is read for.
+    if (d) {
+      try {
+        cedente.SetCNPJCPF(LerCampo(*d, 4, 17));
+      } catch (const Exception&) {
+      }
+    }
+    cedente.SetCodigoCedente(empresa);
+    cedente.SetNomeCedente(nome);
+    if (d) {
+      cedente.SetAgencia(agencia);
+      // The agency field carries the agency's check digit in its last position.
+      cedente.SetAgenciaDigito(Trim(LerCampo(*d, 22, 22)));
+      cedente.SetConta(conta);
+      cedente.SetContaDigito(LerCampo(*d, 31, 31));
+    }
+  }
+  Cedente() = cedente;
+
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    safra::LerDetalhe400(*this, t, linha);
+    t.SetEspecieDoc(LerCampo(linha, 174, 175));
+    if (LerInteiro(linha, 109, 110) == 3) {
+      // A blank reason reads as zeros, like every blank code.
+      std::u16string motivo = LerCampo(linha, 105, 107);
+      if (Trim(motivo).empty()) motivo = u"000";
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(
+          CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, static_cast<int>(LerInteiro(motivo, 1, 3))));
+    }
+  }
+}
+
+void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string documento = OnlyNumber(LerCampo(h, 19, 32));
+  ValidarDadosRetorno({}, {}, documento);
+
+  if (boleto.LeCedenteRetorno()) {
+    // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was.
+    // The person kind comes first, since it tells whether the document is checked as CPF or CNPJ.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(LerInteiro(h, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(Trim(LerCampo(h, 73, 102)));
+    cedente.SetCNPJCPF(documento);
+    cedente.SetConvenio(Trim(RemoveZerosEsquerda(LerCampo(h, 33, 41))));
+    cedente.SetAgencia(Trim(LerCampo(h, 53, 57)));
+    cedente.SetAgenciaDigito(Trim(LerCampo(h, 58, 58)));
+    cedente.SetConta(Trim(LerCampo(h, 59, 70)));
+    cedente.SetContaDigito(Trim(LerCampo(h, 71, 71)));
+    Cedente() = cedente;
+  }
+
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.ListadeBoletos().Clear();
+
+  // A segment T opens a title and the U after it completes it; a U without its T, and segments
+  // of other kinds, have nothing here to fill.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& l = ARetorno[i];
+    if (LerCampo(l, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(l, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      DefineOcorrenciaRetorno(t, LerCampo(l, 16, 17));
+      t.SetCarteira(LerCampo(l, 58, 58));
+      t.SetNossoNumero(LerCampoTamanho(l, 38, fpTamanhoMaximoNossoNum));
+      t.SetNumeroDocumento(LerCampo(l, 59, 73));
+      if (const TDateTime data = LerData(l, 74, 81, u"ddmmyyyy"); data != 0) t.SetVencimento(data);
+      t.SetValorDocumento(LerValor(l, 82, 96));
+      t.SetSeuNumero(LerCampo(l, 106, 130));
+      t.SetValorDespesaCobranca(LerValor(l, 199, 213));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int ini = 214; ini <= 222; ini += 2) {
+        const std::u16string motivo = LerCampo(l, ini, ini + 1);
+        if (Trim(motivo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 2))));
+      }
+    } else if (segmento == u"U" && titulo != nullptr) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorMoraJuros(LerValor(l, 18, 32));
+      t.SetValorDesconto(LerValor(l, 33, 47));
+      t.SetValorAbatimento(LerValor(l, 48, 62));
+      t.SetValorIOF(LerValor(l, 63, 77));
+      t.SetValorPago(LerValor(l, 78, 92));
+      t.SetValorRecebido(LerValor(l, 93, 107));
+      t.SetValorOutrasDespesas(LerValor(l, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(l, 123, 137));
+      if (const TDateTime data = LerData(l, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);
+      if (const TDateTime data = LerData(l, 146, 153, u"ddmmyyyy"); data != 0) t.SetDataCredito(data);
+    }
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoSafra::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoSafra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoSafra::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoSafra::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (TipoOcorrencia != toRetornoRegistroRecusado) return {};
+  const char16_t* texto = safra::MotivoSafra(CodMotivo);
+  return texto ? ZuvoStr(texto) : safra::MotivoDesconhecido(CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa400, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

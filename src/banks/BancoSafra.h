@@ -1,13 +1,110 @@
 #pragma once
-// Banco Safra, bank 422-7.
+// Banco Safra, bank 422-7. The base class's barcode assembly and digitable line serve this bank
+// with its own free field; the layout writes and reads both file families itself. Its CNAB 400
+// family is shared with the Safra-Bradesco layout, whose files go to Safra too: the pieces both
+// write and read alike live in namespace safra below.
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/bancoclass.h"
 
 namespace tavro {
 
+class TRegistro;
+class TZuvoSacado;
+
 class TZuvoBancoSafra : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoSafra(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  // Starts a new batch: sequence, counts and totals of this remittance begin at zero.
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  // Sets the title's Instrucao1 to the protest code it writes.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // Only refused registrations have reasons; any other kind answers empty text.
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+ private:
+  // The remittance number of the file being written, carried by its CNAB 400 records.
+  int FNumeroRemessa = 0;
+  // Titles and their total value per collection kind in the CNAB 240 batch being written; the
+  // segments of the batch are counted in fpQtdRegsLote.
+  int FQuantidadeCobrancaSimples = 0;
+  int FQuantidadeCobrancaVinculada = 0;
+  int FQuantidadeCobrancaCaucionada = 0;
+  int FQuantidadeCobrancaDescontada = 0;
+  Currency FValorCobrancaSimples;
+  Currency FValorCobrancaVinculada;
+  Currency FValorCobrancaCaucionada;
+  Currency FValorCobrancaDescontada;
 };
+
+// Pieces shared by the Safra and Safra-Bradesco layouts: the Safra CNAB 400 file family, which
+// both write and read since Safra receives the files of both, the bank's rejection reasons and the
+// field rules their records share.
+namespace safra {
+
+// Appends the upper-cased CNAB 400 header; `empresa` writes positions 27 to 40, where each layout
+// names the beneficiary its own way.
+void GerarHeader400(TZuvoBancoClass& banco, int NumeroRemessa, TStringList& ARemessa,
+                    const std::function<void(TRegistro&)>& empresa);
+// Appends the CNAB 400 trailer with the detail count and value total of the file.
+void GerarTrailer400(int quantidade, Currency total, int NumeroRemessa, TStringList& ARemessa);
+// The first detail of a CNAB 400 return file, where the beneficiary's agency, account and document
+// travel; nullptr for a file without details.
+const std::u16string* PrimeiroDetalhe400(TStringList& ARetorno);
+// The fields every CNAB 400 return detail carries in the same columns; reasons and document kind
+// are each layout's own.
+void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha);
+
+// Texts of the bank's rejection reasons in each layout's spelling; nullptr for a reason without
+// text, which then reads as MotivoDesconhecido.
+const char16_t* MotivoSafra(int motivo);
+const char16_t* MotivoSafraBradesco(int motivo);
+std::u16string MotivoDesconhecido(int motivo);
+
+// The digits of an agency, account or code typed by the host, zero-filled to `tamanho`.
+// Punctuation and leading zeros do not count; more significant digits than fit are refused, since
+// any cut would name another account.
+std::u16string Digitos(const std::u16string& texto, int tamanho, const char16_t* nome);
+// The nosso número in the nine digits both layouts give it.
+std::u16string NossoNumero9(const TZuvoTitulo& titulo);
+// A one-position field: the trimmed value, `vazio` when there is none; a longer value is refused
+// rather than cut to its first character.
+std::u16string Um(const std::u16string& texto, int posicao, const char16_t* nome, const char16_t* vazio = u" ");
+// A two-digit instruction code typed by the host: blank reads 00; anything longer or with letters
+// would reach the bank as another instruction.
+std::u16string Instrucao2(const std::u16string& instrucao, int ini, const char16_t* nome);
+// The payer's postal code as its eight digits (a lost leading zero put back); empty without one.
+std::u16string CEP8(const TZuvoSacado& sacado);
+// A rate or amount held as a plain number, in hundredths, exact halves to the even value.
+int64_t Centesimos(double valor);
+
+}  // namespace safra
 
 }  // namespace tavro

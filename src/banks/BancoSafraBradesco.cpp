@@ -1,6 +1,119 @@
 #include "banks/BancoSafraBradesco.h"
 
+#include "banks/BancoSafra.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoParcialmente},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoBaixadoFrancoPagamento},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {40, toRetornoBaixaPorProtesto},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {42, toRetornoRetiradoDeCartorio},
+    {43, toRetornoDespesasProtesto},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidacao Normal"},
+    {7, u"07-Liquidacao Parcial"},
+    {9, u"09-Baixado Automaticamente"},
+    {10, u"10-Baixado Conforme Instrucoes"},
+    {11, u"11-Titulos em Ser (Para Arquivo Mensal)"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidacao em Cartorio"},
+    {16, u"16-Baixado por Entrega Franco de Pagamento"},
+    {19, u"19-Confirmacao de Instrucao de Protesto"},
+    {20, u"20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {23, u"23-Titulo Enviado a Cartorio"},
+    {40, u"40-Baixa de Titulo Protestado"},
+    {41, u"41-Liquidacao de Titulo Baixado"},
+    {42, u"42-Titulo Retirado do Cartorio"},
+    {43, u"43-Despesa de Cartorio"},
+};
+
+// Instruction codes a remittance may carry, read back by code.
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {8, toRemessaAlterarSeuNumero},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {11, toRemessaDispensarJuros},
+};
+
+// The detail writes these codes by kind: the ones read back, and two more the bank takes.
+constexpr CodigoTipo kInstrucao400[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {11, toRemessaDispensarJuros},
+    {8, toRemessaAlterarSeuNumero},
+    {7, toRemessaAlterarUsoEmpresa},
+    {10, toRemessaNaoProtestar},
+    {16, toRemessaCobrarJurosMora},
+    {31, toRemessaAlterarValorTitulo},
+};
+
+// The two-digit year the title was issued, part of its nosso número. A title without a document
+// date has no year to number it with.
+std::u16string AnoDocumento(const TZuvoTitulo& t) {
+  if (t.DataDocumento() <= 0)
+    throw Exception(ZuvoStr(u"Data do documento não informada: o Nosso Número do Banco Safra (boleto Bradesco) leva "
+                            u"o ano de emissão"));
+  return IntToStrZero(YearOf(t.DataDocumento()) % 100, 2);
+}
+
+std::u16string Especie(const TZuvoTitulo& t) {
+  static constexpr std::u16string_view kSiglas[][2] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
+  const std::u16string sigla = UpperCase(t.EspecieDoc());
+  for (const auto& s : kSiglas) {
+    if (sigla == s[0]) return std::u16string(s[1]);
+  }
+  // A longer kind cut to two characters would be another kind.
+  if (t.EspecieDoc().size() > 2)
+    throw Exception(Format(u"Espécie de documento \"%s\" inválida para o Banco Safra: deve ter até 2 caracteres",
+                           {t.EspecieDoc()}));
+  return t.EspecieDoc();
+}
+
+}  // namespace
 
 TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -11,6 +124,214 @@ TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBanc
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
   fpNumeroCorrespondente = 422;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoSafraBradesco::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorFinal(7);
+  fpModulo->SetDocumento(ZuvoTitulo.Carteira() + AnoDocumento(ZuvoTitulo) + ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  if (fpModulo->ModuloFinal() == 1) return u"P";
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoSafraBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  // A wallet of another size would shift every digit after it.
+  if (carteira.size() != 2 || OnlyNumber(carteira) != carteira)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve "
+                           u"ter 2 dígitos",
+                           {carteira}));
+  return safra::Digitos(c.Agencia(), 4, u"Agência") + carteira + AnoDocumento(ZuvoTitulo) +
+         safra::NossoNumero9(ZuvoTitulo) + safra::Digitos(c.Conta(), 7, u"Conta") + u"0";
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoSafraBradesco::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + AnoDocumento(ZuvoTitulo) + u" " + ZuvoTitulo.NossoNumero() + u"-" +
+         CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  safra::GerarHeader400(*this, NumeroRemessa, ARemessa, [&c](TRegistro& r) {
+    r.NDigitos(27, 40, c.CodigoCedente(), u"Código do cedente");
+  });
+  // A new file: its details are counted and summed from here.
+  FNumeroRemessa = NumeroRemessa;
+  fpQtdRegsCobranca = 0;
+  fpVlrRegsCobranca = Currency();
+}
+
+void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  const CodigoTipo* instrucao = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
+  const std::u16string instrucao1 = safra::Instrucao2(t.Instrucao1(), 157, u"Instrução 1");
+  const std::u16string instrucao2 = safra::Instrucao2(t.Instrucao2(), 159, u"Instrução 2");
+  const bool protesto = instrucao2 == u"10" && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+
+  std::u16string carac;
+  switch (t.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: carac = u"1"; break;
+    case TZuvoCaracTitulo::tcVinculada: carac = u"2"; break;
+    default:
+      throw Exception(ZuvoStr(u"Característica do título não aceita pelo Banco Safra (boleto Bradesco): use Simples "
+                              u"ou Vinculada"));
+  }
+  const std::u16string tipoSacado = s.Pessoa() == TZuvoPessoa::pFisica    ? u"01"
+                                    : s.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
+                                                                           : u"03";
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
+      .Brancos(32, 62)
+      .N(63, 71, safra::NossoNumero9(t))
+      .Brancos(72, 101)
+      .L(102, 102, u"0")
+      .L(103, 104, u"00")
+      .Brancos(105, 105)
+      .N(106, 107, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias de protesto")
+      .L(108, 108, carac)
+      .L(109, 110, instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01")
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero, u"Número do banco")
+      .NDigitos(143, 146, c.Agencia(), u"Agência")
+      .N(147, 147, safra::Um(c.AgenciaDigito(), 147, u"Dígito da agência", u"0"))
+      .A(148, 149, Especie(t))
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, instrucao1)
+      .L(159, 160, instrucao2)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Zeros(193, 205)
+      .Data(206, 211, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
+      // The abatement has only these three places after the fine: one that does not fit them is
+      // refused rather than sent cut.
+      .Valor(216, 218, t.ValorAbatimento(), u"Abatimento")
+      .L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 324, s.Bairro())
+      .Brancos(325, 326)
+      .N(327, 334, safra::CEP8(s))
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.Avalista())
+      .Brancos(382, 388)
+      .L(389, 391, u"422")
+      .N(392, 394, FNumeroRemessa, u"Número da remessa")
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  ++fpQtdRegsCobranca;
+  fpVlrRegsCobranca += t.ValorDocumento();
+}
+
+void TZuvoBancoSafraBradesco::GerarRegistroTrailler400(TStringList& ARemessa) {
+  safra::GerarTrailer400(fpQtdRegsCobranca, fpVlrRegsCobranca, FNumeroRemessa, ARemessa);
+}
+
+std::u16string TZuvoBancoSafraBradesco::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Remessa CNAB 240 não disponível para o Banco Safra (boleto Bradesco): use CNAB 400"));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& h = ARetorno[0];
+  if (LerInteiro(h, 77, 79, -1) != fpNumeroCorrespondente)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do " + fpNome));
+
+  // The header names the beneficiary by its code, which holds its agency and account.
+  const std::u16string empresa = Trim(LerCampo(h, 27, 40));
+  const std::u16string agencia = Trim(LerCampoTamanho(h, 27, fpAOwner->TamanhoAgencia()));
+  const std::u16string conta = Trim(LerCampoTamanho(h, 32, fpAOwner->TamanhoConta()));
+  ValidarDadosRetorno(agencia, conta);
+
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
+
+  // The person kind and document travel in the details; the first one tells them. The kind is
+  // the beneficiary's from here, even when the document read with it is refused below.
+  const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
+  if (d) {
+    const bool fisica = LerInteiro(*d, 2, 3) == 1;
+    Cedente().SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    if (leCedente) {
+      // Changed on a copy and replaced whole: a document that fails its validation stops the
+      // reading with the beneficiary as it was.
+      TZuvoCedente cedente = Cedente();
+      cedente.SetCNPJCPF(fisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
+      cedente.SetCodigoCedente(empresa);
+      cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
+      cedente.SetAgencia(agencia);
+      cedente.SetConta(conta);
+      cedente.SetContaDigito(Trim(LerCampo(h, 40, 40)));
+      Cedente() = cedente;
+    }
+  }
+
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    safra::LerDetalhe400(*this, t, linha);
+    // A reason may come with any occurrence.
+    if (const int64_t motivo = LerInteiro(linha, 105, 107); motivo > 0) {
+      t.MotivoRejeicaoComando().Add(LerCampo(linha, 105, 107));
+      t.DescricaoMotivoRejeicaoComando().Add(
+          CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
+    }
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoSafraBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoSafraBradesco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoSafraBradesco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int CodMotivo) {
+  const char16_t* texto = safra::MotivoSafraBradesco(CodMotivo);
+  return texto ? ZuvoStr(texto) : safra::MotivoDesconhecido(CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

@@ -141,6 +141,10 @@ class TZuvoBancoClass {
   virtual std::u16string DefinerCnpjCPFRetorno240(const std::u16string& ALinha);
   virtual std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha);
   virtual void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo);
+  // The reasons of a CNAB 400 detail as the default reader takes them, once the title's occurrence
+  // is set: the protest answer (column 295) of occurrence 19, otherwise up to five reason codes
+  // (columns 319-328) with their descriptions. For readers of their own that share the columns.
+  void LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha);
   // Sets the title's occurrence from the code field of a return record through the bank's table.
   // A code the table does not know, or one that is not a number, keeps its own code (see
   // TZuvoOcorrencia). Every reader sets occurrences through here.

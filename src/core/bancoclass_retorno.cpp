@@ -281,6 +281,10 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
 
 void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) {}
 
+void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  LerMotivos400(*this, Titulo, ALinha, LerInteiro(ALinha, 109, 110));
+}
+
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
   int64_t codigo;
   const bool numero = TryStrToInt64(Trim(std::u16string(CodOcorrencia)), codigo) && codigo >= 0 && codigo <= INT32_MAX;

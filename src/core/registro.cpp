@@ -173,7 +173,12 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
 TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
-  if (digitos.size() > tam || OnlyNumber(digitos).size() != digitos.size()) NaoCabe(nome, digitos, ini, fim);
+  if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
+    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+    throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
+                           {prefixo, digitos, ini, fim}));
+  }
+  if (digitos.size() > tam) NaoCabe(nome, digitos, ini, fim);
   std::copy(digitos.begin(), digitos.end(), destino);
   std::fill(destino + digitos.size(), destino + tam, u'0');
   return Avanca(fim);

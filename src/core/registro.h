@@ -35,10 +35,10 @@ class TRegistro {
   // would name someone else. A text with letters (an alphanumeric CNPJ) is refused too: its
   // digits alone are another number.
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
-  // Digits left-aligned and zero-filled on the right (a number the bank reads from the left).
-  // Anything but digits, or more of them than fit, is refused: cutting the right end would
-  // change the number.
-  TRegistro& NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome);
+  // Digits left-aligned and zero-filled on the right, for the fields a bank's table prints as
+  // "9<". Zeros on the right change the number, so a text with anything but digits, or longer than
+  // the field, is refused rather than cut.
+  TRegistro& NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome = {});
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
   TRegistro& A(int ini, int fim, std::u16string_view texto);
   // U: as A, upper-cased (only a-z change).

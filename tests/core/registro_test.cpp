@@ -131,6 +131,21 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }
 
+TEST(TRegistro, DigitsLeftAlignedAreZeroFilledOnTheRightAndNeverCut) {
+  TRegistro r(30);
+  r.NEsquerda(1, 14, u"12345678909").NEsquerda(15, 25, u"87000012345").NEsquerda(26, 30, u"");
+  ConfereColunas(r.Texto(), 30, {{1, 14, u"12345678909000"}, {15, 25, u"87000012345"}, {26, 30, u"00000"}});
+
+  // Zeros on the right change the number: a longer text or one with other characters is refused.
+  EXPECT_EQ(MensagemDe([] { TRegistro(20).NEsquerda(1, 11, u"870000123456", u"Código do cedente"); }),
+            u"Código do cedente: o valor 870000123456 não cabe nas posições 1 a 11 do registro (11 dígitos)");
+  EXPECT_EQ(MensagemDe([] { TRegistro(20).NEsquerda(1, 14, u"111.444.777-35"); }),
+            u"O valor 111.444.777-35 não é só de dígitos e não pode ser gravado nas posições 1 a 14 do registro");
+  TRegistro recusado(4);
+  EXPECT_THROW(recusado.NEsquerda(1, 4, u"1 2"), Exception);
+  EXPECT_EQ(recusado.Posicao(), 1);
+}
+
 TEST(TRegistro, ARefusedFieldLeavesTheRecordAsItWas) {
   TRegistro r(8);
   r.A(1, 2, u"ab");
@@ -147,23 +162,6 @@ TEST(TRegistro, TextoCanBeTakenOverOnceComplete) {
   r.N(1, 3, u"7");
   EXPECT_EQ(r.Texto(), u"007");  // a copy: the record still holds it
   EXPECT_EQ(std::move(r).Texto(), u"007");
-}
-
-TEST(TRegistro, NumbersReadFromTheLeft) {
-  EXPECT_EQ(TRegistro(14).NDigitos(1, 8, u"29.000-000", u"CEP").NEsquerda(9, 14, u"1234", u"Conta").Texto(),
-            u"29000000" u"123400");
-  EXPECT_EQ(TRegistro(4).NEsquerda(1, 4, u"", u"Conta").Texto(), u"0000");
-  const struct {
-    const char* caso;
-    std::function<void()> escreve;
-    std::u16string mensagem;
-  } casos[] = {
-      {"left digits too long", [] { TRegistro(4).NEsquerda(1, 4, u"12345", u"Conta"); },
-       u"Conta: o valor 12345 não cabe nas posições 1 a 4 do registro (4 dígitos)"},
-      {"left digits with a blank", [] { TRegistro(4).NEsquerda(1, 4, u"12 4", u"Conta"); },
-       u"Conta: o valor 12 4 não cabe nas posições 1 a 4 do registro (4 dígitos)"},
-  };
-  for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
 }
 
 TEST(FormatarDataRegistro, WritesTheYearInAllItsDigits) {

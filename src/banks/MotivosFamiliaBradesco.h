@@ -1,0 +1,25 @@
+#pragma once
+// The reason table of the Bradesco-shaped layouts: why an entry or a command was refused, how a
+// title was paid, which tariff was charged, keyed by the occurrence kind and the reason code. HSBC
+// and Banco do Nordeste carry it whole; other layouts of the family carry it with a few texts of
+// their own or a part of its rows, and look those up first.
+
+#include <span>
+#include <string>
+
+#include "core/enums.h"
+#include "core/tabelas.h"
+
+namespace tavro {
+
+// Every row, kinds in alphabetical order and codes ascending within a kind.
+std::span<const MotivoTipo> MotivosFamiliaBradesco();
+
+// The text of the reason under the kind, or the fallback of MotivoSemTexto.
+std::u16string DescricaoMotivoFamiliaBradesco(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+
+// A reason the table has no row for: the code in two digits (a longer code keeps its first two)
+// followed by " - Outros Motivos".
+std::u16string MotivoSemTexto(int CodMotivo);
+
+}  // namespace tavro

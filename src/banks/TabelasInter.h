@@ -1,0 +1,20 @@
+#pragma once
+// The occurrence, motive and remittance-code tables of Banco Inter, which Banco BS2 shares with
+// the differences its own layout states.
+
+#include <string>
+
+#include "core/enums.h"
+
+namespace tavro::tabelas_inter {
+
+// The bank's two-digit code of a kind; "02" for a kind the table does not list.
+std::u16string Codigo(TZuvoTipoOcorrencia tipo);
+// The description of a code; empty where the bank gives none.
+std::u16string Descricao(int codigo);
+// The text of a rejection motive of a kind; "<code> - Outros Motivos" outside the kind's group.
+std::u16string Motivo(TZuvoTipoOcorrencia tipo, int codigo);
+// The kind of a remittance instruction code; toRemessaRegistrar for any code not listed.
+TZuvoTipoOcorrencia TipoRemessa(int codigo);
+
+}  // namespace tavro::tabelas_inter

@@ -1,0 +1,280 @@
+// Banco Cecred remittance files of both families written by BOL_GerarRemessa, every record
+// compared whole with the bank's table typed row by row; then the rules behind single fields.
+
+#include "banks/cecred_cenario.h"
+
+namespace tavro::teste_cecred {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+
+// --- CNAB 240 ---------------------------------------------------------------------------------
+
+TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
+  ASSERT_EQ(teste::NovoTituloDireto(Base()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  const auto l = Gerar("CNAB240");
+  ASSERT_EQ(l.size(), 9u);
+
+  Registro arquivo;
+  arquivo(1, 3, u"085")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(19, 32, u"11222333000181")
+      .A(33, 52, u"123456")(53, 57, u"00101")(58, 58, u"5")(59, 70, u"000000012345")(71, 71, u"6")
+      (72, 72, u"0").A(73, 102, u"EMPRESA TESTE LTDA").A(103, 132, u"CEDRED").Brancos(133, 142)(143, 143, u"1")
+      (144, 151, u"15032024")(152, 157, u"102030")(158, 163, u"000007")(164, 166, u"087")(167, 171, u"00000")
+      .Brancos(172, 191).Brancos(192, 211).Brancos(212, 240);
+  EXPECT_EQ(l[0], arquivo.Texto());
+
+  Registro lote;
+  lote(1, 3, u"085")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(14, 16, u"045")
+      .Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").A(34, 53, u"123456")(54, 58, u"00101")
+      (59, 59, u"5")(60, 71, u"000000012345")(72, 72, u"6")(73, 73, u"0").A(74, 103, u"Empresa Teste Ltda")
+      .Brancos(104, 143).Brancos(144, 183)(184, 191, u"00000007")(192, 199, u"15032024")(200, 207, u"00000000")
+      .Brancos(208, 240);
+  EXPECT_EQ(l[1], lote.Texto());
+
+  Registro p;
+  p(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00001")(14, 14, u"P").Brancos(15, 15)(16, 17, u"01")
+      (18, 22, u"00101")(23, 23, u"5")(24, 35, u"000000012345")(36, 36, u"6").Brancos(37, 37)
+      .A(38, 57, u"00123456000000123")(58, 58, u"1")(59, 59, u"1")(60, 60, u"1")(61, 62, u"22")
+      .A(63, 77, u"NF-1001")(78, 85, u"10042024")(86, 100, u"000000000123456")(101, 106, u"00000 ")
+      (107, 108, u"02")(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11042024")
+      (127, 141, u"000000000000041")(142, 142, u"0")(143, 150, u"05042024")(151, 165, u"000000000001000")
+      .Zeros(166, 180)(181, 195, u"000000000000500").Brancos(196, 220)(221, 221, u"3")(222, 223, u"00")
+      (224, 224, u"2").Brancos(225, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240);
+  EXPECT_EQ(l[2], p.Texto());
+
+  Registro q;
+  q(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00002")(14, 14, u"Q").Brancos(15, 15)(16, 17, u"01")
+      (18, 18, u"1")(19, 33, u"000012345678909").A(34, 73, u"Joao da Silva").A(74, 113, u"Rua das Flores 100")
+      .A(114, 128, u"Centro")(129, 136, u"89010100").A(137, 151, u"Blumenau")(152, 153, u"SC")(154, 154, u"0")
+      .Zeros(155, 169).Brancos(170, 209)(210, 212, u"000").Brancos(213, 232).Brancos(233, 240);
+  EXPECT_EQ(l[3], q.Texto());
+
+  // Fine code "1" (the title's fine code is the fixed amount): 2% of 1,234.56 = 24.69.
+  Registro r;
+  r(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(16, 17, u"01")
+      (18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(66, 66, u"1")
+      (67, 74, u"11042024")(75, 89, u"000000000002469").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
+      .Brancos(180, 199).Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
+      .Brancos(229, 229).Brancos(230, 230)(231, 231, u"0").Brancos(232, 240);
+  EXPECT_EQ(l[4], r.Texto());
+
+  // The second title has no fine: no segment R and no gap in the numbering.
+  Registro p2;
+  p2(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00004")(14, 14, u"P").Brancos(15, 15)(16, 17, u"01")
+      (18, 22, u"00101")(23, 23, u"5")(24, 35, u"000000012345")(36, 36, u"6").Brancos(37, 37)
+      .A(38, 57, u"00123456000000124")(58, 58, u"1")(59, 59, u"1")(60, 60, u"1")(61, 62, u"22")
+      .A(63, 77, u"NF-1002")(78, 85, u"10042024")(86, 100, u"000000000010000")(101, 106, u"00000 ")
+      (107, 108, u"04")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"3")(119, 126, u"00000000")
+      .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180).Zeros(181, 195)
+      .Brancos(196, 220)(221, 221, u"3")(222, 223, u"00")(224, 224, u"2").Brancos(225, 227)(228, 229, u"09")
+      .Zeros(230, 239).Brancos(240, 240);
+  EXPECT_EQ(l[5], p2.Texto());
+  EXPECT_EQ(l[6].substr(8, 5), u"00005");
+  EXPECT_EQ(l[6].substr(13, 1), u"Q");
+
+  Registro trailerLote;
+  trailerLote(1, 3, u"085")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000007")(24, 29, u"000002")
+      (30, 46, u"00000000000133456").Zeros(47, 52).Zeros(53, 69).Zeros(70, 75).Zeros(76, 92).Zeros(93, 98)
+      .Zeros(99, 115).Brancos(116, 123).Brancos(124, 240);
+  EXPECT_EQ(l[7], trailerLote.Texto());
+
+  Registro trailerArquivo;
+  trailerArquivo(1, 3, u"085")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(24, 29, u"000009")
+      .Zeros(30, 35).Brancos(36, 240);
+  EXPECT_EQ(l[8], trailerArquivo.Texto());
+
+  // The title keeps the bank's code of its kind; written again it goes as "04".
+  EXPECT_EQ(Titulo(0).EspecieDoc(), u"02");
+  const auto deNovo = Gerar("CNAB240");
+  EXPECT_EQ(deNovo[2].substr(106, 2), u"04");
+  // The second file's totals hold only its own titles.
+  EXPECT_EQ(deNovo[7].substr(17, 29), u"000007000002" u"00000000000133456");
+}
+
+TEST_F(ExportsCecred, Cnab240FieldRules) {
+  using enum TZuvoCodigoNegativacao;
+  ASSERT_EQ(teste::NovoTituloDireto(Base()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  // Interest without a date: code 3, no date, the value still written.
+  t.SetDataMoraJuros(0);
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
+  t.SetCodigoNegativacao(cnNegativar);
+  t.SetDataNegativacao(t.Vencimento() + 15);
+  t.SetDiasDeNegativacao(15);
+  t.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada);
+  auto l = Gerar("CNAB240");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[2].substr(57, 1), u"4");
+  EXPECT_EQ(l[2].substr(117, 24), u"3" u"00000000" u"000000000000041");
+  EXPECT_EQ(l[2].substr(220, 3), u"215");
+  // Fine as a percentage: 2% with two decimals; the date is the (empty) interest date.
+  EXPECT_EQ(l[4].substr(65, 24), u"2" u"00000000" u"000000000000200");
+
+  // A protest date on the due date sends no days.
+  t.SetCodigoNegativacao(cnProtestarCorrido);
+  t.SetDataProtesto(t.Vencimento());
+  l = Gerar("CNAB240");
+  EXPECT_EQ(l[2].substr(220, 3), u"100");
+
+  // A fixed fine on 150.00: 2% gives 3.00.
+  t.SetValorDocumento(Currency::FromCents(15000));
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
+  l = Gerar("CNAB240");
+  EXPECT_EQ(l[4].substr(65, 1), u"1");
+  EXPECT_EQ(l[4].substr(74, 15), u"000000000000300");
+
+  // Movement codes from the title's occurrence.
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> movimentos[] = {
+      {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
+      {toRemessaAlterarVencimento, u"06"}, {toRemessaConcederDesconto, u"07"}, {toRemessaCancelarDesconto, u"08"},
+      {toRemessaProtestar, u"09"}, {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+      {toRemessaCancelarInstrucaoProtesto, u"11"}, {toRemessaAlterarNomeEnderecoSacado, u"31"},
+      {toRemessaNegativacaoSerasa, u"93"}, {toRemessaExcluirNegativacaoSerasa, u"94"},
+      {toRemessaDispensarJuros, u"01"}, {toRemessaRegistrar, u"01"}};
+  for (const auto& [tipo, codigo] : movimentos) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    l = Gerar("CNAB240");
+    for (int i : {2, 3, 4}) EXPECT_EQ(l[static_cast<size_t>(i)].substr(15, 2), codigo);
+  }
+}
+
+TEST_F(ExportsCecred, Cnab240RefusesWhatItCannotWrite) {
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoPreEmite);
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Banco Cecred: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240");
+  Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  Titulo(0).SetDiasDeProtesto(100);
+  Titulo(0).SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarCorrido);
+  Titulo(0).SetDataProtesto(Titulo(0).Vencimento() + 100);
+  EXPECT_NE(GerarRemessa(1), u"OK");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+}
+
+// --- CNAB 400 ---------------------------------------------------------------------------------
+
+TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
+  Host::Titulo t1 = Base();
+  t1.Carteira = "17";
+  t1.DataProtesto = "20/04/2024";
+  ASSERT_EQ(teste::NovoTituloDireto(t1), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  Titulo(0).SetCaracTitulo(TZuvoCaracTitulo::tcDescontada);
+  const auto l = Gerar("CNAB400");
+  ASSERT_EQ(l.size(), 5u);
+
+  Registro header;
+  header(1, 19, u"01REMESSA01COBRANCA").Brancos(20, 26)(27, 30, u"0101")(31, 31, u"5")(32, 39, u"00012345")
+      (40, 40, u"6")(41, 46, u"000000").A(47, 76, u"EMPRESA TESTE LTDA").A(77, 94, u"085CECRED")
+      (95, 100, u"150324")(101, 107, u"0000007").Brancos(108, 129)(130, 136, u"0123456").Brancos(137, 394)
+      (395, 400, u"000001");
+  EXPECT_EQ(l[0], header.Texto());
+
+  Registro detalhe;
+  detalhe(1, 1, u"7")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(22, 22, u"5")(23, 30, u"00012345")
+      (31, 31, u"6")(32, 38, u"0123456").Brancos(39, 63)(64, 80, u"00123456000000123")(81, 84, u"0000")
+      .Brancos(85, 87).Brancos(88, 88).Brancos(89, 91)(92, 94, u"000")(95, 101, u"0000000")(102, 106, u"04DSC")
+      (107, 108, u"17")(109, 110, u"01").A(111, 120, u"NF-1001")(121, 126, u"100424")(127, 139, u"0000000123456")
+      (140, 142, u"085")(143, 146, u"0000").Brancos(147, 147)(148, 149, u"01")(150, 150, u"A")(151, 156, u"010324")
+      (157, 158, u"06")(159, 160, u"00")(161, 173, u"0000000000041")(174, 179, u"000000")
+      (180, 192, u"0000000001000").Zeros(193, 205)(206, 218, u"0000000000500")(219, 220, u"01")
+      (221, 234, u"00012345678909").A(235, 271, u"JOAO DA SILVA").Brancos(272, 274)
+      .A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u"89010100").A(335, 349, u"BLUMENAU")
+      (350, 351, u"SC").A(352, 391, u"NAO RECEBER APOS 30 DIAS")(392, 393, u"10").Brancos(394, 394)
+      (395, 400, u"000002");
+  EXPECT_EQ(l[1], detalhe.Texto());
+
+  Registro multa;
+  multa(1, 1, u"5")(2, 3, u"99")(4, 4, u"2")(5, 10, u"110424")(11, 22, u"000000000200").Brancos(23, 394)
+      (395, 400, u"000003");
+  EXPECT_EQ(l[2], multa.Texto());
+
+  Registro detalhe2;
+  detalhe2(1, 1, u"7")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(22, 22, u"5")(23, 30, u"00012345")
+      (31, 31, u"6")(32, 38, u"0123456").Brancos(39, 63)(64, 80, u"00123456000000124")(81, 84, u"0000")
+      .Brancos(85, 91)(92, 94, u"000")(95, 101, u"0000000").Brancos(102, 106)(107, 108, u"01")(109, 110, u"01")
+      .A(111, 120, u"NF-1002")(121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"085")
+      (143, 146, u"0000").Brancos(147, 147)(148, 149, u"02")(150, 150, u"N")(151, 156, u"010324")
+      (157, 158, u"00")(159, 160, u"00").Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205)
+      .Zeros(206, 218)(219, 220, u"01")(221, 234, u"00012345678909").A(235, 271, u"JOAO DA SILVA")
+      .Brancos(272, 274).A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u" 8901010")
+      .A(335, 349, u"BLUMENAU")(350, 351, u"SC").Brancos(352, 391).Brancos(392, 393).Brancos(394, 394)
+      (395, 400, u"000004");
+  EXPECT_EQ(l[3], detalhe2.Texto());
+
+  Registro trailer;
+  trailer(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005");
+  EXPECT_EQ(l[4], trailer.Texto());
+  // The kind of document is not rewritten by this family.
+  EXPECT_EQ(Titulo(0).EspecieDoc(), u"DM");
+}
+
+TEST_F(ExportsCecred, Cnab400FieldRules) {
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  // Collection kind: only wallets 11 and 17 carry it.
+  const std::tuple<const char16_t*, TZuvoCaracTitulo, const char16_t*> cobrancas[] = {
+      {u"17", TZuvoCaracTitulo::tcDescontada, u"04DSC"}, {u"11", TZuvoCaracTitulo::tcVinculada, u"02VIN"},
+      {u"17", TZuvoCaracTitulo::tcVendor, u"08VDR"},     {u"17", TZuvoCaracTitulo::tcCaucionada, u"     "},
+      {u"9", TZuvoCaracTitulo::tcDescontada, u"     "}};
+  for (const auto& [carteira, carac, esperado] : cobrancas) {
+    t.SetCarteira(carteira);
+    t.SetCaracTitulo(carac);
+    EXPECT_EQ(Gerar("CNAB400")[1].substr(101, 5), esperado);
+  }
+  // A write-off: instruction 02, first instruction 44, no days.
+  t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  t.SetDataProtesto(t.Vencimento() + 10);
+  auto l = Gerar("CNAB400");
+  EXPECT_EQ(l[1].substr(108, 2), u"02");
+  EXPECT_EQ(l[1].substr(156, 2), u"44");
+  EXPECT_EQ(l[1].substr(391, 2), u"  ");
+  // A protest instruction with the protest date on the due date: no days either.
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  t.SetDataProtesto(t.Vencimento());
+  l = Gerar("CNAB400");
+  EXPECT_EQ(l[1].substr(108, 2), u"09");
+  EXPECT_EQ(l[1].substr(156, 2), u"00");
+  EXPECT_EQ(l[1].substr(391, 2), u"  ");
+  // Fine of 2.5%, whatever the fine code.
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  t.SetPercentualMulta(2.5);
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
+  l = Gerar("CNAB400");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[2].substr(0, 22), u"5992110424000000000250");
+
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> instrucoes[] = {
+      {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
+      {toRemessaAlterarVencimento, u"06"}, {toRemessaAlterarControleParticipante, u"07"},
+      {toRemessaAlterarNumeroControle, u"08"}, {toRemessaProtestar, u"09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"10"}, {toRemessaCancelarInstrucaoProtesto, u"10"},
+      {toRemessaDispensarJuros, u"11"}, {toRemessaAlterarNomeEnderecoSacado, u"12"},
+      {toRemessaOutrasOcorrencias, u"31"}, {toRemessaCancelarDesconto, u"32"}, {toRemessaConcederDesconto, u"01"}};
+  for (const auto& [tipo, codigo] : instrucoes) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(Gerar("CNAB400")[1].substr(108, 2), codigo);
+  }
+  // Kinds of document.
+  const std::pair<const char16_t*, const char16_t*> especies[] = {
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"},
+      {u"DS", u"12"}, {u"ND", u"13"}, {u"ME", u"00"}};
+  for (const auto& [especie, codigo] : especies) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(Gerar("CNAB400")[1].substr(147, 2), codigo);
+  }
+}
+
+TEST_F(ExportsCecred, Cnab400RefusesAWalletThatIsNotANumber) {
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  Titulo(0).SetCarteira(u"AB");
+  opcoes.LayoutRemessa = "CNAB400";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"'AB' is not a valid integer value");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+}
+
+}  // namespace
+}  // namespace tavro::teste_cecred

@@ -1,0 +1,168 @@
+// Banco do Nordeste CNAB 400 columns under each of their rules (wallet code, fine percentage,
+// instructions, protest days, document kind, account digit), the return's checks of the file's
+// beneficiary and what a return file changes in it.
+
+#include "banks/nordeste_cenario.h"
+
+namespace tavro::teste_nordeste {
+namespace {
+
+using NordesteArquivos = CenarioNordeste;
+
+TEST_F(NordesteArquivos, CodigoDaCarteiraDoCedente) {
+  using enum TZuvoCaracTitulo;
+  using enum TZuvoResponEmissao;
+  struct Caso {
+    TZuvoCaracTitulo carac;
+    TZuvoResponEmissao emissao;
+    const char16_t* codigo;
+  } casos[] = {
+      {tcSimples, tbCliEmite, u"4"},     {tcSimples, tbBancoEmite, u"1"}, {tcVinculada, tbBancoEmite, u"2"},
+      {tcVinculada, tbBancoReemite, u"5"}, {tcCaucionada, tbBancoEmite, u"I"}, {tcDescontada, tbCliEmite, u"I"},
+  };
+  Titulo(u"1", u"12345");
+  for (const Caso& c : casos) {
+    Cedente().SetCaracTitulo(c.carac);
+    Cedente().SetResponEmissao(c.emissao);
+    EXPECT_EQ(Col(Remessa400()[1], 108, 108), c.codigo);
+  }
+}
+
+TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
+  TZuvoTitulo& t = Titulo(u"1", u"12345");
+  t.SetValorDocumento(Currency::FromCents(100000));
+  struct Multa {
+    bool fixa;
+    double valor;
+    const char16_t* colunas;
+  } multas[] = {
+      {true, 25, u"02"}, {false, 10.9, u"10"}, {false, 3, u"03"}, {true, 30, u"03"}, {false, 0, u"00"},
+  };
+  for (const Multa& m : multas) {
+    t.SetMultaValorFixo(m.fixa);
+    t.SetPercentualMulta(m.valor);
+    EXPECT_EQ(Col(Remessa400()[1], 32, 33), m.colunas) << m.valor;
+  }
+  t.SetMultaValorFixo(true);
+  t.SetValorDocumento(Currency());
+  EXPECT_EQ(Col(Remessa400()[1], 32, 33), u"00");
+  t.SetMultaValorFixo(false);
+  t.SetPercentualMulta(100);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Percentual de multa: o valor 100 não cabe nas posições 32 a 33 do registro (2 dígitos)");
+  t.SetPercentualMulta(0);
+
+  struct Instrucoes {
+    const char16_t *primeira, *segunda, *colunas;
+  } instrucoes[] = {{u"", u"", u"0000"}, {u"", u"6", u"0006"}, {u" 1 ", u"2", u"0102"}, {u"15", u"", u"1500"}};
+  for (const Instrucoes& i : instrucoes) {
+    t.SetInstrucao1(i.primeira);
+    t.SetInstrucao2(i.segunda);
+    EXPECT_EQ(Col(Remessa400()[1], 157, 160), i.colunas);
+  }
+
+  for (const auto& [dias, colunas] : {std::pair{0, u"99"}, std::pair{5, u"05"}, std::pair{99, u"99"}}) {
+    t.SetDiasDeProtesto(dias);
+    EXPECT_EQ(Col(Remessa400()[1], 392, 393), colunas) << dias;
+  }
+  t.SetDiasDeProtesto(100);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+  t.SetDiasDeProtesto(0);
+
+  struct Especie {
+    const char16_t *especie, *codigo;
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
+                  {u"ND", u"11"}, {u"DS", u"12"}, {u"DP", u"DP"}, {u" DS", u"12"}};
+  for (const Especie& e : especies) {
+    t.SetEspecieDoc(e.especie);
+    EXPECT_EQ(Col(Remessa400()[1], 148, 149), e.codigo) << ToUtf8(e.especie);
+  }
+}
+
+TEST_F(NordesteArquivos, DigitoDaContaNosRegistros) {
+  Titulo(u"1", u"12345");
+  for (const auto& [digito, coluna] : {std::pair{u"", u"0"}, std::pair{u"x", u"X"}}) {
+    Cedente().SetContaDigito(digito);
+    const auto r = Remessa400();
+    EXPECT_EQ(Col(r[0], 40, 40) + Col(r[1], 31, 31), std::u16string(coluna) + coluna);
+  }
+  Cedente().SetContaDigito(u"12");
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Dígito da conta \"12\" inválido para o Banco do Nordeste: deve ter um caractere");
+}
+
+// --- Return -------------------------------------------------------------------------------------
+
+class NordesteRetorno : public CenarioNordeste {
+ protected:
+  NordesteRetorno() { boleto.SetNomeArqRetorno(u"retorno.ret"); }
+
+  static std::u16string Cabecalho(std::u16string_view agenciaConta = u"1234" u"00" u"0012345" u"6") {
+    return Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, agenciaConta).Em(47, u"BENEFICIARIO DO ARQUIVO").Em(77, u"004");
+  }
+  static std::u16string Detalhe(std::u16string_view inscricao) {
+    return Linha(400).Em(1, u"1").Em(2, inscricao).Em(63, u"0012345").Em(108, u"1" u"02");
+  }
+};
+
+TEST_F(NordesteRetorno, OutroBancoERecusado) {
+  std::u16string outro = Cabecalho();
+  outro.replace(76, 3, u"399");
+  EXPECT_EQ(Falha([&] { LerRetorno(TZuvoLayoutRemessa::c400, {outro}); }),
+            u"retorno.retnão é um arquivo de retorno do Banco do Nordeste");
+}
+
+TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
+  Cedente().SetConta(u"12345");
+  Cedente().SetContaDigito(u"6");
+  EXPECT_EQ(Falha([&] { LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(), Detalhe(u"02" u"99999999000191")}); }),
+            u"CNPJ\\CPF: 99999999000191 do arquivo não corresponde aos dados do Cedente!");
+  EXPECT_EQ(Falha([&] {
+              LerRetorno(TZuvoLayoutRemessa::c400,
+                         {Cabecalho(u"4321" u"00" u"0012345"), Detalhe(u"02" u"11222333000181")});
+            }),
+            u"Agencia: 4321 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
+
+  // Every read takes the file's beneficiary; the person kind comes from the first detail.
+  LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(), Detalhe(u"02" u"11222333000181"), Linha(400).Em(1, u"9")});
+  EXPECT_EQ(Cedente().NomeCedente(), u"BENEFICIARIO DO ARQUIVO");
+  EXPECT_EQ(Cedente().Conta(), u"0012345");
+  EXPECT_EQ(Cedente().ContaDigito(), u"6");
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+
+  boleto.SetLeCedenteRetorno(true);
+  struct Caso {
+    std::u16string inscricao;
+    TZuvoPessoa pessoa;
+    const char16_t* documento;
+  } casos[] = {
+      {u"11" u"   12345678909", TZuvoPessoa::pFisica, u"123.456.789-09"},
+      {u"01" u"00012345678909", TZuvoPessoa::pFisica, u"123.456.789-09"},
+      {u"14" u"12345678000195", TZuvoPessoa::pJuridica, u"12.345.678/0001-95"},
+      // Another type leaves the kind; a document that fails its check leaves the beneficiary's.
+      {u"07" u"11222333000181", TZuvoPessoa::pJuridica, u"11.222.333/0001-81"},
+      {u"02" u"11111111111111", TZuvoPessoa::pJuridica, u"11.222.333/0001-81"},
+  };
+  for (const Caso& c : casos) {
+    Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica);
+    Cedente().SetCNPJCPF(u"11.222.333/0001-81");
+    LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(u"4321" u"00" u"7654321" u"X"), Detalhe(c.inscricao)});
+    EXPECT_EQ(Cedente().TipoInscricao(), c.pessoa) << ToUtf8(c.inscricao);
+    EXPECT_EQ(Cedente().CNPJCPF(), c.documento) << ToUtf8(c.inscricao);
+    EXPECT_EQ(Cedente().Agencia(), u"4321");
+    EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+    EXPECT_EQ(Cedente().Conta(), u"7654321");
+    EXPECT_EQ(Cedente().ContaDigito(), u"X");
+  }
+
+  // A file without details has no document to compare and no title.
+  boleto.SetLeCedenteRetorno(false);
+  LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(u"4321" u"00" u"7654321" u"X")});
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+}
+
+}  // namespace
+}  // namespace tavro::teste_nordeste

@@ -1,0 +1,171 @@
+// Banco do Nordeste code tables compared row by row with the bank's tables typed here: return
+// occurrences with their descriptions, remittance instructions and the texts of the return's
+// rejection-flag columns.
+
+#include <set>
+
+#include "banks/nordeste_cenario.h"
+#include "util/numbers.h"
+
+namespace tavro::teste_nordeste {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+
+using NordesteTabelas = CenarioNordeste;
+
+TEST_F(NordesteTabelas, OcorrenciasDeRetorno) {
+  struct Ocorrencia {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* descricao;
+  } linhas[] = {
+      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {4, toRetornoAlteracaoUsoCedente, u"04-Alteraçao"},
+      {6, toRetornoLiquidado, u"06-Liquidação normal"},
+      {7, toRetornoLiquidadoPorConta, u"07-Pagamento por Conta"},
+      {8, toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+      {9, toRetornoBaixaSimples, u"09-Baixa Simples"},
+      {10, toRetornoBaixaPorProtesto, u"10-Devolvido/Protestado"},
+      {11, toRetornoTituloEmSer, u"11-Titulo em Ser"},
+      {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+      {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {15, toRetornoBaixaAutomatica, u"15-Baixa Automática"},
+      {18, toRetornoAcertoDepositaria, u"18-Acerto de Depositária"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de Protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação de Sustar Protesto"},
+      {21, toRetornoAcertoControleParticipante, u"21-Acerto do Controle do Participante"},
+      {22, toRetornoAlteracaoSeuNumero, u"22-Alteração de Seu Número"},
+      {51, toRetornoRegistroRecusado, u"51-Entrada Rejeitada"},
+  };
+  std::set<int> conhecidos;
+  for (const Ocorrencia& o : linhas) {
+    EXPECT_EQ(Banco().CodOcorrenciaToTipo(o.codigo), o.tipo) << o.codigo;
+    EXPECT_EQ(Banco().TipoOcorrenciaToCod(o.tipo), IntToStrZero(o.codigo, 2)) << o.codigo;
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(o.tipo), o.descricao) << o.codigo;
+    conhecidos.insert(o.codigo);
+  }
+  for (int codigo = 0; codigo <= 120; ++codigo) {
+    if (!conhecidos.contains(codigo)) {
+      EXPECT_EQ(Banco().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
+    }
+  }
+  for (TZuvoTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoBaixadoViaArquivo, toRemessaBaixar}) {
+    EXPECT_EQ(Banco().TipoOcorrenciaToCod(tipo), u"02");
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(tipo), u"02-Entrada Confirmada");
+  }
+}
+
+TEST_F(NordesteTabelas, InstrucoesDeRemessaSaoAsDoHSBC) {
+  const std::pair<int, TZuvoTipoOcorrencia> linhas[] = {
+      {2, toRemessaBaixar},
+      {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento},
+      {6, toRemessaAlterarVencimento},
+      {8, toRemessaAlterarNumeroControle},
+      {9, toRemessaProtestar},
+      {18, toRemessaCancelarInstrucaoProtestoBaixa},
+      {19, toRemessaCancelarInstrucaoProtesto},
+      {31, toRemessaOutrasOcorrencias},
+  };
+  std::set<int> conhecidos;
+  for (const auto& [codigo, tipo] : linhas) {
+    EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+    conhecidos.insert(codigo);
+  }
+  for (int codigo = 0; codigo <= 99; ++codigo) {
+    if (!conhecidos.contains(codigo)) {
+      EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar) << codigo;
+    }
+  }
+}
+
+TEST_F(NordesteTabelas, MotivosDasColunasDeRejeicao) {
+  const char16_t* const textos[] = {
+      u"01-Falta valor do IOC.",
+      u"02-Não permite desconto/ abatimento.",
+      u"03-Código do serviço inválido",
+      u"04-Novo vencimento igual/ menor que o da entrada.",
+      u"05-Novo vencimento igual ao do Título.",
+      u"06-Espécie Documento Inválida.",
+      u"07-Espécie Documento Inexistente.",
+      u"08-Tipo Operação Inválida.",
+      u"09-Tipo Operação Inexistente.",
+      u"10-Contrato Proibido para esta Carteira.",
+      u"11-Falta Número do Contrato.",
+      u"12-Proibido Informar Tipo de Conta.",
+      u"13-Tipo de Conta do Contrato Inexistente.",
+      u"14-Dígito de Contrato não confere.",
+      u"15-Contrato Inexistente.",
+      u"16-Data de Emissão Inválida.",
+      u"17-Falta Valor do Título.",
+      u"18-Vencimento Inválido.",
+      u"19-Data Vencimento Anterior a Emissão.",
+      u"20-Falta Vencimento Desconto.",
+      u"21-Data Desconto Inválida.",
+      u"22-Data Desconto Posterior ao Vencimento.",
+      u"23-Falta Valor Desconto.",
+      u"24-Falta Mora-1-Dia.",
+      u"25-Banco/Agência Cobrador Inexistente.",
+      u"26-BCO/AGE Cobrador não Cadastrado.",
+      u"27-Código Pessoa Inválido.",
+      u"28-Falta CEP, Banco e Agência Cobrador.",
+      u"29-Falta Nome Sacado.",
+      u"30-Falta Endereço.",
+      u"31-Falta Cidade.",
+      u"32-Falta Estado.",
+      u"33-Estado Inválido.",
+      u"34-Falta CPF/ CGC do Sacado.",
+      u"35-Falta numeração - Bloquete emitido.",
+      u"36-Título Pré-Numerado já Existente.",
+      u"37-Dígito do Título Não Confere.",
+      u"38-Proibido Protestar.",
+      u"39-Proibido título pré-numerado p/ Correspondente.",
+      u"40-Dígito Cliente/ Contrato com Erro.",
+      u"41-Dígito Nosso Número com Erro.",
+      u"42-Título Inexistente.",
+      u"43-Título Liquidado.",
+      u"44-Título Não Pode Ser Baixado.",
+      u"45-Valor Nominal Incorreto.",
+      u"46-Proibido Taxa – Multa p/ Correspondente.",
+      u"47-Falta Tipo de Conta do Contrato.",
+      u"48-Tipo de Conta Inexistente.",
+      u"49-Dígito Contrato Não Confere.",
+      u"50-Dígito do Título Não Confere.",
+      u"51-Título Inexistente ou Liquidado.",
+      u"52-Valor Abatimento Inválido.",
+      u"53-Data Vencimento Inválida.",
+      u"54-Estado Inválido.",
+      u"55-Falta Tipo de Pessoa P/ Alteração de CGC/ CPF.",
+      u"56-CPF/ CGC com Erro.",
+      u"57-Data Emissão Inválida.",
+      u"58-Data Vencimento Desconto Inválida.",
+      u"59-Aceite Inválido para Espécie Documento.",
+      u"60-Não Aceite Inválido para Espécie Documento.",
+      u"61-Banco/ Agência Cobrador Inválido.",
+      u"62-Limite Operacional Não Cadastrado.",
+      u"63-Título já em situação de protesto.",
+      u"64-Proibido alterar vencimento título descontado.",
+      u"65-Proibido informar nosso número p/ cod. carteira.",
+      u"66-Falta vencimento desconto-2.",
+      u"67-Data desconto-2 inválida.",
+      u"68-Data desconto-2 posterior ao vencimento.",
+      u"69-Falta valor desconto-2.",
+      u"70-Data vencimento desconto-2 inválida.",
+      u"71-IOC maior que valor do título.",
+      u"72-CEP não pertence ao Estado.",
+      u"73-Seu número já existente.",
+      u"74-Moeda Inválida para o tipo de Operação.",
+      u"75-Moeda inexistente.",
+      u"76-Nosso número/ dígito com erro.",
+      u"77-Dias vencidos superior ao prazo de devolução.",
+  };
+  for (int coluna = 270; coluna <= 370; ++coluna) {
+    const std::u16string esperado = coluna >= 280 && coluna <= 356 ? textos[coluna - 280] : u"";
+    EXPECT_EQ(TZuvoBancoNordeste::MotivoRejeicaoColuna(coluna), esperado) << coluna;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::teste_nordeste

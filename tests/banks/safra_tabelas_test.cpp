@@ -1,0 +1,191 @@
+// Safra and Safra-Bradesco code tables, row by row as the bank's tables print them: return
+// occurrences and their descriptions, rejection reasons and remittance instruction codes.
+
+#include <string>
+
+#include "banks/safra_cenario.h"
+#include "util/numbers.h"
+
+namespace tavro::teste_safra {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+
+struct Ocorrencia {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* descricao;
+};
+
+const Ocorrencia kSafra[] = {
+    {2, toRetornoRegistroConfirmado, u"02-ENTRADA CONFIRMADA"},
+    {3, toRetornoRegistroRecusado, u"03-ENTRADA REJEITADA"},
+    {4, toRetornoTransferenciaCarteiraEntrada, u"04-TRANSFERÊNCIA DE CARTEIRA (ENTRADA)"},
+    {5, toRetornoTransferenciaCarteiraBaixa, u"05-TRANSFERÊNCIA DE CARTEIRA (BAIXA)"},
+    {6, toRetornoLiquidado, u"06-LIQUIDAÇÃO NORMAL"},
+    {7, toRetornoLiquidadoParcialmente, u"07-LIQUIDAÇÃO PARCIAL"},
+    {9, toRetornoBaixaAutomatica, u"09-BAIXADO AUTOMATICAMENTE"},
+    {10, toRetornoBaixadoInstAgencia, u"10-BAIXADO CONFORME INSTRUÇÕES"},
+    {11, toRetornoTituloEmSer, u"11-TÍTULOS EM SER (PARA ARQUIVO MENSAL)"},
+    {12, toRetornoAbatimentoConcedido, u"12-ABATIMENTO CONCEDIDO"},
+    {13, toRetornoAbatimentoCancelado, u"13-ABATIMENTO CANCELADO"},
+    {14, toRetornoVencimentoAlterado, u"14-VENCIMENTO ALTERADO"},
+    {15, toRetornoLiquidadoEmCartorio, u"15-LIQUIDAÇÃO EM CARTÓRIO"},
+    {16, toRetornoBaixadoFrancoPagamento, u"16-BAIXADO POR ENTREGA FRANCO DE PAGAMENTO"},
+    {17, toRetornoEntradaBorderoManual, u"17-ENTRADA POR BORDERO MANUAL"},
+    {18, toRetornoAlteracaoUsoCedente, u"18-ALTERACAO DE USO DO CEDENTE"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-CONFIRMAÇÃO DE INSTRUÇÃO DE PROTESTO"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-CONFIRMAÇÃO DE SUSTAR PROTESTO"},
+    {21, toRetornoTransferenciaCedente, u"21-TRANSFERÊNCIA DE CEDENTE"},
+    {23, toRetornoEncaminhadoACartorio, u"23-TÍTULO ENVIADO A CARTÓRIO"},
+    {40, toRetornoBaixaPorProtesto, u"40-BAIXA DE TÍTULO PROTESTADO"},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"41-LIQUIDAÇÃO DE TÍTULO BAIXADO"},
+    {42, toRetornoRetiradoDeCartorio, u"42-TÍTULO RETIRADO DO CARTÓRIO"},
+    {43, toRetornoDespesaCartorio, u"43-DESPESA DE CARTÓRIO"},
+    {44, toRetornoDebitoDiretoAutorizado, u"44-ACEITE DO TÍTULO DDA PELO SACADO"},
+    {45, toRetornoDebitoDiretoNaoAutorizado, u"45-NÃO ACEITE DO TÍTULO DDA PELO SACADO"},
+    {51, toRetornoRecebimentoInstrucaoAlterarValorTitulo, u"51-VALOR DO TÍTULO ALTERADO"},
+    {52, toRetornoAlteracaoDataEmissao, u"52-ACERTO DE DATA DE EMISSAO"},
+    {53, toRetornoAlteracaoEspecie, u"53-ACERTO DE COD ESPECIE DOCTO"},
+    {54, toRetornoAlteracaoSeuNumero, u"54-ALTERACAO DE SEU NUMERO"},
+    {60, toRetornoEqualizacaoVendor, u"60-EQUALIZACAO VENDOR"},
+    {77, toRetornoRecebimentoInstrucaoAlterarJuros, u"77-ALT. INSTR. COBR. - JUROS"},
+};
+
+const Ocorrencia kSafraBradesco[] = {
+    {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, u"06-Liquidacao Normal"},
+    {7, toRetornoLiquidadoParcialmente, u"07-Liquidacao Parcial"},
+    {9, toRetornoBaixaAutomatica, u"09-Baixado Automaticamente"},
+    {10, toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instrucoes"},
+    {11, toRetornoTituloEmSer, u"11-Titulos em Ser (Para Arquivo Mensal)"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, u"15-Liquidacao em Cartorio"},
+    {16, toRetornoBaixadoFrancoPagamento, u"16-Baixado por Entrega Franco de Pagamento"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmacao de Instrucao de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {23, toRetornoEncaminhadoACartorio, u"23-Titulo Enviado a Cartorio"},
+    {40, toRetornoBaixaPorProtesto, u"40-Baixa de Titulo Protestado"},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"41-Liquidacao de Titulo Baixado"},
+    {42, toRetornoRetiradoDeCartorio, u"42-Titulo Retirado do Cartorio"},
+    {43, toRetornoDespesasProtesto, u"43-Despesa de Cartorio"},
+};
+
+// Every code of 0-99 gives the kind of its row (toRetornoOutrasOcorrencias without one), and every
+// kind of the enumeration gives the code and description of its row ("02" and its text without
+// one): a swapped kind, code or description, a moved or an extra row fails here.
+template <size_t N>
+void ConfereOcorrencias(TZuvoBanco& banco, const Ocorrencia (&tabela)[N]) {
+  auto porCodigo = [&](int codigo) -> const Ocorrencia* {
+    for (const Ocorrencia& o : tabela)
+      if (o.codigo == codigo) return &o;
+    return nullptr;
+  };
+  for (int codigo = 0; codigo <= 99; ++codigo) {
+    const Ocorrencia* o = porCodigo(codigo);
+    EXPECT_EQ(banco.CodOcorrenciaToTipo(codigo), o ? o->tipo : toRetornoOutrasOcorrencias) << codigo;
+  }
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+    const Ocorrencia* o = porCodigo(2);
+    for (const Ocorrencia& x : tabela)
+      if (x.tipo == tipo) o = &x;
+    EXPECT_EQ(banco.TipoOcorrenciaToCod(tipo), IntToStrZero(o->codigo, 2)) << ToUtf8(EnumName(tipo));
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(tipo), o->descricao) << ToUtf8(EnumName(tipo));
+  }
+}
+
+class SafraTabelas : public CenarioSafra {};
+
+TEST_F(SafraTabelas, OcorrenciasDeRetornoLinhaALinha) {
+  ConfereOcorrencias(boleto.Banco(), kSafra);
+  Seleciona(TZuvoTipoCobranca::cobSafraBradesco);
+  ConfereOcorrencias(boleto.Banco(), kSafraBradesco);
+}
+
+TEST_F(SafraTabelas, CodigosDeRemessaLinhaALinha) {
+  const struct {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } safra[] = {{2, toRemessaBaixar},
+               {4, toRemessaConcederAbatimento},
+               {5, toRemessaCancelarAbatimento},
+               {6, toRemessaAlterarVencimento},
+               {7, toRemessaAlterarExclusivoCliente},
+               {8, toRemessaAlterarNumeroControle},
+               {9, toRemessaProtestar},
+               {10, toRemessaNaoProtestar},
+               {11, toRemessaNaoCobrarJurosMora},
+               {16, toRemessaCobrarJurosMora},
+               {31, toRemessaAlterarValorTitulo}},
+    safraBradesco[] = {{2, toRemessaBaixar},
+                       {4, toRemessaConcederAbatimento},
+                       {5, toRemessaCancelarAbatimento},
+                       {6, toRemessaAlterarVencimento},
+                       {7, toRemessaAlterarUsoEmpresa},
+                       {8, toRemessaAlterarSeuNumero},
+                       {9, toRemessaProtestar},
+                       {10, toRemessaNaoProtestar},
+                       {11, toRemessaDispensarJuros}};
+  for (int codigo = 0; codigo <= 99; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+    for (const auto& l : safra)
+      if (l.codigo == codigo) esperado = l.tipo;
+    EXPECT_EQ(Safra().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+  }
+  Seleciona(TZuvoTipoCobranca::cobSafraBradesco);
+  for (int codigo = 0; codigo <= 99; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+    for (const auto& l : safraBradesco)
+      if (l.codigo == codigo) esperado = l.tipo;
+    EXPECT_EQ(SafraBradesco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+  }
+}
+
+// The reasons the tables quote; any other reads as an unknown one. Safra describes reasons of
+// refused registrations only, Safra-Bradesco those of every occurrence.
+TEST_F(SafraTabelas, MotivosDeRejeicao) {
+  const struct {
+    int motivo;
+    const char16_t* safra;
+    const char16_t* safraBradesco;
+  } casos[] = {
+      {1, u"001-MOEDA INVÁLIDA", u"001-Moeda Invalida"},
+      {4, u"004-TIPO DE IOF. INVÁLIDO PARA CPBRANÇA DE SEGUROS", u"004-Tipo de IOF Invalido para Cobranca de Seguros"},
+      {8, u"008-VALOR JUROS AO DIA MAIOR QUE 5% DO VALOR DO TÍTULO",
+       u"008-Valor Juros ao Dia Maior que 5% do Valor do Titulo"},
+      {12, u"012-CEP DE CIDADE INEXISTENTE", u"012-CEP de Cidade Inexistente"},
+      {13, u"013 - CEP FORA DE FAIXA DA CIDADE", u"013-CEP Fora de Faixa da Cidade"},
+      {16, u"016 - CEP NÃO CONSTA NA TABELA SAFRA", u"016-CEP Nao Consta na Tabela Safra"},
+      {28, u"028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO", u"028-Nosso Numero Nao Numerico ou Zerado"},
+      {29, u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO", u"029-Nosso Numero com Digito de Controle Errado"},
+      {42, u"042 - ESPÉCIE DE TÍTULO INVÁLIDO", u"042-Especie de Titulo Invalido"},
+      {63, u"063 - Carteira inválida para Cobrança Direta", u"063-Carteira Invalida para Cobranca Direta"},
+      {80, u"080 - TÍTULO JÁ Baixado", u"080-Titulo Ja Baixado"},
+      {99, u"099 - INCLUSÃO DE TERCEIRA MOEDA INVÁLIDA", u"099-Inclusao de Terceira Moeda Invalida"},
+      {115, u"115 - ESPÉCIE DOC INVÁLIDO PARA MODAL/RAMO DE ATIVIDADE (RESERVADO CTO)",
+       u"115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"},
+      {2, u"002 - Outros Motivos", u"002 - Outros Motivos"},
+      {100, u"100 - Outros Motivos", u"100 - Outros Motivos"},
+      {0, u"000 - Outros Motivos", u"000 - Outros Motivos"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(Safra().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, caso.motivo), caso.safra)
+        << caso.motivo;
+    EXPECT_EQ(Safra().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, caso.motivo), u"") << caso.motivo;
+  }
+  Seleciona(TZuvoTipoCobranca::cobSafraBradesco);
+  for (const auto& caso : casos) {
+    EXPECT_EQ(SafraBradesco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, caso.motivo),
+              caso.safraBradesco)
+        << caso.motivo;
+    EXPECT_EQ(SafraBradesco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, caso.motivo), caso.safraBradesco)
+        << caso.motivo;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::teste_safra
