@@ -1,6 +1,396 @@
 #include "banks/BancoBanestes.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/calcdigito.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Return occurrences ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kOcorrencias[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoSegundaViaInstrumentoProtesto},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoDadosAlterados},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {40, toRetornoAlteracaoSeuNumero},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {98, toRetornoProtestado},
+    {99, toRetornoRemessaRejeitada},
+};
+
+constexpr CodigoTexto kDescricoes[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira - Entrada"},
+    {5, u"05-Transferencia Carteira - Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Título em Carteira(Em Ser)"},
+    {12, u"12-Confirmação do Recebimento de Instruções de Abatimento"},
+    {13, u"13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+    {14, u"14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+    {17, u"17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+    {19, u"19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, u"20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+    {21, u"21-Solicitação de Segunda Via de Instrumento de Protesto"},
+    {22, u"22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {23, u"23-Remessa a Cartório"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrência do Sacado"},
+    {30, u"30-Alteração de Outros Dados Rejeitada"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Confirmação do Cancelamento do Débito Automático Agendado"},
+    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {42, u"42-Confirmação da Alteração dos Dados do Sacado"},
+    {43, u"43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+    {51, u"51-Título DDA Reconhecido pelo Sacado"},
+    {52, u"52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, u"53-Título DDA Recusado pela CIP"},
+    {98, u"98-Instrução de Protesto Processada"},
+    {99, u"99-Remessa Rejeitada"},
+};
+
+// --- Reasons ------------------------------------------------------------------------------------
+
+// Rejections of an entry, an instruction or a change of data.
+constexpr CodigoTexto kMotivosRejeicao[] = {
+    {1, u"CODIGO DO BANCO INVALIDO"},
+    {2, u"CODIGO DO REGISTRO DETALHE INVALIDO"},
+    {3, u"CODIGO DE SEGMENTO INVALIDO"},
+    {4, u"CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
+    {5, u"CODIGO DE MOVIMENTO INVALIDO"},
+    {6, u"TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
+    {7, u"AGENCIA/CONTA/DV INVALIDO"},
+    {8, u"NOSSO NUMERO INVALIDO"},
+    {9, u"NOSSO NUMERO DUPLICADO"},
+    {10, u"CARTEIRA INVALIDA"},
+    {11, u"FORMA DE CADASTRAMENTO DE TITULO INVALIDA"},
+    {12, u"TIPO DE DOCUMENTO INVALIDO"},
+    {13, u"IDENTIFICAÇÃO DA EMISSAO DE BOLETA INVALIDA"},
+    {14, u"IDENTIFICAÇÃO DA DISTRIBUIÇAO DA BOLETA INVALIDA"},
+    {15, u"CARACTERISTICAS DA COBRANÇA INCOMPATIVEIS"},
+    {16, u"DATA DE VENCIMENTO INVALIDA"},
+    {17, u"DATA DE VENCIMENTO ANTERIOR A DATA DE EMISSAO"},
+    {18, u"VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
+    {19, u"TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
+    {20, u"VALOR DO TITULO INVALIDO"},
+    {21, u"ESPECIE DO TITULO INVALIDO"},
+    {22, u"ESPECIE DO TITULO NAO PERMITIDO PARA A CARTEIRA"},
+    {23, u"ACEITE INVALIDO"},
+    {24, u"DATA DA EMISSÃO INVALIDA"},
+    {25, u"DATA DA EMISSÃO POSTERIOR A DATA DE ENTRADA"},
+    {26, u"CODIGO DE JUROS E MORA INVALIDO"},
+    {27, u"VALOR/TAXA JUROS INVALIDO"},
+    {28, u"CODIGO DO DESCONTO INVALIDO"},
+    {29, u"VALOR DO DESCONTO MAIOR OU IGUAL VALOR DO TITULO"},
+    {30, u"DESCONTO A CONCEDER NAO CONFERE"},
+    {31, u"CONCESSÃO DE DESCONTO - JA EXISTE DESCONTO ANTERIOR"},
+    {32, u"VALOR DO IOF INVALIDO"},
+    {33, u"VALOR DO ABATIMENTO INVALIDO"},
+    {34, u"VALOR DO ABATIMENTO MAIOR OU IGUAL AO TITULO"},
+    {35, u"VALOR A CONCEDER NAO CONFERE"},
+    {36, u"CONCESSÃO DE ABATIMENTO - JA EXISTE ABATIMENTO ANTERIOR"},
+    {37, u"CODIGO PARA PROTESTO INVALIDO"},
+    {38, u"PRAZO PARA PROTESTO INVALIDO"},
+    {39, u"PEDIDO DE PROTESTO NAO PERMITIDO PARA O TITULO"},
+    {40, u"TITULO COM ORDEM DE PROTESTO EMITIDA"},
+    {41, u"PEDIDO CANCELAMENTO/SUSTAÇÃO PARA TITULO SEM INSTRUÇÃO DE PROTESTO"},
+    {42, u"CODIGO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {43, u"PRAZO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {44, u"CODIGO DA MOEDA INVALIDO"},
+    {45, u"NOME DO SACADO NAO INFORMADO"},
+    {46, u"TIPO/NUMERO DE INSCRIÇÃO DO SACADO INVALIDO"},
+    {47, u"ENDEREÇO DO SACADO NÃO INFORMADO"},
+    {48, u"CEP INVALIDO"},
+    {49, u"CEP SEM PRAÇA DE COBRANÇA (NAO LOCALIZADO)"},
+    {50, u"CEP REFERENTE A UM BANCO CORRESPODENTE"},
+    {51, u"CEP INCOMPATIVEL COM A UNIDADE DA FEDERAÇÃO"},
+    {52, u"UNIDADE DA FEDERAÇÃO INVALIDA"},
+    {53, u"TIPO/NUMERO INSCRIÇÃO DO SACADOR/AVALISTA INVALIDO"},
+    {54, u"SACADOR AVALISTA NAO INFORMADO"},
+    {55, u"NOSSO NUMERO NO BANCO CORRESPODENTE NAO INFORMADO"},
+    {56, u"CODIGO DO BANCO CORRESPODENTE NAO INFORMADO"},
+    {57, u"CODIGO DA MULTA INVALIDO"},
+    {58, u"DATA DA MULTA INVALIDA"},
+    {59, u"VALOR PERCENTUAL DA MULTA INVALIDA"},
+    {60, u"MOVIMENTO PARA TITULO NAO CADASTRADO"},
+    {61, u"ALTERAÇÃO DA AGÊNCIA COBRADORA DV INVALIDO"},
+    {62, u"TIPO IMPRESSÃO INVALIDA"},
+    {63, u"ENTRADA TITULO JA CADASTRADO"},
+    {64, u"NUMERO LINHA INVALIDO"},
+    {65, u"CODIGO BANCO PARA DEBITO INVALIDO"},
+    {66, u"AGENCIA / CC /DV PARA DEBITO INVALIDO"},
+    {67, u"DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO"},
+    {68, u"DEBITO AUTOMATICO AGENDADO"},
+    {69, u"DÉBITO NÃO AGENDADO - ERRO NOS DADOS DA REMESSA"},
+    {70, u"DÉBITO NÃO AGENDADO - SACADO NÃO CONSTA DO CADASTRO DE AUTORIZANTE"},
+    {71, u"DÉBITO NÃO AGENDADO - CEDENTE NÃO AUTORIZADO PELO SACADO"},
+    {72, u"DÉBITO NÃO AGENDADO - CEDENTE NÃO PARTICIPA DA MODALIDADE DÉBITO AUTOMÁTICO"},
+    {73, u"DÉBITO NÃO AGENDADO - CÓDIGO DE MOEDA DIFERENTE DE REAL (R$)"},
+    {74, u"DÉBITO NÃO AGENDADO - DATA VENCIMENTO INVÁLIDA"},
+    {75, u"DÉBITO NÃO AGENDADO, CONFORME SEU PEDIDO, TÍTULO NÃO REGISTRADO"},
+    {76, u"DÉBITO NÃO AGENDADO, TIPO/NUM. INSCRIÇÃO DO DEBITADO, INVÁLIDO"},
+    {77, u"TRANSFERÊNCIA PARA DESCONTO NÃO PERMITIDA PARA A CARTEIRA DO TÍTULO"},
+    {78, u"DATA INFERIOR OU IGUAL AO VENCIMENTO PARA DÉBITO AUTOMÁTICO"},
+    {79, u"DATA JUROS DE MORA INVÁLIDO"},
+    {80, u"DATA DO DESCONTO INVÁLIDA"},
+    {81, u"TENTATIVAS DE DÉBITO ESGOTADAS - BAIXADO"},
+    {82, u"TENTATIVAS DE DÉBITO ESGOTADAS - PENDENTE"},
+    {83, u"LIMITE EXCEDIDO"},
+    {84, u"NÚMERO AUTORIZAÇÃO INEXISTENTE"},
+    {85, u"TÍTULO COM PAGAMENTO VINCULADO"},
+    {86, u"SEU NÚMERO INVÁLIDO"},
+    {92, u"SACADO ELETRÔNICO - DDA"},
+    {98, u"ERRO NA FORMAÇÃO DO CARNÊ"},
+};
+
+// How a title was settled or written off.
+constexpr CodigoTexto kMotivosLiquidacao[] = {
+    {1, u"POR SALDO"},
+    {2, u"POR CONTA"},
+    {3, u"NO PROPRIO BANCO"},
+    {4, u"COMPENSAÇÃO ELETRONICA"},
+    {5, u"COMPENSAÇÃO CONVENCIONAL"},
+    {6, u"POR MEIO ELETRÔNICO"},
+    {7, u"DEPOIS DE FERIADO LOCAL"},
+    {8, u"EM CARTÓRIO"},
+    {9, u"COMANDADA BANCO"},
+    {10, u"COMANDADA CLIENTE ARQUIVO"},
+    {11, u"COMANDADA CLIENTE ONLINE"},
+    {12, u"DECURSO PRAZO CLIENTE"},
+    {13, u"DECURSO PRAZO BANCO"},
+    {14, u"PROTESTADO"},
+    {15, u"TITULO EXCLUIDO"},
+};
+
+// Fees and costs charged.
+constexpr CodigoTexto kMotivosTarifa[] = {
+    {1, u"TARIFAS DE EXTRATO DE POSIÇÃO"},
+    {2, u"TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
+    {3, u"TARIFA DE SUSTAÇÃO"},
+    {4, u"TARIFA DE PROTESTO"},
+    {5, u"TARIFA DE OUTRAS INSTRUÇOES"},
+    {6, u"TARIFA DE OUTRAS OCORRENCIAS"},
+    {7, u"TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
+    {8, u"CUSTAS DE PROTESTO"},
+    {9, u"CUSTAS DE SUSTAÇÃO DE PROTESTO"},
+    {10, u"CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
+    {11, u"CUSTAS DE EDITAL"},
+    {12, u"TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
+    {13, u"TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
+    {14, u"TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
+    {15, u"TARIFA SOBRE RATEIO DE CRÉDITO"},
+    {16, u"TARIFA SOBRE INFORMAÇÃO VIA FAX"},
+    {17, u"TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
+    {18, u"TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
+    {19, u"TARIFA SOBRE ARQUIVO MENSAL"},
+    {20, u"TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
+};
+
+// Errors of the remittance file as a whole.
+constexpr CodigoTexto kMotivosArquivo[] = {
+    {1, u"REMESSA EM DUPLICIDADE"},
+    {2, u"ERRO NA SEQUÊNCIA DO REGISTRO"},
+    {3, u"CÓDIGO DO BANCO INVÁLIDO"},
+    {4, u"CEDENTE NÃO CADASTRADO"},
+    {5, u"REGISTRO NÃO É HEADER"},
+    {6, u"ARQUIVO NAO É REMESSA"},
+    {7, u"SERVIÇO NÃO É COBRANCA"},
+    {8, u"CONTA CORRENTE DIFERENTE DO REGISTRO HEADER"},
+    {9, u"CÓDIGO DE OCORRÊNCIA INVÁLIDO"},
+    {10, u"ERRO NA SEQUÊNCIA DO LOTE"},
+    {11, u"NÚMERO DO LOTE DO REGISTRO DETALHES DIFERE DO REGISTRO DE HEADER"},
+    {12, u"FALTA REGISTRO DE TRAILLER DO ARQUIVO"},
+    {13, u"NÚMERO DO LOTE DO REGISTRO TRAILLER DIFERE DO REGISTRO DE HEADER"},
+    {14, u"ERRO NA QUANTIDADE DE REGISTRO DO LOTE"},
+    {15, u"NÚMERO DO LOTE DO REGISTRO TRAILLER INVÁLIDO"},
+    {16, u"ERRO NA QUANTIDADE DE LOTES DO ARQUIVO"},
+    {17, u"CÓDIGO DO SEGMENTO FORA DE ORDEM"},
+    {18, u"CÓDIGO DO REGISTRO FORA DE ORDEM"},
+    {19, u"CÓDIGO DO REGISTRO INVÁLIDO"},
+    {99, u"OUTROS MOTIVOS"},
+};
+
+// --- Remittance instructions --------------------------------------------------------------------
+
+// Kind, CNAB 240 code, CNAB 400 code; any other kind is "01" in both families.
+constexpr TipoRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaConcederDesconto, 7, 12},
+    {toRemessaCancelarDesconto, 8, 13},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 20},
+    {toRemessaCancelarInstrucaoProtesto, 11, 18},
+    {toRemessaAlterarSeuNumero, 1, 8},
+    {toRemessaAlterarUsoEmpresa, 1, 7},
+    {toRemessaNaoProtestar, 1, 10},
+    {toRemessaNaoCobrarJurosMora, 13, 11},
+    {toRemessaAlterarOutrosDados, 31, 1},
+    {toRemessaAlterarJurosMora, 12, 17},
+    {toRemessaAlterarMulta, 14, 15},
+    {toRemessaDispensarMulta, 15, 16},
+    {toRemessaAlterarDesconto, 16, 14},
+    {toRemessaAlterarValorAbatimento, 18, 19},
+    {toRemessaAlterarNumeroTituloBeneficiario, 21, 1},
+    {toRemessaAlterarDadosPagador, 23, 23},
+    {toRemessaAlterarDadosSacadorAvalista, 24, 24},
+    {toRemessaRecusaAlegacaoPagador, 30, 1},
+    {toRemessaAlterarDadosRateioCredito, 33, 1},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 1},
+    {toRemessaPedidoDesagendamentoDebietoAutom, 35, 1},
+};
+
+// --- Record field rules -------------------------------------------------------------------------
+
+// The run-time conversion message the bank's key computation has always given for a character
+// that is not a digit.
+[[noreturn]] void NaoInteiro(char16_t c) {
+  throw Exception(Format(u"'%s' is not a valid integer value", {std::u16string(1, c)}));
+}
+
+// The digits of a number typed by the host in exactly `n` positions: zeros in front may go or
+// come, a significant digit is never dropped.
+std::u16string DigitosEm(std::u16string_view texto, size_t n, std::u16string_view campo, std::u16string_view banco) {
+  for (const char16_t c : texto)
+    if (c < u'0' || c > u'9') NaoInteiro(c);
+  size_t zeros = 0;
+  while (zeros < texto.size() && texto[zeros] == u'0') ++zeros;
+  if (texto.size() - zeros > n)
+    throw Exception(Format(u"%s \"%s\" tem mais dígitos do que os %d aceitos pelo %s",
+                           {campo, texto, static_cast<int64_t>(n), banco}));
+  return PadLeft(texto.substr(texto.size() > n ? texto.size() - n : 0), static_cast<int>(n), u'0');
+}
+
+std::u16string NossoNumero8(const TZuvoTitulo& t, std::u16string_view banco) {
+  return DigitosEm(t.NossoNumero(), 8, u"Nosso Número", banco);
+}
+
+int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
+
+// A rate or amount held as a double, in hundredths, exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+// Line `i` of a message list, empty when the list is shorter.
+std::u16string LinhaMensagem(const TStringList& m, int i) { return i < m.Count() ? m[i] : std::u16string(); }
+
+// Kinds of document of the CNAB 240 files, codes 01 to 24 in this order.
+constexpr std::u16string_view kEspecies[] = {u"CH",  u"DM",  u"DMI", u"DS", u"DSI", u"DR",  u"LC", u"NCC",
+                                             u"NCE", u"NCI", u"NCR", u"NP", u"NPR", u"TM",  u"TS", u"NS",
+                                             u"RC",  u"FAT", u"ND",  u"AP", u"ME",  u"PC",  u"NF", u"DD"};
+
+// Compared exactly: "dm" is no kind of this file.
+std::u16string EspecieDocToCod(const std::u16string& especie) {
+  for (size_t i = 0; i < std::size(kEspecies); ++i)
+    if (especie == kEspecies[i]) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
+  return u"99";
+}
+
+std::u16string CodToEspecieTitulo(int64_t codigo) {
+  if (codigo >= 1 && codigo <= static_cast<int64_t>(std::size(kEspecies)))
+    return std::u16string(kEspecies[static_cast<size_t>(codigo - 1)]);
+  return codigo == 32 ? u"BDP" : u"";
+}
+
+// The wallet of segment P: the wallets 1 and 11 are one kind of collection, 13 another.
+std::u16string CorrigirCarteira(const std::u16string& carteira) {
+  int64_t n;
+  if (TryStrToInt64(Trim(carteira), n)) {
+    if (n == 1 || n == 11) return u"1";
+    if (n == 13) return u"3";
+  }
+  return carteira;
+}
+
+std::u16string ResponEmissaoToCod(TZuvoResponEmissao r) {
+  switch (r) {
+    case TZuvoResponEmissao::tbCliEmite: return u"2";
+    case TZuvoResponEmissao::tbBancoEmite: return u"1";
+    default: return u"4";
+  }
+}
+
+std::u16string CodigoNegativacaoToCod(TZuvoCodigoNegativacao c) {
+  switch (c) {
+    case TZuvoCodigoNegativacao::cnProtestarCorrido: return u"1";
+    case TZuvoCodigoNegativacao::cnProtestarUteis: return u"2";
+    case TZuvoCodigoNegativacao::cnNaoProtestar: return u"3";
+    case TZuvoCodigoNegativacao::cnCancelamento: return u"9";
+    default: return u"0";
+  }
+}
+
+// The date of a discount that is given: none for the kinds that give none.
+TDateTime DataDesconto(TZuvoTipoDesconto tipo, TDateTime data) {
+  using enum TZuvoTipoDesconto;
+  return tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto ? 0 : data;
+}
+
+TZuvoPessoa CodToZuvoPessoa(const std::u16string& codigo) {
+  if (codigo == u"1") return TZuvoPessoa::pFisica;
+  if (codigo == u"2") return TZuvoPessoa::pJuridica;
+  return TZuvoPessoa::pOutras;
+}
+
+// A ddmmyyyy date of a CNAB 240 return, or `padrao` when the field holds no date.
+TDateTime DataOuPadrao(const std::u16string& linha, int ini, TDateTime padrao) {
+  const TDateTime data = LerData(linha, ini, ini + 7, u"ddmmyyyy");
+  return data != 0 ? data : padrao;
+}
+
+}  // namespace
 
 TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;
@@ -13,6 +403,712 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpLayoutVersaoArquivo = 40;
   fpLayoutVersaoLote = 40;
   fpCodigosMoraAceitos = u"01239";
+}
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanestes::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // Modulo 11 with weights up to 13: the first digit over the nosso número, the second over the
+  // nosso número followed by the first.
+  auto digito = [this](const std::u16string& documento) {
+    fpModulo->CalculoPadrao();
+    fpModulo->SetMultiplicadorFinal(13);
+    fpModulo->SetDocumento(documento);
+    fpModulo->Calcular();
+    return IntToStr(fpModulo->DigitoFinal());
+  };
+  const std::u16string d1 = digito(ZuvoTitulo.NossoNumero());
+  return d1 + digito(ZuvoTitulo.NossoNumero() + d1);
+}
+
+std::u16string TZuvoBancoBanestes::ChaveASBACE(std::u16string_view Material) {
+  for (const char16_t c : Material)
+    if (c < u'0' || c > u'9') NaoInteiro(c);
+  if (Material.size() != 23)
+    throw Exception(Format(u"Chave ASBACE: o material \"%s\" tem %d dígitos, e não os 23 da chave",
+                           {Material, static_cast<int64_t>(Material.size())}));
+
+  // On 23 digits the standard's weights, counted from the right, are those the bank's
+  // layout counts from the left.
+  return std::u16string(Material) + asbace::CalcularDigitos(Material);
+}
+
+std::u16string TZuvoBancoBanestes::AgruparASBACE(std::u16string_view Chave) {
+  std::u16string texto;
+  for (int ini = 1; ini <= 21; ini += 4) texto += Copy(Chave, ini, 4) + u" ";
+  return texto + Copy(Chave, 25, 1);
+}
+
+std::u16string TZuvoBancoBanestes::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = Trim(c.Conta());
+  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
+  const std::u16string modalidade = c.Modalidade().empty() ? u"4" : c.Modalidade();
+  return ChaveASBACE(NossoNumero8(ZuvoTitulo, fpNome) + DigitosEm(conta, 11, u"Conta", fpNome) +
+                     DigitosEm(modalidade, 1, u"Modalidade", fpNome) + IntToStrZero(fpNumero, 3));
+}
+
+std::u16string TZuvoBancoBanestes::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  fASBACE = CalcularCampoASBACE(ZuvoTitulo);
+  return fASBACE;
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanestes::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoBanestes::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  return Cedente().Agencia() + u"/" + Cedente().Conta();
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------
+
+void TZuvoBancoBanestes::EhObrigatorioAgenciaDV() {}
+
+void TZuvoBancoBanestes::EhObrigatorioContaDV() {}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"2" : u"1";
+  const TDateTime agora = Now();
+
+  fSequencialRegistro = 0;
+  fQuantidadeDesconto = fQuantidadeSimples = fQuantidadeCaucionada = 0;
+  fTotalCobrancaDesconto = fTotalCobrancaSimples = fTotalCobrancaCaucionada = Currency();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Brancos(33, 52)
+      .L(53, 57, u"00000")
+      .Brancos(58, 58)
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .L(71, 71, u"0")
+      .L(72, 72, u"0")
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"BANESTES")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do leiaute do arquivo")
+      .L(167, 171, u"00000")
+      .A(172, 178, u"REMESSA")
+      .Brancos(179, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do leiaute do lote")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Brancos(34, 53)
+      .L(54, 58, u"00000")
+      .Brancos(59, 59)
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .L(72, 72, u"0")
+      .Brancos(73, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  const TStringList& mensagem = t.Mensagem();
+
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string nossoNumero = NossoNumero8(t, fpNome);
+  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  const TZuvoPessoa pessoaAvalista = avalista.Pessoa();
+
+  // Every segment opens the same way; the counter numbers them across the whole batch.
+  int sequencia = fSequencialRegistro;
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++sequencia, u"Sequencial do registro no lote")
+        .L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15)
+        .A(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  p.L(18, 22, u"00000")
+      .Brancos(23, 23)
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .L(36, 36, u"0")
+      .Brancos(37, 37)
+      .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
+      .Brancos(48, 57)
+      .A(58, 58, CorrigirCarteira(t.Carteira()))
+      .L(59, 59, u"1")
+      .Brancos(60, 60)
+      .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
+      .L(62, 62, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 105, u"00000")
+      .L(106, 106, u"0")
+      .N(107, 108, EspecieDocToCod(t.EspecieDoc()))
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .A(118, 118, t.CodigoMora())
+      .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
+      .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
+      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto()), u"ddmmyyyy")
+      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, CodigoNegativacaoToCod(t.CodigoNegativacao()))
+      .N(222, 223, t.DiasDeProtesto(), u"Dias para protesto")
+      .L(224, 224, baixa ? u"1" : u"2")
+      .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, pessoaAvalista == TZuvoPessoa::pFisica ? u"1" : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2" : u"0")
+      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .L(210, 212, u"000")
+      .Brancos(213, 218)
+      .L(219, 220, u"00")
+      .L(221, 222, u"00")
+      .Brancos(223, 240);
+
+  // The fine's kind follows the title's own flag, the one its printed instructions follow.
+  TRegistro r = segmento(u'R');
+  r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
+      .Data(19, 26, DataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
+      .Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto")
+      .L(42, 42, u"0")
+      .Zeros(43, 50)
+      .Zeros(51, 65)
+      .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+      .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+      .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+      .Brancos(90, 99)
+      .A(100, 139, LinhaMensagem(mensagem, 0))
+      .A(140, 179, LinhaMensagem(mensagem, 1))
+      .Brancos(180, 199)
+      .Zeros(200, 207)
+      .L(208, 210, u"000")
+      .L(211, 215, u"00000")
+      .Brancos(216, 216)
+      .Zeros(217, 228)
+      .L(229, 229, u"0")
+      .L(230, 230, u"0")
+      .L(231, 231, u"0")
+      .Brancos(232, 240);
+
+  TRegistro sg = segmento(u'S');
+  sg.L(18, 18, u"3");
+  for (int i = 0; i < 5; ++i) sg.A(19 + 40 * i, 58 + 40 * i, LinhaMensagem(mensagem, i));
+  sg.Brancos(219, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto() + u"\r\n" + sg.Texto();
+
+  // Counted only once every segment of the title is written: a refused title counts nowhere.
+  fSequencialRegistro = sequencia;
+  int64_t carteira;
+  const bool numerica = TryStrToInt64(Trim(t.Carteira()), carteira);
+  if (t.Carteira() == u"01") {
+    ++fQuantidadeDesconto;
+    fTotalCobrancaDesconto += t.ValorDocumento();
+  } else if (t.Carteira() == u"13" || (numerica && carteira == 3)) {
+    ++fQuantidadeCaucionada;
+    fTotalCobrancaCaucionada += t.ValorDocumento();
+  } else {
+    ++fQuantidadeSimples;
+    fTotalCobrancaSimples += t.ValorDocumento();
+  }
+  return texto;
+}
+
+std::u16string TZuvoBancoBanestes::GerarRegistroTrailler240(TStringList&) {
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, fSequencialRegistro + 2, u"Registros do lote")
+      .N(24, 29, fQuantidadeSimples, u"Títulos em cobrança simples")
+      .Valor(30, 46, fTotalCobrancaSimples, u"Total da cobrança simples")
+      .L(47, 49, u"000")
+      .Zeros(50, 55)
+      .Zeros(56, 72)
+      .L(73, 75, u"000")
+      .N(76, 81, fQuantidadeCaucionada, u"Títulos em cobrança caucionada")
+      .Valor(82, 98, fTotalCobrancaCaucionada, u"Total da cobrança caucionada")
+      .L(99, 101, u"000")
+      .N(102, 107, fQuantidadeDesconto, u"Títulos em cobrança descontada")
+      .Valor(108, 124, fTotalCobrancaDesconto, u"Total da cobrança descontada")
+      .L(125, 127, u"000")
+      .Brancos(128, 240);
+
+  // The bank's file trailer carries no counts.
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .Zeros(18, 23)
+      .Zeros(24, 29)
+      .Zeros(30, 35)
+      .Brancos(36, 240);
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  if (ARetorno.Count() == 0) throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" está vazio."));
+
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 0; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (linha.size() != 240) continue;
+    const std::u16string registro = LerCampo(linha, 8, 8);
+
+    if (registro == u"0") {
+      if (LerInteiro(linha, 1, 3, -1) != fpNumero)
+        throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo do " + fpNome));
+      // Changed on a copy and replaced whole: a document the validator refuses leaves the
+      // beneficiary exactly as it was.
+      TZuvoCedente cedente = Cedente();
+      if (boleto.LeCedenteRetorno()) {
+        cedente.SetConta(IntToStr(LerInteiro(linha, 59, 70)));
+        cedente.SetNomeCedente(LerCampo(linha, 73, 102));
+        if (LerCampo(linha, 18, 18) == u"1") {
+          cedente.SetTipoInscricao(TZuvoPessoa::pFisica);
+          cedente.SetCNPJCPF(LerCampo(linha, 22, 32));
+        } else {
+          cedente.SetTipoInscricao(TZuvoPessoa::pJuridica);
+          cedente.SetCNPJCPF(LerCampo(linha, 19, 32));
+        }
+      } else {
+        if (LerInteiro(linha, 19, 32) != StrToInt64Def(OnlyNumber(cedente.CNPJCPF()), -1))
+          throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido."));
+        if (LerInteiro(linha, 59, 70) != StrToInt64Def(OnlyNumber(cedente.Conta()), -1))
+          throw Exception(ZuvoStr(u"Conta do arquivo inválida."));
+      }
+      Cedente() = cedente;
+      const TDateTime dataArquivo = LerData(linha, 144, 151, u"ddmmyyyy");
+      boleto.SetDataArquivo(dataArquivo != 0 ? dataArquivo : Date());
+      boleto.ListadeBoletos().Clear();
+      titulo = nullptr;
+    } else if (registro == u"1") {
+      if (LerCampo(linha, 9, 9) != u"T")
+        throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno."));
+    } else if (registro == u"3" && LerCampo(linha, 14, 14) == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      // The wallet first: the maximum size of the nosso número may depend on it.
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      t.SetNossoNumero(LerCampo(linha, 38, 45));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      t.SetVencimento(DataOuPadrao(linha, 74, boleto.DataArquivo()));
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+
+      TZuvoSacado& s = t.Sacado();
+      s.SetPessoa(CodToZuvoPessoa(LerCampo(linha, 133, 133)));
+      switch (s.Pessoa()) {
+        case TZuvoPessoa::pFisica: s.SetCNPJCPF(LerCampo(linha, 138, 148)); break;
+        case TZuvoPessoa::pJuridica: s.SetCNPJCPF(LerCampo(linha, 135, 148)); break;
+        default: s.SetCNPJCPF(Trim(LerCampo(linha, 134, 148))); break;
+      }
+      s.SetNomeSacado(LerCampo(linha, 149, 188));
+
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int ini = 214; ini <= 220; ini += 2) {
+        const std::u16string codigo = LerCampo(linha, ini, ini + 1);
+        if (Trim(codigo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(codigo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+      }
+      t.SetEspecieDoc(CodToEspecieTitulo(LerInteiro(linha, 222, 223)));
+    } else if (registro == u"3" && LerCampo(linha, 14, 14) == u"U" && titulo != nullptr) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 93, 107));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      t.SetDataOcorrencia(DataOuPadrao(linha, 138, boleto.DataArquivo()));
+    }
+  }
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanestes::Conta400() {
+  // The 11-digit account starts with a zero that the record has no room for; an account whose
+  // first position is a digit of its own would lose it, so it is refused.
+  const std::u16string conta = Trim(Cedente().Conta());
+  if (!conta.empty() && conta[0] >= u'1' && conta[0] <= u'9')
+    throw Exception(Format(u"Conta \"%s\" tem mais dígitos do que os %d aceitos pelo %s no CNAB 400",
+                           {conta, fpTamanhoConta - 1, fpNome}));
+  TRegistro r(11);
+  r.NDigitos(1, 11, Copy(conta, 2, static_cast<int64_t>(conta.size())) + Trim(Cedente().ContaDigito()), u"Conta");
+  return r.Texto();
+}
+
+void TZuvoBancoBanestes::GerarHeader400ASBACE(TZuvoBancoClass& Banco, const std::u16string& Conta,
+                                              TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .N(27, 37, Conta)
+      .Brancos(38, 46)
+      .A(47, 76, Banco.Cedente().NomeCedente())
+      .N(77, 79, Banco.Numero())
+      .A(80, 87, Banco.Nome())
+      .Brancos(88, 94)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo,
+                                               const TCampos400ASBACE& Campos, TStringList& ARemessa) {
+  using enum TZuvoResponEmissao;
+  TZuvoTitulo& t = Titulo;
+  const TZuvoCedente& c = Banco.Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  std::u16string inscricao;
+  switch (c.TipoInscricao()) {
+    case TZuvoPessoa::pFisica: inscricao = u"01"; break;
+    case TZuvoPessoa::pJuridica: inscricao = u"02"; break;
+    default:
+      throw Exception(Format(u"Tipo de inscrição do cedente \"%s\" sem código no CNAB 400 do %s: informe pFisica "
+                             u"ou pJuridica",
+                             {EnumName(c.TipoInscricao()), Banco.Nome()}));
+  }
+
+  std::u16string postagem, tipoBoleto;
+  switch (c.ResponEmissao()) {
+    case tbCliEmite:
+    case tbBancoNaoReemite: postagem = u"00501"; tipoBoleto = u"01"; break;
+    case tbBancoEmite:
+    case tbBancoReemite: postagem = u"00000"; tipoBoleto = u"21"; break;
+    default:
+      throw Exception(Format(u"Responsável pela emissão \"%s\" sem código no CNAB 400 do %s",
+                             {EnumName(c.ResponEmissao()), Banco.Nome()}));
+  }
+
+  // A protest date after the due date goes as the protest instruction with its days; otherwise
+  // the title's own two instructions.
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  const std::u16string instrucao1 = Trim(t.Instrucao1());
+  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  for (const std::u16string& instrucao : {instrucao1, instrucao2})
+    if (!protesto && instrucao.size() > 2)
+      throw Exception(Format(u"Instrução \"%s\" inválida: deve ter até 2 caracteres", {instrucao}));
+
+  const std::u16string documentoAvalista = avalista.CNPJCPF();
+  std::u16string tipoAvalista = u"0";
+  if (!documentoAvalista.empty())
+    tipoAvalista = avalista.Pessoa() == TZuvoPessoa::pFisica ? u"1" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"9";
+
+  int64_t carteira;
+  if (!TryStrToInt64(Trim(t.Carteira()), carteira)) carteira = 0;
+
+  const TZuvoPessoa pessoa = s.Pessoa();
+  const TStringList& mensagem = t.Mensagem();
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, inscricao)
+      .NEsquerda(4, 17, OnlyNumber(c.CNPJCPF()), u"CNPJ/CPF do cedente")
+      .N(18, 28, Campos.Conta)
+      .Brancos(29, 37)
+      .A(38, 62, t.SeuNumero())
+      .NEsquerda(63, 72, Campos.NossoNumero, u"Nosso Número")
+      .L(73, 73, t.PercentualMulta() > 0 ? u"1" : u"0")
+      .N(74, 82, Centesimos(t.PercentualMulta()), u"Multa")
+      .Brancos(83, 88)
+      .L(89, 90, u"00")
+      .L(91, 92, u"00")
+      .L(93, 93, tipoAvalista)
+      .NDigitos(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .N(108, 108, carteira, u"Carteira")
+      .A(109, 110, Campos.Instrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .L(127, 129, u"000")
+      .Valor(130, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, Banco.Numero())
+      .L(143, 147, postagem)
+      .L(148, 149, tipoBoleto)
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy");
+  if (protesto)
+    r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
+  else
+    r.L(157, 158, PadLeft(instrucao1, 2, u'0')).L(159, 160, PadLeft(instrucao2, 2, u'0'));
+  r.A(161, 161, Campos.TipoJuros)
+      .Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(174, 179, t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .L(219, 220, pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99")
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + s.Numero())
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 391, LinhaMensagem(mensagem, 0))
+      .L(392, 393, u"00")
+      .L(394, 394, u"0")
+      .N(395, 400, ARemessa.Count() + 1, u"Sequencial do registro");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoBanestes::GerarTrailler400ASBACE(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1, u"Sequencial do registro");
+  ARemessa.Add(r.Texto());
+}
+
+void TZuvoBancoBanestes::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  GerarHeader400ASBACE(*this, Conta400(), ARemessa);
+}
+
+void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TCampos400ASBACE campos;
+  campos.Conta = Conta400();
+  campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
+  campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";
+  GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
+}
+
+void TZuvoBancoBanestes::GerarRegistroTrailler400(TStringList& ARemessa) { GerarTrailler400ASBACE(ARemessa); }
+
+void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno,
+                                             const TRetorno400ASBACE& Campos) {
+  TZuvoBoleto& boleto = Banco.ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 77, 79, -1) != Banco.Numero())
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + Banco.Nome()));
+
+  const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
+  const std::u16string conta = Trim(LerCampo(cabecalho, 27, 37));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+
+  // The beneficiary's document travels in the details; a file without any (a day without
+  // movement) has none to check or to take.
+  bool temDetalhe = false;
+  int64_t tipoInscricao = 0;
+  std::u16string documento;
+  for (int i = 1; i < ARetorno.Count() && !temDetalhe; ++i) {
+    const std::u16string& linha = ARetorno[i];
+    temDetalhe = LerCampo(linha, 1, 1) == u"1";
+    if (!temDetalhe) continue;
+    tipoInscricao = LerInteiro(linha, 2, 3);
+    documento = tipoInscricao == 1 ? LerCampo(linha, 7, 17) : LerCampo(linha, 4, 17);
+  }
+
+  TZuvoCedente cedente = Banco.Cedente();
+  if (!boleto.LeCedenteRetorno()) {
+    if (temDetalhe && documento != OnlyNumber(cedente.CNPJCPF()))
+      throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+    // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
+    const std::u16string contaCedente = OnlyNumber(cedente.Conta());
+    if (conta.empty() || conta.size() > contaCedente.size() ||
+        conta != contaCedente.substr(contaCedente.size() - conta.size()))
+      throw Exception(ZuvoStr(u"Agencia\\Conta do arquivo inválido"));
+  }
+
+  // Changed on a copy and replaced whole: a document the validator refuses leaves the
+  // beneficiary exactly as it was. The person kind first, since it tells the validator whether
+  // the document is a CPF or a CNPJ.
+  if (temDetalhe) cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(nome);
+  if (temDetalhe) cedente.SetCNPJCPF(documento);
+  cedente.SetConta(conta);
+  Banco.Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+
+  // Every detail line to the end of the file, whether or not a trailer follows.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    Banco.DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    for (int n = 0; n < Campos.QuantidadeMotivos; ++n) {
+      const int ini = Campos.PosicaoMotivos + 2 * n;
+      std::u16string codigo = LerCampo(linha, ini, ini + 1);
+      // Blanks, like a line that ends before the reasons, mean "no reason".
+      if (Trim(codigo).empty()) codigo = u"00";
+      t.MotivoRejeicaoComando().Add(codigo);
+      if (codigo != u"00")
+        t.DescricaoMotivoRejeicaoComando().Add(
+            Banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+    }
+
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    const std::u16string especie = Trim(LerCampo(linha, 174, 175));
+    if (especie.empty()) {
+      t.SetEspecieDoc(u"99");
+    } else {
+      switch (LerInteiro(especie, 1, 2)) {
+        case 1: case 21: t.SetEspecieDoc(u"DM"); break;
+        case 2: case 22: t.SetEspecieDoc(u"NP"); break;
+        case 3: case 23: t.SetEspecieDoc(u"NS"); break;
+        case 4: case 24: t.SetEspecieDoc(u"CS"); break;
+        case 5: case 25: t.SetEspecieDoc(u"RC"); break;
+        case 10: case 30: t.SetEspecieDoc(u"LC"); break;
+        case 11: case 31: t.SetEspecieDoc(u"DS"); break;
+        default: t.SetEspecieDoc(u"DV"); break;
+      }
+    }
+    t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 156, 165));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    const Currency pago = LerValor(linha, 254, 266);
+    const Currency despesa = LerValor(linha, 176, 188);
+    if (Campos.RecebidoMenosDespesa) {
+      t.SetValorPago(pago);
+      t.SetValorRecebido(pago - despesa);
+    } else {
+      t.SetValorRecebido(pago);
+    }
+    // The wallet first: the maximum size of the nosso número may depend on it.
+    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetNossoNumero(LerCampo(linha, 63, 70));
+    t.SetValorDespesaCobranca(despesa);
+    if (LerInteiro(linha, 111, 116) != 0) {
+      const TDateTime data = LerData(linha, 111, 116, u"ddmmyy");
+      t.SetDataCredito(data);
+      t.SetDataBaixa(data);
+    }
+    t.SetCodigoLiquidacao(LerCampo(linha, 83, 84));
+  }
+}
+
+void TZuvoBancoBanestes::LerRetorno400(TStringList& ARetorno) {
+  LerRetorno400ASBACE(*this, ARetorno, {.PosicaoMotivos = 319, .QuantidadeMotivos = 5, .RecebidoMenosDespesa = true});
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+std::span<const CodigoTipo> TZuvoBancoBanestes::TabelaOcorrencias() { return kOcorrencias; }
+
+std::span<const CodigoTexto> TZuvoBancoBanestes::TabelaDescricoes() { return kDescricoes; }
+
+std::span<const CodigoTexto> TZuvoBancoBanestes::TabelaMotivos(char16_t Grupo) {
+  switch (Grupo) {
+    case u'A': return kMotivosRejeicao;
+    case u'B': return kMotivosLiquidacao;
+    case u'C': return kMotivosTarifa;
+    case u'D': return kMotivosArquivo;
+    default: return {};
+  }
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBanestes::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kOcorrencias, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoBanestes::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kOcorrencias, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoBanestes::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricoes, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoBanestes::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  std::span<const CodigoTexto> grupo;
+  switch (TipoOcorrencia) {
+    case toRetornoAlteracaoDadosRejeitados:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoRegistroConfirmado:
+    case toRetornoRegistroRecusado: grupo = kMotivosRejeicao; break;
+    case toRetornoBaixado:
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro: grupo = kMotivosLiquidacao; break;
+    case toRetornoDebitoTarifas:
+    case toRetornoTarifaOcorrencias: grupo = kMotivosTarifa; break;
+    case toRetornoOutrasOcorrencias: {
+      // File errors have no text for a code the bank does not list.
+      const char16_t* texto = Texto(kMotivosArquivo, CodMotivo);
+      return texto ? ZuvoStr(texto) : std::u16string();
+    }
+    default: return {};
+  }
+  if (const char16_t* texto = Texto(grupo, CodMotivo)) return ZuvoStr(texto);
+  return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
+}
+
+std::u16string TZuvoBancoBanestes::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  for (const TipoRemessa& r : kRemessa)
+    if (r.tipo == TipoOcorrencia) return IntToStrZero(c240 ? r.codigo240 : r.codigo400, 2);
+  return u"01";
 }
 
 }  // namespace tavro
