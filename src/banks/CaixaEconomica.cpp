@@ -164,6 +164,8 @@ constexpr CodigoTexto kDescricao400[] = {
     {99, u"99-Rejeição do Título"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
+
 // --- Remittance instruction codes (both families) -----------------------------------------------
 
 constexpr CodigoTipo kRemessa[] = {
@@ -1132,11 +1134,10 @@ void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoCaixaEconomica::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
 }
 
+// A kind without a row answers no code here, not the shared "02".
 std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
   const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
@@ -1144,9 +1145,8 @@ std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToCod(TZuvoTipoOcorrencia Tipo
 }
 
 std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  return TextoOuVazio(Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo));
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240,
+                                StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoCaixaEconomica::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

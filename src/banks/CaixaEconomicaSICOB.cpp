@@ -147,6 +147,8 @@ constexpr CodigoTexto kDescricao400[] = {
     {99, u"99-Rejeição do Título"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
+
 // --- Remittance codes -----------------------------------------------------------------------------
 
 // The instruction of a CNAB 400 detail. Read back, the first row of a code wins, so code 10 reads
@@ -962,11 +964,10 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
 // --- Code tables ----------------------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoCaixaEconomicaSICOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
 }
 
+// A kind without a row answers no code here, not the shared "02".
 std::u16string TZuvoCaixaEconomicaSICOB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
   const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
@@ -974,10 +975,8 @@ std::u16string TZuvoCaixaEconomicaSICOB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia
 }
 
 std::u16string TZuvoCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  const char16_t* texto = Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240,
+                                StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
