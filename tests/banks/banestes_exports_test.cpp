@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "banks/banestes_ambiente.h"
+#include "support/arquivos.h"
 #include "support/exports_diretos.h"
 #include "support/febraban_boleto.h"
 
@@ -63,17 +64,7 @@ class BanestesExports : public ::testing::Test {
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   }
 
-  // The lines of a file written with CR LF after every line, the last one included.
-  static std::vector<std::u16string> Linhas(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::u16string> linhas;
-    size_t ini = 0;
-    for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
-      linhas.push_back(AnsiToNativeString(bytes.substr(ini, fim - ini)));
-    EXPECT_EQ(ini, bytes.size()) << "text after the last CR LF";
-    return linhas;
-  }
+  static std::vector<std::u16string> Linhas(const fs::path& arquivo) { return teste::LinhasCrLf(arquivo); }
 
   void Confere(const std::vector<std::u16string>& linhas, const std::vector<std::u16string>& esperado,
                size_t largura) {

@@ -11,6 +11,7 @@
 
 #include "api/library.h"
 #include "banks/banrisul_ambiente.h"
+#include "support/arquivos.h"
 #include "support/exports_diretos.h"
 #include "support/febraban_boleto.h"
 #include "support/host.h"
@@ -68,18 +69,7 @@ class ExportsBanrisul : public ::testing::Test {
     return t;
   }
 
-  // The lines of a file written with CR LF after every line, the last one included.
-  static std::vector<std::u16string> Linhas(const fs::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
-    std::vector<std::u16string> linhas;
-    size_t ini = 0;
-    for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
-      linhas.push_back(AnsiToNativeString(bytes.substr(ini, fim - ini)));
-    EXPECT_EQ(ini, bytes.size());
-    return linhas;
-  }
+  static std::vector<std::u16string> Linhas(const fs::path& arquivo) { return teste::LinhasCrLf(arquivo); }
 
   fs::path Grava(const char* nome, const std::vector<std::u16string>& linhas) {
     const fs::path arquivo = dir_ / nome;
