@@ -1,6 +1,377 @@
 #include "banks/BancoABCBrasil.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno240[] = {
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
+    {37, toRetornoTituloDDARecusadoCIP},
+};
+
+constexpr CodigoTipo kRetorno400[] = {
+    {17, toRetornoLiquidadoEmCartorio},
+    {24, toRetornoCustasCartorio},
+    {25, toRetornoRecebimentoInstrucaoProtestar},
+    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+};
+
+// Codes of both families, looked up after the family's own rows.
+constexpr CodigoTipo kRetornoComum[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
+    {22, toRetornoRetiradoDeCartorio},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {53, toRetornoTituloDDARecusadoCIP},
+    // The bank's table names remittance kinds here, and the way back answers their codes.
+    {94, toRemessaAlterarVencSustarProtesto},
+    {96, toRemessaAlterarSeuNumero},
+    {98, toRetornoConfirmacaoAlteracaoJurosMora},
+};
+
+// The way back from a kind to its code is a table of its own: several kinds the bank reports have
+// no code to answer.
+constexpr CodigoTipo kCodigo240[] = {
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+};
+
+constexpr CodigoTipo kCodigo400[] = {
+    {24, toRetornoCustasCartorio},
+    {17, toRetornoLiquidadoEmCartorio},
+    {25, toRetornoRecebimentoInstrucaoProtestar},
+    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+};
+
+constexpr CodigoTipo kCodigoComum[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {94, toRemessaAlterarVencSustarProtesto},
+    {96, toRemessaAlterarSeuNumero},
+    {98, toRetornoConfirmacaoAlteracaoJurosMora},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {1, u"01-Título Não Existe"},
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (Em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Sacado"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {94, u"94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
+    {96, u"96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
+    {98, u"98-Confirma Recebimento de Instrução de Alteração de Mora"},
+};
+
+// --- Motive texts -------------------------------------------------------------------------------
+
+// A motive as the bank writes it (two characters, digits or letters) and its text.
+struct SiglaTexto {
+  std::u16string_view codigo;
+  const char16_t* texto;
+};
+
+const char16_t* TextoDaSigla(std::span<const SiglaTexto> tabela, std::u16string_view codigo) {
+  const auto achado =
+      std::find_if(tabela.begin(), tabela.end(), [codigo](const SiglaTexto& s) { return s.codigo == codigo; });
+  return achado == tabela.end() ? nullptr : achado->texto;
+}
+
+// Rejections (occurrences 02, 03, 26 and 30). The bank's letter codes whose meaning is not known
+// here give no text, as an unknown motive does.
+constexpr SiglaTexto kRejeicao[] = {
+    {u"01", u"BANCO INVÁLIDO"},
+    {u"02", u"CÓDIGO DO REGISTRO DETALHE INVÁLIDO"},
+    {u"03", u"CÓDIGO DO SEGMENTO INVÁLIDO"},
+    {u"04", u"CÓDIGO DE MOVIMENTO NÃO PERMITIDO PARA A CARTEIRA"},
+    {u"05", u"CÓDIGO DE MOVIMENTO INVÁLIDO"},
+    {u"06", u"TIPO/NÚMERO DE INSCRIÇÃO DO BENEFICIÁRIO INVÁLIDO"},
+    {u"07", u"AGÊNCIA/CONTA/DV INVÁLIDO"},
+    {u"08", u"NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO"},
+    {u"09", u"NOSSO NÚMERO DUPLICADO"},
+    {u"10", u"CARTEIRA INVÁLIDA"},
+    {u"11", u"FORMA DE CADASTRAMENTO DO TÍTULO INVÁLIDA"},
+    {u"12", u"TIPO DE DOCUMENTO INVÁLIDO"},
+    {u"13", u"IDENTIFICAÇÃO DA EMISSÃO DO BLOQUETO INVÁLIDA"},
+    {u"14", u"IDENTIFICAÇÃO DA DISTRIBUIÇÃO DO BLOQUETO INVÁLIDA"},
+    {u"15", u"CARACTERÍSTICAS DA COBRANÇA INCOMPATÍVEIS"},
+    {u"16", u"DATA DE VENCIMENTO INVÁLIDA"},
+    {u"17", u"VENCIMENTO ANTERIOR À DATA DE EMISSÃO"},
+    {u"18", u"VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
+    {u"19", u"VENCIMENTO CURTO DEMAIS PARA BANCO CORRESPONDENTE"},
+    {u"20", u"VALOR DO TÍTULO INVÁLIDO"},
+    {u"21", u"ESPÉCIE DO TÍTULO INVÁLIDA"},
+    {u"22", u"ESPÉCIE DO TÍTULO NÃO PERMITIDA PARA A CARTEIRA"},
+    {u"23", u"ACEITE INVÁLIDO"},
+    {u"24", u"DATA DE EMISSÃO INVÁLIDA"},
+    {u"25", u"DATA DE EMISSÃO POSTERIOR À DATA DE ENTRADA"},
+    {u"26", u"CÓDIGO DE JUROS DE MORA INVÁLIDO"},
+    {u"27", u"VALOR OU TAXA DE JUROS DE MORA INVÁLIDO"},
+    {u"28", u"CÓDIGO DE DESCONTO INVÁLIDO"},
+    {u"29", u"DESCONTO IGUAL OU MAIOR QUE O VALOR DO TÍTULO"},
+    {u"30", u"DESCONTO A CONCEDER NÃO CONFERE"},
+    {u"31", u"DESCONTO JÁ CONCEDIDO ANTERIORMENTE"},
+    {u"32", u"VALOR DO IOF INVÁLIDO"},
+    {u"33", u"VALOR DO ABATIMENTO INVÁLIDO"},
+    {u"34", u"ABATIMENTO IGUAL OU MAIOR QUE O VALOR DO TÍTULO"},
+    {u"35", u"ABATIMENTO A CONCEDER NÃO CONFERE"},
+    {u"36", u"ABATIMENTO JÁ CONCEDIDO ANTERIORMENTE"},
+    {u"37", u"CÓDIGO PARA PROTESTO INVÁLIDO"},
+    {u"38", u"PRAZO PARA PROTESTO INVÁLIDO"},
+    {u"39", u"PROTESTO NÃO PERMITIDO PARA O TÍTULO"},
+    {u"40", u"TÍTULO COM ORDEM DE PROTESTO JÁ EMITIDA"},
+    {u"41", u"SUSTAÇÃO PEDIDA PARA TÍTULO SEM INSTRUÇÃO DE PROTESTO"},
+    {u"42", u"CÓDIGO PARA BAIXA/DEVOLUÇÃO INVÁLIDO"},
+    {u"43", u"PRAZO PARA BAIXA/DEVOLUÇÃO INVÁLIDO"},
+    {u"44", u"CÓDIGO DA MOEDA INVÁLIDO"},
+    {u"45", u"NOME DO PAGADOR NÃO INFORMADO"},
+    {u"46", u"TIPO/NÚMERO DE INSCRIÇÃO DO PAGADOR INVÁLIDO"},
+    {u"47", u"ENDEREÇO DO PAGADOR NÃO INFORMADO"},
+    {u"48", u"CEP INVÁLIDO"},
+    {u"49", u"CEP SEM PRAÇA DE COBRANÇA"},
+    {u"50", u"CEP DE ÁREA DE BANCO CORRESPONDENTE"},
+    {u"51", u"CEP NÃO CONFERE COM A UNIDADE DA FEDERAÇÃO"},
+    {u"52", u"UNIDADE DA FEDERAÇÃO INVÁLIDA"},
+    {u"53", u"TIPO/NÚMERO DE INSCRIÇÃO DO SACADOR/AVALISTA INVÁLIDO"},
+    {u"54", u"SACADOR/AVALISTA NÃO INFORMADO"},
+    {u"55", u"NOSSO NÚMERO DO BANCO CORRESPONDENTE NÃO INFORMADO"},
+    {u"56", u"CÓDIGO DO BANCO CORRESPONDENTE NÃO INFORMADO"},
+    {u"57", u"CÓDIGO DA MULTA INVÁLIDO"},
+    {u"58", u"DATA DA MULTA INVÁLIDA"},
+    {u"59", u"VALOR OU PERCENTUAL DA MULTA INVÁLIDO"},
+    {u"60", u"MOVIMENTO PARA TÍTULO NÃO CADASTRADO"},
+    {u"61", u"AGÊNCIA COBRADORA OU SEU DÍGITO INVÁLIDO"},
+    {u"62", u"TIPO DE IMPRESSÃO INVÁLIDO"},
+    {u"63", u"ENTRADA DE TÍTULO JÁ CADASTRADO"},
+    {u"64", u"NÚMERO DA LINHA INVÁLIDO"},
+    {u"65", u"BANCO PARA DÉBITO INVÁLIDO"},
+    {u"66", u"AGÊNCIA/CONTA/DV PARA DÉBITO INVÁLIDO"},
+    {u"67", u"DADOS DE DÉBITO INCOMPATÍVEIS COM A EMISSÃO"},
+    {u"68", u"DÉBITO AUTOMÁTICO AGENDADO"},
+    {u"69", u"DÉBITO NÃO AGENDADO, ERRO NOS DADOS DA REMESSA"},
+    {u"70", u"DÉBITO NÃO AGENDADO, PAGADOR SEM AUTORIZAÇÃO CADASTRADA"},
+    {u"71", u"DÉBITO NÃO AGENDADO, BENEFICIÁRIO NÃO AUTORIZADO"},
+    {u"72", u"DÉBITO NÃO AGENDADO, BENEFICIÁRIO FORA DA MODALIDADE"},
+    {u"73", u"DÉBITO NÃO AGENDADO, MOEDA DIFERENTE DE REAL"},
+    {u"74", u"DÉBITO NÃO AGENDADO, VENCIMENTO INVÁLIDO"},
+    {u"75", u"DÉBITO NÃO AGENDADO, TÍTULO NÃO REGISTRADO"},
+    {u"76", u"DÉBITO NÃO AGEND., TIPO/NUM. INSCR. DEBITADO INVÁL"},
+    {u"78", u"DATA INF. OU IGUAL AO VENC. PARA DÉBITO AUTOMATICO"},
+    {u"79", u"DATA DE JUROS DE MORA INVÁLIDA"},
+    {u"80", u"DATA DO DESCONTO INVÁLIDA"},
+    {u"81", u"TENTATIVAS DE DÉBITO ESGOTADAS, TÍTULO BAIXADO"},
+    {u"82", u"TENTATIVAS DE DÉBITO ESGOTADAS, TÍTULO PENDENTE"},
+    {u"83", u"LIMITE EXCEDIDO"},
+    {u"84", u"NÚMERO DE AUTORIZAÇÃO INEXISTENTE"},
+    {u"85", u"TÍTULO COM PAGAMENTO VINCULADO"},
+    {u"86", u"SEU NÚMERO INVÁLIDO"},
+    {u"87", u"E-MAIL OU SMS NÃO ENVIADO"},
+    {u"AD", u"TÍTULO PAGO OU BAIXADO OU PROTESTADO"},
+    {u"CT", u"TÍTULO JÁ BAIXADO"},
+    {u"HD", u"TÍTULO COM ACEITE"},
+};
+
+// Tariffs (occurrence 28).
+constexpr SiglaTexto kTarifa[] = {
+    {u"01", u"Tarifa de Extrato de Posição"},
+    {u"02", u"Tarifa de Manutenção de Título Vencido"},
+    {u"03", u"Tarifa de Sustação"},
+    {u"04", u"Tarifa de Protesto"},
+    {u"05", u"Tarifa de Outras Instruções"},
+    {u"06", u"Tarifa de Outras Ocorrências"},
+    {u"07", u"Tarifa de Envio de Duplicata ao Sacado"},
+    {u"08", u"Custas de Protesto"},
+    {u"09", u"Custas de Sustação de Protesto"},
+    {u"10", u"Custas de Cartório Distribuidor"},
+    {u"11", u"Custas de Edital"},
+    {u"12", u"Tarifa Sobre Devolução de Título Vencido"},
+    {u"13", u"Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {u"16", u"Tarifa Sobre Informações Via Fax"},
+    {u"17", u"Tarifa Sobre Prorrogação de Vencimento"},
+    {u"18", u"Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {u"19", u"Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {u"20", u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+    {u"96", u"Tarifa Sobre Instruções – Mês anterior"},
+    {u"97", u"Tarifa Sobre Baixas – Mês anterior"},
+    {u"98", u"Tarifa Sobre Entradas – Mês anterior"},
+    {u"99", u"Tarifa Sobre Instruções de Protesto/Sustação – Mês anterior"},
+};
+
+// Settlements and write-offs (occurrences 06, 09 and 17).
+constexpr SiglaTexto kLiquidacao[] = {
+    {u"01", u"Por Saldo"},
+    {u"02", u"Por Conta"},
+    {u"03", u"No Próprio Banco"},
+    {u"04", u"Compensação Eletrônica"},
+    {u"05", u"Compensação Convencional"},
+    {u"06", u"Por Meio Eletrônico"},
+    {u"07", u"Após Feriado Local"},
+    {u"08", u"Em Cartório"},
+    {u"09", u"Comandada Banco"},
+    {u"10", u"Comandada Cliente Arquivo"},
+    {u"11", u"Comandada Cliente On-line"},
+    {u"12", u"Decurso Prazo - Cliente"},
+    {u"13", u"Decurso Prazo - Banco"},
+    {u"14", u"Protestado"},
+    {u"15", u"Título Excluído"},
+};
+
+// --- Remittance codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kMovimento240[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaConcederDesconto},
+    {8, toRemessaCancelarDesconto},
+    {9, toRemessaProtestar},
+    {10, toRemessaSustarProtestoBaixarTitulo},
+    {11, toRemessaSustarProtestoManterCarteira},
+    {30, toRemessaRecusaAlegacaoSacado},
+};
+
+constexpr CodigoTipo kMovimento400[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtesto},
+    {98, toRemessaNaoProtestar},
+};
+
+std::u16string Movimento(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
+  const CodigoTipo* achado = PorTipo(tabela, tipo);
+  return IntToStrZero(achado ? achado->codigo : 1, 2);
+}
+
+// --- Record field helpers -----------------------------------------------------------------------
+
+int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
+
+// A rate in hundredths (or another power of ten), exact halves to even. A value no record field
+// could hold is refused before the conversion could overflow.
+int64_t Escala(double valor, double fator, std::u16string_view nome) {
+  const double escalado = RoundABNT(valor * fator, 0);
+  if (!(std::fabs(escalado) < 1e15))
+    throw Exception(Format(u"%s inválido para a remessa: %s", {nome, FloatToStr(valor)}));
+  return static_cast<int64_t>(escalado);
+}
+
+// The records carry the fine only as a percentage: an amount written there would charge the payer
+// that many per cent instead.
+void RecusaMultaValorFixo(const TZuvoTitulo& t, const std::u16string& banco) {
+  if (t.PercentualMulta() > 0 && t.MultaValorFixo())
+    throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
+                           u"não pode ser enviada",
+                           {banco}));
+}
+
+// A date of the CNAB 400 record only from 2000 on; earlier ones (and none) are zeros.
+TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
+
+std::u16string Ultimo(const std::u16string& texto) { return texto.empty() ? std::u16string() : texto.substr(texto.size() - 1); }
+
+// The payer's postal code as its eight digits, a lost leading zero put back. A code of more
+// digits, or with letters, is refused: cut, it would send the title elsewhere.
+std::u16string CEP8(const std::u16string& cep) {
+  TRegistro r(8);
+  r.NDigitos(1, 8, cep, u"CEP do sacado");
+  return std::move(r).Texto();
+}
+
+}  // namespace
 
 TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"ABC Brasil";
@@ -10,6 +381,602 @@ TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 8;
   fpTamanhoCarteira = 3;
+}
+
+std::u16string TZuvoBancoABCBrasil::GetLocalPagamento() {
+  return ZuvoStr(u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso");
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoABCBrasil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // Over agency, modality and nosso número as the host typed them: the bank computes it so.
+  const TZuvoCedente& c = Cedente();
+  fpModulo->SetFormulaDigito(frModulo10);
+  fpModulo->SetMultiplicadorInicial(1);
+  fpModulo->SetMultiplicadorFinal(2);
+  fpModulo->SetMultiplicadorAtual(2);
+  fpModulo->SetDocumento(c.Agencia() + c.Modalidade() + ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoABCBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + c.Modalidade() + c.Operacao() +
+                                    ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+  const std::u16string codigo = IntToStr(fpNumero) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                                FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
+  return Copy(codigo, 1, 4) + CalcularDigitoCodigoBarras(codigo) + Copy(codigo, 5, 39);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoABCBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return Cedente().Modalidade() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoABCBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+// The bank receives its CNAB 400 remittance in the Santander record set, under bank 033.
+void TZuvoBancoABCBrasil::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  vTotalTitulos = Currency();
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 46, c.CodigoTransmissao(), u"Código de transmissão")
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"033")
+      .A(80, 94, u"SANTANDER")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Zeros(101, 116)
+      .Brancos(117, 391)
+      .L(392, 394, u"000")
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  RecusaMultaValorFixo(t, fpNome);
+
+  int carteira = StrToIntDef(Trim(t.Carteira()), 0);
+  if (carteira == 101) carteira = 5;
+  else if (carteira == 201) carteira = 6;
+  else if (carteira == 102) carteira = 4;
+  const std::u16string agenciaCobradora = carteira == 5 ? OnlyNumber(c.Agencia()) + c.AgenciaDigito() : u"0";
+
+  const std::u16string especie = Trim(t.EspecieDoc());
+  const std::u16string especieCodigo = especie == u"DM"   ? u"01"
+                                       : especie == u"NP" ? u"02"
+                                       : especie == u"NS" ? u"03"
+                                       : especie == u"RC" ? u"05"
+                                       : especie == u"DS" ? u"06"
+                                       : especie == u"LC" ? u"07"
+                                                          : t.EspecieDoc();
+
+  int64_t diasProtesto = 0;
+  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
+    // Instruction 06 asks the bank to protest; it goes where the title has room for it.
+    if (Trim(t.Instrucao1()) != u"06" && Trim(t.Instrucao2()) != u"06") {
+      if (Trim(t.Instrucao1()).empty())
+        t.SetInstrucao1(u"06");
+      else
+        t.SetInstrucao2(u"06");
+    }
+  }
+
+  const TZuvoPessoa pessoa = s.Pessoa();
+  const std::u16string tipoSacado = pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99";
+  const TStringList& mensagens = t.Mensagem();
+  const int base = aRemessa.Count();
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, OnlyNumber(c.CNPJCPF()).size() > 12 ? u"02" : u"01")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NEsquerda(18, 37, Trim(c.CodigoTransmissao()), u"Código de transmissão")
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
+      .L(70, 70, CalcularDigitoVerificador(t))
+      .Data(71, 76, Desde2000(t.DataAbatimento()), u"ddmmyy")
+      .Brancos(77, 77)
+      .L(78, 78, t.PercentualMulta() > 0 ? u"4" : u"0")
+      .N(79, 82, Escala(t.PercentualMulta(), 100, u"Percentual de multa"), u"Percentual de multa")
+      .L(83, 84, u"00")
+      .Zeros(85, 97)
+      .Brancos(98, 101)
+      .Data(102, 107, Desde2000(t.DataMoraJuros()), u"ddmmyy")
+      .N(108, 108, carteira, u"Carteira")
+      .L(109, 110, Movimento(kMovimento400, t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"033")
+      .NDigitos(143, 147, agenciaCobradora, u"Agência cobradora")
+      .A(148, 149, especieCodigo)
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .NEsquerda(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
+      .NEsquerda(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, Desde2000(t.DataDesconto()), u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, s.Bairro())
+      .N(327, 334, CEP8(s.CEP()))
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, c.TipoInscricao() == TZuvoPessoa::pJuridica ? std::u16string() : s.SacadoAvalista().NomeAvalista())
+      .L(382, 383, u" I")
+      .A(384, 384, Ultimo(c.Conta()))
+      .A(385, 385, c.ContaDigito())
+      .Brancos(386, 391)
+      .N(392, 393, diasProtesto, u"Dias de protesto")
+      .Brancos(394, 394)
+      .N(395, 400, base + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  for (int i = 0; i < mensagens.Count(); ++i) {
+    TRegistro m(400);
+    m.L(1, 1, u"2")
+        .Brancos(2, 17)
+        .NEsquerda(18, 37, Trim(c.CodigoTransmissao()), u"Código de transmissão")
+        .Brancos(38, 47)
+        .L(48, 49, u"01")
+        .A(50, 99, mensagens[i])
+        .Brancos(100, 382)
+        .L(383, 383, u"I")
+        .A(384, 384, Ultimo(c.Conta()))
+        .A(385, 385, c.ContaDigito())
+        .Brancos(386, 394)
+        .N(395, 400, base + i + 2);
+    aRemessa.Add(UpperCase(std::move(m).Texto()));
+  }
+  vTotalTitulos += t.ValorDocumento();
+}
+
+void TZuvoBancoABCBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
+  // Every record before it carries its line number, so the last one's is the count of lines.
+  TRegistro r(400);
+  r.L(1, 1, u"9")
+      .N(2, 7, ARemessa.Count() + 1)
+      .Valor(8, 20, vTotalTitulos, u"Total dos títulos")
+      .Zeros(21, 394)
+      .N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+  ISequencia = 0;
+  fpQtdCobrancaSimples = fpQtdCobrancaVinculada = fpQtdCobrancaCaucionada = fpQtdCobrancaDescontada = 0;
+  fpTotalCobrancaSimples = fpTotalCobrancaVinculada = fpTotalCobrancaCaucionada = fpTotalCobrancaDescontada =
+      Currency();
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"2" : u"1";
+  const std::u16string nome = TiraAcentos(c.NomeCedente());
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(33, 52, c.Convenio())
+      .A(53, 72, c.Convenio())
+      .U(73, 102, nome)
+      .A(103, 132, u"BANCO ABC BRASIL")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .L(164, 166, u"040")
+      .L(167, 171, u"00000")
+      .Brancos(172, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .L(14, 16, u"030")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(34, 53, c.Convenio())
+      .A(54, 73, c.Convenio())
+      .U(74, 103, nome)
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  RecusaMultaValorFixo(t, fpNome);
+
+  const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
+  const std::u16string digito = CalcularDigitoVerificador(t);
+
+  std::u16string carac;
+  switch (t.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: carac = u"1"; break;
+    case TZuvoCaracTitulo::tcVinculada: carac = u"5"; break;
+    case TZuvoCaracTitulo::tcCaucionada: carac = u"3"; break;
+    case TZuvoCaracTitulo::tcDescontada: carac = u"4"; break;
+    default:
+      throw Exception(Format(u"Característica do título \"%s\" sem código no CNAB 240 do %s: informe tcSimples, "
+                             u"tcVinculada, tcCaucionada ou tcDescontada",
+                             {EnumName(t.CaracTitulo()), fpNome}));
+  }
+
+  // The pieces that can refuse the title come first, so a refused title changes neither the title,
+  // the beneficiary nor the lot's counts.
+  auto pessoa = [this](TZuvoPessoa p, const char16_t* quem) -> std::u16string {
+    switch (p) {
+      case TZuvoPessoa::pFisica: return u"1";
+      case TZuvoPessoa::pJuridica: return u"2";
+      case TZuvoPessoa::pOutras: return u"9";
+      default:
+        throw Exception(Format(u"Tipo de pessoa do %s sem código no CNAB 240 do %s: informe pFisica, pJuridica ou "
+                               u"pOutras",
+                               {quem, fpNome}));
+    }
+  };
+  const std::u16string tipoSacado = pessoa(s.Pessoa(), u"sacado");
+  const std::u16string tipoAvalista = Trim(avalista.CNPJCPF()).empty()       ? u"0"
+                                      : avalista.Pessoa() == TZuvoPessoa::pNenhum ? u" "
+                                                                                   : pessoa(avalista.Pessoa(), u"avalista");
+  const std::u16string cep = CEP8(s.CEP());
+
+  const std::u16string instrucao1 = Trim(t.Instrucao1());
+  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  std::u16string protesto = instrucao1;
+  int64_t diasProtesto = 0;
+  if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) {
+    protesto = u"3";
+  } else {
+    if (protesto.empty()) protesto = u"1";
+    if (protesto != u"0" && protesto != u"1" && protesto != u"2" && protesto != u"3" && protesto != u"9")
+      throw Exception(ZuvoStr(u"Código de protesto informado incorretamente!"));
+    diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
+  }
+  const std::u16string baixa = instrucao2.empty() ? u"2" : instrucao2;
+  if (baixa != u"1" && baixa != u"2" && baixa != u"3")
+    throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
+  const int64_t diasBaixa = t.DataBaixa() > 0 ? std::abs(Dias(t.Vencimento(), t.DataBaixa())) : 0;
+
+  std::u16string distribuicao = c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbBancoDistribui ? u"1" : u"2";
+
+  // Every segment opens the same way; the counter numbers them across the whole lot.
+  int sequencia = ISequencia;
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero).L(4, 7, u"0001").L(8, 8, u"3").N(9, 13, ++sequencia, u"Sequência do lote")
+        .L(14, 14, std::u16string(1, letra)).Brancos(15, 15).L(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  p.A(18, 37, c.Convenio())
+      .L(38, 38, u"5")
+      .L(39, 41, u"000")
+      .L(42, 43, u"00")
+      .NDigitos(44, 46, c.Modalidade(), u"Modalidade")
+      .NDigitos(47, 56, t.NossoNumero(), u"Nosso Número")
+      .L(57, 57, digito)
+      .L(58, 58, carac)
+      .L(59, 59, u"1")
+      .L(60, 60, u"2")
+      .L(61, 61, u"2")
+      .L(62, 62, distribuicao)
+      .A(63, 77, t.SeuNumero())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 105, u"00000")
+      .L(106, 106, u"0")
+      .L(107, 108, u"02")
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, t.ValorMoraJuros() > Currency() ? u"1" : u"3")
+      .Data(119, 126, t.ValorMoraJuros() > Currency() ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora");
+  const bool desconto = t.ValorDesconto() > Currency() && t.DataDesconto() != 0;
+  p.L(142, 142, desconto ? u"1" : u"0")
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
+      .A(196, 220, t.NossoNumero() + digito)
+      .L(221, 221, protesto)
+      // A period of protest the field cannot hold is refused: cut, it would protest on another day.
+      .N(222, 223, diasProtesto, u"Dias de protesto")
+      .L(224, 224, baixa)
+      .N(225, 227, diasBaixa, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  const std::u16string endereco =
+      Trim(Trim(s.Logradouro()) + u" " + Trim(s.Numero()) + Trim(s.Complemento()));
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, tipoSacado)
+      .NDigitos(19, 33, Trim(s.CNPJCPF()), u"CNPJ/CPF do sacado")
+      .A(34, 73, Trim(s.NomeSacado()))
+      .A(74, 113, endereco)
+      .A(114, 128, Trim(s.Bairro()))
+      .N(129, 133, cep.substr(0, 5))
+      .N(134, 136, cep.substr(5))
+      .A(137, 151, Trim(s.Cidade()))
+      .A(152, 153, s.UF())
+      .L(154, 154, tipoAvalista)
+      .NDigitos(155, 169, Trim(avalista.CNPJCPF()), u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+
+  const bool multa = t.PercentualMulta() > 0;
+  TRegistro r = segmento(u'R');
+  r.L(18, 18, u"0")
+      .Zeros(19, 26)
+      .Zeros(27, 41)
+      .L(42, 42, u"0")
+      .Zeros(43, 50)
+      .Zeros(51, 65)
+      .L(66, 66, multa ? u"2" : u"0")
+      // A fine without its date says so with zeros, never with a date before the title existed.
+      .Data(67, 74, multa ? t.DataMulta() : 0, u"ddmmyyyy")
+      .N(75, 89, multa ? Escala(t.PercentualMulta(), 10000, u"Percentual de multa") : 0, u"Percentual de multa")
+      .Brancos(90, 240);
+
+  const TStringList& m = t.Mensagem();
+  std::u16string mensagem;
+  if (m.Count() >= 1) mensagem = PadRight(m[0], 70);
+  if (m.Count() >= 2) mensagem += PadRight(m[1], 70);
+  TRegistro sS = segmento(u'S');
+  sS.L(18, 18, u"1").L(19, 20, u"01").A(21, 160, mensagem).L(161, 162, u"01").Brancos(163, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto() + u"\r\n" + sS.Texto();
+
+  TZuvoListadeNFes& notas = t.ListaDadosNFe();
+  if (notas.Count() > 0) {
+    const TZuvoDadosNFe& n1 = notas[0];
+    TRegistro y = segmento(u'Y');
+    y.L(18, 19, u"52")
+        .A(20, 34, n1.NumNFe())
+        .Valor(35, 49, n1.ValorNFe(), u"Valor da nota fiscal")
+        .Data(50, 57, n1.EmissaoNFe(), u"ddmmyyyy")
+        .A(58, 101, n1.ChaveNFe());
+    if (notas.Count() > 1) {
+      const TZuvoDadosNFe& n2 = notas[1];
+      y.A(102, 116, n2.NumNFe())
+          .Valor(117, 131, n2.ValorNFe(), u"Valor da nota fiscal")
+          .Data(132, 139, n2.EmissaoNFe(), u"ddmmyyyy")
+          .A(140, 183, n2.ChaveNFe());
+    } else {
+      y.Brancos(102, 116).Zeros(117, 183);
+    }
+    y.Brancos(184, 240);
+    texto += u"\r\n" + y.Texto();
+  }
+
+  // The title went whole: what the records say is stored in the title and the beneficiary, and the
+  // lot counts it.
+  t.SetInstrucao1(protesto);
+  t.SetInstrucao2(baixa);
+  c.SetTipoCarteira(TZuvoTipoCarteira::tctRegistrada);
+  c.SetTipoDocumento(TZuvoTipoDocumento::Escritural);
+  c.SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  ISequencia = sequencia;
+  switch (t.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: ++fpQtdCobrancaSimples; fpTotalCobrancaSimples += t.ValorDocumento(); break;
+    case TZuvoCaracTitulo::tcVinculada: ++fpQtdCobrancaVinculada; fpTotalCobrancaVinculada += t.ValorDocumento(); break;
+    case TZuvoCaracTitulo::tcCaucionada: ++fpQtdCobrancaCaucionada; fpTotalCobrancaCaucionada += t.ValorDocumento(); break;
+    default: ++fpQtdCobrancaDescontada; fpTotalCobrancaDescontada += t.ValorDocumento(); break;
+  }
+  return texto;
+}
+
+std::u16string TZuvoBancoABCBrasil::GerarRegistroTrailler240(TStringList&) {
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, ISequencia + 2, u"Registros do lote")
+      .N(24, 29, fpQtdCobrancaSimples, u"Títulos em cobrança simples")
+      .Valor(30, 46, fpTotalCobrancaSimples, u"Total da cobrança simples")
+      .N(47, 52, fpQtdCobrancaVinculada, u"Títulos em cobrança vinculada")
+      .Valor(53, 69, fpTotalCobrancaVinculada, u"Total da cobrança vinculada")
+      .N(70, 75, fpQtdCobrancaCaucionada, u"Títulos em cobrança caucionada")
+      .Valor(76, 92, fpTotalCobrancaCaucionada, u"Total da cobrança caucionada")
+      .N(93, 98, fpQtdCobrancaDescontada, u"Títulos em cobrança descontada")
+      .Valor(99, 115, fpTotalCobrancaDescontada, u"Total da cobrança descontada")
+      .Brancos(116, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, ISequencia + 4, u"Registros do arquivo")
+      .L(30, 35, u"000000")
+      .Brancos(36, 240);
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoABCBrasil::LerRetorno400(TStringList&) {
+  // Reading nothing would answer success with no titles while the file may hold payments.
+  throw Exception(ZuvoStr(u"O retorno CNAB 400 do banco ABC Brasil não é lido: use o arquivo de retorno CNAB 240"));
+}
+
+void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string cabecalho = ARetorno.Count() > 0 ? ARetorno[0] : std::u16string();
+  if (LerCampo(cabecalho, 1, 3) != u"246")
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do banco\r\n" + u"Banco ABC Brasil"));
+
+  const bool cpf = LerInteiro(cabecalho, 18, 18) == 1;
+  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
+  // Compared as numbers: a CPF is held with 11 digits and written with 14.
+  if (!boleto.LeCedenteRetorno() &&
+      StrToInt64Def(documento, -1) != StrToInt64Def(OnlyNumber(Cedente().CNPJCPF()), -2))
+    throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+
+  // Changed on a copy and replaced whole: a document the validator refuses leaves the beneficiary
+  // as it was. The kind goes first, so the document is validated as what the file says it is.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetNomeCedente(LerCampo(cabecalho, 73, 102));
+  cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetCNPJCPF(documento);
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetNossoNumero(LerCampoTamanho(linha, 47, fpTamanhoMaximoNossoNum));
+      t.SetSeuNumero(LerCampo(linha, 59, 73));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
+      TZuvoSacado& s = t.Sacado();
+      s.SetPessoa(LerCampo(linha, 133, 133) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+      s.SetCNPJCPF(Trim(LerCampo(linha, 134, 148)));
+      s.SetNomeSacado(Trim(LerCampo(linha, 149, 188)));
+      LerOcorrencia240(t, linha);
+    } else if (segmento == u"U" && titulo != nullptr) {
+      // A segment U before any segment T belongs to no title of the file.
+      TZuvoTitulo& t = *titulo;
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      t.SetDataOcorrencia(LerData(linha, 138, 145, u"ddmmyyyy"));
+      t.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+    }
+  }
+}
+
+void TZuvoBancoABCBrasil::LerOcorrencia240(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  const std::u16string campo = LerCampo(ALinha, 16, 17);
+  // A blank code reads as code 00, which the bank's table does not know.
+  DefineOcorrenciaRetorno(Titulo, Trim(campo).empty() ? std::u16string(u"00") : campo);
+  TZuvoOcorrencia& ocorrencia = Titulo.OcorrenciaOriginal();
+  // Some codes of the bank's table stand for kinds it has no code to answer back: the title keeps
+  // the code as the file carried it, so its data and the rest of the file can still be read.
+  if (ocorrencia.Tipo() != toRetornoOutrasOcorrencias && CodigoDoTipo(ocorrencia.Tipo()).empty())
+    ocorrencia.SetTipoRetorno(toRetornoOutrasOcorrencias, campo);
+
+  TStringList& motivos = Titulo.MotivoRejeicaoComando();
+  TStringList& descricoes = Titulo.DescricaoMotivoRejeicaoComando();
+  motivos.Clear();
+  descricoes.Clear();
+  if (ocorrencia.Tipo() == toRetornoTituloDDARecusadoCIP) {
+    const std::u16string recusa = LerCampo(ALinha, 214, 221);
+    motivos.Add(recusa);
+    descricoes.Add(recusa);
+    return;
+  }
+  const std::u16string codigo = ocorrencia.CodigoBanco();
+  for (int ini = 214; ini <= 222; ini += 2) {
+    const std::u16string motivo = LerCampo(ALinha, ini, ini + 1);
+    const std::u16string aparado = Trim(motivo);
+    if (aparado.empty() || aparado == u"00") continue;
+    motivos.Add(motivo);
+    descricoes.Add(DescricaoMotivo(codigo, motivo));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoABCBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  if (!achado) achado = PorCodigo(kRetornoComum, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoABCBrasil::CodigoDoTipo(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kCodigo240) : kCodigo400, TipoOcorrencia);
+  if (!achado) achado = PorTipo(kCodigoComum, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  std::u16string codigo = CodigoDoTipo(TipoOcorrencia);
+  if (codigo.empty()) throw Exception(ZuvoStr(u"Tipo de Ocorrência de Retorno não suportada!"));
+  return codigo;
+}
+
+std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoABCBrasil::DescricaoMotivo(const std::u16string& CodOcorrencia,
+                                                    const std::u16string& CodMotivo) {
+  std::span<const SiglaTexto> tabela;
+  if (CodOcorrencia == u"02" || CodOcorrencia == u"03" || CodOcorrencia == u"26" || CodOcorrencia == u"30")
+    tabela = kRejeicao;
+  else if (CodOcorrencia == u"28")
+    tabela = kTarifa;
+  else if (CodOcorrencia == u"06" || CodOcorrencia == u"09" || CodOcorrencia == u"17")
+    tabela = kLiquidacao;
+  else
+    return CodMotivo + ZuvoStr(u" - Outros Motivos");
+  const char16_t* texto = TextoDaSigla(tabela, CodMotivo);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoABCBrasil::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                     const std::u16string& CodMotivo) {
+  return DescricaoMotivo(TipoOcorrenciaToCod(TipoOcorrencia), CodMotivo);
 }
 
 }  // namespace tavro
