@@ -331,6 +331,11 @@ constexpr CodigoTipo kMovimento400[] = {
     {98, toRemessaNaoProtestar},
 };
 
+// The remittance instructions come first in the enumeration, before every return occurrence.
+bool EhInstrucaoRemessa(TZuvoTipoOcorrencia tipo) {
+  return static_cast<int>(tipo) <= static_cast<int>(toRemessaHibrido);
+}
+
 std::u16string Movimento(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
   const CodigoTipo* achado = PorTipo(tabela, tipo);
   return IntToStrZero(achado ? achado->codigo : 1, 2);
@@ -950,12 +955,16 @@ std::u16string TZuvoBancoABCBrasil::CodigoDoTipo(TZuvoTipoOcorrencia TipoOcorren
 
 std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   std::u16string codigo = CodigoDoTipo(TipoOcorrencia);
-  if (codigo.empty()) throw Exception(ZuvoStr(u"Tipo de Ocorrência de Retorno não suportada!"));
+  // Only a return occurrence is refused. A title the host has just entered holds a remittance
+  // instruction, which has no return code: refusing it would fail the data of every new title.
+  if (codigo.empty() && !EhInstrucaoRemessa(TipoOcorrencia))
+    throw Exception(ZuvoStr(u"Tipo de Ocorrência de Retorno não suportada!"));
   return codigo;
 }
 
 std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
+  const char16_t* texto = codigo.empty() ? nullptr : Texto(kDescricao, StrToIntDef(codigo, 0));
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 

@@ -12,6 +12,7 @@
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
+#include "util/numbers.h"
 
 namespace tavro::teste_abc {
 namespace {
@@ -99,10 +100,10 @@ TEST_F(ExportsABC, NossoNumeroDigitBarcodeAndPrintedFields) {
     const std::u16string nosso = FromUtf8(c.nossoNumero);
     EXPECT_EQ(DigitoABC(u"1234121" + nosso), c.digito[0] - u'0');
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-    ASSERT_EQ(d.size(), 18u);
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
     EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"246", 123456, 2024y / April / 10),
               u"1234" u"121" u"1234567" + nosso + c.digito);
-    EXPECT_EQ(d[7], u"1234-5/00012345-6");
+    EXPECT_EQ(d[7], u"1234-5/12345-6");
     EXPECT_EQ(d[8], u"121/" + nosso + u"-" + c.digito);
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso");
@@ -267,7 +268,7 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
       {"7", "", "15/04/2024", u"Código de protesto informado incorretamente!"},
       {" 2 ", "5", "15/04/2024", u"Código de Baixa/Devolução informado incorretamente!"},
       // 120 days do not fit the two digits of the field: cut, they would read 12.
-      {"", "", "08/08/2024", u"Dias de protesto 120 não cabe nas posições 222-223"},
+      {"", "", "08/08/2024", u"Dias de protesto: o valor 120 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.instrucao1);
@@ -310,7 +311,6 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   completo.EspecieDoc = "NP";
   completo.Vencimento = "10/04/2024";
   completo.ValorDocumento = 2505000;
-  completo.DataAbatimento = "06/04/2024";
   completo.ValorAbatimento = 5000;
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";
@@ -331,6 +331,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(completo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.OcorrenciaOriginal().SetTipo(toRemessaNaoProtestar);
+  t2.SetDataAbatimento(EncodeDate(2024, 4, 6));
   t2.Mensagem().Add(u"Primeira linha");
   t2.Mensagem().Add(u"Segunda linha");
   t2.Mensagem().Add(u"Terceira linha");
@@ -407,7 +408,7 @@ TEST_F(ExportsABC, Cnab400FieldRules) {
   }
   // A wallet code of more digits than the field is refused, not cut.
   titulo.SetCarteira(u"109");
-  EXPECT_NE(Erro(linha).find(u"Carteira 109 não cabe"), std::u16string::npos) << ToUtf8(Erro(linha));
+  EXPECT_EQ(Erro(linha), u"Carteira: o valor 109 não cabe nas posições 108 a 108 do registro (1 dígitos)");
 
   titulo.SetCarteira(u"09");
   titulo.SetInstrucao1(u"6");
@@ -470,7 +471,7 @@ TEST_F(ExportsABC, Cnab240ReturnThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42         ", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234-5/00012345-6", u"0000000042", u"1", u"toRetornoLiquidado",
+                                     u"1234-5/12345-6", u"0000000042", u"001", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", u"PAGADOR UM", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
@@ -504,7 +505,7 @@ TEST_F(ExportsABC, Cnab240ReturnThroughTheExports) {
   // The write-off by the agency keeps the bank's code: the bank has none to answer for the kind,
   // and a title whose code cannot be told would stop the file and the host's reading of it.
   const auto baixado = Dados(2);
-  EXPECT_EQ(baixado[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(baixado[10], u"0");
   EXPECT_EQ(baixado[11], u"10-Outras Ocorrências");
   EXPECT_EQ(baixado[12], u"10");
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"08 - Outros Motivos\r\n");
@@ -815,6 +816,23 @@ TEST_F(ExportsABC, MotiveTexts) {
         << ToUtf8(EnumName(c.tipo)) << " " << ToUtf8(c.motivo);
   // The facade's own lookup takes the integer form, which has no texts for this bank.
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 1), u"");
+}
+
+// Only return occurrences are refused: a title just entered holds a remittance instruction, and its
+// data must still be answered.
+TEST_F(ExportsABC, ARemittanceInstructionHasNoCodeAndIsNotRefused) {
+  TZuvoBancoABCBrasil& b = ABC();
+  for (const auto familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
+    Familia(familia);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRemessaRegistrar), u"");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRemessaBaixar), u"");
+  }
+  ASSERT_EQ(NovoTitulo(Host::Titulo{}), u"OK");
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u);
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(d[11], u"");
+  EXPECT_EQ(d[12], u"");
 }
 
 }  // namespace
