@@ -98,12 +98,14 @@ std::string NomeExibido(std::u16string_view nome) {
 std::string EnderecoDe(std::u16string_view email) {
   std::u16string e = Trim(email);
   const size_t abre = e.rfind(u'<');
+  bool valido = true;
   if (abre != std::u16string::npos) {
-    const size_t fecha = e.find(u'>', abre);
-    if (fecha != std::u16string::npos) e = Trim(std::u16string_view(e).substr(abre + 1, fecha - abre - 1));
+    // "Name <a@b.com>": nothing may follow the closing bracket, or that text would be lost.
+    valido = e.back() == u'>';
+    e = Trim(std::u16string_view(e).substr(abre + 1, e.size() - abre - 2));
   }
   const std::string s = ToUtf8(e);
-  const bool valido = !s.empty() && std::none_of(s.begin(), s.end(), [](char c) {
+  valido = valido && !s.empty() && std::none_of(s.begin(), s.end(), [](char c) {
     return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == ',' || c == ';';
   });
   if (!valido) throw Exception(ZuvoStr(u"Endereço de e-mail inválido: \"" + std::u16string(email) + u"\""));
