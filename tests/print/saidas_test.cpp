@@ -320,7 +320,6 @@ TEST(SaidasDoDriver, OutrosLayoutsEmHtmlJpegVisualizacaoEImpressora) {
   }
 }
 
-
 // Whether the PDF opens without a password, and its text when opened with the given one.
 bool AbreSemSenha(const std::string& pdf) { return teste::Rodar("qpdf --check '" + pdf + "' >/dev/null 2>&1").Codigo == 0; }
 std::string TextoComSenha(const std::string& pdf, const std::string& senha) {
