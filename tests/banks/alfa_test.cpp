@@ -11,6 +11,7 @@
 
 #include "banks/BancoAlfa.h"
 #include "banks/inter_cenario.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -293,7 +294,7 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
     if (i == 5 || i == 6) continue;
     EXPECT_EQ(pago[i], esperado[i]) << i;
   }
-  const TZuvoTitulo& t0 = Titulo(0);
+  TZuvoTitulo& t0 = Titulo(0);
   EXPECT_EQ(t0.SeuNumero(), PadRight(u"SEU-NUMERO-1", 25));
   EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));
@@ -315,7 +316,7 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
 
   // A code the bank's table does not know keeps its own code.
   const auto desconhecido = Dados(2);
-  EXPECT_EQ(desconhecido[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(desconhecido[11], u"99-Outras Ocorrências");
   EXPECT_EQ(desconhecido[12], u"99");
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"01 - Outros Motivos\r\n");
@@ -372,7 +373,7 @@ TEST_F(ExportsAlfa, Cnab240ReturnThroughTheDefaultReader) {
   ASSERT_EQ(LerRetorno(arquivo), u"OK|1");
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00000012345");
-  EXPECT_EQ(d[10], u"toRetornoAlteracaoOutrosDadosRejeitada");
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoAlteracaoOutrosDadosRejeitada);
   EXPECT_EQ(d[11], u"30-Alteração de Outros Dados Rejeitados");
   EXPECT_EQ(Titulo(0).SeuNumero(), PadRight(u"SEU-240", 25));
   EXPECT_EQ(Titulo(0).NumeroDocumento(), PadRight(u"DOC-240", 15));
