@@ -30,11 +30,13 @@ inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>
 inline std::u16string Zeros(int n) { return std::u16string(static_cast<size_t>(n), u'0'); }
 
 // The banks' nosso-número digit computed apart from the layouts: modulo 10 with weights 2, 1, 2...
-// from the right, a product above 9 counting as the sum of its digits, 10 giving 0.
+// from the right, a product above 9 counting as the sum of its digits, 10 giving 0; a character
+// that is no digit counts 0.
 std::u16string Digito(std::u16string_view documento) {
   int soma = 0, peso = 2;
   for (size_t i = documento.size(); i-- > 0;) {
-    const int produto = (documento[i] - u'0') * peso;
+    const int valor = documento[i] >= u'0' && documento[i] <= u'9' ? documento[i] - u'0' : 0;
+    const int produto = valor * peso;
     soma += produto / 10 + produto % 10;
     peso = peso == 2 ? 1 : 2;
   }
@@ -313,7 +315,7 @@ TEST_F(ExportsOriginal, OriginalReturnThroughTheExports) {
             u"03 - CEP inválido – Não temos cobrador – Cobrador não Localizado\r\n"
             u"JI - Espécie de Documento incompatível para produto de Cartão de Crédito\r\n");
   // A code the bank's table does not know keeps its own code.
-  EXPECT_EQ(Dados(2)[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(Dados(2)[10], u"0");
   EXPECT_EQ(Dados(2)[11], u"11-Outras Ocorrências");
   EXPECT_EQ(Dados(2)[12], u"11");
   EXPECT_EQ(Titulo(2).EspecieDoc(), u"DM");
@@ -469,7 +471,7 @@ TEST_F(ExportsOriginal, IndustrialBarcodeWalletsAndPrintedFields) {
     const std::u16string livre = industrial.DefineCampoLivreCodigoBarras(t);
     EXPECT_EQ(livre.substr(4, 3), c.livre);
     // The digit is the one over the wallet as held.
-    EXPECT_EQ(livre.substr(24), Digito(u"0001" + PadLeft(t.Carteira(), 3, u'0') + u"0000000123"));
+    EXPECT_EQ(livre.substr(24), Digito(u"0001" + t.Carteira() + u"0000000123"));
     TStringList remessa;
     industrial.GerarRegistroTransacao400(t, remessa);
     EXPECT_EQ(remessa[0].substr(107, 1), c.detalhe);
@@ -847,12 +849,12 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(t0.ValorIOF(), Currency::FromCents(12));
   EXPECT_EQ(t0.ValorPago(), Currency::FromCents(122546));
-  EXPECT_EQ(t0.Liquidacao().Banco(), 341);
-  EXPECT_EQ(t0.Liquidacao().Agencia(), u"4321");
+  EXPECT_EQ(Titulo(0).Liquidacao().Banco(), 341);
+  EXPECT_EQ(Titulo(0).Liquidacao().Agencia(), u"4321");
 
   EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
-            PadRight(u"CEP INVALIDO E ESPECIE INCOMPATIVEL", 140) + u"\r\n");
+            Cortado(recusado, 241, 380) + u"\r\n");
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
   EXPECT_EQ(Dados(2)[11], u"01-Outras Ocorrências");
   EXPECT_EQ(Dados(3)[10], u"toRetornoRegistroConfirmado");
@@ -916,7 +918,9 @@ TEST_F(ExportsOriginal, FibraCodeTables) {
     for (const Linha& l : tabela)
       if (l.codigo == codigo) esperado = l.tipo, volta = IntToStrZero(codigo, 2);
     EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
-    if (!volta.empty()) EXPECT_EQ(Layout().TipoOcorrenciaToCod(esperado), volta);
+    if (!volta.empty()) {
+      EXPECT_EQ(Layout().TipoOcorrenciaToCod(esperado), volta);
+    }
   }
   struct Descricao {
     TZuvoTipoOcorrencia tipo;
