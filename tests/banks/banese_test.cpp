@@ -263,7 +263,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
   t.ValorDesconto = 10000;
   t.ValorAbatimento = 5000;
   t.PercentualMulta = 20000;
-  t.DataMulta = "";
+  t.DataMulta = "30/12/1899";
   t.DataProtesto = "20/03/2024";
   t.TipoPessoa = "pJuridica";
   t.SacadoCNPJCPF = "11222333000181";
@@ -303,7 +303,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
                       78, 85, u"10032024")(86, 100, u"000000000010000")(101, 105, u"00000").Brancos(106, 106)(
                       107, 108, u"02")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"3")(119, 126, u"00000000")
                       .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180)
-                      .Zeros(181, 195)(196, 220, u"0000000000000000000000000")(221, 221, u"3")(222, 223, u"00")(
+                      .Zeros(181, 195)(196, 220, u"000000000000000000000NF-1")(221, 221, u"3")(222, 223, u"00")(
                       224, 224, u"1")(225, 227, u"060")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
   EXPECT_EQ(l[3], abre(u"00001", u"Q")(18, 18, u"1")(19, 33, u"000011144477735")(34, 73, D(u"Pagador Teste", 40))(
                       74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(129, 136, u"01310100")(
@@ -408,6 +408,9 @@ std::u16string SegmentoW(const char16_t* ocorrencia, const char16_t* motivo) {
 }
 
 TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
+  // The file's account and digit are checked against the beneficiary code.
+  beneficiario.CodigoCedente = "123456";
+  ASSERT_EQ(DefineCedente(), u"OK");
   const auto arquivo = Grava(
       "banese240.ret",
       {Cabecalho240(), Lote240(),
@@ -434,7 +437,7 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   }
   EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"047", 123456, 2024y / April / 10),
             u"0100012345600012345304788");
-  const TZuvoTitulo& t0 = Titulo(0);
+  TZuvoTitulo& t0 = Titulo(0);
   EXPECT_EQ(t0.SeuNumero(), u"SEU-1");
   EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(t0.ValorMoraJuros(), Currency::FromCents(321));
@@ -450,7 +453,7 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(t0.Liquidacao().Agencia(), u"12345");
 
   // A blank "your number" takes the nosso número; the reason loses its leading zero.
-  const TZuvoTitulo& t1 = Titulo(1);
+  TZuvoTitulo& t1 = Titulo(1);
   EXPECT_EQ(t1.SeuNumero(), u"000000002");
   EXPECT_EQ(t1.NumeroDocumento(), u"000000002");
   EXPECT_EQ(t1.Liquidacao().Banco(), -1);
@@ -469,6 +472,8 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
 }
 
 TEST_F(ExportsBanese, Cnab240ReturnRefusals) {
+  beneficiario.CodigoCedente = "123456";
+  ASSERT_EQ(DefineCedente(), u"OK");
   // Another bank, as the reader words it.
   TStringList linhas;
   linhas.Add(Cabecalho240(u"021"));
@@ -585,7 +590,7 @@ TEST_F(ExportsBanese, ReasonsAreTheBanestesTextsWithinTheBanksRanges) {
     const auto textos = TZuvoBancoBanestes::TabelaMotivos(g.grupo);
     for (int codigo = 0; codigo <= 99; ++codigo) {
       SCOPED_TRACE(codigo);
-      const char16_t* texto = Texto(textos, codigo);
+      const char16_t* texto = tavro::Texto(textos, codigo);
       const bool dentro = codigo >= g.de && codigo <= g.ate;
       ASSERT_TRUE(!dentro || texto != nullptr);
       EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(g.tipo, codigo),
