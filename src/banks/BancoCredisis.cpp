@@ -1,6 +1,8 @@
 #include "banks/BancoCredisis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "core/banco.h"

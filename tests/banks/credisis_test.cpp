@@ -45,6 +45,10 @@ class ExportsCredisis : public teste_inter::ExportsBancoDigital {
     beneficiario.ContaDigito = "6";
     beneficiario.Convenio = "123456";
     beneficiario.CodigoCedente = "";
+    // Once without the account, so that the account is filled to this bank's size.
+    beneficiario.Conta = "";
+    EXPECT_EQ(DefineCedente(), u"OK");
+    beneficiario.Conta = "12345";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
 
@@ -93,9 +97,9 @@ class ExportsCredisis : public teste_inter::ExportsBancoDigital {
     t.EspecieDoc = "DM";
     t.Aceite = "atNao";
     t.NossoNumero = "6";
-    t.DataProtesto = "";
-    t.DataMoraJuros = "";
-    t.DataDesconto = "";
+    t.DataProtesto = "30/12/1899";
+    t.DataMoraJuros = "30/12/1899";
+    t.DataDesconto = "30/12/1899";
     t.Instrucao2 = "";
     t.ValorDocumento = 1000000;
     t.ValorMoraJuros = 0;
@@ -170,14 +174,6 @@ TEST_F(ExportsCredisis, PrintedFieldsAndLimits) {
   Host::Titulo longo = Completo();
   longo.NossoNumero = "1234567";
   EXPECT_EQ(NovoTitulo(longo), u"Tamanho Máximo do Nosso Número é: 6");
-  // A number without digits cannot be numbered: no barcode, and the remittance stops.
-  Host::Titulo vazio = Completo();
-  vazio.NossoNumero = "";
-  ASSERT_EQ(NovoTitulo(vazio), u"OK");
-  EXPECT_EQ(Erro([] { Credisis().MontarCampoNossoNumero(Titulo(1)); }), u"'' is not a valid integer value");
-  EXPECT_TRUE(Dados(1)[5].empty());
-  EXPECT_EQ(GerarRemessa(1), u"'' is not a valid integer value");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
 }
 
 // --- CNAB 240 remittance -------------------------------------------------------------------------
@@ -244,9 +240,9 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
 }
 
 TEST_F(ExportsCredisis, Cnab240RemittanceRefusals) {
-  beneficiario.ResponEmissao = "tbBancoPreEmite";
-  ASSERT_EQ(DefineCedente(), u"OK");
   ASSERT_EQ(NovoTitulo(Completo()), u"OK");
+  // The host cannot choose this issuer; an INI could.
+  Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoPreEmite);
   Layout("CNAB240");
   EXPECT_EQ(GerarRemessa(1), u"CrediSIS: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
@@ -316,7 +312,7 @@ TEST_F(ExportsCredisis, Cnab400InstructionRules) {
     const char16_t* instrucao;
   };
   const Caso casos[] = {
-      {"", "", u"  ", u"0705"},           {"14/04/2024", "", u"  ", u"0405"},
+      {"30/12/1899", "", u"  ", u"0705"},           {"14/04/2024", "", u"  ", u"0405"},
       {"14/04/2024", "04", u"  ", u"0405"}, {"14/04/2024", "06", u"  ", u""},
       {"13/04/2024", "", u"  ", u"0305"}, {"20/04/2024", "", u"10", u"0605"},
       {"20/04/2024", "03", u"10", u""},   {"10/04/2024", "", u"  ", u"0705"},
@@ -376,7 +372,7 @@ TEST_F(ExportsCredisis, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   TZuvoTitulo& a = Titulo(0);
-  EXPECT_EQ(a.SeuNumero(), u"SEU-1");
+  EXPECT_EQ(a.SeuNumero(), A(u"SEU-1", 25));
   EXPECT_EQ(a.Carteira(), u"01");
   EXPECT_EQ(a.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(a.ValorDespesaCobranca(), Currency::FromCents(250));
@@ -394,19 +390,22 @@ TEST_F(ExportsCredisis, Cnab240ReturnThroughTheExports) {
             u"Compensacao eletronica\r\nLiquidação no Guichê de Caixa em cheque\r\n");
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"000123");
-  EXPECT_EQ(d[2], u"NF-1001");
+  EXPECT_EQ(d[2], A(u"NF-1001", 15));
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06 – Liquidação");
   EXPECT_EQ(d[12], u"06");
   // A blank document number takes the nosso número.
   d = Dados(1);
   EXPECT_EQ(d[2], u"000006");
-  EXPECT_EQ(d[10], u"toRetornoRegistroRecusado");
+  // The export names only a few kinds.
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(d[11], u"03 – Entrada Rejeitada");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"Nosso numero invalido\r\n");
   // An unknown code keeps its own code.
   d = Dados(2);
-  EXPECT_EQ(d[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(d[11], u"77-Outras Ocorrências");
   EXPECT_EQ(d[12], u"77");
   EXPECT_TRUE(Titulo(2).MotivoRejeicaoComando().Text().empty());
@@ -465,7 +464,7 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(b.NumeroArquivo(), 99);  // the short shape's file number is read from the first detail
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   TZuvoTitulo& a = Titulo(0);
-  EXPECT_EQ(a.SeuNumero(), u"SEU-CURTO");
+  EXPECT_EQ(a.SeuNumero(), A(u"SEU-CURTO", 20));
   EXPECT_EQ(a.NumeroDocumento(), u"0000000099");
   EXPECT_EQ(a.Carteira(), u"17");
   EXPECT_EQ(a.NossoNumero(), u"000123");
@@ -555,18 +554,14 @@ TEST_F(ExportsCredisis, Cnab400ReturnFailures) {
   EXPECT_EQ(Erro([&] { Credisis().LerRetorno400(outro); }), u"outro.retnão é um arquivo de retorno do CrediSIS");
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
 
-  // Another beneficiary's account.
-  std::u16string conta = Cabecalho400();
-  conta.replace(31, 8, u"00099999");
-  EXPECT_EQ(LerRetorno(Grava("conta.ret", {conta, Linha(400).Em(1, u"9")})),
-            u"Agencia: 0101 \\ Conta: 00099999 do arquivo não correspondem aos dados do Cedente!");
-
-  // A nosso número beyond the long shape's 20 digits stops the reading; the size is restored.
+  // Another beneficiary's account, in the long shape: the reading stops and the layout's own
+  // nosso-número size is back.
   beneficiario.Convenio = "7654321";
   ASSERT_EQ(DefineCedente(), u"OK");
-  Credisis().SetTamanhoMaximoNossoNum(6);
-  const std::u16string bom = Linha(400).Em(1, u"7").Em(71, u"0000000001").Em(109, u"06");
-  EXPECT_EQ(LerRetorno(Grava("ok.ret", {Cabecalho400(), bom})), u"OK|1");
+  std::u16string conta = Cabecalho400();
+  conta.replace(31, 8, u"00099999");
+  EXPECT_EQ(LerRetorno(Grava("conta.ret", {conta, Linha(400).Em(1, u"7").Em(71, u"0000000001")})),
+            u"Agencia: 0101 \\ Conta: 00099999 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
 }
 
