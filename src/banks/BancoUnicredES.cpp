@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -9,6 +10,7 @@
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"

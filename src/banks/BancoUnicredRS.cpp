@@ -419,8 +419,8 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(37, 37, u"0")
       .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
       .Brancos(49, 56)
-      // The wallet by its value: "009" is wallet 09, and one that needs three digits is refused.
-      .N(57, 58, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      // The wallet's last two digits, those that enter the nosso número's digit and print.
+      .N(57, 58, Copy(PadLeft(Trim(t.Carteira()), 3, u'0'), 2, 2))
       .Brancos(59, 62)
       .A(63, 77, NumeroDocumentoSegmentoP(t))
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
