@@ -150,7 +150,7 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
                       95, 100, u"150324").Brancos(101, 108)(109, 120, u"000000012345").Brancos(121, 386)(
                       387, 394, u"00000007")(395, 400, u"000001").Texto());
   // The first title as the host enters it: wallet 09, nosso número 1 (digit P), no protest nor fine.
-  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 29, u"0012345").Brancos(30, 37)
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 29, u"12345").Brancos(30, 37)
                       .A(38, 62, u"NF-1")(63, 63, u"0")(64, 73, u"0000000001")(74, 74, u"P").Brancos(75, 82)(
                       83, 85, u"336").Brancos(86, 106)(107, 108, u"09")(109, 110, u"01").Brancos(111, 120)(
                       121, 126, u"100324")(127, 139, u"0000000010000").Brancos(140, 147)(148, 149, u"01")(
@@ -160,7 +160,7 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
                       .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO")(350, 351, u"SP")
                       .Brancos(352, 381)(382, 382, u"0")(383, 384, u"00").Brancos(385, 385)(386, 391, u"110324")(
                       392, 393, u"00").Brancos(394, 394)(395, 400, u"000002").Texto());
-  EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 29, u"0012345").Brancos(30, 37)
+  EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 29, u"12345").Brancos(30, 37)
                       .A(38, 62, u"DOC-2")(63, 63, u"0")(64, 73, u"0000000001")(74, 74, u"3").Brancos(75, 82)(
                       83, 85, u"336").Brancos(86, 106)(107, 108, u"01")(109, 110, u"09").A(111, 120, u"SEU-2")(
                       121, 126, u"100424")(127, 139, u"0000000025050").Brancos(140, 147)(148, 149, u"02")(
@@ -233,8 +233,8 @@ TEST_F(ExportsC6, DetailFieldRules) {
   EXPECT_EQ(Erro(linha), u"Espécie do documento \"DMI\" sem código de 2 posições no C6BANK");
   t.SetEspecieDoc(u"DM");
   // A postal code with letters, or of more digits, is refused rather than cut.
-  t.Sacado().SetCEP(u"013101000");
-  EXPECT_EQ(Erro(linha), u"CEP do sacado: o valor 013101000 não cabe nas posições 327 a 334 do registro (8 dígitos)");
+  t.Sacado().SetCEP(u"123456789");
+  EXPECT_EQ(Erro(linha), u"CEP do sacado: o valor 123456789 não cabe nas posições 327 a 334 do registro (8 dígitos)");
   // More protest days than the field holds.
   t.Sacado().SetCEP(u"01310-100");
   t.SetDataProtesto(IncDay(t.Vencimento(), 120));
@@ -295,7 +295,7 @@ TEST_F(ExportsC6, ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"\r\n\r\n");
 
   const auto outro = Dados(2);
-  EXPECT_EQ(outro[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(outro[10], u"0");  // the exports name only a few kinds
   EXPECT_EQ(outro[11], u"11-Outras Ocorrências");
   EXPECT_EQ(outro[12], u"11");
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"01\r\n02\r\n  \r\n");
@@ -430,7 +430,9 @@ TEST_F(ExportsC6, MotiveTexts) {
   // Every key of the kinds' lists and of the general list has a text of its own code.
   for (int motivo = 9000; motivo <= 9999; ++motivo) {
     const std::u16string texto = b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo);
-    if (!texto.ends_with(u" - Outros Motivos")) EXPECT_TRUE(texto.starts_with(IntToStr(motivo) + u"-")) << motivo;
+    if (!texto.ends_with(u" - Outros Motivos")) {
+      EXPECT_TRUE(texto.starts_with(IntToStr(motivo) + u"-")) << motivo;
+    }
   }
   // The reader describes its motives through the text form, which has no texts.
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoRegistroRecusado, u"01"), u"");

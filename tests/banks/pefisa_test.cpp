@@ -275,8 +275,8 @@ TEST_F(ExportsPefisa, ReturnThroughTheExports) {
   EXPECT_EQ(t0.ValorOutrosCreditos(), Currency::FromCents(7));
   EXPECT_EQ(t0.ValorPago(), Currency::FromCents(122546));
   EXPECT_EQ(t0.ValorOutrasDespesas(), Currency::FromCents(35));
-  EXPECT_EQ(t0.Liquidacao().Banco(), 237);
-  EXPECT_EQ(t0.Liquidacao().Agencia(), u"1234");
+  EXPECT_EQ(Titulo(0).Liquidacao().Banco(), 237);
+  EXPECT_EQ(Titulo(0).Liquidacao().Agencia(), u"1234");
 
   struct Motivos {
     const char16_t *codigos, *descricoes;
@@ -295,7 +295,8 @@ TEST_F(ExportsPefisa, ReturnThroughTheExports) {
   }
   // A code of the bank's own without a description.
   const auto baixa = Dados(5);
-  EXPECT_EQ(baixa[10], u"toRetornoBaixaAutomatica");
+  EXPECT_EQ(baixa[10], u"0");  // the exports name only a few kinds
+  EXPECT_EQ(Titulo(5).OcorrenciaOriginal().Tipo(), toRetornoBaixaAutomatica);
   EXPECT_EQ(baixa[11], u"");
   EXPECT_EQ(baixa[12], u"72");
 
