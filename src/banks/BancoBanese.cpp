@@ -1,6 +1,92 @@
 #include "banks/BancoBanese.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "banks/BancoBanestes.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// Kinds of document of the CNAB 240 segment P, codes 01 to 25 in this order.
+constexpr std::u16string_view kEspecies[] = {u"CH",  u"DM", u"DMI", u"DS", u"DSI", u"DR", u"LC",  u"NCC", u"NCE",
+                                             u"NCI", u"NCR", u"NP", u"NPR", u"TM", u"TS",  u"NS", u"RC",
+                                             u"FAT", u"ND",  u"AP", u"ME",  u"PC", u"NF",  u"DD", u"CPR"};
+
+std::u16string EspecieDocToCod(const std::u16string& especie) {
+  const std::u16string maiuscula = UpperCase(especie);
+  for (size_t i = 0; i < std::size(kEspecies); ++i)
+    if (maiuscula == kEspecies[i]) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
+  return u"99";
+}
+
+constexpr struct {
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* codigo;
+} kRemessa400[] = {
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"20"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaOutrasOcorrencias, u"31"},
+};
+
+constexpr CodigoTexto kCanaisLiquidacao[] = {
+    {2, u"Casa Lotérica"},
+    {3, u"Agências CAIXA"},
+    {4, u"Compensação Eletrônica"},
+    {5, u"Compensação Convencional"},
+    {6, u"Internet Banking"},
+    {7, u"Correspondente Bancário"},
+    {8, u"Em Cartório"},
+};
+
+// The occurrences that exist only in the bank's CNAB 240 files.
+bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
+  return tipo == toRetornoOcorrenciasDoSacado || tipo == toRetornoAcertoDadosRateioCredito ||
+         tipo == toRetornoCancelamentoDadosRateio || tipo == toRetornoDesagendamentoDebitoAutomatico;
+}
+
+int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
+
+// A rate held as a double, in hundredths, exact halves to even.
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+std::u16string DigitoOuZero(const std::u16string& digito) { return Trim(digito).empty() ? u"0" : Trim(digito); }
+
+// A dd/mm/yy date of a return line from its day, month and year columns: false when the columns
+// hold zeros (no date given); a text that is no date reads as 0.
+bool DataCurta(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data) {
+  const std::u16string texto = LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" +
+                               LerCampo(linha, ano, ano + 1);
+  if (texto == u"00/00/00") return false;
+  data = StringToDateTimeDef(texto, 0, u"DD/MM/YY");
+  return true;
+}
+
+// The last `n` characters of a text (all of it when shorter).
+std::u16string Ultimos(const std::u16string& texto, size_t n) {
+  return texto.size() > n ? texto.substr(texto.size() - n) : texto;
+}
+
+}  // namespace
 
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;
@@ -10,6 +96,484 @@ TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoAgencia = 2;
   fpTamanhoConta = 9;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanese::NossoNumero8(const TZuvoTitulo& ZuvoTitulo) {
+  return TZuvoBancoBanestes::DigitosASBACE(Trim(ZuvoTitulo.NossoNumero()), 8, u"Nosso Número", fpNome);
+}
+
+std::u16string TZuvoBancoBanese::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // The agency takes part in the digit, so the same number at two agencies is two titles.
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(PadLeft(Trim(Cedente().Agencia()), 3, u'0') + NossoNumero8(ZuvoTitulo));
+  fpModulo->Calcular();
+  return IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoBanese::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return NossoNumero8(ZuvoTitulo) + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoBanese::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = Trim(c.Conta());
+  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
+  const std::u16string digito = Trim(c.ContaDigito());
+  if (digito.size() != 1)
+    throw Exception(Format(u"Dígito da conta \"%s\" inválido: o %s compõe o código de barras com a conta e um "
+                           u"dígito",
+                           {digito, fpNome}));
+  // The account takes 8 digits and its digit the ninth: an account of 9 significant digits is
+  // refused rather than losing its digit.
+  return TZuvoBancoBanestes::ChaveASBACE(TZuvoBancoBanestes::DigitosASBACE(Trim(c.Agencia()), 2, u"Agência", fpNome) +
+                                         TZuvoBancoBanestes::DigitosASBACE(conta, 8, u"Conta", fpNome) + digito +
+                                         MontarCampoNossoNumero(ZuvoTitulo) + IntToStrZero(fpNumero, 3));
+}
+
+std::u16string TZuvoBancoBanese::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  fASBACE = CalcularCampoASBACE(ZuvoTitulo);
+  return fASBACE;
+}
+
+std::u16string TZuvoBancoBanese::ASBACE() const { return TZuvoBancoBanestes::AgruparASBACE(fASBACE); }
+
+std::u16string TZuvoBancoBanese::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return OnlyNumber(ZuvoTitulo.NossoNumero());
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanese::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"/" + IntToStrZero(StrToInt64Def(Trim(c.Conta()), 0), 8) + c.ContaDigito();
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------
+
+void TZuvoBancoBanese::EhObrigatorioAgenciaDV() {}
+
+void TZuvoBancoBanese::EhObrigatorioContaDV() {}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanese::Conta400() {
+  TRegistro r(11);
+  r.NDigitos(1, 11, Trim(Cedente().Conta()), u"Conta");
+  return r.Texto();
+}
+
+std::u16string TZuvoBancoBanese::TipoOcorrenciaToCodRemessa400(TZuvoTipoOcorrencia TipoOcorrencia) {
+  for (const auto& r : kRemessa400)
+    if (r.tipo == TipoOcorrencia) return r.codigo;
+  return u"01";
+}
+
+void TZuvoBancoBanese::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  TZuvoBancoBanestes::GerarHeader400ASBACE(*this, Conta400(), ARemessa);
+}
+
+void TZuvoBancoBanese::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoBancoBanestes::TCampos400ASBACE campos;
+  campos.Conta = Conta400();
+  campos.NossoNumero = MontarCampoNossoNumero(ZuvoTitulo);
+  campos.Instrucao = TipoOcorrenciaToCodRemessa400(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  campos.TipoJuros = ZuvoTitulo.ValorMoraJuros() > Currency() ? u"0" : u"9";
+  TZuvoBancoBanestes::GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
+}
+
+void TZuvoBancoBanese::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TZuvoBancoBanestes::GerarTrailler400ASBACE(ARemessa);
+}
+
+void TZuvoBancoBanese::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBancoBanestes::LerRetorno400ASBACE(
+      *this, ARetorno,
+      {.PosicaoMotivos = 378, .QuantidadeMotivos = 4, .RecebidoMenosDespesa = false, .ContaPorValor = true});
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  std::u16string inscricao;
+  switch (c.TipoInscricao()) {
+    case TZuvoPessoa::pFisica: inscricao = u"1"; break;
+    case TZuvoPessoa::pJuridica: inscricao = u"2"; break;
+    default:
+      throw Exception(Format(u"Tipo de inscrição do cedente \"%s\" sem código no CNAB 240 do %s: informe pFisica "
+                             u"ou pJuridica",
+                             {EnumName(c.TipoInscricao()), fpNome}));
+  }
+  const TDateTime agora = Now();
+  // A file that failed halfway left its counts behind; every file starts from its first title.
+  fValorTotalDocs = Currency();
+  fQtRegLote = fRegLote = 0;
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpAOwner->Numero())
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .N(33, 52, c.Convenio())
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NDigitos(58, 58, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .NDigitos(71, 71, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .Brancos(72, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"BANESE")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .L(164, 166, u"101")
+      .L(167, 171, u"00000")
+      .Brancos(172, 191)
+      .Direita(192, 211, ZuvoBoleto().Homologacao() ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO")
+      .Brancos(212, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpAOwner->Numero())
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .L(14, 16, u"060")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .N(34, 53, c.Convenio())
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NDigitos(59, 59, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .NDigitos(72, 72, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .Brancos(73, 73)
+      .Direita(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .L(200, 207, u"00000000")
+      .Brancos(208, 240);
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const std::u16string nossoNumero = Trim(t.NossoNumero()).empty() ? std::u16string() : FormataNossoNumero(t);
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const int sequencia = fRegLote + 1;
+
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoMora =
+      juros && t.CodigoMora().empty() ? u"1" : t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
+  const bool desconto = t.ValorDesconto() > Currency();
+  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  const bool baixaDepois = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  const bool semProtesto = t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento();
+  const bool multa = t.PercentualMulta() > 0;
+
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpAOwner->Numero())
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, sequencia, u"Sequencial do título no lote")
+        .L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15)
+        .A(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  // Every digit of the nosso número goes: none is dropped to fit a shorter field.
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .NDigitos(23, 23, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NDigitos(36, 36, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .Brancos(37, 37)
+      .NDigitos(38, 57, nossoNumero, u"Nosso Número")
+      .L(58, 58, u"1")
+      .L(59, 59, u"1")
+      .L(60, 60, u"1")
+      .L(61, 61, u"2")
+      .L(62, 62, u"2")
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .L(101, 105, u"00000")
+      .Brancos(106, 106)
+      .Direita(107, 108, EspecieDocToCod(t.EspecieDoc()))
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .A(118, 118, codigoMora)
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
+      .L(142, 142, desconto ? u"1" : u"0")
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .N(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .L(221, 221, protesto ? u"1" : u"3")
+      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
+      .L(224, 224, semProtesto || baixaDepois ? u"1" : u"2")
+      .N(225, 227, baixaDepois ? Dias(t.Vencimento(), t.DataBaixa()) : 60, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .L(230, 239, u"0000000000")
+      .L(240, 240, u"1");
+
+  const TZuvoPessoa pessoaAvalista = avalista.Pessoa();
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Direita(34, 73, s.NomeSacado())
+      .Direita(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .Direita(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .Direita(137, 151, s.Cidade())
+      .Direita(152, 153, s.UF())
+      .L(154, 154,
+         avalista.NomeAvalista().empty()             ? u"0"
+         : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2"
+                                                     : u"1")
+      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Direita(170, 209, avalista.NomeAvalista())
+      .L(210, 212, u"000")
+      .Zeros(213, 232)
+      .Brancos(233, 240);
+
+  TRegistro r = segmento(u'R');
+  r.L(18, 18, u"0")
+      .L(19, 26, u"00000000")
+      .Zeros(27, 41)
+      .L(42, 42, u"0")
+      .L(43, 50, u"00000000")
+      .Zeros(51, 65)
+      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+      .Data(67, 74, !multa ? 0 : t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyyyy")
+      .N(75, 89, multa ? Centesimos(t.PercentualMulta()) : 0, u"Multa")
+      .Brancos(90, 99)
+      .Brancos(100, 139)
+      .Brancos(140, 179)
+      .Brancos(180, 199)
+      .L(200, 207, u"00000000")
+      .L(208, 210, u"000")
+      .L(211, 215, u"00000")
+      .L(216, 216, u"0")
+      .Zeros(217, 228)
+      .Brancos(229, 229)
+      .Brancos(230, 230)
+      .L(231, 231, u"0")
+      .Brancos(232, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+  // Counted only once every segment is written: a refused title counts nowhere.
+  fRegLote = sequencia;
+  fQtRegLote += 3;
+  fValorTotalDocs += t.ValorDocumento();
+  return texto;
+}
+
+std::u16string TZuvoBancoBanese::GerarRegistroTrailler240(TStringList&) {
+  TRegistro lote(240);
+  lote.N(1, 3, fpAOwner->Numero())
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, fQtRegLote + 2, u"Registros do lote")
+      .N(24, 29, fRegLote, u"Quantidade de títulos")
+      .Valor(30, 46, fValorTotalDocs, u"Valor total dos títulos")
+      .L(47, 52, u"000000")
+      .Zeros(53, 69)
+      .L(70, 75, u"000000")
+      .Zeros(76, 92)
+      .L(93, 98, u"000000")
+      .Zeros(99, 115)
+      .Brancos(116, 123)
+      .Brancos(124, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpAOwner->Numero())
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, fQtRegLote + 4, u"Registros do arquivo")
+      .L(30, 35, u"000000")
+      .Brancos(36, 240);
+
+  fValorTotalDocs = Currency();
+  fQtRegLote = fRegLote = 0;
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerCampo(cabecalho, 1, 3) != IntToStrZero(fpNumero, 3))
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+  if (ARetorno.Count() < 2)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno: falta o header do lote."));
+  const std::u16string& lote = ARetorno[1];
+
+  const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
+  const std::u16string agencia = Trim(LerCampo(cabecalho, 53, 57));
+  const std::u16string conta = Trim(LerCampo(cabecalho, 59, 63));
+  const std::u16string contaDigito = LerCampo(cabecalho, 64, 64);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  TDateTime data;
+  if (DataCurta(lote, 192, 194, 198, data)) boleto.SetDataArquivo(data);
+  if (DataCurta(lote, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
+
+  TZuvoCedente cedente = Cedente();
+  const std::u16string documento = cedente.TipoInscricao() == TZuvoPessoa::pJuridica
+                                       ? Ultimos(Trim(LerCampo(lote, 19, 33)), 14)
+                                       : Ultimos(Trim(LerCampo(lote, 23, 33)), 11);
+  ValidarDadosRetorno(agencia, conta + contaDigito, documento, true);
+
+  if (boleto.LeCedenteRetorno()) {
+    // Changed on a copy and replaced whole: a document the validator refuses leaves the
+    // beneficiary as it was. The person kind first, since it tells the validator whether the
+    // document is a CPF or a CNPJ.
+    cedente.SetTipoInscricao(LerCampo(lote, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(contaDigito);
+    cedente.SetCodigoCedente(conta + contaDigito);
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+
+  // Every detail to the end of the file, whether or not trailers follow.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      const std::u16string ocorrencia = LerCampo(linha, 16, 17);
+      t.SetSeuNumero(Trim(LerCampo(linha, 106, 130)));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 69));
+      DefineOcorrenciaRetorno(t, ocorrencia);
+      t.Sacado().SetNomeSacado(LerCampo(linha, 149, 188));
+      if (TDateTime vencimento; DataCurta(linha, 74, 76, 80, vencimento)) t.SetVencimento(vencimento);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      // The wallet first: the maximum size of the nosso número may depend on it. Zeros in front
+      // of the field are no digits of the number.
+      t.SetCarteira(LerCampo(linha, 40, 41));
+      std::u16string nosso = OnlyNumber(LerCampo(linha, 42, 56));
+      nosso.erase(0, std::min(nosso.find_first_not_of(u'0'), nosso.size()));
+      t.SetNossoNumero(nosso);
+
+      if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
+        t.SetCodigoLiquidacao(LerCampo(linha, 214, 215));
+        t.SetCodigoLiquidacaoDescricao(
+            CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(t.CodigoLiquidacao(), 1, 2))));
+        const int64_t forma = LerInteiro(linha, 216, 217);
+        t.Liquidacao().SetFormaPagto(forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"");
+      }
+      if (Trim(t.SeuNumero()).find_first_not_of(u'0') == std::u16string::npos) {
+        t.SetSeuNumero(t.NossoNumero());
+        t.SetNumeroDocumento(t.NossoNumero());
+      }
+      if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
+        if (const int64_t motivo = LerInteiro(linha, 214, 215); motivo != 0) {
+          t.MotivoRejeicaoComando().Add(IntToStr(motivo));
+          t.DescricaoMotivoRejeicaoComando().Add(
+              CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
+        }
+      }
+      const int64_t banco = LerInteiro(linha, 97, 99, -1);
+      t.Liquidacao().SetBanco(static_cast<int>(banco == 0 ? fpNumero : banco));
+      t.Liquidacao().SetAgencia(LerCampo(linha, 100, 104));
+      t.Liquidacao().SetOrigem({});
+    } else if (segmento == u"U" && titulo != nullptr) {
+      TZuvoTitulo& t = *titulo;
+      if (LerInteiro(linha, 138, 143) != 0) t.SetDataOcorrencia(LerData(linha, 138, 145, u"ddmmyyyy"));
+      if (LerInteiro(linha, 146, 151) != 0) t.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorPago(LerValor(linha, 78, 92));
+      t.SetValorRecebido(LerValor(linha, 93, 107));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+    } else if (segmento == u"W" && titulo != nullptr) {
+      // An optional record: a blank reason reads "00", and one that is no number is kept without
+      // a text rather than stopping the file.
+      TZuvoTitulo& t = *titulo;
+      std::u16string motivo = LerCampo(linha, 29, 30);
+      if (Trim(motivo).empty()) motivo = u"00";
+      t.MotivoRejeicaoComando().Add(motivo);
+      int64_t codigo;
+      if (TryStrToInt64(motivo, codigo))
+        t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(
+            CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))), static_cast<int>(codigo)));
+    }
+  }
+}
+
+std::u16string TZuvoBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
+  const char16_t* texto = Texto(kCanaisLiquidacao, CodLiquidacao);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBanese::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(TZuvoBancoBanestes::TabelaOcorrencias(), CodOcorrencia);
+  if (!achado) return toRetornoOutrasOcorrencias;
+  if (SoNoCnab240(achado->tipo) && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240)
+    return toRetornoOutrasOcorrencias;
+  return achado->tipo;
+}
+
+std::u16string TZuvoBancoBanese::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (SoNoCnab240(TipoOcorrencia) && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240) return u"02";
+  const CodigoTipo* achado = PorTipo(TZuvoBancoBanestes::TabelaOcorrencias(), TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoBanese::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto =
+      Texto(TZuvoBancoBanestes::TabelaDescricoes(), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoBanese::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  // Banese keeps a part of each Banestes group: the codes from `de` to `ate`.
+  char16_t grupo;
+  int de, ate;
+  switch (TipoOcorrencia) {
+    case toRetornoEntradaRejeitadaCarne:
+    case toRetornoRegistroRecusado: grupo = u'A'; de = 1; ate = 68; break;
+    case toRetornoBaixado: grupo = u'B'; de = 9; ate = 15; break;
+    case toRetornoLiquidado: grupo = u'B'; de = 1; ate = 8; break;
+    case toRetornoTarifaOcorrencias: grupo = u'C'; de = 1; ate = 20; break;
+    default: return {};
+  }
+  const char16_t* texto =
+      CodMotivo >= de && CodMotivo <= ate ? Texto(TZuvoBancoBanestes::TabelaMotivos(grupo), CodMotivo) : nullptr;
+  if (texto) return ZuvoStr(texto);
+  return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
 }
 
 }  // namespace tavro

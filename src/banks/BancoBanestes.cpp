@@ -439,6 +439,11 @@ std::u16string TZuvoBancoBanestes::AgruparASBACE(std::u16string_view Chave) {
   return texto + Copy(Chave, 25, 1);
 }
 
+std::u16string TZuvoBancoBanestes::DigitosASBACE(std::u16string_view Texto, size_t n, std::u16string_view Campo,
+                                                 std::u16string_view Banco) {
+  return DigitosEm(Texto, n, Campo, Banco);
+}
+
 std::u16string TZuvoBancoBanestes::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   const std::u16string conta = Trim(c.Conta());
@@ -964,8 +969,12 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());
-    if (conta.empty() || conta.size() > contaCedente.size() ||
-        conta != contaCedente.substr(contaCedente.size() - conta.size()))
+    const bool difere =
+        Campos.ContaPorValor
+            ? StrToInt64Def(conta, -1) != StrToInt64Def(contaCedente, -2)
+            : conta.empty() || conta.size() > contaCedente.size() ||
+                  conta != contaCedente.substr(contaCedente.size() - conta.size());
+    if (difere)
       throw Exception(ZuvoStr(u"Agencia\\Conta do arquivo inválido"));
   }
 

@@ -68,6 +68,10 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   static std::u16string ChaveASBACE(std::u16string_view Material);
   // A key in groups of four characters (the last one alone) separated by blanks.
   static std::u16string AgruparASBACE(std::u16string_view Chave);
+  // The digits of a number typed by the host, in exactly `n` positions: zeros in front may go or
+  // come, a significant digit is never dropped, and anything but a digit is refused.
+  static std::u16string DigitosASBACE(std::u16string_view Texto, size_t n, std::u16string_view Campo,
+                                      std::u16string_view Banco);
 
   // What the CNAB 400 records of the two banks write differently; everything else (and the bank
   // number and name) comes from the title, the beneficiary and the layout given.
@@ -87,6 +91,9 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
     int PosicaoMotivos;         // first column of the reason codes
     int QuantidadeMotivos;      // how many two-character codes follow
     bool RecebidoMenosDespesa;  // the amount paid is read as such, and received net of the costs
+    // The file's account is the beneficiary's zero-filled to the field, so it is compared by value
+    // rather than by its rightmost digits.
+    bool ContaPorValor = false;
   };
   static void LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno, const TRetorno400ASBACE& Campos);
 

@@ -1,6 +1,145 @@
 #include "banks/BancoBic.h"
 
+#include "banks/BancoBradesco.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoTituloPagoEmCheque},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {18, toRetornoAcertoDepositaria},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoAcertoControleParticipante},
+    {22, toRetornoTituloPagamentoCancelado},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {27, toRetornoBaixaRejeitada},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {32, toRetornoComandoRecusado},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    // A refused entry reported with the code 99; written back it is 03, the first row of its kind.
+    {99, toRetornoRegistroRecusado},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {10, u"10-Baixado conforme instruções da Agência"},
+    {11, u"11-Em Ser - Arquivo de Títulos pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Titulo Pago em Cheque - Vinculado"},
+    {17, u"17-Liquidação após baixa ou Título não registrado"},
+    {18, u"18-Acerto de Depositária"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Titulo com Pagamento Cancelado"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {24, u"24-Entrada rejeitada por CEP Irregular"},
+    {27, u"27-Baixa Rejeitada"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do Sacado"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
+    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
+    {35, u"35-Desagendamento do débito automático"},
+};
+
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+};
+
+// The kind of document as the bank codes it; any other value as the title holds it.
+std::u16string EspecieDoc(const TZuvoTitulo& t) {
+  const std::u16string especie = Trim(t.EspecieDoc());
+  if (especie == u"DM") return u"01";
+  if (especie == u"NP") return u"02";
+  if (especie == u"NS") return u"03";
+  if (especie == u"CS") return u"04";
+  if (especie == u"ND") return u"11";
+  if (especie == u"DS") return u"12";
+  return t.EspecieDoc();
+}
+
+std::u16string TipoPessoa(TZuvoPessoa pessoa, const char16_t* outra) {
+  if (pessoa == TZuvoPessoa::pFisica) return u"01";
+  if (pessoa == TZuvoPessoa::pJuridica) return u"02";
+  return outra;
+}
+
+}  // namespace
+
+namespace bic {
+
+TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
+}
+
+std::u16string DescricaoOcorrencia(int CodOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, CodOcorrencia);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+}
+
+TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+}  // namespace bic
 
 TZuvoBancoBic::TZuvoBancoBic(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -10,6 +149,177 @@ TZuvoBancoBic::TZuvoBancoBic(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoBic::BlocoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return Copy(Cedente().Modalidade(), 2, 2) + Cedente().CodigoCedente() + ZuvoTitulo.NossoNumero();
+}
+
+std::u16string TZuvoBancoBic::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + BlocoNossoNumero(ZuvoTitulo));
+}
+
+std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), BlocoNossoNumero(ZuvoTitulo));
+}
+
+std::u16string TZuvoBancoBic::CalcularDigitoVerificadorArquivo(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(Cedente().Modalidade() + ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  const int resto = fpModulo->ModuloFinal();
+  if (resto == 0 || resto == 10) return u"1";
+  if (resto == 1) return u"0";
+  return IntToStr(11 - resto);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBic::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + BlocoNossoNumero(ZuvoTitulo) + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoBic::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA02")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 36, c.CodigoTransmissao(), u"Código de transmissão")
+      .Brancos(37, 43)
+      .NDigitos(44, 46, c.Modalidade(), u"Modalidade")
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"320")
+      .A(80, 94, u"BICBANCO")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .L(101, 105, u"01600")
+      .L(106, 108, u"BPI")
+      .N(109, 115, NumeroRemessa, u"Número da remessa")
+      .Brancos(116, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  std::u16string digito = CalcularDigitoVerificadorArquivo(t);
+  // Position 108 has room for one character, and the bank's code is known only for wallet 09.
+  // Another wallet would push every later field one column right, so it is refused.
+  if (PadLeft(Trim(t.Carteira()), 2, u'0') != u"09")
+    throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {t.Carteira()}));
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  if (c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && t.NossoNumero().empty()) digito = u"0";
+
+  std::u16string protesto = PadLeft(Trim(t.Instrucao1()), 2, u'0') + PadLeft(Trim(t.Instrucao2()), 2, u'0');
+  std::u16string diasProtesto = u"  ";
+  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    protesto = u"0700";
+    diasProtesto = bradesco::DiasProtesto(t);
+  } else if (instrucao == u"31") {
+    protesto = u"9999";
+  }
+  const std::u16string tipoCedente = TipoPessoa(c.TipoInscricao(), u"  ");
+  const std::u16string avalista = s.Avalista();
+  const std::u16string documentoAvalista = OnlyNumber(avalista);
+  const std::u16string tipoAvalista = Trim(avalista).empty() ? u"  " : documentoAvalista.size() == 14 ? u"02" : u"01";
+  const std::u16string nossoNumero = t.NossoNumero() + digito;
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const int sequencia = aRemessa.Count() + 1;
+
+  TRegistro r1(400);
+  r1.L(1, 1, u"1")
+      .A(2, 3, tipoCedente)
+      .NDigitos(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(19, 28, c.CodigoTransmissao(), u"Código de transmissão")
+      .Brancos(29, 37)
+      .Brancos(38, 62)
+      .L(63, 63, u"0")
+      .A(64, 70, nossoNumero)
+      .Brancos(71, 107)
+      .L(108, 108, u"4")
+      .A(109, 110, instrucao)
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .L(140, 142, u"320")
+      .L(143, 147, u"00900")
+      .A(148, 149, EspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, protesto)
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .A(219, 220, TipoPessoa(s.Pessoa(), u"99"))
+      .NDigitos(221, 235, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(236, 275, s.NomeSacado())
+      .A(276, 315, s.Logradouro() + s.Numero())
+      .A(316, 327, s.Bairro())
+      .N(328, 335, bradesco::CEPSacado(s))
+      .A(336, 350, s.Cidade())
+      .A(351, 352, s.UF())
+      .L(353, 353, t.PercentualMulta() > 0 ? u"2" : u"3")
+      .Data(354, 359, t.Vencimento() + 1, u"ddmmyy")
+      .N(360, 372, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .Brancos(373, 391)
+      .A(392, 393, diasProtesto)
+      .L(394, 394, u"9")
+      .N(395, 400, sequencia, u"Sequência do registro");
+
+  TRegistro r2(400);
+  r2.L(1, 1, u"2")
+      .A(2, 3, tipoCedente)
+      .NDigitos(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(19, 28, c.CodigoTransmissao(), u"Código de transmissão")
+      .Brancos(29, 62)
+      .L(63, 63, u"0")
+      .A(64, 70, nossoNumero)
+      .Brancos(71, 107)
+      .A(108, 147, s.NomeSacado())
+      .A(148, 149, tipoAvalista)
+      .NDigitos(150, 164, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .Brancos(165, 394)
+      .N(395, 400, sequencia + 1, u"Sequência do registro");
+
+  aRemessa.Add(UpperCase(std::move(r1).Texto()));
+  aRemessa.Add(UpperCase(std::move(r2).Texto()));
+}
+
+std::u16string TZuvoBancoBic::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Remessa CNAB 240 não disponível para o BICBANCO: use CNAB 400"));
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBic::CodOcorrenciaToTipo(int CodOcorrencia) { return bic::CodOcorrenciaToTipo(CodOcorrencia); }
+
+std::u16string TZuvoBancoBic::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const std::u16string codigo = bic::TipoOcorrenciaToCod(TipoOcorrencia);
+  return codigo.empty() ? u"01" : codigo;
+}
+
+std::u16string TZuvoBancoBic::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bic::DescricaoOcorrencia(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoBic::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return bic::CodOcorrenciaToTipoRemessa(CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBic::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bic::CodigoInstrucaoRemessa(TipoOcorrencia);
 }
 
 }  // namespace tavro

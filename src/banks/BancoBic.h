@@ -1,13 +1,64 @@
 #pragma once
-// BIC titles registered and paid through Bradesco, bank 237-2.
+// BIC titles registered and paid through Bradesco, bank 237-2. Nosso-número digit, free field and
+// reason table are the Bradesco family's (namespace bradesco of BancoBradesco.h,
+// MotivosFamiliaBradesco.h); the CNAB 400 remittance goes to BIC (320) with a type 1 and a type 2
+// record per title. Return files go through the base readers with this layout's code tables.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
 namespace tavro {
 
+// The return occurrence codes of the family as BIC lists them; Bradesco-SICOOB takes them with
+// the differences of its own layout.
+namespace bic {
+
+TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
+// The code of the kind, empty where no row has it.
+std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
+// The description of the code, empty where no row has it.
+std::u16string DescricaoOcorrencia(int CodOcorrencia);
+// The remittance instruction code of the kind, "01" for every kind without one.
+std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia);
+TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
+
+}  // namespace bic
+
 class TZuvoBancoBic : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoBic(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // Over wallet, modality, beneficiary code and nosso número; a remainder of 1 gives the letter P.
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The digit the remittance records carry after the nosso número: over modality and nosso
+  // número, with rules of its own for remainders 0, 1 and 10.
+  std::u16string CalcularDigitoVerificadorArquivo(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // Refuses: the layout has no CNAB 240 detail records, and a file of headers alone would lose
+  // every title.
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+ private:
+  // Modality characters 2 and 3, beneficiary code and nosso número: what the digit and the
+  // barcode carry after the wallet.
+  std::u16string BlocoNossoNumero(TZuvoTitulo& ZuvoTitulo);
 };
 
 }  // namespace tavro

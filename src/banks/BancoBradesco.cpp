@@ -236,27 +236,86 @@ constexpr CodigoTexto kMotivosPix[] = {
 
 // --- Record field helpers -----------------------------------------------------------------------
 
-// A percentage with two implied decimals, as the records carry rates; exact halves to even.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
-
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
   return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
-}
-
-// The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
-// A code of more digits is refused, since cutting it would send the title elsewhere.
-std::u16string CEPSacado(const TZuvoSacado& s) {
-  const std::u16string digitos = OnlyNumber(s.CEP());
-  if (digitos.size() > 8)
-    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
-  return PadLeft(digitos, 8, u'0');
 }
 
 int64_t Dias(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
 }
 
+using bradesco::CEPSacado;
+using bradesco::Centesimos;
+
 }  // namespace
+
+namespace bradesco {
+
+std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo) {
+  if (modulo.ModuloFinal() == 1) return u"P";
+  return IntToStr(modulo.DigitoFinal());
+}
+
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento) {
+  modulo.CalculoPadrao();
+  modulo.SetMultiplicadorFinal(7);
+  modulo.SetDocumento(documento);
+  modulo.Calcular();
+  return DigitoModulo11P(modulo);
+}
+
+std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
+                          const std::u16string& NossoNumero) {
+  const std::u16string& contaCompleta = Cedente.Conta();
+  const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
+  const std::u16string campo =
+      PadLeft(OnlyNumber(Cedente.Agencia()), 4, u'0') + Carteira + NossoNumero + PadLeft(conta, 7, u'0') + u"0";
+  // A wallet or nosso número of another size would shift every digit after it and print a
+  // barcode that pays someone else, or nothing.
+  if (campo.size() != 25 || OnlyNumber(campo) != campo)
+    throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
+                           u"BRADESCO: devem ter 2 e 11 dígitos",
+                           {Carteira, NossoNumero}));
+  return campo;
+}
+
+// Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title
+// elsewhere.
+std::u16string CEPSacado(const TZuvoSacado& Sacado) {
+  const std::u16string digitos = OnlyNumber(Sacado.CEP());
+  if (digitos.size() > 8)
+    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {Sacado.CEP()}));
+  return PadLeft(digitos, 8, u'0');
+}
+
+int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
+
+double MultaPercentual(TZuvoTitulo& ZuvoTitulo) {
+  if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();
+  const double valor = ZuvoTitulo.ValorDocumento().ToDouble();
+  return valor > 0 ? ZuvoTitulo.PercentualMulta() / valor * 100 : 0;
+}
+
+std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo) {
+  const int64_t dias = static_cast<int64_t>(ZuvoTitulo.DataProtesto()) - static_cast<int64_t>(ZuvoTitulo.Vencimento());
+  if (dias < 0 || dias > 99)
+    throw Exception(Format(u"Prazo de protesto de %s dias inválido: deve ser de até 99 dias", {IntToStr(dias)}));
+  return IntToStrZero(dias, 2);
+}
+
+std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
+                                    const std::function<void(TRegistro&)>& final) {
+  const TStringList& m = ZuvoTitulo.Mensagem();
+  if (m.Count() <= 1) return {};
+  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  TRegistro r(400);
+  r.L(1, 1, u"2").A(2, 81, linha(1)).A(82, 161, linha(2)).A(162, 241, linha(3)).A(242, 321, linha(4));
+  final(r);
+  r.N(395, 400, Sequencia, u"Sequência do registro");
+  return std::move(r).Texto();
+}
+
+}  // namespace bradesco
 
 TZuvoBancoBradesco::TZuvoBancoBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 2;
@@ -278,24 +337,11 @@ TZuvoBancoBradesco::TZuvoBancoBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 
 std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
   // Bradesco writes the letter P where modulo 11 leaves remainder 1.
-  if (fpModulo->ModuloFinal() == 1) return u"P";
-  return IntToStr(fpModulo->DigitoFinal());
+  return bradesco::DigitoModulo11P(*fpModulo);
 }
 
 std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
-  const std::u16string& contaCompleta = c.Conta();
-  const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
-  const std::u16string campo = PadLeft(OnlyNumber(c.Agencia()), fpTamanhoAgencia, u'0') +
-                               ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero() +
-                               PadLeft(conta, 7, u'0') + u"0";
-  // A wallet or nosso número of another size would shift every digit after it and print a
-  // barcode that pays someone else, or nothing.
-  if (campo.size() != 25 || OnlyNumber(campo) != campo)
-    throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
-                           u"BRADESCO: devem ter 2 e 11 dígitos",
-                           {ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero()}));
-  return campo;
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
 }
 
 void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
@@ -317,12 +363,6 @@ void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNume
 
 std::u16string TZuvoBancoBradesco::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
-}
-
-double TZuvoBancoBradesco::ConverterMultaPercentual(TZuvoTitulo& ZuvoTitulo) {
-  if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();
-  const double valor = ZuvoTitulo.ValorDocumento().ToDouble();
-  return valor > 0 ? ZuvoTitulo.PercentualMulta() / valor * 100 : 0;
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------
@@ -384,32 +424,23 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
 
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   TZuvoTitulo& t = ZuvoTitulo;
-  const TStringList& m = t.Mensagem();
-  if (m.Count() <= 1) return {};
+  if (t.Mensagem().Count() <= 1) return {};
   const TZuvoCedente& c = Cedente();
-  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
-
-  TRegistro r(400);
-  r.L(1, 1, u"2")
-      .A(2, 81, linha(1))
-      .A(82, 161, linha(2))
-      .A(162, 241, linha(3))
-      .A(242, 321, linha(4))
-      .Data(322, 327, t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyy")
-      .Valor(328, 340, t.ValorDesconto2())
-      .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
-      .Valor(347, 359, t.ValorDesconto3())
-      .Brancos(360, 366)
-      .NDigitos(367, 369, t.Carteira(), u"Carteira")
-      .NDigitos(370, 374, c.Agencia(), u"Agência")
-      .NDigitos(375, 381, c.Conta(), u"Conta")
-      .N(382, 382, c.ContaDigito())
-      .NDigitos(383, 393, nossoNumero, u"Nosso Número")
-      .A(394, 394, digito)
-      .N(395, 400, nRegistro + 1);
-  return r.Texto();
+  return bradesco::RegistroMensagens400(t, nRegistro + 1, [&](TRegistro& r) {
+    r.Data(322, 327, t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyy")
+        .Valor(328, 340, t.ValorDesconto2())
+        .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
+        .Valor(347, 359, t.ValorDesconto3())
+        .Brancos(360, 366)
+        .NDigitos(367, 369, t.Carteira(), u"Carteira")
+        .NDigitos(370, 374, c.Agencia(), u"Agência")
+        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .N(382, 382, c.ContaDigito())
+        .NDigitos(383, 393, nossoNumero, u"Nosso Número")
+        .A(394, 394, digito);
+  });
 }
 
 void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {

@@ -4,9 +4,47 @@
 // code tables. Athena-Bradesco derives from it and builds its own CNAB 400 detail around
 // GerarLinhaRegistroTransacao400.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "core/bancoclass.h"
 
 namespace tavro {
+
+class TRegistro;
+class TZuvoSacado;
+
+// Bradesco's rules that the layouts issuing Bradesco boletos for other banks share (BIC,
+// Bradesco-SICOOB, Uniprime): stated once here, used by TZuvoBancoBradesco as well.
+namespace bradesco {
+
+// The nosso-número digit once the calculator has run modulo 11: remainder 1 gives the letter P.
+std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo);
+// The nosso-número digit of the family over `documento`: modulo 11, weights 2 to 7 from the right.
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento);
+// The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (its last 7),
+// the wallet and the 11-digit nosso-número block between them, and "0". Anything that would not
+// give exactly 25 digits is refused: it would shift every digit after it.
+std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
+                          const std::u16string& NossoNumero);
+// The payer's postal code as its eight digits; more digits are refused.
+std::u16string CEPSacado(const TZuvoSacado& Sacado);
+// A percentage with two implied decimals, as the records carry rates; exact halves to even.
+int64_t Centesimos(double valor);
+// The fine as a percentage of the document value: a fixed fine (MultaValorFixo) is converted,
+// a title of value 0 gives 0.
+double MultaPercentual(TZuvoTitulo& ZuvoTitulo);
+// The whole days from the due date to the protest date in two digits. A longer count is refused:
+// cut to its first two digits it would ask the bank for another term.
+std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo);
+// The type 2 message record of a CNAB 400 detail: lines 2 to 5 of the title's message, then
+// what `final` writes from column 322 up to 394, and the sequence number. Empty when the message
+// has at most one line (the first line travels in the type 1 record).
+std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
+                                    const std::function<void(TRegistro&)>& final);
+
+}  // namespace bradesco
 
 class TZuvoBancoBradesco : public TZuvoBancoClass {
  public:
@@ -40,9 +78,7 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
  protected:
-  // The fine as a percentage of the document value: a fixed fine (MultaValorFixo) is converted,
-  // a title of value 0 gives 0.
-  double ConverterMultaPercentual(TZuvoTitulo& ZuvoTitulo);
+  double ConverterMultaPercentual(TZuvoTitulo& ZuvoTitulo) { return bradesco::MultaPercentual(ZuvoTitulo); }
   // The upper-cased type 1 detail line of the title, numbered after the lines already in
   // aRemessa; the list is only counted, not changed.
   std::u16string GerarLinhaRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);

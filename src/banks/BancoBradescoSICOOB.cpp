@@ -1,6 +1,94 @@
 #include "banks/BancoBradescoSICOOB.h"
 
+#include "banks/BancoBic.h"
+#include "banks/BancoBradesco.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+std::u16string EspecieDoc(const TZuvoTitulo& t) {
+  const std::u16string especie = Trim(t.EspecieDoc());
+  if (especie == u"DM") return u"01";
+  if (especie == u"NP") return u"02";
+  if (especie == u"NS") return u"03";
+  if (especie == u"CS") return u"04";
+  if (especie == u"ND") return u"11";
+  if (especie == u"DS") return u"12";
+  if (especie == u"OU") return u"99";
+  return t.EspecieDoc();
+}
+
+}  // namespace
+
+// --- Bradesco's standard CNAB 400 records -----------------------------------------------------
+
+namespace bradesco400 {
+
+std::u16string Protesto(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoInstrucao) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) return u"06" + bradesco::DiasProtesto(t);
+  if (CodigoInstrucao == u"31") return u"9999";
+  return PadLeft(Trim(t.Instrucao1()), 2, u'0') + PadLeft(Trim(t.Instrucao2()), 2, u'0');
+}
+
+std::u16string TipoPessoa(TZuvoPessoa Pessoa, const char16_t* outra) {
+  if (Pessoa == TZuvoPessoa::pFisica) return u"01";
+  if (Pessoa == TZuvoPessoa::pJuridica) return u"02";
+  return outra;
+}
+
+std::u16string EnderecoSacado(const TZuvoSacado& Sacado) {
+  return Sacado.Logradouro() + u" " + Sacado.Numero() + u" " + Sacado.Bairro() + u" " + Sacado.Cidade() + u" " +
+         Sacado.UF();
+}
+
+void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16string& ALinha,
+                const std::function<void(TZuvoTitulo&, const std::u16string&)>& carteiraNossoNumero) {
+  TZuvoTitulo& t = Titulo;
+  t.SetSeuNumero(LerCampo(ALinha, 38, 62));
+  Banco.DefineOcorrenciaRetorno(t, LerCampo(ALinha, 109, 110));
+  // A blank reason reads as "00", and one with letters is kept as it is: neither stops the file.
+  Banco.LerMotivosRetorno400(t, ALinha);
+  if (const TDateTime data = LerData(ALinha, 111, 116, u"ddmmyy"); data != 0) t.SetDataOcorrencia(data);
+  t.SetNumeroDocumento(LerCampo(ALinha, 117, 126));
+  if (const TDateTime data = LerData(ALinha, 147, 152, u"ddmmyy"); data != 0) t.SetVencimento(data);
+  t.SetValorDocumento(LerValor(ALinha, 153, 165));
+  t.SetValorIOF(LerValor(ALinha, 215, 227));
+  t.SetValorAbatimento(LerValor(ALinha, 228, 240));
+  t.SetValorDesconto(LerValor(ALinha, 241, 253));
+  t.SetValorRecebido(LerValor(ALinha, 254, 266));
+  t.SetValorMoraJuros(LerValor(ALinha, 267, 279));
+  t.SetValorOutrosCreditos(LerValor(ALinha, 280, 292));
+  carteiraNossoNumero(t, ALinha);
+  t.SetValorDespesaCobranca(LerValor(ALinha, 176, 188));
+  t.SetValorOutrasDespesas(LerValor(ALinha, 189, 201));
+  if (const TDateTime data = LerData(ALinha, 296, 301, u"ddmmyy"); data != 0) t.SetDataCredito(data);
+}
+
+void LerDetalhes(TZuvoBancoClass& Banco, TStringList& ARetorno,
+                 const std::function<void(TZuvoTitulo&, const std::u16string&)>& carteiraNossoNumero) {
+  TZuvoBoleto& boleto = Banco.ZuvoBoleto();
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (linha.empty() || linha[0] != u'1') continue;
+    LerDetalhe(Banco, boleto.CriarTituloNaLista(), linha, carteiraNossoNumero);
+  }
+}
+
+}  // namespace bradesco400
 
 TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -11,6 +99,197 @@ TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBa
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
   fpNumeroCorrespondente = 756;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoBradescoSICOOB::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  // A title without document date takes the year of day zero, 1899.
+  const std::u16string ano = IntToStrZero(YearOf(ZuvoTitulo.DataDocumento()) % 100, 2);
+  return ano + PadLeft(Cedente().Convenio(), 3, u'0') + ZuvoTitulo.NossoNumero();
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::DigitoNossoNumero(*fpModulo, u"9" + FormataNossoNumero(ZuvoTitulo));
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  // The printed nosso número cut to eleven: the block without its digit.
+  const std::u16string bloco = PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0');
+  return bradesco::CampoLivre(Cedente(), PadLeft(OnlyNumber(ZuvoTitulo.Carteira()), 2, u'0'), bloco);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradescoSICOOB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return FormataNossoNumero(ZuvoTitulo) + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 39, c.Agencia() + c.AgenciaDigito(), u"Agência")
+      .NDigitos(40, 46, c.CodigoCedente(), u"Código do cedente")
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumeroCorrespondente, u"Número do banco")
+      .A(80, 94, u"BANCOOB")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 108)
+      .L(109, 110, u"SX")
+      .N(111, 117, NumeroRemessa, u"Número da remessa")
+      .Brancos(118, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  return bradesco::RegistroMensagens400(t, Sequencia, [&t](TRegistro& r) {
+    r.Brancos(322, 366).N(367, 369, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira").Zeros(370, 394);
+  });
+}
+
+void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  using bradesco400::TipoPessoa;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  const std::u16string bloco = FormataNossoNumero(t);
+  std::u16string digito = CalcularDigitoVerificador(t);
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const bool bancoEmite = c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite;
+  if (bancoEmite && t.NossoNumero().empty()) digito = u"0";
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+  const int sequencia = aRemessa.Count() + 1;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Zeros(2, 20)
+      .NDigitos(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
+      .NDigitos(31, 37, c.CodigoCedente(), u"Código do cedente")
+      .A(38, 62, t.SeuNumero())
+      .Zeros(63, 70)
+      .NEsquerda(71, 81, bloco, u"Nosso Número")
+      .A(82, 82, digito)
+      .Valor(83, 92, t.ValorDescontoAntDia())
+      .L(93, 93, bancoEmite ? u"1" : u"2")
+      .L(94, 94, u"N")
+      .Brancos(95, 108)
+      .A(109, 110, instrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .Zeros(140, 147)
+      .A(148, 149, EspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, bradesco400::Protesto(t, instrucao))
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Zeros(193, 205)
+      .Valor(206, 218, t.ValorAbatimento())
+      .A(219, 220, TipoPessoa(s.Pessoa(), u"00"))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, bradesco400::EnderecoSacado(s))
+      .A(315, 326, mensagem)
+      .N(327, 334, bradesco::CEPSacado(s))
+      .Brancos(335, 335)
+      .NDigitos(336, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(350, 351, TipoPessoa(avalista.Pessoa(), u"00"))
+      .A(352, 394, avalista.NomeAvalista())
+      .N(395, 400, sequencia, u"Sequência do registro");
+
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  const std::u16string mensagens = DoMontaInstrucoes1(t, sequencia + 1);
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Remessa CNAB 240 não disponível para o Bradesco-SICOOB: use CNAB 400"));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  // The files come from SICOOB: a file of Bradesco's own, with 237, is another beneficiary's.
+  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumeroCorrespondente)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
+  const std::u16string agencia = Trim(LerCampoTamanho(cabecalho, 101, fpTamanhoAgencia));
+  const std::u16string digitoAgencia = LerCampoTamanho(cabecalho, 101 + fpTamanhoAgencia, 1);
+  const std::u16string conta = Trim(LerCampoTamanho(cabecalho, 106, fpTamanhoConta));
+  const std::u16string digitoConta = LerCampoTamanho(cabecalho, 106 + fpTamanhoConta, 1);
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+
+  // A file of a single line has no detail and fails here with the list's index message.
+  const std::u16string& primeiro = ARetorno[1];
+  const bool pessoaFisica = LerInteiro(primeiro, 2, 3) == 1;
+  // A CPF travels zero-filled to fourteen: its own eleven digits are what the beneficiary holds.
+  const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
+
+  ValidarDadosRetorno(agencia, conta, documento);
+
+  // The bank's data replace the beneficiary's whatever LeCedenteRetorno says; changed on a copy
+  // and replaced whole, so an invalid document leaves the beneficiary as it was. The person kind
+  // comes first: it tells whether the document is checked as CPF or CNPJ.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  cedente.SetNomeCedente(nome);
+  cedente.SetCNPJCPF(documento);
+  cedente.SetAgencia(agencia);
+  cedente.SetConta(conta);
+  cedente.SetAgenciaDigito(digitoAgencia);
+  cedente.SetContaDigito(digitoConta);
+  Cedente() = cedente;
+
+  bradesco400::LerDetalhes(*this, ARetorno, [](TZuvoTitulo& t, const std::u16string& linha) {
+    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetNossoNumero(LerCampo(linha, 76, 81));
+  });
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBradescoSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
+  // SICOOB reports no payer's occurrences.
+  if (CodOcorrencia == 29) return toRetornoOutrasOcorrencias;
+  return bic::CodOcorrenciaToTipo(CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (TipoOcorrencia == toRetornoOcorrenciasDoSacado) return u"02";
+  const std::u16string codigo = bic::TipoOcorrenciaToCod(TipoOcorrencia);
+  return codigo.empty() ? u"02" : codigo;
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bic::DescricaoOcorrencia(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                      int CodMotivo) {
+  return DescricaoMotivoBradescoSICOOB(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return bic::CodOcorrenciaToTipoRemessa(CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bic::CodigoInstrucaoRemessa(TipoOcorrencia);
 }
 
 }  // namespace tavro

@@ -1,6 +1,43 @@
 #include "banks/BancoCitiBank.h"
 
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+using enum TZuvoPessoa;
+
+namespace {
+
+std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaConcederDesconto: return u"07";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaSustarProtesto: return u"11";
+    default: return u"01";
+  }
+}
+
+// The digits of a document as typed, for the guarantor's field, which the bank fills with zeros on
+// the right. Punctuation is dropped; letters are refused by the record.
+std::u16string SemPontuacao(std::u16string_view texto) {
+  std::u16string digitos;
+  for (char16_t c : texto)
+    if (c != u'.' && c != u'-' && c != u'/' && c != u' ') digitos += c;
+  return digitos;
+}
+
+}  // namespace
 
 TZuvoBancoCitiBank::TZuvoBancoCitiBank(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 745;
@@ -11,5 +48,293 @@ TZuvoBancoCitiBank::TZuvoBancoCitiBank(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoConta = 12;
   fpTamanhoCarteira = 3;
 }
+
+// --- Nosso número and barcode -----------------------------------------------------------------------
+
+std::u16string TZuvoBancoCitiBank::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetMultiplicadorFinal(9);
+  fpModulo->SetDocumento(ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  const int resto = fpModulo->ModuloFinal();
+  return resto <= 1 ? u"0" : IntToStr(11 - resto);
+}
+
+std::u16string TZuvoBancoCitiBank::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  if (!StrIsNumber(carteira) || carteira.size() > 3)
+    throw Exception(Format(u"Carteira %s inválida para o código de barras do CITIBANK: até 3 dígitos", {carteira}));
+  // The free field carries 9 digits of the account (the bank's account without its first digit
+  // and its check digit). The account is held in 12 digits, so it is taken by value: an account
+  // of more than 9 significant digits is refused rather than cut to another account.
+  const std::u16string conta = RemoveZerosEsquerda(OnlyNumber(c.Conta()));
+  if (conta.size() > 9 || OnlyNumber(c.Conta()) != Trim(c.Conta()))
+    throw Exception(Format(u"Conta %s não cabe nos 9 dígitos do código de barras do CITIBANK", {c.Conta()}));
+  const std::u16string nossoNumero = ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+
+  const std::u16string livre = u"3" + PadLeft(carteira, 3, u'0') + PadLeft(conta, 9, u'0') + nossoNumero;
+  const std::u16string corpo = u"7459" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                               FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + livre;
+  return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
+}
+
+// --- Printed fields -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCitiBank::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoCitiBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& agencia = c.Agencia();
+  std::u16string campo = agencia.size() > 5 ? agencia.substr(agencia.size() - 5) : agencia;
+  if (!Trim(c.AgenciaDigito()).empty()) campo += u"-" + c.AgenciaDigito();
+  campo += u"/" + c.Conta();
+  if (!Trim(c.ContaDigito()).empty()) campo += u"-" + c.ContaDigito();
+  return campo;
+}
+
+// --- Remittance records -------------------------------------------------------------------------------
+
+void TZuvoBancoCitiBank::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {fpNome}));
+}
+
+std::u16string TZuvoBancoCitiBank::TipoInscricaoCedente() {
+  // Any other kind would leave the field out and both headers a character short.
+  switch (Cedente().TipoInscricao()) {
+    case pFisica: return u"1";
+    case pJuridica: return u"2";
+    default:
+      throw Exception(ZuvoStr(u"CITIBANK: o tipo de inscrição do cedente deve ser pessoa física ou jurídica"));
+  }
+}
+
+std::u16string TZuvoBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = TipoInscricaoCedente();
+  const TDateTime agora = Now();
+  fValorTotalDocs = Currency();
+
+  TRegistro arquivo(240);
+  arquivo.L(1, 3, u"745")
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(33, 52, c.CodigoCedente())
+      .Zeros(53, 57)
+      .Brancos(58, 58)
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .Brancos(71, 71)
+      .Brancos(72, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"CITIBANK")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .L(164, 166, u"040")
+      .L(167, 171, u"01600")
+      .Brancos(172, 191)
+      .Brancos(192, 211)
+      .Brancos(212, 240);
+
+  TRegistro lote(240);
+  lote.L(1, 3, u"745")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .L(14, 16, u"030")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(34, 53, c.CodigoCedente())
+      .Zeros(54, 58)
+      .Brancos(59, 59)
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .Brancos(72, 72)
+      .Brancos(73, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .Zeros(184, 191)
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto();
+}
+
+std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
+  const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
+  const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&ZuvoTitulo);
+  const std::u16string movimento = CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+
+  // Any other issuer would leave the field out and the segment a character short.
+  std::u16string emissao;
+  switch (c.ResponEmissao()) {
+    case TZuvoResponEmissao::tbCliEmite: emissao = u"2"; break;
+    case TZuvoResponEmissao::tbBancoEmite: emissao = u"1"; break;
+    default:
+      throw Exception(ZuvoStr(u"CITIBANK: a emissão do boleto deve ser do cliente (tbCliEmite) ou do banco "
+                              u"(tbBancoEmite)"));
+  }
+
+  std::u16string codigoProtesto = u"3", diasProtesto = u"00";
+  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
+    const int64_t dias = DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
+    // The field holds two digits: a longer term would be read as another one.
+    if (dias > 99)
+      throw Exception(Format(u"Protesto em %d dias após o vencimento: o CITIBANK aceita no máximo 99 dias", {dias}));
+    codigoProtesto = u"1";
+    diasProtesto = IntToStrZero(dias, 2);
+  }
+  const bool baixa = ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento;
+  const std::u16string especie = UpperCase(Trim(ZuvoTitulo.EspecieDoc()));
+
+  TRegistro p(240);
+  p.L(1, 3, u"745")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"3")
+      .N(9, 13, 2 * int64_t{posicao} + 1, u"Sequência do registro")
+      .L(14, 14, u"P")
+      .Brancos(15, 15)
+      .L(16, 17, movimento)
+      .Zeros(18, 22)
+      .Brancos(23, 23)
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .Brancos(36, 36)
+      .Brancos(37, 37)
+      .A(38, 49, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo))
+      .Brancos(50, 57)
+      .A(58, 58, c.Modalidade().substr(0, 1))
+      .L(59, 59, u"1")
+      .Brancos(60, 60)
+      .L(61, 61, emissao)
+      .Brancos(62, 62)
+      .A(63, 72, ZuvoTitulo.NumeroDocumento())
+      .Brancos(73, 77)
+      .Data(78, 85, vencimento, u"ddmmyyyy")
+      .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
+      .Zeros(101, 105)
+      .Brancos(106, 106)
+      .L(107, 108, especie == u"DM" || especie == u"DMI" ? u"03" : u"99")
+      .L(109, 109, DefineAceite(ZuvoTitulo))
+      .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, u"1")
+      .Zeros(119, 126)
+      .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
+      .L(142, 142, u"1")
+      // The bank takes the discount up to the due date.
+      .Data(143, 150, ZuvoTitulo.ValorDesconto() > Currency() ? vencimento : TDateTime{0}, u"ddmmyyyy")
+      .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
+      .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, ZuvoTitulo.NumeroDocumento())
+      .L(221, 221, codigoProtesto)
+      .L(222, 223, diasProtesto)
+      .L(224, 224, baixa ? u"1" : u"2")
+      .Brancos(225, 227)
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  std::u16string tipoSacado;
+  switch (sacado.Pessoa()) {
+    case pFisica: tipoSacado = u"1"; break;
+    case pJuridica: tipoSacado = u"2"; break;
+    default: tipoSacado = u"9"; break;
+  }
+  std::u16string endereco = sacado.Logradouro();
+  if (!sacado.Numero().empty()) endereco += u", " + sacado.Numero();
+
+  TRegistro q(240);
+  q.L(1, 3, u"745")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"3")
+      .N(9, 13, 2 * int64_t{posicao} + 2, u"Sequência do registro")
+      .L(14, 14, u"Q")
+      .Brancos(15, 15)
+      .L(16, 17, movimento)
+      .L(18, 18, tipoSacado)
+      .NDigitos(19, 33, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, sacado.NomeSacado())
+      .A(74, 113, Trim(endereco))
+      .A(114, 128, sacado.Bairro())
+      .NDigitos(129, 136, sacado.CEP(), u"CEP do sacado")
+      .A(137, 151, sacado.Cidade())
+      .A(152, 153, sacado.UF());
+  const std::u16string documentoAvalista = PadRight(SemPontuacao(avalista.CNPJCPF()), 15, u'0');
+  std::u16string tipoAvalista = u"0";
+  if (documentoAvalista != std::u16string(15, u'0'))
+    tipoAvalista = avalista.Pessoa() == pFisica ? u"1" : avalista.Pessoa() == pJuridica ? u"2" : u"9";
+  q.L(154, 154, tipoAvalista)
+      .NEsquerda(155, 169, SemPontuacao(avalista.CNPJCPF()), u"CNPJ/CPF do sacador/avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .Zeros(210, 212)
+      .Zeros(213, 215)
+      .Zeros(216, 218)
+      .Brancos(219, 232)
+      .Brancos(233, 240);
+
+  std::u16string segmentos = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
+  fValorTotalDocs += ZuvoTitulo.ValorDocumento();
+  return segmentos;
+}
+
+std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemessa) {
+  // The list holds one item for the headers and one per title.
+  const int64_t itens = ARemessa.Count();
+  TRegistro lote(240);
+  lote.L(1, 3, u"745")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, 2 * itens, u"Registros do lote")
+      .N(24, 29, itens - 1, u"Títulos do lote")
+      .Valor(30, 46, fValorTotalDocs, u"Valor total dos títulos")
+      .Zeros(47, 52)
+      .Zeros(53, 69)
+      .Zeros(70, 75)
+      .Zeros(76, 92)
+      .Zeros(93, 98)
+      .Zeros(99, 115)
+      .Brancos(116, 123)
+      .Brancos(124, 240);
+  fValorTotalDocs = Currency();
+
+  TRegistro arquivo(240);
+  arquivo.L(1, 3, u"745")
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, 2 * itens + 2, u"Registros do arquivo")
+      .Zeros(30, 35)
+      .Brancos(36, 240);
+  return std::move(lote).Texto() + u"\r\n" + std::move(arquivo).Texto();
+}
+
+// --- Code tables --------------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoCitiBank::CodOcorrenciaToTipo(int) {
+  // The base answers "register a title" for every code, which would read a payment as a new
+  // title and drop the code the bank sent; the code is kept instead.
+  return toRetornoOutrasOcorrencias;
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------------
+
+void TZuvoBancoCitiBank::EhObrigatorioAgenciaDV() {}
+
+void TZuvoBancoCitiBank::EhObrigatorioContaDV() {}
 
 }  // namespace tavro

@@ -1,5 +1,6 @@
 #pragma once
-// Citibank, bank 745-5.
+// Citibank, bank 745-5. Its own nosso-número digit, barcode and CNAB 240 remittance (segments P and
+// Q); both return families through the default readers. The bank has no CNAB 400 records.
 
 #include "core/bancoclass.h"
 
@@ -9,7 +10,34 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoCitiBank(TZuvoBanco* AOwner);
 
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  // Refused: the bank has no CNAB 400 title record, and a file without them would answer success.
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  // The bank's occurrence codes are not tabled: every code is kept as read.
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // Agency and account digits are not part of the bank's identification.
+  void EhObrigatorioAgenciaDV() override;
+  void EhObrigatorioContaDV() override;
+
  private:
+  // The inscription kind of both headers: "1" or "2".
+  std::u16string TipoInscricaoCedente();
+
   // Sum of the document values of the current CNAB 240 remittance.
   Currency fValorTotalDocs;
 };

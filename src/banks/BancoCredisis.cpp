@@ -1,6 +1,770 @@
 #include "banks/BancoCredisis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "util/clock.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Code tables ---------------------------------------------------------------------------------
+
+// Return code to kind. The family's rows are looked at first, then the rows both families share.
+constexpr CodigoTipo kTipo240[] = {
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {50, toRetornoChequePendenteCompensacao},
+};
+
+constexpr CodigoTipo kTipo400[] = {
+    {2, toRetornoLiquidado},
+    {3, toRetornoBaixaManualConfirmada},
+    {4, toRetornoBaixaRejeitada},
+    {5, toRetornoLiquidadoSemRegistro},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoRegistroConfirmado},
+    {10, toRetornoSustadoJudicial},
+    {12, toRetornoLiquidadoEmCartorio},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {17, toRetornoRegistroRecusado},
+    {20, toRetornoDebitoEmConta},
+    {21, toRetornoNomeSacadoAlterado},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {24, toRetornoProtestoSustado},
+    {25, toRetornoJurosDispensados},
+    {28, toRetornoManutencaoTituloVencido},
+    {31, toRetornoDescontoConcedido},
+    {32, toRetornoDescontoCancelado},
+    {33, toRetornoDescontoRetificado},
+    {34, toRetornoAlterarDataDesconto},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {46, toRetornoChequePendenteCompensacao},
+    {72, toRetornoTipoCobrancaAlterado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoProtestoSustado},
+    {98, toRetornoDebitoCustasAntecipadas},
+};
+
+constexpr CodigoTipo kTipoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoEntradaEmCartorio},
+    {44, toRetornoChequeDevolvido},
+};
+
+// Kind to code: not the inverse of the tables above (a CNAB 400 code 02 reads as a liquidation,
+// while a liquidation is answered as 06), so it has rows of its own.
+constexpr CodigoTipo kCodigo240[] = {
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {27, toRetornoAlteracaoUsoCedente},
+    {9, toRetornoBaixaAutomatica},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {25, toRetornoBaixaPorProtesto},
+    {50, toRetornoChequePendenteCompensacao},
+    {28, toRetornoDebitoTarifas},
+    {26, toRetornoInstrucaoRejeitada},
+    {17, toRetornoLiquidadoSemRegistro},
+    {29, toRetornoOcorrenciasDoSacado},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+};
+
+constexpr CodigoTipo kCodigo400[] = {
+    {34, toRetornoAlterarDataDesconto},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {10, toRetornoBaixaSolicitada},
+    {46, toRetornoChequePendenteCompensacao},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {98, toRetornoDebitoCustasAntecipadas},
+    {20, toRetornoDebitoEmConta},
+    {32, toRetornoDescontoCancelado},
+    {31, toRetornoDescontoConcedido},
+    {33, toRetornoDescontoRetificado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {25, toRetornoJurosDispensados},
+    {15, toRetornoLiquidadoEmCartorio},
+    {8, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {5, toRetornoLiquidadoSemRegistro},
+    {28, toRetornoManutencaoTituloVencido},
+    {21, toRetornoNomeSacadoAlterado},
+    {24, toRetornoProtestoSustado},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {72, toRetornoTipoCobrancaAlterado},
+};
+
+constexpr CodigoTipo kCodigoComum[] = {
+    {13, toRetornoAbatimentoCancelado},
+    {12, toRetornoAbatimentoConcedido},
+    {44, toRetornoChequeDevolvido},
+    {23, toRetornoEntradaEmCartorio},
+    {6, toRetornoLiquidado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {3, toRetornoRegistroRecusado},
+    {11, toRetornoTituloEmSer},
+    {14, toRetornoVencimentoAlterado},
+};
+
+// The CNAB 240 texts are written with an en dash, the CNAB 400 ones with a hyphen.
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02 – Entrada confirmada"},
+    {3, u"03 – Entrada Rejeitada"},
+    {4, u"04 – Transferência de Carteira/Entrada"},
+    {5, u"05 – Transferência de Carteira/Baixa"},
+    {6, u"06 – Liquidação"},
+    {9, u"09 – Baixa"},
+    {11, u"11 – Títulos em Carteira (em ser)"},
+    {12, u"12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15 – Franco de Pagamento"},
+    {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23 – Remessa a Cartório"},
+    {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25 – Protestado e Baixado"},
+    {26, u"26 – Instrução Rejeitada"},
+    {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28 – Débito de Tarifas/Custas"},
+    {29, u"29 – Ocorrências do Sacado"},
+    {30, u"30 – Alteração de Dados Rejeitada"},
+    {44, u"44 – Título pago com cheque devolvido"},
+    {50, u"50 – Título pago com cheque pendente de compensação"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Confirmação de Entrada de Título"},
+    {3, u"03-Comando recusado"},
+    {5, u"05-Liquidado sem registro"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação por Conta"},
+    {8, u"08-Liquidação por Saldo"},
+    {9, u"09-Baixa de Título"},
+    {10, u"10-Baixa Solicitada"},
+    {11, u"11-Titulos em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Alteração de Vencimento do Titulo"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Confirmação de alteração de juros de mora"},
+    {19, u"19-Confirmação de recebimento de instruções para protesto"},
+    {20, u"20-Débito em Conta"},
+    {21, u"21-Alteração do Nome do Sacado"},
+    {22, u"22-Alteração do Endereço do Sacado"},
+    {23, u"23-Indicação de encaminhamento a cartório"},
+    {24, u"24-Sustar Protesto"},
+    {25, u"25-Dispensar Juros"},
+    {28, u"28-Manutenção de titulo vencido"},
+    {31, u"31-Conceder desconto"},
+    {32, u"32-Não conceder desconto"},
+    {33, u"33-Retificar desconto"},
+    {34, u"34-Alterar data para desconto"},
+    {35, u"35-Cobrar multa"},
+    {36, u"36-Dispensar multa"},
+    {37, u"37-Dispensar indexador"},
+    {38, u"38-Dispensar prazo limite para recebimento"},
+    {39, u"39-Alterar prazo limite para recebimento"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {46, u"46-Título pago com cheque, aguardando compensação"},
+    {72, u"72-Alteração de tipo de cobrança"},
+    {96, u"96-Despesas de Protesto"},
+    {97, u"97-Despesas de Sustação de Protesto"},
+    {98, u"98-Débito de Custas Antecipadas"},
+};
+
+constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, kDescricao240, kDescricao400, {}};
+constexpr TabelasOcorrencia kCodigos{kCodigo240, kCodigo400, kCodigoComum, {}, {}, {}};
+
+// --- Reason texts ----------------------------------------------------------------------------------
+
+// How a CNAB 240 title was liquidated (liquidations and automatic write-offs).
+constexpr CodigoTexto kCanalLiquidacao240[] = {
+    {1, u"Por saldo"},
+    {2, u"Parcial"},
+    {3, u"No proprio banco"},
+    {4, u"Compensacao eletronica"},
+    {5, u"Compensacao convencional"},
+    {6, u"Por meio eletronico"},
+    {7, u"Apos feriado local"},
+    {8, u"Em cartorio"},
+    {9, u"Comandada banco"},
+    {10, u"Comandada cliente arquivo"},
+    {11, u"Comandada cliente on-line"},
+    {12, u"Decurso prazo - cliente"},
+    {13, u"Decurso prazo - banco"},
+    {30, u"Liquidação no Guichê de Caixa em cheque"},
+};
+
+constexpr CodigoTexto kTarifas240[] = {
+    {1, u"01-Tarifa de Extrato de Posição"},
+    {2, u"02-Tarifa de Manutenção de Título Vencido"},
+    {3, u"03-Tarifa de Sustação"},
+    {4, u"04-Tarifa de Protesto"},
+    {5, u"05-Tarifa de Outras Instruções"},
+    {6, u"06-Tarifa de Outras Ocorrências"},
+    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"08-Custas de Protesto"},
+    {9, u"09-Custas de Sustação de Protesto"},
+    {10, u"10-Custas de Cartório Distribuidor"},
+    {11, u"11-Custas de Edital"},
+    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"14-Tarifa Sobre Reapresentação Automática"},
+    {15, u"15-Tarifa Sobre Rateio de Crédito"},
+    {16, u"16-Tarifa Sobre Informações Via Fax"},
+    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+// Why a CNAB 240 entry was refused: the FEBRABAN reasons, unaccented, as the bank sends them.
+constexpr CodigoTexto kRecusa240[] = {
+    {1, u"Codigo do banco invalido"},
+    {2, u"Codigo do registro detalhe invalido"},
+    {3, u"Codigo do segmento invalido"},
+    {4, u"Codigo de movimento nao permitido para carteira"},
+    {5, u"Codigo de movimento invalido"},
+    {6, u"Tipo/numero de inscricao do cedente invalidos"},
+    {7, u"Agencia/conta/DV invalido"},
+    {8, u"Nosso numero invalido"},
+    {9, u"Nosso numero duplicado"},
+    {10, u"Carteira invalida"},
+    {11, u"Forma de cadastramento do titulo invalido"},
+    {12, u"Tipo de documento invalido"},
+    {13, u"Identificacao da emissao do bloqueto invalida"},
+    {14, u"Identificacao da distribuicao do bloqueto invalida"},
+    {15, u"Caracteristicas da cobranca incompativeis"},
+    {16, u"Data de vencimento invalida"},
+    {17, u"Data de vencimento anterior a data de emissao"},
+    {18, u"Vencimento fora do prazo de operacao"},
+    {19, u"Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
+    {20, u"Valor do titulo invalido"},
+    {21, u"Especie do titulo invalida"},
+    {22, u"Especie nao permitida para a carteira"},
+    {23, u"Aceite invalido"},
+    {24, u"Data da emissao invalida"},
+    {25, u"Data da emissao posterior a data"},
+    {26, u"Codigo de juros de mora invalido"},
+    {27, u"Valor/Taxa de juros de mora invalido"},
+    {28, u"Codigo do desconto invalido"},
+    {29, u"Valor do desconto maior ou igual ao valor do titulo "},
+    {30, u"Desconto a conceder nao confere"},
+    {31, u"Concessao de desconto - ja existe desconto anterior"},
+    {32, u"Valor do IOF invalido"},
+    {33, u"Valor do abatimento invalido"},
+    {34, u"Valor do abatimento maior ou igual ao valor do titulo"},
+    {35, u"Abatimento a conceder nao confere"},
+    {36, u"Concessao de abatimento - ja existe abatimento anterior"},
+    {37, u"Codigo para protesto invalido"},
+    {38, u"Prazo para protesto invalido"},
+    {39, u"Pedido de protesto nao permitido para o titulo"},
+    {40, u"Titulo com ordem de protesto emitida"},
+    {41, u"Pedido cancelamento/sustacao para titulos sem instrucao protesto"},
+    {42, u"Codigo para baixa/devolucao invalido"},
+    {43, u"Prazo para baixa/devolucao invalido"},
+    {44, u"Codigo da moeda invalido"},
+    {45, u"Nome do sacado nao informado"},
+    {46, u"Tipo/numero de inscricao do sacado invalidos"},
+    {47, u"Endereco do sacado nao informado"},
+    {48, u"CEP invalido"},
+    {49, u"CEP sem praca de cobranca (nao localizado)"},
+    {50, u"CEP referente a um Banco Correspondente"},
+    {51, u"CEP incompativel com a unidade da federacao"},
+    {52, u"Unidade da federacao invalida"},
+    {53, u"Tipo/numero de inscricao do sacador/avalista invalidos"},
+    {54, u"Sacador/Avalista nao informado"},
+    {55, u"Nosso numero no Banco Correspondente nao informado"},
+    {56, u"Codigo do Banco Correspondente nao informado"},
+    {57, u"Codigo da multa invalido"},
+    {58, u"Data da multa invalida"},
+    {59, u"Valor/Percentual da multa invalido"},
+    {60, u"Movimento para titulo nao cadastrado"},
+    {61, u"Alteracao da agencia cobradora/dv invalida"},
+    {62, u"Tipo de impressao invalido"},
+    {63, u"Entrada para titulo ja cadastrado"},
+    {64, u"Numero da linha invalido"},
+    {65, u"Codigo do banco para debito invalido"},
+    {66, u"Agencia/conta/DV para debito invalido"},
+    {67, u"Dados para debito incompativel com a identificacao da emissao do bloqueto"},
+    {88, u"Arquivo em duplicidade"},
+    {99, u"Contrato inexistente"},
+};
+
+// Why a CNAB 400 command was refused. Codes 67 and 73 to 77 carry the bank's own slips (the
+// label 66, the en dash); they are kept, since the bank's texts are matched by whoever reads them.
+constexpr CodigoTexto kRecusa400[] = {
+    {1, u"01-Identificação inválida"},
+    {2, u"02-Variação da carteira inválida"},
+    {3, u"03-Valor dos juros por um dia inválido"},
+    {4, u"04-Valor do desconto inválido"},
+    {5, u"05-Espécie de título inválida para carteira"},
+    {6, u"06-Espécie de valor variável inválido"},
+    {7, u"07-Prefixo da agência usuária inválido"},
+    {8, u"08-Valor do título/apólice inválido"},
+    {9, u"09-Data de vencimento inválida"},
+    {10, u"10-Fora do prazo/só admissível na carteira"},
+    {11, u"11-Inexistência de margem para desconto"},
+    {12, u"12-O banco não tem agência na praça do sacado"},
+    {13, u"13-Razões cadastrais"},
+    {14, u"14-Sacado interligado com o sacador"},
+    {15, u"15-Título sacado contra órgão do Poder Público"},
+    {16, u"16-Título preenchido de forma irregular"},
+    {17, u"17-Título rasurado"},
+    {18, u"18-Endereço do sacado não localizado ou incompleto"},
+    {19, u"19-Código do cedente inválido"},
+    {20, u"20-Nome/endereço do cliente não informado"},
+    {21, u"21-Carteira inválida"},
+    {22, u"22-Quantidade de valor variável inválida"},
+    {23, u"23-Faixa nosso número excedida"},
+    {24, u"24-Valor do abatimento inválido"},
+    {25, u"25-Novo número do título dado pelo cedente inválido"},
+    {26, u"26-Valor do IOF de seguro inválido"},
+    {27, u"27-Nome do sacado/cedente inválido"},
+    {28, u"28-Data do novo vencimento inválida"},
+    {29, u"29-Endereço não informado"},
+    {30, u"30-Registro de título já liquidado"},
+    {31, u"31-Número do borderô inválido"},
+    {32, u"32-Nome da pessoa autorizada inválido"},
+    {33, u"33-Nosso número já existente"},
+    {34, u"34-Número da prestação do contrato inválido"},
+    {35, u"35-Percentual de desconto inválido"},
+    {36, u"36-Dias para fichamento de protesto inválido"},
+    {37, u"37-Data de emissão do título inválida"},
+    {38, u"38-Data do vencimento anterior à data da emissão do título"},
+    {39, u"39-Comando de alteração indevido para a carteira"},
+    {40, u"40-Tipo de moeda inválido"},
+    {41, u"41-Abatimento não permitido"},
+    {42, u"42-CEP/UF inválido/não compatíveis"},
+    {43, u"43-Código de unidade variável incompatível com a data de emissão do título"},
+    {44, u"44-Dados para débito ao sacado inválidos"},
+    {45, u"45-Carteira"},
+    {46, u"46-Convênio encerrado"},
+    {47, u"47-Título tem valor diverso do informado"},
+    {48, u"48-Motivo de baixa inválido para a carteira"},
+    {49, u"49-Abatimento a cancelar não consta do título"},
+    {50, u"50-Comando incompatível com a carteira"},
+    {51, u"51-Código do convenente inválido"},
+    {52, u"52-Abatimento igual ou maior que o valor do título"},
+    {53, u"53-Título já se encontra na situação pretendida"},
+    {54, u"54-Título fora do prazo admitido para a conta 1"},
+    {55, u"55-Novo vencimento fora dos limites da carteira"},
+    {56, u"56-Título não pertence ao convenente"},
+    {57, u"57-Variação incompatível com a carteira"},
+    {58, u"58-Impossível a transferência para a carteira indicada"},
+    {59, u"59-Título vencido em transferência para a carteira 51"},
+    {60, u"60-Título com prazo superior a 179 dias em transferência para carteira 51"},
+    {61, u"61-Título já foi fichado para protesto"},
+    {62, u"62-Alteração da situação de débito inválida para o código de responsabilidade"},
+    {63, u"63-DV do nosso número inválido"},
+    {64, u"64-Título não passível de débito/baixa - situação anormal"},
+    {65, u"65-Título com ordem de não protestar - não pode ser encaminhado a cartório"},
+    {66, u"66-Número do documento do sacado (CNPJ/CPF) inválido"},
+    {67, u"66-Título/carne rejeitado"},
+    {68, u"68-Código/Data/Percentual de multa inválido"},
+    {69, u"69-Valor/Percentual de juros inválido"},
+    {70, u"70-Título já se encontra isento de juros"},
+    {71, u"71-Código de juros inválido"},
+    {72, u"72-Prefixo da agência cobradora inválido"},
+    {73, u"73–Numero do controle do participante inválido"},
+    {74, u"74–Cliente não cadastrado no CIOPE"},
+    {75, u"75–Quantidade de dias do prazo limite para recebimento de título vencido inválido"},
+    {76, u"76–Título excluído automaticamente por decurso de prazo CIOPE"},
+    {77, u"77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
+    {80, u"80-Nosso número inválido"},
+    {81, u"81-Data para concessão do desconto inválida"},
+    {82, u"82-CEP do sacado inválido"},
+    {83, u"83-Carteira/variação não localizada no cedente"},
+    {84, u"84-Título não localizado na existencia"},
+    {99, u"99-Outros motivos"},
+};
+
+constexpr CodigoTexto kLiquidacao400[] = {
+    {1, u"01-Liquidação normal"},
+    {2, u"02-Liquidação parcial"},
+    {3, u"03-Liquidação por saldo"},
+    {4, u"04-Liquidação com cheque a compensar"},
+    {5, u"05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+    {7, u"07-Liquidação na apresentação"},
+    {9, u"09-Liquidação em cartório"},
+};
+
+constexpr CodigoTexto kTipoCobranca400[] = {
+    {0, u"00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+    {52, u"52-Reembolso de título vendor ou descontado"},
+};
+
+// Why a title was written off, in both families but for code 15.
+constexpr CodigoTexto kBaixa[] = {
+    {0, u"00-Solicitada pelo cliente"},
+    {14, u"14-Protestado"},
+    {18, u"18-Por alteração de carteira"},
+    {19, u"19-Débito automático"},
+    {31, u"31-Liquidado anteriormente"},
+    {32, u"32-Habilitado em processo"},
+    {33, u"33-Incobrável por nosso intermédio"},
+    {34, u"34-Transferido para créditos em liquidação"},
+    {46, u"46-Por alteração da variação"},
+    {47, u"47-Por alteração da variação"},
+    {51, u"51-Acerto"},
+    {90, u"90-Baixa automática"},
+};
+
+constexpr CodigoTexto kEntrada[] = {
+    {0, u"00-Por meio magnético"},
+    {11, u"11-Por via convencional"},
+    {16, u"16-Por alteração do código do cedente"},
+    {17, u"17-Por alteração da variação"},
+    {18, u"18-Por alteração de carteira"},
+};
+
+std::span<const CodigoTexto> MotivosFamilia(bool c240, TZuvoTipoOcorrencia tipo) {
+  if (c240) {
+    switch (tipo) {
+      case toRetornoBaixaAutomatica:
+      case toRetornoLiquidado:
+      case toRetornoLiquidadoSemRegistro: return kCanalLiquidacao240;
+      case toRetornoDebitoTarifas: return kTarifas240;
+      case toRetornoRegistroRecusado: return kRecusa240;
+      default: return {};
+    }
+  }
+  switch (tipo) {
+    case toRetornoComandoRecusado: return kRecusa400;
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoEmCartorio:
+    case toRetornoLiquidadoPorConta:
+    case toRetornoLiquidadoSaldoRestante:
+    case toRetornoLiquidadoSemRegistro: return kLiquidacao400;
+    case toRetornoTipoCobrancaAlterado:
+    case toRetornoTituloPagoEmCheque: return kTipoCobranca400;
+    default: return {};
+  }
+}
+
+// --- Small rules ---------------------------------------------------------------------------------
+
+// A number typed by the host read the run-time library's way: a text without one stops the work
+// with its message.
+int64_t InteiroEstrito(const std::u16string& texto) {
+  int64_t n;
+  if (!TryStrToInt64(texto, n)) throw Exception(Format(u"'%s' is not a valid integer value", {texto}));
+  return n;
+}
+
+// `texto` zero-filled on the left to `tam`, keeping its leftmost characters when longer.
+std::u16string Esquerda(std::u16string_view texto, int tam) {
+  return Copy(PadLeft(texto, tam, u'0'), 1, tam);
+}
+
+// The last `tam` characters of an agency or account. Leading zeros may go; a significant digit may
+// not, since a cut account would name another beneficiary.
+std::u16string Ultimos(const std::u16string& texto, int tam, const char16_t* nome) {
+  const std::u16string t = Trim(texto);
+  if (static_cast<int>(t.size()) <= tam) return t;
+  const std::u16string resto = t.substr(0, t.size() - static_cast<size_t>(tam));
+  if (resto.find_first_not_of(u'0') != std::u16string::npos)
+    throw Exception(ZuvoStr(Format(u"CrediSIS: %s %s não cabe nas %d posições do arquivo",
+                                    {std::u16string(nome), t, tam})));
+  return t.substr(t.size() - static_cast<size_t>(tam));
+}
+
+// The payer's postal code: eight digits at most, refused rather than cut.
+std::u16string CepDigitos(const std::u16string& cep) {
+  const std::u16string d = OnlyNumber(cep);
+  if (d.size() > 8) throw Exception(ZuvoStr(Format(u"CrediSIS: CEP do sacado inválido: %s", {cep})));
+  return d;
+}
+
+int64_t DiasEntre(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
+}
+
+std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo, bool c240) {
+  switch (tipo) {
+    case toRemessaBaixar: return c240 ? u"50" : u"03";
+    case toRemessaCancelarInstrucao: return u"51";
+    case toRemessaAlterarDadosEmissaoBloqueto: return u"31";
+    default: return u"01";
+  }
+}
+
+std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
+  using enum TZuvoResponEmissao;
+  switch (respon) {
+    case tbCliEmite: return u"22";
+    case tbBancoEmite: return u"11";
+    case tbBancoReemite: return u"41";
+    case tbBancoNaoReemite: return u"52";
+    default:
+      // Another issuer's code would have the bank issue (or not) boletos the beneficiary did
+      // not ask for.
+      throw Exception(ZuvoStr(u"CrediSIS: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240"));
+  }
+}
+
+// The CNAB 240 species code; the title keeps it, as the bank's files have always shown.
+std::u16string EspecieDoc240(const std::u16string& especie) {
+  if (especie == u"DMI") return u"03";
+  if (especie == u"DSI") return u"05";
+  if (especie == u"NP") return u"12";
+  if (especie == u"RC") return u"17";
+  if (especie == u"NE") return u"21";
+  if (especie == u"NF") return u"23";
+  return especie;
+}
+
+std::u16string EspecieDoc400(const std::u16string& especie) {
+  if (especie == u"DM") return u"03";
+  if (especie == u"DS") return u"05";
+  if (especie == u"NP") return u"12";
+  if (especie == u"RC") return u"17";
+  if (especie == u"ME") return u"21";
+  if (especie == u"NF") return u"23";
+  return Esquerda(Copy(especie, 1, 2), 2);
+}
+
+std::u16string PessoaSacado400(TZuvoPessoa p) {
+  if (p == TZuvoPessoa::pFisica) return u"01";
+  if (p == TZuvoPessoa::pJuridica) return u"02";
+  return u"00";
+}
+
+// A percentage with two decimals, exact halves to even.
+int64_t PercentualCentesimos(double percentual) { return static_cast<int64_t>(RoundABNT(percentual * 100, 0)); }
+
+bool ConvenioLongo(const TZuvoCedente& c) { return Trim(c.Convenio()).size() > 6; }
+
+}  // namespace
+
+// --- Tables shared with Banco da Amazônia ----------------------------------------------------------
+
+namespace credisis {
+
+std::u16string CodigoOcorrencia(bool c240, TZuvoTipoOcorrencia tipo) { return kCodigos.Codigo(c240, tipo); }
+
+std::u16string DescricaoOcorrencia(bool c240, int codigo) { return kTipos.Descricao(c240, codigo); }
+
+std::u16string DescricaoMotivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo) {
+  std::u16string texto;
+  if (const char16_t* t = Texto(MotivosFamilia(c240, tipo), codigo)) texto = t;
+  // The write-off and entry reasons are the same in both families and win over the lists above.
+  switch (tipo) {
+    case toRetornoBaixaAutomatica:
+    case toRetornoBaixaSolicitada:
+    case toRetornoDebitoEmConta:
+      if (codigo == 15) return c240 ? u"15-Título Excluído" : u"15-Protestado";
+      if (const char16_t* t = Texto(kBaixa, codigo)) return t;
+      break;
+    case toRetornoRegistroConfirmado:
+      if (const char16_t* t = Texto(kEntrada, codigo)) return t;
+      break;
+    default: break;
+  }
+  return texto;
+}
+
+const LeiauteRetorno400& LeiauteConvenio6() {
+  static const LeiauteRetorno400 l{
+      .tamanhoLeitura = 6,
+      .colunaDigitoAgencia = 30,
+      .codigoNoDetalhe = true,
+      .colunaCodigo = 65,
+      .tamanhoCodigo = 6,
+      .numeroArquivoNoDetalhe = true,
+      .colunaNumeroArquivo = 85,
+      .tamanhoNumeroArquivo = 10,
+      .aceitaDetalhe7 = false,
+      .colunaSeuNumero = 31,
+      .tamanhoSeuNumero = 20,
+      .colunaNumeroDocumento = 85,
+      .colunaOcorrencia = 77,
+      .liquidacaoComoLida = false,
+      // The reason's columns in this shape are not known: the columns once read for it are the
+      // occurrence date's, whose month would be reported as a reason.
+      .colunaMotivo = 0,
+      .colunaDataOcorrencia = 79,
+      .colunaValorIOF = 166,
+      .tamanhoValorIOF = 10,
+      .colunaNossoNumero = 71,
+      .tamanhoNossoNumero = 6,
+      .colunaNomeSacado = 354,
+      .colunaDocumentoSacado = 340,
+      .colunaPessoaSacado = 338,
+      // The bank's other expenses share the other credits' columns in this shape.
+      .colunaOutrasDespesas = 280,
+      .leDataBaixa = true,
+  };
+  return l;
+}
+
+const LeiauteRetorno400& LeiauteConvenio7() {
+  static const LeiauteRetorno400 l{
+      .tamanhoLeitura = 20,
+      .colunaDigitoAgencia = 31,
+      .codigoNoDetalhe = false,
+      .colunaCodigo = 150,
+      .tamanhoCodigo = 7,
+      .numeroArquivoNoDetalhe = false,
+      .colunaNumeroArquivo = 101,
+      .tamanhoNumeroArquivo = 7,
+      .aceitaDetalhe7 = true,
+      .colunaSeuNumero = 31,
+      .tamanhoSeuNumero = 25,
+      .colunaNumeroDocumento = 117,
+      .colunaOcorrencia = 109,
+      .liquidacaoComoLida = true,
+      .colunaMotivo = 87,
+      .colunaDataOcorrencia = 111,
+      .colunaValorIOF = 215,
+      .tamanhoValorIOF = 13,
+      .colunaNossoNumero = 71,
+      .tamanhoNossoNumero = 10,
+      .colunaNomeSacado = 0,
+      .colunaDocumentoSacado = 0,
+      .colunaPessoaSacado = 0,
+      .colunaOutrasDespesas = 189,
+      .leDataBaixa = false,
+  };
+  return l;
+}
+
+void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno400& l) {
+  TZuvoBoleto& boleto = banco.ZuvoBoleto();
+  TZuvoCedente& c = banco.Cedente();
+  // A reading that stops half-way must not leave the wider size behind: titles numbered
+  // afterwards would be cut into the bank's nosso número.
+  struct Tamanho {
+    TZuvoBancoClass& banco;
+    int original;
+    ~Tamanho() { banco.SetTamanhoMaximoNossoNum(original); }
+  } tamanho{banco, banco.TamanhoMaximoNossoNum()};
+  banco.SetTamanhoMaximoNossoNum(l.tamanhoLeitura);
+
+  const std::u16string vazia;
+  const std::u16string& header = ARetorno.Count() > 0 ? ARetorno[0] : vazia;
+  const std::u16string& primeiro = ARetorno.Count() > 1 ? ARetorno[1] : vazia;
+  if (LerInteiro(header, 77, 79, -1) != banco.Numero())
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + banco.Nome()));
+
+  const std::u16string nome = Trim(LerCampo(header, 47, 76));
+  const std::u16string agencia = Trim(LerCampo(header, 27, 30));
+  const std::u16string agenciaDigito = LerCampoTamanho(header, l.colunaDigitoAgencia, 1);
+  const std::u16string conta = Trim(LerCampo(header, 32, 39));
+  const std::u16string contaDigito = LerCampo(header, 40, 40);
+  const std::u16string codigo = LerCampoTamanho(l.codigoNoDetalhe ? primeiro : header, l.colunaCodigo, l.tamanhoCodigo);
+  const std::u16string& linhaNumero = l.numeroArquivoNoDetalhe ? primeiro : header;
+  boleto.SetNumeroArquivo(static_cast<int>(
+      LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1)));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+
+  banco.ValidarDadosRetorno(agencia, conta);
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nome);
+    c.SetAgencia(agencia);
+    c.SetAgenciaDigito(agenciaDigito);
+    c.SetConta(conta);
+    c.SetContaDigito(contaDigito);
+    c.SetCodigoCedente(codigo);
+    c.SetConvenio(codigo);
+  }
+
+  boleto.ListadeBoletos().Clear();
+  // Every line after the header: a file without its trailer is read up to its last detail.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    const std::u16string tipoRegistro = LerCampo(linha, 1, 1);
+    if (tipoRegistro != u"1" && !(l.aceitaDetalhe7 && tipoRegistro == u"7")) continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampoTamanho(linha, l.colunaSeuNumero, l.tamanhoSeuNumero));
+    t.SetNumeroDocumento(LerCampoTamanho(linha, l.colunaNumeroDocumento, 10));
+    const std::u16string codOcorrencia = LerCampoTamanho(linha, l.colunaOcorrencia, 2);
+    const int ocorrencia = static_cast<int>(LerInteiro(codOcorrencia, 1, 2));
+    banco.DefineOcorrenciaRetorno(t, codOcorrencia);
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    if (ocorrencia == 5 || ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15 ||
+        ocorrencia == 46) {
+      t.SetCodigoLiquidacao(l.liquidacaoComoLida ? codOcorrencia : IntToStr(ocorrencia));
+      t.SetCodigoLiquidacaoDescricao(banco.TipoOcorrenciaToDescricao(tipo));
+    }
+    if (l.colunaMotivo > 0 && ocorrencia >= 2 && ocorrencia <= 10) {
+      // A blank reason is no reason ("00"); one that is not a number is described as 0.
+      std::u16string motivo = LerCampoTamanho(linha, l.colunaMotivo, 2);
+      if (Trim(motivo).empty()) motivo = u"00";
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(
+          banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(Trim(motivo), 0))));
+    }
+    const TDateTime dataOcorrencia = LerData(linha, l.colunaDataOcorrencia, l.colunaDataOcorrencia + 5, u"ddmmyy");
+    t.SetDataOcorrencia(dataOcorrencia);
+    t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorIOF(LerValor(linha, l.colunaValorIOF, l.colunaValorIOF + l.tamanhoValorIOF - 1));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    t.SetCarteira(LerCampo(linha, 107, 108));
+    t.SetNossoNumero(LerCampoTamanho(linha, l.colunaNossoNumero, l.tamanhoNossoNumero));
+    if (l.colunaNomeSacado > 0) t.Sacado().SetNomeSacado(LerCampoTamanho(linha, l.colunaNomeSacado, 40));
+    if (l.colunaDocumentoSacado > 0) t.Sacado().SetCNPJCPF(LerCampoTamanho(linha, l.colunaDocumentoSacado, 14));
+    if (l.colunaPessoaSacado > 0)
+      t.Sacado().SetPessoa(LerCampoTamanho(linha, l.colunaPessoaSacado, 2) == u"01" ? TZuvoPessoa::pFisica
+                                                                                    : TZuvoPessoa::pJuridica);
+    t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
+    t.SetValorOutrasDespesas(LerValor(linha, l.colunaOutrasDespesas, l.colunaOutrasDespesas + 12));
+    if (l.leDataBaixa) t.SetDataBaixa(dataOcorrencia);
+    if (LerInteiro(linha, 176, 181) != 0) t.SetDataCredito(LerData(linha, 176, 181, u"ddmmyy"));
+  }
+}
+
+}  // namespace credisis
+
+// --- The layout ----------------------------------------------------------------------------------
 
 TZuvoBancoCredisis::TZuvoBancoCredisis(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;
@@ -11,6 +775,486 @@ TZuvoBancoCredisis::TZuvoBancoCredisis(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
   fpCodigosMoraAceitos = u"123";
+}
+
+bool TZuvoBancoCredisis::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+// --- Nosso número and barcode --------------------------------------------------------------------
+
+std::u16string TZuvoBancoCredisis::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(ZuvoTitulo.NossoNumero());
+  fpModulo->Calcular();
+  const int resto = fpModulo->ModuloFinal();
+  if (resto == 0) return u"1";
+  if (resto == 1) return u"0";
+  return IntToStr(11 - resto);
+}
+
+std::u16string TZuvoBancoCredisis::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string numero = IntToStr(InteiroEstrito(OnlyNumber(ZuvoTitulo.NossoNumero())));
+  // A title read from a long-agreement return may carry more digits than the bank's six; cut,
+  // it would be another title.
+  if (numero.size() > 6)
+    throw Exception(ZuvoStr(Format(u"CrediSIS: o Nosso Número %s não cabe nas 6 posições do número do título",
+                                   {numero})));
+  // The agency's first three digits: the fourth is not part of the bank's number.
+  return IntToStrZero(fpNumero, 3) + CalcularDigitoVerificador(ZuvoTitulo) + Esquerda(OnlyNumber(c.Agencia()), 3) +
+         Esquerda(OnlyNumber(c.AgenciaDigito()), 1) + Esquerda(OnlyNumber(c.Convenio()), 6) +
+         PadLeft(numero, 6, u'0');
+}
+
+std::u16string TZuvoBancoCredisis::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                               FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + u"00000" +
+                               MontarCampoNossoNumero(ZuvoTitulo);
+  return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, 39);
+}
+
+// --- Printed fields ------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCredisis::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  int64_t conta = 0;
+  if (!TryStrToInt64(Trim(c.Conta()), conta) || conta > INT32_MAX || conta < INT32_MIN) conta = 0;
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + IntToStr(conta) + u"-" + c.ContaDigito();
+}
+
+std::u16string TZuvoBancoCredisis::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& modalidade = Cedente().Modalidade();
+  return modalidade.empty() ? ZuvoTitulo.Carteira() : ZuvoTitulo.Carteira() + u"/" + modalidade;
+}
+
+// --- CNAB 240 remittance ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"2" : u"1";
+  const std::u16string contaDigito = c.ContaDigito().empty() ? u"0" : c.ContaDigito();
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(33, 52, c.Convenio(), u"Convênio")
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .Brancos(58, 58)
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .A(71, 71, contaDigito)
+      .Brancos(72, 72)
+      .U(73, 102, TiraAcentos(Copy(c.NomeCedente(), 1, 30)))
+      .A(103, 132, u"097CENTRALCREDI")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .L(164, 166, u"101")
+      .Brancos(167, 222)
+      .L(223, 225, u"CSP")
+      .Brancos(226, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .L(14, 16, u"060")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(34, 53, c.Convenio(), u"Convênio")
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .Brancos(59, 59)
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .A(72, 72, contaDigito)
+      .Brancos(73, 73)
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Brancos(200, 240);
+
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), true);
+  const std::u16string contaDigito = c.ContaDigito().empty() ? u"0" : c.ContaDigito();
+  const std::u16string nossoNumero = MontarCampoNossoNumero(t);
+  const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
+  const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
+  t.SetEspecieDoc(EspecieDoc240(t.EspecieDoc()));
+
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const bool desconto = t.ValorDesconto() > Currency();
+  const bool multa = t.PercentualMulta() > 0;
+  std::u16string codigoProtesto = u"3";
+  if (t.DataProtesto() != 0)
+    codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
+  const int64_t diasProtesto = t.DataProtesto() > t.Vencimento() ? DiasEntre(t.Vencimento(), t.DataProtesto()) : 0;
+
+  auto inicio = [&](TRegistro& r, int64_t n, const char16_t* segmento) -> TRegistro& {
+    return r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, sequencia + n, u"Sequência do lote")
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+  };
+
+  TRegistro p(240);
+  inicio(p, 1, u"P")
+      .NDigitos(18, 22, c.Agencia(), u"Agência")
+      .Brancos(23, 23)
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .A(36, 36, contaDigito)
+      .Brancos(37, 37)
+      .A(38, 57, nossoNumero)
+      .L(58, 58, u"1")
+      .L(59, 59, u"1")
+      .Brancos(60, 60)
+      .L(61, 62, emissao)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .NDigitos(101, 105, c.Agencia(), u"Agência")
+      .Brancos(106, 106)
+      .A(107, 108, t.EspecieDoc())
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, juros ? u"1" : u"3")
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      // The bank's amount fields carry two more places than the cents.
+      .Valor(127, 139, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
+      .L(140, 141, u"00")
+      .L(142, 142, !desconto ? u"0" : (t.DataDesconto() != 0 ? u"1" : u"3"))
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 163, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .L(164, 165, u"00")
+      .Brancos(166, 195)
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, codigoProtesto)
+      .N(222, 223, diasProtesto, u"Dias de protesto")
+      .Brancos(224, 227)
+      .L(228, 229, u"09")
+      .Brancos(230, 240);
+
+  TRegistro q(240);
+  inicio(q, 2, u"Q")
+      .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .Brancos(154, 209)
+      .L(210, 212, u"097")
+      .A(213, 232, Copy(nossoNumero, 4, 17))
+      .Brancos(233, 240);
+
+  TRegistro r(240);
+  const std::u16string tipoDesconto2 = TipoDescontoToString(t.TipoDesconto2());
+  inicio(r, 3, u"R").L(18, 18, tipoDesconto2).Data(19, 26, tipoDesconto2 == u"0" ? 0 : t.DataDesconto2(), u"ddmmyyyy");
+  if (t.ValorDesconto2() > Currency())
+    r.Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto");
+  else
+    r.Brancos(27, 41);
+  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"1");
+  if (multa)
+    // The bank takes the fine from the interest date.
+    r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
+        .N(75, 87, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa")
+        .L(88, 89, u"00");
+  else
+    r.Brancos(67, 74).Zeros(75, 89);
+  r.Brancos(90, 99).A(100, 139, t.Instrucao1()).A(140, 179, t.Instrucao2()).Brancos(180, 240);
+
+  return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+}
+
+std::u16string TZuvoBancoCredisis::GerarRegistroTrailler240(TStringList& ARemessa) {
+  const int64_t titulos = ARemessa.Count() - 1;
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, titulos * 3 + 2, u"Registros do lote")
+      .Zeros(24, 46)
+      .Brancos(47, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, titulos * 3 + 4, u"Registros do arquivo")
+      .Brancos(30, 240);
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- CNAB 400 remittance ---------------------------------------------------------------------------
+
+void TZuvoBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  const bool longo = ConvenioLongo(c);
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 30, Ultimos(c.Agencia(), 4, u"a agência"))
+      .A(31, 31, c.AgenciaDigito())
+      .A(32, 39, Ultimos(c.Conta(), 8, u"a conta"))
+      .A(40, 40, c.ContaDigito())
+      .N(41, 46, longo ? std::u16string(u"000000") : Trim(c.Convenio()))
+      .A(47, 76, c.NomeCedente())
+      .A(77, 94, u"097CENTRALCREDI")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .N(101, 107, NumeroRemessa, u"Número da remessa");
+  if (longo)
+    r.Brancos(108, 129).NDigitos(130, 136, Trim(c.Convenio()), u"Convênio").Brancos(137, 394);
+  else
+    r.Brancos(108, 391).L(392, 394, u"001");
+  r.L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  InteiroEstrito(Trim(t.Carteira()));
+  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), false);
+  const std::u16string nossoNumero = MontarCampoNossoNumero(t);
+  const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());
+  const std::u16string cep = CepDigitos(s.CEP());
+
+  auto instrucao2 = [&] { return Esquerda(Copy(Trim(t.Instrucao2()), 1, 2), 2); };
+  std::u16string instrucao;
+  std::u16string diasProtesto = u"  ";
+  if (t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento()) {
+    const int64_t dias = DiasEntre(t.Vencimento(), t.DataProtesto());
+    const std::u16string codigo = dias >= 3 && dias <= 5 ? IntToStrZero(static_cast<int>(dias), 2) : u"06";
+    const std::u16string instrucao1 = Trim(t.Instrucao1());
+    if (instrucao1.empty() || instrucao1 == codigo) instrucao = codigo + instrucao2();
+    if (codigo == u"06") {
+      // Days that do not fit would send another protest term.
+      if (dias > 99)
+        throw Exception(ZuvoStr(Format(u"CrediSIS: %d dias de protesto não cabem nas 2 posições do arquivo",
+                                       {static_cast<int>(dias)})));
+      diasProtesto = IntToStrZero(static_cast<int>(dias), 2);
+    }
+  } else {
+    instrucao = u"07" + instrucao2();
+  }
+
+  TRegistro r(400);
+  r.L(1, 1, ConvenioLongo(c) ? u"7" : u"1")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(18, 20, Copy(Esquerda(c.Agencia(), 4), 1, 3))
+      .A(21, 21, c.AgenciaDigito())
+      .A(22, 29, Ultimos(c.Conta(), 8, u"a conta"))
+      .A(30, 30, c.ContaDigito())
+      .Brancos(31, 56)
+      .Direita(57, 76, nossoNumero)
+      .L(77, 78, movimento)
+      .Data(79, 84, t.DataDocumento(), u"ddmmyy")
+      .Brancos(85, 90)
+      .L(91, 92, u"01")
+      .L(93, 93, u"3")
+      .L(94, 94, u"3")
+      .N(95, 96, EspecieDoc400(t.EspecieDoc()))
+      .L(97, 97, u"1")
+      .A(98, 99, diasProtesto)
+      .L(100, 101, u"01")
+      .Brancos(102, 110)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .Data(140, 145, t.Vencimento(), u"ddmmyy")
+      .Brancos(146, 150)
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .Brancos(157, 157)
+      .L(158, 159, pessoaSacado)
+      .NDigitos(160, 173, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(174, 210, s.NomeSacado())
+      .Brancos(211, 213)
+      .A(214, 238, s.NomeSacado())
+      .A(239, 273, Trim(s.Logradouro()))
+      .A(274, 279, Trim(s.Numero()))
+      .A(280, 304, Trim(s.Bairro()))
+      .A(305, 329, Trim(s.Cidade()))
+      .A(330, 331, s.UF())
+      .Direita(332, 339, cep)
+      .A(340, 350, s.Fone())
+      .A(351, 393, s.Email())
+      .Brancos(394, 394)
+      .N(395, 400, aRemessa.Count() + 1);
+
+  TRegistro r2(400);
+  r2.L(1, 1, u"2")
+      .L(2, 3, pessoaSacado)
+      .NDigitos(4, 17, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Direita(18, 57, s.NomeSacado())
+      .Direita(58, 92, s.Logradouro())
+      .N(93, 98, OnlyNumber(s.Numero()))
+      .Direita(99, 123, s.Complemento())
+      // The bank's layout fills these texts with zeros on the left.
+      .N(124, 148, s.Bairro())
+      .N(149, 173, s.Cidade())
+      .N(174, 175, s.UF())
+      .N(176, 183, cep)
+      .Brancos(184, 184)
+      .N(185, 283, instrucao)
+      .Brancos(284, 284);
+  if (t.ValorMoraJuros() > Currency())
+    r2.Valor(285, 297, t.ValorMoraJuros(), u"Juros de mora").L(298, 299, u"00");
+  else
+    r2.Zeros(285, 299);
+  r2.L(300, 300, u"F").L(301, 301, u"2").Brancos(302, 303);
+  if (t.PercentualMulta() > 0)
+    r2.N(304, 316, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa").L(317, 318, u"00");
+  else
+    r2.Zeros(304, 318);
+  r2.L(319, 319, t.PercentualMulta() > 0 ? u"P" : u"F")
+      .L(320, 320, u"2")
+      .Brancos(321, 394)
+      .N(395, 400, aRemessa.Count() + 2);
+
+  // Both records are built before the title changes: a refused title is left as it was.
+  if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) t.SetInstrucao1(u"07");
+  aRemessa.Add(UpperCase(r.Texto()));
+  aRemessa.Add(UpperCase(r2.Texto()));
+}
+
+void TZuvoBancoCredisis::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);
+  ARemessa.Add(UpperCase(r.Texto()));
+}
+
+// --- Return reading --------------------------------------------------------------------------------
+
+void TZuvoBancoCredisis::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = Cedente();
+  const std::u16string vazia;
+  const std::u16string& header = ARetorno.Count() > 0 ? ARetorno[0] : vazia;
+  if (LerInteiro(header, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  const std::u16string nome = Trim(LerCampo(header, 73, 102));
+  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
+  std::u16string convenio = LerCampo(header, 33, 41);
+  convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
+  const TZuvoPessoa inscricao = LerInteiro(header, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+
+  if (!boleto.LeCedenteRetorno() && OnlyNumber(c.CNPJCPF()) != documento)
+    throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+  // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
+  c.SetTipoInscricao(inscricao);
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nome);
+    c.SetCNPJCPF(documento);
+    c.SetConvenio(convenio);
+    c.SetAgencia(Trim(LerCampo(header, 53, 57)));
+    c.SetAgenciaDigito(Trim(LerCampo(header, 58, 58)));
+    c.SetConta(Trim(LerCampo(header, 59, 70)));
+    c.SetContaDigito(Trim(LerCampo(header, 71, 71)));
+  }
+
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo* titulo = nullptr;
+  // Every line after the header: a file without its trailers is read up to its last detail.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
+        t.SetVencimento(vencimento);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetNossoNumero(LerCampo(linha, 52, 57));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int col = 214; col <= 222; col += 2) {
+        const std::u16string motivo = LerCampo(linha, col, col + 1);
+        if (Trim(motivo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
+      }
+      if (Trim(t.NumeroDocumento()).empty()) t.SetNumeroDocumento(t.NossoNumero());
+    } else if (segmento == u"U" && titulo) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
+      if (const TDateTime data = LerData(linha, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);
+      if (const TDateTime data = LerData(linha, 146, 153, u"ddmmyyyy"); data != 0) t.SetDataCredito(data);
+    }
+  }
+}
+
+void TZuvoBancoCredisis::LerRetorno400(TStringList& ARetorno) {
+  if (ConvenioLongo(Cedente()))
+    LerRetorno400Pos7(ARetorno);
+  else
+    LerRetorno400Pos6(ARetorno);
+}
+
+void TZuvoBancoCredisis::LerRetorno400Pos6(TStringList& ARetorno) {
+  credisis::LerRetorno400Convenio(*this, ARetorno, credisis::LeiauteConvenio6());
+}
+
+void TZuvoBancoCredisis::LerRetorno400Pos7(TStringList& ARetorno) {
+  credisis::LerRetorno400Convenio(*this, ARetorno, credisis::LeiauteConvenio7());
+}
+
+// --- Code tables -------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kTipos.Tipo(Layout240(), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoCredisis::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return credisis::CodigoOcorrencia(Layout240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return credisis::DescricaoOcorrencia(Layout240(),
+                                       static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+}
+
+std::u16string TZuvoBancoCredisis::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return credisis::DescricaoMotivo(Layout240(), TipoOcorrencia, CodMotivo);
 }
 
 }  // namespace tavro

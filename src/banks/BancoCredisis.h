@@ -1,13 +1,102 @@
 #pragma once
-// CrediSIS, bank 097-3.
+// CrediSIS, bank 097-3, the bank of a network of credit unions. Its nosso número is 20 characters
+// long (bank, check digit, agency, agreement and the title's number) and fills the barcode's free
+// field after five zeros. Its CNAB 400 returns come in two shapes, by the agreement's length; Banco
+// da Amazônia reads its own CNAB 400 returns with the same two readers and shares the occurrence
+// codes and texts, so those live in `credisis::` for both layouts.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
 namespace tavro {
 
+namespace credisis {
+
+// Occurrence kind to the bank's two-digit code in the family of the file being read; a kind
+// without a row answers "02", as the bank's systems have always done.
+std::u16string CodigoOcorrencia(bool c240, TZuvoTipoOcorrencia tipo);
+// The text of an occurrence code; empty where the family has no row.
+std::u16string DescricaoOcorrencia(bool c240, int codigo);
+// The reason texts, looked up by occurrence kind and reason code; empty where none applies.
+std::u16string DescricaoMotivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo);
+
+// The columns of one shape of CNAB 400 return: the header fields the frame takes and the detail
+// fields, 1-based first column and width. A column of 0 means the shape has no such field.
+struct LeiauteRetorno400 {
+  int tamanhoLeitura;  // the nosso-número size the titles are read with
+  int colunaDigitoAgencia;
+  // Beneficiary code and agreement: from the header (false) or the first detail (true).
+  bool codigoNoDetalhe;
+  int colunaCodigo, tamanhoCodigo;
+  bool numeroArquivoNoDetalhe;
+  int colunaNumeroArquivo, tamanhoNumeroArquivo;
+  // Whether detail lines starting with "7" (long agreements) are titles besides those with "1".
+  bool aceitaDetalhe7;
+
+  int colunaSeuNumero, tamanhoSeuNumero;
+  int colunaNumeroDocumento;
+  int colunaOcorrencia;
+  // The liquidation code as the two characters read (true) or as the number without zeros.
+  bool liquidacaoComoLida;
+  int colunaMotivo;
+  int colunaDataOcorrencia;
+  int colunaValorIOF, tamanhoValorIOF;
+  int colunaNossoNumero, tamanhoNossoNumero;
+  int colunaNomeSacado, colunaDocumentoSacado, colunaPessoaSacado;
+  int colunaOutrasDespesas;
+  bool leDataBaixa;
+};
+
+// The shape for agreements of up to six characters and the one for longer agreements.
+const LeiauteRetorno400& LeiauteConvenio6();
+const LeiauteRetorno400& LeiauteConvenio7();
+
+// Reads a CNAB 400 return of `banco` in the given shape: checks the bank number of the header,
+// takes the beneficiary's data, then one title per detail line. The layout's nosso-número size is
+// widened to the shape's while the titles are read and is the layout's own again afterwards, also
+// when the reading stops on an error.
+void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno400& leiaute);
+
+}  // namespace credisis
+
 class TZuvoBancoCredisis : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoCredisis(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ----------------------------------------------------------------------
+  // The bank's 20-character nosso número; the barcode and every record carry it.
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records ------------------------------------------------------------------
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+
+  // --- Return reading ----------------------------------------------------------------------
+  void LerRetorno240(TStringList& ARetorno) override;
+  // Chooses the reader by the length of the beneficiary's agreement.
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400Pos6(TStringList& ARetorno);
+  void LerRetorno400Pos7(TStringList& ARetorno);
+
+  // --- Code tables ---------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+
+ private:
+  bool Layout240() const;
 };
 
 }  // namespace tavro

@@ -1,6 +1,97 @@
 #include "banks/BancoFibra.h"
 
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "banks/BancoOriginal.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoAlteracaoDadosNovaEntrada},
+    {5, toRetornoAlteracaoDadosBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaSimples},
+    {10, toRetornoBaixadoViaArquivo},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {17, toRetornoAlteracaoDadosRejeitados},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoConfInstrucaoNaoProtestar},
+    {23, toRetornoEncaminhadoACartorio},
+    {32, toRetornoBaixaPorProtesto},
+    {35, toRetornoAlegacaoDoSacado},
+    {36, toRetornoCustasEdital},
+    {37, toRetornoCustasSustacaoJudicial},
+    {38, toRetornoSustadoJudicial},
+    {65, toRetornoChequePendenteCompensacao},
+    {69, toRetornoChequeDevolvido},
+    {71, toRetornoEstornoProtesto},
+    {72, toRetornoBaixaAutomatica},
+    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
+    {75, toRetornoLiquidadoParcialmente},
+    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {95, toRetornoAlteracaoUsoCedente},
+    {96, toRetornoTarifaExtratoPosicao},
+    {97, toRetornoCustasSustacao},
+    {98, toRetornoTarifaInstrucao},
+    {99, toRetornoCustasProtesto},
+};
+
+// The bank's descriptions by code. Codes 5, 9, 10, 96, 97 and 98 are left out: the bank's list of
+// texts names other events under them than its list of codes does, and a title must not be
+// described as what did not happen to it.
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação Normal"},
+    {8, u"08-Liquidação em Cartório"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixa Rejeitada"},
+    {16, u"16-Instrução Rejeitada"},
+    {19, u"19-Confirma instrução de protesto"},
+    {20, u"20-Confirma instruão de sustação de protesto"},
+    {23, u"23-Protesto enviado a cartório"},
+    {99, u"99-Custas de protesto - Mês Anterior"},
+};
+
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+};
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CQ", u"03"}, {u"LC", u"04"},  {u"REC", u"05"},
+    {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"},
+};
+
+}  // namespace
 
 TZuvoBancoFibra::TZuvoBancoFibra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
@@ -16,5 +107,268 @@ TZuvoBancoFibra::TZuvoBancoFibra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpCodParametroMovimento = u"";
   fpOrientacoesBanco->Add(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO.");
 }
+
+std::u16string TZuvoBancoFibra::GetLocalPagamento() { return u"Pagavel em toda rede bancaria"; }
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoFibra::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  if (carteira == u"D") return u"110";
+  if (carteira == u"6") return u"121";
+  return carteira;
+}
+
+std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
+  switch (StrToIntDef(ZuvoTitulo.Carteira(), 0)) {
+    case 110: return u"D";
+    case 121: return u"6";
+    default: return ZuvoTitulo.Carteira();
+  }
+}
+
+std::u16string TZuvoBancoFibra::DigitoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, PadLeft(Cedente().Agencia(), 4, u'0') +
+                                                           PadLeft(DefineCarteira(ZuvoTitulo), 3, u'0') +
+                                                           PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0'));
+}
+
+std::u16string TZuvoBancoFibra::ConverterDigitoModuloFinal() {
+  return fpModulo->ModuloFinal() == 1 ? u"P" : IntToStr(fpModulo->DigitoFinal());
+}
+
+std::u16string TZuvoBancoFibra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), Cedente().Operacao(),
+                                        ZuvoTitulo.NossoNumero(), DigitoNossoNumero(ZuvoTitulo));
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoFibra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return DefineCarteira(ZuvoTitulo) + u"/" + ZuvoTitulo.NossoNumero() + u"-" + DigitoNossoNumero(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoFibra::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  return PadLeft(Cedente().Agencia(), 4, u'0') + u"/" + PadLeft(Cedente().Conta(), 9, u'0');
+}
+
+// --- Record field rules -------------------------------------------------------------------------
+
+std::u16string TZuvoBancoFibra::DefineTipoMulta(TZuvoTitulo& ZuvoTitulo) {
+  if (!(ZuvoTitulo.PercentualMulta() > 0)) return u"0";
+  return ZuvoTitulo.MultaValorFixo() ? u"2" : u"1";
+}
+
+std::u16string TZuvoBancoFibra::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (especie == sigla) return std::u16string(codigo);
+  return ZuvoTitulo.EspecieDoc();
+}
+
+std::u16string TZuvoBancoFibra::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
+  const TStringList& mensagem = ZuvoTitulo.Mensagem();
+  if (mensagem.Count() == 0) return {};
+  auto linha = [&](int i) { return i < mensagem.Count() ? mensagem[i] : std::u16string(); };
+  TRegistro r(400);
+  r.L(1, 2, u"20")
+      .A(3, 71, linha(0))
+      .A(72, 140, linha(1))
+      .A(141, 209, linha(2))
+      .A(210, 278, linha(3))
+      .A(279, 347, linha(4))
+      .Brancos(348, 394)
+      .N(395, 400, int64_t{nRegistro} + 1);
+  return std::move(r).Texto();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoFibra::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 46, Cedente().CodigoCedente())
+      .A(47, 76, Cedente().NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, fpNome)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+
+  // Wallet code and kind of document go as typed when the bank has no code for them: one of
+  // another width would shift the rest of the record, or tell the bank another wallet.
+  const std::u16string carteira = DefineCarteiraRemessa(t);
+  if (carteira.size() != 1)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {t.Carteira(), fpNome}));
+  const std::u16string especie = DefineEspecieDoc(t);
+  if (especie.size() != 2)
+    throw Exception(Format(u"Espécie do documento \"%s\" inválida para o %s: use DM, NP, CQ, LC, REC, AS, DS, CC, "
+                           u"OUT ou um código de 2 caracteres",
+                           {t.EspecieDoc(), fpNome}));
+  const bool multa = t.PercentualMulta() > 0;
+  const double diasMulta = std::trunc(t.DataMulta() - t.Vencimento());
+  const std::u16string protesto = InstrucoesProtesto(t);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .N(2, 3, DefineTipoInscricao())
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(18, 37, c.CodigoCedente())
+      .A(38, 62, t.NumeroDocumento())
+      .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
+      .N(73, 73, DigitoNossoNumero(t))
+      .Zeros(74, 86)
+      .Brancos(87, 89)
+      .L(90, 90, DefineTipoMulta(t))
+      .Valor(91, 103, multa ? Currency::FromDouble(t.PercentualMulta()) : Currency(), u"Percentual de multa")
+      .N(104, 105, t.DataMulta() > 0 && diasMulta > 0 ? static_cast<int64_t>(diasMulta) : 0, u"Dias de multa")
+      .Brancos(106, 107)
+      .L(108, 108, carteira)
+      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero)
+      .Zeros(143, 147)
+      .L(148, 149, especie)
+      .L(150, 150, DefineAceite(t))
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 160, protesto)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 264, s.NomeSacado())
+      .Brancos(265, 274)
+      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, avalista.NomeAvalista())
+      .Brancos(382, 391)
+      .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
+      .L(394, 394, u"0")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  if (std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count()); !mensagem.empty())
+    aRemessa.Add(UpperCase(mensagem));
+  TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa);
+  if (!avalista.CNPJCPF().empty())
+    aRemessa.Add(TZuvoBancoOriginal::RegistroAvalista(t, DefineTipoSacadoAvalista(t), false, aRemessa.Count() + 1));
+}
+
+std::u16string TZuvoBancoFibra::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Não implementado CNAB240"));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+int TZuvoBancoFibra::DefinePosicaoNossoNumeroRetorno() {
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 63;
+}
+
+void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = boleto.Cedente();
+  const std::u16string& header = ARetorno[0];
+  if (LerInteiro(header, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nomeCedente = Trim(LerCampo(header, 47, 76));
+  const std::u16string convenio = Trim(LerCampo(header, 27, 46));
+  if (!boleto.LeCedenteRetorno() && c.CodigoCedente() != convenio)
+    throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
+
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
+    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+
+  boleto.ListadeBoletos().Clear();
+  // Read to the last line: the trailer is told by its record type, so a file cut after its last
+  // detail loses no title.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    if (boleto.LeCedenteRetorno()) {
+      c.SetNomeCedente(nomeCedente);
+      t.SetCarteira(LerCampo(linha, 83, 85));
+      c.SetAgencia(LerCampo(linha, 18, 21));
+      c.SetConta(LerCampo(linha, 22, 37));
+    }
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    t.SetEspecieDoc(LerCampo(linha, 174, 175));
+    t.SetEspecieDoc(DefineEspecieDoc(t));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 90, 91));
+    if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
+      t.DescricaoMotivoRejeicaoComando().Add(LerCampo(linha, 241, 380));
+    if (LerInteiro(linha, 119, 124) != 0) t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+    t.SetNossoNumero(LerCampo(linha, 63, 72));
+    if (LerInteiro(linha, 111, 116) > 0) t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    if (LerInteiro(linha, 147, 152) > 0) t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorPago(LerValor(linha, 254, 266));
+    if (LerInteiro(linha, 386, 391) != 0) t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));
+    t.Liquidacao().SetAgencia(LerCampo(linha, 169, 172));
+    t.Liquidacao().SetOrigem(u"");
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoFibra::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(codigo, 0));
+  return texto ? texto : u"";
+}
+
+TZuvoTipoOcorrencia TZuvoBancoFibra::CodOcorrenciaToTipo(int CodOcorrencia) {
+  // A code outside the table keeps its own code on the title (see TZuvoOcorrencia).
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoFibra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"";
+}
+
+TZuvoTipoOcorrencia TZuvoBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoFibra::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------
+
+void TZuvoBancoFibra::EhObrigatorioAgenciaDV() {}
+
+void TZuvoBancoFibra::EhObrigatorioContaDV() {}
 
 }  // namespace tavro

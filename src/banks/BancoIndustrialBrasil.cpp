@@ -1,8 +1,41 @@
 #include "banks/BancoIndustrialBrasil.h"
 
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/text.h"
+
 namespace tavro {
 
-TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRemessa[] = {
+    {1, toRemessaRegistrar},
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaSustarProtesto},
+    {10, toRemessaNaoProtestar},
+    {47, toRemessaAlterarValorTitulo},
+};
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CHQ", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+    {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"},
+};
+
+}  // namespace
+
+TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZuvoBancoOriginal(AOwner) {
   fpNome = u"BCO INDUSTRIAL";
   fpNumero = 604;
   fpDigito = 1;
@@ -10,6 +43,188 @@ TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZu
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoIndustrialBrasil::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  if (carteira == u"D" || carteira == u"4") return u"110";
+  if (carteira == u"6") return u"121";
+  return carteira;
+}
+
+std::u16string TZuvoBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  // The digit is the one over the wallet as held, as the detail record carries it.
+  return CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), Cedente().Operacao(), ZuvoTitulo.NossoNumero(),
+                    CalcularDigitoVerificador(ZuvoTitulo));
+}
+
+std::u16string TZuvoBancoIndustrialBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return TZuvoBancoClass::MontarCodigoBarras(ZuvoTitulo);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoIndustrialBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  if (carteira != u"121" && carteira != u"110")
+    throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""));
+  return TZuvoBancoOriginal::MontarCampoNossoNumero(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoIndustrialBrasil::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  GerarHeader400(Cedente().CodigoCedente(), ZuvoBanco()->Nome(), ARemessa);
+}
+
+void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  const bool temAvalista = !avalista.CNPJCPF().empty();
+
+  const std::u16string codigoMulta = t.MultaValorFixo() ? u"1" : t.PercentualMulta() > 0 ? u"2" : u"0";
+  // Code 1 carries the fine as the title's value times the rate (its amount in cents), code 2
+  // the rate with four decimals.
+  const int64_t percentual = Currency::FromDouble(t.PercentualMulta()).Raw();
+  int64_t valorMulta = 0;
+  if (codigoMulta == u"1") {
+    const __int128 produto = static_cast<__int128>(t.ValorDocumento().Raw()) * percentual;
+    constexpr __int128 escala = 100000000;
+    __int128 q = produto / escala;
+    const __int128 resto = produto % escala;
+    if (resto * 2 > escala || (resto * 2 == escala && (q & 1) != 0)) ++q;
+    valorMulta = static_cast<int64_t>(q);
+  } else if (codigoMulta == u"2") {
+    valorMulta = percentual;
+  }
+  std::u16string carteira = u"0";
+  switch (StrToIntDef(t.Carteira(), 0)) {
+    case 4: case 110: carteira = u"4"; break;
+    case 6: case 121: carteira = u"6"; break;
+    default: break;
+  }
+  const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
+  std::u16string especie = t.EspecieDoc();
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (t.EspecieDoc() == sigla) especie = codigo;
+  // Any other kind goes as typed: one of another width would shift the rest of the record.
+  if (especie.size() != 2)
+    throw Exception(Format(u"Espécie do documento \"%s\" inválida para o %s: use DM, NP, CHQ, LC, RC, AS, DS, CC, "
+                           u"OUT ou um código de 2 caracteres",
+                           {t.EspecieDoc(), fpNome}));
+  const int diasProtesto = DiasProtesto(t);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, temAvalista ? (avalista.Pessoa() == TZuvoPessoa::pFisica ? u"03" : u"04")
+                           : (c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02"))
+      .NDigitos(4, 17, temAvalista ? avalista.CNPJCPF() : c.CNPJCPF(),
+                temAvalista ? u"CNPJ/CPF do avalista" : u"CNPJ/CPF do cedente")
+      .A(18, 37, c.CodigoCedente())
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
+      .N(73, 73, CalcularDigitoVerificador(t))
+      .Brancos(74, 89)
+      .L(90, 90, codigoMulta)
+      .N(91, 103, valorMulta, u"Multa")
+      .L(104, 105, valorMulta > 0 ? u"01" : u"00")
+      .Brancos(106, 107)
+      .L(108, 108, carteira)
+      .N(109, 110, instrucao ? instrucao->codigo : 1)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero)
+      .Zeros(143, 147)
+      .L(148, 149, especie)
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
+      .Zeros(159, 160)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 264, TiraAcentos(s.NomeSacado()))
+      .Brancos(265, 274)
+      .A(275, 314, TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento()))
+      .A(315, 326, TiraAcentos(s.Bairro()))
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, TiraAcentos(s.Cidade()))
+      .A(350, 351, TiraAcentos(s.UF()))
+      .Direita(352, 381, avalista.NomeAvalista())
+      .Brancos(382, 391)
+      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .L(394, 394, u"0")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  MontarRegistroBeneficiarioFinal400(t, aRemessa);
+  GerarRegistrosNFe(t, aRemessa);
+}
+
+void TZuvoBancoIndustrialBrasil::MontarRegistroBeneficiarioFinal400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  if (a.CNPJCPF().empty()) return;
+  aRemessa.Add(RegistroAvalista(ZuvoTitulo, a.Pessoa() == TZuvoPessoa::pFisica ? u"03" : u"04", true,
+                                aRemessa.Count() + 1));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoIndustrialBrasil::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = boleto.Cedente();
+  const std::u16string& header = ARetorno[0];
+  ConfereBancoRetorno(header);
+
+  // The beneficiary is checked on the first detail; a file without titles has nothing to check.
+  // Every check comes before any change, so a file refused changes nothing.
+  if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
+    const std::u16string& primeiro = ARetorno[1];
+    const std::u16string codigo = LerCampo(primeiro, 18, 37);
+    if (boleto.LeCedenteRetorno()) {
+      c.SetCNPJCPF(Trim(LerCampo(primeiro, 4, 17)));
+      c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
+      c.SetCodigoCedente(Trim(codigo));
+    }
+    if (Trim(c.CodigoCedente()) != Trim(codigo))
+      throw Exception(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
+                             {codigo, c.CodigoCedente()}));
+    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  }
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNossoNumero(LerCampo(linha, 63, 72));
+    t.SetCarteira(LerCampo(linha, 83, 85));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    LerMotivos(t, linha);
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    LerEspecieDoc(t, linha, u"OUT");
+    LerCaracTitulo(t, linha);
+    if (LerInteiro(linha, 147, 152) != 0) t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    if (LerInteiro(linha, 386, 391) != 0) t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
+  }
 }
 
 }  // namespace tavro

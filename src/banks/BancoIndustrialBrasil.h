@@ -1,13 +1,33 @@
 #pragma once
-// Banco Industrial do Brasil, bank 604-1.
+// Banco Industrial do Brasil, bank 604-1: the Original layout's sibling. It keeps Banco Original's
+// check digit, printed beneficiary field, payment place and code tables, and has a header, detail
+// and return of its own, with the guarantor (type 5) and invoice (type 4) records.
 
-#include "core/bancoclass.h"
+#include "banks/BancoOriginal.h"
 
 namespace tavro {
 
-class TZuvoBancoIndustrialBrasil : public TZuvoBancoClass {
+class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
  public:
   explicit TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // The wallet as the barcode carries it: "D" and "4" are wallet 110, "6" wallet 121.
+  std::u16string DefineCarteira(TZuvoTitulo& ZuvoTitulo);
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The base barcode around the free field: a title without nosso número is not refused here.
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void MontarRegistroBeneficiarioFinal400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
 };
 
 }  // namespace tavro

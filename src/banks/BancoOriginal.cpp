@@ -1,6 +1,119 @@
 #include "banks/BancoOriginal.h"
 
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {1, toRetornoEntradaConfirmadaNaCip},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {5, toRetornoDadosAlterados},
+    {6, toRetornoLiquidado},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixaPorTerSidoLiquidado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {22, toRetornoAlteracaoSeuNumero},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {40, toRetornoDebitoTarifas},
+    {43, toRetornoBaixaPorProtesto},
+    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+    {97, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+    {98, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+    {99, toRetornoDebitoMensalTarifasSustacaoProtestos},
+};
+
+struct TipoTexto {
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* texto;
+};
+
+// The bank writes an en dash after 02 and 03 and before the last "Mês Anterior".
+constexpr TipoTexto kDescricao[] = {
+    {toRetornoEntradaConfirmadaNaCip, u"01-Confirma Entrada Título na CIP"},
+    {toRetornoRegistroConfirmado, u"02–Entrada Confirmada"},
+    {toRetornoRegistroRecusado, u"03–Entrada Rejeitada"},
+    {toRetornoDadosAlterados, u"05-Campo Livre Alterado"},
+    {toRetornoLiquidado, u"06-Liquidação Normal"},
+    {toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+    {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+    {toRetornoBaixaPorTerSidoLiquidado, u"10-Baixa por ter sido liquidado"},
+    {toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
+    {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+    {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+    {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
+    {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
+    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"19-Confirma Recebimento de Ordem de Protesto"},
+    {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
+    {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
+    {toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
+    {toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação)"},
+    {toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
+    {toRetornoDebitoMensalTarifasOutrasInstrucoes, u"96, 97 e 98-Tarifas - Mês Anterior"},
+    {toRetornoDebitoMensalTarifasSustacaoProtestos, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+};
+
+// --- Motive texts -------------------------------------------------------------------------------
+
+// The write-off group in full; of the other two groups only the texts known here. A code with no
+// text gives the fallback, as one the bank does not list.
+constexpr MotivoSigla kMotivos[] = {
+    {toRetornoBaixaRejeitada, u"05", u"05 - Solicitação de baixa para título já baixado ou liquidado"},
+    {toRetornoBaixaRejeitada, u"06", u"06 - Solicitação de baixa para título não registrado no sistema"},
+    {toRetornoBaixaRejeitada, u"08", u"08 - Solicitação de baixa para título em float"},
+    {toRetornoInstrucaoRejeitada, u"04", u"04 - Data de vencimento não numérica ou inválida"},
+    {toRetornoInstrucaoRejeitada, u"20", u"20 - Campo livre não informado"},
+    {toRetornoInstrucaoRejeitada, u"AA", u"AA - Serviço de cobrança inválido"},
+    {toRetornoInstrucaoRejeitada, u"JT", u"JT - Título possui Agenda de Protesto/Devolução"},
+    {toRetornoRegistroRecusado, u"03", u"03 - CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+    {toRetornoRegistroRecusado, u"20", u"20 - Valor de IOF não numérico"},
+    {toRetornoRegistroRecusado, u"AA", u"AA - Serviço de cobrança inválido"},
+    {toRetornoRegistroRecusado, u"JI", u"JI - Espécie de Documento incompatível para produto de Cartão de Crédito"},
+};
+
+bool TemMotivos(TZuvoTipoOcorrencia tipo) {
+  return tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado;
+}
+
+// Kinds of document of the detail record, compared exactly as the host typed them.
+constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"}, {u"AP", u"08"}, {u"DS", u"12"},
+};
+
+constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
+    {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"},
+};
+
+std::u16string Endereco(const TZuvoPessoaEndereco& p) {
+  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+}
+
+}  // namespace
 
 TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"ORIGINAL";
@@ -10,6 +123,335 @@ TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+}
+
+std::u16string TZuvoBancoOriginal::GetLocalPagamento() { return u"Pagavel em qualquer banco até o vencimento."; }
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoOriginal::DigitoModulo10(TZuvoCalcDigito& Modulo, std::u16string_view Documento) {
+  Modulo.SetFormulaDigito(frModulo10);
+  Modulo.SetMultiplicadorInicial(2);
+  Modulo.SetMultiplicadorFinal(1);
+  Modulo.SetMultiplicadorAtual(2);
+  Modulo.SetDocumento(Documento);
+  Modulo.Calcular();
+  return IntToStr(Modulo.DigitoFinal());
+}
+
+std::u16string TZuvoBancoOriginal::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return DigitoModulo10(*fpModulo,
+                        Cedente().Agencia() + ZuvoTitulo.Carteira() + PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0'));
+}
+
+std::u16string TZuvoBancoOriginal::CampoLivre(std::u16string_view Agencia, std::u16string_view Carteira,
+                                              std::u16string_view Operacao, std::u16string_view NossoNumero,
+                                              std::u16string_view Digito) {
+  // Every part has its fixed place in the barcode: one that does not fit is refused, since a
+  // shorter or longer part would move every digit after it.
+  TRegistro r(25);
+  r.NDigitos(1, 4, Agencia, u"Agência")
+      .NDigitos(5, 7, Carteira, u"Carteira")
+      .NDigitos(8, 14, Operacao, u"Operação")
+      .NDigitos(15, 24, NossoNumero, u"Nosso Número")
+      .N(25, 25, Digito);
+  return std::move(r).Texto();
+}
+
+std::u16string TZuvoBancoOriginal::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  if (StrToInt64Def(ZuvoTitulo.NossoNumero(), 0) == 0)
+    throw Exception(ZuvoStr(u"Banco " + ZuvoBanco()->Nome() + u":: Nosso Número não Informado"));
+  const std::u16string campoLivre = CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), Cedente().Operacao(),
+                                               ZuvoTitulo.NossoNumero(), CalcularDigitoVerificador(ZuvoTitulo));
+  const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                               FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
+  return corpo.substr(0, 4) + CalcularDigitoCodigoBarras(corpo) + corpo.substr(4);
+}
+
+std::u16string TZuvoBancoOriginal::MontarConvenio() {
+  const TZuvoCedente& c = Cedente();
+  return u"090" + PadLeft(c.Agencia(), 4, u'0') + PadLeft(c.AgenciaDigito(), 1, u'0') + PadLeft(c.Operacao(), 7, u'0');
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoOriginal::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + c.AgenciaDigito() + u"/" + ZuvoTitulo.Carteira() + u"/" +
+         PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0') + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoOriginal::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoOriginal::GerarHeader400(const std::u16string& Convenio, std::u16string_view NomeBanco,
+                                        TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 46, Convenio)
+      .A(47, 76, Cedente().NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, NomeBanco)
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoOriginal::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  GerarHeader400(MontarConvenio(), u"BANCO ORIGINAL", ARemessa);
+}
+
+int TZuvoBancoOriginal::DiasProtesto(const TZuvoTitulo& ZuvoTitulo) {
+  if (ZuvoTitulo.DiasDeProtesto() != 0 || ZuvoTitulo.DataProtesto() <= 0) return ZuvoTitulo.DiasDeProtesto();
+  return static_cast<int>(std::trunc(ZuvoTitulo.DataProtesto() - ZuvoTitulo.Vencimento()));
+}
+
+void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  // The record has no field for an instruction: a write-off or a protest order sent here would
+  // reach the bank as one more entry of the title.
+  if (t.OcorrenciaOriginal().Tipo() != toRemessaRegistrar)
+    throw Exception(Format(u"O %s só recebe entradas de títulos na remessa: baixas, protestos e outras instruções "
+                           u"não podem ser enviadas",
+                           {fpNome}));
+
+  const bool multa = t.PercentualMulta() > 0;
+  const Currency valorMulta = multa ? Currency::FromDouble(t.PercentualMulta()) : Currency();
+  const std::u16string codigoMulta = multa ? u"2" : t.MultaValorFixo() ? u"1" : u"0";
+  const TZuvoResponEmissao emissao = c.ResponEmissao();
+  const bool bancoEmite =
+      emissao == TZuvoResponEmissao::tbBancoEmite || emissao == TZuvoResponEmissao::tbBancoReemite;
+  std::u16string especie = u"99";
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (t.EspecieDoc() == sigla) especie = codigo;
+  const int diasProtesto = DiasProtesto(t);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(18, 37, MontarConvenio())
+      .A(38, 62, t.SeuNumero())
+      .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
+      .N(73, 73, CalcularDigitoVerificador(t))
+      .Brancos(74, 89)
+      .L(90, 90, codigoMulta)
+      .Valor(91, 103, valorMulta, u"Percentual de multa")
+      .L(104, 105, valorMulta > Currency() ? u"01" : u"00")
+      .Brancos(106, 107)
+      .L(108, 108, bancoEmite ? u"1" : u"D")
+      .L(109, 110, u"01")
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero)
+      .Zeros(143, 147)
+      .L(148, 149, especie)
+      .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
+      .Zeros(159, 160)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Zeros(193, 205)
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 264, TiraAcentos(s.NomeSacado()))
+      .Brancos(265, 274)
+      .A(275, 314, TiraAcentos(Endereco(s)))
+      .A(315, 326, TiraAcentos(s.Bairro()))
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, TiraAcentos(s.Cidade()))
+      .A(350, 351, TiraAcentos(s.UF()))
+      .Brancos(352, 391)
+      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .L(394, 394, u"0")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  MontarRegistroMensagem400(t, aRemessa);
+}
+
+void TZuvoBancoOriginal::MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  const TStringList& informativo = ZuvoTitulo.Informativo();
+  if (informativo.Count() == 0) return;
+  auto linha = [&](int i) { return i < informativo.Count() ? TiraAcentos(informativo[i]) : std::u16string(); };
+  TRegistro r(400);
+  r.L(1, 2, u"20")
+      .A(3, 71, linha(0))
+      .A(72, 140, linha(1))
+      .A(141, 209, linha(2))
+      .A(210, 278, linha(3))
+      .A(279, 347, linha(4))
+      .Brancos(348, 394)
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoOriginal::GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoListadeNFes& notas = ZuvoTitulo.ListaDadosNFe();
+  for (int i = 0; i < notas.Count(); i += 3) {
+    TRegistro r(400);
+    r.L(1, 1, u"4");
+    for (int j = 0; j < 3; ++j) {
+      const int ini = 2 + j * 80;
+      if (i + j < notas.Count()) {
+        const TZuvoDadosNFe& nota = notas[i + j];
+        r.A(ini, ini + 14, nota.NumNFe())
+            .Valor(ini + 15, ini + 27, nota.ValorNFe(), u"Valor da NF-e")
+            .Data(ini + 28, ini + 35, nota.EmissaoNFe(), u"ddmmyyyy")
+            .NDigitos(ini + 36, ini + 79, nota.ChaveNFe(), u"Chave da NF-e");
+      } else {
+        r.Brancos(ini, ini + 14).Zeros(ini + 15, ini + 79);
+      }
+    }
+    r.Brancos(242, 394).N(395, 400, aRemessa.Count() + 1);
+    aRemessa.Add(std::move(r).Texto());
+  }
+}
+
+std::u16string TZuvoBancoOriginal::RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std::u16string_view Tipo,
+                                                    bool SemAcentos, int Sequencia) {
+  const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  auto texto = [SemAcentos](const std::u16string& t) { return SemAcentos ? TiraAcentos(t) : t; };
+  TRegistro r(400);
+  r.L(1, 1, u"5")
+      .Brancos(2, 121)
+      .N(122, 123, Tipo)
+      .NDigitos(124, 137, a.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .A(138, 177, texto(Endereco(a)))
+      .A(178, 189, texto(a.Bairro()))
+      .NDigitos(190, 197, a.CEP(), u"CEP do avalista")
+      .A(198, 212, texto(a.Cidade()))
+      .A(213, 214, texto(a.UF()))
+      .Brancos(215, 394)
+      .N(395, 400, Sequencia);
+  return UpperCase(std::move(r).Texto());
+}
+
+std::u16string TZuvoBancoOriginal::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry the headers and trailers only,
+  // and the titles would never reach the bank although the remittance answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoOriginal::ConfereBancoRetorno(const std::u16string& Header) {
+  if (LerInteiro(Header, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(ZuvoBoleto().NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+}
+
+void TZuvoBancoOriginal::LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  if (!TemMotivos(tipo)) return;
+  for (int ini = 378; ini <= 382; ini += 2) {
+    const std::u16string motivo = LerCampo(ALinha, ini, ini + 1);
+    // A blank motive is no motive, as "00" is.
+    if (motivo == u"00" || Trim(motivo).empty()) continue;
+    Titulo.MotivoRejeicaoComando().Add(motivo);
+    Titulo.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricaoTexto(tipo, motivo));
+  }
+}
+
+void TZuvoBancoOriginal::LerEspecieDoc(TZuvoTitulo& Titulo, const std::u16string& ALinha, const char16_t* Outros) {
+  const int64_t codigo = LerInteiro(ALinha, 174, 175);
+  if (codigo == 99) {
+    Titulo.SetEspecieDoc(Outros);
+    return;
+  }
+  for (const auto& [numero, sigla] : kEspeciesRetorno)
+    if (numero == codigo) Titulo.SetEspecieDoc(std::u16string(sigla));
+}
+
+void TZuvoBancoOriginal::LerCaracTitulo(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  // Any other character keeps the title's own: one unreadable column does not stop the file.
+  using enum TZuvoCaracTitulo;
+  switch (LerInteiro(ALinha, 108, 108)) {
+    case 1: Titulo.SetCaracTitulo(tcSimples); break;
+    case 2: Titulo.SetCaracTitulo(tcVinculada); break;
+    case 3: Titulo.SetCaracTitulo(tcCaucionada); break;
+    case 4: Titulo.SetCaracTitulo(tcDescontada); break;
+    default: break;
+  }
+}
+
+void TZuvoBancoOriginal::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  TZuvoCedente& c = boleto.Cedente();
+  const std::u16string& header = ARetorno[0];
+  ConfereBancoRetorno(header);
+
+  // The bank's file always names the beneficiary; its first detail gives the document and the
+  // operation. The document is set first: a file it refuses changes nothing.
+  if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
+    const std::u16string& primeiro = ARetorno[1];
+    c.SetCNPJCPF(Trim(LerCampo(primeiro, 4, 17)));
+    c.SetOperacao(Trim(LerCampo(primeiro, 26, 37)));
+    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  }
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
+
+  boleto.ListadeBoletos().Clear();
+  // Read to the last line: the trailer is told by its record type, so a file cut after its last
+  // detail loses no title.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    LerCaracTitulo(t, linha);
+    t.SetSeuNumero(LerCampo(linha, 117, 126));
+    t.SetNumeroDocumento(LerCampo(linha, 38, 62));
+    t.SetCarteira(LerCampo(linha, 83, 85));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    LerMotivos(t, linha);
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    LerEspecieDoc(t, linha, u"Outros");
+    if (LerInteiro(linha, 147, 152) != 0) t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.SetNossoNumero(LerCampo(linha, 63, 72));
+    if (LerInteiro(linha, 386, 391) != 0) t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoOriginal::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  for (const TipoTexto& d : kDescricao)
+    if (d.tipo == TipoOcorrencia) return d.texto;
+  return u"Outras ocorrências";
+}
+
+TZuvoTipoOcorrencia TZuvoBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
+  // A code outside the table keeps its own code on the title (see TZuvoOcorrencia).
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoOriginal::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                    const std::u16string& CodMotivo) {
+  if (!TemMotivos(TipoOcorrencia)) return {};
+  // A numeric code is the bank's number whatever its zeros; a letter code is compared as written.
+  int64_t numero;
+  const std::u16string codigo =
+      TryStrToInt64(CodMotivo, numero) && numero >= 0 && numero <= 99 ? IntToStrZero(numero, 2) : CodMotivo;
+  if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, codigo)) return texto;
+  return PadLeft(codigo, 2, u'0') + u" - Outros motivos";
 }
 
 }  // namespace tavro

@@ -1,6 +1,200 @@
 #include "banks/BancoUnicredES.h"
 
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/cedente.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes (the same in both families) ---------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {1, toRetornoLiquidadoEmCartorio},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoInstrucaoRejeitada},
+    {4, toRetornoSustadoJudicial},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor},
+    {8, toRetornoProtestoSustadoDefinitivo},
+    {9, toRetornoLiquidadoTituloDescontado},
+    {10, toRetornoProtestado},
+    {11, toRetornoProtestadoEmCartorio},
+    {12, toRetornoSustacaoSolicitada},
+    {13, toRetornoTituloDescontado},
+    {14, toRetornoTituloDescontavel},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {1, u"01-Título Protestado Pago em Cartório"},
+    {2, u"02-Instrução Confirmada"},
+    {3, u"03-Instrução Rejeitada"},
+    {4, u"04-Título protestado sustado judicialmente"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Título Liquidado em Cartório Com Cheque do Próprio Devedor"},
+    {8, u"08-Título Protestado Sustado Judicialmente em Definitivo"},
+    {9, u"09-Liquidação de Título Descontado"},
+    {10, u"10-Protesto Solicitado"},
+    {11, u"11-Protesto em Cartório"},
+    {12, u"12-Sustação Solicitada"},
+    {13, u"13-Título Utilizado Como Garantia em Operação de Desconto"},
+    {14, u"14-Título Com Desistência de Garantia em Operação de Desconto"},
+};
+
+constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
+
+// --- Remittance codes -----------------------------------------------------------------------------
+
+constexpr TipoRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 25, 1},
+    {toRemessaCancelarInstrucaoProtesto, 11, 1},
+    {toRemessaAlterarControleParticipante, 22, 1},
+    {toRemessaAlterarSeuNumero, 1, 22},
+    {toRemessaAlterarDadosPagador, 23, 23},
+    {toRemessaSustarProtestoBaixarTitulo, 1, 25},
+    {toRemessaSustarProtestoManterCarteira, 1, 11},
+    {toRemessaProtestoAutomatico, 1, 26},
+    {toRemessaAlterarStatusDesconto, 1, 40},
+};
+
+constexpr CodigoTipo kRemessaVolta[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {11, toRemessaSustarProtestoManterCarteira},
+    {22, toRemessaAlterarSeuNumero},
+    {23, toRemessaAlterarDadosPagador},
+    {25, toRemessaSustarProtestoBaixarTitulo},
+    {26, toRemessaProtestoAutomatico},
+    {40, toRemessaAlterarStatusDesconto},
+};
+
+// --- Motives: the instruction that originated the occurrence -------------------------------------
+
+constexpr CodigoTexto kInstrucaoOrigem[] = {
+    {0, u"00 – Sem Tipo de Instrução Origem a informar"},
+    {1, u"01 - Remessa"},
+    {2, u"02 - Pedido de Baixa"},
+    {4, u"04 - Concessão de Abatimento"},
+    {5, u"05 - Cancelamento de Abatimento"},
+    {6, u"06 - Alteração de vencimento"},
+    {8, u"08 - Alteração de Seu Número"},
+    {9, u"09 – Protestar"},
+    {10, u"10 - Baixa por Decurso de Prazo – Solicitação CIP"},
+    {11, u"11 - Sustar Protesto e Manter em Carteira"},
+    {25, u"25 - Sustar Protesto e Baixar Título"},
+    {26, u"26 – Protesto automático"},
+    {31, u"31 - Alteração de outros dados (Alteração de dados do pagador)"},
+    {40, u"40 - Alteração de Carteira"},
+};
+
+// --- Complement and rejection codes of the return files ------------------------------------------
+
+constexpr CodigoTexto kComplementoNumerico[] = {
+    {1, u"01 - Código do Banco Inválido"},
+    {4, u"04 - Código de Movimento não permitido para a carteira"},
+    {5, u"05 - Código de Movimento Inválido"},
+    {6, u"06 - Número de Inscrição do Beneficiário Inválido"},
+    {7, u"07 - Agência - Conta Inválida"},
+    {8, u"08 - Nosso Número Inválido"},
+    {9, u"09 - Nosso Número Duplicado"},
+    {10, u"10 - Carteira Inválida"},
+    {12, u"12 - Tipo de Documento Inválido"},
+    {15, u"15 - Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
+    {16, u"16 - Data de Vencimento Inválida"},
+    {17, u"17 - Data de Vencimento Anterior a Data de Emissão"},
+    {18, u"18 - Vencimento Fora do Prazo de Operação"},
+    {20, u"20 - Valor do Título Inválido"},
+    {24, u"24 - Data de Emissão Inválida"},
+    {25, u"25 - Data de Emissão Posterior a Data de Entrada"},
+    {26, u"26 - Código de Juros de Mora Inválido"},
+    {27, u"27 – Valor de juros inválido"},
+    {28, u"28 – Código do Desconto Inválido"},
+    {29, u"29 – Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, u"30 - Desconto a Conceder Não Confere"},
+    {33, u"33 - Valor do Abatimento Inválido"},
+    {34, u"34 - Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {37, u"37 - Código para Protesto Inválido; (Protesto via SGR, não é CRA)"},
+    {38, u"38 - Prazo para Protesto Inválido"},
+    {39, u"39 - Pedido de Protesto Não Permitido para o Título"},
+    {40, u"40 - Título com Ordem de Protesto Emitida"},
+    {41, u"41 - Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {45, u"45 - Nome do Pagador não informado"},
+    {46, u"46 - Tipo/Número de Inscrição do Pagador Inválidos"},
+    {47, u"47 - Endereço do Pagador Não Informado"},
+    {48, u"48 - CEP Inválido"},
+    {52, u"52 - Unidade da Federação Inválida"},
+    {57, u"57 – Código da Multa Inválido"},
+    {58, u"58 – Data da Multa Inválida"},
+    {59, u"59 – Valor/Percentual da Multa Inválido"},
+    {60, u"60 - Movimento para Título Não Cadastrado"},
+    {63, u"63 - Entrada para Título já cadastrado"},
+    {79, u"79 – Data de Juros de Mora Inválida"},
+    {80, u"80 – Data do Desconto Inválida"},
+    {86, u"86 - Seu Número Inválido"},
+    {101, u"101 - Data da apresentação inferior à data de vencimento"},
+    {170, u"170 - Dados do Cedente em branco ou inválido"},
+};
+
+struct SiglaTexto {
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
+constexpr SiglaTexto kComplementoSigla[] = {
+    {u"A5", u"A5 - Título Liquidado"},
+    {u"C0", u"C0 – Sistema Intermitente – Entre em contato com sua Cooperativa"},
+    {u"C10", u"C10 - Protesto: Título precisa estar em Aberto"},
+    {u"D0", u"D0 – Beneficiário não autorizado a operar com produto Desconto"},
+    {u"E10",
+     u"E10 – Instrução \"09 – Protestar\", usada erroneamente para título a vencer ou ainda dentro do período de "
+     u"Carência de \"1 dia\" do vencimento, referente a liquidação por Compensação"},
+    {u"E23", u"E23 – Quantidade de pagamentos parciais, deve ser 99"},
+    {u"E25", u"E25 - Modelo de calculo invalido para titulo com pagamentos parciais"},
+};
+
+// Restores a value of the layout on every way out of a scope, failures included.
+template <class T>
+class Restaura {
+ public:
+  Restaura(T& campo, T valor) : campo_(campo), antigo_(campo) { campo_ = std::move(valor); }
+  ~Restaura() { campo_ = std::move(antigo_); }
+  Restaura(const Restaura&) = delete;
+  Restaura& operator=(const Restaura&) = delete;
+
+ private:
+  T& campo_;
+  T antigo_;
+};
+
+// A date of a CNAB 400 return (ddmmyy) when the field is a number above zero; 0 otherwise.
+TDateTime DataRetorno(const std::u16string& linha, int ini) {
+  if (LerInteiro(linha, ini, ini + 5) <= 0) return 0;
+  return LerData(linha, ini, ini + 5, u"ddmmyy");
+}
+
+}  // namespace
 
 TZuvoBancoUnicredES::TZuvoBancoUnicredES(TZuvoBanco* AOwner) : TZuvoBancoUnicredRS(AOwner) {
   fpNumero = 136;
@@ -15,6 +209,364 @@ TZuvoBancoUnicredES::TZuvoBancoUnicredES(TZuvoBanco* AOwner) : TZuvoBancoUnicred
   fpModuloMultiplicadorFinal = 9;
   fpLayoutVersaoLote = 44;
   fpLayoutVersaoArquivo = 85;
+}
+
+// --- Nosso número ---------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredES::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero();
+}
+
+std::u16string TZuvoBancoUnicredES::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- Record field rules ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredES::CodDescontoToStr(TZuvoCodigoDesconto Codigo) {
+  return Codigo == TZuvoCodigoDesconto::cdValorFixo ? u"1" : u"0";
+}
+
+std::u16string TZuvoBancoUnicredES::CodJurosToStr(TZuvoCodigoJuros Codigo, Currency ValorMoraJuros) {
+  // Without an interest amount the title is exempt, whatever its kind says.
+  if (ValorMoraJuros == Currency()) return u"5";
+  switch (Codigo) {
+    case TZuvoCodigoJuros::cjValorDia: return u"1";
+    case TZuvoCodigoJuros::cjTaxaMensal: return u"2";
+    case TZuvoCodigoJuros::cjValorMensal: return u"3";
+    case TZuvoCodigoJuros::cjTaxaDiaria: return u"4";
+    default: return u"5";
+  }
+}
+
+std::u16string TZuvoBancoUnicredES::CodMultaToStr(TZuvoCodigoMulta Codigo) {
+  switch (Codigo) {
+    case TZuvoCodigoMulta::cmValorFixo: return u"1";
+    case TZuvoCodigoMulta::cmPercentual: return u"2";
+    default: return u"3";
+  }
+}
+
+std::u16string TZuvoBancoUnicredES::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros) {
+  if (CodigoJuros == u"5") return std::u16string(15, u'0');
+  return TZuvoBancoUnicredRS::JurosSegmentoP(ZuvoTitulo, CodigoJuros);
+}
+
+std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  if (codigo == u"3") return codigo + u"00";
+  if (ZuvoTitulo.DiasDeProtesto() > 99 || ZuvoTitulo.DiasDeProtesto() < 0)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
+                           {ZuvoTitulo.DiasDeProtesto()}));
+  return codigo + IntToStrZero(ZuvoTitulo.DiasDeProtesto(), 2);
+}
+
+std::u16string TZuvoBancoUnicredES::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
+  // Beneficiaries in Santa Catarina send the first ten characters, right-aligned. The title keeps
+  // its own number: rewriting it would shorten it again on every remittance of the same title.
+  if (Cedente().UF() == u"SC") return PadLeft(Copy(ZuvoTitulo.NumeroDocumento(), 1, 10), 15, u' ');
+  return ZuvoTitulo.NumeroDocumento();
+}
+
+int64_t TZuvoBancoUnicredES::MultaSobreValor(TZuvoTitulo& ZuvoTitulo) {
+  return PercentualEmCentavos(ZuvoTitulo.ValorDocumento(), ZuvoTitulo.PercentualMulta(), false);
+}
+
+// --- Remittance records -----------------------------------------------------------------------------
+
+void TZuvoBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  if (fpLayoutVersaoLote != kVersaoUnicred) {
+    TZuvoBancoUnicredRS::GerarRegistroHeader400(NumeroRemessa, ARemessa);
+    return;
+  }
+  Restaura<std::u16string> nome(fpNome, u"UNICRED");
+  TZuvoBancoUnicredRS::GerarRegistroHeader400(NumeroRemessa, ARemessa);
+}
+
+void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  TZuvoSacado& s = t.Sacado();
+  if (t.MultaValorFixo()) t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
+
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const bool multa = t.PercentualMulta() > 0;
+  const std::u16string codigoMulta = multa ? CodMultaToStr(t.CodigoMulta()) : u"3";
+  const bool protesto = t.DataProtesto() != 0 && t.DiasDeProtesto() > 0;
+  std::u16string codigoProtesto = u"3", diasProtesto = u"00";
+  if (protesto) {
+    codigoProtesto = DefineTipoDiasProtesto(t);
+    if (t.DiasDeProtesto() > 99)
+      throw Exception(Format(u"Dias de protesto %d não cabem nas posições 159 a 160 do registro",
+                             {t.DiasDeProtesto()}));
+    diasProtesto = IntToStrZero(t.DiasDeProtesto(), 2);
+  }
+
+  TRegistro r(400);
+  r.L(1, 1, u"1").NDigitos(2, 6, c.Agencia(), u"Agência");
+  DigitoUnico(r, 7, c.AgenciaDigito(), u"Dígito da agência");
+  r.NDigitos(8, 19, c.Conta(), u"Conta");
+  DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
+  r.L(21, 21, u"0")
+      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .Zeros(25, 37)
+      .A(38, 62, t.SeuNumero())
+      .N(63, 65, fpNumero, u"Número do banco")
+      .L(66, 67, u"00")
+      .Brancos(68, 92)
+      .L(93, 93, u"0")
+      .L(94, 94, codigoMulta)
+      .L(95, 104, multa ? ValorMultaRemessa(t, codigoMulta, 10) : std::u16string(10, u'0'))
+      .L(105, 105, CodJurosToStr(t.CodigoMoraJuros(), t.ValorMoraJuros()))
+      .L(106, 106, u"N")
+      .Brancos(107, 108)
+      .L(109, 110, instrucao)
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"000")
+      .L(143, 147, u"00000")
+      .L(148, 149, u"00")
+      .L(150, 150, CodDescontoToStr(t.CodigoDesconto()))
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 157, u"0")
+      .L(158, 158, codigoProtesto)
+      .L(159, 160, diasProtesto)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() < EncodeDate(2000, 1, 1) ? 0 : t.DataDesconto(), u"ddmmyy")
+      .Valor(180, 192, t.ValorDescontoAntDia(), u"Valor do desconto por dia")
+      .NDigitos(193, 203, nossoNumero + digito, u"Nosso número")
+      .L(204, 205, u"00")
+      .Valor(206, 218, instrucao == u"04" ? t.ValorAbatimento() : Currency(), u"Valor do abatimento")
+      .L(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
+      .A(335, 354, s.Cidade())
+      .A(355, 356, s.UF())
+      .Brancos(357, 394)
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
+  TZuvoCedente& c = Cedente();
+  // A two-character account digit carries the agency/account digit in its last character.
+  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
+    c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
+
+  const std::u16string nome = fpLayoutVersaoLote == kVersaoUnicred ? u"UNICRED" : fpNome;
+  const int versaoLote = fpLayoutVersaoLote == kVersaoUnicred ? 44 : fpLayoutVersaoLote;
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
+      .Brancos(33, 52)
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .L(58, 58, DefineCampoDigitoAgencia())
+      .NDigitos(59, 72, Trim(DefineCodBeneficiarioHeader()), u"Código do beneficiário")
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, nome)
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do layout do arquivo")
+      .N(167, 171, fpDensidadeGravacao)
+      .L(172, 174, u"000")
+      .L(175, 191, u"REMESSA-PRODUCAO ")
+      .Brancos(192, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, versaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
+      .Brancos(34, 53)
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .L(59, 59, DefineCampoDigitoAgencia())
+      .NDigitos(60, 72, c.Conta(), u"Conta")
+      .L(73, 73, DefineCampoDigitoConta())
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 143)
+      .Brancos(144, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, DateOf(agora), u"ddmmyyyy")
+      .L(200, 207, u"00000000")
+      .L(208, 209, u"00")
+      .Brancos(210, 240);
+
+  return std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto();
+}
+
+// --- Return reading ---------------------------------------------------------------------------------
+
+void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
+  if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 108, 121));
+
+  // The beneficiary's data travel in the first line after the header.
+  const std::u16string& primeira = ARetorno[1];
+  const bool pessoaFisica = LerInteiro(primeira, 2, 3) == 1;
+  const std::u16string documento = pessoaFisica ? LerCampo(primeira, 7, 17) : LerCampo(primeira, 4, 17);
+  const std::u16string agencia = Trim(LerCampoTamanho(primeira, 18, fpTamanhoAgencia));
+  const std::u16string conta = Trim(LerCampo(primeira, 23, 30));
+  const std::u16string digitoConta = LerCampo(primeira, 31, 31);
+
+  ValidarDadosRetorno(agencia, conta, {}, false);
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
+
+  // Changed on a copy and replaced whole; a document that fails its validation is left as it was,
+  // since refusing it would lose every payment the file reports.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (leCedente) {
+    try {
+      cedente.SetCNPJCPF(documento);
+    } catch (const Exception&) {
+    }
+    cedente.SetCodigoCedente(codigoEmpresa);
+    cedente.SetNomeCedente(nomeCedente);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(u"0");
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(digitoConta);
+  }
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  Restaura<int> tamanho(fpTamanhoMaximoNossoNum, 17);
+
+  // Read up to the last detail, whether or not a trailer follows.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (linha.empty() || linha[0] != u'1') continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetNossoNumero(LerCampo(linha, 46, 62));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    if (const TDateTime d = DataRetorno(linha, 111); d != 0) t.SetDataOcorrencia(d);
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    if (const TDateTime d = DataRetorno(linha, 147); d != 0) t.SetVencimento(d);
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));
+    t.Liquidacao().SetAgencia(LerCampo(linha, 169, 172));
+    t.Liquidacao().SetOrigem(u"");
+    if (const TDateTime d = DataRetorno(linha, 176); d != 0) t.SetDataCredito(d);
+    t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorPago(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetSeuNumero(LerCampo(linha, 280, 305));
+    t.SetValorRecebido(LerValor(linha, 306, 318));
+    // Five codes; blanks mean "no complement". Every code gets its text, so that the codes and
+    // their descriptions stay side by side.
+    for (int ini = 319; ini <= 327; ini += 2) {
+      std::u16string codigo = LerCampo(linha, ini, ini + 1);
+      if (Trim(codigo).empty()) codigo = u"00";
+      t.MotivoRejeicaoComando().Add(codigo);
+      t.DescricaoMotivoRejeicaoComando().Add(CodComplementoMovimento(codigo));
+    }
+  }
+}
+
+void TZuvoBancoUnicredES::LerRetorno240(TStringList& ARetorno) {
+  Restaura<int> tamanho(fpTamanhoMaximoNossoNum, 19);
+  TZuvoBancoUnicredRS::LerRetorno240(ARetorno);
+}
+
+int TZuvoBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 39 : 71;
+}
+
+std::u16string TZuvoBancoUnicredES::DefineSeuNumeroRetorno(const std::u16string& ALinha) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) return LerCampo(ALinha, 59, 73);
+  return TZuvoBancoUnicredRS::DefineSeuNumeroRetorno(ALinha);
+}
+
+std::u16string TZuvoBancoUnicredES::DefinerCnpjCPFRetorno240(const std::u16string& ALinha) {
+  if (LerInteiro(ALinha, 18, 18) == 1) return OnlyNumber(LerCampo(ALinha, 22, 32));
+  return OnlyNumber(LerCampo(ALinha, 19, 32));
+}
+
+std::u16string TZuvoBancoUnicredES::DefineNumeroDocumentoRetorno(const std::u16string& ALinha) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) return LerCampo(ALinha, 59, 73);
+  return TZuvoBancoUnicredRS::DefineNumeroDocumentoRetorno(ALinha);
+}
+
+void TZuvoBancoUnicredES::DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) {
+  const std::u16string codigo = Trim(LerCampo(ALinha, 214, 221));
+  Titulo.MotivoRejeicaoComando().Add(codigo);
+  Titulo.DescricaoMotivoRejeicaoComando().Add(CodComplementoMovimento(codigo));
+}
+
+// --- Code tables ------------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredES::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Descricao(false, StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoUnicredES::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kTabelas.Tipo(false, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredES::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Codigo(false, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredES::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int CodMotivo) {
+  if (const char16_t* texto = Texto(std::span<const CodigoTexto>(kInstrucaoOrigem), CodMotivo)) return ZuvoStr(texto);
+  return ZuvoStr(u"XX – Evento Não Mapeado");
+}
+
+TZuvoTipoOcorrencia TZuvoBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* linha = PorCodigo(kRemessaVolta, CodOcorrencia);
+  return linha ? linha->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoUnicredES::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  for (const TipoRemessa& l : kRemessa)
+    if (l.tipo == TipoOcorrencia) return IntToStrZero(c240 ? l.codigo240 : l.codigo400, 2);
+  return u"01";
+}
+
+std::u16string TZuvoBancoUnicredES::CodComplementoMovimento(const std::u16string& Codigo) {
+  if (Codigo == u"00") return ZuvoStr(u"00 - Sem Complemento a informar");
+  int64_t numero;
+  if (TryStrToInt64(Codigo, numero)) {
+    if (numero <= 0 || numero > INT32_MAX) return {};
+    const char16_t* texto = Texto(std::span<const CodigoTexto>(kComplementoNumerico), static_cast<int>(numero));
+    return texto ? ZuvoStr(texto) : std::u16string();
+  }
+  for (const SiglaTexto& l : kComplementoSigla)
+    if (Codigo == l.codigo) return ZuvoStr(l.texto);
+  return {};
 }
 
 }  // namespace tavro

@@ -1,6 +1,274 @@
 #include "banks/BancoUnicredRS.h"
 
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes (the same in both families) ---------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {10, toRetornoBaixadoInstAgencia},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoAcertoControleParticipante},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {27, toRetornoBaixaRejeitada},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {32, toRetornoInstrucaoRejeitada},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {10, u"10-Baixado conforme instruções da Agência"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidação em Cartório"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, u"21-Confirma Recebimento de Instrução de Não Protestar"},
+    {24, u"24-Entrada rejeitada por CEP Irregular"},
+    {27, u"27-Baixa Rejeitada"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
+};
+
+constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
+
+// --- Remittance codes -----------------------------------------------------------------------------
+
+constexpr TipoRemessa kRemessa[] = {
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 25, 18},
+    {toRemessaCancelarInstrucaoProtesto, 11, 19},
+    {toRemessaAlterarControleParticipante, 22, 1},
+    {toRemessaAlterarDadosPagador, 23, 1},
+    {toRemessaAlterarNumeroControle, 1, 8},
+    {toRemessaOutrasOcorrencias, 1, 31},
+    {toRemessaNaoProtestar, 1, 10},
+    {toRemessaPedidoNegativacao, 1, 45},
+    {toRemessaExcluirNegativacaoBaixar, 1, 46},
+    {toRemessaExcluirNegativacaoManterEmCarteira, 1, 47},
+};
+
+constexpr CodigoTipo kRemessaVolta[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// --- Motives ---------------------------------------------------------------------------------------
+
+constexpr MotivoTipo kMotivos240[] = {
+    {toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
+    {toRetornoRegistroRecusado, 1, u"01 - Código do Banco Inválido"},
+    {toRetornoRegistroRecusado, 4, u"04-Código de Movimento não permitido para a carteira"},
+    {toRetornoRegistroRecusado, 5, u"05-Código de Movimento Inválido"},
+    {toRetornoRegistroRecusado, 6, u"06-Número de Inscrição do Beneficiário Inválido"},
+    {toRetornoRegistroRecusado, 7, u"07-Agência - Conta Inválida"},
+    {toRetornoRegistroRecusado, 8, u"08-Nosso Número Inválido"},
+    {toRetornoRegistroRecusado, 9, u"09-Nosso Número Duplicado"},
+    {toRetornoRegistroRecusado, 10, u"10-Carteira Inválida"},
+    {toRetornoRegistroRecusado, 12, u"12-Tipo de Documento Inválido"},
+    {toRetornoRegistroRecusado, 15, u"15-Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
+    {toRetornoRegistroRecusado, 16, u"16-Data de Vencimento Inválida"},
+    {toRetornoRegistroRecusado, 17, u"17-Data de Vencimento Anterior a Data de Emissão"},
+    {toRetornoRegistroRecusado, 18, u"18-Vencimento Fora do Prazo de Operação"},
+    {toRetornoRegistroRecusado, 20, u"20-Valor do Título Inválido"},
+    {toRetornoRegistroRecusado, 24, u"24-Data de Emissão Inválida"},
+    {toRetornoRegistroRecusado, 25, u"25-Data de Emissão Posterior a Data de Entrada"},
+    {toRetornoRegistroRecusado, 26, u"26-Código de Juros de Mora Inválido"},
+    {toRetornoRegistroRecusado, 27, u"27–Valor de juros inválido"},
+    {toRetornoRegistroRecusado, 28, u"28–Código do Desconto Inválido"},
+    {toRetornoRegistroRecusado, 29, u"29–Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {toRetornoRegistroRecusado, 30, u"30-Desconto a Conceder Não Confere"},
+    {toRetornoRegistroRecusado, 33, u"33-Valor do Abatimento Inválido"},
+    {toRetornoRegistroRecusado, 34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {toRetornoRegistroRecusado, 37, u"37-Código para Protesto Inválido"},
+    {toRetornoRegistroRecusado, 38, u"38-Prazo para Protesto Inválido"},
+    {toRetornoRegistroRecusado, 39, u"39-Pedido de Protesto Não Permitido para o Título"},
+    {toRetornoRegistroRecusado, 40, u"40-Título com Ordem de Protesto Emitida"},
+    {toRetornoRegistroRecusado, 41, u"41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {toRetornoRegistroRecusado, 45, u"45-Nome Sacado nao informado"},
+    {toRetornoRegistroRecusado, 46, u"46-Tipo/Número de Inscrição do Pagador Inválidos"},
+    {toRetornoRegistroRecusado, 47, u"47-Endereço do Pagador Não Informado"},
+    {toRetornoRegistroRecusado, 48, u"48-CEP Inválido"},
+    {toRetornoRegistroRecusado, 52, u"52-Unidade da Federação Inválida"},
+    {toRetornoRegistroRecusado, 57, u"57–Código da Multa Inválido"},
+    {toRetornoRegistroRecusado, 58, u"58–Data da Multa Inválida"},
+    {toRetornoRegistroRecusado, 59, u"59–Valor/Percentual da Multa Inválido"},
+    {toRetornoRegistroRecusado, 60, u"60-Movimento para Título Não Cadastrado"},
+    {toRetornoRegistroRecusado, 63, u"63-Entrada para Título já Cadastrado"},
+    {toRetornoRegistroRecusado, 79, u"79–Data de Juros de Mora Inválida"},
+    {toRetornoRegistroRecusado, 80, u"80–Data do Desconto Inválida"},
+    {toRetornoRegistroRecusado, 86, u"86-Seu Número Inválido"},
+};
+
+constexpr MotivoTipo kMotivos400[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 4, u"04-Código de ocorrência não permitido para a carteira"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 5, u"05-Código de ocorrência não numérico"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 8, u"08-Nosso número inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 15, u"15-Característica da cobrança incompatível"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 16, u"16-Data de vencimento inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 17, u"17-Data de vencimento anterior à data de emissão"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 18, u"18-Vencimento fora do prazo de operação"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 24, u"24-Data de emissão inválida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 29, u"29-Valor do desconto maior ou igual ao valor do título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 30, u"30-Desconto a conceder não confere"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 31, u"31-Concessão de desconto não permitida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 33, u"33-Valor do abatimento inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 34, u"34-Valor do abatimento maior ou igual ao valor do título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 38, u"38-Prazo para protesto inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 39, u"39-Pedido de protesto não permitido para o título"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 40, u"40-Título com ordem de protesto emitida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 42, u"42-Código para baixa/devolução inválido"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 60, u"60-Movimento para título não cadastrado"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com Pagamento Vinculado."},
+    {toRetornoBaixadoInstAgencia, 0, u"00-Baixado comandada"},
+    {toRetornoBaixadoViaArquivo, 0, u"00-Ocorrencia aceita"},
+    {toRetornoBaixadoViaArquivo, 10, u"10=Baixa comandada pelo cliente"},
+    {toRetornoBaixaRejeitada, 4, u"04-Codigo de ocorrencia nao permitido para a carteira"},
+    {toRetornoBaixaRejeitada, 7, u"07-Agencia\\Conta\\Digito invalidos"},
+    {toRetornoBaixaRejeitada, 8, u"08-Nosso numero invalido"},
+    {toRetornoBaixaRejeitada, 10, u"10-Carteira invalida"},
+    {toRetornoBaixaRejeitada, 15, u"15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
+    {toRetornoBaixaRejeitada, 40, u"40-Titulo com ordem de protesto emitida"},
+    {toRetornoBaixaRejeitada, 60, u"60-Movimento para titulo nao cadastrado"},
+    {toRetornoBaixaRejeitada, 77, u"77-Transferencia para desconto nao permitida"},
+    {toRetornoBaixaRejeitada, 85, u"85-Titulo com pagamento vinculado"},
+    {toRetornoEntradaRejeitaCEPIrregular, 0, u"00-CEP invalido"},
+    {toRetornoInstrucaoRejeitada, 1, u"01-Código do banco inválido"},
+    {toRetornoInstrucaoRejeitada, 2, u"02-Código do registro detalhe inválido"},
+    {toRetornoInstrucaoRejeitada, 4, u"04-Código de ocorrência não permitido para a carteira"},
+    {toRetornoInstrucaoRejeitada, 5, u"05-Código de ocorrência não numérico"},
+    {toRetornoInstrucaoRejeitada, 7, u"07-Agência/Conta/Dígito inválidos"},
+    {toRetornoInstrucaoRejeitada, 8, u"08-Nosso número inválido"},
+    {toRetornoInstrucaoRejeitada, 10, u"10-Carteira inválida"},
+    {toRetornoInstrucaoRejeitada, 15, u"15-Característica da cobrança incompatível"},
+    {toRetornoInstrucaoRejeitada, 16, u"16-Data de vencimento inválida"},
+    {toRetornoInstrucaoRejeitada, 17, u"17-Data de vencimento anterior à data de emissão"},
+    {toRetornoInstrucaoRejeitada, 18, u"18-Vencimento fora do prazo de operação"},
+    {toRetornoInstrucaoRejeitada, 20, u"20-Valor do título inválido"},
+    {toRetornoInstrucaoRejeitada, 21, u"21-Espécie do título inválida"},
+    {toRetornoInstrucaoRejeitada, 22, u"22-Espécie não permitida para a carteira"},
+    {toRetornoInstrucaoRejeitada, 24, u"24-Data de emissão inválida"},
+    {toRetornoInstrucaoRejeitada, 28, u"28-Código do desconto inválido"},
+    {toRetornoInstrucaoRejeitada, 29, u"29-Valor do desconto maior ou igual ao valor do título"},
+    {toRetornoInstrucaoRejeitada, 30, u"30-Desconto a conceder não confere"},
+    {toRetornoInstrucaoRejeitada, 31, u"31-Concessão de desconto não permitida"},
+    {toRetornoInstrucaoRejeitada, 33, u"33-Valor do abatimento inválido"},
+    {toRetornoInstrucaoRejeitada, 34, u"34-Valor do abatimento maior ou igual ao valor do título"},
+    {toRetornoInstrucaoRejeitada, 36, u"36-Concessão de abatimento não permitida"},
+    {toRetornoInstrucaoRejeitada, 38, u"38-Prazo para protesto inválido"},
+    {toRetornoInstrucaoRejeitada, 39, u"39-Pedido de protesto não permitido para o título"},
+    {toRetornoInstrucaoRejeitada, 40, u"40-Título com ordem de protesto emitida"},
+    {toRetornoInstrucaoRejeitada, 41, u"41-Pedido de cancelamento/sustação sem instrução de protesto"},
+    {toRetornoInstrucaoRejeitada, 42, u"42-Código para baixa/devolução inválido"},
+    {toRetornoInstrucaoRejeitada, 45, u"45-Nome do pagador não informado"},
+    {toRetornoInstrucaoRejeitada, 46, u"46-Tipo/número de inscrição do pagador inválidos"},
+    {toRetornoInstrucaoRejeitada, 47, u"47-Endereço do pagador não informado"},
+    {toRetornoInstrucaoRejeitada, 48, u"48-CEP inválido"},
+    {toRetornoInstrucaoRejeitada, 60, u"60-Movimento para título não cadastrado"},
+    {toRetornoInstrucaoRejeitada, 85, u"85-Título com pagamento vinculado"},
+    {toRetornoInstrucaoRejeitada, 86, u"86-Seu número inválido"},
+    {toRetornoLiquidado, 0, u"00-Titulo pago com dinheiro"},
+    {toRetornoLiquidado, 15, u"15-Titulo pago com cheque"},
+    {toRetornoLiquidado, 42, u"42-Rateio nao efetuado"},
+    {toRetornoLiquidadoEmCartorio, 0, u"00-Pago com dinheiro"},
+    {toRetornoLiquidadoEmCartorio, 15, u"15-Pago com cheque"},
+    {toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
+    {toRetornoRegistroRecusado, 2, u"02-Codigo do registro detalhe invalido"},
+    {toRetornoRegistroRecusado, 3, u"03-Codigo da Ocorrencia Invalida"},
+    {toRetornoRegistroRecusado, 4, u"04-Codigo de ocorrencia nao permitida para a carteira"},
+    {toRetornoRegistroRecusado, 5, u"05-Codigo de ocorrencia nao numerico"},
+    {toRetornoRegistroRecusado, 7, u"07-Agencia\\Conta\\Digito invalidos"},
+    {toRetornoRegistroRecusado, 8, u"08-Nosso numero invalido"},
+    {toRetornoRegistroRecusado, 9, u"09-Nosso numero duplicado"},
+    {toRetornoRegistroRecusado, 10, u"10-Carteira invalida"},
+    {toRetornoRegistroRecusado, 16, u"16-Data de vencimento invalida"},
+    {toRetornoRegistroRecusado, 18, u"18-Vencimento fora do prazo de operacao"},
+    {toRetornoRegistroRecusado, 20, u"20-Valor do titulo invalido"},
+    {toRetornoRegistroRecusado, 21, u"21-Especie do titulo invalida"},
+    {toRetornoRegistroRecusado, 22, u"22-Especie nao permitida para a carteira"},
+    {toRetornoRegistroRecusado, 24, u"24-Data de emissao invalida"},
+    {toRetornoRegistroRecusado, 38, u"38-Prazo para protesto invalido"},
+    {toRetornoRegistroRecusado, 44, u"44-Agencia cedente nao prevista"},
+    {toRetornoRegistroRecusado, 45, u"45-Nome do pagador nao informado"},
+    {toRetornoRegistroRecusado, 46, u"46-Tipo/numero de inscricao do pagador invalidos"},
+    {toRetornoRegistroRecusado, 47, u"47-Endereco do pagador nao informado"},
+    {toRetornoRegistroRecusado, 48, u"48-CEP invalido"},
+    {toRetornoRegistroRecusado, 63, u"63-Entrada para titulo ja cadastrado"},
+};
+
+// A motive the bank's group does not list.
+std::u16string OutrosMotivos(int CodMotivo) { return IntToStrZero(CodMotivo, 2) + u" - Outros Motivos"; }
+
+
+}  // namespace
+
+void TZuvoBancoUnicredRS::DigitoUnico(TRegistro& r, int pos, const std::u16string& digito, std::u16string_view nome) {
+  if (digito.size() > 1)
+    throw Exception(Format(u"%s %s não cabe na posição %d do registro (1 caractere)", {nome, digito, pos}));
+  r.A(pos, pos, digito);
+}
+
+int64_t PercentualEmCentavos(Currency valor, double percentual, bool arredonda) {
+  // The percentage as the host gives it carries four decimals at most.
+  const double escalado = RoundABNT(percentual * 10000.0, 0);
+  if (!(std::fabs(escalado) < 1e12))
+    throw Exception(Format(u"Percentual de multa inválido para a remessa: %s", {FloatToStr(percentual)}));
+  const __int128 produto = static_cast<__int128>(valor.CentsHalfEven()) * static_cast<int64_t>(escalado);
+  constexpr __int128 kDivisor = 1000000;  // per cent, and the four decimals of the percentage
+  __int128 centavos = produto / kDivisor;
+  const __int128 resto = produto % kDivisor;
+  if (arredonda && (2 * resto > kDivisor || (2 * resto == kDivisor && (centavos & 1) != 0))) ++centavos;
+  return static_cast<int64_t>(centavos);
+}
 
 TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 4;
@@ -13,6 +281,305 @@ TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpCodParametroMovimento = u"113";
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 7;
+}
+
+// --- Nosso número and barcode ---------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredRS::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
+  // Only the last two digits of the three-digit wallet enter the digit.
+  return Copy(PadLeft(Trim(ZuvoTitulo.Carteira()), 3, u'0'), 2, 2) + ZuvoTitulo.NossoNumero();
+}
+
+std::u16string TZuvoBancoUnicredRS::ConverterDigitoModuloFinal() {
+  // Remainders 0 and 1 both give 0.
+  if (Modulo().ModuloFinal() == 1) return u"0";
+  return IntToStr(Modulo().DigitoFinal());
+}
+
+std::u16string TZuvoBancoUnicredRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string agencia = OnlyNumber(c.Agencia());
+  const std::u16string contaDigito = c.Conta() + c.ContaDigito();
+  const std::u16string conta =
+      contaDigito.size() > 10 ? contaDigito.substr(contaDigito.size() - 10) : PadLeft(contaDigito, 10, u'0');
+  const std::u16string campo =
+      PadLeft(agencia, fpTamanhoAgencia, u'0') + conta + ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+  // An agency or a nosso número longer than the layout's (a title read from a return file) would
+  // give a barcode of another length that no bank reads.
+  if (campo.size() != 25)
+    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
+  return campo;
+}
+
+std::u16string TZuvoBancoUnicredRS::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return Copy(PadLeft(Trim(ZuvoTitulo.Carteira()), 3, u'0'), 2, 2) + u"/" + ZuvoTitulo.NossoNumero() + u"-" +
+         CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- Record field rules ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredRS::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
+  switch (ZuvoTitulo.CodigoMoraJuros()) {
+    case TZuvoCodigoJuros::cjValorDia: return u"1";
+    case TZuvoCodigoJuros::cjTaxaMensal: return u"2";
+    case TZuvoCodigoJuros::cjTaxaDiaria: return u"4";
+    default: return u"5";
+  }
+}
+
+std::u16string TZuvoBancoUnicredRS::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1";
+}
+
+std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
+  switch (ZuvoTitulo.CodigoMulta()) {
+    case TZuvoCodigoMulta::cmValorFixo: return u"1";
+    case TZuvoCodigoMulta::cmPercentual: return u"2";
+    default: return u"3";
+  }
+}
+
+std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
+
+int TZuvoBancoUnicredRS::DefineTamanhoContaRemessa() { return 12; }
+
+// --- CNAB 240 detail --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredRS::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string&) {
+  return IntToStrZero(ZuvoTitulo.ValorMoraJuros() > Currency() ? ZuvoTitulo.ValorMoraJuros().CentsHalfEven() : 0, 15);
+}
+
+std::u16string TZuvoBancoUnicredRS::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0
+                                    ? DefineTipoDiasProtesto(ZuvoTitulo)
+                                    : u"3";
+  if (codigo == u"3") return codigo + u"00";
+  if (ZuvoTitulo.DiasDeProtesto() > 99)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
+                           {ZuvoTitulo.DiasDeProtesto()}));
+  return codigo + IntToStrZero(ZuvoTitulo.DiasDeProtesto(), 2);
+}
+
+std::u16string TZuvoBancoUnicredRS::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NumeroDocumento();
+}
+
+int64_t TZuvoBancoUnicredRS::MultaSobreValor(TZuvoTitulo& ZuvoTitulo) {
+  return PercentualEmCentavos(ZuvoTitulo.ValorDocumento(), ZuvoTitulo.PercentualMulta(), true);
+}
+
+std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoMulta,
+                                                      int Tamanho) {
+  int64_t valor = 0;
+  if (CodigoMulta == u"1")
+    valor = MultaSobreValor(ZuvoTitulo);
+  else if (CodigoMulta == u"2")
+    valor = static_cast<int64_t>(RoundABNT(ZuvoTitulo.PercentualMulta() * 100.0, 0));
+  const std::u16string texto = IntToStrZero(valor, Tamanho);
+  if (valor < 0 || static_cast<int>(texto.size()) > Tamanho)
+    throw Exception(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
+  return texto;
+}
+
+std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string aceite = DefineAceite(t);
+  const std::u16string juros = DefineCodigoMoraJuros(t);
+  const std::u16string desconto = DefineCodigoDesconto(t);
+  const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
+  const std::u16string protesto = ProtestoSegmentoP(t);
+  const std::u16string multa = DefineCodigoMulta(t);
+  // Three numbers are kept for every title, whether or not its segment R is written.
+  const int64_t base = 3 * static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t));
+
+  auto abre = [&](int64_t seq, const char16_t* segmento) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero, u"Número do banco")
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, seq, u"Sequência do registro no lote")
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = abre(base + 1, u"P");
+  // A two-character account digit carries the agency/account digit last (the headers write it):
+  // the segment takes the account digit, its first character.
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .A(23, 23, c.AgenciaDigito())
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .L(36, 36, DefineCampoDigitoConta())
+      .L(37, 37, u"0")
+      .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
+      .Brancos(49, 56)
+      // The wallet's last two digits, those that enter the nosso número's digit and print.
+      .N(57, 58, Copy(PadLeft(Trim(t.Carteira()), 3, u'0'), 2, 2))
+      .Brancos(59, 62)
+      .A(63, 77, NumeroDocumentoSegmentoP(t))
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .Brancos(101, 106)
+      .L(107, 107, u"N")
+      .Brancos(108, 108)
+      .L(109, 109, aceite)
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, juros)
+      .Brancos(119, 126)
+      .L(127, 141, JurosSegmentoP(t, juros))
+      .L(142, 142, desconto)
+      .N(143, 150, dataDesconto)
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Brancos(166, 180)
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
+      .A(196, 220, t.SeuNumero())
+      .L(221, 223, protesto)
+      .Brancos(224, 227)
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  const std::u16string tipoAvalista = avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2"
+                                      : !avalista.CNPJCPF().empty()               ? u"1"
+                                                                                   : u"0";
+  TRegistro q = abre(base + 2, u"Q");
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do pagador")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, tipoAvalista)
+      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .Brancos(210, 232)
+      .Brancos(233, 240);
+
+  std::u16string texto = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
+  if (t.PercentualMulta() > 0) {
+    TRegistro r = abre(base + 3, u"R");
+    r.Brancos(18, 65)
+        .L(66, 66, multa)
+        .Brancos(67, 74)
+        .L(75, 89, ValorMultaRemessa(t, multa, 15))
+        .Brancos(90, 99)
+        .Brancos(100, 139)
+        .Brancos(140, 179)
+        .Brancos(180, 199)
+        .Brancos(200, 231)
+        .Brancos(232, 240);
+    texto += u"\r\n" + std::move(r).Texto();
+  }
+  return texto;
+}
+
+// --- CNAB 400 detail --------------------------------------------------------------------------------
+
+void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string instrucoes = InstrucoesProtesto(t);
+  const std::u16string tipoSacado = DefineTipoSacado(t);
+
+  TRegistro r(400);
+  r.L(1, 1, u"1").NDigitos(2, 6, c.Agencia(), u"Agência");
+  DigitoUnico(r, 7, c.AgenciaDigito(), u"Dígito da agência");
+  r.NDigitos(8, 19, c.Conta(), u"Conta");
+  DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
+  r.L(21, 21, u"0")
+      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .NDigitos(25, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta");
+  DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");
+  r.A(38, 62, t.SeuNumero())
+      .N(63, 65, fpNumero, u"Número do banco")
+      .L(66, 67, u"00")
+      .NDigitos(68, 82, nossoNumero + digito, u"Nosso número")
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia")
+      .L(93, 93, u"0")
+      .Brancos(94, 105)
+      .L(106, 106, u"0")
+      .Brancos(107, 108)
+      .L(109, 110, movimento)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .Zeros(140, 150)
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 160, instrucoes)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .NDigitos(193, 202, nossoNumero, u"Nosso número")
+      .L(203, 203, digito)
+      .L(204, 205, u"00")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, s.Bairro())
+      .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
+      .A(335, 354, s.Cidade())
+      .A(355, 356, s.UF())
+      .Brancos(357, 394)
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
+  if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
+}
+
+// --- Code tables ------------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Descricao(false, StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kTabelas.Tipo(false, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Codigo(false, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredRS::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
+    // Only the two kinds of the CNAB 240 family have motives; other kinds have no text.
+    if (TipoOcorrencia != toRetornoRegistroConfirmado && TipoOcorrencia != toRetornoRegistroRecusado) return {};
+    if (const char16_t* texto = Texto(std::span<const MotivoTipo>(kMotivos240), TipoOcorrencia, CodMotivo))
+      return ZuvoStr(texto);
+    return OutrosMotivos(CodMotivo);
+  }
+  if (const char16_t* texto = Texto(std::span<const MotivoTipo>(kMotivos400), TipoOcorrencia, CodMotivo))
+    return ZuvoStr(texto);
+  return OutrosMotivos(CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* linha = PorCodigo(kRemessaVolta, CodOcorrencia);
+  return linha ? linha->tipo : toRemessaRegistrar;
+}
+
+std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  for (const TipoRemessa& l : kRemessa)
+    if (l.tipo == TipoOcorrencia) return IntToStrZero(c240 ? l.codigo240 : l.codigo400, 2);
+  return u"01";
 }
 
 }  // namespace tavro

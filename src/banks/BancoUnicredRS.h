@@ -1,13 +1,68 @@
 #pragma once
-// UNICRED, bank 091-4; parent of the Unicred ES and SC layouts.
+// UNICRED, bank 091-4; parent of the Unicred ES and SC layouts. It writes only its detail records;
+// the headers, trailers and both return readers are the base ones, driven by this layout's hooks.
+
+#include <string_view>
 
 #include "core/bancoclass.h"
 
 namespace tavro {
 
+class TRegistro;
+
 class TZuvoBancoUnicredRS : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoUnicredRS(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string ConverterDigitoModuloFinal() override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Record field rules -----------------------------------------------------------------------
+  std::u16string DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCodBeneficiarioHeader() override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  int DefineTamanhoContaRemessa() override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+ protected:
+  // A one-character field of the beneficiary's data (agency or account digit) written as held: a
+  // longer value would have to be cut, and a cut digit names another account.
+  static void DigitoUnico(TRegistro& r, int pos, const std::u16string& digito, std::u16string_view nome);
+  // What the Unicred ES layout writes differently in the same segments P and R.
+  // Positions 127-141 of segment P, given the interest code already chosen for position 118.
+  virtual std::u16string JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros);
+  // Positions 221-223 of segment P: protest code and days.
+  virtual std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo);
+  // Positions 63-77 of segment P.
+  virtual std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo);
+  // The fine in whole cents of a fine code "1" (a percentage of the document value).
+  virtual int64_t MultaSobreValor(TZuvoTitulo& ZuvoTitulo);
+  // The fine of positions 75-89 of segment R, fifteen digits.
+  std::u16string ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoMulta, int Tamanho);
 };
+
+// A percentage with up to four decimals applied to an amount, in whole cents, computed exactly: a
+// binary double would charge a cent less on amounts like 150.00 at 2%. `arredonda`: exact halves
+// to the even cent; otherwise the cents are truncated.
+int64_t PercentualEmCentavos(Currency valor, double percentual, bool arredonda);
 
 }  // namespace tavro

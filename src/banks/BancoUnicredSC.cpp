@@ -1,6 +1,30 @@
 #include "banks/BancoUnicredSC.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/boleto.h"
+#include "core/cedente.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+namespace {
+
+struct EspecieCodigo {
+  std::u16string_view especie, codigo;
+};
+
+constexpr std::array<EspecieCodigo, 9> kEspecies = {{
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
+    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"},
+}};
+
+}  // namespace
 
 TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicredRS(AOwner) {
   fpNumero = 237;
@@ -12,6 +36,93 @@ TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicred
   fpTamanhoCarteira = 3;
   fpCodParametroMovimento = u"MX";
   fpModuloMultiplicadorFinal = 7;
+}
+
+std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = c.Conta().size() > 7 ? c.Conta().substr(c.Conta().size() - 7) : c.Conta();
+  const std::u16string campo = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
+                               PadLeft(Copy(PadLeft(Trim(ZuvoTitulo.Carteira()), 3, u'0'), 2, 2), 2, u'0') +
+                               PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') + PadLeft(conta, 7, u'0') + u"0";
+  if (campo.size() != 25)
+    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
+  return campo;
+}
+
+std::u16string TZuvoBancoUnicredSC::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string especie = Trim(ZuvoTitulo.EspecieDoc());
+  for (const EspecieCodigo& e : kEspecies)
+    if (e.especie == especie) return std::u16string(e.codigo);
+  return ZuvoTitulo.EspecieDoc();
+}
+
+void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string especie = DefineEspecieDoc(t);
+  // A kind the bank has no code for would be written as typed and move every later column.
+  if (especie.size() != 2)
+    throw Exception(Format(u"Espécie do documento %s não tem código de duas posições para o %s", {especie, fpNome}));
+  const std::u16string instrucoes = InstrucoesProtesto(t);
+  const std::u16string tipoSacado = DefineTipoSacado(t);
+  const bool multa = t.PercentualMulta() > 0;
+  const std::u16string primeiraMensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 20)
+      .L(21, 21, u"0")
+      .L(22, 24, u"009")
+      .L(25, 25, u"0")
+      .NDigitos(26, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta");
+  DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");
+  r.A(38, 62, t.SeuNumero())
+      .L(63, 65, u"000")
+      .L(66, 66, multa ? u"2" : u"0")
+      .L(67, 70, multa ? ValorMultaRemessa(t, u"2", 4) : u"0000")
+      .NDigitos(71, 81, nossoNumero, u"Nosso número")
+      .A(82, 82, digito)
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia")
+      .L(93, 93, u"2")
+      .Brancos(94, 94)
+      .Brancos(95, 104)
+      .Brancos(105, 105)
+      .L(106, 106, u"2")
+      .Brancos(107, 108)
+      .L(109, 110, instrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .L(140, 142, u"000")
+      .L(143, 147, u"00000")
+      .L(148, 149, especie)
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 160, instrucoes)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(315, 326, primeiraMensagem)
+      .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
+      .A(335, 354, s.Bairro())
+      .A(355, 392, s.Cidade())
+      .A(393, 394, s.UF())
+      .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
+  if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
 }
 
 }  // namespace tavro

@@ -1,5 +1,6 @@
 #pragma once
-// Unicred titles issued through Bradesco, bank 237-2.
+// Unicred titles issued through Bradesco, bank 237-2: the Unicred numbering with Bradesco's
+// barcode free field, document kinds and CNAB 400 detail.
 
 #include "banks/BancoUnicredRS.h"
 
@@ -8,6 +9,10 @@ namespace tavro {
 class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
  public:
   explicit TZuvoBancoUnicredSC(TZuvoBanco* AOwner);
+
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 };
 
 }  // namespace tavro

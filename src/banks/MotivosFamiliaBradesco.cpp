@@ -294,12 +294,95 @@ constexpr MotivoTipo kMotivos[] = {
     {toRetornoRegistroRecusado, 75, u"Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
+// Where Uniprime words a row its own way; every other row is the table's.
+constexpr MotivoTipo kMotivosUniprime[] = {
+    {toRetornoBaixaRejeitada, 42, u"42-Codigo para baixa/devolucao invalido"},
+    {toRetornoComandoRecusado, 28, u"28-Código de desconto inválido"},
+    {toRetornoDebitoTarifas, 13, u"13-Tarifa titulo pago no Uniprime"},
+    {toRetornoDebitoTarifas, 110, u"110-Tarifa reg/pagto Uniprime"},
+};
+
+// The rows the Bradesco-SICOOB variant keeps, each with the table's text except the one below.
+constexpr CodigoTipo kLinhasBradescoSICOOB[] = {
+    {1, toRetornoAlteracaoOutrosDadosRejeitada}, {4, toRetornoAlteracaoOutrosDadosRejeitada},
+    {5, toRetornoAlteracaoOutrosDadosRejeitada}, {8, toRetornoAlteracaoOutrosDadosRejeitada},
+    {15, toRetornoAlteracaoOutrosDadosRejeitada}, {16, toRetornoAlteracaoOutrosDadosRejeitada},
+    {17, toRetornoAlteracaoOutrosDadosRejeitada}, {18, toRetornoAlteracaoOutrosDadosRejeitada},
+    {24, toRetornoAlteracaoOutrosDadosRejeitada}, {29, toRetornoAlteracaoOutrosDadosRejeitada},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada}, {31, toRetornoAlteracaoOutrosDadosRejeitada},
+    {33, toRetornoAlteracaoOutrosDadosRejeitada}, {34, toRetornoAlteracaoOutrosDadosRejeitada},
+    {38, toRetornoAlteracaoOutrosDadosRejeitada}, {39, toRetornoAlteracaoOutrosDadosRejeitada},
+    {40, toRetornoAlteracaoOutrosDadosRejeitada}, {42, toRetornoAlteracaoOutrosDadosRejeitada},
+    {60, toRetornoAlteracaoOutrosDadosRejeitada}, {85, toRetornoAlteracaoOutrosDadosRejeitada},
+
+    {0, toRetornoBaixadoInstAgencia}, {14, toRetornoBaixadoInstAgencia}, {15, toRetornoBaixadoInstAgencia},
+
+    {10, toRetornoBaixadoViaArquivo},
+
+    {4, toRetornoBaixaRejeitada}, {7, toRetornoBaixaRejeitada}, {8, toRetornoBaixaRejeitada},
+    {10, toRetornoBaixaRejeitada}, {15, toRetornoBaixaRejeitada}, {40, toRetornoBaixaRejeitada},
+    {42, toRetornoBaixaRejeitada}, {60, toRetornoBaixaRejeitada}, {77, toRetornoBaixaRejeitada},
+    {85, toRetornoBaixaRejeitada},
+
+    {1, toRetornoComandoRecusado}, {2, toRetornoComandoRecusado}, {4, toRetornoComandoRecusado},
+    {5, toRetornoComandoRecusado}, {7, toRetornoComandoRecusado}, {8, toRetornoComandoRecusado},
+    {10, toRetornoComandoRecusado}, {15, toRetornoComandoRecusado}, {16, toRetornoComandoRecusado},
+    {17, toRetornoComandoRecusado}, {18, toRetornoComandoRecusado}, {20, toRetornoComandoRecusado},
+    {21, toRetornoComandoRecusado}, {22, toRetornoComandoRecusado}, {24, toRetornoComandoRecusado},
+    {28, toRetornoComandoRecusado}, {29, toRetornoComandoRecusado}, {30, toRetornoComandoRecusado},
+    {31, toRetornoComandoRecusado}, {33, toRetornoComandoRecusado}, {34, toRetornoComandoRecusado},
+    {36, toRetornoComandoRecusado}, {38, toRetornoComandoRecusado}, {39, toRetornoComandoRecusado},
+    {40, toRetornoComandoRecusado}, {41, toRetornoComandoRecusado}, {42, toRetornoComandoRecusado},
+    {45, toRetornoComandoRecusado}, {46, toRetornoComandoRecusado}, {47, toRetornoComandoRecusado},
+    {48, toRetornoComandoRecusado}, {50, toRetornoComandoRecusado}, {53, toRetornoComandoRecusado},
+    {60, toRetornoComandoRecusado}, {85, toRetornoComandoRecusado}, {86, toRetornoComandoRecusado},
+
+    {3, toRetornoDebitoTarifas}, {4, toRetornoDebitoTarifas}, {8, toRetornoDebitoTarifas},
+
+    {81, toRetornoDesagendamentoDebitoAutomatico}, {82, toRetornoDesagendamentoDebitoAutomatico},
+
+    {48, toRetornoEntradaRejeitaCEPIrregular},
+
+    {0, toRetornoRegistroConfirmado}, {17, toRetornoRegistroConfirmado}, {21, toRetornoRegistroConfirmado},
+    {24, toRetornoRegistroConfirmado}, {38, toRetornoRegistroConfirmado}, {39, toRetornoRegistroConfirmado},
+    {43, toRetornoRegistroConfirmado}, {45, toRetornoRegistroConfirmado}, {46, toRetornoRegistroConfirmado},
+    {47, toRetornoRegistroConfirmado}, {48, toRetornoRegistroConfirmado}, {50, toRetornoRegistroConfirmado},
+    {53, toRetornoRegistroConfirmado}, {54, toRetornoRegistroConfirmado}, {67, toRetornoRegistroConfirmado},
+    {68, toRetornoRegistroConfirmado}, {69, toRetornoRegistroConfirmado}, {70, toRetornoRegistroConfirmado},
+    {71, toRetornoRegistroConfirmado}, {72, toRetornoRegistroConfirmado}, {73, toRetornoRegistroConfirmado},
+    {75, toRetornoRegistroConfirmado}, {86, toRetornoRegistroConfirmado},
+
+    {2, toRetornoRegistroRecusado}, {3, toRetornoRegistroRecusado}, {4, toRetornoRegistroRecusado},
+    {5, toRetornoRegistroRecusado}, {7, toRetornoRegistroRecusado}, {8, toRetornoRegistroRecusado},
+    {9, toRetornoRegistroRecusado}, {10, toRetornoRegistroRecusado}, {16, toRetornoRegistroRecusado},
+    {18, toRetornoRegistroRecusado}, {20, toRetornoRegistroRecusado}, {21, toRetornoRegistroRecusado},
+    {22, toRetornoRegistroRecusado}, {24, toRetornoRegistroRecusado}, {38, toRetornoRegistroRecusado},
+    {44, toRetornoRegistroRecusado}, {50, toRetornoRegistroRecusado}, {63, toRetornoRegistroRecusado},
+    {68, toRetornoRegistroRecusado}, {69, toRetornoRegistroRecusado}, {70, toRetornoRegistroRecusado},
+    {71, toRetornoRegistroRecusado}, {72, toRetornoRegistroRecusado}, {73, toRetornoRegistroRecusado},
+    {74, toRetornoRegistroRecusado}, {75, toRetornoRegistroRecusado},
+};
+
 }  // namespace
 
 std::span<const MotivoTipo> MotivosFamiliaBradesco() { return kMotivos; }
 
 std::u16string DescricaoMotivoFamiliaBradesco(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  return MotivoSemTexto(CodMotivo);
+}
+
+std::u16string DescricaoMotivoUniprime(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivosUniprime, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+std::u16string DescricaoMotivoBradescoSICOOB(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  for (const CodigoTipo& linha : kLinhasBradescoSICOOB) {
+    if (linha.tipo != TipoOcorrencia || linha.codigo != CodMotivo) continue;
+    if (TipoOcorrencia == toRetornoBaixadoInstAgencia && CodMotivo == 0) return ZuvoStr(u"00-Baixa Comandada");
+    return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+  }
   return MotivoSemTexto(CodMotivo);
 }
 

@@ -18,6 +18,13 @@ std::span<const MotivoTipo> MotivosFamiliaBradesco();
 // The text of the reason under the kind, or the fallback of MotivoSemTexto.
 std::u16string DescricaoMotivoFamiliaBradesco(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
 
+// The Uniprime variant: every row of the table, four of them with Uniprime's own wording.
+std::u16string DescricaoMotivoUniprime(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+
+// The Bradesco-SICOOB variant: 125 of the rows, with the table's texts but one; payments and the
+// payer's occurrences have no rows and give the fallback.
+std::u16string DescricaoMotivoBradescoSICOOB(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+
 // A reason the table has no row for: the code in two digits (a longer code keeps its first two)
 // followed by " - Outros Motivos".
 std::u16string MotivoSemTexto(int CodMotivo);

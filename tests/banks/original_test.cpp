@@ -1,0 +1,955 @@
+// Banco Original, Banco Industrial do Brasil and Banco Fibra as a host reaches them: BOL_Banco
+// cannot choose them, so every test starts on another bank and reads a CNAB 400 return file of the
+// bank with LeCedenteRetorno on, which selects the layout for the rest of the test. Nosso número,
+// barcode and line against the FEBRABAN checks; every remittance record compared whole; the
+// returns read back through the exports; the code tables row by row.
+
+#include <chrono>
+#include <filesystem>
+
+#include "banks/BancoFibra.h"
+#include "banks/BancoIndustrialBrasil.h"
+#include "banks/BancoOriginal.h"
+#include "banks/inter_cenario.h"
+#include "core/titulo.h"
+#include "support/arquivos.h"
+#include "support/febraban_boleto.h"
+#include "util/numbers.h"
+
+namespace tavro::teste_original {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+using teste::Host;
+using teste_inter::Linha;
+using teste_inter::Registro;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>(n), u' '); }
+inline std::u16string Zeros(int n) { return std::u16string(static_cast<size_t>(n), u'0'); }
+
+// The banks' nosso-número digit computed apart from the layouts: modulo 10 with weights 2, 1, 2...
+// from the right, a product above 9 counting as the sum of its digits, 10 giving 0; a character
+// that is no digit counts 0.
+std::u16string Digito(std::u16string_view documento) {
+  int soma = 0, peso = 2;
+  for (size_t i = documento.size(); i-- > 0;) {
+    const int valor = documento[i] >= u'0' && documento[i] <= u'9' ? documento[i] - u'0' : 0;
+    const int produto = valor * peso;
+    soma += produto / 10 + produto % 10;
+    peso = peso == 2 ? 1 : 2;
+  }
+  return std::u16string(1, static_cast<char16_t>(u'0' + (10 - soma % 10) % 10));
+}
+
+std::u16string Cabecalho(const char16_t* banco) {
+  return Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"CED0001").Em(47, u"EMPRESA DO ARQUIVO").Em(77, banco)
+      .Em(95, u"200324");
+}
+
+const char16_t kChave1[] = u"35240311222333000181550010000001231000001234";
+const char16_t kChave2[] = u"35240311222333000181550010000001241000001235";
+
+class ExportsOriginal : public teste_inter::ExportsBancoDigital {
+ protected:
+  void Seleciona(const char16_t* banco, TZuvoTipoCobranca tipo) {
+    SelecionaPeloRetorno(Cabecalho(banco));
+    ASSERT_EQ(Boleto().Banco().TipoCobranca(), tipo);
+    beneficiario.Agencia = "0001";
+    beneficiario.AgenciaDigito = "9";
+    beneficiario.Conta = "1234567";
+    beneficiario.ContaDigito = "0";
+    beneficiario.CodigoCedente = "CED0001";
+    ASSERT_EQ(DefineCedente(), u"OK");
+    // The operation is no argument of the exports; a host's INI sets it.
+    Boleto().Cedente().SetOperacao(u"1234567");
+  }
+  ~ExportsOriginal() override {
+    TZuvoCedente& c = Boleto().Cedente();
+    c.SetOperacao({});
+    c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+    c.SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  }
+  TZuvoBancoClass& Layout() { return Boleto().Banco().BancoClass(); }
+  TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
+  // A title due on 10 April 2024 in wallet `carteira`.
+  TZuvoTitulo& Novo(const char* nossoNumero, const char* carteira, int64_t valor = 1000000) {
+    Host::Titulo t;
+    t.NossoNumero = nossoNumero;
+    t.Carteira = carteira;
+    t.Vencimento = "10/04/2024";
+    t.ValorDocumento = valor;
+    EXPECT_EQ(NovoTitulo(t), u"OK");
+    return Titulo(Boleto().ListadeBoletos().Count() - 1);
+  }
+  static void NFe(TZuvoTitulo& t, const char16_t* numero, int64_t centavos, const char16_t* chave) {
+    TZuvoDadosNFe& nota = t.CriarNFeNaLista();
+    nota.SetNumNFe(numero);
+    nota.SetValorNFe(Currency::FromCents(centavos));
+    nota.SetEmissaoNFe(EncodeDate(2024, 3, 1));
+    nota.SetChaveNFe(chave);
+  }
+  std::vector<std::u16string> Remessa(const char* nome) {
+    opcoes.NomeArqRemessa = nome;
+    EXPECT_EQ(DefineBoleto(), u"OK");
+    EXPECT_EQ(GerarRemessa(7), u"OK");
+    const auto l = teste::LinhasCrLf(dir_ / nome);
+    for (const auto& linha : l) EXPECT_EQ(linha.size(), 400u);
+    return l;
+  }
+  // A return detail of the banks' common frame with a distinct value in every field.
+  static Linha Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero) {
+    Linha l(400);
+    l.Em(1, u"1").Em(2, u"02").Em(4, u"11222333000181").Em(18, u"CED0001").Em(38, u"DOC-RETORNO-1")
+        .Em(63, nossoNumero).Em(83, u"110").Em(108, u"2").Em(109, ocorrencia).Em(111, u"120424")
+        .Em(117, u"SEU0000042").Em(147, u"100424").Em(153, u"0000000123456").Em(174, u"12")
+        .Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000").Em(241, u"0000000000540")
+        .Em(254, u"0000000122546").Em(267, u"0000000000321").Em(386, u"130424");
+    return l;
+  }
+};
+
+// --- Original -----------------------------------------------------------------------------------
+
+TEST_F(ExportsOriginal, OriginalNossoNumeroBarcodeAndPrintedFields) {
+  Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  struct Caso {
+    const char* nossoNumero;
+    const char16_t* digito;  // by hand
+  } casos[] = {
+      {"123", u"6"},  // the worked example
+      {"3", u"0"},    // sum 10: ten gives 0
+      {"5", u"5"},    // 5 x 2 = 10 counts as 1
+      {"6", u"3"},    // 12 counts as 3
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nossoNumero);
+    Novo(c.nossoNumero, "110", 12345600);
+    const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 10, u'0');
+    EXPECT_EQ(Digito(u"0001110" + nosso), c.digito);
+    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+    EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"212", 123456, 2024y / April / 10),
+              u"0001" u"110" u"1234567" + nosso + c.digito);
+    EXPECT_EQ(d[7], u"00019/CED0001");
+    EXPECT_EQ(d[8], u"00019/110/" + nosso + u"-" + c.digito);
+  }
+  auto& original = static_cast<TZuvoBancoOriginal&>(Layout());
+  EXPECT_EQ(original.MontarConvenio(), u"090000191234567");
+  EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagavel em qualquer banco até o vencimento.");
+  Titulo(0).SetNossoNumero(u"0");
+  EXPECT_EQ(Erro([&] { original.MontarCodigoBarras(Titulo(0)); }), u"Banco ORIGINAL:: Nosso Número não Informado");
+  // A part that does not fit its place in the barcode is refused, not cut.
+  Titulo(0).SetNossoNumero(u"1");
+  Titulo(0).SetCarteira(u"D");
+  EXPECT_NE(Erro([&] { original.MontarCodigoBarras(Titulo(0)); }), u"(no error)");
+}
+
+TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
+  Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  TZuvoTitulo& a = Novo("1", "110");
+  a.SetSeuNumero(u"SEU-A");
+  a.Informativo().Add(u"Informação um");
+  a.Informativo().Add(u"linha dois");
+  Host::Titulo b;
+  b.NossoNumero = "2";
+  b.Carteira = "110";
+  b.EspecieDoc = "AP";
+  b.Aceite = "atSim";
+  b.DataDocumento = "02/03/2024";
+  b.Vencimento = "10/04/2024";
+  b.ValorDocumento = 2505000;
+  b.ValorMoraJuros = 1500;
+  b.ValorDesconto = 50000;
+  b.DataDesconto = "05/04/2024";
+  b.ValorAbatimento = 20000;
+  b.DataProtesto = "15/04/2024";
+  b.PercentualMulta = 20000;
+  b.TipoPessoa = "pJuridica";
+  b.SacadoNome = Host::Ansi("José Ávila");
+  b.SacadoCNPJCPF = "11222333000181";
+  b.SacadoLogradouro = "Av Brasil";
+  b.SacadoNumero = "500";
+  b.SacadoBairro = "Jardim";
+  b.SacadoCidade = "Rio de Janeiro";
+  b.SacadoUF = "RJ";
+  b.SacadoCEP = "20040-020";
+  ASSERT_EQ(NovoTitulo(b), u"OK");
+  TZuvoTitulo& t2 = Titulo(1);
+  t2.SetSeuNumero(u"SEU-NUMERO-DOIS-LONGO");
+  t2.Sacado().SetComplemento(u"Sala 2");
+  // Messages are not informative lines: they give no type 20 record.
+  t2.Mensagem().Add(u"Mensagem");
+
+  const auto l = Remessa("original.rem");
+  ASSERT_EQ(l.size(), 5u);
+  const std::u16string convenio = u"090000191234567";
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA").A(27, 46, convenio)
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"212").A(80, 94, u"BANCO ORIGINAL")(
+                      95, 100, u"150324").Brancos(101, 394)(395, 400, u"000001").Texto());
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, convenio)
+                      .A(38, 62, u"SEU-A")(63, 72, u"0000000001")(73, 73, u"4").Brancos(74, 89)(90, 90, u"0")
+                      .Zeros(91, 103)(104, 105, u"00").Brancos(106, 107)(108, 108, u"D")(109, 110, u"01")
+                      .A(111, 120, u"SEU-A")(121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"212")(
+                      143, 146, u"0000")(147, 147, u"0")(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(
+                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
+                      .Zeros(193, 205).Zeros(206, 218)(219, 220, u"01")(221, 234, u"00011144477735")
+                      .A(235, 264, u"PAGADOR TESTE").Brancos(265, 274).A(275, 314, u"RUA A 10")
+                      .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO").A(350, 351, u"SP")
+                      .Brancos(352, 391)(392, 393, u"00")(394, 394, u"0")(395, 400, u"000002").Texto());
+  EXPECT_EQ(l[2], Registro()(1, 2, u"20").A(3, 71, u"INFORMACAO UM").A(72, 140, u"LINHA DOIS").Brancos(141, 394)(
+                      395, 400, u"000003").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, convenio)
+                      .A(38, 62, u"SEU-NUMERO-DOIS-LONGO")(63, 72, u"0000000002")(73, 73, u"2").Brancos(74, 89)(
+                      90, 90, u"2")(91, 103, u"0000000000200")(104, 105, u"01").Brancos(106, 107)(108, 108, u"D")(
+                      109, 110, u"01").A(111, 120, u"SEU-NUMERO")(121, 126, u"100424")(127, 139, u"0000000025050")(
+                      140, 142, u"212")(143, 146, u"0000")(147, 147, u"0")(148, 149, u"08")(150, 150, u"A")(
+                      151, 156, u"020324")(157, 158, u"00")(159, 160, u"00")(161, 173, u"0000000000015")(
+                      174, 179, u"050424")(180, 192, u"0000000000500").Zeros(193, 205)(206, 218, u"0000000000200")(
+                      219, 220, u"02")(221, 234, u"11222333000181").A(235, 264, u"JOSE AVILA").Brancos(265, 274)
+                      .A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(327, 334, u"20040020")
+                      .A(335, 349, u"RIO DE JANEIRO").A(350, 351, u"RJ").Brancos(352, 391)(392, 393, u"05")(
+                      394, 394, u"0")(395, 400, u"000004").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+}
+
+TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
+  Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  TZuvoTitulo& t = Novo("1", "110");
+  auto linha = [&] {
+    TStringList remessa;
+    Layout().GerarRegistroTransacao400(t, remessa);
+    return remessa[0];
+  };
+  struct Emissao {
+    TZuvoResponEmissao emissao;
+    const char16_t* codigo;
+  } emissoes[] = {{TZuvoResponEmissao::tbCliEmite, u"D"}, {TZuvoResponEmissao::tbBancoNaoReemite, u"D"},
+                  {TZuvoResponEmissao::tbBancoPreEmite, u"D"}, {TZuvoResponEmissao::tbBancoEmite, u"1"},
+                  {TZuvoResponEmissao::tbBancoReemite, u"1"}};
+  for (const Emissao& e : emissoes) {
+    Boleto().Cedente().SetResponEmissao(e.emissao);
+    EXPECT_EQ(linha().substr(107, 1), e.codigo);
+  }
+  // Fine code, amount and indicator.
+  t.SetMultaValorFixo(true);
+  EXPECT_EQ(linha().substr(89, 16), u"1" + Zeros(13) + u"00");
+  t.SetPercentualMulta(10);
+  EXPECT_EQ(linha().substr(89, 16), u"20000000001000" u"01");
+  struct Especie {
+    const char16_t *especie, *codigo;
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+                  {u"AP", u"08"}, {u"DS", u"12"}, {u"dm", u"99"}, {u"XYZ", u"99"}};
+  for (const Especie& e : especies) {
+    t.SetEspecieDoc(e.especie);
+    EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
+  }
+  // Protest days that do not fit the field are refused, never cut.
+  t.SetDiasDeProtesto(120);
+  EXPECT_EQ(Erro(linha), u"Dias de protesto: o valor 120 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+  t.SetDiasDeProtesto(0);
+  // The record has no instruction field: a write-off is refused, not sent as an entry.
+  t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  EXPECT_EQ(Erro(linha), u"O ORIGINAL só recebe entradas de títulos na remessa: baixas, protestos e outras "
+                         u"instruções não podem ser enviadas");
+  // Nor is a CNAB 240 remittance written without its titles; no file is left behind.
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "original240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"O ORIGINAL não tem registros de título no CNAB 240: gere a remessa em CNAB 400");
+  EXPECT_FALSE(fs::exists(dir_ / "original240.rem"));
+}
+
+TEST_F(ExportsOriginal, OriginalReturnThroughTheExports) {
+  Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  Linha recusado = Detalhe(u"03", u"0000000043");
+  recusado.Em(108, u"X").Em(174, u"99").Em(378, u"03  JI");
+  Linha desconhecido = Detalhe(u"11", u"0000000044");
+  desconhecido.Em(174, u"07");
+  Linha baixa = Detalhe(u"15", u"0000000045");
+  baixa.Em(378, u"050007");
+  const auto arquivo = Grava("original.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(47, u"EMPRESA DO ARQUIVO")
+                                                  .Em(77, u"212").Em(95, u"200324"),
+                                              Detalhe(u"06", u"0000000042").Em(26, u"000007654321"), recusado,
+                                              desconhecido, baixa});
+  ASSERT_EQ(LerRetorno(arquivo), u"OK|4");
+  TZuvoBoleto& bo = Boleto();
+  EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(bo.Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(bo.Cedente().CNPJCPF(), u"11.222.333/0001-81");
+  EXPECT_EQ(bo.Cedente().Operacao(), u"000007654321");
+  EXPECT_EQ(bo.Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
+
+  const auto pago = Dados(0);
+  ASSERT_EQ(pago.size(), 18u);
+  const std::u16string esperado[] = {u"OK", u"0000000042", PadRight(u"DOC-RETORNO-1", 25), u"1234,56", u"1225,46",
+                                     u"", u"", u"00019/CED0001", u"0000000042", u"", u"toRetornoLiquidado",
+                                     u"06-Liquidação Normal", u"", u"", u"5,4", u"13/04/2024", u"30/12/1899",
+                                     u"2,75"};
+  for (size_t i = 0; i < pago.size(); ++i) {
+    if (i == 5 || i == 6 || i == 9) continue;
+    EXPECT_EQ(pago[i], esperado[i]) << i;
+  }
+  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"212", 123456, 2024y / April / 10),
+            u"0001110" u"7654321" u"0000000042" + Digito(u"0001110" u"0000000042"));
+  const TZuvoTitulo& t0 = Titulo(0);
+  EXPECT_EQ(t0.SeuNumero(), u"SEU0000042");
+  EXPECT_EQ(t0.Carteira(), u"110");
+  EXPECT_EQ(t0.CaracTitulo(), TZuvoCaracTitulo::tcVinculada);
+  EXPECT_EQ(t0.EspecieDoc(), u"DS");
+  EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
+  EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(t0.ValorAbatimento(), Currency::FromCents(1000));
+  EXPECT_EQ(t0.ValorMoraJuros(), Currency::FromCents(321));
+  EXPECT_EQ(t0.ValorIOF(), Currency());
+  EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
+
+  // A blank motive is none; an unreadable characteristic keeps the title's own.
+  EXPECT_EQ(Dados(1)[11], u"03–Entrada Rejeitada");
+  EXPECT_EQ(Titulo(1).CaracTitulo(), TZuvoCaracTitulo::tcSimples);
+  EXPECT_EQ(Titulo(1).EspecieDoc(), u"Outros");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\nJI\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
+            u"03 - CEP inválido – Não temos cobrador – Cobrador não Localizado\r\n"
+            u"JI - Espécie de Documento incompatível para produto de Cartão de Crédito\r\n");
+  // A code the bank's table does not know keeps its own code.
+  EXPECT_EQ(Dados(2)[10], u"0");
+  EXPECT_EQ(Dados(2)[11], u"11-Outras Ocorrências");
+  EXPECT_EQ(Dados(2)[12], u"11");
+  EXPECT_EQ(Titulo(2).EspecieDoc(), u"DM");
+  EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"05\r\n07\r\n");
+  EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(),
+            u"05 - Solicitação de baixa para título já baixado ou liquidado\r\n07 - Outros motivos\r\n");
+
+  // The layout stays selected: the next remittance is the bank's.
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Novo("9", "110");
+  EXPECT_EQ(Remessa("depois.rem")[0].substr(76, 3), u"212");
+}
+
+TEST_F(ExportsOriginal, ReturnFilesOfAnotherBankAreRefused) {
+  struct Caso {
+    const char16_t* banco;
+    TZuvoTipoCobranca tipo;
+    const char16_t* nome;
+  } casos[] = {{u"212", TZuvoTipoCobranca::cobBancoOriginal, u"ORIGINAL"},
+               {u"604", TZuvoTipoCobranca::cobBancoIndustrialBrasil, u"BCO INDUSTRIAL"},
+               {u"224", TZuvoTipoCobranca::cobBancoFibra, u"FIBRA"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(ToUtf8(c.nome));
+    Seleciona(c.banco, c.tipo);
+    opcoes.NomeArqRetorno = "outro.ret";
+    opcoes.LeCedenteRetorno = "False";
+    ASSERT_EQ(DefineBoleto(), u"OK");
+    Novo("1", "110");
+    // A file naming no bank passes the driver; the reader refuses it, as it refuses another bank's.
+    EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")})),
+              std::u16string(u"outro.retnão é um arquivo de retorno do ") + c.nome);
+    EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+    ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  }
+}
+
+TEST_F(ExportsOriginal, OriginalCodeTables) {
+  Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  struct Linha {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } tabela[] = {
+      {1, toRetornoEntradaConfirmadaNaCip},
+      {2, toRetornoRegistroConfirmado},
+      {3, toRetornoRegistroRecusado},
+      {5, toRetornoDadosAlterados},
+      {6, toRetornoLiquidado},
+      {8, toRetornoLiquidadoEmCartorio},
+      {9, toRetornoBaixaAutomatica},
+      {10, toRetornoBaixaPorTerSidoLiquidado},
+      {12, toRetornoAbatimentoConcedido},
+      {13, toRetornoAbatimentoCancelado},
+      {14, toRetornoVencimentoAlterado},
+      {15, toRetornoBaixaRejeitada},
+      {16, toRetornoInstrucaoRejeitada},
+      {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+      {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+      {22, toRetornoAlteracaoSeuNumero},
+      {23, toRetornoEncaminhadoACartorio},
+      {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+      {40, toRetornoDebitoTarifas},
+      {43, toRetornoBaixaPorProtesto},
+      {96, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+      {97, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+      {98, toRetornoDebitoMensalTarifasOutrasInstrucoes},
+      {99, toRetornoDebitoMensalTarifasSustacaoProtestos},
+  };
+  for (int codigo = 0; codigo <= 100; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRetornoOutrasOcorrencias;
+    for (const Linha& l : tabela)
+      if (l.codigo == codigo) esperado = l.tipo;
+    EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
+  }
+  struct Descricao {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
+  } descricoes[] = {
+      {toRetornoEntradaConfirmadaNaCip, u"01-Confirma Entrada Título na CIP"},
+      {toRetornoRegistroConfirmado, u"02–Entrada Confirmada"},
+      {toRetornoRegistroRecusado, u"03–Entrada Rejeitada"},
+      {toRetornoDadosAlterados, u"05-Campo Livre Alterado"},
+      {toRetornoLiquidado, u"06-Liquidação Normal"},
+      {toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {toRetornoBaixaPorTerSidoLiquidado, u"10-Baixa por ter sido liquidado"},
+      {toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
+      {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
+      {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
+      {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
+      {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
+      {toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
+      {toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação)"},
+      {toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
+      {toRetornoDebitoMensalTarifasOutrasInstrucoes, u"96, 97 e 98-Tarifas - Mês Anterior"},
+      {toRetornoDebitoMensalTarifasSustacaoProtestos,
+       u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+      {toRetornoLiquidadoParcialmente, u"Outras ocorrências"},
+  };
+  for (const Descricao& d : descricoes) EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
+
+  struct Motivo {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t *codigo, *texto;
+  } motivos[] = {
+      {toRetornoBaixaRejeitada, u"05", u"05 - Solicitação de baixa para título já baixado ou liquidado"},
+      {toRetornoBaixaRejeitada, u"6", u"06 - Solicitação de baixa para título não registrado no sistema"},
+      {toRetornoBaixaRejeitada, u"08", u"08 - Solicitação de baixa para título em float"},
+      {toRetornoBaixaRejeitada, u"04", u"04 - Outros motivos"},
+      {toRetornoInstrucaoRejeitada, u"04", u"04 - Data de vencimento não numérica ou inválida"},
+      {toRetornoInstrucaoRejeitada, u"20", u"20 - Campo livre não informado"},
+      {toRetornoInstrucaoRejeitada, u"AA", u"AA - Serviço de cobrança inválido"},
+      {toRetornoInstrucaoRejeitada, u"JT", u"JT - Título possui Agenda de Protesto/Devolução"},
+      {toRetornoRegistroRecusado, u"03", u"03 - CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+      {toRetornoRegistroRecusado, u"20", u"20 - Valor de IOF não numérico"},
+      {toRetornoRegistroRecusado, u"AA", u"AA - Serviço de cobrança inválido"},
+      {toRetornoRegistroRecusado, u"JI", u"JI - Espécie de Documento incompatível para produto de Cartão de Crédito"},
+      {toRetornoRegistroRecusado, u"ZZ", u"ZZ - Outros motivos"},
+      {toRetornoLiquidado, u"03", u""},
+  };
+  for (const Motivo& m : motivos)
+    EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricaoTexto(m.tipo, m.codigo), m.texto) << ToUtf8(m.codigo);
+}
+
+// --- Industrial do Brasil -----------------------------------------------------------------------
+
+TEST_F(ExportsOriginal, IndustrialBarcodeWalletsAndPrintedFields) {
+  Seleciona(u"604", TZuvoTipoCobranca::cobBancoIndustrialBrasil);
+  Novo("123", "121", 12345600);
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  const std::u16string digito = Digito(u"0001121" u"0000000123");
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"604", 123456, 2024y / April / 10),
+            u"0001121" u"1234567" u"0000000123" + digito);
+  EXPECT_EQ(d[7], u"00019/CED0001");
+  EXPECT_EQ(d[8], u"00019/121/0000000123-" + digito);
+  EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagavel em qualquer banco até o vencimento.");
+
+  auto& industrial = static_cast<TZuvoBancoIndustrialBrasil&>(Layout());
+  TZuvoTitulo& t = Titulo(0);
+  struct Carteira {
+    const char16_t *carteira, *livre, *detalhe;
+    bool impressa;
+  } carteiras[] = {
+      {u"121", u"121", u"6", true}, {u"110", u"110", u"4", true}, {u"D", u"110", u"0", false},
+      {u"4", u"004", u"4", false},  {u"6", u"006", u"6", false},
+  };
+  for (const Carteira& c : carteiras) {
+    SCOPED_TRACE(ToUtf8(c.carteira));
+    t.SetCarteira(c.carteira);
+    const std::u16string livre = industrial.DefineCampoLivreCodigoBarras(t);
+    EXPECT_EQ(livre.substr(4, 3), c.livre);
+    // The digit is the one over the wallet as held.
+    EXPECT_EQ(livre.substr(24), Digito(u"0001" + t.Carteira() + u"0000000123"));
+    TStringList remessa;
+    industrial.GerarRegistroTransacao400(t, remessa);
+    EXPECT_EQ(remessa[0].substr(107, 1), c.detalhe);
+    EXPECT_EQ(Erro([&] { industrial.MontarCampoNossoNumero(t); }) == u"Carteira Inválida.\r\nUtilize \"121 ou 110\"",
+              !c.impressa);
+  }
+  // Unlike the Original layout, a title without nosso número still gets its barcode.
+  t.SetCarteira(u"110");
+  t.SetNossoNumero(u"0");
+  EXPECT_EQ(industrial.MontarCodigoBarras(t).size(), 44u);
+}
+
+TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
+  Seleciona(u"604", TZuvoTipoCobranca::cobBancoIndustrialBrasil);
+  TZuvoTitulo& a = Novo("1", "110", 1500000);
+  a.SetSeuNumero(u"SEU-A");
+  a.SetMultaValorFixo(true);
+  a.SetPercentualMulta(2);
+  Host::Titulo b;
+  b.NossoNumero = "2";
+  b.Carteira = "121";
+  b.NumeroDocumento = "NF-2";
+  b.EspecieDoc = "ND";
+  b.Vencimento = "10/04/2024";
+  b.ValorDocumento = 2505000;
+  b.PercentualMulta = 20000;
+  b.TipoPessoa = "pJuridica";
+  b.SacadoNome = "Empresa Pagadora";
+  b.SacadoCNPJCPF = "11222333000181";
+  ASSERT_EQ(NovoTitulo(b), u"OK");
+  TZuvoTitulo& t2 = Titulo(1);
+  t2.SetSeuNumero(u"SEU-B");
+  t2.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  TZuvoSacadoAvalista& av = t2.Sacado().SacadoAvalista();
+  av.SetPessoa(TZuvoPessoa::pJuridica);
+  av.SetCNPJCPF(u"12.345.678/0001-95");
+  av.SetNomeAvalista(u"Avalista Ltda");
+  av.SetLogradouro(u"Rua São João");
+  av.SetNumero(u"20");
+  av.SetBairro(u"Vila");
+  av.SetCEP(u"12345-678");
+  av.SetCidade(u"Campinas");
+  av.SetUF(u"SP");
+  NFe(t2, u"nf-a1", 10000, kChave1);
+  NFe(t2, u"NF-A2", 20050, kChave2);
+  NFe(t2, u"NF-A3", 1, kChave1);
+  NFe(t2, u"NF-A4", 99999, kChave2);
+
+  const auto l = Remessa("industrial.rem");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA").A(27, 46, u"CED0001")
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"604").A(80, 94, u"BCO INDUSTRIAL")(
+                      95, 100, u"150324").Brancos(101, 394)(395, 400, u"000001").Texto());
+  auto detalhe = [](const char16_t* inscricao, const char16_t* numero) {
+    Registro r;
+    r(1, 1, u"1")(2, 3, inscricao)(4, 17, numero).A(18, 37, u"CED0001");
+    return r;
+  };
+  // Fine of a fixed amount: 2 per cent of 150.00 in cents.
+  EXPECT_EQ(l[1], detalhe(u"02", u"11222333000181").A(38, 62, u"SEU-A")(63, 72, u"0000000001")(73, 73, u"4")
+                      .Brancos(74, 89)(90, 90, u"1")(91, 103, u"0000000000300")(104, 105, u"01").Brancos(106, 107)(
+                      108, 108, u"4")(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
+                      127, 139, u"0000000015000")(140, 142, u"604")(143, 146, u"0000")(147, 147, u"0")(
+                      148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"10")(159, 160, u"00")
+                      .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                      219, 220, u"01")(221, 234, u"00011144477735").A(235, 264, u"PAGADOR TESTE").Brancos(265, 274)
+                      .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
+                      .A(335, 349, u"SAO PAULO").A(350, 351, u"SP").Brancos(352, 391)(392, 393, u"00")(
+                      394, 394, u"0")(395, 400, u"000002").Texto());
+  // The guarantor takes the inscription; its name is right-aligned; the rate has four decimals.
+  EXPECT_EQ(l[2], detalhe(u"04", u"12345678000195").A(38, 62, u"SEU-B")(63, 72, u"0000000002")(
+                      73, 73, Digito(u"0001121" u"0000000002")).Brancos(74, 89)(90, 90, u"2")(
+                      91, 103, u"0000000020000")(104, 105, u"01").Brancos(106, 107)(108, 108, u"6")(109, 110, u"02")
+                      .A(111, 120, u"NF-2")(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"604")(
+                      143, 146, u"0000")(147, 147, u"0")(148, 149, u"ND")(150, 150, u"N")(151, 156, u"010324")(
+                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
+                      .Zeros(193, 205).Zeros(206, 218)(219, 220, u"02")(221, 234, u"11222333000181")
+                      .A(235, 264, u"EMPRESA PAGADORA").Brancos(265, 274).A(275, 314, u"RUA A 10")
+                      .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO").A(350, 351, u"SP")(
+                      352, 381, PadLeft(u"AVALISTA LTDA", 30)).Brancos(382, 391)(392, 393, u"00")(394, 394, u"0")(
+                      395, 400, u"000003").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"04")(124, 137, u"12345678000195")
+                      .A(138, 177, u"RUA SAO JOAO 20").A(178, 189, u"VILA")(190, 197, u"12345678")
+                      .A(198, 212, u"CAMPINAS").A(213, 214, u"SP").Brancos(215, 394)(395, 400, u"000004").Texto());
+  // Invoice records keep the case of their numbers.
+  EXPECT_EQ(l[4], Registro()(1, 1, u"4").A(2, 16, u"nf-a1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
+                      38, 81, kChave1).A(82, 96, u"NF-A2")(97, 109, u"0000000020050")(110, 117, u"01032024")(
+                      118, 161, kChave2).A(162, 176, u"NF-A3")(177, 189, u"0000000000001")(190, 197, u"01032024")(
+                      198, 241, kChave1).Brancos(242, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[5], Registro()(1, 1, u"4").A(2, 16, u"NF-A4")(17, 29, u"0000000099999")(30, 37, u"01032024")(
+                      38, 81, kChave2).Brancos(82, 96).Zeros(97, 161).Brancos(162, 176).Zeros(177, 241)
+                      .Brancos(242, 394)(395, 400, u"000006").Texto());
+  EXPECT_EQ(l[6], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000007").Texto());
+}
+
+TEST_F(ExportsOriginal, IndustrialDetailRules) {
+  Seleciona(u"604", TZuvoTipoCobranca::cobBancoIndustrialBrasil);
+  TZuvoTitulo& t = Novo("1", "110");
+  auto linha = [&] {
+    TStringList remessa;
+    Layout().GerarRegistroTransacao400(t, remessa);
+    return remessa[0];
+  };
+  struct Instrucao {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* codigo;
+  } instrucoes[] = {
+      {toRemessaRegistrar, u"01"},          {toRemessaBaixar, u"02"},          {toRemessaConcederAbatimento, u"04"},
+      {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
+      {toRemessaSustarProtesto, u"18"},     {toRemessaNaoProtestar, u"10"},      {toRemessaAlterarValorTitulo, u"47"},
+      {toRemessaCancelarDesconto, u"01"},
+  };
+  for (const Instrucao& i : instrucoes) {
+    t.OcorrenciaOriginal().SetTipo(i.tipo);
+    EXPECT_EQ(linha().substr(108, 2), i.codigo);
+  }
+  struct Especie {
+    const char16_t *especie, *codigo;
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CHQ", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"ND", u"ND"}};
+  for (const Especie& e : especies) {
+    t.SetEspecieDoc(e.especie);
+    EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
+  }
+  // A kind without a code of the bank and of another width would make the record 401 long.
+  t.SetEspecieDoc(u"DMI");
+  EXPECT_EQ(Erro(linha), u"Espécie do documento \"DMI\" inválida para o BCO INDUSTRIAL: use DM, NP, CHQ, LC, RC, AS, "
+                         u"DS, CC, OUT ou um código de 2 caracteres");
+}
+
+TEST_F(ExportsOriginal, IndustrialReturnThroughTheExports) {
+  Seleciona(u"604", TZuvoTipoCobranca::cobBancoIndustrialBrasil);
+  Linha recusado = Detalhe(u"03", u"0000000043");
+  recusado.Em(174, u"99").Em(378, u"AA0000");
+  const auto arquivo = Grava("industrial.ret", {Cabecalho(u"604"), Detalhe(u"06", u"0000000042"), recusado,
+                                                Linha(400).Em(1, u"9")});
+  ASSERT_EQ(LerRetorno(arquivo), u"OK|2");
+  TZuvoBoleto& bo = Boleto();
+  EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(bo.Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(bo.Cedente().CodigoCedente(), u"CED0001");
+
+  const auto pago = Dados(0);
+  ASSERT_EQ(pago.size(), 18u);
+  EXPECT_EQ(pago[1], u"0000000042");
+  EXPECT_EQ(pago[2], u"SEU0000042");
+  EXPECT_EQ(pago[3], u"1234,56");
+  EXPECT_EQ(pago[4], u"1225,46");
+  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"604", 123456, 2024y / April / 10),
+            u"0001110" u"1234567" u"0000000042" + Digito(u"0001110" u"0000000042"));
+  EXPECT_EQ(pago[10], u"toRetornoLiquidado");
+  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
+  EXPECT_EQ(pago[14], u"5,4");
+  EXPECT_EQ(pago[15], u"13/04/2024");
+  EXPECT_EQ(pago[17], u"2,75");
+  const TZuvoTitulo& t0 = Titulo(0);
+  EXPECT_EQ(t0.SeuNumero(), PadRight(u"DOC-RETORNO-1", 25));
+  EXPECT_EQ(t0.CaracTitulo(), TZuvoCaracTitulo::tcVinculada);
+  EXPECT_EQ(t0.EspecieDoc(), u"DS");
+  EXPECT_EQ(t0.ValorIOF(), Currency::FromCents(12));
+  EXPECT_EQ(t0.ValorAbatimento(), Currency::FromCents(1000));
+  EXPECT_EQ(t0.ValorMoraJuros(), Currency::FromCents(321));
+  EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
+  EXPECT_EQ(Titulo(1).EspecieDoc(), u"OUT");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"AA\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"AA - Serviço de cobrança inválido\r\n");
+
+  // Read without LeCedenteRetorno, the file must name the component's beneficiary code, blanks
+  // around it apart; a refused file leaves the titles alone.
+  opcoes.LeCedenteRetorno = "False";
+  opcoes.NomeArqRetorno = "industrial.ret";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Boleto().Cedente().SetCodigoCedente(u" CED0001 ");
+  EXPECT_EQ(LerRetorno(arquivo), u"OK|2");
+  Boleto().Cedente().SetCodigoCedente(u"CED0002");
+  EXPECT_EQ(LerRetorno(arquivo),
+            u"O Código de cedente do arquivo CED0001              não é o mesmo do componente CED0002.");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
+}
+
+// --- Fibra --------------------------------------------------------------------------------------
+
+TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
+  Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"001234567");
+  Novo("123", "110", 12345600);
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  // The worked example: agency 0001, wallet 110, nosso número 123 give 6.
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"224", 123456, 2024y / April / 10),
+            u"0001110" u"1234567" u"0000000123" u"6");
+  EXPECT_EQ(d[7], u"0001/001234567");
+  EXPECT_EQ(d[8], u"110/0000000123-6");
+  EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagavel em toda rede bancaria");
+  EXPECT_EQ(Boleto().Banco().BancoClass().OrientacoesBanco().Text(),
+            u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO.\r\n");
+
+  auto& fibra = static_cast<TZuvoBancoFibra&>(Layout());
+  TZuvoTitulo& t = Titulo(0);
+  struct Carteira {
+    const char16_t *carteira, *numero, *remessa;
+  } carteiras[] = {{u"110", u"110", u"D"}, {u"121", u"121", u"6"}, {u"D", u"110", u"D"}, {u"6", u"006", u"006"}};
+  for (const Carteira& c : carteiras) {
+    SCOPED_TRACE(ToUtf8(c.carteira));
+    t.SetCarteira(c.carteira);
+    EXPECT_EQ(fibra.DefineCampoLivreCodigoBarras(t).substr(4, 3), c.numero);
+    EXPECT_EQ(fibra.DefineCarteiraRemessa(t), c.remessa);
+  }
+  // A wallet code of more than one character is refused, never cut.
+  TStringList remessa;
+  EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }),
+            u"Carteira \"006\" inválida para o FIBRA: use 110 ou 121");
+  // The base digit, modulo 11, stays for callers of the base interface.
+  t.SetCarteira(u"110");
+  EXPECT_EQ(fibra.DigitoNossoNumero(t), u"6");
+  // No agency or account digit is required.
+  EXPECT_NO_THROW(fibra.EhObrigatorioAgenciaDV());
+  EXPECT_NO_THROW(fibra.EhObrigatorioContaDV());
+}
+
+TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
+  Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  TZuvoTitulo& a = Novo("1", "110");
+  a.SetSeuNumero(u"SEU-A");
+  a.SetEspecieDoc(u"rec");
+  a.SetPercentualMulta(2);
+  a.SetDataMulta(EncodeDate(2024, 4, 13));
+  a.Mensagem().Add(u"Mensagem única");
+  TZuvoSacadoAvalista& av = a.Sacado().SacadoAvalista();
+  av.SetPessoa(TZuvoPessoa::pFisica);
+  av.SetCNPJCPF(u"123.456.789-09");
+  av.SetNomeAvalista(u"Avalista Um");
+  av.SetLogradouro(u"Rua C");
+  av.SetNumero(u"5");
+  av.SetBairro(u"Bairro");
+  av.SetCEP(u"12345-678");
+  av.SetCidade(u"Campinas");
+  av.SetUF(u"SP");
+  NFe(a, u"NF-1", 10000, kChave1);
+  NFe(a, u"NF-2", 20000, kChave2);
+  TZuvoTitulo& b = Novo("2", "121");
+  b.SetSeuNumero(u"SEU-B");
+  b.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+
+  const auto l = Remessa("fibra.rem");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA").A(27, 46, u"CED0001")
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"224").A(80, 94, u"FIBRA")(95, 100, u"150324")
+                      .Brancos(101, 394)(395, 400, u"000001").Texto());
+  auto detalhe = [](std::u16string_view nossoNumero, std::u16string_view multa, const char16_t* carteira,
+                    const char16_t* instrucao, const char16_t* seuNumero) {
+    Registro r;
+    r(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, u"CED0001").A(38, 62, u"NF-1")(
+        63, 73, nossoNumero).Zeros(74, 86).Brancos(87, 89)(90, 105, multa).Brancos(106, 107)(108, 108, carteira)(
+        109, 110, instrucao).A(111, 120, seuNumero)(121, 126, u"100424")(127, 139, u"0000000010000")(
+        140, 142, u"224")(143, 146, u"0000")(147, 147, u"0");
+    return r;
+  };
+  auto pagador = [](Registro& r, const char16_t* avalista, const char16_t* seq) {
+    r(219, 220, u"01")(221, 234, u"00011144477735").A(235, 264, u"PAGADOR TESTE").Brancos(265, 274)
+        .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO")
+        .A(350, 351, u"SP").A(352, 381, avalista).Brancos(382, 391)(392, 393, u"00")(394, 394, u"0")(395, 400, seq);
+    return r.Texto();
+  };
+  Registro primeiro = detalhe(u"00000000014", u"1" u"0000000000200" u"03", u"D", u"01", u"SEU-A");
+  primeiro(148, 149, u"05")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(
+      174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
+  EXPECT_EQ(l[1], pagador(primeiro, u"AVALISTA UM", u"000002"));
+  EXPECT_EQ(l[2], Registro()(1, 2, u"20").A(3, 71, u"MENSAGEM úNICA").Brancos(72, 394)(395, 400, u"000003").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 1, u"4").A(2, 16, u"NF-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
+                      38, 81, kChave1).A(82, 96, u"NF-2")(97, 109, u"0000000020000")(110, 117, u"01032024")(
+                      118, 161, kChave2).Brancos(162, 176).Zeros(177, 241).Brancos(242, 394)(395, 400, u"000004")
+                      .Texto());
+  // The guarantor's CEP as digits, its texts with their accents.
+  EXPECT_EQ(l[4], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"01")(124, 137, u"00012345678909")
+                      .A(138, 177, u"RUA C 5").A(178, 189, u"BAIRRO")(190, 197, u"12345678").A(198, 212, u"CAMPINAS")
+                      .A(213, 214, u"SP").Brancos(215, 394)(395, 400, u"000005").Texto());
+  Registro segundo = detalhe(u"0000000002" + Digito(u"0001121" u"0000000002"), u"0" + Zeros(13) + u"00", u"6", u"02", u"SEU-B");
+  segundo(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(
+      174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
+  EXPECT_EQ(l[5], pagador(segundo, u"", u"000006"));
+  EXPECT_EQ(l[6], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000007").Texto());
+
+  // A CNAB 240 remittance is refused at its header and leaves no file.
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "fibra240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Não implementado CNAB240");
+  EXPECT_FALSE(fs::exists(dir_ / "fibra240.rem"));
+}
+
+TEST_F(ExportsOriginal, FibraDetailRules) {
+  Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  TZuvoTitulo& t = Novo("1", "110");
+  auto& fibra = static_cast<TZuvoBancoFibra&>(Layout());
+  auto linha = [&] {
+    TStringList remessa;
+    fibra.GerarRegistroTransacao400(t, remessa);
+    return remessa[0];
+  };
+  t.SetPercentualMulta(2);
+  EXPECT_EQ(linha().substr(89, 14), u"1" u"0000000000200");
+  t.SetMultaValorFixo(true);
+  EXPECT_EQ(linha().substr(89, 14), u"2" u"0000000000200");
+  t.SetPercentualMulta(0);
+  EXPECT_EQ(linha().substr(89, 16), u"0" + Zeros(13) + u"00");
+  t.SetDataDesconto(EncodeDate(1999, 12, 31));
+  EXPECT_EQ(linha().substr(173, 6), u"000000");
+  struct Especie {
+    const char16_t *especie, *codigo;
+  } especies[] = {{u"DM", u"01"}, {u"np", u"02"}, {u"CQ", u"03"}, {u"LC", u"04"}, {u"Rec", u"05"},
+                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"ND", u"ND"}};
+  for (const Especie& e : especies) {
+    t.SetEspecieDoc(e.especie);
+    EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
+  }
+  struct Remessa {
+    TZuvoTipoOcorrencia tipo;
+    int codigo;
+  } remessas[] = {{toRemessaBaixar, 2}, {toRemessaConcederAbatimento, 4}, {toRemessaAlterarVencimento, 6},
+                  {toRemessaProtestar, 9}, {toRemessaCancelarInstrucaoProtestoBaixa, 18}};
+  for (const Remessa& r : remessas) {
+    EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(r.tipo), IntToStrZero(r.codigo, 2));
+    EXPECT_EQ(fibra.CodOcorrenciaToTipoRemessa(r.codigo), r.tipo);
+  }
+  EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(toRemessaRegistrar), u"01");
+  EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(toRemessaCancelarAbatimento), u"01");
+  EXPECT_EQ(fibra.CodOcorrenciaToTipoRemessa(5), toRemessaRegistrar);
+}
+
+TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
+  Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  auto detalhe = [](const char16_t* ocorrencia, const char16_t* nossoNumero) {
+    Linha l(400);
+    l.Em(1, u"1").Em(2, u"11").Em(18, u"0002").Em(22, u"0000000987654321").Em(38, u"SEU-RETORNO-1")
+        .Em(63, nossoNumero).Em(83, u"121").Em(90, ocorrencia).Em(111, u"120424").Em(117, u"DOC0000042")
+        .Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"341").Em(169, u"4321").Em(174, u"DS")
+        .Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000").Em(241, u"0000000000540")
+        .Em(254, u"0000000122546").Em(267, u"0000000000321").Em(386, u"130424");
+    return l;
+  };
+  Linha recusado = detalhe(u"03", u"0000000043");
+  recusado.Em(241, u"CEP INVALIDO E ESPECIE INCOMPATIVEL");
+  const auto arquivo = Grava("fibra.ret", {Cabecalho(u"224"), detalhe(u"06", u"0000000042"), recusado,
+                                           detalhe(u"01", u"0000000044"), detalhe(u"02", u"0000000045")});
+  ASSERT_EQ(LerRetorno(arquivo), u"OK|4");
+  TZuvoBoleto& bo = Boleto();
+  TZuvoCedente& c = bo.Cedente();
+  EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(c.Agencia(), u"0002");
+  EXPECT_EQ(c.Conta(), u"987654321");
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
+
+  const auto pago = Dados(0);
+  ASSERT_EQ(pago.size(), 18u);
+  EXPECT_EQ(pago[1], u"0000000042");
+  EXPECT_EQ(pago[2], u"DOC0000042");
+  EXPECT_EQ(pago[3], u"1234,56");
+  EXPECT_EQ(pago[4], u"1225,46");
+  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"224", 123456, 2024y / April / 10),
+            u"0002121" u"1234567" u"0000000042" + Digito(u"0002121" u"0000000042"));
+  EXPECT_EQ(pago[7], u"0002/987654321");
+  EXPECT_EQ(pago[10], u"toRetornoLiquidado");
+  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
+  EXPECT_EQ(pago[12], u"06");
+  EXPECT_EQ(pago[14], u"5,4");
+  EXPECT_EQ(pago[15], u"13/04/2024");
+  EXPECT_EQ(pago[17], u"2,75");
+  const TZuvoTitulo& t0 = Titulo(0);
+  EXPECT_EQ(t0.SeuNumero(), PadRight(u"SEU-RETORNO-1", 25));
+  EXPECT_EQ(t0.Carteira(), u"121");
+  EXPECT_EQ(t0.EspecieDoc(), u"12");
+  EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
+  EXPECT_EQ(t0.ValorIOF(), Currency::FromCents(12));
+  EXPECT_EQ(t0.ValorPago(), Currency::FromCents(122546));
+  EXPECT_EQ(Titulo(0).Liquidacao().Banco(), 341);
+  EXPECT_EQ(Titulo(0).Liquidacao().Agencia(), u"4321");
+
+  EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
+            Cortado(recusado, 241, 380) + u"\r\n");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
+  EXPECT_EQ(Dados(2)[11], u"01-Outras Ocorrências");
+  EXPECT_EQ(Dados(3)[10], u"toRetornoRegistroConfirmado");
+
+  // Read without LeCedenteRetorno, the file's agreement code must be the beneficiary's.
+  opcoes.LeCedenteRetorno = "False";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  c.SetCodigoCedente(u"OUTRO");
+  EXPECT_EQ(LerRetorno(arquivo), u"Convênio: CED0001 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(bo.ListadeBoletos().Count(), 4);
+  c.SetCodigoCedente(u"CED0001");
+  EXPECT_EQ(LerRetorno(arquivo), u"OK|4");
+}
+
+TEST_F(ExportsOriginal, FibraCodeTables) {
+  Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  struct Linha {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } tabela[] = {
+      {2, toRetornoRegistroConfirmado},
+      {3, toRetornoRegistroRecusado},
+      {4, toRetornoAlteracaoDadosNovaEntrada},
+      {5, toRetornoAlteracaoDadosBaixa},
+      {6, toRetornoLiquidado},
+      {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+      {8, toRetornoLiquidadoEmCartorio},
+      {9, toRetornoBaixaSimples},
+      {10, toRetornoBaixadoViaArquivo},
+      {12, toRetornoAbatimentoConcedido},
+      {13, toRetornoAbatimentoCancelado},
+      {14, toRetornoVencimentoAlterado},
+      {15, toRetornoBaixaRejeitada},
+      {16, toRetornoInstrucaoRejeitada},
+      {17, toRetornoAlteracaoDadosRejeitados},
+      {19, toRetornoRecebimentoInstrucaoProtestar},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+      {21, toRetornoConfInstrucaoNaoProtestar},
+      {23, toRetornoEncaminhadoACartorio},
+      {32, toRetornoBaixaPorProtesto},
+      {35, toRetornoAlegacaoDoSacado},
+      {36, toRetornoCustasEdital},
+      {37, toRetornoCustasSustacaoJudicial},
+      {38, toRetornoSustadoJudicial},
+      {65, toRetornoChequePendenteCompensacao},
+      {69, toRetornoChequeDevolvido},
+      {71, toRetornoEstornoProtesto},
+      {72, toRetornoBaixaAutomatica},
+      {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
+      {75, toRetornoLiquidadoParcialmente},
+      {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+      {95, toRetornoAlteracaoUsoCedente},
+      {96, toRetornoTarifaExtratoPosicao},
+      {97, toRetornoCustasSustacao},
+      {98, toRetornoTarifaInstrucao},
+      {99, toRetornoCustasProtesto},
+  };
+  for (int codigo = 0; codigo <= 100; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRetornoOutrasOcorrencias;
+    std::u16string volta;
+    for (const Linha& l : tabela)
+      if (l.codigo == codigo) esperado = l.tipo, volta = IntToStrZero(codigo, 2);
+    EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
+    if (!volta.empty()) {
+      EXPECT_EQ(Layout().TipoOcorrenciaToCod(esperado), volta);
+    }
+  }
+  struct Descricao {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
+  } descricoes[] = {
+      {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {toRetornoLiquidado, u"06-Liquidação Normal"},
+      {toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+      {toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+      {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
+      {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
+      {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma instrução de protesto"},
+      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma instruão de sustação de protesto"},
+      {toRetornoEncaminhadoACartorio, u"23-Protesto enviado a cartório"},
+      {toRetornoCustasProtesto, u"99-Custas de protesto - Mês Anterior"},
+      // The bank's texts for 5, 9, 10, 96, 97 and 98 name other events than its codes.
+      {toRetornoAlteracaoDadosBaixa, u""},
+      {toRetornoBaixaSimples, u""},
+      {toRetornoBaixadoViaArquivo, u""},
+      {toRetornoTarifaExtratoPosicao, u""},
+      {toRetornoCustasSustacao, u""},
+      {toRetornoTarifaInstrucao, u""},
+      {toRetornoLiquidadoParcialmente, u""},
+  };
+  for (const Descricao& d : descricoes) EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
+}
+
+}  // namespace
+}  // namespace tavro::teste_original

@@ -1,0 +1,940 @@
+// UNICRED (bank 091) and UNICRED DO BRASIL (bank 136) as a host reaches them: BOL_Banco cannot
+// choose them, so each test starts on another bank and reads a return file of the bank with
+// LeCedenteRetorno on, which selects the layout for the rest of the test. Unicred SC (Bradesco,
+// 237) is reached by no export and is tested through the facade.
+
+#include <chrono>
+#include <filesystem>
+
+#include "banks/BancoUnicredES.h"
+#include "banks/BancoUnicredRS.h"
+#include "banks/BancoUnicredSC.h"
+#include "banks/inter_cenario.h"
+#include "core/titulo.h"
+#include "support/arquivos.h"
+#include "support/febraban_boleto.h"
+#include "util/numbers.h"
+
+namespace tavro::teste_unicred {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+using teste::Host;
+using teste_inter::Linha;
+using teste_inter::Registro;
+using namespace std::chrono;
+
+inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>(n), u' '); }
+inline std::u16string Zeros(int n) { return std::u16string(static_cast<size_t>(n), u'0'); }
+
+// The nosso-número digit computed apart from the layouts: modulo 11, weights 2 up to `pesoMaximo`
+// from the right; remainders 0 and 1 give 0, any other 11 minus the remainder.
+int DigitoModulo11(std::u16string_view documento, int pesoMaximo, int* resto = nullptr) {
+  int soma = 0, peso = 2;
+  for (size_t i = documento.size(); i-- > 0;) {
+    soma += (documento[i] - u'0') * peso;
+    peso = peso == pesoMaximo ? 2 : peso + 1;
+  }
+  if (resto) *resto = soma % 11;
+  return soma % 11 < 2 ? 0 : 11 - soma % 11;
+}
+
+class ExportsUnicred : public teste_inter::ExportsBancoDigital {
+ protected:
+  // Selects the layout through a CNAB 400 return header naming `banco`, then sets the
+  // beneficiary of the tests (agency 1234-5, account 12345-6, code 9876).
+  void Seleciona(const char16_t* banco, TZuvoTipoCobranca esperado) {
+    SelecionaPeloRetorno(Linha(400).Em(1, u"02RETORNO01").Em(77, banco));
+    ASSERT_EQ(Boleto().Banco().TipoCobranca(), esperado);
+    beneficiario.CodigoCedente = "";
+    beneficiario.Agencia = "1234";
+    beneficiario.AgenciaDigito = "5";
+    ASSERT_EQ(DefineCedente(), u"OK");
+  }
+  ~ExportsUnicred() override {
+    Boleto().Banco().SetLayoutVersaoLote(Boleto().Banco().TipoCobranca() == TZuvoTipoCobranca::cobUnicredES ? 44 : 0);
+  }
+  TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
+  void Familia(TZuvoLayoutRemessa f) { Boleto().SetLayoutRemessa(f); }
+  // A title of the tests: wallet, nosso número, due 10/04/2024, 1234.56.
+  Host::Titulo Base(const char* carteira, const char* nosso) {
+    Host::Titulo t;
+    t.Carteira = carteira;
+    t.NossoNumero = nosso;
+    t.Vencimento = "10/04/2024";
+    t.ValorDocumento = 12345600;
+    return t;
+  }
+};
+
+// --- Unicred RS: numbering and barcode ------------------------------------------------------------
+
+class UnicredRS : public ExportsUnicred {
+ protected:
+  UnicredRS() { Seleciona(u"091", TZuvoTipoCobranca::cobUnicredRS); }
+  TZuvoBancoUnicredRS& RS() { return static_cast<TZuvoBancoUnicredRS&>(Boleto().Banco().BancoClass()); }
+};
+
+TEST_F(UnicredRS, NossoNumeroDigitBarcodeAndPrintedFields) {
+  struct Caso {
+    const char* carteira;
+    const char* nosso;
+    int resto;  // by hand
+    const char16_t* digito;
+  } casos[] = {
+      {"109", "0000001234", 7, u"4"},  // the worked example: "09" + nosso, weighted sum 84
+      {"109", "0000000000", 10, u"1"},  // 9 x 6 = 54
+      {"1", "0000000009", 2, u"9"},     // wallet 001: "01" + nosso, 6 + 18 = 24
+      {"109", "0000000001", 1, u"0"},   // 54 + 2 = 56
+      {"109", "0000000006", 0, u"0"},   // 54 + 12 = 66
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nosso);
+    ASSERT_EQ(NovoTitulo(Base(c.carteira, c.nosso)), u"OK");
+    const std::u16string nosso = FromUtf8(c.nosso);
+    const std::u16string carteira = Copy(PadLeft(FromUtf8(c.carteira), 3, u'0'), 2, 2);
+    int resto = -1;
+    EXPECT_EQ(DigitoModulo11(carteira + nosso, 7, &resto), c.digito[0] - u'0');
+    EXPECT_EQ(resto, c.resto);
+    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+    EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"091", 123456, 2024y / April / 10),
+              u"1234" u"0000123456" + nosso + c.digito);
+    EXPECT_EQ(d[7], u"1234-5/0012345-6");
+    EXPECT_EQ(d[8], carteira + u"/" + nosso + u"-" + c.digito);
+  }
+}
+
+
+// --- Unicred RS: CNAB 400 remittance -------------------------------------------------------------
+
+TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
+  beneficiario.CodigoCedente = "9876";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  opcoes.NomeArqRemessa = "unicred400.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t1 = Base("109", "1234");
+  t1.ValorMoraJuros = 1500;
+  t1.ValorDesconto = 250000;
+  t1.DataDesconto = "05/04/2024";
+  t1.ValorAbatimento = 100000;
+  ASSERT_EQ(NovoTitulo(t1), u"OK");
+  Titulo(0).SetSeuNumero(u"seu numero 1");
+  Titulo(0).Mensagem().SetText(u"Linha um\r\nLinha dois\r\nLinha três");
+  Host::Titulo t2 = Base("109", "6");
+  t2.DataProtesto = "20/04/2024";
+  t2.DataDesconto = "30/12/1899";
+  t2.TipoPessoa = "pJuridica";
+  t2.SacadoCNPJCPF = "11222333000181";
+  ASSERT_EQ(NovoTitulo(t2), u"OK");
+
+  ASSERT_EQ(GerarRemessa(7), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "unicred400.rem");
+  ASSERT_EQ(l.size(), 5u);
+  for (const auto& linha : l) EXPECT_EQ(linha.size(), 400u);
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"00000000000000009876")
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"091").A(80, 94, u"UNICRED")(95, 100, u"150324")
+                      .Brancos(101, 107)(108, 110, u"113")(111, 117, u"0000007").Brancos(118, 394)(395, 400, u"000001")
+                      .Texto());
+  auto detalhe = [] {
+    Registro r;
+    r(1, 1, u"1")(2, 6, u"01234")(7, 7, u"5")(8, 19, u"000000012345")(20, 20, u"6")(21, 21, u"0")(22, 24, u"109")(
+        25, 37, u"0123400123456");
+    return r;
+  };
+  EXPECT_EQ(l[1], detalhe().A(38, 62, u"SEU NUMERO 1")(63, 65, u"091")(66, 67, u"00")(
+                      68, 82, u"000000000012344")(83, 92, u"0000000000")(93, 93, u"0").Brancos(94, 105)(106, 106, u"0")
+                      .Brancos(107, 108)(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
+                      127, 139, u"0000000123456").Zeros(140, 150)(151, 156, u"010324")(157, 160, u"0000")(
+                      161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000002500")(
+                      193, 202, u"0000001234")(203, 203, u"4")(204, 205, u"00")(206, 218, u"0000000001000")(
+                      219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
+                      .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 354, u"SAO PAULO")(
+                      355, 356, u"SP").Brancos(357, 394)(395, 400, u"000002").Texto());
+  EXPECT_EQ(l[2], Registro()(1, 1, u"2").A(2, 81, u"LINHA DOIS").A(82, 161, u"LINHA TRES").Brancos(162, 321)
+                      .Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359).Brancos(360, 366)(
+                      367, 369, u"109")(370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(
+                      383, 393, u"00000001234")(394, 394, u"4")(395, 400, u"000003").Texto());
+  // Protest 10 days after the due date with no instruction: "06" and the days.
+  EXPECT_EQ(l[3], detalhe().Brancos(38, 62)(63, 65, u"091")(66, 67, u"00")(
+                      68, 82, u"000000000000060")(83, 92, u"0000000000")(93, 93, u"0").Brancos(94, 105)(106, 106, u"0")
+                      .Brancos(107, 108)(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
+                      127, 139, u"0000000123456").Zeros(140, 150)(151, 156, u"010324")(157, 160, u"0610")
+                      .Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192)(193, 202, u"0000000006")(203, 203, u"0")(
+                      204, 205, u"00").Zeros(206, 218)(219, 220, u"02")(221, 234, u"11222333000181")
+                      .A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(
+                      327, 334, u"01310100").A(335, 354, u"SAO PAULO")(355, 356, u"SP").Brancos(357, 394)(
+                      395, 400, u"000004").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+}
+
+
+// --- Unicred RS: CNAB 240 remittance -------------------------------------------------------------
+
+TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "unicred240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t1 = Base("109", "1234");
+  t1.ValorMoraJuros = 1500;
+  t1.ValorDesconto = 250000;
+  t1.DataDesconto = "05/04/2024";
+  t1.PercentualMulta = 20000;  // 2 %
+  t1.Aceite = "atSim";
+  ASSERT_EQ(NovoTitulo(t1), u"OK");
+  TZuvoTitulo& a = Titulo(0);
+  a.SetValorDocumento(Currency::FromCents(15000));
+  a.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);  // "1": 2 % of 150.00
+  a.SetCodigoDesconto(TZuvoCodigoDesconto::cdValorFixo);
+  a.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  a.SetDataProtesto(EncodeDate(2024, 4, 17));  // 5 working days
+  a.Sacado().SetComplemento(u"Ap 2");
+  a.Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
+  a.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Um");
+  ASSERT_EQ(NovoTitulo(Base("109", "6")), u"OK");
+  Titulo(1).SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento);
+
+  ASSERT_EQ(GerarRemessa(3), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "unicred240.rem");
+  ASSERT_EQ(l.size(), 9u);
+  for (const auto& linha : l) EXPECT_EQ(linha.size(), 240u);
+  // BOL_Cedente gives the agency/account digit "0".
+  EXPECT_EQ(l[0], Registro()(1, 3, u"091")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(
+                      19, 32, u"11222333000181").Zeros(33, 52)(53, 57, u"01234")(58, 58, u"5")(59, 70, u"000000012345")(
+                      71, 71, u"6")(72, 72, u"0").A(73, 102, u"Empresa Teste Ltda").A(103, 132, u"UNICRED")
+                      .Brancos(133, 142)(143, 143, u"1")(144, 151, u"15032024")(152, 157, u"102030")(
+                      158, 163, u"000003")(164, 166, u"000")(167, 171, u"00000").Brancos(172, 191)
+                      .A(192, 211, u"REMESSA-PRODUCAO").Brancos(212, 240).Texto());
+  EXPECT_EQ(l[1], Registro()(1, 3, u"091")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
+                      14, 16, u"000").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").Zeros(34, 53)(
+                      54, 58, u"01234")(59, 59, u"5")(60, 71, u"000000012345")(72, 72, u"6")(73, 73, u"0")
+                      .A(74, 103, u"Empresa Teste Ltda").Brancos(104, 183)(184, 191, u"00000003")(
+                      192, 199, u"15032024").Zeros(200, 207).Brancos(208, 240).Texto());
+  auto abre = [](const char16_t* seq, const char16_t* segmento) {
+    Registro r;
+    r(1, 3, u"091")(4, 7, u"0001")(8, 8, u"3")(9, 13, seq)(14, 14, segmento).Brancos(15, 15)(16, 17, u"01");
+    return r;
+  };
+  auto p = [&](const char16_t* seq, const char16_t* nosso) {
+    Registro r = abre(seq, u"P");
+    r(18, 22, u"01234")(23, 23, u"5")(24, 35, u"000000012345")(36, 36, u"6")(37, 37, u"0")(38, 48, nosso)
+        .Brancos(49, 56)(57, 58, u"09").Brancos(59, 62).A(63, 77, u"NF-1")(78, 85, u"10042024");
+    return r;
+  };
+  EXPECT_EQ(l[2], p(u"00001", u"00000012344")(86, 100, u"000000000015000").Brancos(101, 106)(107, 107, u"N")
+                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1").Brancos(119, 126)(
+                      127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"05042024")(151, 165, u"000000000002500")
+                      .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
+                      .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
+  EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
+                      .A(74, 113, u"Rua A 10 Ap 2").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
+                      152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")
+                      .Brancos(210, 240).Texto());
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1").Brancos(67, 74)(75, 89, u"000000000000300")
+                      .Brancos(90, 240).Texto());
+  // No fine: no segment R, and the next title still starts at 3 x 1 + 1.
+  EXPECT_EQ(l[5], p(u"00004", u"00000000060")(86, 100, u"000000000123456").Brancos(101, 106)(107, 107, u"N")
+                      .Brancos(108, 108)(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"5").Brancos(119, 126)
+                      .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Brancos(166, 180)
+                      .Zeros(181, 195).Brancos(196, 220)(221, 221, u"3")(222, 223, u"00").Brancos(224, 227)(
+                      228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
+  // Three records counted per title, as the numbering reserves them.
+  EXPECT_EQ(Cortado(l[7], 1, 23), u"0910001" u"5" + Brancos(9) + u"000008");
+  EXPECT_EQ(Cortado(l[8], 1, 29), u"0919999" u"9" + Brancos(9) + u"000001" u"000010");
+}
+
+
+// --- Unicred RS: return files ----------------------------------------------------------------------
+
+TEST_F(UnicredRS, Cnab400ReturnReadThroughExports) {
+  const std::u16string cabecalho = Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"00000000000000009876")
+                                       .Em(47, u"EMPRESA DO ARQUIVO").Em(77, u"091UNICRED").Em(95, u"140324")
+                                       .Em(109, u"00042");
+  const std::u16string detalhe = Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(22, u"109").Em(26, u"4321")
+      .Em(30, u"000000054321").Em(42, u"7").Em(43, u"SEU-NUMERO-20").Em(71, u"0000001234").Em(109, u"06")
+      .Em(111, u"120324").Em(117, u"DOC-000001").Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"748")
+      .Em(169, u"0101").Em(176, u"0000000000250").Em(189, u"0000000000100").Em(215, u"0000000000010")
+      .Em(228, u"0000000000020").Em(241, u"0000000000030").Em(254, u"0000000123400").Em(267, u"0000000000040")
+      .Em(280, u"0000000000050").Em(296, u"150324").Em(319, u"15");
+  const std::u16string recusado = Linha(400).Em(1, u"1").Em(22, u"109").Em(71, u"0000000006").Em(109, u"03")
+                                      .Em(319, u"  ");
+  const std::u16string desconhecido = Linha(400).Em(1, u"1").Em(22, u"109").Em(71, u"0000000007").Em(109, u"77");
+  ASSERT_EQ(LerRetorno(Grava("unicred.ret", {cabecalho, detalhe, recusado, desconhecido})), u"OK|3");
+  const TZuvoCedente& c = Boleto().Cedente();
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(c.Agencia(), u"4321");
+  EXPECT_EQ(c.Conta(), u"0054321");
+  EXPECT_EQ(c.ContaDigito(), u"7");
+  EXPECT_EQ(c.CodigoCedente(), u"00000000000000009876");
+  EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobUnicredRS);
+
+  const auto d = Dados(0);
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(d[1], u"0000001234");
+  EXPECT_EQ(d[2], u"DOC-000001");
+  EXPECT_EQ(d[3], u"1234,56");
+  EXPECT_EQ(d[4], u"1234");
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[12], u"06");
+  EXPECT_EQ(d[14], u"0,3");
+  EXPECT_EQ(d[15], u"15/03/2024");
+  EXPECT_EQ(d[17], u"2,5");
+  TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(t.Carteira(), u"109");
+  EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 3, 12));
+  EXPECT_EQ(t.Liquidacao().Banco(), 748);
+  EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(20));
+  EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(40));
+  EXPECT_EQ(t.MotivoRejeicaoComando()[0], u"15");
+  EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[0], u"15-Titulo pago com cheque");
+
+  EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
+  // A code the table does not know keeps its own code.
+  const auto d3 = Dados(2);
+  EXPECT_EQ(d3[11], u"77-Outras Ocorrências");
+  EXPECT_EQ(d3[12], u"77");
+
+  // A file naming no bank passes the driver and the reader refuses it, as it refuses another bank's.
+  opcoes.NomeArqRetorno = "unicred.ret";
+  opcoes.LeCedenteRetorno = "False";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  const std::u16string mensagem = u"unicred.retnão é um arquivo de retorno do UNICRED";
+  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Linha(400).Em(1, u"02RETORNO01").Em(77, u"000"), detalhe})), mensagem);
+  TStringList outro;
+  outro.Add(Linha(400).Em(1, u"02RETORNO01").Em(77, u"136"));
+  outro.Add(detalhe);
+  Familia(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(Erro([&] { RS().LerRetorno400(outro); }), mensagem);
+  EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobUnicredRS);
+}
+
+TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
+  const std::u16string cabecalho = Linha(240).Em(1, u"09100000").Em(18, u"211222333000181").Em(53, u"012345")
+                                       .Em(59, u"000000054321").Em(71, u"7").Em(73, u"EMPRESA DO ARQUIVO")
+                                       .Em(143, u"214032024091500000042");
+  const std::u16string t = Linha(240).Em(1, u"0910001300001T 06").Em(39, u"109").Em(46, u"0000001234")
+      .Em(58, u"1DOC-00000000001").Em(74, u"10042024000000000123456").Em(106, u"SEU-NUMERO-TITULO-0000001").Em(199, u"000000000000250")
+      .Em(214, u"0815");
+  const std::u16string u = Linha(240).Em(1, u"0910001300002U 06").Em(18, u"000000000000040000000000000030")
+      .Em(48, u"000000000000020000000000000010000000000123400").Em(138, u"1203202415032024");
+  const std::u16string recusa = Linha(240).Em(1, u"0910001300003T 03").Em(39, u"109").Em(46, u"0000000006")
+      .Em(214, u"0800");
+  ASSERT_EQ(LerRetorno(Grava("unicred240.ret", {cabecalho, Linha(240).Em(1, u"09100011"), t, u, recusa})), u"OK|2");
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"0054321");
+  const auto d = Dados(0);
+  EXPECT_EQ(d[1], u"0000001234");
+  EXPECT_EQ(d[2], u"DOC-00000000001");
+  EXPECT_EQ(d[4], u"1234");
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[14], u"0,3");
+  EXPECT_EQ(d[15], u"15/03/2024");
+  EXPECT_EQ(d[17], u"2,5");
+  EXPECT_EQ(Titulo(0).Carteira(), u"109");
+  EXPECT_EQ(Titulo(0).SeuNumero(), u"SEU-NUMERO-TITULO-0000001");
+  EXPECT_EQ(Titulo(0).DataOcorrencia(), EncodeDate(2024, 3, 12));
+  const TZuvoTitulo& r = Titulo(1);
+  ASSERT_EQ(r.MotivoRejeicaoComando().Count(), 1);
+  EXPECT_EQ(r.MotivoRejeicaoComando()[0], u"08");
+  EXPECT_EQ(r.DescricaoMotivoRejeicaoComando()[0], u"08-Nosso Número Inválido");
+
+  opcoes.NomeArqRetorno = "unicred240.ret";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  TStringList outro;
+  outro.Add(Linha(240).Em(1, u"136"));
+  outro.Add(t);
+  EXPECT_EQ(Erro([&] { RS().LerRetorno240(outro); }), u"unicred240.retnão é um arquivo de retorno do UNICRED");
+}
+
+// --- Unicred RS: code tables -----------------------------------------------------------------------
+
+TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
+  TZuvoBancoUnicredRS& b = RS();
+  struct Linha3 {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
+  } tabela[] = {
+      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+      {9, toRetornoBaixadoViaArquivo, u"09-Baixado Automaticamente via Arquivo"},
+      {10, toRetornoBaixadoInstAgencia, u"10-Baixado conforme instruções da Agência"},
+      {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+      {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+      {21, toRetornoAcertoControleParticipante, u"21-Confirma Recebimento de Instrução de Não Protestar"},
+      {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada rejeitada por CEP Irregular"},
+      {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
+      {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Outros Dados Rejeitados"},
+      {32, toRetornoInstrucaoRejeitada, u"32-Instrução Rejeitada"},
+      {33, toRetornoRecebimentoInstrucaoAlterarDados, u"33-Confirmação Pedido Alteração Outros Dados"},
+  };
+  for (const auto familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
+    Familia(familia);
+    for (const Linha3& l : tabela) {
+      EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
+      EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
+      EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), l.texto);
+    }
+    EXPECT_EQ(b.CodOcorrenciaToTipo(1), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoProtestado), u"02");
+  }
+
+  struct Remessa {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t *c240, *c400;
+  } remessa[] = {
+      {toRemessaBaixar, u"02", u"02"},
+      {toRemessaConcederAbatimento, u"04", u"04"},
+      {toRemessaCancelarAbatimento, u"05", u"05"},
+      {toRemessaAlterarVencimento, u"06", u"06"},
+      {toRemessaProtestar, u"09", u"09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"25", u"18"},
+      {toRemessaCancelarInstrucaoProtesto, u"11", u"19"},
+      {toRemessaAlterarControleParticipante, u"22", u"01"},
+      {toRemessaAlterarDadosPagador, u"23", u"01"},
+      {toRemessaAlterarNumeroControle, u"01", u"08"},
+      {toRemessaOutrasOcorrencias, u"01", u"31"},
+      {toRemessaNaoProtestar, u"01", u"10"},
+      {toRemessaPedidoNegativacao, u"01", u"45"},
+      {toRemessaExcluirNegativacaoBaixar, u"01", u"46"},
+      {toRemessaExcluirNegativacaoManterEmCarteira, u"01", u"47"},
+      {toRemessaRegistrar, u"01", u"01"},
+  };
+  for (const Remessa& r : remessa) {
+    Familia(TZuvoLayoutRemessa::c240);
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c240) << ToUtf8(EnumName(r.tipo));
+    Familia(TZuvoLayoutRemessa::c400);
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c400) << ToUtf8(EnumName(r.tipo));
+  }
+  const std::pair<int, TZuvoTipoOcorrencia> volta[] = {
+      {2, toRemessaBaixar}, {3, toRemessaProtestoFinsFalimentares}, {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},
+      {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar}, {18, toRemessaCancelarInstrucaoProtestoBaixa},
+      {19, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
+      {23, toRemessaTransferenciaCarteira}, {24, toRemessaDevTransferenciaCarteira},
+      {31, toRemessaOutrasOcorrencias}, {68, toRemessaAcertarRateioCredito}, {69, toRemessaCancelarRateioCredito},
+      {1, toRemessaRegistrar}, {10, toRemessaRegistrar},
+  };
+  for (const auto& [codigo, tipo] : volta) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+}
+
+TEST_F(UnicredRS, MotiveTexts) {
+  TZuvoBancoUnicredRS& b = RS();
+  struct Caso {
+    TZuvoLayoutRemessa familia;
+    TZuvoTipoOcorrencia tipo;
+    int motivo;
+    const char16_t* texto;
+  } casos[] = {
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroConfirmado, 7, u"07 - Outros Motivos"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 1, u"01 - Código do Banco Inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 15,
+       u"15-Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 27, u"27–Valor de juros inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 45, u"45-Nome Sacado nao informado"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 86, u"86-Seu Número Inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 2, u"02 - Outros Motivos"},
+      {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 0, u""},
+      {TZuvoLayoutRemessa::c400, toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
+      {TZuvoLayoutRemessa::c400, toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com Pagamento Vinculado."},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixadoInstAgencia, 0, u"00-Baixado comandada"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixadoViaArquivo, 0, u"00-Ocorrencia aceita"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixadoViaArquivo, 10, u"10=Baixa comandada pelo cliente"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixaRejeitada, 7, u"07-Agencia\\Conta\\Digito invalidos"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixaRejeitada, 15, u"15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
+      {TZuvoLayoutRemessa::c400, toRetornoDesagendamentoDebitoAutomatico, 0, u"00 - Outros Motivos"},
+      {TZuvoLayoutRemessa::c400, toRetornoEntradaRejeitaCEPIrregular, 0, u"00-CEP invalido"},
+      {TZuvoLayoutRemessa::c400, toRetornoInstrucaoRejeitada, 5, u"05-Código de ocorrência não numérico"},
+      {TZuvoLayoutRemessa::c400, toRetornoInstrucaoRejeitada, 86, u"86-Seu número inválido"},
+      {TZuvoLayoutRemessa::c400, toRetornoLiquidado, 0, u"00-Titulo pago com dinheiro"},
+      {TZuvoLayoutRemessa::c400, toRetornoLiquidado, 15, u"15-Titulo pago com cheque"},
+      {TZuvoLayoutRemessa::c400, toRetornoLiquidado, 42, u"42-Rateio nao efetuado"},
+      {TZuvoLayoutRemessa::c400, toRetornoLiquidadoEmCartorio, 0, u"00-Pago com dinheiro"},
+      {TZuvoLayoutRemessa::c400, toRetornoLiquidadoEmCartorio, 15, u"15-Pago com cheque"},
+      {TZuvoLayoutRemessa::c400, toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
+      {TZuvoLayoutRemessa::c400, toRetornoRegistroRecusado, 3, u"03-Codigo da Ocorrencia Invalida"},
+      {TZuvoLayoutRemessa::c400, toRetornoRegistroRecusado, 44, u"44-Agencia cedente nao prevista"},
+      {TZuvoLayoutRemessa::c400, toRetornoProtestado, 3, u"03 - Outros Motivos"},
+  };
+  for (const Caso& c : casos) {
+    Familia(c.familia);
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto) << ToUtf8(EnumName(c.tipo)) << c.motivo;
+  }
+}
+
+
+// --- Unicred ES ------------------------------------------------------------------------------------
+
+class UnicredES : public ExportsUnicred {
+ protected:
+  UnicredES() {
+    Seleciona(u"136", TZuvoTipoCobranca::cobUnicredES);
+    beneficiario.CodigoCedente = "9876";
+    EXPECT_EQ(DefineCedente(), u"OK");
+  }
+  ~UnicredES() override { Boleto().Cedente().SetUF(u"SP"); }
+  TZuvoBancoUnicredES& ES() { return static_cast<TZuvoBancoUnicredES&>(Boleto().Banco().BancoClass()); }
+};
+
+TEST_F(UnicredES, NossoNumeroDigitBarcodeAndPrintedFields) {
+  struct Caso {
+    const char* nosso;
+    int resto;
+    const char16_t* digito;
+  } casos[] = {
+      {"0000001234", 8, u"3"},  // the worked example: 8 + 9 + 8 + 5 = 30
+      {"0000000000", 0, u"0"},
+      {"0000000005", 10, u"1"},
+      {"0000000006", 1, u"0"},  // 12
+      {"0000000011", 5, u"6"},  // 2 + 3
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nosso);
+    ASSERT_EQ(NovoTitulo(Base("09", c.nosso)), u"OK");
+    const std::u16string nosso = FromUtf8(c.nosso);
+    int resto = -1;
+    EXPECT_EQ(DigitoModulo11(nosso, 9, &resto), c.digito[0] - u'0');
+    EXPECT_EQ(resto, c.resto);
+    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+    EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"136", 123456, 2024y / April / 10),
+              u"1234" u"0000123456" + nosso + c.digito);
+    EXPECT_EQ(d[7], u"1234-5/0000012345-6");
+    EXPECT_EQ(d[8], nosso + u"-" + c.digito);
+  }
+  EXPECT_EQ(NovoTitulo(Base("09", "12345678901")), u"Tamanho Máximo do Nosso Número é: 10");
+}
+
+TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
+  opcoes.NomeArqRemessa = "es400.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t1 = Base("09", "1234");
+  t1.ValorDocumento = 10000000;
+  t1.PercentualMulta = 20000;
+  t1.ValorMoraJuros = 1500;
+  t1.ValorAbatimento = 100000;
+  ASSERT_EQ(NovoTitulo(t1), u"OK");
+  TZuvoTitulo& a = Titulo(0);
+  a.SetMultaValorFixo(true);
+  a.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
+  a.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  a.SetCodigoDesconto(TZuvoCodigoDesconto::cdValorFixo);
+  a.SetDataDesconto(EncodeDate(2024, 4, 5));
+  a.SetValorDescontoAntDia(Currency::FromCents(150));
+  a.SetDiasDeProtesto(5);
+  a.SetSeuNumero(u"seu numero es");
+  Host::Titulo t2 = Base("09", "6");
+  t2.PercentualMulta = 20000;
+  t2.ValorAbatimento = 100000;
+  t2.DataDesconto = "30/12/1899";
+  ASSERT_EQ(NovoTitulo(t2), u"OK");
+  Titulo(1).SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
+  Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaConcederAbatimento);
+
+  ASSERT_EQ(GerarRemessa(7), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "es400.rem");
+  ASSERT_EQ(l.size(), 4u);
+  for (const auto& linha : l) EXPECT_EQ(linha.size(), 400u);
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"00000000000000009876")
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"136")(80, 94, u"UNICRED DO BRAS")(95, 100, u"150324")
+                      .Brancos(101, 107)(108, 110, u"000")(111, 117, u"0000007").Brancos(118, 394)(395, 400, u"000001")
+                      .Texto());
+  auto abre = [] {
+    Registro r;
+    r(1, 1, u"1")(2, 6, u"01234")(7, 7, u"5")(8, 19, u"000000012345")(20, 20, u"6")(21, 21, u"0")(22, 24, u"009")
+        .Zeros(25, 37);
+    return r;
+  };
+  auto fim = [](Registro& r, const char16_t* tipo, const char16_t* documento, const char16_t* seq) {
+    r(219, 220, tipo)(221, 234, documento).A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(
+        327, 334, u"01310100").A(335, 354, u"SAO PAULO")(355, 356, u"SP").Brancos(357, 394)(395, 400, seq);
+    return r.Texto();
+  };
+  // The fixed-value flag makes the fine code "1": 2 % of 1000.00.
+  Registro r1 = abre();
+  r1.A(38, 62, u"SEU NUMERO ES")(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"1")(
+        95, 104, u"0000002000")(105, 105, u"2")(106, 106, u"N").Brancos(107, 108)(109, 110, u"01")(
+        111, 120, u"SEU NUMERO")(121, 126, u"100424")(127, 139, u"0000000100000")(140, 142, u"000")(
+        143, 147, u"00000")(148, 149, u"00")(150, 150, u"1")(151, 156, u"010324")(157, 157, u"0")(158, 158, u"1")(
+        159, 160, u"05")(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000150")(
+        193, 203, u"00000012343")(204, 205, u"00").Zeros(206, 218);
+  EXPECT_EQ(l[1], fim(r1, u"01", u"00011144477735", u"000002"));
+  EXPECT_EQ(Titulo(0).CodigoMulta(), TZuvoCodigoMulta::cmValorFixo);
+  // Instruction "04" carries the rebate; no interest amount: exempt.
+  Registro r2 = abre();
+  r2.Brancos(38, 62)(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"2")(
+        95, 104, u"0000000200")(105, 105, u"5")(106, 106, u"N").Brancos(107, 108)(109, 110, u"04").Brancos(111, 120)(
+        121, 126, u"100424")(127, 139, u"0000000123456")(140, 142, u"000")(143, 147, u"00000")(148, 149, u"00")(
+        150, 150, u"0")(151, 156, u"010324")(157, 157, u"0")(158, 158, u"3")(159, 160, u"00").Zeros(161, 173)(
+        174, 179, u"000000").Zeros(180, 192)(193, 203, u"00000000060")(204, 205, u"00")(206, 218, u"0000000001000");
+  EXPECT_EQ(l[2], fim(r2, u"01", u"00011144477735", u"000003"));
+  EXPECT_EQ(l[3], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004").Texto());
+
+  // With the lot version 944 the header names the bank "UNICRED", and the name comes back.
+  Boleto().Banco().SetLayoutVersaoLote(944);
+  ASSERT_EQ(GerarRemessa(8), u"OK");
+  EXPECT_EQ(Cortado(teste::LinhasCrLf(dir_ / "es400.rem")[0], 77, 94), u"136UNICRED        ");
+  EXPECT_EQ(Boleto().Banco().BancoClass().Nome(), u"UNICRED DO BRASIL");
+}
+
+TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
+  beneficiario.UF = "SC";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "es240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t1 = Base("09", "1234");
+  t1.NumeroDocumento = "DOCUMENTO-12";
+  t1.PercentualMulta = 20000;
+  t1.ValorMoraJuros = 1500;
+  ASSERT_EQ(NovoTitulo(t1), u"OK");
+  Titulo(0).SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
+  Titulo(0).SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento);
+  Titulo(0).SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarUteis);
+  Titulo(0).SetDiasDeProtesto(5);
+  ASSERT_EQ(NovoTitulo(Base("09", "6")), u"OK");
+  Titulo(1).SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar);
+
+  ASSERT_EQ(GerarRemessa(3), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "es240.rem");
+  ASSERT_EQ(l.size(), 9u);
+  for (const auto& linha : l) EXPECT_EQ(linha.size(), 240u);
+  EXPECT_EQ(l[0], Registro()(1, 3, u"136")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(
+                      19, 32, u"11222333000181").Brancos(33, 52)(53, 57, u"01234")(58, 58, u"5")(59, 72, u"00000000009876")
+                      .A(73, 102, u"Empresa Teste Ltda").A(103, 132, u"UNICRED DO BRASIL").Brancos(133, 142)(143, 143, u"1")(
+                      144, 151, u"15032024")(152, 157, u"102030")(158, 163, u"000003")(164, 166, u"085")(
+                      167, 171, u"00000")(172, 174, u"000")(175, 191, u"REMESSA-PRODUCAO ").Brancos(192, 240).Texto());
+  EXPECT_EQ(l[1], Registro()(1, 3, u"136")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
+                      14, 16, u"044").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").Brancos(34, 53)(
+                      54, 58, u"01234")(59, 59, u"5")(60, 72, u"0000000012345")(73, 73, u"6")
+                      .A(74, 103, u"Empresa Teste Ltda").Brancos(104, 183)(184, 191, u"00000003")(192, 199, u"15032024")(
+                      200, 207, u"00000000")(208, 209, u"00").Brancos(210, 240).Texto());
+  auto abre = [](const char16_t* seq, const char16_t* segmento) {
+    Registro r;
+    r(1, 3, u"136")(4, 7, u"0001")(8, 8, u"3")(9, 13, seq)(14, 14, segmento).Brancos(15, 15)(16, 17, u"01");
+    return r;
+  };
+  // A beneficiary in SC sends the first ten characters of the document, right-aligned; interest
+  // code "5" sends no interest.
+  EXPECT_EQ(l[2], abre(u"00001", u"P")(18, 22, u"01234")(23, 23, u"5")(24, 35, u"000000012345")(36, 36, u"6")(
+                      37, 37, u"0")(38, 48, u"00000012343").Brancos(49, 56)(57, 58, u"09").Brancos(59, 62)(
+                      63, 77, u"     DOCUMENTO-")(78, 85, u"10042024")(86, 100, u"000000000123456").Brancos(101, 106)(
+                      107, 107, u"N").Brancos(108, 108)(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"5")
+                      .Brancos(119, 126).Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165)
+                      .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
+                      .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
+  EXPECT_EQ(Titulo(0).NumeroDocumento(), u"DOCUMENTO-12");
+  EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
+                      .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
+                      152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 240).Texto());
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2").Brancos(67, 74)(75, 89, u"000000000000200")
+                      .Brancos(90, 240).Texto());
+  EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
+  EXPECT_EQ(Cortado(l[5], 221, 223), u"300");
+  EXPECT_EQ(Cortado(l[7], 18, 23), u"000008");
+
+  // The lot version 944 still writes 044 in the lot header, and names the bank UNICRED.
+  Boleto().Banco().SetLayoutVersaoLote(944);
+  ASSERT_EQ(GerarRemessa(4), u"OK");
+  const auto l2 = teste::LinhasCrLf(dir_ / "es240.rem");
+  EXPECT_EQ(Cortado(l2[0], 103, 132), PadRight(u"UNICRED", 30));
+  EXPECT_EQ(Cortado(l2[1], 14, 16), u"044");
+}
+
+TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
+  const std::u16string cabecalho = Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(47, u"EMPRESA DO ARQUIVO")
+                                       .Em(77, u"136UNICRED DO BRAS").Em(95, u"140324").Em(101, u"0000042")
+                                       .Em(108, u"00000000009876");
+  const std::u16string detalhe = Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"4321").Em(23, u"00054321")
+      .Em(31, u"7").Em(46, u"12345678901234567").Em(109, u"06").Em(111, u"120324").Em(117, u"DOC-000001")
+      .Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"748").Em(169, u"0101").Em(176, u"150324")
+      .Em(182, u"0000250").Em(228, u"0000000000020").Em(241, u"0000000000030").Em(254, u"0000000123400")
+      .Em(267, u"0000000000040").Em(280, u"SEU-NUMERO-DO-TITULO-00001").Em(306, u"0000000123300")
+      .Em(319, u"08  A5C1x9");
+  ASSERT_EQ(LerRetorno(Grava("es.ret", {cabecalho, detalhe, Linha(400).Em(1, u"9")})), u"OK|1");
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
+  const TZuvoCedente& c = Boleto().Cedente();
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(c.CodigoCedente(), u"00000000009876");
+  EXPECT_EQ(c.Agencia(), u"4321");
+  EXPECT_EQ(c.Conta(), u"0000054321");
+  EXPECT_EQ(c.ContaDigito(), u"7");
+  EXPECT_EQ(Boleto().NumeroArquivo(), 42);
+  const auto d = Dados(0);
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(d[1], u"12345678901234567");
+  EXPECT_EQ(d[2], u"DOC-000001");
+  EXPECT_EQ(d[3], u"1234,56");
+  EXPECT_EQ(d[4], u"1233");
+  EXPECT_EQ(d[5], u"");  // a nosso número of the file's width gives no barcode
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[14], u"0,3");
+  EXPECT_EQ(d[15], u"15/03/2024");
+  EXPECT_EQ(d[17], u"2,5");
+  TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(t.SeuNumero(), u"SEU-NUMERO-DO-TITULO-00001");
+  EXPECT_EQ(t.ValorPago(), Currency::FromCents(123400));
+  EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(40));
+  EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(20));
+  EXPECT_EQ(t.Liquidacao().Banco(), 748);
+  EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 3, 12));
+  EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 4, 10));
+  // Five codes, blanks read as "00", each with its text.
+  const char16_t* codigos[] = {u"08", u"00", u"A5", u"C1", u"x9"};
+  const char16_t* textos[] = {u"08 - Nosso Número Inválido", u"00 - Sem Complemento a informar",
+                              u"A5 - Título Liquidado", u"", u""};
+  ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(t.MotivoRejeicaoComando()[i], codigos[i]);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[i], textos[i]);
+  }
+
+  // Failures leave the maximum at ten: another bank's file, and a wrong company code.
+  opcoes.NomeArqRetorno = "es.ret";
+  opcoes.LeCedenteRetorno = "False";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  TStringList outro;
+  outro.Add(Linha(400).Em(77, u"091"));
+  outro.Add(detalhe);
+  Familia(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(Erro([&] { ES().LerRetorno400(outro); }), u"es.retnão é um arquivo de retorno do UNICRED DO BRASIL");
+  Boleto().Cedente().SetCodigoCedente(u"1111");
+  EXPECT_EQ(LerRetorno(Grava("codigo.ret", {cabecalho, detalhe})), u"Código da Empresa do arquivo inválido");
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
+}
+
+TEST_F(UnicredES, Cnab240ReturnReadThroughExports) {
+  const std::u16string cabecalho = Linha(240).Em(1, u"13600000").Em(18, u"1").Em(22, u"11144477735")
+                                       .Em(53, u"012345").Em(59, u"00000000001234").Em(73, u"EMPRESA DO ARQUIVO")
+                                       .Em(143, u"214032024091500000042");
+  const std::u16string t = Linha(240).Em(1, u"1360001300001T 03").Em(39, u"0912345678901234567")
+      .Em(58, u"1DOC-00000000001").Em(74, u"10042024000000000123456").Em(199, u"000000000000250").Em(214, u" E10    ");
+  const std::u16string u = Linha(240).Em(1, u"1360001300002U 03").Em(18, u"000000000000040000000000000030")
+      .Em(138, u"1203202415032024");
+  ASSERT_EQ(LerRetorno(Grava("es240.ret", {cabecalho, t, u})), u"OK|1");
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"00000000001234");
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"111.444.777-35");
+  const auto d = Dados(0);
+  EXPECT_EQ(d[1], u"0912345678901234567");
+  EXPECT_EQ(d[2], u"DOC-00000000001");
+  EXPECT_EQ(d[11], u"03-Instrução Rejeitada");
+  EXPECT_EQ(d[15], u"15/03/2024");
+  const TZuvoTitulo& ti = Titulo(0);
+  EXPECT_EQ(ti.Carteira(), u"09");
+  EXPECT_EQ(ti.SeuNumero(), u"DOC-00000000001");
+  ASSERT_EQ(ti.MotivoRejeicaoComando().Count(), 1);
+  EXPECT_EQ(ti.MotivoRejeicaoComando()[0], u"E10");
+  EXPECT_EQ(ti.DescricaoMotivoRejeicaoComando()[0].substr(0, 6), u"E10 – ");
+
+  // Another bank's file: refused, and the size is ten again.
+  opcoes.NomeArqRetorno = "es240.ret";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  TStringList outro;
+  outro.Add(Linha(240).Em(1, u"091"));
+  Familia(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(Erro([&] { ES().LerRetorno240(outro); }), u"es240.retnão é um arquivo de retorno do UNICRED DO BRASIL");
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
+  // A failure in the middle of the titles (a characteristic code that is not a number).
+  TStringList falha;
+  falha.Add(cabecalho);
+  falha.Add(t);
+  falha.Add(Linha(240).Em(1, u"1360001300003T 06").Em(39, u"09").Em(58, u"X"));
+  EXPECT_EQ(Erro([&] { ES().LerRetorno240(falha); }), u"'X' is not a valid integer value");
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
+}
+
+TEST_F(UnicredES, CodeTablesRowByRow) {
+  TZuvoBancoUnicredES& b = ES();
+  struct Linha3 {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
+  } tabela[] = {
+      {1, toRetornoLiquidadoEmCartorio, u"01-Título Protestado Pago em Cartório"},
+      {2, toRetornoRegistroConfirmado, u"02-Instrução Confirmada"},
+      {3, toRetornoInstrucaoRejeitada, u"03-Instrução Rejeitada"},
+      {4, toRetornoSustadoJudicial, u"04-Título protestado sustado judicialmente"},
+      {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+      {7, toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor,
+       u"07-Título Liquidado em Cartório Com Cheque do Próprio Devedor"},
+      {8, toRetornoProtestoSustadoDefinitivo, u"08-Título Protestado Sustado Judicialmente em Definitivo"},
+      {9, toRetornoLiquidadoTituloDescontado, u"09-Liquidação de Título Descontado"},
+      {10, toRetornoProtestado, u"10-Protesto Solicitado"},
+      {11, toRetornoProtestadoEmCartorio, u"11-Protesto em Cartório"},
+      {12, toRetornoSustacaoSolicitada, u"12-Sustação Solicitada"},
+      {13, toRetornoTituloDescontado, u"13-Título Utilizado Como Garantia em Operação de Desconto"},
+      {14, toRetornoTituloDescontavel, u"14-Título Com Desistência de Garantia em Operação de Desconto"},
+  };
+  for (const Linha3& l : tabela) {
+    EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
+    EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), l.texto);
+  }
+  EXPECT_EQ(b.CodOcorrenciaToTipo(5), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Instrução Confirmada");
+
+  struct Remessa {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t *c240, *c400;
+  } remessa[] = {
+      {toRemessaBaixar, u"02", u"02"},
+      {toRemessaConcederAbatimento, u"04", u"04"},
+      {toRemessaCancelarAbatimento, u"05", u"05"},
+      {toRemessaAlterarVencimento, u"06", u"06"},
+      {toRemessaProtestar, u"09", u"09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"25", u"01"},
+      {toRemessaCancelarInstrucaoProtesto, u"11", u"01"},
+      {toRemessaAlterarControleParticipante, u"22", u"01"},
+      {toRemessaAlterarSeuNumero, u"01", u"22"},
+      {toRemessaAlterarDadosPagador, u"23", u"23"},
+      {toRemessaSustarProtestoBaixarTitulo, u"01", u"25"},
+      {toRemessaSustarProtestoManterCarteira, u"01", u"11"},
+      {toRemessaProtestoAutomatico, u"01", u"26"},
+      {toRemessaAlterarStatusDesconto, u"01", u"40"},
+      {toRemessaRegistrar, u"01", u"01"},
+  };
+  for (const Remessa& r : remessa) {
+    Familia(TZuvoLayoutRemessa::c240);
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c240) << ToUtf8(EnumName(r.tipo));
+    Familia(TZuvoLayoutRemessa::c400);
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c400) << ToUtf8(EnumName(r.tipo));
+  }
+  const std::pair<int, TZuvoTipoOcorrencia> volta[] = {
+      {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
+      {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar}, {11, toRemessaSustarProtestoManterCarteira},
+      {22, toRemessaAlterarSeuNumero}, {23, toRemessaAlterarDadosPagador}, {25, toRemessaSustarProtestoBaixarTitulo},
+      {26, toRemessaProtestoAutomatico}, {40, toRemessaAlterarStatusDesconto}, {3, toRemessaRegistrar},
+  };
+  for (const auto& [codigo, tipo] : volta) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+
+  const std::pair<int, const char16_t*> motivos[] = {
+      {0, u"00 – Sem Tipo de Instrução Origem a informar"}, {1, u"01 - Remessa"}, {2, u"02 - Pedido de Baixa"},
+      {4, u"04 - Concessão de Abatimento"}, {5, u"05 - Cancelamento de Abatimento"},
+      {6, u"06 - Alteração de vencimento"}, {8, u"08 - Alteração de Seu Número"}, {9, u"09 – Protestar"},
+      {10, u"10 - Baixa por Decurso de Prazo – Solicitação CIP"}, {11, u"11 - Sustar Protesto e Manter em Carteira"},
+      {25, u"25 - Sustar Protesto e Baixar Título"}, {26, u"26 – Protesto automático"},
+      {31, u"31 - Alteração de outros dados (Alteração de dados do pagador)"}, {40, u"40 - Alteração de Carteira"},
+      {3, u"XX – Evento Não Mapeado"},
+  };
+  for (const auto& [motivo, texto] : motivos) {
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, motivo), texto) << motivo;
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, motivo), texto) << motivo;
+  }
+
+  const std::pair<const char16_t*, const char16_t*> complementos[] = {
+      {u"00", u"00 - Sem Complemento a informar"},
+      {u"0", u""},
+      {u"000", u""},
+      {u"02", u""},
+      {u"1", u"01 - Código do Banco Inválido"},
+      {u"01", u"01 - Código do Banco Inválido"},
+      {u"08", u"08 - Nosso Número Inválido"},
+      {u"15", u"15 - Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
+      {u"27", u"27 – Valor de juros inválido"},
+      {u"37", u"37 - Código para Protesto Inválido; (Protesto via SGR, não é CRA)"},
+      {u"63", u"63 - Entrada para Título já cadastrado"},
+      {u"86", u"86 - Seu Número Inválido"},
+      {u"101", u"101 - Data da apresentação inferior à data de vencimento"},
+      {u"170", u"170 - Dados do Cedente em branco ou inválido"},
+      {u"A5", u"A5 - Título Liquidado"},
+      {u"C0", u"C0 – Sistema Intermitente – Entre em contato com sua Cooperativa"},
+      {u"C10", u"C10 - Protesto: Título precisa estar em Aberto"},
+      {u"D0", u"D0 – Beneficiário não autorizado a operar com produto Desconto"},
+      {u"E10", u"E10 – Instrução \"09 – Protestar\", usada erroneamente para título a vencer ou ainda dentro do "
+               u"período de Carência de \"1 dia\" do vencimento, referente a liquidação por Compensação"},
+      {u"e10", u""},
+      {u"E23", u"E23 – Quantidade de pagamentos parciais, deve ser 99"},
+      {u"E25", u"E25 - Modelo de calculo invalido para titulo com pagamentos parciais"},
+      {u"", u""},
+  };
+  for (const auto& [codigo, texto] : complementos) EXPECT_EQ(b.CodComplementoMovimento(codigo), texto) << ToUtf8(codigo);
+
+  EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjTaxaMensal, Currency()), u"5");
+  EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjValorMensal, Currency::FromCents(1)), u"3");
+  EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjTaxaDiaria, Currency::FromCents(1)), u"4");
+  EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjIsento, Currency::FromCents(1)), u"5");
+  EXPECT_EQ(b.CodDescontoToStr(TZuvoCodigoDesconto::cdPercentual), u"0");
+  EXPECT_EQ(b.CodMultaToStr(TZuvoCodigoMulta::cmIsento), u"3");
+}
+
+// --- Unicred SC: through the facade only -----------------------------------------------------------
+
+TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
+  teste_sicredi::CenarioSicredi c;
+  c.boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredSC);
+  TZuvoCedente& ced = c.Cedente();
+  ced.SetAgencia(u"1234");
+  ced.SetAgenciaDigito(u"5");
+  ced.SetConta(u"0012345");
+  ced.SetContaDigito(u"6");
+  ced.SetCodigoCedente(u"9876");
+  auto& sc = static_cast<TZuvoBancoUnicredSC&>(c.boleto.Banco().BancoClass());
+  TZuvoTitulo& t = c.Titulo(u"123");
+  t.SetCarteira(u"9");
+  t.SetNossoNumero(u"123");
+  EXPECT_EQ(t.NossoNumero(), u"00000000123");
+  // The Part's worked example.
+  EXPECT_EQ(sc.DefineCampoLivreCodigoBarras(t), u"1234090000000012300123450");
+  // "09" + nosso: 3x2 + 2x3 + 1x4 + 9x7 = 79, remainder 2, digit 9.
+  EXPECT_EQ(DigitoModulo11(u"09" u"00000000123", 7), 9);
+  EXPECT_EQ(sc.MontarCampoNossoNumero(t), u"09/00000000123-9");
+  const std::u16string codigo = sc.MontarCodigoBarras(t);
+  const std::u16string linha = sc.MontarLinhaDigitavel(codigo, &t);
+  EXPECT_EQ(teste::ConfereBoletoFebraban(codigo, linha, u"237", 123456, 2024y / April / 10),
+            u"1234090000000012300123450");
+
+  const std::pair<const char16_t*, const char16_t*> especies[] = {
+      {u"DM", u"01"}, {u" NP ", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"}, {u"LC", u"10"},
+      {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}, {u"DMI", u"DMI"},
+  };
+  for (const auto& [especie, codigoEspecie] : especies) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(sc.DefineEspecieDoc(t), codigoEspecie);
+  }
+
+  c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  t.SetEspecieDoc(u"DM");
+  t.SetSeuNumero(u"seu sc");
+  t.SetPercentualMulta(2.5);
+  t.SetValorIOF(Currency::FromCents(77));
+  t.Mensagem().SetText(u"Primeira\r\nSegunda\r\nTerceira");
+  TStringList remessa;
+  remessa.Add(u"HEADER");
+  sc.GerarRegistroTransacao400(t, remessa);
+  ASSERT_EQ(remessa.Count(), 3);
+  EXPECT_EQ(remessa[1], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 25, u"0")(
+                            26, 29, u"1234")(30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"SEU SC")(63, 65, u"000")(
+                            66, 66, u"2")(67, 70, u"0250")(71, 81, u"00000000123")(82, 82, u"9")(83, 92, u"0000000000")(
+                            93, 93, u"2").Brancos(94, 105)(106, 106, u"2").Brancos(107, 108)(109, 110, u"01")
+                            .A(111, 120, u"NF-1001")(121, 126, u"100424")(127, 139, u"0000000123456")(140, 142, u"000")(
+                            143, 147, u"00000")(148, 149, u"01")(150, 150, u"N")(151, 156, u"150124")(157, 160, u"0000")
+                            .Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192)(193, 205, u"0000000000077")
+                            .Zeros(206, 218)(219, 220, u"01")(221, 234, u"00012345678909")
+                            .A(235, 274, u"JOSé DA SILVA").A(275, 314, u"RUA DAS FLORES 100").A(315, 326, u"PRIMEIRA")(
+                            327, 334, u"90010150").A(335, 354, u"CENTRO").A(355, 392, u"CANOAS")(393, 394, u"RS")(
+                            395, 400, u"000002").Texto());
+  EXPECT_EQ(remessa[2], Registro()(1, 1, u"2").A(2, 81, u"SEGUNDA").A(82, 161, u"TERCEIRA").Brancos(162, 321)
+                            .Zeros(322, 359).Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(375, 381, u"0012345")(
+                            382, 382, u"6")(383, 393, u"00000000123")(394, 394, u"9")(395, 400, u"000003").Texto());
+
+  // A kind without a two-character code is refused, not written as typed.
+  t.SetEspecieDoc(u"DMI");
+  EXPECT_THROW(sc.GerarRegistroTransacao400(t, remessa), Exception);
+  EXPECT_EQ(remessa.Count(), 3);
+  // The bank numbers the title itself: zeros.
+  t.SetEspecieDoc(u"DM");
+  ced.SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+  sc.GerarRegistroTransacao400(t, remessa);
+  EXPECT_EQ(remessa[3].substr(70, 12), u"000000000000");
+}
+
+}  // namespace
+}  // namespace tavro::teste_unicred
