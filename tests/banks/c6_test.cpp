@@ -51,7 +51,14 @@ class ExportsC6 : public teste_inter::ExportsBancoDigital {
     beneficiario.CodigoCedente = "123456";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
-  ~ExportsC6() override { Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica); }
+  // The component outlives the test: what the layout's sizes or the files left in the beneficiary
+  // goes back, so the next test's account is filled to its own bank's size.
+  ~ExportsC6() override {
+    TZuvoCedente& c = Boleto().Cedente();
+    c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+    c.SetConta({});
+    c.SetModalidade({});
+  }
   TZuvoBancoC6& C6() { return static_cast<TZuvoBancoC6&>(Boleto().Banco().BancoClass()); }
   TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
 };

@@ -43,7 +43,14 @@ class ExportsPefisa : public teste_inter::ExportsBancoDigital {
     beneficiario.CodigoTransmissao = "123456";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
-  ~ExportsPefisa() override { Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica); }
+  // The component outlives the test: what the layout's sizes or the files left in the beneficiary
+  // goes back, so the next test's account is filled to its own bank's size.
+  ~ExportsPefisa() override {
+    TZuvoCedente& c = Boleto().Cedente();
+    c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+    c.SetConta({});
+    c.SetModalidade({});
+  }
   TZuvoBancoPefisa& Pefisa() { return static_cast<TZuvoBancoPefisa&>(Boleto().Banco().BancoClass()); }
   TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
 };
