@@ -281,6 +281,10 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
 
 void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) {}
 
+void TZuvoBancoClass::LerDetalheRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  LerDetalhe400(*this, Titulo, ALinha);
+}
+
 void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
   LerMotivos400(*this, Titulo, ALinha, LerInteiro(ALinha, 109, 110));
 }
