@@ -230,7 +230,7 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
   };
   for (const Movimento& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
-    EXPECT_EQ(Detalhe1(t).substr(108, 2), m.codigo) << TipoOcorrenciaToString(m.tipo);
+    EXPECT_EQ(Detalhe1(t).substr(108, 2), m.codigo) << static_cast<int>(m.tipo);
   }
   // Fine: a fixed amount becomes a rate of the document value (5.00 on 100.00).
   t.SetMultaValorFixo(true);
@@ -326,7 +326,7 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"00000003\r\n");
   EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
   // A code the bank's table does not know keeps its own code.
-  EXPECT_EQ(Dados(4)[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(Dados(4)[10], u"0");
   EXPECT_EQ(Dados(4)[11], u"99-Outras Ocorrências");
   EXPECT_EQ(Dados(4)[12], u"99");
   // Code 16 is the bank's refused instruction, whatever the kind's name says.
@@ -445,7 +445,7 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
       {toRetornoOutrasOcorrencias, u"02-Entrada Confirmada"},
   };
   for (const Descricao& d : descricoes)
-    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto) << TipoOcorrenciaToString(d.tipo);
+    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto) << static_cast<int>(d.tipo);
 
   struct Remessa {
     int codigo;
