@@ -436,7 +436,8 @@ std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
       TipoOcorrencia != toRetornoBaixadoFrancoPagamento)
     return {};
   // The whole code: cut to three digits it would name another motive.
-  return PadLeft(IntToStr(CodMotivo), 3, u'0') + ZuvoStr(u" - Outros Motivos");
+  const std::u16string codigo = IntToStr(CodMotivo);
+  return (codigo.size() < 3 ? PadLeft(codigo, 3, u'0') : codigo) + ZuvoStr(u" - Outros Motivos");
 }
 
 TZuvoTipoOcorrencia TZuvoBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
