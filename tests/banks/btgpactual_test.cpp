@@ -63,7 +63,12 @@ class ExportsBTG : public teste_inter::ExportsBancoDigital {
     beneficiario.CodigoCedente = "998877";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
-  ~ExportsBTG() override { Boleto().Cedente().SetIdentDistribuicao(TZuvoIdentDistribuicao::tbClienteDistribui); }
+  // The component outlives the test: what the exports cannot set is put back.
+  ~ExportsBTG() override {
+    Boleto().Cedente().SetIdentDistribuicao(TZuvoIdentDistribuicao::tbClienteDistribui);
+    Boleto().Cedente().SetDigitoVerificadorAgenciaConta(digitoAgenciaConta_);
+  }
+  const std::u16string digitoAgenciaConta_ = Boleto().Cedente().DigitoVerificadorAgenciaConta();
   TZuvoBancoBTGPactual& BTG() { return static_cast<TZuvoBancoBTGPactual&>(Boleto().Banco().BancoClass()); }
   TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
 };
@@ -78,7 +83,7 @@ TEST_F(ExportsBTG, NossoNumeroDigitBarcodeAndPrintedFields) {
       {"1", "2", u"001/00000000002-0"},   // weighted sum 11: remainder 0
       {"1", "8", u"001/00000000008-P"},   // sum 23: remainder 1
       {"1", "1", u"001/00000000001-2"},   // sum 9
-      {"9", "123", u"009/00000000123-5"},
+      {"9", "123", u"009/00000000123-9"},  // sum 79
       {"01", "7", u"001/00000000007-1"},  // remainder 10
   };
   for (const Caso& c : casos) {
@@ -103,9 +108,9 @@ TEST_F(ExportsBTG, NossoNumeroDigitBarcodeAndPrintedFields) {
 
   // A part of the free field of another width is refused: the barcode would come out of length.
   TZuvoTitulo& t = Titulo(0);
-  t.SetCarteira(u"123");
+  t.SetCarteira(u"-1");
   EXPECT_EQ(Erro([&] { BTG().MontarCodigoBarras(t); }),
-            u"Carteira 123 inválida para o código de barras do BTG Pactual: até 2 dígitos");
+            u"Carteira -1 inválida para o código de barras do BTG Pactual: até 2 dígitos");
   t.SetCarteira(u"A");
   EXPECT_EQ(Erro([&] { BTG().MontarCampoNossoNumero(t); }), u"'A' is not a valid integer value");
   t.SetCarteira(u"1");
@@ -168,7 +173,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(completo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada);
-  t2.SetCodigoMora(u" 1 ");
+  t2.SetCodigoMora(u"1");
   t2.SetValorIOF(Currency::FromCents(77));
   t2.SetDataBaixa(EncodeDate(2024, 4, 20));
   t2.Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
@@ -180,6 +185,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   t2.Mensagem().Add(u"Terceira linha");
   ASSERT_EQ(Titulo(0).Mensagem().Count(), 0);
   Boleto().Cedente().SetIdentDistribuicao(TZuvoIdentDistribuicao::tbBancoDistribui);
+  Boleto().Cedente().SetDigitoVerificadorAgenciaConta(u"9");
 
   ASSERT_EQ(GerarRemessa(5), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "btg.rem");
@@ -194,7 +200,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
                       167, 171, u"01600").Brancos(172, 240).Texto());
   EXPECT_EQ(l[1], Registro()(1, 3, u"208")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
                       14, 16, u"060").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").A(34, 53, u"CONV208")(
-                      54, 58, u"01234")(59, 59, u"5")(60, 71, u"000001234567")(72, 72, u"8").Brancos(73, 73)
+                      54, 58, u"01234")(59, 59, u"5")(60, 71, u"000001234567")(72, 72, u"8")(73, 73, u"9")
                       .A(74, 103, u"Empresa Teste Ltda").Brancos(104, 183).Zeros(184, 191)(192, 199, u"15032024")
                       .Zeros(200, 207).Brancos(208, 240).Texto());
 
@@ -416,19 +422,19 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(t0.DescricaoMotivoRejeicaoComando().Text(),
             u"01-Por Saldo\r\n04-Compensação Eletrônica\r\n33-Liquidação na Internet (Home banking)\r\n");
 
-  EXPECT_EQ(Dados(1)[10], u"toRetornoRegistroRecusado");
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"08\r\n63\r\n90\r\n");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
             u"08-Nosso Número Inválido\r\n63-Entrada para Título já Cadastrado\r\nXX-Outros motivos\r\n");
 
   // A code the table does not know keeps its own code.
   const auto desconhecido = Dados(2);
-  EXPECT_EQ(desconhecido[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(desconhecido[11], u"99-Outras Ocorrências");
   EXPECT_EQ(desconhecido[12], u"99");
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
 
-  EXPECT_EQ(Dados(3)[10], u"toTipoOcorrenciaNenhum");
+  EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toTipoOcorrenciaNenhum);
   EXPECT_EQ(Dados(3)[12], u"");
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Count(), 0);
 

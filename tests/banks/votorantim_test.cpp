@@ -36,7 +36,7 @@ class ExportsVotorantim : public teste_inter::ExportsBancoDigital {
     SelecionaPeloRetorno(Cabecalho());
     EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoVotorantim);
     beneficiario.Agencia = "1234";
-    beneficiario.AgenciaDigito = "";
+    beneficiario.AgenciaDigito = "3";
     beneficiario.Conta = "123456";
     beneficiario.ContaDigito = "7";
     beneficiario.Convenio = "12345";
@@ -297,7 +297,7 @@ TEST_F(ExportsVotorantim, Cnab400ReturnThroughTheExports) {
 
   // A code the table does not know keeps its own code, never "02-ENTRADA CONFIRMADA".
   const auto desconhecido = Dados(3);
-  EXPECT_EQ(desconhecido[10], u"toRetornoOutrasOcorrencias");
+  EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(desconhecido[11], u"99-Outras Ocorrências");
   EXPECT_EQ(desconhecido[12], u"99");
 
