@@ -125,7 +125,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .N(36, 36, c.ContaDigito())
       .Brancos(37, 37)
       .Zeros(38, 45)
-      .NEsquerda(46, 57, PadLeft(campoNosso, 12, u'0'), u"Nosso Número")
+      // Twelve characters at most: eleven digits and the digit, which may be the letter P.
+      .A(46, 57, PadLeft(campoNosso, 12, u'0'))
       .A(58, 58, Copy(t.Carteira(), 1, 1))
       .L(59, 59, u"0")
       .L(60, 60, u"0")

@@ -2,6 +2,7 @@
 
 #include "core/tabelas.h"
 #include "util/numbers.h"
+#include "util/text.h"
 
 namespace tavro::ocorrenciasbradesco {
 

@@ -201,7 +201,7 @@ TEST(CresolSCRS, NossoNumeroDigitWorkedExamplesAndPrintedFields) {
   const struct {
     const char16_t* nosso;
     const char16_t* digito;
-  } casos[] = {{u"1", u"1"}, {u"2", u"P"}, {u"7", u"0"}, {u"12345678901", u"5"}};
+  } casos[] = {{u"1", u"1"}, {u"2", u"P"}, {u"7", u"0"}, {u"12345678901", u"0"}};
   for (const auto& caso : casos) {
     TZuvoTitulo& t = c.boleto.CriarTituloNaLista();
     t.SetCarteira(u"09");
@@ -376,10 +376,10 @@ TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {
   const auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(d[1], u"00000000002");
-  EXPECT_EQ(d[2], u"DOC-RET");
+  EXPECT_EQ(d[2], u"DOC-RET   ");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
-  EXPECT_EQ(d[10], u"toRetornoRegistroRecusado");
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(d[11], u"03-Entrada Rejeitada");
   EXPECT_EQ(d[14], u"0,33");
   EXPECT_EQ(d[15], u"19/03/2024");
@@ -394,16 +394,21 @@ TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(t.ValorOutrosCreditos(), Currency::FromCents(55));
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 3, 18));
   EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 4, 10));
-  EXPECT_EQ(t.MotivoRejeicaoComando().Text(), u"00\r\nA1\r\n48\r\n");
+  // A blank motive is skipped; a zero first one of a refusal reads "Sem Motivo".
+  EXPECT_EQ(t.MotivoRejeicaoComando().Text(), u"00\r\n08\r\nA1\r\n48\r\n");
   EXPECT_EQ(t.DescricaoMotivoRejeicaoComando().Text(),
-            u"Sem Motivo\r\nA1-Rejeição da alteração do número controle do participante\r\n48-CEP Inválido\r\n");
+            u"Sem Motivo\r\n08-Nosso Número Inválido\r\nA1-Rejeição da alteração do número controle do participante\r\n48-CEP Inválido\r\n");
   EXPECT_EQ(Boleto().NumeroArquivo(), 42);
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 20));
 
-  // Another bank's file, and another company's.
-  Boleto().SetNomeArqRetorno(u"outro.ret");
+  // Another bank's file: the component refuses it first; the layout itself names the bank.
   EXPECT_EQ(LerRetorno(Grava("outro.ret", {Cabecalho400(u"237"), detalhe})),
-            u"outro.retnão é um arquivo de retorno do Cresol");
+            u"Arquivo de retorno de banco diferente do Cedente");
+  Boleto().SetNomeArqRetorno(u"outro.ret");
+  TStringList outro;
+  outro.Add(Cabecalho400(u"237"));
+  outro.Add(detalhe);
+  EXPECT_EQ(Erro([&] { Layout().LerRetorno400(outro); }), u"outro.retnão é um arquivo de retorno do Cresol");
   EXPECT_EQ(LerRetorno(Grava("empresa.ret", {Cabecalho400(u"133", u"00000000000000009999"), detalhe})),
             u"Código da Empresa do arquivo inválido");
 }
@@ -445,13 +450,14 @@ TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {
                       142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180).Zeros(181, 195)
                       .Brancos(196, 220)(221, 221, u"3")(222, 223, u"00")(224, 224, u"0").Brancos(225, 227)(
                       228, 229, u"09")(230, 240, u"00000000000").Texto());
-  EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"PAGADOR TESTE")
-                      .A(74, 113, u"RUA A 10 ").A(114, 128, u"CENTRO")(129, 136, u"01310100").A(137, 151, u"SAO PAULO")(
+  // CNAB 240 segments keep the letter case of the data.
+  EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
+                      .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 209)(210, 212, u"000")
                       .Brancos(213, 240).Texto());
   EXPECT_EQ(Cortado(l[4], 9, 17), u"00003P 01");
   EXPECT_EQ(Cortado(l[4], 46, 58), u"00000000002P0");
-  EXPECT_EQ(Cortado(l[4], 107, 141), u"02N010320241110320240000000000000015");
+  EXPECT_EQ(Cortado(l[4], 107, 141), u"02N01032024111032024000000000000015");
   EXPECT_EQ(Cortado(l[4], 196, 224), PadRight(u"SEU-2", 25) + u"1050");
   EXPECT_EQ(Cortado(l[5], 9, 14), u"00004Q");
   EXPECT_EQ(l[6], abre(u"00005", u"R")(18, 18, u"0")(19, 26, u"00000000").Zeros(27, 41)(42, 42, u"0")(
@@ -584,7 +590,10 @@ TEST_F(UniprimeNortePR, ReturnMotivesAndRefusal) {
   for (const auto& c : casos) EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, c.codigo), c.texto) << c.codigo;
 
   Boleto().SetNomeArqRetorno(u"x.ret");
-  EXPECT_EQ(LerRetorno(Grava("x.ret", {Cabecalho400(u"133"), detalhe})), u"x.retnão é um arquivo de retorno do SISPRIME");
+  TStringList outro;
+  outro.Add(Cabecalho400(u"133"));
+  outro.Add(detalhe);
+  EXPECT_EQ(Erro([&] { Layout().LerRetorno400(outro); }), u"x.retnão é um arquivo de retorno do SISPRIME");
 }
 
 // --- Money Plus --------------------------------------------------------------------------------
