@@ -212,6 +212,8 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Brancos(229, 230)
       .L(231, 231, u"3")
       .Brancos(232, 240);
+  // The batch trailer counts the segments written.
+  fpQtdRegsLote += 3;
   return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
 }
 
