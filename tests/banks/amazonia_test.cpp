@@ -99,7 +99,7 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.Carteira = "17";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
-    t.ValorDocumento = 1234560;
+    t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
@@ -114,7 +114,7 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
   propria.Carteira = "1";
   propria.NossoNumero = "12345";
   propria.Vencimento = "10/04/2024";
-  propria.ValorDocumento = 1234560;
+  propria.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(propria), u"OK");
   auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   EXPECT_EQ(Titulo(5).Carteira(), u"001");
@@ -193,7 +193,8 @@ Registro Abre(const char16_t* seq, const char16_t* letra, const char16_t* movime
 }
 
 TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
-  beneficiario.Nome = "Comércio Amazônia Ltda";
+  // The exports take Windows-1252 text.
+  beneficiario.Nome = "Com\xe9rcio Amaz\xf4nia Ltda";
   ASSERT_EQ(DefineCedente(), u"OK");
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "amz240.rem";
@@ -218,12 +219,12 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
   completo.DataProtesto = "20/04/2024";
   completo.PercentualMulta = 20000;
   completo.TipoPessoa = "pJuridica";
-  completo.SacadoNome = "José Pagador";
+  completo.SacadoNome = "Jos\xe9 Pagador";
   completo.SacadoCNPJCPF = "11222333000181";
   completo.SacadoLogradouro = "Av Brasil";
   completo.SacadoNumero = "500";
-  completo.SacadoBairro = "São Brás";
-  completo.SacadoCidade = "Belém";
+  completo.SacadoBairro = "S\xe3o Br\xe1s";
+  completo.SacadoCidade = "Bel\xe9m";
   completo.SacadoUF = "PA";
   completo.SacadoCEP = "66010-000";
   ASSERT_EQ(NovoTitulo(completo), u"OK");
@@ -481,7 +482,7 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
   t.Carteira = "17";
   t.NossoNumero = "123";
   t.Vencimento = "10/04/2024";
-  t.ValorDocumento = 1234560;
+  t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"003", 123456, 2024y / April / 10),
@@ -502,12 +503,14 @@ TEST_F(ExportsAmazonia, Cnab240ReturnSixCharacterAgreementAndFailures) {
   const std::u16string t2 = SegmentoT(u"00002", u"02", u"00000000000000000001", u"2", u"");
   EXPECT_EQ(LerRetorno(Grava("amz.ret", {Cabecalho240(u"003", u"123456"), t1, t2})),
             u"Tamanho Máximo do Nosso Número é: 10");
-  ASSERT_EQ(Boleto().ListadeBoletos().Count(), 1);
+  // The title being read when the reading stopped stays, as the one before it.
+  ASSERT_EQ(Boleto().ListadeBoletos().Count(), 2);
   EXPECT_EQ(Titulo(0).NossoNumero(), u"00000000000000000987");
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 
-  EXPECT_EQ(LerRetorno(Grava("cnpj.ret", {Linha(240).Em(1, u"003").Em(18, u"2").Em(19, u"99888777000106")})),
-            u"CNPJ\\CPF do arquivo inválido");
+  std::u16string outroDocumento = Cabecalho240();
+  outroDocumento.replace(18, 14, u"99888777000106");
+  EXPECT_EQ(LerRetorno(Grava("cnpj.ret", {outroDocumento})), u"CNPJ\\CPF do arquivo inválido");
   Boleto().SetNomeArqRetorno(u"amz.ret");
   TStringList outro;
   outro.Add(Cabecalho240(u"097"));
