@@ -168,8 +168,8 @@ TEST_F(ExportsPine, NossoNumeroBarcodeAndPrintedFields) {
   // The rightmost seven digits of a longer operation go into the barcode.
   Boleto().Cedente().SetOperacao(u"991234567");
   EXPECT_EQ(Layout().MontarCodigoBarras(Titulo(0)).substr(26, 7), u"1234567");
-  // A wallet that does not fit its place is refused, not cut.
-  Titulo(0).SetCarteira(u"1100");
+  // A wallet that is no number is refused, not read as zeros.
+  Titulo(0).SetCarteira(u"D");
   EXPECT_NE(Erro([&] { Layout().MontarCodigoBarras(Titulo(0)); }), u"(no error)");
 }
 
@@ -375,7 +375,7 @@ TEST_F(ExportsPine, ReturnThroughTheExports) {
   Linha desconhecido = Detalhe(u"05", u"0000000044");
   desconhecido.Em(174, u"05").Em(378, u"07").Em(386, u"000000");
   Linha baixa = Detalhe(u"15", u"0000000045");
-  baixa.Em(378, u"07");
+  baixa.Em(378, u"07").Em(386, u"      ");
   // No trailer: the file is read to its last detail.
   const auto arquivo = Grava("pine.ret", {Cabecalho(u"643"), Detalhe(u"06", u"0000000042"), recusado,
                                           desconhecido, baixa});
