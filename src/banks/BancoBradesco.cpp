@@ -265,7 +265,7 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
 }
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero) {
+                          const std::u16string& NossoNumero, std::u16string_view Banco) {
   const std::u16string& contaCompleta = Cedente.Conta();
   const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
   const std::u16string campo =
@@ -274,8 +274,8 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
   // barcode that pays someone else, or nothing.
   if (campo.size() != 25 || OnlyNumber(campo) != campo)
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
-                           u"BRADESCO: devem ter 2 e 11 dígitos",
-                           {Carteira, NossoNumero}));
+                           u"%s: devem ter 2 e 11 dígitos",
+                           {Carteira, NossoNumero, Banco}));
   return campo;
 }
 
