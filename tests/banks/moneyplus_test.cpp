@@ -163,7 +163,7 @@ TEST_F(MoneyPlusArquivos, Cnab400Version2WritesTheGuarantorRecord) {
   a.SetCEP(u"880100001");
   opcoes.NomeArqRemessa = "recusada.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_NE(GerarRemessa(11), u"OK");
+  EXPECT_EQ(GerarRemessa(11), u"CEP do avalista: o valor 880100001 não cabe nas posições 47 a 54 do registro (8 dígitos)");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }
 
