@@ -111,6 +111,28 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   aRemessa.Add(UpperCase(std::move(r).Texto()));
   const std::u16string mensagens = MontaInstrucoesCNAB400(t, aRemessa.Count());
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+
+  // The guarantor's record goes only with version 2 of the file. City and state take Bradesco's
+  // widths, which keep the title's identification and the sequence where the message record has
+  // them; the postal code is the guarantor's own, as the rest of the address is.
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  if (versao2 && !Trim(avalista.NomeAvalista()).empty()) {
+    TRegistro g(400);
+    g.L(1, 1, u"7")
+        .A(2, 46, avalista.Logradouro())
+        .NDigitos(47, 54, avalista.CEP(), u"CEP do avalista")
+        .A(55, 74, avalista.Cidade())
+        .A(75, 76, avalista.UF())
+        .Brancos(77, 366)
+        .NDigitos(367, 369, t.Carteira(), u"Carteira")
+        .NDigitos(370, 374, c.Agencia(), u"Agência")
+        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .N(382, 382, Trim(c.ContaDigito()))
+        .NDigitos(383, 393, nossoNumero, u"Nosso Número")
+        .A(394, 394, digito)
+        .N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
+    aRemessa.Add(UpperCase(std::move(g).Texto()));
+  }
 }
 
 // --- CNAB 240 -----------------------------------------------------------------------------------

@@ -54,17 +54,10 @@ void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
 void TZuvoTitulo::SetCarteira(const std::u16string& value) {
   if (value == fCarteira) return;
   int64_t n;
-  if (TryStrToInt64(Trim(value), n) && n > 0) {
-    // A wallet cut to the bank's size would register the title under another wallet.
-    const int tamanho = fZuvoBoleto->Banco().TamanhoCarteira();
-    const std::u16string digitos = IntToStr(n);
-    if (tamanho > 0 && static_cast<int>(digitos.size()) > tamanho)
-      throw Exception(ZuvoStr(u"Carteira \"" + Trim(value) + u"\" tem mais dígitos do que os " + IntToStr(tamanho) +
-                              u" aceitos pelo banco"));
-    fCarteira = IntToStrZero(n, tamanho);
-  } else {
+  if (TryStrToInt64(Trim(value), n) && n > 0)
+    fCarteira = IntToStrZero(n, fZuvoBoleto->Banco().TamanhoCarteira());
+  else
     fCarteira = value;
-  }
 }
 
 void TZuvoTitulo::SetValorDocumento(const Currency& value) {

@@ -468,6 +468,68 @@ TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {
   EXPECT_EQ(Cortado(l[7], 18, 23), u"000007");
 }
 
+TEST_F(Cresol, Cnab240ReturnReadThroughTheExports) {
+  const std::u16string cabecalho = Linha(240).Em(1, u"13300000").Em(18, u"211222333000181").Em(33, u"CONVENIO-ARQ")
+      .Em(53, u"0123450000000123456").Em(73, u"EMPRESA DO ARQUIVO").Em(103, u"CRESOL").Em(143, u"220032024")
+      .Em(152, u"101010000042");
+  // The nosso número is read at 38-48, where the wallet's 39-40 also lie: the wallet is not
+  // checked here.
+  const std::u16string t = Linha(240).Em(1, u"13300013").Em(9, u"00001").Em(14, u"T").Em(16, u"03")
+      .Em(18, u"012345000000012345").Em(38, u"00000000002").Em(58, u"4").Em(59, u"DOC-240")
+      .Em(74, u"10042024").Em(82, u"000000000123456").Em(97, u"237").Em(106, u"SEU-240")
+      .Em(199, u"000000000000250").Em(214, u"0800A1");
+  const std::u16string u = Linha(240).Em(1, u"13300013").Em(9, u"00002").Em(14, u"U").Em(18, u"000000000000044")
+      .Em(33, u"000000000000033").Em(48, u"000000000000022").Em(63, u"000000000000011")
+      .Em(78, u"000000000123400").Em(93, u"000000000123300").Em(108, u"000000000000300")
+      .Em(123, u"000000000000055").Em(138, u"18032024").Em(146, u"19032024");
+  ASSERT_EQ(LerRetorno(Grava("cresol240.ret", {cabecalho, Linha(240).Em(1, u"13300011"), t, u,
+                                               Linha(240).Em(1, u"13300015"), Linha(240).Em(1, u"13399999")})),
+            u"OK|1");
+  EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(Boleto().NumeroArquivo(), 42);
+  const auto d = Dados(0);
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(d[1], u"00000000002");
+  EXPECT_EQ(d[2], u"DOC-240        ");
+  EXPECT_EQ(d[3], u"1234,56");
+  EXPECT_EQ(d[4], u"1234");
+  EXPECT_EQ(d[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(d[12], u"03");
+  EXPECT_EQ(d[14], u"0,33");
+  EXPECT_EQ(d[15], u"19/03/2024");
+  EXPECT_EQ(d[17], u"2,5");
+  TZuvoTitulo& x = Titulo(0);
+  EXPECT_EQ(x.OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(x.CaracTitulo(), TZuvoCaracTitulo::tcDescontada);
+  EXPECT_EQ(x.SeuNumero(), PadRight(u"SEU-240", 25));
+  EXPECT_EQ(x.Vencimento(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(x.DataOcorrencia(), EncodeDate(2024, 3, 18));
+  EXPECT_EQ(x.ValorMoraJuros(), Currency::FromCents(44));
+  EXPECT_EQ(x.ValorDesconto(), Currency::FromCents(33));
+  EXPECT_EQ(x.ValorAbatimento(), Currency::FromCents(22));
+  EXPECT_EQ(x.ValorIOF(), Currency::FromCents(11));
+  EXPECT_EQ(x.ValorRecebido(), Currency::FromCents(123400));
+  EXPECT_EQ(x.ValorOutrasDespesas(), Currency::FromCents(300));
+  EXPECT_EQ(x.ValorOutrosCreditos(), Currency::FromCents(55));
+  // A "00" motive is skipped; the numeric motive table of this family has no rows, so the codes
+  // come without text.
+  EXPECT_EQ(x.MotivoRejeicaoComando().Text(), u"08\r\nA1\r\n");
+  EXPECT_EQ(x.DescricaoMotivoRejeicaoComando().Text(), u"\r\n\r\n");
+
+  EXPECT_EQ(LerRetorno(Grava("outro240.ret", {Linha(240).Em(1, u"23700000").Em(143, u"2"), t})),
+            u"Arquivo de retorno de banco diferente do Cedente");
+  Boleto().SetNomeArqRetorno(u"outro240.ret");
+  TStringList outro;
+  outro.Add(Linha(240).Em(1, u"23700000"));
+  EXPECT_EQ(Erro([&] { Layout().LerRetorno240(outro); }), u"outro240.retnão é um arquivo de retorno do Cresol");
+  // Another beneficiary's document stops the read with the titles left as they were.
+  TStringList alheio;
+  alheio.Add(Linha(240).Em(1, u"13300000").Em(18, u"211444777000161"));
+  EXPECT_EQ(Erro([&] { Layout().LerRetorno240(alheio); }),
+            u"CNPJ\\CPF: 11444777000161 do arquivo não corresponde aos dados do Cedente!");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+}
+
 // --- Uniprime Norte do Paraná -------------------------------------------------------------------
 
 class UniprimeNortePR : public Cooperativa {
