@@ -139,7 +139,7 @@ void TZuvoBancoSofisaItau::LerRetorno400(TStringList& ARetorno) {
 
 TZuvoTipoOcorrencia TZuvoBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
   const CodigoTipo* achado = PorCodigo(kOcorrencias, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return achado ? achado->tipo : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoSofisaItau::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {

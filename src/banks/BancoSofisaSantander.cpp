@@ -741,6 +741,7 @@ std::u16string TZuvoBancoSofisaSantander::TipoOcorrenciaToDescricao(TZuvoTipoOco
 
 std::u16string TZuvoBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                        int CodMotivo) {
+  using enum TZuvoTipoOcorrencia;
   if (!Cnab240(*this)) {
     if (const char16_t* texto = Texto(kMotivos400, CodMotivo)) return ZuvoStr(texto);
     return IntToStrZero(CodMotivo, 3) + ZuvoStr(u" - Outros Motivos");
@@ -765,7 +766,7 @@ std::u16string TZuvoBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TZuvoTipo
 
 TZuvoTipoOcorrencia TZuvoBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
   const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+  return achado ? achado->tipo : TZuvoTipoOcorrencia::toRemessaRegistrar;
 }
 
 }  // namespace tavro

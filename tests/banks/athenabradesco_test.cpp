@@ -57,7 +57,7 @@ TEST_F(ExportsAthena, BradescoBoleto) {
             u"1234" u"09" u"00000000002" u"1234567" u"0");
   // Wallet and nosso número weigh 67 with weights 2 to 7: remainder 1, the letter P.
   EXPECT_EQ(d[8], u"09/00000000002-P");
-  const TZuvoBanco& banco = Boleto().Banco();
+  TZuvoBanco& banco = Boleto().Banco();
   EXPECT_EQ(banco.Numero(), 237);
   EXPECT_EQ(banco.Nome(), u"BRADESCO");
 }

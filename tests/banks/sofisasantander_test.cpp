@@ -404,8 +404,8 @@ TEST_F(ExportsSofisa, ReturnFilesTheReaderRefusesOrTakes) {
   EXPECT_EQ(LerRetorno(Grava("conta.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000181")
                                                             .Em(18, u"1234").Em(22, u"00099999").Em(384, u"9")})),
             u"Agencia: 1234 \\ Conta: 0000999999 do arquivo não correspondem aos dados do Cedente!");
-  // None of these touched the titles the host has not yet sent.
-  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+  // None of the refused files touched the titles: the one read and the one added after it.
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
 
   // With LeCedenteRetorno the file's beneficiary replaces the component's; its document is
   // validated as the kind the file names, here a person's.
