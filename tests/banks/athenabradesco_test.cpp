@@ -51,7 +51,7 @@ TEST_F(ExportsAthena, BradescoBoleto) {
   t.Vencimento = "10/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  const auto d = Dados(0);
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"237", 123456, 2024y / April / 10),
             u"1234" u"09" u"00000000002" u"1234567" u"0");

@@ -78,7 +78,7 @@ TEST_F(ExportsSofisaItau, ItauBoletoWithSofisasName) {
   ASSERT_EQ(NovoTitulo(t), u"OK");
   // Agency, account, wallet and nosso número: weighted sum 86, digit 4.
   EXPECT_EQ(DigitoItau(u"1234" u"12345" u"109" u"12345678"), 4);
-  const auto d = Dados(0);
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"341", 123456, 2024y / April / 10),
             u"109" u"12345678" u"4" u"1234" u"12345" u"6" u"000");

@@ -95,7 +95,8 @@ TEST_F(ExportsSofisa, NossoNumeroDigitBarcodeAndPrintedFields) {
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 12, u'0');
     EXPECT_EQ(DigitoSofisa(nosso), c.digito);
-    const auto d = Dados(Boleto().ListadeBoletos().Count() - 1);
+    // The last title's data carry the printed nosso número.
+    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
     // Santander's number opens the barcode; the free field: 9, the beneficiary code, nosso número
     // and digit, 0 and the modality.
@@ -130,7 +131,9 @@ TEST_F(ExportsSofisa, PrintedNossoNumeroRewritesTheWallet) {
     t.Carteira = carteira;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const int i = Boleto().ListadeBoletos().Count() - 1;
-    EXPECT_EQ(Dados(i)[9], reescrita) << carteira;
+    // Only the position's data leave the wallet alone: they carry the nosso número as held.
+    EXPECT_EQ(Dados(i)[9], Titulo(i).Carteira()) << carteira;
+    EXPECT_EQ(teste::Campos(Texto(api::BOL_DadosUltimoTitulo()))[9], reescrita) << carteira;
     EXPECT_EQ(Titulo(i).Carteira(), reescrita) << carteira;
   }
   ASSERT_EQ(GerarRemessa(1), u"OK");
@@ -281,7 +284,7 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
         {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"}, {toRemessaNaoProtestar, u"10"},
         {toRemessaCancelarInstrucaoProtesto, u"18"}, {toRemessaRegistrar, u"01"}, {toRemessaAlterarNumeroControle, u"01"}}) {
     t.OcorrenciaOriginal().SetTipo(tipo);
-    EXPECT_EQ(linha().substr(108, 2), codigo) << codigo;
+    EXPECT_EQ(linha().substr(108, 2), codigo) << ToUtf8(codigo);
   }
   // The payer kinds.
   for (const auto& [pessoa, codigo] :
@@ -343,7 +346,7 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"000000000042", u"DOC-42    ", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234-0/1234567", u"000000000042 6", u"0102", u"toRetornoLiquidado",
+                                     u"1234-0/1234567", u"000000000042", u"0005", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", A(u"NOME DO PAGADOR", 36), u"5,4", u"13/04/2024",
                                      u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
@@ -376,6 +379,9 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
   EXPECT_EQ(outro[12], u"99");
   EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoRecebimentoInstrucaoProtestar);
   EXPECT_EQ(Dados(4)[11], u"25-Protestar Título");
+  // Printed, the wallet read as 5 becomes 102.
+  EXPECT_EQ(teste::Campos(Texto(api::BOL_DadosUltimoTitulo()))[8], u"000000000046 9");  // weighted sum 24
+  EXPECT_EQ(Titulo(4).Carteira(), u"0102");
 
   // The layout stays selected: the next remittance is the bank's.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
