@@ -1275,7 +1275,9 @@ TDateTime DataSeNaoZero(const std::u16string& linha, int ini, int fim) {
 void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
-  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+  // A layout that collects for another bank takes that bank's files too.
+  const int64_t banco = LerInteiro(cabecalho, 77, 79, -1);
+  if (banco != fpNumero && (fpNumeroCorrespondente == 0 || banco != fpNumeroCorrespondente))
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
