@@ -13,7 +13,7 @@
 //          frio      one run, the first of this process (run the program once per cold figure)
 //          preparar  writes the return file of the retorno workloads into PASTA and ends, so that
 //                    the cold runs find it ready and have not touched its memory themselves
-//   N      titles or details (100000; 200 for pdf)
+//   N      titles or details (100000; 30000 for remessa240, 200 for pdf)
 //
 // One line of results: items per second, the resident memory before the work, its peak during the
 // first run, the peak per item, and a digest of every answer and file the work produced, equal
@@ -342,7 +342,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string carga = argv[1], modo = argv[2], pasta = argv[3];
-  const int n = argc > 4 ? std::atoi(argv[4]) : carga == "pdf" ? 200 : 100000;
+  // A CNAB 240 batch counts its records in five digits: 30,000 titles of three segments fill most
+  // of one batch.
+  const int n = argc > 4 ? std::atoi(argv[4]) : carga == "pdf" ? 200 : carga == "remessa240" ? 30000 : 100000;
   if (n <= 0) return 2;
 
   if (modo == "preparar") {
