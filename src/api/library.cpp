@@ -3,7 +3,6 @@
 #include <exception>
 #include <mutex>
 #include <new>
-#include <sstream>
 #include <string_view>
 
 #include "api/argumentos.h"
@@ -351,8 +350,7 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // the reader replaces the titles, so a mistyped name loses none of the titles the host has
     // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
     // read until memory runs out).
-    std::istringstream arquivo(LoadBytesFromFile(Arg(ArquivoRetorno)));
-    state.Boleto->LerRetorno(arquivo);
+    state.Boleto->LerRetornoBytes(LoadBytesFromFile(Arg(ArquivoRetorno)));
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }
