@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,9 +155,30 @@ std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int Nu
   return saida;
 }
 
-std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+namespace {
+
+// The checks of every remittance: titles to write and the beneficiary data the bank needs.
+void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   ABoleto.ChecarDadosObrigatorios();
+}
+
+// The file name of the remittance, after the checks.
+std::u16string NomeRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+  ChecarRemessa(ABoleto);
+  // This bank names its files after the remittance number: the host's name does not apply.
+  if (ALayout.Numero() == 77) {
+    ABoleto.SetNumeroArquivo(NumeroRemessa);
+    ABoleto.SetNomeArqRemessa({});
+  }
+  return !ABoleto.NomeArqRemessa().empty() ? ABoleto.DirArqRemessa() + u"/" + ABoleto.NomeArqRemessa()
+                                           : ALayout.CalcularNomeArquivoRemessa();
+}
+
+}  // namespace
+
+std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+  ChecarRemessa(ABoleto);
 
   const std::u16string dir = ABoleto.DirArqRemessa();
   if (!DirectoryExists(dir)) {
@@ -164,19 +186,12 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
     if (!DirectoryExists(dir)) throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
   }
 
-  // This bank names its files after the remittance number: the host's name does not apply.
-  if (ALayout.Numero() == 77) {
-    ABoleto.SetNumeroArquivo(NumeroRemessa);
-    ABoleto.SetNomeArqRemessa({});
-  }
-  const std::u16string nome = !ABoleto.NomeArqRemessa().empty() ? dir + u"/" + ABoleto.NomeArqRemessa()
-                                                                 : ALayout.CalcularNomeArquivoRemessa();
+  const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
+  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
   // Answering success for a file that was never written would lose the whole remittance.
   if (nome.empty()) throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
-
   // Every record exists before the file is opened, so a writer's failure leaves no file; the
   // encoded text then goes to the file block by block.
-  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
   SavePartsToFile(nome, [&](const FilePartWriter& gravar) {
     std::string bloco;
     CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa(), bloco, [&](std::string& b) {
@@ -187,8 +202,23 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
   return nome;
 }
 
+std::u16string GerarStreamRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
+                                  std::ostream& AStream) {
+  const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
+  const std::string bytes = MontarRemessa(ABoleto, ALayout, NumeroRemessa);
+  AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  AStream.flush();
+  // The host would otherwise send the bank a truncated remittance believing it whole.
+  if (!AStream) throw Exception(ZuvoStr(u"Falha ao gravar a remessa no stream"));
+  return nome;
+}
+
 std::u16string TZuvoBoleto::GerarRemessa(int NumeroRemessa) {
   return GerarArquivoRemessa(*this, fBanco->BancoClass(), NumeroRemessa);
+}
+
+std::u16string TZuvoBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& AStream) {
+  return GerarStreamRemessa(*this, fBanco->BancoClass(), NumeroRemessa, AStream);
 }
 
 }  // namespace tavro
