@@ -3,7 +3,6 @@
 #include <exception>
 #include <mutex>
 #include <new>
-#include <sstream>
 #include <string_view>
 
 #include "api/argumentos.h"
@@ -138,8 +137,12 @@ std::u16string CampoMontado(Montar montar) {
 // shift every field after it, so they become blanks, as every other control character does.
 void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
   out += u'|';
-  for (const char16_t c : campo)
-    out += (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'|') ? u' ' : c;
+  const size_t inicio = out.size();
+  out.append(campo);
+  for (size_t i = inicio; i < out.size(); ++i) {
+    char16_t& c = out[i];
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'|') c = u' ';
+  }
 }
 
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
@@ -174,7 +177,11 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
       DateToStr(titulo.DataBaixa()),
       CurrToStrGeneral(titulo.ValorDespesaCobranca()),
   };
-  std::u16string out = u"OK";
+  size_t tamanho = 2;
+  for (const std::u16string& campo : campos) tamanho += 1 + campo.size();
+  std::u16string out;
+  out.reserve(tamanho);
+  out = u"OK";
   for (const std::u16string& campo : campos) AcrescentaCampo(out, campo);
   return out;
 }
@@ -351,8 +358,7 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // the reader replaces the titles, so a mistyped name loses none of the titles the host has
     // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
     // read until memory runs out).
-    std::istringstream arquivo(LoadBytesFromFile(Arg(ArquivoRetorno)));
-    state.Boleto->LerRetorno(arquivo);
+    state.Boleto->LerRetornoBytes(LoadBytesFromFile(Arg(ArquivoRetorno)));
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }

@@ -110,6 +110,9 @@ class TZuvoBoleto {
   // Clears the title list and refills it from a return file.
   void LerRetorno();
   void LerRetorno(std::istream& AStream);
+  // As LerRetorno(AStream) over a stream of these bytes (no file name in the messages), without
+  // the copies a stream takes.
+  void LerRetornoBytes(std::string ABytes);
 
   // The bank kind for a bank number found in a return file.
   TZuvoTipoCobranca GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira = {});

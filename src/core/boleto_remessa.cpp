@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,50 +73,53 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
   destino[n + 1] = '\n';
 }
 
-void GravaLinha(std::string& saida, std::u16string_view linha, bool tiraAcentos) {
-  if (tiraAcentos)
-    GravaLinha(saida, TiraAcentos(linha));
-  else
-    GravaLinha(saida, linha);
-}
-
 // Every entry of the list becomes one or more lines: an entry may hold several records joined
 // by CR LF (CNAB 240 headers, trailers and segments), a lone CR or LF breaks a line too, and an
 // empty entry stays an empty line. Each line is encoded and followed by CR LF, the last one too.
-// The entries are released as they are encoded, so a large remittance is not held twice.
-std::string CodificarLinhas(TStringList& ALinhas, bool ATiraAcentos) {
+// The entries are released as they are encoded, so a large remittance is not held twice; with a
+// `despejar`, the encoded text is handed over whenever it passes a block and emptied, so that the
+// file's bytes are never held whole either.
+constexpr size_t kBloco = 1 << 16;
+
+void CodificarLinhas(TStringList& ALinhas, bool ATiraAcentos, std::string& saida,
+                     const std::function<void(std::string&)>& despejar) {
   std::vector<std::u16string> entradas = ALinhas.ExtractLines();
-  size_t total = 0;
-  for (const std::u16string& e : entradas) total += e.size() + 2;
-  std::string saida;
-  saida.reserve(total);
+  if (despejar) {
+    saida.reserve(kBloco + 2048);
+  } else {
+    size_t total = 0;
+    for (const std::u16string& e : entradas) total += e.size() + 2;
+    saida.reserve(total);
+  }
 
   for (std::u16string& entrada : entradas) {
+    // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is.
+    if (ATiraAcentos) TiraAcentosNoLugar(entrada);
     const std::u16string_view texto = entrada;
     if (!TemQuebra(texto)) {
-      GravaLinha(saida, texto, ATiraAcentos);
+      GravaLinha(saida, texto);
     } else {
       size_t inicio = 0;
       for (size_t i = 0;; ++i) {
         if (i == texto.size()) {
-          GravaLinha(saida, texto.substr(inicio), ATiraAcentos);
+          GravaLinha(saida, texto.substr(inicio));
           break;
         }
         const char16_t c = texto[i];
         if (c != u'\r' && c != u'\n') continue;
-        GravaLinha(saida, texto.substr(inicio, i - inicio), ATiraAcentos);
+        GravaLinha(saida, texto.substr(inicio, i - inicio));
         if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
         inicio = i + 1;
       }
     }
     std::u16string().swap(entrada);
+    if (despejar && saida.size() >= kBloco) despejar(saida);
   }
-  return saida;
+  if (despejar && !saida.empty()) despejar(saida);
 }
 
-}  // namespace
-
-std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+// The records of the remittance, in the order of its family.
+TStringList Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
   // A remittance that stopped half-way must not hand its counts to the trailers of the next one.
   ALayout.SetQtdRegsLote(0);
   ALayout.SetQtdRegsCobranca(0);
@@ -139,7 +143,16 @@ std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int Nu
     for (const auto& titulo : titulos) ALayout.GerarRegistroTransacao400(*titulo, linhas);
     ALayout.GerarRegistroTrailler400(linhas);
   }
-  return CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa());
+  return linhas;
+}
+
+}  // namespace
+
+std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
+  std::string saida;
+  CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa(), saida, {});
+  return saida;
 }
 
 namespace {
@@ -150,20 +163,16 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   ABoleto.ChecarDadosObrigatorios();
 }
 
-// The file name of the remittance and its bytes, from the one record path that files and
-// streams share.
-std::u16string NomeEBytesRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
-                                 std::string& ABytes) {
+// The file name of the remittance, after the checks.
+std::u16string NomeRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
   ChecarRemessa(ABoleto);
   // This bank names its files after the remittance number: the host's name does not apply.
   if (ALayout.Numero() == 77) {
     ABoleto.SetNumeroArquivo(NumeroRemessa);
     ABoleto.SetNomeArqRemessa({});
   }
-  std::u16string nome = !ABoleto.NomeArqRemessa().empty() ? ABoleto.DirArqRemessa() + u"/" + ABoleto.NomeArqRemessa()
-                                                           : ALayout.CalcularNomeArquivoRemessa();
-  ABytes = MontarRemessa(ABoleto, ALayout, NumeroRemessa);
-  return nome;
+  return !ABoleto.NomeArqRemessa().empty() ? ABoleto.DirArqRemessa() + u"/" + ABoleto.NomeArqRemessa()
+                                           : ALayout.CalcularNomeArquivoRemessa();
 }
 
 }  // namespace
@@ -177,18 +186,26 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
     if (!DirectoryExists(dir)) throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
   }
 
-  std::string bytes;
-  const std::u16string nome = NomeEBytesRemessa(ABoleto, ALayout, NumeroRemessa, bytes);
+  const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
+  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
   // Answering success for a file that was never written would lose the whole remittance.
   if (nome.empty()) throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
-  SaveBytesToFile(nome, bytes);
+  // Every record exists before the file is opened, so a writer's failure leaves no file; the
+  // encoded text then goes to the file block by block.
+  SavePartsToFile(nome, [&](const FilePartWriter& gravar) {
+    std::string bloco;
+    CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa(), bloco, [&](std::string& b) {
+      gravar(b);
+      b.clear();
+    });
+  });
   return nome;
 }
 
 std::u16string GerarStreamRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
                                   std::ostream& AStream) {
-  std::string bytes;
-  const std::u16string nome = NomeEBytesRemessa(ABoleto, ALayout, NumeroRemessa, bytes);
+  const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
+  const std::string bytes = MontarRemessa(ABoleto, ALayout, NumeroRemessa);
   AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   AStream.flush();
   // The host would otherwise send the bank a truncated remittance believing it whole.

@@ -6,6 +6,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/boleto.h"
 #include "core/registro.h"
@@ -72,8 +73,11 @@ TStringList LinhasDoArquivo(std::string_view bytes) {
 
 // Recognises the family and the bank of the file's lines and runs the layout's reader. `nome` is
 // the file name shown in the messages (empty for a stream).
-void LerLinhasRetorno(TZuvoBoleto& boleto, std::string_view bytes, const std::u16string& nome) {
+void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16string& nome) {
   TStringList retorno = LinhasDoArquivo(bytes);
+  // The lines hold the file from here on: its bytes are not kept while the titles are made.
+  std::string().swap(bytes);
+  const JanelaDeAnosFixa hoje;
   if (retorno.Count() == 0)
     throw Exception(
         ZuvoStr(u"O Arquivo de Retorno:\r\n" + nome + u"\r\nestá vazio.\r\n Não há dados para processar"));
@@ -130,5 +134,7 @@ void TZuvoBoleto::LerRetorno(std::istream& AStream) {
   // Lines read from a stream have no file name of their own to show in the messages.
   LerLinhasRetorno(*this, LerStream(AStream), {});
 }
+
+void TZuvoBoleto::LerRetornoBytes(std::string ABytes) { LerLinhasRetorno(*this, std::move(ABytes), {}); }
 
 }  // namespace tavro

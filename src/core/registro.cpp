@@ -40,9 +40,12 @@ bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
   return true;
 }
 
+// The first year of the window of two-digit years while a JanelaDeAnosFixa lives; 0 otherwise.
+thread_local int tAnoBaseFixo = 0;
+
 // Two-digit years fall in the window from the current year minus 50 to plus 49.
 int AnoCompleto(int yy) {
-  const int base = YearOf(Date()) - 50;
+  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : YearOf(Date()) - 50;
   int ano = base / 100 * 100 + yy;
   if (ano < base) ano += 100;
   return ano;
@@ -83,19 +86,30 @@ std::u16string TextoValor(Currency valor) {
                          {prefixo, valor, ini, fim}));
 }
 
-// The field as LerCampo cuts it, without what Trim drops around it, read in place: numbers are
-// read from every field of every return record, and a copy of each would cost more than reading it.
-std::u16string_view CampoAparado(std::u16string_view linha, int ini, int fim) {
+// The field as LerCampo cuts it, read in place.
+std::u16string_view CampoNaLinha(std::u16string_view linha, int ini, int fim) {
   if (fim < ini) return {};
   const int64_t pos = ini < 1 ? 1 : ini;
   if (pos > static_cast<int64_t>(linha.size())) return {};
-  std::u16string_view campo = linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(int64_t{fim} - ini + 1));
+  return linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(int64_t{fim} - ini + 1));
+}
+
+// The field as LerCampo cuts it, without what Trim drops around it, read in place: numbers are
+// read from every field of every return record, and a copy of each would cost more than reading it.
+std::u16string_view CampoAparado(std::u16string_view linha, int ini, int fim) {
+  std::u16string_view campo = CampoNaLinha(linha, ini, fim);
   while (!campo.empty() && campo.front() <= u' ') campo.remove_prefix(1);
   while (!campo.empty() && campo.back() <= u' ') campo.remove_suffix(1);
   return campo;
 }
 
 }  // namespace
+
+JanelaDeAnosFixa::JanelaDeAnosFixa() : fAnterior(tAnoBaseFixo) {
+  if (tAnoBaseFixo == 0) tAnoBaseFixo = YearOf(Date()) - 50;
+}
+
+JanelaDeAnosFixa::~JanelaDeAnosFixa() { tAnoBaseFixo = fAnterior; }
 
 TRegistro::TRegistro(int largura) : fLargura(largura) {
   if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
@@ -371,7 +385,7 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
 }
 
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
-  const std::u16string campo = LerCampo(linha, ini, fim);
+  const std::u16string_view campo = CampoNaLinha(linha, ini, fim);
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
   if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||

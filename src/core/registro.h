@@ -106,6 +106,20 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
 // A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros, blank or not a date.
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
 
+// While one lives on a thread, two-digit years read there fall in the window of the day it was
+// made: a return file is read against one today, asked of the clock once and not for every date
+// of every record. Nested ones keep the outermost day.
+class JanelaDeAnosFixa {
+ public:
+  JanelaDeAnosFixa();
+  ~JanelaDeAnosFixa();
+  JanelaDeAnosFixa(const JanelaDeAnosFixa&) = delete;
+  JanelaDeAnosFixa& operator=(const JanelaDeAnosFixa&) = delete;
+
+ private:
+  int fAnterior;
+};
+
 // Date text of a pattern of dd, mm, yy and yyyy (the year always in as many digits as the
 // pattern asks); 0 gives zeros.
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato);

@@ -196,6 +196,10 @@ bool ForceDirectories(std::u16string_view Dir) {
 // ---- Writing ----
 
 void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
+  SavePartsToFile(FileName, [&](const FilePartWriter& write) { write(Bytes); });
+}
+
+void SavePartsToFile(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce) {
   std::string path;
   if (FileName.empty()) FailCreate(FileName, ENOENT);
   if (!ToOsPath(FileName, path)) FailCreate(FileName, EINVAL);
@@ -227,7 +231,16 @@ void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
   if (exists) (void)::fchmod(fd, st.st_mode & 07777);
 
   int err = 0;
-  if (!WriteAll(fd, Bytes) || ::fsync(fd) != 0) err = errno;
+  try {
+    Produce([&](std::string_view part) {
+      if (err == 0 && !WriteAll(fd, part)) err = errno;
+    });
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {

@@ -5,6 +5,7 @@
 // delimiter is "/" on this platform.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ bool ForceDirectories(std::u16string_view Dir);
 
 // Creates or replaces the file with exactly these bytes.
 void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes);
+// The same with the bytes handed over in parts: `Produce` gives each part to the writer it
+// receives, so a large file is never held whole. A failure of `Produce` (it may raise) leaves no
+// file and the old one as it was.
+using FilePartWriter = std::function<void(std::string_view Part)>;
+void SavePartsToFile(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce);
 // Each line in the ANSI code page followed by CR LF (the last one too), no byte-order mark.
 std::string EncodeLinesAnsi(const std::vector<std::u16string>& Lines);
 void SaveLinesToFileAnsi(std::u16string_view FileName, const std::vector<std::u16string>& Lines);

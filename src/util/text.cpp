@@ -296,24 +296,27 @@ char TiraAcento(char AChar) {
   return b >= 0xC0 ? kSemAcento[b - 0xC0] : AChar;
 }
 
-// Works on the UTF-16 text directly, one pass and one allocation, with the result the ANSI
-// round trip would give.
+namespace {
+// The unit TiraAcentos gives for c, with the result the ANSI round trip would give.
+char16_t SemAcento(char16_t c) {
+  if (c < 0x80) return (c == 8 || c == 10 || c == 13 || (c >= 32 && c <= 126)) ? c : u' ';
+  if (c >= 0xC0 && c <= 0xFF) return static_cast<char16_t>(kSemAcento[c - 0xC0]);
+  if (c >= 0xA0 && c < 0xC0) return u' ';
+  // held by the code page only as a byte 0x80-0x9F, if at all
+  return AnsiByteOf(c) == '?' ? u'?' : u' ';
+}
+}  // namespace
+
+// Works on the UTF-16 text directly, one pass and one allocation.
 u16string TiraAcentos(u16string_view AString) {
   u16string out(AString.size(), u' ');
-  for (size_t i = 0; i < AString.size(); ++i) {
-    const char16_t c = AString[i];
-    char16_t r;
-    if (c < 0x80)
-      r = (c == 8 || c == 10 || c == 13 || (c >= 32 && c <= 126)) ? c : u' ';
-    else if (c >= 0xC0 && c <= 0xFF)
-      r = static_cast<char16_t>(kSemAcento[c - 0xC0]);
-    else if (c >= 0xA0 && c < 0xC0)
-      r = u' ';
-    else  // held by the code page only as a byte 0x80-0x9F, if at all
-      r = AnsiByteOf(c) == '?' ? u'?' : u' ';
-    out[i] = r;
-  }
+  for (size_t i = 0; i < AString.size(); ++i) out[i] = SemAcento(AString[i]);
   return out;
+}
+
+void TiraAcentosNoLugar(u16string& AString) {
+  for (char16_t& c : AString)
+    if (c < 32 || c > 126) c = SemAcento(c);
 }
 
 u16string FromUtf8(std::string_view s) {

@@ -2,10 +2,12 @@
 // Text utilities: fixed-width filling, filters, accent removal, code-page conversions.
 // Text is UTF-16; every length and position counts UTF-16 units; positions are 1-based.
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "util/stringlist.h"
@@ -80,6 +82,8 @@ char TiraAcento(char AChar);
 // page cannot hold is "?", and every byte outside 32-126 except BS, LF and CR becomes a blank
 // (TAB, "º", "ª", "°", "€", no-break space...).
 u16string TiraAcentos(u16string_view AString);
+// The same on the text itself: a unit always becomes one unit.
+void TiraAcentosNoLugar(u16string& AString);
 
 // Removes leading and trailing characters up to U+0020.
 u16string Trim(u16string_view text);
@@ -87,6 +91,14 @@ u16string TrimLeft(u16string_view text);
 u16string TrimRight(u16string_view text);
 // Changes only a-z / A-Z; accented letters stay as they are.
 u16string UpperCase(u16string_view text);
+// A text of the caller's that it no longer needs (a record just built) is upper-cased where it is.
+template <class T>
+  requires std::same_as<T, u16string>
+u16string UpperCase(T&& text) {
+  for (char16_t& c : text)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  return std::move(text);
+}
 u16string LowerCase(u16string_view text);
 
 u16string IntToStr(int64_t value);

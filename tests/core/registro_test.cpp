@@ -218,3 +218,20 @@ TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
   for (std::u16string_view nada : {u"000000", u"      ", u"310224", u"0912", u"09a224"})
     EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy"), 0) << ToUtf8(std::u16string(nada));
 }
+
+// A return file is read against the day its reading began, however the clock moves meanwhile.
+TEST(LerData, TwoDigitYearsKeepTheWindowOfTheDayTheReadingBegan) {
+  ScopedClock antes(EncodeDate(2025, 6, 1));
+  {
+    const JanelaDeAnosFixa hoje;
+    ScopedClock depois(EncodeDate(2026, 1, 1));
+    EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(1975, 1, 1));
+    {
+      const JanelaDeAnosFixa dentro;  // the outer day holds
+      EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(1975, 1, 1));
+    }
+    EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(1975, 1, 1));
+  }
+  ScopedClock depois(EncodeDate(2026, 1, 1));
+  EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(2075, 1, 1));
+}

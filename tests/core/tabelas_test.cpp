@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/tabelas.h"
 
@@ -54,6 +55,51 @@ TEST(Tabelas, OccurrenceTablesOfBothFamiliesLookUpTheFamilyFirst) {
   EXPECT_EQ(t.Descricao(false, 6), u"06-comum");
   EXPECT_EQ(t.Descricao(true, 10), u"");
   EXPECT_EQ(t.Descricao(false, 2), u"02-comum");
+}
+
+
+// Long tables are looked up through an index: the answers must be the scan's, the first row of a
+// repeated key included, for every key asked (present or not).
+TEST(Tabelas, LongTablesAnswerAsTheScanDoes) {
+  std::vector<CodigoTipo> tipos;
+  std::vector<MotivoTipo> motivos;
+  std::vector<CodigoTexto> textos;
+  static const char16_t* const kNomes[] = {u"a", u"b", u"c", u"d"};
+  for (int i = 0; i < 300; ++i) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(i % 5 + static_cast<int>(toRetornoLiquidado));
+    tipos.push_back({i % 97, tipo});
+    motivos.push_back({tipo, i % 61, kNomes[i % 4]});
+    textos.push_back({i % 83, kNomes[(i / 83) % 4]});
+  }
+  for (int codigo = -2; codigo < 100; ++codigo) {
+    const CodigoTipo* esperado = nullptr;
+    for (const CodigoTipo& c : tipos)
+      if (c.codigo == codigo) { esperado = &c; break; }
+    EXPECT_EQ(PorCodigo(tipos, codigo), esperado) << codigo;
+    const char16_t* texto = nullptr;
+    for (const CodigoTexto& c : textos)
+      if (c.codigo == codigo) { texto = c.texto; break; }
+    EXPECT_EQ(Texto(textos, codigo), texto) << codigo;
+    for (int t = 0; t < 6; ++t) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(t + static_cast<int>(toRetornoLiquidado));
+      const char16_t* motivo = nullptr;
+      for (const MotivoTipo& m : motivos)
+        if (m.tipo == tipo && m.codigo == codigo) { motivo = m.texto; break; }
+      EXPECT_EQ(Texto(motivos, tipo, codigo), motivo) << codigo << " " << t;
+    }
+  }
+  for (int t = 0; t < 6; ++t) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(t + static_cast<int>(toRetornoLiquidado));
+    const CodigoTipo* esperado = nullptr;
+    for (const CodigoTipo& c : tipos)
+      if (c.tipo == tipo) { esperado = &c; break; }
+    EXPECT_EQ(PorTipo(tipos, tipo), esperado) << t;
+  }
+
+  // Another table of the same size in the same place answers from its own rows.
+  for (CodigoTipo& c : tipos) c.codigo += 1000;
+  EXPECT_EQ(PorCodigo(tipos, 5), nullptr);
+  EXPECT_EQ(PorCodigo(tipos, 1005), &tipos[5]);
 }
 
 }  // namespace

@@ -173,6 +173,26 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWholeAndNoPartialFile) {
   EXPECT_EQ(Entries(), std::set<std::string>{"r.rem"});
 }
 
+// A file written in parts is the parts joined; one whose producer fails half-way is not written,
+// and the file it would have replaced stays as it was.
+TEST_F(FilesTest, FileInPartsIsWholeOrNotWrittenAtAll) {
+  SavePartsToFile(U("p.rem"), [](const FilePartWriter& gravar) {
+    gravar("um\r\n");
+    gravar("");
+    gravar("dois\r\n");
+  });
+  EXPECT_EQ(Get(Path("p.rem")), "um\r\ndois\r\n");
+
+  EXPECT_THROW(SavePartsToFile(U("p.rem"),
+                               [](const FilePartWriter& gravar) {
+                                 gravar("parte");
+                                 throw Exception(u"falhou");
+                               }),
+               Exception);
+  EXPECT_EQ(Get(Path("p.rem")), "um\r\ndois\r\n");
+  EXPECT_EQ(Entries(), std::set<std::string>{"p.rem"});
+}
+
 TEST_F(FilesTest, WriteFailuresNameTheFileAndTheReason) {
   EXPECT_EQ(MessageOf([&] { SaveBytesToFile(U("missing/r.rem"), "x"); }),
             "Cannot create file \"" + Path("missing/r.rem") + "\". No such file or directory");

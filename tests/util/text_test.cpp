@@ -169,6 +169,9 @@ TEST(TextAccents, AgreesWithAnsiRoundTrip) {
     const unsigned char b = static_cast<unsigned char>(TiraAcento(NativeStringToAnsi(u16string(1, c))[0]));
     const char16_t want = (b == 8 || b == 10 || b == 13 || (b >= 32 && b <= 126)) ? b : u' ';
     ASSERT_EQ(TiraAcentos(u16string(1, c)), u16string(1, want)) << "U+" << std::hex << u;
+    u16string noLugar(1, c);
+    TiraAcentosNoLugar(noLugar);
+    ASSERT_EQ(noLugar, u16string(1, want)) << "U+" << std::hex << u;
   }
 }
 
