@@ -1,6 +1,549 @@
 #include "banks/BancoC6.h"
 
+#include <span>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Return occurrences ---------------------------------------------------------------------------
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoAlteracaoDadosNovaEntrada},
+    {5, toRetornoAlteracaoDadosBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaSimples},
+    {10, toRetornoBaixadoViaArquivo},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {17, toRetornoAlteracaoDadosRejeitados},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {23, toRetornoEncaminhadoACartorio},
+    {32, toRetornoBaixaPorProtesto},
+    {35, toRetornoAlegacaoDoSacado},
+    {36, toRetornoCustasEdital},
+    {37, toRetornoCustasSustacaoJudicial},
+    {38, toRetornoTituloSustadoJudicialmente},
+    {65, toRetornoChequePendenteCompensacao},
+    {69, toRetornoChequeDevolvido},
+    {71, toRetornoDevolvidoPeloCartorio},
+    {75, toRetornoLiquidadoParcialmente},
+    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {95, toRetornoAlteracaoUsoCedente},
+    {96, toRetornoTarifaExtratoPosicao},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {98, toRetornoDespesasProtesto},
+    {99, toRetornoCustasProtesto},
+};
+
+// Pefisa's codes that stand for other kinds than C6's, and its two codes of its own.
+constexpr CodigoTipo kRetornoPefisa[] = {
+    {21, toRetornoConfInstrucaoNaoProtestar},
+    {38, toRetornoSustadoJudicial},
+    {71, toRetornoEstornoProtesto},
+    {97, toRetornoCustasSustacao},
+    {98, toRetornoTarifaInstrucao},
+    {72, toRetornoBaixaAutomatica},
+    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Alteração de Dados (Entrada)"},
+    {5, u"05-Alteração de Dados (Baixa)"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação após Baixa"},
+    {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Simples"},
+    {10, u"10-Baixa comandada do cliente arquivo"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixa rejeitada"},
+    {16, u"16-Instrução rejeitada"},
+    {17, u"17-Alterações de dados rejeitados"},
+    {19, u"19-Confirma instrução de protesto"},
+    {20, u"20-Confirma instruão de sustação de protesto"},
+    {21, u"21-Confirma instrução de não protestar"},
+    {23, u"23-Protesto enviado a cartório"},
+    {32, u"32-Baixa por ter sido protestado"},
+    {35, u"35-Alegações do sacado"},
+    {36, u"36-Custas de Edital"},
+    {37, u"37-Custas de sustação judicial"},
+    {38, u"38-Título sustado judicialmente"},
+    {65, u"65-Pagamento com Cheque - Aguardando compensação"},
+    {69, u"69-Cancelamento de Liquidação por Cheque Devolvido"},
+    {71, u"71-Protesto cancelado pelo Cartório"},
+    {75, u"75-Pagamento Parcial"},
+    {90, u"90-Instrução de Protesto Rejeitada"},
+    {95, u"95-Troca Uso Empresa"},
+    {96, u"96-Emissão Extrato Mov. Carteira"},
+    {97, u"97-Tarifa de sustação de protesto"},
+    {98, u"98-Tarifa de protesto"},
+    {99, u"99-Custas de protesto"},
+};
+
+// --- Remittance instructions ----------------------------------------------------------------------
+
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+    {34, toRemessaBaixaporPagtoDiretoCedente},
+    {90, toRemessaOutrasAlteracoes},
+};
+
+constexpr CodigoTipo kRemessaPefisa[] = {{31, toRemessaOutrasAlteracoes}};
+constexpr int kRemessaForaPefisa[] = {10, 34, 90};
+
+// A table of Pefisa stated as C6's with its differences: `trocas` take the place of the C6 rows of
+// their codes, and the codes of `fora` are not the bank's. C6's own table has neither.
+struct Variante {
+  std::span<const CodigoTipo> base, trocas;
+  std::span<const int> fora;
+
+  bool Fora(int codigo) const {
+    for (int c : fora)
+      if (c == codigo) return true;
+    return PorCodigo(trocas, codigo) != nullptr;
+  }
+  const CodigoTipo* Codigo(int codigo) const {
+    for (int c : fora)
+      if (c == codigo) return nullptr;
+    const CodigoTipo* achado = PorCodigo(trocas, codigo);
+    return achado ? achado : PorCodigo(base, codigo);
+  }
+  const CodigoTipo* Tipo(TZuvoTipoOcorrencia tipo) const {
+    if (const CodigoTipo* achado = PorTipo(trocas, tipo)) return achado;
+    const CodigoTipo* achado = PorTipo(base, tipo);
+    return achado && !Fora(achado->codigo) ? achado : nullptr;
+  }
+};
+
+Variante Retorno(bool pefisa) { return {kRetorno, pefisa ? std::span<const CodigoTipo>(kRetornoPefisa) : std::span<const CodigoTipo>(), {}}; }
+
+Variante Remessa(bool pefisa) {
+  if (!pefisa) return {kRemessa, {}, {}};
+  return {kRemessa, kRemessaPefisa, kRemessaForaPefisa};
+}
+
+// --- Rejection motives ----------------------------------------------------------------------------
+
+// Every motive text of the bank, by its code. A code keeps its text under every kind that lists it.
+constexpr CodigoTexto kTextosMotivo[] = {
+    {9000, u"9000-Data vencimento menor que o prazo de aceitação do título"},
+    {9001, u"9001-Sacado bloqueado"},
+    {9002, u"9002-Data de vencimento inválida"},
+    {9003, u"9003-Data de emissão inválida"},
+    {9004, u"9004-Valor do título inválido"},
+    {9005, u"9005-Espécie do título inválida"},
+    {9006, u"9006-Número do documento inválido"},
+    {9007, u"9007-Carteira inválida"},
+    {9008, u"9008-Nosso número inválido"},
+    {9009, u"9009-Código de ocorrência não permitido para a carteira"},
+    {9010, u"9010-CNPJ/CPF do sacado inválido"},
+    {9011, u"9011-Nome do sacado não informado"},
+    {9012, u"9012-Endereço do sacado não informado"},
+    {9013, u"9013-Cidade do sacado não informada"},
+    {9014, u"9014-UF do sacado inválida"},
+    {9015, u"9015-Data de juros inválida"},
+    {9016, u"9016-Valor de juros inválido"},
+    {9017, u"9017-Data de desconto inválida"},
+    {9018, u"9018-Valor de desconto inválido"},
+    {9019, u"9019-Valor de abatimento inválido"},
+    {9020, u"9020-Data de multa inválida"},
+    {9021, u"9021-Percentual de multa inválido"},
+    {9022, u"9022-Prazo de protesto inválido"},
+    {9023, u"9023-Código de aceite inválido"},
+    {9024, u"9024-Identificação do título inválida"},
+    {9025, u"9025-Agência cobradora inválida"},
+    {9026, u"9026-Código do banco inválido"},
+    {9027, u"9027-Código de movimento inválido"},
+    {9028, u"9028-Título não cadastrado"},
+    {9029, u"9029-Título já baixado"},
+    {9030, u"9030-Título já liquidado"},
+    {9031, u"9031-Título em cartório"},
+    {9032, u"9032-Instrução não permitida para o título"},
+    {9033, u"9033-Abatimento maior ou igual ao valor do título"},
+    {9034, u"9034-Abatimento não concedido"},
+    {9035, u"9035-Cancelamento de abatimento sem abatimento concedido"},
+    {9036, u"9036-Nova data de vencimento inválida"},
+    {9037, u"9037-Nova data de vencimento igual à atual"},
+    {9038, u"9038-Prorrogação de vencimento não permitida"},
+    {9040, u"9040-Protesto não permitido para o título"},
+    {9041, u"9041-Sustação de protesto não permitida"},
+    {9042, u"9042-Título sem instrução de protesto"},
+    {9045, u"9045-Alteração de seu número não permitida"},
+    {9046, u"9046-Alteração de uso da empresa não permitida"},
+    {9047, u"9047-Registro duplicado no arquivo"},
+    {9049, u"9049-Header do arquivo inválido"},
+    {9050, u"9050-Número sequencial do registro inválido"},
+    {9051, u"9051-Tipo de registro inválido"},
+    {9052, u"9052-Data de desconto 2 inválida"},
+    {9053, u"9053-Valor de desconto inválido"},
+    {9054, u"9054-Data de juros inválida"},
+    {9055, u"9055-Valor de juros inválido"},
+    {9056, u"9056-Data de multa inválida"},
+    {9057, u"9057-Valor de multa inválido"},
+    {9058, u"9058-Código de multa inválido"},
+    {9059, u"9059-Código de ocorrência inválida ou inexistente"},
+    {9060, u"9060-Data de emissão posterior ao vencimento"},
+    {9062, u"9062-Nome do sacado inválido"},
+    {9063, u"9063-Endereço do sacado inválido"},
+    {9064, u"9064-Bairro do sacado inválido"},
+    {9065, u"9065-Cidade do sacado inválida"},
+    {9066, u"9066-UF do sacado inválida"},
+    {9067, u"9067-CEP não confere com a UF do sacado"},
+    {9068, u"9068-CNPJ/CPF do sacado inválido"},
+    {9070, u"9070-Tipo de inscrição do beneficiário inválido"},
+    {9071, u"9071-CNPJ/CPF do beneficiário inválido"},
+    {9072, u"9072-Conta do beneficiário não confere"},
+    {9073, u"9073-Agência do beneficiário não confere"},
+    {9074, u"9074-Código do beneficiário não confere"},
+    {9075, u"9075-Arquivo sem registros de detalhe"},
+    {9078, u"9078-Quantidade de dias para protesto inválida"},
+    {9079, u"9079-Quantidade de dias para baixa inválida"},
+    {9081, u"9081-Beneficiário não cadastrado"},
+    {9083, u"9083-Valor de IOF inválido"},
+    {9084, u"9084-Conta do beneficiário inválida"},
+    {9085, u"9085-Agência do beneficiário inválida"},
+    {9086, u"9086-Beneficiário bloqueado"},
+    {9087, u"9087-Carteira não cadastrada para o beneficiário"},
+    {9089, u"9089-Entrada - título já cadastrado"},
+    {9090, u"9090-Entrada - nosso número já está sendo utilizado para mesmo banco/conta"},
+    {9091, u"9091-Entrada - seu número já utilizado"},
+    {9092, u"9092-Entrada - nosso número fora da faixa do beneficiário"},
+    {9093, u"9093-Entrada - valor do título acima do limite"},
+    {9097, u"9097-Sacador/avalista inválido"},
+    {9098, u"9098-CNPJ/CPF do sacador/avalista inválido"},
+    {9099, u"9099-Tipo de pagamento inválido"},
+    {9100, u"9100-Valor mínimo de pagamento inválido"},
+    {9101, u"9101-Valor máximo de pagamento inválido"},
+    {9103, u"9103-E-mail do sacado inválido"},
+    {9104, u"9104-Código de juros inválido"},
+    {9105, u"9105-Crédito retido"},
+    {9106, u"9106-Código de multa inválido"},
+    {9107, u"9107-Título com pagamento parcial não pode ser baixado"},
+    {9108, u"9108-Protesto rejeitado - título já protestado"},
+    {9109, u"9109-Protesto rejeitado - endereço do sacado incompleto"},
+    {9110, u"9110-Protesto rejeitado - espécie não permite protesto"},
+    {9113, u"9113-Alteração não permitida para título pago ou baixado"},
+    {9114, u"9114-Alteração não permitida para título em cartório"},
+    {9201, u"9201-Liquidação em cartório"},
+    {9202, u"9202-Baixa decurso prazo - banco"},
+    {9203, u"9203-Baixa protestado"},
+    {9204, u"9204-Tarifa de sustação de protesto"},
+    {9205, u"9205-Tarifa de protesto"},
+    {9206, u"9206-Custas de protesto"},
+    {9207, u"9207-Custas de edital"},
+    {9208, u"9208-Custas de sustação judicial"},
+    {9210, u"9210-Liquidação em cheque"},
+    {9213, u"9213-Tarifa de extrato de posição"},
+    {9216, u"9216-Liquidação no guichê de caixa em dinheiro"},
+    {9217, u"9217-Liquidação no guichê de caixa em cheque"},
+    {9218, u"9218-Liquidação em banco correspondente"},
+    {9219, u"9219-Liquidação por compensação eletrônica"},
+    {9222, u"9222-Tarifa de emissão de extrato de movimentação"},
+    {9223, u"9223-Liquidação via PIX"},
+    {9224, u"9224-Carteira do Tipo G não pode inserir titulos"},
+    {9230, u"9230-Data limite de pagamento inválida"},
+    {9232, u"9232-Recusado - beneficiário sem permissão para a operação"},
+    {9233, u"9233-Recusado - título vencido"},
+    {9234, u"9234-Recusado - duplicidade de registro"},
+    {9235, u"9235-Recusado - dados do sacado incompletos"},
+    {9236, u"9236-Recusado - Outros Motivos"},
+    {9237, u"9237-Baixa por solicitação do beneficiário"},
+    {9238, u"9238-Pagador Rejeita Boleto"},
+    {9239, u"9239-Pagador Aceita Boleto"},
+    {9240, u"9240-Recusado - CEP do sacado não atendido"},
+    {9250, u"9250-Percentual mínimo de pagamento inválido"},
+    {9251, u"9251-Percentual máximo de pagamento inválido"},
+    {9252, u"9252-Quantidade de pagamento parcial inválida"},
+    {9253, u"9253-Quantidade de pagamento parcial inválido, somente é permitido um valor maior ou igual a "
+           u"quantidade de pagamentos já recebido"},
+    {9254, u"9254-Valor mínimo maior que o valor máximo"},
+    {9255, u"9255-Percentual mínimo maior que o percentual máximo"},
+    {9258, u"9258-Data de desconto 3 inválida"},
+    {9259, u"9259-Valor de desconto 2 inválido"},
+    {9260, u"9260-Valor de desconto 3 inválido"},
+    {9261, u"9261-Data de desconto 2 posterior ao vencimento"},
+    {9262, u"9262-Data de desconto 3 posterior ao vencimento"},
+    {9263, u"9263-Data de desconto 2 anterior à data de desconto"},
+    {9264, u"9264-Data de desconto 3 anterior à data de desconto 2"},
+    {9265, u"9265-Valor de desconto 2 maior que o valor de desconto"},
+    {9266, u"9266-Valor de desconto 3 maior que o valor de desconto 2"},
+    {9267, u"9267-Tipo de desconto inválido"},
+    {9999, u"9999-Cep do sacado inválido"},
+};
+
+// The motives each kind lists.
+constexpr int kRecusado[] = {9000, 9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012,
+                             9013, 9014, 9015, 9016, 9017, 9018, 9019, 9020, 9021, 9022, 9023, 9052, 9081,
+                             9084, 9085, 9086, 9087, 9089, 9090, 9091, 9092, 9093, 9097, 9098, 9099, 9100,
+                             9101, 9103, 9104, 9106, 9230, 9232, 9233, 9234, 9235, 9236, 9240, 9250, 9251,
+                             9252, 9254, 9255, 9258, 9259, 9260, 9261, 9262, 9263, 9264, 9265, 9266, 9267,
+                             9999};
+constexpr int kAlteracaoRejeitada[] = {9052, 9104, 9113, 9114, 9230, 9250, 9251, 9252, 9253, 9254, 9255,
+                                       9258, 9259, 9260, 9261, 9262, 9263, 9264, 9265, 9266, 9267};
+constexpr int kAlegacao[] = {9238, 9239};
+constexpr int kBaixaPorProtesto[] = {9203};
+constexpr int kBaixaSimples[] = {9202, 9237};
+constexpr int kCustasEdital[] = {9207};
+constexpr int kCustasProtesto[] = {9206};
+constexpr int kCustasSustacaoJudicial[] = {9208};
+constexpr int kDespesasProtesto[] = {9205};
+constexpr int kDespesasSustacao[] = {9204};
+constexpr int kLiquidadoEmCartorio[] = {9201};
+constexpr int kTarifaExtrato[] = {9213, 9222};
+constexpr int kProtestoRejeitado[] = {9108, 9109, 9110};
+constexpr int kLiquidado[] = {9105, 9210, 9216, 9217, 9218, 9219, 9223};
+constexpr int kLiquidadoParcialmente[] = {9105, 9216, 9217, 9218, 9219, 9223};
+
+constexpr int kGeral[] = {9024, 9025, 9026, 9027, 9028, 9029, 9030, 9031, 9032, 9033, 9034, 9035, 9036,
+                          9037, 9038, 9040, 9041, 9042, 9045, 9046, 9047, 9049, 9050, 9051, 9052, 9053,
+                          9054, 9055, 9056, 9057, 9058, 9059, 9060, 9062, 9063, 9064, 9065, 9066, 9067,
+                          9068, 9070, 9071, 9072, 9073, 9074, 9075, 9078, 9079, 9083, 9107, 9224};
+
+struct MotivosDoTipo {
+  TZuvoTipoOcorrencia tipo;
+  std::span<const int> codigos;
+};
+
+constexpr MotivosDoTipo kMotivos[] = {
+    {toRetornoAlegacaoDoSacado, kAlegacao},
+    {toRetornoAlteracaoDadosRejeitados, kAlteracaoRejeitada},
+    {toRetornoBaixaPorProtesto, kBaixaPorProtesto},
+    {toRetornoBaixaSimples, kBaixaSimples},
+    {toRetornoCustasEdital, kCustasEdital},
+    {toRetornoCustasProtesto, kCustasProtesto},
+    {toRetornoCustasSustacaoJudicial, kCustasSustacaoJudicial},
+    {toRetornoDespesasProtesto, kDespesasProtesto},
+    {toRetornoDespesasSustacaoProtesto, kDespesasSustacao},
+    {toRetornoLiquidadoEmCartorio, kLiquidadoEmCartorio},
+    {toRetornoTarifaExtratoPosicao, kTarifaExtrato},
+    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, kProtestoRejeitado},
+    {toRetornoLiquidado, kLiquidado},
+    {toRetornoLiquidadoParcialmente, kLiquidadoParcialmente},
+    {toRetornoRegistroRecusado, kRecusado},
+};
+
+bool Contem(std::span<const int> codigos, int codigo) {
+  for (int c : codigos)
+    if (c == codigo) return true;
+  return false;
+}
+
+// A number typed by the host as its twelve digits; one with more is refused, never cut.
+std::u16string Numero12(const std::u16string& texto, std::u16string_view nome) {
+  TRegistro r(12);
+  r.NDigitos(1, 12, texto, nome);
+  return std::move(r).Texto();
+}
+
+// A date of the records only from 2000 on; earlier ones, and none, are zeros.
+TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
+
+}  // namespace
+
+// --- Shared with the Pefisa layout ------------------------------------------------------------------
+
+namespace c6 {
+
+std::u16string DigitoNossoNumero(const TZuvoCalcDigito& modulo) {
+  return modulo.ModuloFinal() == 1 ? u"P" : IntToStr(modulo.DigitoFinal());
+}
+
+double MultaPercentual(const TZuvoTitulo& titulo) {
+  if (!titulo.MultaValorFixo()) return titulo.PercentualMulta();
+  const double valor = titulo.ValorDocumento().ToDouble();
+  return valor > 0 ? titulo.PercentualMulta() / valor * 100 : 0;
+}
+
+std::u16string CampoLivre(const TZuvoCedente& cedente, const TZuvoTitulo& titulo) {
+  // Each part is a number the bank reads back: one that does not fit is refused, never cut.
+  TRegistro r(25);
+  r.NDigitos(1, 12, cedente.CodigoCedente(), u"Código do cedente")
+      .NDigitos(13, 22, titulo.NossoNumero(), u"Nosso Número")
+      .NDigitos(23, 24, titulo.Carteira(), u"Carteira")
+      .L(25, 25, cedente.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"4" : u"3");
+  return std::move(r).Texto();
+}
+
+std::u16string Cabecalho(const TZuvoCedente& c, int NumeroRemessa, std::u16string_view banco,
+                         std::u16string_view conta) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .L(12, 19, u"COBRANCA")
+      .Brancos(20, 26)
+      .NDigitos(27, 38, c.CodigoCedente(), u"Código do cedente")
+      .Brancos(39, 46)
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, banco)
+      .Brancos(80, 94)
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 108)
+      .L(109, 120, conta)
+      .Brancos(121, 386)
+      .N(387, 394, NumeroRemessa, u"Número da remessa")
+      .L(395, 400, u"000001");
+  return std::move(r).Texto();
+}
+
+void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, const DiferencasDetalhe& d,
+                    TRegistro& r) {
+  TZuvoTitulo& t = titulo;
+  const TZuvoCedente& c = banco.Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string digito = banco.CalcularDigitoVerificador(t);
+  const std::u16string especie = banco.DefineEspecieDoc(t);
+  // A kind of document without a code of two characters would push every later field out of place.
+  if (especie.size() > 2)
+    throw Exception(Format(u"Espécie do documento \"%s\" sem código de 2 posições no %s",
+                           {t.EspecieDoc(), banco.Nome()}));
+  const double multa = MultaPercentual(t);
+
+  r.L(1, 1, u"1")
+      .L(2, 3, u"0" + banco.DefineTipoInscricao())
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(18, 29, d.conta)
+      .Brancos(30, 37)
+      .A(38, 62, t.NumeroDocumento())
+      .L(63, 63, u"0")
+      .NDigitos(64, 73, t.NossoNumero(), u"Nosso Número")
+      .L(74, 74, digito)
+      .Brancos(75, 82)
+      .A(83, 85, d.banco)
+      .Brancos(86, 106)
+      .NDigitos(107, 108, t.Carteira(), u"Carteira")
+      .L(109, 110, banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.SeuNumero())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .Brancos(140, 147)
+      .A(148, 149, especie)
+      .L(150, 150, d.aceite)
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(157, 160, banco.InstrucoesProtesto(t))
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .Data(174, 179, Desde2000(t.DataDesconto()), u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Data(193, 198, Desde2000(t.DataMulta()), u"ddmmyy")
+      .Brancos(199, 205)
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .L(219, 220, banco.DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(315, 326, s.Bairro())
+      // The postal code as its eight digits: typed with a hyphen and cut, it would name another.
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .Brancos(352, 381)
+      .L(382, 382, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(383, 384, static_cast<int64_t>(RoundABNT(multa, 0)), u"Percentual de multa")
+      .Brancos(385, 385)
+      .Data(386, 391, Desde2000(t.DataMoraJuros()), u"ddmmyy")
+      .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
+      .Brancos(394, 394)
+      .N(395, 400, sequencia);
+}
+
+std::u16string RegistroMensagens(const TZuvoTitulo& titulo, int nRegistro) {
+  const TStringList& m = titulo.Mensagem();
+  // The first line is printed on the boleto only.
+  if (m.Count() <= 1) return {};
+  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  TRegistro r(400);
+  r.L(1, 1, u"2")
+      .A(2, 81, linha(1))
+      .A(82, 161, linha(2))
+      .A(162, 241, linha(3))
+      .A(242, 321, linha(4))
+      .Brancos(322, 365)
+      .A(366, 375, titulo.SeuNumero())
+      .Data(376, 381, titulo.Vencimento(), u"ddmmyy")
+      .Valor(382, 394, titulo.ValorDocumento(), u"Valor do documento")
+      .N(395, 400, int64_t{nRegistro} + 1);
+  return std::move(r).Texto();
+}
+
+TZuvoTipoOcorrencia TipoRetorno(int codigo, bool pefisa) {
+  const CodigoTipo* achado = Retorno(pefisa).Codigo(codigo);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string CodigoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
+  const CodigoTipo* achado = Retorno(pefisa).Tipo(tipo);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(CodigoRetorno(tipo, pefisa), 0));
+  return texto ? std::u16string(texto) : std::u16string();
+}
+
+TZuvoTipoOcorrencia TipoRemessa(int codigo, bool pefisa) {
+  const CodigoTipo* achado = Remessa(pefisa).Codigo(codigo);
+  return achado ? achado->tipo : toRemessaRegistrar;
+}
+
+std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, bool pefisa) {
+  const CodigoTipo* achado = Remessa(pefisa).Tipo(tipo);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+}
+
+std::u16string DescricaoMotivo(TZuvoTipoOcorrencia tipo, int motivo, bool pefisa) {
+  // First the kind's own list; then, for a motive the kind does not list, the general list.
+  std::u16string texto = u"0000";
+  if (tipo == toRetornoBaixadoViaArquivo) {
+    if (motivo == 0) texto = u"0000-Baixa comandada cliente arquivo";
+  } else if (tipo == toRetornoTituloSustadoJudicialmente) {
+    if (motivo == 0) texto = u"0000-Título sustado judicialmente";
+  } else {
+    for (const MotivosDoTipo& m : kMotivos)
+      if (m.tipo == tipo && Contem(m.codigos, motivo)) texto = Texto(kTextosMotivo, motivo);
+  }
+  if (texto != u"0000") return texto;
+  if (Contem(kGeral, motivo))
+    // The general list reads this one without the "2" of the kinds' lists.
+    return motivo == 9052 ? u"9052-Data de desconto inválida" : Texto(kTextosMotivo, motivo);
+  if (pefisa) return {};
+  return IntToStrZero(motivo, 4) + u" - Outros Motivos";
+}
+
+}  // namespace c6
+
+// --- The C6 layout ----------------------------------------------------------------------------------
 
 TZuvoBancoC6::TZuvoBancoC6(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
@@ -16,6 +559,160 @@ TZuvoBancoC6::TZuvoBancoC6(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpModuloMultiplicadorInicial = 2;
   fpModuloMultiplicadorFinal = 7;
   fpCodParametroMovimento = u"";
+}
+
+std::u16string TZuvoBancoC6::ConverterDigitoModuloFinal() { return c6::DigitoNossoNumero(*fpModulo); }
+
+std::u16string TZuvoBancoC6::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return c6::CampoLivre(Cedente(), ZuvoTitulo);
+}
+
+double TZuvoBancoC6::ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const {
+  return c6::MultaPercentual(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoC6::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return u"0" + ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoC6::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  return Cedente().Agencia() + u"/" + Cedente().CodigoCedente();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------------
+
+void TZuvoBancoC6::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  // The bank's second kind of account is known by the beneficiary code alone.
+  const std::u16string conta = c.Modalidade() == u"2" ? std::u16string(12, u'0') : Numero12(c.Conta(), u"Conta");
+  ARemessa.Add(UpperCase(c6::Cabecalho(c, NumeroRemessa, u"336", conta)));
+}
+
+void TZuvoBancoC6::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = c.Modalidade() == u"2" ? Numero12(c.CodigoCedente(), u"Código do cedente") : c.Conta();
+  TRegistro r(400);
+  c6::EscreveDetalhe(*this, ZuvoTitulo, aRemessa.Count() + 1, {conta, u"336", u"N"}, r);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  const std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+}
+
+std::u16string TZuvoBancoC6::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
+  return c6::RegistroMensagens(ZuvoTitulo, nRegistro);
+}
+
+void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+
+  // A file of a single line has no beneficiary line and fails here with the list's index message.
+  const std::u16string& primeira = ARetorno[1];
+  const std::u16string codigoArquivo = LerCampo(primeira, 18, 37);
+  const TZuvoPessoa pessoa = LerInteiro(primeira, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+
+  // Changed on a copy and replaced whole, so a document the validator refuses leaves the
+  // beneficiary as it was. The kind goes first: the document is validated as what the file says
+  // it is, not as what the beneficiary was before.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(pessoa);
+  if (boleto.LeCedenteRetorno()) {
+    cedente.SetNomeCedente(Trim(LerCampo(cabecalho, 47, 76)));
+    // A line without a document (a file of no titles) leaves the beneficiary's own.
+    const std::u16string documento = Trim(LerCampo(primeira, 4, 17));
+    if (!documento.empty()) cedente.SetCNPJCPF(documento);
+    cedente.SetCodigoCedente(Trim(codigoArquivo));
+  }
+  if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()))
+    throw Exception(ZuvoStr(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
+                                   {codigoArquivo, cedente.CodigoCedente()})));
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
+    t.SetCarteira(LerCampo(linha, 107, 108));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+
+    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado) {
+      for (int ini = 378; ini <= 382; ini += 2) {
+        const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+        if (motivo == u"00") continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricaoTexto(tipo, motivo));
+      }
+    }
+
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    switch (LerInteiro(linha, 174, 175)) {
+      case 1: t.SetEspecieDoc(u"DM"); break;
+      case 2: t.SetEspecieDoc(u"NP"); break;
+      case 3: t.SetEspecieDoc(u"CH"); break;
+      case 4: t.SetEspecieDoc(u"LC"); break;
+      case 5: t.SetEspecieDoc(u"RC"); break;
+      case 8: t.SetEspecieDoc(u"AS"); break;
+      case 12: t.SetEspecieDoc(u"DS"); break;
+      case 31: t.SetEspecieDoc(u"CC"); break;
+      case 99: t.SetEspecieDoc(u"OUT"); break;
+      default: break;
+    }
+
+    // A blank character tells nothing; one that is there and is no digit stops the reading.
+    const std::u16string carac = LerCampo(linha, 108, 108);
+    int64_t codigoCarac = 0;
+    if (!Trim(carac).empty() && !TryStrToInt64(carac, codigoCarac))
+      throw Exception(Format(u"'%s' is not a valid integer value", {carac}));
+    switch (codigoCarac) {
+      case 1: t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
+      case 2: t.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
+      case 3: t.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada); break;
+      case 4: t.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada); break;
+      default: break;
+    }
+
+    if (const TDateTime data = LerData(linha, 147, 152, u"ddmmyy"); data != 0) t.SetVencimento(data);
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    if (const TDateTime data = LerData(linha, 386, 391, u"ddmmyy"); data != 0) t.SetDataCredito(data);
+  }
+}
+
+// --- Code tables ----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoC6::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ZuvoStr(c6::DescricaoRetorno(TipoOcorrencia, false));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) { return c6::TipoRetorno(CodOcorrencia, false); }
+
+std::u16string TZuvoBancoC6::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return c6::CodigoRetorno(TipoOcorrencia, false);
+}
+
+std::u16string TZuvoBancoC6::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return ZuvoStr(c6::DescricaoMotivo(TipoOcorrencia, CodMotivo, false));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return c6::TipoRemessa(CodOcorrencia, false);
+}
+
+std::u16string TZuvoBancoC6::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return c6::CodigoRemessa(TipoOcorrencia, false);
 }
 
 }  // namespace tavro

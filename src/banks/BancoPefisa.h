@@ -1,5 +1,8 @@
 #pragma once
-// Pefisa, bank 174-0.
+// Pefisa, bank 174-0. CNAB 400 only: C6's header and records with a few differences, a type 1
+// line of 710 characters (the 400 of C6's record, then the beneficiary, the payer's e-mail, the
+// second and third discounts and the partial-payment rules), and a return reader of its own. Most
+// rules and the code tables are C6's (banks/BancoC6.h), stated here only where they differ.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +11,43 @@ namespace tavro {
 class TZuvoBancoPefisa : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoPefisa(TZuvoBanco* AOwner);
+
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string ConverterDigitoModuloFinal() override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  double ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const;
+  static std::u16string ConverterTipoPagamento(TTipo_Pagamento ATipoPagamento);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Record field rules -----------------------------------------------------------------------
+  std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
+  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The bank takes no CNAB 240 file.
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank asks no agency digit.
+  void EhObrigatorioAgenciaDV() override;
 };
 
 }  // namespace tavro

@@ -151,6 +151,9 @@ class TZuvoBancoClass {
   // is set: the protest answer (column 295) of occurrence 19, otherwise up to five reason codes
   // (columns 319-328) with their descriptions. For readers of their own that share the columns.
   void LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha);
+  // A CNAB 400 detail read into a new title as the default reader reads it (seu número to credit
+  // date, the reasons included), for readers whose header and beneficiary check are their own.
+  void LerDetalheRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha);
   // Sets the title's occurrence from the code field of a return record through the bank's table.
   // A code the table does not know, or one that is not a number, keeps its own code (see
   // TZuvoOcorrencia). Every reader sets occurrences through here.

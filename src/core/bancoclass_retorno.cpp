@@ -289,6 +289,10 @@ void TZuvoBancoClass::LerSegmentoURetorno240(TZuvoTitulo& Titulo, const std::u16
   LerSegmentoU(*this, Titulo, ALinha);
 }
 
+void TZuvoBancoClass::LerDetalheRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  LerDetalhe400(*this, Titulo, ALinha);
+}
+
 void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
   LerMotivos400(*this, Titulo, ALinha, LerInteiro(ALinha, 109, 110));
 }
@@ -365,10 +369,13 @@ bool TZuvoBancoClass::ValidarDadosRetorno(const std::u16string& AAgencia, const 
       contaDifere = StrToInt64Def(AContaCedente, 0) != StrToInt64Def(OnlyNumber(cedente.CodigoCedente()), 0);
     } else {
       // The file may carry fewer digits than the beneficiary's account: compare its rightmost ones.
+      // Where it carries as many or more, its padding zeros are no difference: compare the values
+      // (an account entered under a bank of narrower accounts keeps that width).
       const std::u16string digitos = OnlyNumber(cedente.Conta());
-      const std::u16string direita =
-          AContaCedente.size() >= digitos.size() ? digitos : digitos.substr(digitos.size() - AContaCedente.size());
-      contaDifere = AContaCedente != direita;
+      if (AContaCedente.size() >= digitos.size())
+        contaDifere = StrToInt64Def(AContaCedente, -1) != StrToInt64Def(digitos, 0);
+      else
+        contaDifere = AContaCedente != digitos.substr(digitos.size() - AContaCedente.size());
     }
     if (agenciaDifere || contaDifere)
       throw Exception(ZuvoStr(Format(u"Agencia: %s \\ Conta: %s do arquivo não correspondem aos dados do Cedente!",

@@ -273,6 +273,23 @@ TEST_F(ExportsBradescoSICOOB, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(Cortado(teste::LinhasCrLf(dir_ / "remessa.txt")[0], 77, 79), u"756");
 }
 
+// An account entered under a bank of narrower accounts keeps that width when the host switches
+// banks and sends the same account again: it is still the account the file pads with zeros.
+TEST_F(ExportsBradescoSICOOB, AnAccountHeldWithoutLeadingZerosMatchesTheFile) {
+  beneficiario.Conta = "12345";
+  ASSERT_EQ(Texto(api::BOL_Banco("cobItau", "", "", 0, 0, 0)), u"OK");
+  ASSERT_EQ(DefineCedente(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_Banco("cobBradescoSICOOB", "", "", 0, 0, 0)), u"OK");
+  ASSERT_EQ(DefineCedente(), u"OK");
+  opcoes.NomeArqRetorno = "sicoob.ret";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(LerRetorno(Grava("sicoob.ret", {Cabecalho(), Detalhe(u"06", u"0000000000")})), u"OK|1");
+  std::u16string outraConta = Cabecalho();
+  outraConta.replace(105, 7, u"0912345");
+  EXPECT_EQ(LerRetorno(Grava("conta.ret", {outraConta, Detalhe(u"06", u"0000000000")})),
+            u"Agencia: 1234 \\ Conta: 0912345 do arquivo não correspondem aos dados do Cedente!");
+}
+
 TEST_F(ExportsBradescoSICOOB, ReturnFilesTheReaderRefuses) {
   opcoes.NomeArqRetorno = "sicoob.ret";
   ASSERT_EQ(DefineBoleto(), u"OK");
