@@ -315,7 +315,9 @@ TEST_F(ExportsUniprime, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(Titulo(4).DescricaoMotivoRejeicaoComando().Text(), u"A - Aceito\r\n");
   EXPECT_EQ(Dados(5)[11], u"99-Outras Ocorrências");
   EXPECT_EQ(Dados(5)[12], u"99");
-  EXPECT_EQ(Dados(6)[10], u"toRetornoBaixadoInstAgencia");
+  // The exports name only a few kinds: this one is read from the title.
+  EXPECT_EQ(Titulo(6).OcorrenciaOriginal().Tipo(), toRetornoBaixadoInstAgencia);
+  EXPECT_EQ(Dados(6)[11], u"10-Baixado Conforme Instruções da Agência");
   EXPECT_EQ(Dados(6)[1], u"12345678901");
 
   // The layout stays selected for the next remittance.
