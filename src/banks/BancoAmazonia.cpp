@@ -1,6 +1,219 @@
 #include "banks/BancoAmazonia.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "banks/BancoCredisis.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/files.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Code tables ---------------------------------------------------------------------------------
+
+// Return code to kind; the answer back and the texts are CrediSIS's (credisis::).
+constexpr CodigoTipo kTipo240[] = {
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {9, toRetornoBaixaAutomatica},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {50, toRetornoChequePendenteCompensacao},
+};
+
+constexpr CodigoTipo kTipo400[] = {
+    {5, toRetornoLiquidadoSemRegistro},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {10, toRetornoBaixaSolicitada},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {20, toRetornoDebitoEmConta},
+    {21, toRetornoNomeSacadoAlterado},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {24, toRetornoProtestoSustado},
+    {25, toRetornoJurosDispensados},
+    {28, toRetornoManutencaoTituloVencido},
+    {31, toRetornoDescontoConcedido},
+    {32, toRetornoDescontoCancelado},
+    {33, toRetornoDescontoRetificado},
+    {34, toRetornoAlterarDataDesconto},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {46, toRetornoChequePendenteCompensacao},
+    {72, toRetornoTipoCobrancaAlterado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoProtestoSustado},
+    {98, toRetornoDebitoCustasAntecipadas},
+};
+
+constexpr CodigoTipo kTipoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoEntradaEmCartorio},
+    {44, toRetornoChequeDevolvido},
+};
+
+constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, {}, {}, {}};
+
+// --- Small rules ---------------------------------------------------------------------------------
+
+const std::u16string kCarteiraPropria = u"001";
+
+// The digits of `texto` zero-filled on the left to `tam`. Leading zeros may go; a significant
+// digit may not, since the barcode would then name another beneficiary or title.
+std::u16string Digitos(std::u16string_view texto, int tam, const char16_t* nome) {
+  std::u16string d = OnlyNumber(texto);
+  const size_t inicio = std::min(d.find_first_not_of(u'0'), d.size());
+  if (d.size() - inicio > static_cast<size_t>(tam))
+    throw Exception(ZuvoStr(Format(u"Banco da Amazônia: %s %s não cabe nas %d posições do código de barras",
+                                   {std::u16string(nome), std::u16string(texto), tam})));
+  if (d.size() > static_cast<size_t>(tam)) return d.substr(d.size() - static_cast<size_t>(tam));
+  return PadLeft(d, tam, u'0');
+}
+
+int64_t DiasEntre(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
+}
+
+std::u16string OuZero(const std::u16string& digito) { return digito.empty() ? u"0" : digito; }
+
+std::u16string Inscricao(TZuvoPessoa p) {
+  if (p == TZuvoPessoa::pFisica) return u"1";
+  if (p == TZuvoPessoa::pJuridica) return u"2";
+  // The bank knows only CPF and CNPJ; a record without the kind would come out short.
+  throw Exception(ZuvoStr(u"Banco da Amazônia: o tipo de inscrição do cedente deve ser pessoa física ou jurídica"));
+}
+
+std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaConcederDesconto: return u"07";
+    case toRemessaCancelarDesconto: return u"08";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtesto: return u"10";
+    case toRemessaAlterarNomeEnderecoSacado: return u"12";
+    case toRemessaDispensarJuros: return u"31";
+    default: return u"01";
+  }
+}
+
+std::u16string CodigoEmissao(TZuvoResponEmissao respon) {
+  using enum TZuvoResponEmissao;
+  switch (respon) {
+    case tbCliEmite: return u"22";
+    case tbBancoEmite: return u"11";
+    case tbBancoReemite: return u"41";
+    case tbBancoNaoReemite: return u"52";
+    default:
+      // Any other code would have the bank issue (or not) boletos the beneficiary did not ask for.
+      throw Exception(
+          ZuvoStr(u"Banco da Amazônia: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240"));
+  }
+}
+
+// The species as the bank codes it; the title keeps the code, as the bank's files have always shown.
+std::u16string EspecieDoc240(const std::u16string& especie) {
+  if (especie == u"DM") return u"02";
+  if (especie == u"RC") return u"17";
+  if (especie == u"NP") return u"12";
+  if (especie == u"NS") return u"16";
+  if (especie == u"ND") return u"19";
+  if (especie == u"DS") return u"04";
+  return especie;
+}
+
+// Wallets whose titles the bank numbers itself when it issues them.
+bool CarteiraNumeradaPeloBanco(int64_t carteira) {
+  return carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 || carteira == 15 || carteira == 17;
+}
+
+std::u16string SemZerosAEsquerda(const std::u16string& texto) {
+  if (texto.empty()) return texto;
+  const size_t p = texto.find_first_not_of(u'0');
+  return p == std::u16string::npos ? texto.substr(texto.size() - 1) : texto.substr(p);
+}
+
+// --- CNAB 400 return shapes ----------------------------------------------------------------------
+
+const credisis::LeiauteRetorno400& LeiauteConvenio6() {
+  static const credisis::LeiauteRetorno400 l{
+      .tamanhoLeitura = 11,
+      .colunaDigitoAgencia = 31,
+      .codigoNoDetalhe = false,
+      .colunaCodigo = 41,
+      .tamanhoCodigo = 6,
+      .numeroArquivoNoDetalhe = false,
+      .colunaNumeroArquivo = 101,
+      .tamanhoNumeroArquivo = 7,
+      .aceitaDetalhe7 = false,
+      .colunaSeuNumero = 38,
+      .tamanhoSeuNumero = 25,
+      .colunaNumeroDocumento = 117,
+      .colunaOcorrencia = 109,
+      .liquidacaoComoLida = false,
+      .colunaMotivo = 81,
+      .colunaDataOcorrencia = 111,
+      .colunaValorIOF = 215,
+      .tamanhoValorIOF = 13,
+      .colunaNossoNumero = 63,
+      .tamanhoNossoNumero = 11,
+      .colunaNomeSacado = 0,
+      .colunaDocumentoSacado = 0,
+      .colunaPessoaSacado = 0,
+      .colunaOutrasDespesas = 189,
+      .leDataBaixa = false,
+  };
+  return l;
+}
+
+const credisis::LeiauteRetorno400& LeiauteConvenio7() {
+  static const credisis::LeiauteRetorno400 l = [] {
+    credisis::LeiauteRetorno400 r = credisis::LeiauteConvenio7();
+    r.colunaSeuNumero = 39;
+    return r;
+  }();
+  return l;
+}
+
+// The nosso número of a CNAB 240 segment T: a six-character agreement heads the field and is not
+// part of the number.
+std::u16string NossoNumero240(const TZuvoCedente& c, std::u16string_view linha) {
+  return c.Convenio().size() == 6 ? LerCampo(linha, 44, 57) : LerCampo(linha, 38, 57);
+}
+
+}  // namespace
 
 TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 5;
@@ -11,6 +224,384 @@ TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 3;
   fpTamanhoCarteira = 3;
   fpCodigosMoraAceitos = u"123";
+}
+
+bool TZuvoBancoAmazonia::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+// --- Nosso número and barcode --------------------------------------------------------------------
+
+int TZuvoBancoAmazonia::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string&,
+                                                     const std::u16string&) {
+  int tamanho = Carteira == kCarteiraPropria ? 20 : 10;
+  const std::u16string& convenio = Cedente().Convenio();
+  if (convenio.empty())
+    throw Exception(ZuvoStr(u"Banco da Amazonia requer que o número do convênio seja informado."));
+  if (Trim(convenio).size() <= 4 && tamanho != 20) tamanho = 16;
+  return tamanho;
+}
+
+std::u16string TZuvoBancoAmazonia::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const int tamanho = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), {});
+  const std::u16string& numero = ZuvoTitulo.NossoNumero();
+  if (static_cast<int>(numero.size()) <= tamanho)
+    return ZuvoTitulo.Carteira() == kCarteiraPropria ? PadRight(numero, tamanho) : PadLeft(numero, tamanho, u'0');
+  // Stored for another wallet or agreement: only zeros may go, a cut number is another title.
+  const std::u16string significativo = SemZerosAEsquerda(numero);
+  if (static_cast<int>(significativo.size()) > tamanho)
+    throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(tamanho)));
+  return PadLeft(significativo, tamanho, u'0');
+}
+
+std::u16string TZuvoBancoAmazonia::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string digitos = OnlyNumber(ZuvoTitulo.NossoNumero());
+  const int tamanho = fpTamanhoMaximoNossoNum;
+  std::u16string texto;
+  if (static_cast<int>(digitos.size()) >= tamanho)
+    texto = Copy(digitos, 1, tamanho);
+  else
+    texto = ZuvoTitulo.Carteira() == kCarteiraPropria ? PadRight(digitos, tamanho) : PadLeft(digitos, tamanho, u'0');
+  // The bank's modulo 11 weighs only the first eleven characters, from the left.
+  constexpr int kPesos[] = {7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+  int soma = 0;
+  for (size_t i = 0; i < std::size(kPesos); ++i) {
+    const char16_t ch = i < texto.size() ? texto[i] : u' ';
+    if (ch >= u'0' && ch <= u'9') soma += (ch - u'0') * kPesos[i];
+  }
+  const int resto = soma % 11;
+  if (resto == 0) return u"0";
+  if (resto == 1) return u"X";
+  return IntToStr(11 - resto);
+}
+
+std::u16string TZuvoBancoAmazonia::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                         FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) +
+                         Digitos(c.Agencia(), fpTamanhoAgencia, u"a agência") +
+                         Digitos(c.AgenciaDigito(), 1, u"o dígito da agência");
+  if (ZuvoTitulo.Carteira() == kCarteiraPropria)
+    corpo += Digitos(ZuvoTitulo.NossoNumero(), 7, u"o nosso número") +
+             FormatarDataRegistro(ZuvoTitulo.Vencimento(), u"ddmmyy") + u"00000000";
+  else
+    corpo += Digitos(c.Convenio(), 4, u"o convênio") +
+             Digitos(ZuvoTitulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"o nosso número") + u"8";
+  return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, 39);
+}
+
+// --- Printed fields ------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoAmazonia::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string numero = FormataNossoNumero(ZuvoTitulo);
+  if (Cedente().Convenio().size() == 4 && ZuvoTitulo.Carteira() != kCarteiraPropria)
+    return numero + u"." + CalcularDigitoVerificador(ZuvoTitulo);
+  return numero;
+}
+
+std::u16string TZuvoBancoAmazonia::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  int64_t conta = 0;
+  if (!TryStrToInt64(Trim(c.Conta()), conta) || conta > INT32_MAX || conta < INT32_MIN) conta = 0;
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u" / " + IntToStr(conta) + u"-" + c.ContaDigito();
+}
+
+// --- CNAB 240 remittance ---------------------------------------------------------------------------
+
+std::u16string TZuvoBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string inscricao = Inscricao(c.TipoInscricao());
+  const std::u16string convenio = OnlyNumber(c.Convenio());
+  const std::u16string nome = TiraAcentos(c.NomeCedente());
+  const TDateTime agora = Now();
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(33, 52, convenio)
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .A(58, 58, OuZero(c.AgenciaDigito()))
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .A(71, 71, OuZero(c.ContaDigito()))
+      .Brancos(72, 72)
+      .A(73, 102, nome)
+      .A(103, 132, u"BANCO DA AMAZONIA")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .L(164, 166, u"090")
+      .L(167, 171, u"00000")
+      .Brancos(172, 191)
+      .A(192, 211, ZuvoBoleto().Homologacao() ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO")
+      .Brancos(212, 240);
+
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .L(14, 16, u"047")
+      .Brancos(17, 17)
+      .L(18, 18, inscricao)
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(34, 53, convenio)
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .A(59, 59, OuZero(c.AgenciaDigito()))
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .A(72, 72, OuZero(c.ContaDigito()))
+      .Brancos(73, 73)
+      .A(74, 103, nome)
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .L(200, 207, u"00000000")
+      .Brancos(208, 240);
+  return arquivo.Texto() + u"\r\n" + lote.Texto();
+}
+
+std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  if (t.PercentualMulta() > 0 && t.MultaValorFixo())
+    throw Exception(ZuvoStr(u"O Banco da Amazônia recebe a multa só como percentual do valor do título: multa de "
+                            u"valor fixo não pode ser enviada"));
+  const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
+  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
+  const std::u16string especie = EspecieDoc240(t.EspecieDoc());
+  const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
+  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
+
+  std::u16string numero, digito;
+  if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&
+      OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos) {
+    numero = std::u16string(20, u'0');
+    digito = u" ";
+  } else {
+    numero = FormataNossoNumero(t);
+    if (CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), c.Convenio()) != 20 && c.Convenio().size() != 7)
+      digito = CalcularDigitoVerificador(t);
+  }
+  const std::u16string nossoNumero = SemZerosAEsquerda(numero) + digito;
+
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const bool desconto = t.ValorDesconto() > Currency();
+  const bool multa = t.PercentualMulta() > 0;
+  const bool protesto = t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento();
+  const bool baixa = t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento();
+  const int64_t diasProtesto = protesto ? DiasEntre(t.Vencimento(), t.DataProtesto()) : 0;
+  std::u16string codigoBaixa = u"1";
+  if (movimento == u"31" && baixa)
+    codigoBaixa = u"3";
+  else if (protesto && !baixa)
+    codigoBaixa = u"2";
+
+  auto inicio = [&](TRegistro& r, int64_t n, const char16_t* segmento) -> TRegistro& {
+    return r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, sequencia + n, u"Sequência do lote")
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+  };
+
+  TRegistro p(240);
+  inicio(p, 1, u"P")
+      .NDigitos(18, 22, c.Agencia(), u"Agência")
+      .A(23, 23, OuZero(c.AgenciaDigito()))
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .A(36, 36, OuZero(c.ContaDigito()))
+      .Brancos(37, 37)
+      .A(38, 57, nossoNumero)
+      .L(58, 58, Copy(IntToStr(carteira), 1, 1))
+      .L(59, 59, u"1")
+      .N(60, 60, static_cast<int64_t>(c.TipoDocumento()))
+      .L(61, 62, emissao)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
+      .NDigitos(101, 105, c.Agencia(), u"Agência")
+      .A(106, 106, OuZero(c.AgenciaDigito()))
+      .A(107, 108, especie)
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .L(118, 118, juros ? u"1" : u"3")
+      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
+      .L(142, 142, !desconto ? u"0" : (t.DataDesconto() != 0 ? u"1" : u"3"))
+      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Valor(166, 180, t.ValorIOF(), u"IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, !protesto ? u"3" : (diasProtesto > 5 ? u"1" : u"2"))
+      .N(222, 223, diasProtesto, u"Dias de protesto")
+      .L(224, 224, codigoBaixa)
+      .N(225, 227, baixa ? DiasEntre(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  // The postal code is sent as its digits: a cut code would send the boleto elsewhere.
+  const std::u16string cep = OnlyNumber(s.CEP());
+  if (cep.size() > 8) throw Exception(ZuvoStr(Format(u"Banco da Amazônia: CEP do sacado inválido: %s", {s.CEP()})));
+  TRegistro q(240);
+  inicio(q, 2, u"Q")
+      .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Direita(34, 73, TiraAcentos(s.NomeSacado()))
+      .Direita(74, 113, TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento()))
+      .Direita(114, 128, TiraAcentos(s.Bairro()))
+      .Direita(129, 136, cep)
+      .Direita(137, 151, TiraAcentos(s.Cidade()))
+      .Direita(152, 153, TiraAcentos(s.UF()))
+      .Zeros(154, 169)
+      .Brancos(170, 209)
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+
+  TRegistro r(240);
+  inicio(r, 3, u"R").Zeros(18, 65).L(66, 66, multa ? u"2" : u"0");
+  if (multa)
+    // The bank takes the fine from the interest date.
+    r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
+        .N(75, 89, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0)), u"Percentual de multa");
+  else
+    r.Zeros(67, 74).Zeros(75, 89);
+  r.Brancos(90, 199).Zeros(200, 231).Brancos(232, 240);
+
+  // The records are built before the title changes: a refused title is left as it was.
+  t.SetEspecieDoc(especie);
+  return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+}
+
+std::u16string TZuvoBancoAmazonia::GerarRegistroTrailler240(TStringList& ARemessa) {
+  const int64_t titulos = ARemessa.Count() - 1;
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero)
+      .L(4, 7, u"0001")
+      .L(8, 8, u"5")
+      .Brancos(9, 17)
+      .N(18, 23, titulos * 3 + 2, u"Registros do lote")
+      .Zeros(24, 115)
+      .Brancos(116, 240);
+
+  TRegistro arquivo(240);
+  arquivo.N(1, 3, fpNumero)
+      .L(4, 7, u"9999")
+      .L(8, 8, u"9")
+      .Brancos(9, 17)
+      .L(18, 23, u"000001")
+      .N(24, 29, titulos * 3 + 4, u"Registros do arquivo");
+  if (fpTamanhoMaximoNossoNum == 20)
+    arquivo.L(30, 35, u"000003");
+  else
+    arquivo.Brancos(30, 35);
+  arquivo.Brancos(36, 240);
+  return lote.Texto() + u"\r\n" + arquivo.Texto();
+}
+
+// --- CNAB 400 remittance ---------------------------------------------------------------------------
+
+void TZuvoBancoAmazonia::GerarRegistroHeader400(int, TStringList&) {
+  throw Exception(ZuvoStr(u"CNAB 400 não implementado."));
+}
+
+void TZuvoBancoAmazonia::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {
+  throw Exception(ZuvoStr(u"CNAB 400 não implementado."));
+}
+
+void TZuvoBancoAmazonia::GerarRegistroTrailler400(TStringList&) {
+  throw Exception(ZuvoStr(u"CNAB 400 não implementado."));
+}
+
+std::u16string TZuvoBancoAmazonia::CalcularNomeArquivoRemessa() {
+  const TZuvoBoleto& boleto = ZuvoBoleto();
+  if (!boleto.NomeArqRemessa().empty()) return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
+
+  const std::u16string& codigo = Cedente().CodigoCedente();
+  const std::u16string codigo10 = codigo.size() > 10 ? codigo.substr(0, 10) : PadLeft(codigo, 10, u'0');
+  const std::u16string fixo = boleto.DirArqRemessa() + u"/VAN_AMZ" + FormatarDataRegistro(Date(), u"yyyymmdd") +
+                              codigo10 +
+                              (boleto.LayoutRemessa() == TZuvoLayoutRemessa::c400 ? u"_CNAB400REM" : u"_CNAB240REM");
+  for (int n = 1; n <= 999; ++n) {
+    std::u16string nome = fixo + u"." + IntToStrZero(n, 3);
+    if (!FilesExists(nome)) return nome;
+  }
+  // The sequence has three digits: a thousandth file of the day would need another name.
+  throw Exception(ZuvoStr(Format(u"Não há nome livre para o arquivo de remessa: já existem os arquivos %s.001 a %s.999",
+                                 {fixo, fixo})));
+}
+
+// --- Return reading --------------------------------------------------------------------------------
+
+void TZuvoBancoAmazonia::LerRetorno240(TStringList& ARetorno) {
+  static const credisis::LeiauteRetorno240 leiaute{
+      .tamanhoConvenio = 20,
+      .tamanhoLeitura = 20,
+      .nossoNumero = NossoNumero240,
+      .numeroDocumentoDoNossoNumero = false,
+  };
+  credisis::LerRetorno240Convenio(*this, ARetorno, leiaute);
+}
+
+void TZuvoBancoAmazonia::LerRetorno400(TStringList& ARetorno) {
+  if (Trim(Cedente().Convenio()).size() < 7)
+    LerRetorno400Pos6(ARetorno);
+  else
+    LerRetorno400Pos7(ARetorno);
+}
+
+void TZuvoBancoAmazonia::LerRetorno400Pos6(TStringList& ARetorno) {
+  credisis::LerRetorno400Convenio(*this, ARetorno, LeiauteConvenio6());
+}
+
+void TZuvoBancoAmazonia::LerRetorno400Pos7(TStringList& ARetorno) {
+  credisis::LerRetorno400Convenio(*this, ARetorno, LeiauteConvenio7());
+}
+
+// --- Code tables -------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoAmazonia::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kTipos.Tipo(Layout240(), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoAmazonia::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return credisis::CodigoOcorrencia(Layout240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoAmazonia::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return credisis::DescricaoOcorrencia(Layout240(),
+                                       static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+}
+
+std::u16string TZuvoBancoAmazonia::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  using credisis::ListaMotivos;
+  ListaMotivos lista;
+  switch (TipoOcorrencia) {
+    case toRetornoBaixado:
+    case toRetornoBaixaSolicitada:
+    case toRetornoDebitoEmConta: lista = ListaMotivos::Baixa; break;
+    case toRetornoComandoRecusado: lista = ListaMotivos::Recusa400; break;
+    case toRetornoDebitoTarifas: lista = ListaMotivos::Tarifas; break;
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case toRetornoLiquidadoEmCartorio:
+    case toRetornoLiquidadoPorConta:
+    case toRetornoLiquidadoSemRegistro:
+    case toRetornoTituloPagoEmCheque: lista = ListaMotivos::Liquidacao400; break;
+    case toRetornoRegistroConfirmado: lista = ListaMotivos::Entrada; break;
+    case toRetornoTipoCobrancaAlterado: lista = ListaMotivos::TipoCobranca400; break;
+    default: return {};
+  }
+  return credisis::TextoMotivo(lista, Layout240(), CodMotivo);
 }
 
 }  // namespace tavro

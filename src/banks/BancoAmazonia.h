@@ -1,5 +1,12 @@
 #pragma once
-// Banco da Amazonia, bank 003-5.
+// Banco da Amazonia, bank 003-5. Hosts cannot choose it: it is selected by one of its return files
+// read with the beneficiary taken from the file. Wallet "001" has rules of its own everywhere (a
+// nosso número of 20 digits without check digit, the due date in the free field); the other
+// wallets take 10 digits, or 16 with an agreement of up to four characters. Its CNAB 400 returns
+// are read in the CrediSIS frame and its occurrence codes answered with CrediSIS's tables; it
+// writes no CNAB 400 remittance.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
@@ -8,6 +15,45 @@ namespace tavro {
 class TZuvoBancoAmazonia : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoAmazonia(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  // By the wallet and the beneficiary's agreement, which must be set.
+  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+                                   const std::u16string& Convenio) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The title's nosso número at the wallet's size.
+  std::u16string FormataNossoNumero(TZuvoTitulo& ZuvoTitulo);
+
+  // --- Printed fields ----------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records ------------------------------------------------------------------
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+  // The bank has no CNAB 400 remittance: each of these refuses.
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+  std::u16string CalcularNomeArquivoRemessa() override;
+
+  // --- Return reading ----------------------------------------------------------------------
+  void LerRetorno240(TStringList& ARetorno) override;
+  // Chooses the reader by the length of the beneficiary's agreement.
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400Pos6(TStringList& ARetorno);
+  void LerRetorno400Pos7(TStringList& ARetorno);
+
+  // --- Code tables ---------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+
+ private:
+  bool Layout240() const;
 };
 
 }  // namespace tavro

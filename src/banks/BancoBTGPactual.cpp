@@ -1,6 +1,283 @@
 #include "banks/BancoBTGPactual.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+using enum TZuvoPessoa;
+
+namespace {
+
+constexpr CodigoTipo kOcorrencias[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEntradaEmCartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoDadosAlterados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoProtestoSustado},
+    {47, toRetornoProtestoImediatoFalencia},
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
+    {49, toRetornoTipoCobrancaAlterado},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+    {55, toRetornoConfirmacaoPedidoDispensaMulta},
+    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {57, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {58, toRetornoAlterarDataDesconto},
+    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    // Both codes stand for a title held by a court; the kind answers the later one.
+    {63, toRetornoTituloSustadoJudicialmente},
+    {62, toRetornoTituloSustadoJudicialmente},
+    {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+// The rejection motives of the CNAB 240 standard, for entries, instructions and data changes.
+constexpr CodigoTexto kMotivosRejeicao[] = {
+    {1, u"Código do Banco Inválido"},
+    {2, u"Código do Registro Detalhe Inválido"},
+    {3, u"Código do Segmento Inválido"},
+    {4, u"Código de Movimento Não Permitido para Carteira"},
+    {5, u"Código de Movimento Inválido"},
+    {6, u"Tipo/Número de Inscrição do Beneficiário Inválidos"},
+    {7, u"Agência/Conta/DV Inválido"},
+    {8, u"Nosso Número Inválido"},
+    {9, u"Nosso Número Duplicado"},
+    {10, u"Carteira Inválida"},
+    {11, u"Forma de Cadastramento do Título Inválido"},
+    {12, u"Tipo de Documento Inválido"},
+    {13, u"Identificação da Emissão do Bloqueto Inválida"},
+    {14, u"Identificação da Distribuição do Bloqueto Inválida"},
+    {15, u"Características da Cobrança Incompatíveis"},
+    {16, u"Data de Vencimento Inválida"},
+    {17, u"Data de Vencimento Anterior a Data de Emissão"},
+    {18, u"Vencimento Fora do Prazo de Operação"},
+    {19, u"Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
+    {20, u"Valor do Título Inválido"},
+    {21, u"Espécie do Título Inválida"},
+    {22, u"Espécie do Título Não Permitida para a Carteira"},
+    {23, u"Aceite Inválido"},
+    {24, u"Data da Emissão Inválida"},
+    {25, u"Data da Emissão Posterior a Data de Entrada"},
+    {26, u"Código de Juros de Mora Inválido"},
+    {27, u"Valor/Taxa de Juros de Mora Inválido"},
+    {28, u"Código do Desconto Inválido"},
+    {29, u"Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, u"Desconto a Conceder Não Confere"},
+    {31, u"Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, u"Valor do IOF Inválido"},
+    {33, u"Valor do Abatimento Inválido"},
+    {34, u"Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, u"Valor a Conceder Não Confere"},
+    {36, u"Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, u"Código para Protesto Inválido"},
+    {38, u"Prazo para Protesto Inválido"},
+    {39, u"Pedido de Protesto Não Permitido para o Título"},
+    {40, u"Título com Ordem de Protesto Emitida"},
+    {41, u"Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {42, u"Código para Baixa/Devolução Inválido"},
+    {43, u"Prazo para Baixa/Devolução Inválido"},
+    {44, u"Código da Moeda Inválido"},
+    {45, u"Nome do Pagador Não Informado"},
+    {46, u"Tipo/Número de Inscrição do Pagador Inválidos"},
+    {47, u"Endereço do Pagador Não Informado"},
+    {48, u"CEP Inválido"},
+    {49, u"CEP Sem Praça de Cobrança (Não Localizado)"},
+    {50, u"CEP Referente a um Banco Correspondente"},
+    {51, u"CEP incompatível com a Unidade da Federação"},
+    {52, u"Unidade da Federação Inválida"},
+    {53, u"Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, u"Sacador/Avalista Não Informado"},
+    {55, u"Nosso Número no Banco Correspondente Não Informado"},
+    {56, u"Código do Banco Correspondente Não Informado"},
+    {57, u"Código da Multa Inválido"},
+    {58, u"Data da Multa Inválida"},
+    {59, u"Valor/Percentual da Multa Inválido"},
+    {60, u"Movimento para Título Não Cadastrado"},
+    {61, u"Alteração da Agência Cobradora/DV Inválida"},
+    {62, u"Tipo de Impressão Inválido"},
+    {63, u"Entrada para Título já Cadastrado"},
+    {64, u"Número da Linha Inválido"},
+    {65, u"Código do Banco para Débito Inválido"},
+    {66, u"Agência/Conta/DV para Débito Inválido"},
+    {67, u"Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
+    {68, u"Débito Automático Agendado"},
+    {69, u"Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, u"Débito Não Agendado - Pagador Não Consta do Cadastro de Autorizante"},
+    {71, u"Débito Não Agendado - Beneficiário Não Autorizado pelo Pagador"},
+    {72, u"Débito Não Agendado - Beneficiário Não Participa da Modalidade Débito Automático"},
+    {73, u"Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
+    {74, u"Débito Não Agendado - Data Vencimento Inválida"},
+    {75, u"Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
+    {76, u"Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
+    {77, u"Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, u"Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, u"Data Juros de Mora Inválido"},
+    {80, u"Data do Desconto Inválida"},
+    {81, u"Tentativas de Débito Esgotadas - Baixado"},
+    {82, u"Tentativas de Débito Esgotadas - Pendente"},
+    {83, u"Limite Excedido"},
+    {84, u"Número Autorização Inexistente"},
+    {85, u"Título com Pagamento Vinculado"},
+    {86, u"Seu Número Inválido"},
+    // 87 to 89 as the bank's table words them.
+    {87, u"-mail/SMS enviado"},
+    {88, u"-mail Lido"},
+    {89, u"-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - caixa "
+         u"postal cheia"},
+    {91, u"e-mail/número do celular do Pagador não informado"},
+    {92, u"Pagador optante por Boleto Eletrônico - e-mail não enviado"},
+    {93, u"Código para emissão de boleto não permite envio de e-mail"},
+    {94, u"Código da Carteira inválido para envio e-mail"},
+    {95, u"Contrato não permite o envio de e-mail"},
+    {96, u"Número de contrato inválido"},
+    {97, u"Rejeição da alteração do prazo limite de recebimento"},
+    {98, u"Rejeição de dispensa de prazo limite de recebimento"},
+    {99, u"Rejeição da alteração do número do título dado pelo Beneficiário"},
+};
+
+// How a title was paid or written off.
+constexpr CodigoTexto kMotivosLiquidacao[] = {
+    {1, u"Por Saldo"},
+    {2, u"Por Conta"},
+    {3, u"Liquidação no Guichê de Caixa em Dinheiro"},
+    {4, u"Compensação Eletrônica"},
+    {5, u"Compensação Convencional"},
+    {6, u"Por Meio Eletrônico"},
+    {7, u"Após Feriado Local"},
+    {8, u"Em Cartório"},
+    {9, u"Comandada Banco"},
+    {10, u"Comandada Cliente Arquivo"},
+    {11, u"Comandada Cliente On-line"},
+    {12, u"Decurso Prazo - Cliente"},
+    {13, u"Decurso Prazo - Banco"},
+    {14, u"Protestado"},
+    {15, u"Título Excluído"},
+    {30, u"Liquidação no Guichê de Caixa em Cheque"},
+    {31, u"Liquidação em banco correspondente"},
+    {32, u"Liquidação Terminal de Auto-Atendimento"},
+    {33, u"Liquidação na Internet (Home banking)"},
+    {34, u"Liquidado Office Banking"},
+    {35, u"Liquidado Correspondente em Dinheiro"},
+    {36, u"Liquidado Correspondente em Cheque"},
+    {37, u"Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+
+constexpr CodigoTexto kMotivosTarifa[] = {
+    {1, u"Tarifa de Extrato de Posição"},
+    {2, u"Tarifa de Manutenção de Título Vencido"},
+    {3, u"Tarifa de Sustação"},
+    {4, u"Tarifa de Protesto"},
+    {5, u"Tarifa de Outras Instruções"},
+    {6, u"Tarifa de Outras Ocorrências"},
+    {7, u"Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"Custas de Protesto"},
+    {9, u"Custas de Sustação de Protesto"},
+    {10, u"Custas de Cartório Distribuidor"},
+    {11, u"Custas de Edital"},
+    {12, u"Tarifa Sobre Devolução de Título Vencido"},
+    {13, u"Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"Tarifa Sobre Reapresentação Automática"},
+    {15, u"Tarifa Sobre Rateio de Crédito"},
+    {16, u"Tarifa Sobre Informações Via Fax"},
+    {17, u"Tarifa Sobre Prorrogação de Vencimento"},
+    {18, u"Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, u"Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+// Kinds of document in the order of their codes: "CH" is 01, "BDA" 33.
+constexpr std::array<std::u16string_view, 33> kEspecies = {
+    u"CH",  u"DM",  u"DMI", u"DS",  u"DSI", u"DR",  u"LC",  u"NCC", u"NCE", u"NCI", u"NCR",
+    u"NP",  u"NPR", u"TM",  u"TS",  u"NS",  u"RC",  u"FAT", u"ND",  u"AP",  u"ME",  u"PC",
+    u"NF",  u"DD",  u"CPR", u"WAA", u"DAE", u"DAM", u"DAU", u"EC",  u"CCC", u"DPD", u"BDA",
+};
+
+std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaConcederDesconto: return u"07";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaSustarProtesto: return u"11";
+    default: return u"01";
+  }
+}
+
+std::u16string Especie(const TZuvoTitulo& t) {
+  const std::u16string especie = UpperCase(t.EspecieDoc());
+  for (size_t i = 0; i < kEspecies.size(); ++i)
+    if (kEspecies[i] == especie) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
+  return u"99";
+}
+
+std::u16string TipoPessoa(TZuvoPessoa pessoa) {
+  switch (pessoa) {
+    case pFisica: return u"1";
+    case pJuridica: return u"2";
+    default: return u"9";
+  }
+}
+
+// The wallet as the run-time library converts it: a wallet that is not a whole number fails.
+int64_t CarteiraInteira(const TZuvoTitulo& t) {
+  int64_t n;
+  if (!TryStrToInt64(Trim(t.Carteira()), n)) throw Exception(Format(u"'%s' is not a valid integer value", {t.Carteira()}));
+  return n;
+}
+
+}  // namespace
 
 TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 208;
@@ -16,5 +293,327 @@ TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpLayoutVersaoLote = 60;
   fpLayoutVersaoArquivo = 103;
 }
+
+// --- Nosso número and barcode -----------------------------------------------------------------------
+
+std::u16string TZuvoBancoBTGPactual::ConverterDigitoModuloFinal() {
+  const int resto = fpModulo->ModuloFinal();
+  if (resto == 1) return u"P";
+  if (resto == 0) return u"0";
+  return IntToStr(11 - resto);
+}
+
+std::u16string TZuvoBancoBTGPactual::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  // Each part has a width of its own in the free field; a part of another width would shift the
+  // rest and give a barcode of another length, which no bank reads.
+  const std::u16string& agencia = c.Agencia();
+  if (agencia.size() != 4 || !StrIsNumber(agencia))
+    throw Exception(Format(u"Agência %s inválida para o código de barras do BTG Pactual: deve ter 4 dígitos", {agencia}));
+  const int64_t carteira = CarteiraInteira(ZuvoTitulo);
+  if (carteira < 0 || carteira > 99)
+    throw Exception(Format(u"Carteira %s inválida para o código de barras do BTG Pactual: até 2 dígitos",
+                           {ZuvoTitulo.Carteira()}));
+  const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
+  if (nossoNumero.size() != 11 || !StrIsNumber(nossoNumero))
+    throw Exception(Format(u"Nosso número %s inválido para o código de barras do BTG Pactual: deve ter 11 dígitos",
+                           {nossoNumero}));
+  // The rightmost 7 characters of the account; what is left of them may only be zeros, since a
+  // cut account is another account.
+  const std::u16string& conta = c.Conta();
+  const size_t corte = conta.size() > 7 ? conta.size() - 7 : 0;
+  if (conta.size() < 7 || !StrIsNumber(conta) || conta.find_first_not_of(u'0') < corte)
+    throw Exception(Format(u"Conta %s inválida para o código de barras do BTG Pactual: deve ter 7 dígitos", {conta}));
+  return agencia + IntToStrZero(carteira, 2) + nossoNumero + conta.substr(corte) + u"0";
+}
+
+// --- Printed fields -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBTGPactual::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return IntToStrZero(CarteiraInteira(ZuvoTitulo), 3) + u"/" + ZuvoTitulo.NossoNumero() + u"-" +
+         CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoBTGPactual::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string& agencia = c.Agencia();
+  return (agencia.size() > 4 ? agencia.substr(agencia.size() - 4) : agencia) + u"/" + c.CodigoCedente();
+}
+
+// --- Remittance records -------------------------------------------------------------------------------
+
+void TZuvoBancoBTGPactual::GerarRegistroHeader400(int, TStringList&) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout CNAB400 deste banco."));
+}
+
+std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
+  const TZuvoCedente& c = Cedente();
+  const TDateTime agora = Now();
+  // A remittance that stopped half-way must not hand its total to the next one.
+  fValorTotalDocs = Currency();
+
+  TRegistro arquivo(240);
+  arquivo.L(1, 3, u"208")
+      .L(4, 7, u"0000")
+      .L(8, 8, u"0")
+      .Brancos(9, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(33, 52, c.Convenio())
+      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .A(58, 58, c.AgenciaDigito())
+      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .A(71, 71, c.ContaDigito())
+      .Brancos(72, 72)
+      .A(73, 102, c.NomeCedente())
+      .A(103, 132, u"BANCO BTG PACTUAL S.A.")
+      .Brancos(133, 142)
+      .L(143, 143, u"1")
+      .Data(144, 151, agora, u"ddmmyyyy")
+      .Hora(152, 157, agora, u"hhmmss")
+      .N(158, 163, NumeroRemessa, u"Número da remessa")
+      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do layout do arquivo")
+      .N(167, 171, fpDensidadeGravacao)
+      .Brancos(172, 240);
+
+  TRegistro lote(240);
+  lote.L(1, 3, u"208")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Brancos(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(34, 53, c.Convenio())
+      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .A(59, 59, c.AgenciaDigito())
+      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .A(72, 72, c.ContaDigito())
+      .A(73, 73, c.DigitoVerificadorAgenciaConta())
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .Zeros(184, 191)
+      .Data(192, 199, agora, u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return std::move(arquivo).Texto() + u"\r\n" + std::move(lote).Texto();
+}
+
+std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
+  const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
+  const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  const std::u16string movimento = CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+
+  std::u16string codigoProtesto = u"3", diasProtesto = u"00";
+  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
+    const int64_t dias = DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
+    // Cut to two digits, 120 days would reach the bank as 12.
+    if (dias > 99)
+      throw Exception(Format(u"Protesto em %d dias após o vencimento: o BTG Pactual aceita no máximo 99 dias", {dias}));
+    codigoProtesto = u"1";
+    diasProtesto = IntToStrZero(dias, 2);
+  }
+  std::u16string diasBaixa = u"   ";
+  const TDateTime limite = std::max(ZuvoTitulo.DataBaixa(), ZuvoTitulo.DataLimitePagto());
+  if (movimento == u"01" && limite > vencimento) {
+    const int64_t dias = DaysBetween(limite, vencimento);
+    if (dias > 999)
+      throw Exception(Format(u"Baixa em %d dias após o vencimento: o BTG Pactual aceita no máximo 999 dias", {dias}));
+    diasBaixa = IntToStrZero(dias, 3);
+  }
+
+  std::u16string codigoDesconto = u"0";
+  if (ZuvoTitulo.ValorDesconto() > Currency()) {
+    if (ZuvoTitulo.DataDesconto() > 0)
+      codigoDesconto = ZuvoTitulo.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
+    else
+      codigoDesconto = u"3";
+  }
+
+  // Every segment counts in the lot, across titles.
+  auto abre = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
+    return r.L(1, 3, u"208")
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, int64_t{++fpQtdRegsLote}, u"Sequência do registro")
+        .L(14, 14, segmento)
+        .Brancos(15, 15)
+        .L(16, 17, movimento);
+  };
+
+  TRegistro p(240);
+  abre(p, u"P")
+      .NDigitos(18, 22, c.Agencia(), u"Agência")
+      .Brancos(23, 23)
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .A(36, 36, c.ContaDigito())
+      .Brancos(37, 37)
+      .A(38, 57, ZuvoTitulo.NossoNumero())
+      .L(58, 58, DefineCaracTitulo(ZuvoTitulo))
+      .L(59, 59, c.TipoCarteira() == TZuvoTipoCarteira::tctSimples ? u"2" : u"1")
+      .L(60, 60, DefineTipoDocumento())
+      .L(61, 61, c.ResponEmissao() == TZuvoResponEmissao::tbBancoEmite ? u"1" : u"2")
+      .L(62, 62, c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbBancoDistribui ? u"1" : u"2")
+      .A(63, 77, ZuvoTitulo.NumeroDocumento())
+      .Data(78, 85, vencimento, u"ddmmyyyy")
+      .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
+      .Zeros(101, 105)
+      .Brancos(106, 106)
+      .L(107, 108, Especie(ZuvoTitulo))
+      .L(109, 109, DefineAceite(ZuvoTitulo))
+      .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
+      .A(118, 118, Trim(ZuvoTitulo.CodigoMora()))
+      .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
+      .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
+      .L(142, 142, codigoDesconto)
+      .L(143, 150, DefineDataDesconto(ZuvoTitulo, u"ddmmyyyy"))
+      .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
+      .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
+      .A(196, 220, ZuvoTitulo.NumeroDocumento())
+      .L(221, 221, codigoProtesto)
+      .L(222, 223, diasProtesto)
+      .L(224, 224, ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento ? u"1" : u"2")
+      .L(225, 227, diasBaixa)
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  std::u16string endereco = sacado.Logradouro();
+  if (!sacado.Numero().empty()) endereco += u", " + sacado.Numero();
+  const std::u16string documentoAvalista = OnlyNumber(avalista.CNPJCPF());
+  const bool semAvalista = documentoAvalista.find_first_not_of(u'0') == std::u16string::npos;
+
+  TRegistro q(240);
+  abre(q, u"Q")
+      .L(18, 18, TipoPessoa(sacado.Pessoa()))
+      .NDigitos(19, 33, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, sacado.NomeSacado())
+      .A(74, 113, Trim(endereco))
+      .A(114, 128, sacado.Bairro())
+      .NDigitos(129, 136, sacado.CEP(), u"CEP do sacado")
+      .A(137, 151, sacado.Cidade())
+      .A(152, 153, sacado.UF())
+      .L(154, 154, semAvalista ? u"0" : TipoPessoa(avalista.Pessoa()))
+      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .A(170, 209, avalista.NomeAvalista())
+      .Zeros(210, 212)
+      .Zeros(213, 232)
+      .Brancos(233, 240);
+
+  std::u16string segmentos = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
+
+  const TStringList& mensagem = ZuvoTitulo.Mensagem();
+  const bool multa = ZuvoTitulo.PercentualMulta() > 0;
+  if (multa || mensagem.Count() > 0) {
+    TRegistro r(240);
+    abre(r, u"R")
+        .L(18, 18, u"0")
+        .Zeros(19, 26)
+        .Zeros(27, 41)
+        .L(42, 42, u"0")
+        .Zeros(43, 50)
+        .Zeros(51, 65)
+        .L(66, 66, !multa ? u"0" : ZuvoTitulo.MultaValorFixo() ? u"1" : u"2")
+        .Data(67, 74, multa ? ZuvoTitulo.DataMulta() : TDateTime{0}, u"ddmmyyyy")
+        .Valor(75, 89, multa ? Currency::FromDouble(ZuvoTitulo.PercentualMulta()) : Currency(), u"Multa")
+        .Brancos(90, 99)
+        .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
+        .Brancos(180, 240);
+    segmentos += u"\r\n" + std::move(r).Texto();
+  }
+  if (mensagem.Count() > 2) {
+    TRegistro s(240);
+    abre(s, u"S").L(18, 18, u"2").L(19, 218, MontaInstrucoesCNAB240(ZuvoTitulo, 2)).Brancos(219, 240);
+    segmentos += u"\r\n" + std::move(s).Texto();
+  }
+
+  fValorTotalDocs += ZuvoTitulo.ValorDocumento();
+  return segmentos;
+}
+
+std::u16string TZuvoBancoBTGPactual::GerarRegistroTrailler240(TStringList& ARemessa) {
+  // The default trailers carry the bank's: the segment count of the lot, no title count, and the
+  // lot's total from here.
+  fpVlrRegsCobranca = fValorTotalDocs;
+  fValorTotalDocs = Currency();
+  return TZuvoBancoClass::GerarRegistroTrailler240(ARemessa);
+}
+
+std::u16string TZuvoBancoBTGPactual::MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo, int AIndex) {
+  const TStringList& mensagem = ATitulo.Mensagem();
+  if (mensagem.Count() == 0) return Space(80);
+  const int primeira = AIndex == 1 ? 0 : 2;
+  const int ultima = AIndex == 1 ? 1 : 6;
+  std::u16string texto;
+  for (int i = primeira; i <= ultima; ++i)
+    texto += PadRight(i < mensagem.Count() ? std::u16string_view(mensagem[i]) : std::u16string_view(), 40);
+  return texto;
+}
+
+// --- Return reading -----------------------------------------------------------------------------------
+
+void TZuvoBancoBTGPactual::LerRetorno400(TStringList&) {
+  throw Exception(ZuvoStr(u"Não permitido para o layout CNAB400 deste banco."));
+}
+
+int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 47; }
+
+std::u16string TZuvoBancoBTGPactual::DefineDataOcorrencia(const std::u16string& ALinha) {
+  return LerCampo(ALinha, 158, 159) + u"/" + LerCampo(ALinha, 160, 161) + u"/" + LerCampo(ALinha, 162, 165);
+}
+
+std::u16string TZuvoBancoBTGPactual::DefineNumeroDocumentoRetorno(const std::u16string& ALinha) {
+  // The document number of segment T ends where the due date begins; read at the layout's
+  // document size it would carry five digits of the due date.
+  return LerCampo(ALinha, 59, 73);
+}
+
+// --- Code tables --------------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBTGPactual::CodOcorrenciaToTipo(int CodOcorrencia) {
+  if (CodOcorrencia <= 0) return toTipoOcorrenciaNenhum;
+  const CodigoTipo* linha = PorCodigo(kOcorrencias, CodOcorrencia);
+  return linha ? linha->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoBTGPactual::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* linha = PorTipo(kOcorrencias, TipoOcorrencia);
+  return linha ? IntToStrZero(linha->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  auto descricao = [CodMotivo](const char16_t* texto) {
+    return texto ? IntToStrZero(CodMotivo, 2) + u"-" + texto : std::u16string();
+  };
+  switch (TipoOcorrencia) {
+    case toRetornoAlteracaoDadosRejeitados:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoRegistroConfirmado:
+    case toRetornoRegistroRecusado: {
+      const char16_t* texto = Texto(kMotivosRejeicao, CodMotivo);
+      return texto ? descricao(texto) : std::u16string(u"XX-Outros motivos");
+    }
+    case toRetornoBaixaAutomatica:
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoSemRegistro:
+      return descricao(Texto(kMotivosLiquidacao, CodMotivo));
+    case toRetornoDebitoTarifas:
+      return descricao(Texto(kMotivosTarifa, CodMotivo));
+    default:
+      return {};
+  }
+}
+
+// --- Required beneficiary data ------------------------------------------------------------------------
+
+void TZuvoBancoBTGPactual::EhObrigatorioAgenciaDV() {}
+
+void TZuvoBancoBTGPactual::EhObrigatorioContaDV() {}
 
 }  // namespace tavro

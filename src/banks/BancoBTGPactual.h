@@ -1,5 +1,7 @@
 #pragma once
-// Banco BTG Pactual, bank 208-1.
+// Banco BTG Pactual, bank 208-1. CNAB 240 only: its remittance (segments P, Q, R and S) and its
+// return, read by the default CNAB 240 reader at the bank's columns and through its tables. Both
+// CNAB 400 operations refuse.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +10,39 @@ namespace tavro {
 class TZuvoBancoBTGPactual : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoBTGPactual(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string ConverterDigitoModuloFinal() override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& aRemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+  // The free text of segment R (AIndex 1: lines 1 and 2, 80 characters) or of segment S (AIndex 2:
+  // lines 3 to 7, 200 characters), 40 characters a line.
+  std::u16string MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo, int AIndex);
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
+  std::u16string DefineDataOcorrencia(const std::u16string& ALinha) override;
+  std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // Agency and account digits are not part of the bank's identification.
+  void EhObrigatorioAgenciaDV() override;
+  void EhObrigatorioContaDV() override;
 
  private:
   // Sum of the document values written since the last lot trailer.

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "banks/MotivosFamiliaBradesco.h"
+#include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
@@ -18,202 +19,7 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// --- Occurrence codes ---------------------------------------------------------------------------
 
-constexpr CodigoTipo kRetorno240[] = {
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoComandoRecusado},
-    {27, toRetornoRecebimentoInstrucaoAlterarDados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {36, toRetornoConfirmacaoEmailSMS},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {40, toRetornoAlteracaoSeuNumero},
-    {41, toRetornoAcertoControleParticipante},
-    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
-    {43, toRetornoAlterarSacadorAvalista},
-    {44, toRetornoChequeDevolvido},
-    {45, toRetornoChequeCompensado},
-    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {47, toRetornoProtestoImediatoFalencia},
-    // The bank's table names the remittance kind here, so both directions keep it.
-    {48, toRemessaTransferenciaCarteira},
-    {49, toRetornoTipoCobrancaAlterado},
-    {50, toRetornoChequePendenteCompensacao},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-};
-
-constexpr CodigoTipo kRetorno400[] = {
-    {10, toRetornoBaixadoInstAgencia},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {18, toRetornoAcertoDepositaria},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {25, toRetornoProtestoImediatoFalencia},
-    {27, toRetornoBaixaRejeitada},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {40, toRetornoEstornoPagamento},
-    {55, toRetornoTituloSustadoJudicialmente},
-    {68, toRetornoAcertoDadosRateioCredito},
-    {69, toRetornoCancelamentoDadosRateio},
-    {74, toRetornoConfirmacaoPedidoExclNegativacao},
-};
-
-// Codes of both families, looked up after the family's own column.
-constexpr CodigoTipo kRetornoComum[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEncaminhadoACartorio},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {73, toRetornoConfirmacaoRecebPedidoNegativacao},
-};
-
-constexpr CodigoTexto kDescricao240[] = {
-    {4, u"04-Transferência de Carteira/Entrada"},
-    {5, u"05-Transferência de Carteira/Baixa"},
-    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {15, u"15-Franco de Pagamento"},
-    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25-Protestado e Baixado"},
-    {26, u"26-Instrução Rejeitada"},
-    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {36, u"36-Confirmação de Envio de E-mail/SMS"},
-    {37, u"37-Envio de E-mail/SMS Rejeitado"},
-    {38, u"38-Confirmação de Alteração do Prazo Limite de Recebimento"},
-    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
-    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
-    {41, u"41-Confirmação da Alteração do Número Controle do Participante"},
-    {42, u"42-Confirmação da Alteração dos Dados do Pagador"},
-    {43, u"43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
-    {44, u"44-Título Pago com Cheque Devolvido"},
-    {45, u"45-Título Pago com Cheque Compensado"},
-    {46, u"46-Instrução para Cancelar Protesto Confirmada"},
-    {47, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    {48, u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
-    {49, u"49-Alteração de Contrato de Cobrança"},
-    {50, u"50-Título Pago com Cheque Pendente de Liquidação"},
-    {51, u"51-Título DDA Reconhecido pelo Pagador"},
-    {52, u"52-Título DDA não Reconhecido pelo Pagador"},
-    {53, u"53-Título DDA recusado pela CIP"},
-    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
-};
-
-constexpr CodigoTexto kDescricao400[] = {
-    {10, u"10-Baixado Conforme Instruções da Agência"},
-    {15, u"15-Liquidação em Cartório"},
-    {16, u"16-Titulo Pago em Cheque - Vinculado"},
-    {18, u"18-Acerto de Depositária"},
-    {21, u"21-Acerto do Controle do Participante"},
-    {22, u"22-Titulo com Pagamento Cancelado"},
-    {24, u"24-Entrada Rejeitada por CEP Irregular"},
-    {25, u"25-Confirmação Recebimento Instrução de Protesto Falimentar"},
-    {27, u"27-Baixa Rejeitada"},
-    {32, u"32-Instrução Rejeitada"},
-    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
-    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
-    {40, u"40-Estorno de Pagamento"},
-    {55, u"55-Sustado Judicial"},
-    {68, u"68-Acerto dos Dados do Rateio de Crédito"},
-    {69, u"69-Cancelamento dos Dados do Rateio"},
-    {74, u"74-Confirmação Pedido de Exclusão de Negatativação"},
-};
-
-constexpr CodigoTexto kDescricaoComum[] = {
-    {2, u"02-Entrada Confirmada"},
-    {3, u"03-Entrada Rejeitada"},
-    {6, u"06-Liquidação Normal"},
-    {9, u"09-Baixado Automaticamente via Arquivo"},
-    {11, u"11-Em Ser - Arquivo de Títulos Pendentes"},
-    {12, u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Vencimento Alterado"},
-    {17, u"17-Liquidação após baixa ou Título não registrado"},
-    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
-    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {23, u"23-Entrada do Título em Cartório"},
-    {28, u"28-Débito de tarifas/custas"},
-    {29, u"29-Ocorrências do Pagador"},
-    {30, u"30-Alteração de Outros Dados Rejeitados"},
-    {35, u"35-Desagendamento do débito automático"},
-    {73, u"73-Confirmação Recebimento Pedido de Negativação"},
-};
-
-constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
-                                       kDescricao240, kDescricao400, kDescricaoComum};
-
-// Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaConcederDesconto, 7, 0},
-    {toRemessaCancelarDesconto, 8, 0},
-    {toRemessaAlterarControleParticipante, 0, 7},
-    {toRemessaAlterarNumeroControle, 0, 8},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
-    {toRemessaCancelarInstrucaoProtesto, 11, 19},
-    {toRemessaDispensarJuros, 13, 0},
-    {toRemessaDispensarMulta, 15, 0},
-    {toRemessaProtestoFinsFalimentares, 0, 3},
-    {toRemessaAlterarValorTitulo, 0, 20},
-    {toRemessaTransferenciaCarteira, 0, 23},
-    {toRemessaDevTransferenciaCarteira, 0, 24},
-    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
-    {toRemessaOutrasOcorrencias, 0, 31},
-    {toRemessaNegativacaoSemProtesto, 45, 0},
-    {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
-};
-
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
 
 // --- Motive descriptions ------------------------------------------------------------------------
 
@@ -265,7 +71,7 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
 }
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero) {
+                          const std::u16string& NossoNumero, std::u16string_view Banco) {
   const std::u16string& contaCompleta = Cedente.Conta();
   const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
   const std::u16string campo =
@@ -274,8 +80,8 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
   // barcode that pays someone else, or nothing.
   if (campo.size() != 25 || OnlyNumber(campo) != campo)
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
-                           u"BRADESCO: devem ter 2 e 11 dígitos",
-                           {Carteira, NossoNumero}));
+                           u"%s: devem ter 2 e 11 dígitos",
+                           {Carteira, NossoNumero, Banco}));
   return campo;
 }
 
@@ -586,15 +392,15 @@ void TZuvoBancoBradesco::LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const 
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return kOcorrencias.Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
+  return ocorrenciasbradesco::Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kOcorrencias.Codigo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
+  return ocorrenciasbradesco::Codigo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return ocorrenciasbradesco::Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
@@ -609,17 +415,11 @@ std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOc
 }
 
 TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  for (const TipoRemessa& r : kRemessa) {
-    const int codigo = c240 ? r.codigo240 : r.codigo400;
-    if (r.tipo == TipoOcorrencia && codigo > 0) return IntToStrZero(codigo, 2);
-  }
-  return u"01";
+  return ocorrenciasbradesco::CodigoRemessa(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
 }
 
 }  // namespace tavro

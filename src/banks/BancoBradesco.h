@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 
@@ -25,9 +26,9 @@ std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo);
 std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento);
 // The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (its last 7),
 // the wallet and the 11-digit nosso-número block between them, and "0". Anything that would not
-// give exactly 25 digits is refused: it would shift every digit after it.
+// give exactly 25 digits is refused (naming the bank `Banco`): it would shift every digit after it.
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero);
+                          const std::u16string& NossoNumero, std::u16string_view Banco = u"BRADESCO");
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
 // A percentage with two implied decimals, as the records carry rates; exact halves to even.

@@ -1,6 +1,27 @@
 #include "banks/BancoBradescoMoneyPlus.h"
 
+#include "banks/BancoBradesco.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "banks/OcorrenciasFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+namespace {
+
+bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
+
+std::u16string Endereco(const TZuvoSacado& s) { return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento(); }
+
+}  // namespace
 
 TZuvoBancoBradescoMoneyPlus::TZuvoBancoBradescoMoneyPlus(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;
@@ -16,6 +37,233 @@ TZuvoBancoBradescoMoneyPlus::TZuvoBancoBradescoMoneyPlus(TZuvoBanco* AOwner) : T
   fpModuloMultiplicadorInicial = 2;
   fpModuloMultiplicadorFinal = 7;
   fpCodParametroMovimento = u"MX";
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoBradescoMoneyPlus::ConverterDigitoModuloFinal() { return bradesco::DigitoModulo11P(*fpModulo); }
+
+std::u16string TZuvoBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradescoMoneyPlus::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  // Version 2 of the file names the bank in the detail and leaves out the instructions.
+  const bool versao2 = fpLayoutVersaoArquivo == 2;
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const std::u16string mensagem = !versao2 && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Zeros(2, 20)
+      .L(21, 21, u"0")
+      .NDigitos(22, 24, t.Carteira(), u"Carteira")
+      .NDigitos(25, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .N(37, 37, Trim(c.ContaDigito()))
+      .A(38, 52, t.SeuNumero())
+      .Brancos(53, 62)
+      .L(63, 65, versao2 ? u"274" : u"000")
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(67, 70, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .NDigitos(71, 81, nossoNumero, u"Nosso Número")
+      .A(82, 82, digito)
+      .Valor(83, 92, t.ValorDescontoAntDia())
+      .A(93, 93, versao2 ? std::u16string() : DefineTipoBoleto(t))
+      .Brancos(94, 105)
+      .A(106, 106, versao2 ? u"" : u"2")
+      .A(107, 108, versao2 ? u"01" : u"")
+      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .Zeros(140, 147)
+      .A(148, 149, DefineEspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, versao2 ? std::u16string() : InstrucoesProtesto(t))
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .N(219, 220, DefineTipoSacado(t))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, Endereco(s))
+      .A(315, 326, s.Mensagem())
+      .N(327, 334, bradesco::CEPSacado(s))
+      .A(335, 394, mensagem)
+      .N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  const std::u16string mensagens = MontaInstrucoesCNAB400(t, aRemessa.Count());
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+
+  // The guarantor's record goes only with version 2 of the file. City and state take Bradesco's
+  // widths, which keep the title's identification and the sequence where the message record has
+  // them; the postal code is the guarantor's own, as the rest of the address is.
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  if (versao2 && !Trim(avalista.NomeAvalista()).empty()) {
+    TRegistro g(400);
+    g.L(1, 1, u"7")
+        .A(2, 46, avalista.Logradouro())
+        .NDigitos(47, 54, avalista.CEP(), u"CEP do avalista")
+        .A(55, 74, avalista.Cidade())
+        .A(75, 76, avalista.UF())
+        .Brancos(77, 366)
+        .NDigitos(367, 369, t.Carteira(), u"Carteira")
+        .NDigitos(370, 374, c.Agencia(), u"Agência")
+        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .N(382, 382, Trim(c.ContaDigito()))
+        .NDigitos(383, 393, nossoNumero, u"Nosso Número")
+        .A(394, 394, digito)
+        .N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
+    aRemessa.Add(UpperCase(std::move(g).Texto()));
+  }
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string emissao = DefineResponsEmissao();
+  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  const std::u16string cep = bradesco::CEPSacado(s);
+  // Three segments a title, numbered by its place in the list.
+  const int base = ZuvoBoleto().ListadeBoletos().IndexOf(&t) * 3;
+
+  auto segmento = [&](char16_t letra, int n) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, base + n, u"Sequência do registro")
+        .L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15)
+        .N(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P', 1);
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .N(23, 23, c.AgenciaDigito().empty() ? u"0" : Copy(c.AgenciaDigito(), 1, 1))
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .N(36, 36, c.ContaDigito())
+      .Brancos(37, 37)
+      .NDigitos(38, 40, t.Carteira(), u"Carteira")
+      .Zeros(41, 45)
+      .NDigitos(46, 56, t.NossoNumero(), u"Nosso Número")
+      .A(57, 57, CalcularDigitoVerificador(t))
+      .N(58, 58, DefineCaracTitulo(t))
+      .L(59, 59, u"1")
+      .L(60, 60, u"1")
+      .N(61, 61, emissao)
+      .N(62, 62, emissao)
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento())
+      .Zeros(101, 105)
+      .L(106, 106, u"0")
+      .A(107, 108, DefineEspecieDoc(t))
+      .A(109, 109, DefineAceite(t))
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .N(118, 118, DefineCodigoMoraJuros(t))
+      .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
+      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency())
+      .N(142, 142, DefineCodigoDesconto(t))
+      .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
+      .Valor(166, 180, t.ValorIOF())
+      .Valor(181, 195, t.ValorAbatimento())
+      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
+      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias de protesto")
+      .L(224, 224, baixa ? u"1" : u"2")
+      .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      .L(228, 229, u"09")
+      .Zeros(230, 239)
+      .Brancos(240, 240);
+
+  TRegistro q = segmento(u'Q', 2);
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, Endereco(s))
+      .A(114, 128, s.Bairro())
+      .N(129, 133, Copy(cep, 1, 5))
+      .N(134, 136, Copy(cep, 6, 3))
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, u"0")
+      .Zeros(155, 169)
+      .Brancos(170, 209)
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+
+  TRegistro r = segmento(u'R', 3);
+  r.L(18, 18, u"0")
+      .Zeros(19, 26)
+      .Zeros(27, 41)
+      .L(42, 42, u"0")
+      .Zeros(43, 50)
+      .Zeros(51, 65)
+      .N(66, 66, DefineCodigoMulta(t))
+      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+      .N(75, 89, t.PercentualMulta() > 0 ? bradesco::Centesimos(t.PercentualMulta()) : 0, u"Percentual de multa")
+      .Brancos(90, 199)
+      .Zeros(200, 215)
+      .Brancos(216, 216)
+      .Zeros(217, 228)
+      .Brancos(229, 230)
+      .L(231, 231, u"3")
+      .Brancos(232, 240);
+  // The batch trailer counts the segments written.
+  fpQtdRegsLote += 3;
+  return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return ocorrenciasbradesco::Tipo(C240(*this), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Codigo(C240(*this), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Descricao(C240(*this), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                         int CodMotivo) {
+  return DescricaoMotivoMoneyPlus(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
+}
+
+std::u16string TZuvoBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::CodigoRemessa(C240(*this), TipoOcorrencia);
 }
 
 }  // namespace tavro

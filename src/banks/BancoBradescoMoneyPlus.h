@@ -1,5 +1,10 @@
 #pragma once
-// Money Plus, bank 274-7, on Bradesco's rules.
+// Money Plus, bank 274-7, on Bradesco's rules: the base class's barcode, headers, trailers and
+// return readers driven by Bradesco's digit and free field (namespace bradesco), the family's
+// occurrence tables (OcorrenciasFamiliaBradesco.h) and motives (MotivosFamiliaBradesco.h); its
+// own CNAB 400 and CNAB 240 details.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
@@ -8,6 +13,25 @@ namespace tavro {
 class TZuvoBancoBradescoMoneyPlus : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoBradescoMoneyPlus(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string ConverterDigitoModuloFinal() override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 };
 
 }  // namespace tavro

@@ -950,8 +950,8 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // An agreement of another length than the bank's (or a wallet of other than two digits) would
   // give a barcode no bank can read: refuse it instead of printing it.
   if (corpo.size() != 43 || OnlyNumber(corpo).size() != 43)
-    throw Exception(Format(u"Banco do Brasil: código de barras inválido para o convênio \"%s\" e a carteira \"%s\"",
-                           {convenio, ZuvoTitulo.Carteira()}));
+    throw Exception(Format(u"%s: código de barras inválido para o convênio \"%s\" e a carteira \"%s\"",
+                           {fpNome, convenio, ZuvoTitulo.Carteira()}));
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
 }
 

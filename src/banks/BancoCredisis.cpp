@@ -607,6 +607,23 @@ std::u16string DescricaoMotivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo) 
   return texto;
 }
 
+std::u16string TextoMotivo(ListaMotivos lista, bool c240, int codigo) {
+  std::span<const CodigoTexto> tabela;
+  switch (lista) {
+    case ListaMotivos::Baixa:
+      if (codigo == 15) return c240 ? u"15-Título Excluído" : u"15-Protestado";
+      tabela = kBaixa;
+      break;
+    case ListaMotivos::Entrada: tabela = kEntrada; break;
+    case ListaMotivos::Tarifas: tabela = kTarifas240; break;
+    case ListaMotivos::Recusa400: tabela = kRecusa400; break;
+    case ListaMotivos::Liquidacao400: tabela = kLiquidacao400; break;
+    case ListaMotivos::TipoCobranca400: tabela = kTipoCobranca400; break;
+  }
+  const char16_t* t = Texto(tabela, codigo);
+  return t ? t : u"";
+}
+
 const LeiauteRetorno400& LeiauteConvenio6() {
   static const LeiauteRetorno400 l{
       .tamanhoLeitura = 6,
@@ -759,6 +776,87 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     t.SetValorOutrasDespesas(LerValor(linha, l.colunaOutrasDespesas, l.colunaOutrasDespesas + 12));
     if (l.leDataBaixa) t.SetDataBaixa(dataOcorrencia);
     if (LerInteiro(linha, 176, 181) != 0) t.SetDataCredito(LerData(linha, 176, 181, u"ddmmyy"));
+  }
+}
+
+void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno240& l) {
+  TZuvoBoleto& boleto = banco.ZuvoBoleto();
+  TZuvoCedente& c = banco.Cedente();
+  // A reading that stops half-way must not leave the wider size behind.
+  struct Tamanho {
+    TZuvoBancoClass& banco;
+    int original;
+    ~Tamanho() { banco.SetTamanhoMaximoNossoNum(original); }
+  } tamanho{banco, banco.TamanhoMaximoNossoNum()};
+  if (l.tamanhoLeitura > 0) banco.SetTamanhoMaximoNossoNum(l.tamanhoLeitura);
+
+  const std::u16string vazia;
+  const std::u16string& header = ARetorno.Count() > 0 ? ARetorno[0] : vazia;
+  if (LerInteiro(header, 1, 3, -1) != banco.Numero())
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + banco.Nome()));
+
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  const std::u16string nome = Trim(LerCampo(header, 73, 102));
+  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
+  std::u16string convenio = LerCampoTamanho(header, 33, l.tamanhoConvenio);
+  convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
+  const TZuvoPessoa inscricao = LerInteiro(header, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+
+  if (!boleto.LeCedenteRetorno() && OnlyNumber(c.CNPJCPF()) != documento)
+    throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+  // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
+  c.SetTipoInscricao(inscricao);
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nome);
+    c.SetCNPJCPF(documento);
+    c.SetConvenio(convenio);
+    c.SetAgencia(Trim(LerCampo(header, 53, 57)));
+    c.SetAgenciaDigito(Trim(LerCampo(header, 58, 58)));
+    c.SetConta(Trim(LerCampo(header, 59, 70)));
+    c.SetContaDigito(Trim(LerCampo(header, 71, 71)));
+  }
+
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo* titulo = nullptr;
+  // Every line after the header: a file without its trailers is read up to its last detail.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
+        t.SetVencimento(vencimento);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetNossoNumero(l.nossoNumero(c, linha));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      banco.DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int col = 214; col <= 222; col += 2) {
+        const std::u16string motivo = LerCampo(linha, col, col + 1);
+        if (Trim(motivo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
+      }
+      if (l.numeroDocumentoDoNossoNumero && Trim(t.NumeroDocumento()).empty()) t.SetNumeroDocumento(t.NossoNumero());
+    } else if (segmento == u"U" && titulo) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
+      if (const TDateTime data = LerData(linha, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);
+      if (const TDateTime data = LerData(linha, 146, 153, u"ddmmyyyy"); data != 0) t.SetDataCredito(data);
+    }
   }
 }
 
@@ -1151,76 +1249,13 @@ void TZuvoBancoCredisis::GerarRegistroTrailler400(TStringList& ARemessa) {
 // --- Return reading --------------------------------------------------------------------------------
 
 void TZuvoBancoCredisis::LerRetorno240(TStringList& ARetorno) {
-  TZuvoBoleto& boleto = ZuvoBoleto();
-  TZuvoCedente& c = Cedente();
-  const std::u16string vazia;
-  const std::u16string& header = ARetorno.Count() > 0 ? ARetorno[0] : vazia;
-  if (LerInteiro(header, 1, 3, -1) != fpNumero)
-    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
-
-  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
-  const std::u16string nome = Trim(LerCampo(header, 73, 102));
-  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
-  std::u16string convenio = LerCampo(header, 33, 41);
-  convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
-  const TZuvoPessoa inscricao = LerInteiro(header, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
-
-  if (!boleto.LeCedenteRetorno() && OnlyNumber(c.CNPJCPF()) != documento)
-    throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
-  // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
-  c.SetTipoInscricao(inscricao);
-  if (boleto.LeCedenteRetorno()) {
-    c.SetNomeCedente(nome);
-    c.SetCNPJCPF(documento);
-    c.SetConvenio(convenio);
-    c.SetAgencia(Trim(LerCampo(header, 53, 57)));
-    c.SetAgenciaDigito(Trim(LerCampo(header, 58, 58)));
-    c.SetConta(Trim(LerCampo(header, 59, 70)));
-    c.SetContaDigito(Trim(LerCampo(header, 71, 71)));
-  }
-
-  boleto.ListadeBoletos().Clear();
-  TZuvoTitulo* titulo = nullptr;
-  // Every line after the header: a file without its trailers is read up to its last detail.
-  for (int i = 1; i < ARetorno.Count(); ++i) {
-    const std::u16string& linha = ARetorno[i];
-    if (LerCampo(linha, 8, 8) != u"3") continue;
-    const std::u16string segmento = LerCampo(linha, 14, 14);
-    if (segmento == u"T") {
-      TZuvoTitulo& t = boleto.CriarTituloNaLista();
-      titulo = &t;
-      t.SetSeuNumero(LerCampo(linha, 106, 130));
-      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
-      t.SetCarteira(LerCampo(linha, 58, 58));
-      if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
-        t.SetVencimento(vencimento);
-      t.SetValorDocumento(LerValor(linha, 82, 96));
-      t.SetNossoNumero(LerCampo(linha, 52, 57));
-      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
-      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-      for (int col = 214; col <= 222; col += 2) {
-        const std::u16string motivo = LerCampo(linha, col, col + 1);
-        if (Trim(motivo).empty()) continue;
-        t.MotivoRejeicaoComando().Add(motivo);
-        t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
-      }
-      if (Trim(t.NumeroDocumento()).empty()) t.SetNumeroDocumento(t.NossoNumero());
-    } else if (segmento == u"U" && titulo) {
-      TZuvoTitulo& t = *titulo;
-      t.SetValorIOF(LerValor(linha, 63, 77));
-      t.SetValorAbatimento(LerValor(linha, 48, 62));
-      t.SetValorDesconto(LerValor(linha, 33, 47));
-      t.SetValorMoraJuros(LerValor(linha, 18, 32));
-      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
-      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
-      t.SetValorRecebido(LerValor(linha, 78, 92));
-      if (const TDateTime data = LerData(linha, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);
-      if (const TDateTime data = LerData(linha, 146, 153, u"ddmmyyyy"); data != 0) t.SetDataCredito(data);
-    }
-  }
+  static const credisis::LeiauteRetorno240 leiaute{
+      .tamanhoConvenio = 9,
+      .tamanhoLeitura = 0,
+      .nossoNumero = [](const TZuvoCedente&, std::u16string_view linha) { return LerCampo(linha, 52, 57); },
+      .numeroDocumentoDoNossoNumero = true,
+  };
+  credisis::LerRetorno240Convenio(*this, ARetorno, leiaute);
 }
 
 void TZuvoBancoCredisis::LerRetorno400(TStringList& ARetorno) {

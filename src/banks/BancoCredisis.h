@@ -21,6 +21,27 @@ std::u16string DescricaoOcorrencia(bool c240, int codigo);
 // The reason texts, looked up by occurrence kind and reason code; empty where none applies.
 std::u16string DescricaoMotivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo);
 
+// The reason lists by themselves, for a layout that groups them by other occurrence kinds. The
+// write-off list's code 15 reads by the family; the other lists are the same in both families.
+enum class ListaMotivos { Baixa, Entrada, Tarifas, Recusa400, Liquidacao400, TipoCobranca400 };
+std::u16string TextoMotivo(ListaMotivos lista, bool c240, int codigo);
+
+// What differs between the CNAB 240 returns read in this bank's frame.
+struct LeiauteRetorno240 {
+  // Width of the agreement in the file header, from column 33.
+  int tamanhoConvenio;
+  // The nosso-número size the titles are read with; 0 keeps the layout's own.
+  int tamanhoLeitura;
+  // The nosso-número field of a segment T, given the beneficiary as the header left it.
+  std::u16string (*nossoNumero)(const TZuvoCedente& cedente, std::u16string_view linha);
+  // Whether a title without a document number takes its nosso número.
+  bool numeroDocumentoDoNossoNumero;
+};
+
+// Reads a CNAB 240 return of `banco`: checks the bank number and the beneficiary's document in the
+// header, takes the beneficiary's data, then one title per segment T with its segment U.
+void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno240& leiaute);
+
 // The columns of one shape of CNAB 400 return: the header fields the frame takes and the detail
 // fields, 1-based first column and width. A column of 0 means the shape has no such field.
 struct LeiauteRetorno400 {

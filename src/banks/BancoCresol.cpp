@@ -1,6 +1,50 @@
 #include "banks/BancoCresol.h"
 
+#include "banks/BancoBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
+  switch (tipo) {
+    case toRemessaBaixar: return u"02";
+    case toRemessaConcederAbatimento: return u"04";
+    case toRemessaCancelarAbatimento: return u"05";
+    case toRemessaAlterarVencimento: return u"06";
+    case toRemessaProtestar: return u"09";
+    case toRemessaCancelarInstrucaoProtestoBaixa: return u"10";
+    case toRemessaCancelarInstrucaoProtesto: return u"11";
+    default: return u"01";
+  }
+}
+
+std::u16string CodigoEspecie(const std::u16string& especie) {
+  if (especie == u"CH") return u"01";
+  if (especie == u"DM" || especie == u"DMI") return u"02";
+  if (especie == u"DS" || especie == u"DSI") return u"04";
+  if (especie == u"DR") return u"06";
+  if (especie == u"LC") return u"07";
+  if (especie == u"NP") return u"12";
+  if (especie == u"RC") return u"17";
+  if (especie == u"ND") return u"19";
+  if (especie == u"BDP") return u"32";
+  return u"99";
+}
+
+// A date read from day, month and year columns; 0 when they are zeros or no date.
+TDateTime Data240(const std::u16string& linha, int ini) { return LerData(linha, ini, ini + 7, u"ddmmyyyy"); }
+
+}  // namespace
 
 TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AOwner) {
   fpNome = u"Cresol";
@@ -10,6 +54,227 @@ TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AO
   fpNumeroCorrespondente = 0;
   fpLayoutVersaoArquivo = 84;
   fpLayoutVersaoLote = 42;
+}
+
+std::u16string TZuvoBancoCresol::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.PercentualMulta() > 0 ? u"2" : u"1";
+}
+
+std::u16string TZuvoBancoCresol::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+int TZuvoBancoCresol::DefinePosicaoNossoNumeroRetorno() {
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 71;
+}
+
+// --- CNAB 240 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoCresol::GerarRegistroHeader240(int NumeroRemessa) {
+  FNumeroSequencialRegistroNoLote = 0;
+  return TZuvoBancoCresolSCRS::GerarRegistroHeader240(NumeroRemessa);
+}
+
+std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  using enum TZuvoTipoDesconto;
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  TZuvoSacado& s = t.Sacado();
+
+  const std::u16string& nosso = t.NossoNumero();
+  const bool semNumero = OnlyNumber(nosso).find_first_not_of(u'0') == std::u16string::npos;
+  const std::u16string campoNosso = semNumero ? nosso : t.NossoNumero() + CalcularDigitoVerificador(t);
+  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
+  std::u16string emissao;
+  switch (c.ResponEmissao()) {
+    case TZuvoResponEmissao::tbCliEmite: emissao = u"2"; break;
+    case TZuvoResponEmissao::tbBancoEmite: emissao = u"1"; break;
+    case TZuvoResponEmissao::tbBancoReemite: emissao = u"3"; break;
+    case TZuvoResponEmissao::tbBancoNaoReemite: emissao = u"4"; break;
+    default:
+      // The bank's table has no code for a pre-issued boleto; a blank would shift the segment.
+      throw Exception(ZuvoStr(u"Responsabilidade de emissão não aceita pelo Cresol em CNAB 240"));
+  }
+  s.SetPessoa(OnlyNumber(s.CNPJCPF()).size() < 12 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
+  const int diasProtesto = t.DiasDeProtesto();
+  if (t.CodigoMora().empty() && t.ValorMoraJuros() > Currency()) {
+    if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia) t.SetCodigoMora(u"1");
+    else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal) t.SetCodigoMora(u"2");
+    else throw Exception(ZuvoStr(u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
+  }
+  const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
+  const std::u16string codigoMulta = DefineCodigoMulta(t);
+
+  auto segmento = [&](char16_t letra) {
+    TRegistro r(240);
+    r.N(1, 3, fpNumero)
+        .L(4, 7, u"0001")
+        .L(8, 8, u"3")
+        .N(9, 13, ++FNumeroSequencialRegistroNoLote, u"Sequência do registro")
+        .L(14, 14, std::u16string(1, letra))
+        .Brancos(15, 15)
+        .N(16, 17, movimento);
+    return r;
+  };
+
+  TRegistro p = segmento(u'P');
+  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+      .L(23, 23, u"0")
+      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .N(36, 36, c.ContaDigito())
+      .Brancos(37, 37)
+      .Zeros(38, 45)
+      // Twelve characters at most: eleven digits and the digit, which may be the letter P.
+      .A(46, 57, PadLeft(campoNosso, 12, u'0'))
+      .A(58, 58, Copy(t.Carteira(), 1, 1))
+      .L(59, 59, u"0")
+      .L(60, 60, u"0")
+      .L(61, 61, emissao)
+      .L(62, 62, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
+      .A(63, 77, t.NumeroDocumento())
+      .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
+      .Valor(86, 100, t.ValorDocumento())
+      .Zeros(101, 105)
+      .Brancos(106, 106)
+      .L(107, 108, CodigoEspecie(t.EspecieDoc()))
+      .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
+      .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
+      .N(118, 118, t.CodigoMora().empty() ? u"0" : Copy(t.CodigoMora(), 1, 1))
+      .Data(119, 126, dataMora, u"ddmmyyyy")
+      .Valor(127, 141, t.ValorMoraJuros())
+      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .Data(143, 150, dataDesconto, u"ddmmyyyy")
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
+      .Valor(166, 180, t.ValorIOF())
+      .Valor(181, 195, t.ValorAbatimento())
+      .A(196, 220, t.SeuNumero())
+      .L(221, 221, diasProtesto > 0 ? u"1" : u"3")
+      .N(222, 223, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .L(224, 224, u"0")
+      .Brancos(225, 227)
+      .L(228, 229, u"09")
+      .Zeros(230, 240);
+
+  TRegistro q = segmento(u'Q');
+  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pFisica ? u"1" : u"2")
+      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(34, 73, s.NomeSacado())
+      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(114, 128, s.Bairro())
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
+      .A(137, 151, s.Cidade())
+      .A(152, 153, s.UF())
+      .L(154, 154, u"0")
+      .Zeros(155, 169)
+      .Brancos(170, 209)
+      .L(210, 212, u"000")
+      .Brancos(213, 240);
+
+  std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
+  if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
+      t.PercentualMulta() > 0) {
+    auto data = [](TZuvoTipoDesconto tipo, TDateTime d) { return tipo != tdNaoConcederDesconto && d > 0 ? d : 0; };
+    auto valor = [](TZuvoTipoDesconto tipo, Currency v) {
+      return tipo != tdNaoConcederDesconto && v > Currency() ? v : Currency();
+    };
+    TRegistro r = segmento(u'R');
+    r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
+        .Data(19, 26, data(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
+        .Valor(27, 41, valor(t.TipoDesconto2(), t.ValorDesconto2()))
+        .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
+        .Data(43, 50, data(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
+        .Valor(51, 65, valor(t.TipoDesconto3(), t.ValorDesconto3()))
+        .N(66, 66, codigoMulta)
+        .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+        .N(75, 89, t.PercentualMulta() > 0 ? bradesco::Centesimos(t.PercentualMulta()) : 0, u"Percentual de multa")
+        .Brancos(90, 199)
+        .Zeros(200, 215)
+        .Brancos(216, 216)
+        .Zeros(217, 228)
+        .Brancos(229, 230)
+        .L(231, 231, u"0")
+        .Brancos(232, 240);
+    texto += u"\r\n" + r.Texto();
+  }
+  // The batch trailer counts the segments written through this layout.
+  fpQtdRegsLote = static_cast<int>(FNumeroSequencialRegistroNoLote);
+  return texto;
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
+
+  boleto.SetDataArquivo(Data240(cabecalho, 144));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
+  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
+  const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
+
+  ValidarDadosRetorno({}, {}, documento);
+  if (boleto.LeCedenteRetorno()) {
+    // On a copy, replaced whole: a document the beneficiary refuses stops the read unchanged.
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetConvenio(convenio);
+    cedente.SetAgencia(Trim(LerCampo(cabecalho, 53, 57)));
+    cedente.SetAgenciaDigito(Trim(LerCampo(cabecalho, 58, 58)));
+    cedente.SetConta(Trim(LerCampo(cabecalho, 59, 70)));
+    cedente.SetContaDigito(Trim(LerCampo(cabecalho, 71, 71)));
+    Cedente() = cedente;
+  }
+
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    if (LerCampo(linha, 14, 14) == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetNumeroDocumento(LerCampoTamanho(linha, 59, fpTamanhoNumeroDocumento));
+      t.SetCarteira(LerCampo(linha, 39, 40));
+      switch (LerInteiro(linha, 58, 58)) {
+        case 1: t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
+        case 2: t.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
+        case 3: t.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada); break;
+        case 4: t.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada); break;
+        case 5: t.SetCaracTitulo(TZuvoCaracTitulo::tcVendor); break;
+        default: break;
+      }
+      if (const TDateTime d = Data240(linha, 74); d != 0) t.SetVencimento(d);
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetNossoNumero(LerCampo(linha, 38, 48));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      for (int ini = 214; ini <= 222; ini += 2) {
+        const std::u16string motivo = Trim(LerCampo(linha, ini, ini + 1));
+        if (motivo.empty() || motivo == u"00") continue;
+        t.MotivoRejeicaoComando().Add(motivo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(StrToInt64Def(motivo, 0))));
+      }
+    } else if (titulo) {
+      TZuvoTitulo& t = *titulo;
+      t.SetValorMoraJuros(LerValor(linha, 18, 32));
+      t.SetValorDesconto(LerValor(linha, 33, 47));
+      t.SetValorAbatimento(LerValor(linha, 48, 62));
+      t.SetValorIOF(LerValor(linha, 63, 77));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
+      t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
+      t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
+      if (const TDateTime d = Data240(linha, 138); d != 0) t.SetDataOcorrencia(d);
+      if (const TDateTime d = Data240(linha, 146); d != 0) t.SetDataCredito(d);
+    }
+  }
 }
 
 }  // namespace tavro

@@ -1,6 +1,136 @@
 #include "banks/BancoDaycoval.h"
 
+#include <string_view>
+#include <vector>
+
+#include "banks/BancoItau.h"
+#include "banks/BancoOriginal.h"
+#include "banks/BancoPine.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/files.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+// --- Occurrence codes ---------------------------------------------------------------------------
+
+// The first row of a kind gives its code back: 05 for the changed free field, 28 for the fees.
+constexpr CodigoTipo kRetorno[] = {
+    {1, toRetornoEntradaConfirmadaNaCip},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {5, toRetornoAlteracaoSeuNumero},
+    {22, toRetornoAlteracaoSeuNumero},
+    {6, toRetornoLiquidado},
+    {8, toRetornoLiquidadoEmCartorio},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixaPorTerSidoLiquidado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {28, toRetornoDebitoTarifas},
+    {40, toRetornoDebitoTarifas},
+    {96, toRetornoDebitoTarifas},
+    {97, toRetornoDebitoTarifas},
+    {98, toRetornoDebitoTarifas},
+    {99, toRetornoDebitoTarifas},
+    {43, toRetornoProtestado},
+};
+
+constexpr CodigoTexto kDescricao[] = {
+    {1, u"01 Entrada Confirmada na CIP"},
+    {2, u"02 Entrada Confirmada"},
+    {3, u"03 Entrada Rejeitada"},
+    {5, u"05 Campo Livre Alterado"},
+    {6, u"06 Liquidação Normal"},
+    {8, u"08 Liquidação em Cartório"},
+    {9, u"09 Baixa Automática"},
+    {10, u"10 Baixa pôr ter sido liquidado"},
+    {12, u"12 Confirma Abatimento"},
+    {13, u"13 Abatimento Cancelado"},
+    {14, u"14 Vencimento Alterado"},
+    {15, u"15 Baixa Rejeitada"},
+    {16, u"16 Instrução Rejeitada"},
+    {19, u"19 Confirma Recebimento de Ordem de Protesto"},
+    {20, u"20 Confirma Recebimento de Ordem de Sustação"},
+    {23, u"23 Título enviado para Cartório"},
+    {24, u"24 Confirma recebimento de ordem de não protestar"},
+    {28, u"28 Débito de tarifas/custas – Correspondentes"},
+    {43, u"43 Baixado por ter sido protestado"},
+};
+
+const TabelasOcorrencia kTabelas{.retorno240 = {}, .retorno400 = {}, .retornoComum = kRetorno,
+                                 .descricao240 = {}, .descricao400 = {}, .descricaoComum = kDescricao};
+
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {8, toRemessaAlterarSeuNumero},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtesto},
+    {11, toRemessaProtestoFinsFalimentares},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {30, toRemessaExcluirSacadorAvalista},
+    {31, toRemessaOutrasAlteracoes},
+    {34, toRemessaBaixaporPagtoDiretoCedente},
+    {35, toRemessaCancelarInstrucao},
+    {37, toRemessaAlterarVencimentoSustarProtesto},
+    {38, toRemessaCedenteDiscordaSacado},
+    {47, toRemessaCedenteSolicitaDispensaJuros},
+};
+
+// The movement the detail sends; separate from the table above, which reads codes back.
+constexpr std::pair<TZuvoTipoOcorrencia, std::u16string_view> kMovimento[] = {
+    {toRemessaBaixar, u"02"},           {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},        {toRemessaSustarProtesto, u"18"},
+    {toRemessaDispensarJuros, u"11"},   {toRemessaAlterarSeuNumero, u"08"},   {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaNaoProtestar, u"10"},
+};
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+    {u"DM", u"01"}, {u"RC", u"05"}, {u"DS", u"12"}, {u"OU", u"99"}};
+
+std::u16string Movimento(TZuvoTipoOcorrencia tipo) {
+  for (const auto& [t, codigo] : kMovimento)
+    if (t == tipo) return std::u16string(codigo);
+  return u"01";
+}
+
+// Compared without regard to case; a kind the bank does not list goes as typed.
+std::u16string Especie(const std::u16string& especie) {
+  for (const auto& [sigla, codigo] : kEspecies)
+    if (UpperCase(especie) == sigla) return std::u16string(codigo);
+  // The field has two columns: a longer kind would shift every column after it.
+  if (especie.size() > 2)
+    throw Exception(
+        Format(u"Espécie do documento \"%s\" inválida: o Banco Daycoval recebe códigos de até 2 caracteres", {especie}));
+  return especie;
+}
+
+std::u16string Endereco(const TZuvoPessoaEndereco& p) {
+  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+}
+
+}  // namespace
 
 TZuvoBancoDaycoval::TZuvoBancoDaycoval(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 2;
@@ -10,6 +140,191 @@ TZuvoBancoDaycoval::TZuvoBancoDaycoval(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+}
+
+std::u16string TZuvoBancoDaycoval::GetLocalPagamento() { return u"Pagavel em toda rede bancaria"; }
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoDaycoval::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  const std::u16string nosso = PadLeft(ZuvoTitulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
+  return TZuvoBancoOriginal::DigitoModulo10(
+      *fpModulo, itau::CarteiraDigitoCurto(carteira) ? carteira + nosso : Cedente().Agencia() + carteira + nosso);
+}
+
+std::u16string TZuvoBancoDaycoval::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string campoLivre =
+      TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), Cedente().Operacao(),
+                                     ZuvoTitulo.NossoNumero(), CalcularDigitoVerificador(ZuvoTitulo));
+  const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                               FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
+  return corpo.substr(0, 4) + CalcularDigitoCodigoBarras(corpo) + corpo.substr(4);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoDaycoval::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  std::u16string campo = ZuvoTitulo.Carteira() + PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0');
+  campo.insert(std::min<size_t>(3, campo.size()), u"/");
+  campo.insert(std::min<size_t>(14, campo.size()), u"-");
+  return campo + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoDaycoval::MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) {
+  return TZuvoBancoClass::MontarCampoCodigoCedente(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoDaycoval::CalcularNomeArquivoRemessa() {
+  const TZuvoBoleto& boleto = ZuvoBoleto();
+  if (!boleto.NomeArqRemessa().empty()) return boleto.DirArqRemessa() + u"/" + boleto.NomeArqRemessa();
+  const std::u16string prefixo = boleto.PrefixArqRemessa().empty() ? u"2HQ" : boleto.PrefixArqRemessa();
+  const std::u16string base = boleto.DirArqRemessa() + u"/" + prefixo + FormatarDataRegistro(Date(), u"ddmm");
+  for (int n = 1;; ++n) {
+    std::u16string nome = base + IntToStr(n) + u".txt";
+    if (!FilesExists(nome)) return nome;
+  }
+}
+
+void TZuvoBancoDaycoval::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .A(27, 46, Cedente().CodigoCedente())
+      .A(47, 76, Cedente().NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, u"BANCO DAYCOVAL")
+      .Data(95, 100, Now(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  const std::u16string nosso = PadLeft(t.NossoNumero(), 10, u'0').substr(2, 8);
+  const std::u16string carteira = fpLayoutVersaoLote == 3 ? u"3" : fpLayoutVersaoLote == 4 ? u"4" : u"6";
+  const std::u16string tipoSacado =
+      s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : s.Pessoa() == TZuvoPessoa::pJuridica ? u"02" : u"03";
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .N(2, 3, DefineTipoInscricao())
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .A(18, 37, c.CodigoCedente())
+      .A(38, 62, t.SeuNumero());
+  r.N(63, 70, nosso);
+  if (fpLayoutVersaoLote == 4)
+    r.N(71, 83, nosso);
+  else
+    r.Brancos(71, 83);
+  r.Brancos(84, 107)
+      .L(108, 108, carteira)
+      .L(109, 110, Movimento(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento().empty() ? t.SeuNumero() : t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .N(140, 142, fpNumero)
+      .Zeros(143, 147)
+      .A(148, 149, Especie(t.EspecieDoc()))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .Zeros(157, 173)
+      .Data(174, 179, t.DataDesconto(), u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Zeros(193, 218)
+      .L(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 264, s.NomeSacado())
+      .Brancos(265, 274)
+      .A(275, 314, Endereco(s))
+      .A(315, 326, s.Bairro())
+      .NEsquerda(327, 334, OnlyNumber(s.CEP()), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.SacadoAvalista().NomeAvalista())
+      .Brancos(382, 391)
+      .L(392, 393, u"00")
+      .L(394, 394, u"0")
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+
+  const std::u16string mensagens = MontaInstrucoesCNAB400(t, aRemessa.Count() + 1);
+  if (!mensagens.empty()) aRemessa.Add(mensagens);
+  // One record per invoice: the record has room for one, and each invoice must reach the bank.
+  TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa, 1);
+}
+
+std::u16string TZuvoBancoDaycoval::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
+  const TStringList& mensagem = ZuvoTitulo.Mensagem();
+  if (mensagem.Count() == 0) return {};
+  std::vector<std::u16string> linhas;
+  for (int i = 0; i < mensagem.Count() && i < 4; ++i) linhas.push_back(mensagem[i]);
+  return TZuvoBancoOriginal::RegistroMensagens(linhas, nRegistro);
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  if (LerInteiro(ARetorno[0], 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do " + fpNome));
+
+  const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
+  if (!boleto.LeCedenteRetorno() && lido.codigo != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
+  pine::AplicaCedenteRetorno(boleto, lido);
+
+  boleto.ListadeBoletos().Clear();
+  // Read to the last line: the trailer is told by its record type, so a file cut after its last
+  // detail loses no title.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    const std::u16string motivo = Trim(LerCampo(linha, 378, 379));
+    if (!motivo.empty()) {
+      t.MotivoRejeicaoComando().Add(motivo);
+      t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricaoTexto(t.OcorrenciaOriginal().Tipo(), motivo));
+    }
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    if (LerCampo(linha, 147, 148) != u"00") t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
+    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoDaycoval::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kTabelas.Tipo(false, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoDaycoval::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Codigo(false, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoDaycoval::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kTabelas.Descricao(false, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+TZuvoTipoOcorrencia TZuvoBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

@@ -1,5 +1,7 @@
 #pragma once
-// Banco Daycoval, bank 707-2.
+// Banco Daycoval, bank 707-2: CNAB 400 remittance (with message and invoice records) and return.
+// Its nosso-número digit is Itaú's modulo 10, with Itaú's list of wallets that leave the agency
+// out.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +10,32 @@ namespace tavro {
 class TZuvoBancoDaycoval : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoDaycoval(TZuvoBanco* AOwner);
+
+  std::u16string GetLocalPagamento() override;
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  // The type "20" record of the title's first four message lines; empty without a message.
+  std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string CalcularNomeArquivoRemessa() override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 };
 
 }  // namespace tavro

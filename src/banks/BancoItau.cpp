@@ -685,6 +685,16 @@ bool EhUmDe(const std::u16string& valor, const char16_t* const (&lista)[N]) {
   return std::any_of(std::begin(lista), std::end(lista), [&](const char16_t* v) { return valor == v; });
 }
 
+}  // namespace
+
+namespace itau {
+
+bool CarteiraDigitoCurto(const std::u16string& Carteira) { return EhUmDe(Carteira, kCarteirasDigitoCurto); }
+
+}  // namespace itau
+
+namespace {
+
 bool Cnab240(const TZuvoBancoClass& banco) {
   return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
 }
@@ -793,7 +803,7 @@ std::u16string TZuvoBancoItau::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitu
   fpModulo->SetFormulaDigito(frModulo10);
   const std::u16string nossoNumero = NossoNumero8(ZuvoTitulo);
   // These wallets number their titles apart from the account: the digit ignores agency and account.
-  if (EhUmDe(ZuvoTitulo.Carteira(), kCarteirasDigitoCurto)) return ZuvoTitulo.Carteira() + nossoNumero;
+  if (itau::CarteiraDigitoCurto(ZuvoTitulo.Carteira())) return ZuvoTitulo.Carteira() + nossoNumero;
   // Agency and account in their own widths, so each digit takes the weight of its place.
   std::u16string agencia, conta;
   AgenciaConta(agencia, conta);
@@ -1265,7 +1275,9 @@ TDateTime DataSeNaoZero(const std::u16string& linha, int ini, int fim) {
 void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
-  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+  // A layout that collects for another bank takes that bank's files too.
+  const int64_t banco = LerInteiro(cabecalho, 77, 79, -1);
+  if (banco != fpNumero && (fpNumeroCorrespondente == 0 || banco != fpNumeroCorrespondente))
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));

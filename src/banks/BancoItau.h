@@ -8,6 +8,12 @@
 
 namespace tavro {
 
+namespace itau {
+// The wallets whose nosso-número digit covers the wallet and the number only, without the
+// beneficiary's agency and account (Daycoval keeps the same list).
+bool CarteiraDigitoCurto(const std::u16string& Carteira);
+}  // namespace itau
+
 class TZuvoBancoItau : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoItau(TZuvoBanco* AOwner);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -284,7 +285,13 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
 void TZuvoBancoOriginal::MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   const TStringList& informativo = ZuvoTitulo.Informativo();
   if (informativo.Count() == 0) return;
-  auto linha = [&](int i) { return i < informativo.Count() ? TiraAcentos(informativo[i]) : std::u16string(); };
+  std::vector<std::u16string> linhas;
+  for (int i = 0; i < informativo.Count(); ++i) linhas.push_back(TiraAcentos(informativo[i]));
+  aRemessa.Add(RegistroMensagens(linhas, aRemessa.Count() + 1));
+}
+
+std::u16string TZuvoBancoOriginal::RegistroMensagens(std::span<const std::u16string> Linhas, int Sequencia) {
+  auto linha = [&](size_t i) { return i < Linhas.size() ? Linhas[i] : std::u16string(); };
   TRegistro r(400);
   r.L(1, 2, u"20")
       .A(3, 71, linha(0))
@@ -293,16 +300,16 @@ void TZuvoBancoOriginal::MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(210, 278, linha(3))
       .A(279, 347, linha(4))
       .Brancos(348, 394)
-      .N(395, 400, aRemessa.Count() + 1);
-  aRemessa.Add(UpperCase(std::move(r).Texto()));
+      .N(395, 400, Sequencia);
+  return UpperCase(std::move(r).Texto());
 }
 
-void TZuvoBancoOriginal::GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+void TZuvoBancoOriginal::GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa, int NotasPorRegistro) {
   TZuvoListadeNFes& notas = ZuvoTitulo.ListaDadosNFe();
-  for (int i = 0; i < notas.Count(); i += 3) {
+  for (int i = 0; i < notas.Count(); i += NotasPorRegistro) {
     TRegistro r(400);
     r.L(1, 1, u"4");
-    for (int j = 0; j < 3; ++j) {
+    for (int j = 0; j < NotasPorRegistro; ++j) {
       const int ini = 2 + j * 80;
       if (i + j < notas.Count()) {
         const TZuvoDadosNFe& nota = notas[i + j];
@@ -314,7 +321,7 @@ void TZuvoBancoOriginal::GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList&
         r.Brancos(ini, ini + 14).Zeros(ini + 15, ini + 79);
       }
     }
-    r.Brancos(242, 394).N(395, 400, aRemessa.Count() + 1);
+    r.Brancos(2 + NotasPorRegistro * 80, 394).N(395, 400, aRemessa.Count() + 1);
     aRemessa.Add(std::move(r).Texto());
   }
 }

@@ -3,6 +3,7 @@
 // over its check digit, printed beneficiary field, payment place and code tables; the type 4
 // invoice records and the nosso-número check digit's modulo 10 are shared with Banco Fibra too.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,12 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   static std::u16string CampoLivre(std::u16string_view Agencia, std::u16string_view Carteira,
                                    std::u16string_view Operacao, std::u16string_view NossoNumero,
                                    std::u16string_view Digito);
-  // Type 4 records, three invoices each; appended as built, so invoice numbers keep their case.
-  static void GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
+  // Type 4 records of `NotasPorRegistro` invoices each (the last one completed with empty slots);
+  // appended as built, so invoice numbers keep their case.
+  static void GerarRegistrosNFe(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa, int NotasPorRegistro = 3);
+  // The upper-cased type "20" record of up to five message lines (69 characters each, the ones
+  // missing left blank), numbered `Sequencia`.
+  static std::u16string RegistroMensagens(std::span<const std::u16string> Linhas, int Sequencia);
   // The type 5 record of the title's guarantor (final beneficiary), upper-cased; `Tipo` is the
   // guarantor's kind as the bank codes it, `SemAcentos` whether its texts lose their accents.
   static std::u16string RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std::u16string_view Tipo, bool SemAcentos,

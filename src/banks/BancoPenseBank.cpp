@@ -1,5 +1,8 @@
 #include "banks/BancoPenseBank.h"
 
+#include "core/cedente.h"
+#include "util/text.h"
+
 namespace tavro {
 
 TZuvoBancoPenseBank::TZuvoBancoPenseBank(TZuvoBanco* AOwner) : TZuvoBancoBrasil(AOwner) {
@@ -12,6 +15,11 @@ TZuvoBancoPenseBank::TZuvoBancoPenseBank(TZuvoBanco* AOwner) : TZuvoBancoBrasil(
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
   fpCodigosMoraAceitos = u"123";
+}
+
+std::u16string TZuvoBancoPenseBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"/" + IntToStr(StrToInt64Def(c.Conta(), 0));
 }
 
 }  // namespace tavro

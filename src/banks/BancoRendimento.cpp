@@ -1,6 +1,200 @@
 #include "banks/BancoRendimento.h"
 
+#include "banks/BancoBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoParcialmente},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoBaixadoFrancoPagamento},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {40, toRetornoBaixaPorProtesto},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {42, toRetornoRetiradoDeCartorio},
+    {43, toRetornoDespesasProtesto},
+};
+
+// By code: a kind is described by the code it converts to, not by its name (code 15, which reads
+// as toRetornoLiquidadoEmCartorio, is the bank's "Baixa Rejeitada").
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {5, u"05-Campo Livre Alterado"},
+    {6, u"06-Liquidacao Normal"},
+    {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Automática"},
+    {10, u"10-Baixa por ter sido liquidado"},
+    {12, u"12-Confirma Abatimento"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixa Rejeitada"},
+    {16, u"16-Instrução Rejeitada"},
+    {19, u"19-Confirma Recebimento de Ordem de Protesto"},
+    {20, u"20-Confirma Recebimento de Ordem de Sustação"},
+    {22, u"22-Seu número alterado"},
+    {23, u"23-Título enviado para cartório"},
+    {24, u"24-Confirma recebimento de ordem de não protestar"},
+    {28, u"28-Débito de Tarifas/Custas – Correspondentes"},
+    {40, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+    {43, u"43-Baixado por ter sido protestado"},
+    {96, u"96-Tarifa Sobre Instruções – Mês anterior"},
+    {97, u"97-Tarifa Sobre Baixas – Mês Anterior"},
+    {98, u"98-Tarifa Sobre Entradas – Mês Anterior"},
+    {99, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+};
+
+constexpr MotivoTipo kMotivos[] = {
+    // Entry refused (occurrence 03).
+    {toRetornoRegistroRecusado, 3, u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+    {toRetornoRegistroRecusado, 4, u"04-Sigla do Estado inválida"},
+    {toRetornoRegistroRecusado, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {toRetornoRegistroRecusado, 6, u"06-Código do Banco inválido"},
+    {toRetornoRegistroRecusado, 8, u"08-Nome do sacado não informado"},
+    {toRetornoRegistroRecusado, 10, u"10-Logradouro não informado"},
+    {toRetornoRegistroRecusado, 14, u"14-Registro em duplicidade"},
+    {toRetornoRegistroRecusado, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
+    {toRetornoRegistroRecusado, 20, u"20-Valor de IOF não numérico"},
+    {toRetornoRegistroRecusado, 21, u"21-Movimento para título não cadastrado no sistema"},
+    {toRetornoRegistroRecusado, 22, u"22-Valor de desconto + abatimento maior que o valor do título"},
+    {toRetornoRegistroRecusado, 25, u"25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
+    {toRetornoRegistroRecusado, 26, u"26-Espécie de documento inválida"},
+    {toRetornoRegistroRecusado, 27, u"27-Data de emissão do título inválida"},
+    {toRetornoRegistroRecusado, 28, u"28-Seu número não informado"},
+    {toRetornoRegistroRecusado, 29, u"29-CEP é igual a espaço ou zeros; ou não numérico"},
+    {toRetornoRegistroRecusado, 30, u"30-Valor do título não numérico ou inválido"},
+    {toRetornoRegistroRecusado, 36, u"36-Valor de permanência (mora) não numérico"},
+    {toRetornoRegistroRecusado, 37,
+     u"37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do título"},
+    {toRetornoRegistroRecusado, 38, u"38-Valor de desconto/abatimento não numérico ou inválido"},
+    {toRetornoRegistroRecusado, 39, u"39-Valor de abatimento não numérico"},
+    {toRetornoRegistroRecusado, 42, u"42-Título já existente em nossos registros. Nosso número não aceito"},
+    {toRetornoRegistroRecusado, 43, u"43-Título enviado em duplicidade nesse movimento"},
+    {toRetornoRegistroRecusado, 44, u"44-Título zerado ou em branco; ou não numérico na remessa"},
+    {toRetornoRegistroRecusado, 46, u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
+    {toRetornoRegistroRecusado, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {toRetornoRegistroRecusado, 52, u"52-Sacador/Avalista não informado"},
+    {toRetornoRegistroRecusado, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
+    {toRetornoRegistroRecusado, 54, u"54-Banco informado não é nosso correspondente 140-142"},
+    {toRetornoRegistroRecusado, 55,
+     u"55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
+    {toRetornoRegistroRecusado, 56, u"56-Nosso número no correspondente não foi informado"},
+    {toRetornoRegistroRecusado, 57,
+     u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
+     u"protesto inválido"},
+    {toRetornoRegistroRecusado, 58, u"58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
+    {toRetornoRegistroRecusado, 60, u"60-CNPJ/CPF do sacado inválido – título recusado"},
+    {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
+    // Write-off refused (occurrence 15).
+    {toRetornoLiquidadoEmCartorio, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
+    {toRetornoLiquidadoEmCartorio, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
+    {toRetornoLiquidadoEmCartorio, 8, u"08-Solicitação de baixa para título em float"},
+    // Instruction refused (occurrence 16).
+    {toRetornoBaixadoFrancoPagamento, 4, u"04-Data de vencimento não numérica ou inválida"},
+    {toRetornoBaixadoFrancoPagamento, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {toRetornoBaixadoFrancoPagamento, 14, u"14-Registro em duplicidade"},
+    {toRetornoBaixadoFrancoPagamento, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
+    {toRetornoBaixadoFrancoPagamento, 20, u"20-Campo livre não informado"},
+    {toRetornoBaixadoFrancoPagamento, 21, u"21-Título não registrado no sistema"},
+    {toRetornoBaixadoFrancoPagamento, 22, u"22-Título baixado ou liquidado"},
+    {toRetornoBaixadoFrancoPagamento, 26, u"26-Espécie de documento inválida "},
+    {toRetornoBaixadoFrancoPagamento, 27,
+     u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
+    {toRetornoBaixadoFrancoPagamento, 28, u"28-Título tem instrução de cartório ativa"},
+    {toRetornoBaixadoFrancoPagamento, 29, u"29-Título não tem instrução de carteira ativa"},
+    {toRetornoBaixadoFrancoPagamento, 30, u"30-Existe instrução de não protestar, ativa para o título"},
+    {toRetornoBaixadoFrancoPagamento, 36, u"36-Valor de permanência (mora) não numérico"},
+    {toRetornoBaixadoFrancoPagamento, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
+    {toRetornoBaixadoFrancoPagamento, 38,
+     u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+    {toRetornoBaixadoFrancoPagamento, 39, u"39-Título em cartório"},
+    {toRetornoBaixadoFrancoPagamento, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
+    {toRetornoBaixadoFrancoPagamento, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
+    {toRetornoBaixadoFrancoPagamento, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {toRetornoBaixadoFrancoPagamento, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
+    {toRetornoBaixadoFrancoPagamento, 57,
+     u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
+     u"protesto inválido"},
+    {toRetornoBaixadoFrancoPagamento, 99, u"99-Ocorrência desconhecida na remessa"},
+};
+
+// Read back from a remittance code. The writer's movement codes (kMovimento) are not its mirror:
+// the bank reads 47 and 10 where the writer sends 20 and 01.
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {47, toRemessaAlterarValorTitulo},
+};
+
+constexpr CodigoTipo kMovimento[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {8, toRemessaAlterarNumeroControle},
+    {31, toRemessaOutrasOcorrencias},
+    {7, toRemessaAlterarControleParticipante},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {3, toRemessaProtestoFinsFalimentares},
+    {20, toRemessaAlterarValorTitulo},
+};
+
+// The kind of document as the bank codes it; any other value as the title holds it. The record is
+// upper-cased, so a kind typed in lower case is the same kind.
+std::u16string EspecieDoc(const TZuvoTitulo& t) {
+  const std::u16string especie = UpperCase(Trim(t.EspecieDoc()));
+  if (especie == u"DM") return u"01";
+  if (especie == u"NP") return u"02";
+  if (especie == u"NS") return u"03";
+  if (especie == u"CS") return u"04";
+  if (especie == u"ND") return u"11";
+  if (especie == u"DS") return u"12";
+  if (especie == u"OU") return u"99";
+  return t.EspecieDoc();
+}
+
+std::u16string TipoSacado(TZuvoPessoa pessoa) {
+  if (pessoa == TZuvoPessoa::pFisica) return u"01";
+  if (pessoa == TZuvoPessoa::pJuridica) return u"02";
+  return u"04";
+}
+
+}  // namespace
 
 TZuvoBancoRendimento::TZuvoBancoRendimento(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 633;
@@ -10,6 +204,245 @@ TZuvoBancoRendimento::TZuvoBancoRendimento(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoBancoRendimento::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero());
+}
+
+std::u16string TZuvoBancoRendimento::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), fpNome);
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoRendimento::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoRendimento::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+}
+
+// --- CNAB 400 remittance ------------------------------------------------------------------------
+
+void TZuvoBancoRendimento::GerarRegistroHeader400(int, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 40, c.CodigoCedente(), u"Código do cedente")
+      .Brancos(41, 46)
+      .A(47, 76, c.NomeCedente())
+      .L(77, 79, u"633")
+      .A(80, 94, fpNome)
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  std::u16string carac;
+  switch (t.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: carac = u"1"; break;
+    case TZuvoCaracTitulo::tcVinculada: carac = u"2"; break;
+    default:
+      // The bank's table has these two only; a code of our own would be read as something else.
+      throw Exception(Format(u"Característica do título não aceita pelo %s: use tcSimples ou tcVinculada",
+                             {fpNome}));
+  }
+  const CodigoTipo* movimento = PorTipo(kMovimento, t.OcorrenciaOriginal().Tipo());
+  const std::u16string tipoSacado = TipoSacado(s.Pessoa());
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  const int sequencia = aRemessa.Count() + 1;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .A(2, 3, tipoSacado)
+      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
+      .Brancos(32, 62)
+      // The bank numbers its titles: the nosso número is never sent.
+      .Zeros(63, 73)
+      .Brancos(74, 89)
+      .L(90, 90, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(91, 103, static_cast<int64_t>(RoundABNT(bradesco::MultaPercentual(t) * 10000, 0)), u"Percentual de multa")
+      .L(104, 105, u"01")
+      .Brancos(106, 107)
+      .L(108, 108, carac)
+      .N(109, 110, movimento ? movimento->codigo : 1)
+      .A(111, 119, t.NumeroDocumento())
+      .Brancos(120, 120)
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .L(140, 142, u"633")
+      .Zeros(143, 147)
+      .A(148, 149, EspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .Zeros(157, 158)
+      .Zeros(159, 160)
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .A(219, 220, tipoSacado)
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(315, 326, s.Bairro())
+      // Digits only: the punctuation of a postal code typed "01310-100" would push its last digit out.
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .A(335, 349, s.Cidade())
+      .A(350, 351, s.UF())
+      .A(352, 381, s.Avalista())
+      .Brancos(382, 391)
+      .A(392, 393, protesto ? bradesco::DiasProtesto(t) : u"00")
+      .N(394, 400, sequencia, u"Sequência do registro");
+  const std::u16string mensagens = DoMontaInstrucoes1(t, sequencia + 1);
+
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+}
+
+std::u16string TZuvoBancoRendimento::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
+  const TStringList& m = ZuvoTitulo.Mensagem();
+  if (m.Count() <= 1) return {};
+  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  TRegistro r(400);
+  r.L(1, 2, u"20")
+      .A(3, 82, linha(1))
+      .A(83, 162, linha(2))
+      .A(163, 242, linha(3))
+      .A(243, 322, linha(4))
+      .Brancos(323, 394)
+      .N(395, 400, Sequencia, u"Sequência do registro");
+  return std::move(r).Texto();
+}
+
+void TZuvoBancoRendimento::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1, u"Sequência do registro");
+  ARemessa.Add(std::move(r).Texto());
+}
+
+std::u16string TZuvoBancoRendimento::GerarRegistroTransacao240(TZuvoTitulo&) {
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
+// --- CNAB 400 return ----------------------------------------------------------------------------
+
+void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do " + fpNome));
+
+  const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 27, 46));
+  const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
+  const std::u16string agencia = Trim(LerCampoTamanho(cabecalho, 27, fpTamanhoAgencia));
+  const std::u16string conta = Trim(LerCampoTamanho(cabecalho, 31, fpTamanhoConta));
+
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+    throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
+
+  // The beneficiary's document travels in the details. It is taken from the first one, not from
+  // whatever line follows the header: a file of a header and a trailer would otherwise blank it.
+  const std::u16string* detalhe = nullptr;
+  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
+    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
+
+  // Changed on a copy and replaced whole: a document that fails its validation leaves the
+  // beneficiary as it was.
+  TZuvoCedente cedente = Cedente();
+  if (detalhe != nullptr) {
+    const bool pessoaFisica = LerInteiro(*detalhe, 2, 3) == 1;
+    cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    if (leCedente) cedente.SetCNPJCPF(pessoaFisica ? LerCampo(*detalhe, 7, 17) : LerCampo(*detalhe, 4, 17));
+  }
+  if (leCedente) {
+    cedente.SetCodigoCedente(codigoEmpresa);
+    cedente.SetNomeCedente(nomeCedente);
+    cedente.SetAgencia(agencia);
+    cedente.SetConta(conta);
+  }
+  Cedente() = cedente;
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+
+  boleto.ListadeBoletos().Clear();
+  // Every detail up to the last one, whether a trailer follows or not.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetSeuNumero(LerCampo(linha, 38, 62));
+    t.SetNumeroDocumento(Trim(LerCampo(linha, 117, 126)));
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    if (const int64_t motivo = LerInteiro(linha, 378, 385); motivo > 0) {
+      t.MotivoRejeicaoComando().Add(LerCampo(linha, 378, 385));
+      t.DescricaoMotivoRejeicaoComando().Add(
+          CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
+    }
+    t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
+    if (LerCampo(linha, 147, 148) != u"00")
+      if (const TDateTime vencimento = LerData(linha, 147, 152, u"ddmmyy"); vencimento != 0) t.SetVencimento(vencimento);
+    t.SetValorDocumento(LerValor(linha, 153, 165));
+    t.SetValorIOF(LerValor(linha, 215, 227));
+    t.SetValorAbatimento(LerValor(linha, 228, 240));
+    t.SetValorDesconto(LerValor(linha, 241, 253));
+    t.SetValorMoraJuros(LerValor(linha, 267, 279));
+    t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    t.SetValorRecebido(LerValor(linha, 254, 266));
+    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetNossoNumero(LerCampo(linha, 63, 71));
+    t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    // The credit date follows the motive, where the bank's frame of this record places it.
+    if (const TDateTime credito = LerData(linha, 386, 391, u"ddmmyy"); credito != 0) t.SetDataCredito(credito);
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoRendimento::CodOcorrenciaToTipo(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoRendimento::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+}
+
+std::u16string TZuvoBancoRendimento::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  if (TipoOcorrencia != toRetornoRegistroRecusado && TipoOcorrencia != toRetornoLiquidadoEmCartorio &&
+      TipoOcorrencia != toRetornoBaixadoFrancoPagamento)
+    return {};
+  // The whole code: cut to three digits it would name another motive.
+  const std::u16string codigo = IntToStr(CodMotivo);
+  return (codigo.size() < 3 ? PadLeft(codigo, 3, u'0') : codigo) + ZuvoStr(u" - Outros Motivos");
+}
+
+TZuvoTipoOcorrencia TZuvoBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

@@ -1,5 +1,7 @@
 #pragma once
-// Banco Sofisa (637) titles collected through Itau, bank 341-7.
+// Banco Sofisa (637) titles collected through Itau, bank 341-7: Itau boletos and Itau's return
+// reader, Sofisa's CNAB 400 remittance (wallet 109 only) with a 444-character detail that carries
+// the title's NF-e access key after the 400 columns it shares with Sofisa-Santander.
 
 #include "banks/BancoItau.h"
 
@@ -8,6 +10,19 @@ namespace tavro {
 class TZuvoBancoSofisaItau : public TZuvoBancoItau {
  public:
   explicit TZuvoBancoSofisaItau(TZuvoBanco* AOwner);
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  // Described by Itau's code of the kind, in Sofisa's words.
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
 };
 
 }  // namespace tavro

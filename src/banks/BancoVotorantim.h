@@ -1,5 +1,7 @@
 #pragma once
-// Banco Votorantim, bank 655-6.
+// Banco Votorantim, bank 655-6. CNAB 400 only: its remittance (header and trailer upper-cased, the
+// type 1 record as built) and its own return reader; the CNAB 240 operations refuse. The barcode
+// carries the beneficiary's agreement, and the nosso número is printed without its digit.
 
 #include "core/bancoclass.h"
 
@@ -8,6 +10,33 @@ namespace tavro {
 class TZuvoBancoVotorantim : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoVotorantim(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  // The digit is computed, but no printed field, barcode or record of the bank carries it.
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno240(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 };
 
 }  // namespace tavro

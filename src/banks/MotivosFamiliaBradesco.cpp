@@ -302,6 +302,26 @@ constexpr MotivoTipo kMotivosUniprime[] = {
     {toRetornoDebitoTarifas, 110, u"110-Tarifa reg/pagto Uniprime"},
 };
 
+// Where Uniprime Norte do Paraná words or numbers a row its own way; every other row is the table's.
+constexpr MotivoTipo kMotivosUniprimeNortePR[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com Pagamento Vinculado."},
+    {toRetornoBaixaRejeitada, 70, u"70-Transferencia para desconto nao permitido para a carteira"},
+    {toRetornoDebitoTarifas, 13, u"13-Tarifa titulo pago no banco cedente"},
+    {toRetornoDebitoTarifas, 85, u"85-Sem uso"},
+    {toRetornoRegistroConfirmado, 27, u"27-Valor/taxa de juros mora inválido"},
+    {toRetornoRegistroRecusado, 13, u"Idetificacao da emissao do boleto invalida"},
+    {toRetornoRegistroRecusado, 45, u"Nome do pagador nao informado"},
+};
+
+// Money Plus departs from Uniprime Norte do Paraná's variant in these rows.
+constexpr MotivoTipo kMotivosMoneyPlus[] = {
+    {toRetornoDebitoTarifas, 13, u"13-Tarifa titulo pago no Bradesco"},
+    {toRetornoRegistroConfirmado, 76,
+     u"76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo retorno para as "
+     u"empresas cadastradas nessa condição"},
+    {toRetornoRegistroRecusado, 45, u"Nome cedente nao informado"},
+};
+
 // The rows the Bradesco-SICOOB variant keeps, each with the table's text except the one below.
 constexpr CodigoTipo kLinhasBradescoSICOOB[] = {
     {1, toRetornoAlteracaoOutrosDadosRejeitada}, {4, toRetornoAlteracaoOutrosDadosRejeitada},
@@ -384,6 +404,19 @@ std::u16string DescricaoMotivoBradescoSICOOB(TZuvoTipoOcorrencia TipoOcorrencia,
     return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
   }
   return MotivoSemTexto(CodMotivo);
+}
+
+std::u16string DescricaoMotivoUniprimeNortePR(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivosUniprimeNortePR, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  // Its table numbers this write-off refusal 70, where the family's has 77.
+  if (TipoOcorrencia == toRetornoBaixaRejeitada && CodMotivo == 77) return MotivoSemTexto(CodMotivo);
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+std::u16string DescricaoMotivoMoneyPlus(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (const char16_t* texto = Texto(kMotivosMoneyPlus, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
+  if (TipoOcorrencia == toRetornoRegistroConfirmado && CodMotivo == 27) return MotivoSemTexto(CodMotivo);
+  return DescricaoMotivoUniprimeNortePR(TipoOcorrencia, CodMotivo);
 }
 
 std::u16string MotivoSemTexto(int CodMotivo) {

@@ -25,6 +25,14 @@ std::u16string DescricaoMotivoUniprime(TZuvoTipoOcorrencia TipoOcorrencia, int C
 // payer's occurrences have no rows and give the fallback.
 std::u16string DescricaoMotivoBradescoSICOOB(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
 
+// The Uniprime Norte do Paraná variant: every row of the table, with seven texts of its own, row
+// 27 of the confirmed entries added and code 70 of the refused write-offs in place of 77.
+std::u16string DescricaoMotivoUniprimeNortePR(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+
+// The Money Plus variant: Uniprime Norte do Paraná's, without its row 27 of the confirmed entries,
+// with a row 76 there and three texts of its own.
+std::u16string DescricaoMotivoMoneyPlus(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
+
 // A reason the table has no row for: the code in two digits (a longer code keeps its first two)
 // followed by " - Outros Motivos".
 std::u16string MotivoSemTexto(int CodMotivo);

@@ -1,6 +1,48 @@
 #include "banks/UniprimeNortePR.h"
 
+#include "banks/BancoBradesco.h"
+#include "banks/BancoBradescoSICOOB.h"
+#include "banks/BancoCresolSCRS.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "banks/OcorrenciasFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+std::u16string CodigoEspecie(const TZuvoTitulo& t) {
+  const std::u16string especie = Trim(t.EspecieDoc());
+  if (especie == u"DM") return u"01";
+  if (especie == u"NP") return u"02";
+  if (especie == u"NS") return u"03";
+  if (especie == u"CS") return u"04";
+  if (especie == u"REC") return u"05";
+  if (especie == u"LC") return u"10";
+  if (especie == u"ND") return u"11";
+  if (especie == u"DS") return u"12";
+  if (especie == u"Outros") return u"99";
+  return t.EspecieDoc();
+}
+
+std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo) {
+  if (tipo == toRemessaCancelarInstrucaoProtestoBaixa) return u"18";
+  if (tipo == toRemessaCancelarInstrucaoProtesto) return u"19";
+  return TZuvoBancoCresolSCRS::CodigoRemessa400(tipo);
+}
+
+bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+}  // namespace
 
 TZuvoUniprimeNortePR::TZuvoUniprimeNortePR(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 1;
@@ -10,6 +52,179 @@ TZuvoUniprimeNortePR::TZuvoUniprimeNortePR(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+}
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoUniprimeNortePR::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero());
+}
+
+std::u16string TZuvoUniprimeNortePR::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return cresol::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoUniprimeNortePR::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoUniprimeNortePR::MontarCampoCodigoCedente(TZuvoTitulo&) {
+  const TZuvoCedente& c = Cedente();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoUniprimeNortePR::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 46, c.CodigoCedente(), u"Código do cedente")
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero)
+      .A(80, 94, fpNome)
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 108)
+      .L(109, 110, u"MX")
+      .N(111, 117, NumeroRemessa, u"Número da remessa")
+      .Brancos(118, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+std::u16string TZuvoUniprimeNortePR::InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  int64_t instrucao = StrToInt64Def(Trim(t.Instrucao1()), 0);
+  if (instrucao == 0) {
+    if (t.DiasDeProtesto() < 1) instrucao = t.DiasDeNegativacao() < 1 ? 3 : 7;
+    else instrucao = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos ? 1 : 2;
+  }
+  // Counted from the due date: a date before it gives a negative count, refused below.
+  auto dias = [&t](TDateTime data) {
+    return static_cast<int64_t>(data) - static_cast<int64_t>(t.Vencimento());
+  };
+  int64_t prazo = 0;
+  switch (instrucao) {
+    case 1: prazo = dias(t.DataProtesto()); break;
+    case 2:
+      prazo = t.DataProtesto() >= t.Vencimento() ? WorkingDaysBetween(t.Vencimento(), t.DataProtesto()) : -1;
+      break;
+    case 7: prazo = dias(t.DataNegativacao()); break;
+    case 3:
+    case 99: break;
+    default: instrucao = 0; break;
+  }
+  if ((instrucao == 1 || instrucao == 2 || instrucao == 7) && (prazo < 5 || prazo > 55))
+    throw Exception(ZuvoStr(u"O número de dias a protestar / negativar deve ser mínimo 05 a máximo 55 dias"));
+  return IntToStrZero(instrucao, 2) + IntToStrZero(prazo, 2);
+}
+
+void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+  std::u16string nossoNumero, digito;
+  cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const int sequencia = aRemessa.Count() + 1;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 20)
+      .L(21, 21, u"0")
+      .NDigitos(22, 24, Trim(t.Carteira()), u"Carteira")
+      .NDigitos(25, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .N(37, 37, c.ContaDigito())
+      .A(38, 62, t.SeuNumero())
+      .N(63, 65, fpNumero)
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(67, 70, bradesco::Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .NDigitos(71, 81, nossoNumero, u"Nosso Número")
+      .A(82, 82, digito)
+      .Brancos(83, 92)
+      .L(93, 93, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
+      .Brancos(94, 108)
+      .N(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo()))
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .Brancos(140, 147)
+      .A(148, 149, CodigoEspecie(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .N(157, 160, InstrucaoProtesto(t))
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Brancos(193, 205)
+      .Valor(206, 218, t.ValorAbatimento())
+      .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .Brancos(315, 326)
+      .N(327, 334, bradesco::CEPSacado(s))
+      .A(335, 354, s.Bairro())
+      .A(355, 392, s.Cidade())
+      .A(393, 394, s.UF())
+      .N(395, 400, sequencia, u"Sequência do registro");
+  const std::u16string detalhe = UpperCase(std::move(r).Texto());
+
+  // Every message line has its place here, the first included.
+  const TStringList& m = t.Mensagem();
+  std::u16string mensagens;
+  if (m.Count() >= 1) {
+    auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+    TRegistro r2(400);
+    r2.L(1, 1, u"2")
+        .A(2, 81, linha(0))
+        .A(82, 161, linha(1))
+        .A(162, 241, linha(2))
+        .A(242, 321, linha(3))
+        .Brancos(322, 394)
+        .N(395, 400, sequencia + 1, u"Sequência do registro");
+    mensagens = UpperCase(std::move(r2).Texto());
+  }
+  aRemessa.Add(detalhe);
+  if (!mensagens.empty()) aRemessa.Add(mensagens);
+}
+
+void TZuvoUniprimeNortePR::GerarRegistroTrailler400(TStringList& ARemessa) {
+  TRegistro r(400);
+  r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1, u"Sequência do registro");
+  ARemessa.Add(std::move(r).Texto());
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoUniprimeNortePR::LerRetorno400(TStringList& ARetorno) {
+  cresol::LerRetorno400(*this, ARetorno, PadLeft(Cedente().Convenio(), 20, u'0'), true);
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoUniprimeNortePR::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return ocorrenciasbradesco::Tipo(C240(*this), CodOcorrencia);
+}
+
+std::u16string TZuvoUniprimeNortePR::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Codigo(C240(*this), TipoOcorrencia);
+}
+
+std::u16string TZuvoUniprimeNortePR::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Descricao(C240(*this), TipoOcorrencia);
+}
+
+std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoUniprimeNortePR(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoUniprimeNortePR::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
 }
 
 }  // namespace tavro

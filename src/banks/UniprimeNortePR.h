@@ -1,5 +1,10 @@
 #pragma once
-// Uniprime Norte do Parana (SISPRIME), bank 084-1.
+// Uniprime Norte do Parana (SISPRIME), bank 084-1, in the Bradesco family: digit, printed nosso
+// número and barcode as Cresol SC/RS's (namespace cresol), occurrence codes from the family's tables
+// (OcorrenciasFamiliaBradesco.h), motives the family's with its own rows (MotivosFamiliaBradesco.h).
+// CNAB 400 records and reader of its own; CNAB 240 files are the base class's.
+
+#include <string>
 
 #include "core/bancoclass.h"
 
@@ -8,6 +13,32 @@ namespace tavro {
 class TZuvoUniprimeNortePR : public TZuvoBancoClass {
  public:
   explicit TZuvoUniprimeNortePR(TZuvoBanco* AOwner);
+
+  // --- Nosso número and barcode ---------------------------------------------------------------
+  std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
+  std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+
+  // --- Remittance records -----------------------------------------------------------------------
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  void GerarRegistroTrailler400(TStringList& ARemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  void LerRetorno400(TStringList& ARetorno) override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // The four characters of the protest and negative-listing field: instruction and days.
+  static std::u16string InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo);
 };
 
 }  // namespace tavro

@@ -186,6 +186,9 @@ class TZuvoBancoClass {
   // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not
   // fit (or is negative) is refused rather than cut, since a cut value would charge another amount.
   static std::u16string FormatarValorCodigoBarras(Currency valor);
+  // The default CNAB 400 header, upper-cased, naming the bank `Numero` and `Nome`: for layouts
+  // whose header names another bank than the one of their boletos.
+  std::u16string RegistroHeader400(int NumeroRemessa, int Numero, const std::u16string& Nome);
 
   int fpDigito = 0;
   std::u16string fpNome;

@@ -247,21 +247,25 @@ std::u16string TZuvoBancoClass::DefineTipoDocumento() {
 // --- CNAB 400 records ------------------------------------------------------------------------
 
 void TZuvoBancoClass::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  ARemessa.Add(RegistroHeader400(NumeroRemessa, fpNumero, fpNome));
+}
+
+std::u16string TZuvoBancoClass::RegistroHeader400(int NumeroRemessa, int Numero, const std::u16string& Nome) {
   const TZuvoCedente& c = Cedente();
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
       .N(27, 46, c.CodigoCedente())
       .A(47, 76, c.NomeCedente())
-      .N(77, 79, fpNumero, u"Número do banco")
-      .A(80, 94, fpNome)
+      .N(77, 79, Numero, u"Número do banco")
+      .A(80, 94, Nome)
       .Data(95, 100, Date(), u"ddmmyy")
       .Brancos(101, 107)
       .Direita(108, 110, fpCodParametroMovimento)
       .N(111, 117, NumeroRemessa, u"Número da remessa")
       .Brancos(118, 394)
       .L(395, 400, u"000001");
-  ARemessa.Add(UpperCase(std::move(r).Texto()));
+  return UpperCase(std::move(r).Texto());
 }
 
 void TZuvoBancoClass::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {}

@@ -1,6 +1,7 @@
 #include "core/boleto.h"
 
 #include "core/boletofc.h"
+#include "core/zuvomail.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -10,6 +11,7 @@ TZuvoBoleto::TZuvoBoleto()
 
 TZuvoBoleto::~TZuvoBoleto() {
   SetZuvoBoletoFC(nullptr);
+  SetMAIL(nullptr);
   // Titles first: they refer to the bank and the beneficiary.
   fListadeBoletos.Clear();
 }
@@ -20,6 +22,13 @@ void TZuvoBoleto::SetZuvoBoletoFC(TZuvoBoletoFCClass* driver) {
   fZuvoBoletoFC = driver;
   if (antigo && antigo->ZuvoBoleto()) antigo->SetZuvoBoleto(nullptr);
   if (driver) driver->SetZuvoBoleto(this);
+}
+
+void TZuvoBoleto::SetMAIL(TZuvoMail* AMail) {
+  if (AMail == fMAIL) return;
+  if (fMAIL) fMAIL->NaoAvisarDestruicao(this);
+  fMAIL = AMail;
+  if (fMAIL) fMAIL->AvisarDestruicao(this);
 }
 
 TZuvoTitulo& TZuvoBoleto::CriarTituloNaLista() {

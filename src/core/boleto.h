@@ -15,6 +15,7 @@
 namespace tavro {
 
 class TZuvoBoletoFCClass;
+class TZuvoMail;
 
 using TListadeBoletos = TZuvoObjectList<TZuvoTitulo>;
 using TListaZuvoBoletoRetornoWS = TZuvoObjectList<TZuvoBoletoRetornoWS>;
@@ -50,6 +51,10 @@ class TZuvoBoleto {
   TZuvoBoletoFCClass* ZuvoBoletoFC() const { return fZuvoBoletoFC; }
   void SetZuvoBoletoFC(TZuvoBoletoFCClass* driver);
 
+  // Linked e-mail sender (not owned); when it is destroyed the component forgets it.
+  TZuvoMail* MAIL() const { return fMAIL; }
+  void SetMAIL(TZuvoMail* AMail);
+
   TZuvoTitulo& CriarTituloNaLista();
 
   // Required beneficiary data: each raises when the bank needs the datum and it is missing.
@@ -74,6 +79,14 @@ class TZuvoBoleto {
   void GerarHTML();
   void GerarJPG();
 
+  // Sends the boletos by e-mail through the linked sender: recipients split from sPara at ";"
+  // (at "," when there is none; double quotes protect a separator), the subject, the message as
+  // HTML body when the sender sends HTML and always as plain text without tags, the PDF (or,
+  // without EnviaPDF, the HTML) of the titles attached inline, the copies and further
+  // attachments, one per line.
+  void EnviarEmail(const std::u16string& sPara, const std::u16string& sAssunto, const TStringList* sMensagem,
+                   bool EnviaPDF, const TStringList* sCC = nullptr, const TStringList* Anexos = nullptr);
+
   // Standard instruction lines of a printed title, appended to the layout's lines when
   // ImprimirMensagemPadrao is on: protest, negative listing, rebate, three discounts, interest,
   // fine and payment limit, each when its datum is set.
@@ -92,6 +105,8 @@ class TZuvoBoleto {
 
   // Writes the remittance file of the titles; answers its full name.
   std::u16string GerarRemessa(int NumeroRemessa);
+  // Writes the same bytes into the host's stream; answers the name the file would have had.
+  std::u16string GerarRemessaStream(int NumeroRemessa, std::ostream& AStream);
   // Clears the title list and refills it from a return file.
   void LerRetorno();
   void LerRetorno(std::istream& AStream);
@@ -136,6 +151,7 @@ class TZuvoBoleto {
   std::unique_ptr<TZuvoCedente> fCedente;
   TListadeBoletos fListadeBoletos;
   TZuvoBoletoFCClass* fZuvoBoletoFC = nullptr;
+  TZuvoMail* fMAIL = nullptr;
 
   std::unique_ptr<TConfiguracoes> fConfiguracoes = std::make_unique<TConfiguracoes>();
   TListaZuvoBoletoRetornoWS fListaConsultaRetornoWeb;

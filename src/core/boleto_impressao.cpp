@@ -5,6 +5,7 @@
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/zuvomail.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -108,6 +109,20 @@ void TZuvoTitulo::GerarPDF() {
 void TZuvoTitulo::GerarPDF(std::ostream& AStream) {
   int indice = -1;
   ComponenteDoTitulo(*this, indice).GerarPDF(indice, AStream);
+}
+
+void TZuvoTitulo::EnviarEmail(const std::u16string& sPara, const std::u16string& sAssunto, const TStringList* sMensagem,
+                              bool EnviaPDF, const TStringList* sCC, const TStringList* Anexos) {
+  int indice = -1;
+  TZuvoBoleto& boleto = ComponenteDoTitulo(*this, indice);
+  if (!boleto.MAIL()) throw Exception(ZuvoStr(u"Nenhum componente \"ZuvoMail\" associado"));
+  TZuvoBoletoFCClass& fc = *boleto.ZuvoBoletoFC();
+  fc.SetIndiceImprimirIndividual(indice);
+  struct VoltaParaTodos {
+    TZuvoBoletoFCClass& fc;
+    ~VoltaParaTodos() { fc.SetIndiceImprimirIndividual(-1); }
+  } volta{fc};
+  boleto.EnviarEmail(sPara, sAssunto, sMensagem, EnviaPDF, sCC, Anexos);
 }
 
 }  // namespace tavro

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,34 @@ std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int Nu
   return CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa());
 }
 
-std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+namespace {
+
+// The checks of every remittance: titles to write and the beneficiary data the bank needs.
+void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   ABoleto.ChecarDadosObrigatorios();
+}
+
+// The file name of the remittance and its bytes, from the one record path that files and
+// streams share.
+std::u16string NomeEBytesRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
+                                 std::string& ABytes) {
+  ChecarRemessa(ABoleto);
+  // This bank names its files after the remittance number: the host's name does not apply.
+  if (ALayout.Numero() == 77) {
+    ABoleto.SetNumeroArquivo(NumeroRemessa);
+    ABoleto.SetNomeArqRemessa({});
+  }
+  std::u16string nome = !ABoleto.NomeArqRemessa().empty() ? ABoleto.DirArqRemessa() + u"/" + ABoleto.NomeArqRemessa()
+                                                           : ALayout.CalcularNomeArquivoRemessa();
+  ABytes = MontarRemessa(ABoleto, ALayout, NumeroRemessa);
+  return nome;
+}
+
+}  // namespace
+
+std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+  ChecarRemessa(ABoleto);
 
   const std::u16string dir = ABoleto.DirArqRemessa();
   if (!DirectoryExists(dir)) {
@@ -151,22 +177,31 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
     if (!DirectoryExists(dir)) throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
   }
 
-  // This bank names its files after the remittance number: the host's name does not apply.
-  if (ALayout.Numero() == 77) {
-    ABoleto.SetNumeroArquivo(NumeroRemessa);
-    ABoleto.SetNomeArqRemessa({});
-  }
-  const std::u16string nome = !ABoleto.NomeArqRemessa().empty() ? dir + u"/" + ABoleto.NomeArqRemessa()
-                                                                 : ALayout.CalcularNomeArquivoRemessa();
+  std::string bytes;
+  const std::u16string nome = NomeEBytesRemessa(ABoleto, ALayout, NumeroRemessa, bytes);
   // Answering success for a file that was never written would lose the whole remittance.
   if (nome.empty()) throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
+  SaveBytesToFile(nome, bytes);
+  return nome;
+}
 
-  SaveBytesToFile(nome, MontarRemessa(ABoleto, ALayout, NumeroRemessa));
+std::u16string GerarStreamRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
+                                  std::ostream& AStream) {
+  std::string bytes;
+  const std::u16string nome = NomeEBytesRemessa(ABoleto, ALayout, NumeroRemessa, bytes);
+  AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  AStream.flush();
+  // The host would otherwise send the bank a truncated remittance believing it whole.
+  if (!AStream) throw Exception(ZuvoStr(u"Falha ao gravar a remessa no stream"));
   return nome;
 }
 
 std::u16string TZuvoBoleto::GerarRemessa(int NumeroRemessa) {
   return GerarArquivoRemessa(*this, fBanco->BancoClass(), NumeroRemessa);
+}
+
+std::u16string TZuvoBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& AStream) {
+  return GerarStreamRemessa(*this, fBanco->BancoClass(), NumeroRemessa, AStream);
 }
 
 }  // namespace tavro

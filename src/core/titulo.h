@@ -270,6 +270,10 @@ class TZuvoTitulo {
   void Imprimir(std::ostream& AStream);
   void GerarPDF();
   void GerarPDF(std::ostream& AStream);
+  // This title's boleto by e-mail (the component's EnviarEmail with the driver's single-title
+  // index on this title; the index is -1 again afterwards, also on failure).
+  void EnviarEmail(const std::u16string& sPara, const std::u16string& sAssunto, const TStringList* sMensagem,
+                   bool EnviaPDF, const TStringList* sCC = nullptr, const TStringList* Anexos = nullptr);
 
  private:
   void AtualizaDadosProtesto();

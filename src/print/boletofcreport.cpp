@@ -98,7 +98,15 @@ void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
       SaveBytesToFile(NomeArquivo(), RLExportarHTML(*doc, relatorio.Title));
       break;
     default:
-      if (AStream) {
+      if (!PdfSenha().empty()) {
+        const std::string pdf = RLProtegerPDF(RLExportarPDF(*doc, relatorio.Title), PdfSenha());
+        if (AStream) {
+          AStream->write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+          if (!AStream->good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
+        } else {
+          SaveBytesToFile(NomeArquivo(), pdf);
+        }
+      } else if (AStream) {
         RLExportarPDF(*doc, *AStream, relatorio.Title);
       } else {
         SaveBytesToFile(NomeArquivo(), RLExportarPDF(*doc, relatorio.Title));

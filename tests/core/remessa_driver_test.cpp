@@ -2,7 +2,10 @@
 // file, and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -293,4 +296,54 @@ TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
   ASSERT_EQ(linhas.size(), 12u);
   EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
+}
+
+TEST_F(RemessaDriver, StreamGetsExactlyTheFileBytesOfBothFamilies) {
+  NovoTitulo(u"Conceição", 12345);
+  NovoTitulo(u"Beltrano", 50).Mensagem().Add(u"Após o vencimento, cobrar multa");
+  Layout400 layout400(&boleto_.Banco());
+  Layout240 layout240(&boleto_.Banco());
+  for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+    SCOPED_TRACE(familia == TZuvoLayoutRemessa::c400 ? "CNAB 400" : "CNAB 240");
+    boleto_.SetLayoutRemessa(familia);
+    TZuvoBancoClass& layout = familia == TZuvoLayoutRemessa::c400 ? static_cast<TZuvoBancoClass&>(layout400)
+                                                                  : static_cast<TZuvoBancoClass&>(layout240);
+    // Written to the stream first: no file appears, so the file written next gets the same name.
+    std::ostringstream stream;
+    stream << "antes|";
+    const std::u16string nome = GerarStreamRemessa(boleto_, layout, 7, stream);
+    EXPECT_TRUE(dir_.Entradas().empty());
+    EXPECT_EQ(GerarArquivoRemessa(boleto_, layout, 7), nome);
+    EXPECT_EQ(nome, dir_.U("cb091201.rem"));
+    EXPECT_EQ(stream.str(), "antes|" + LeBytes(nome));
+    EXPECT_GT(LinhasCRLF(LeBytes(nome)).size(), 3u);
+    std::filesystem::remove(ToUtf8(nome));
+  }
+
+  // The component's own operation, on its bank's layout, with the host's file name.
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  std::ostringstream stream;
+  EXPECT_EQ(boleto_.GerarRemessaStream(3, stream), dir_.U() + u"/REM01.TXT");
+  EXPECT_TRUE(dir_.Entradas().empty());
+  EXPECT_EQ(stream.str(), LeBytes(boleto_.GerarRemessa(3)));
+}
+
+TEST_F(RemessaDriver, StreamChecksTheRunAndSaysWhenItCannotTakeTheBytes) {
+  std::ostringstream vazio;
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, vazio); })), "Lista de Boletos está vazia");
+  NovoTitulo(u"Um", 100);
+  boleto_.Cedente().SetConta(u"");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, vazio); })), "Conta não informada");
+  EXPECT_EQ(vazio.str(), "");
+  boleto_.Cedente().SetConta(u"12345");
+
+  // No directory is needed: nothing is created.
+  boleto_.SetDirArqRemessa(dir_.U("nao/existe"));
+  std::ostringstream stream;
+  EXPECT_EQ(boleto_.GerarRemessaStream(1, stream), dir_.U("nao/existe/cb091201.rem"));
+  EXPECT_FALSE(LinhasCRLF(stream.str()).empty());
+  EXPECT_TRUE(dir_.Entradas().empty());
+
+  std::ofstream fechado;
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, fechado); })), "Falha ao gravar a remessa no stream");
 }

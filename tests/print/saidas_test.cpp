@@ -1,4 +1,5 @@
-// The driver's outputs: JPEG pages, HTML, PDF stream, preview and printer, logos, and the carnê.
+// The driver's outputs: JPEG pages, HTML, PDF stream, password-protected PDF, preview and printer, logos,
+// and the carnê.
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,53 @@ TEST(SaidasDoDriver, OutrosLayoutsEmHtmlJpegVisualizacaoEImpressora) {
     teste::Gravar(c.Pasta / "i.pdf", c.Impressora->Trabalhos[0].Pdf);
     EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "i.pdf"), c.LinhaDigitavel(0)));
   }
+}
+
+// Whether the PDF opens without a password, and its text when opened with the given one.
+bool AbreSemSenha(const std::string& pdf) { return teste::Rodar("qpdf --check '" + pdf + "' >/dev/null 2>&1").Codigo == 0; }
+std::string TextoComSenha(const std::string& pdf, const std::string& senha) {
+  const std::string aberto = pdf + ".aberto.pdf";
+  if (teste::Rodar("qpdf '--password=" + senha + "' --decrypt '" + pdf + "' '" + aberto + "' 2>&1").Codigo != 0) return {};
+  return teste::TextoPdf(aberto);
+}
+
+TEST(SaidasDoDriver, PdfComSenhaSoAbreComEla) {
+  Cenario c;
+  c.Titulo(u"NF-1", 1000, EncodeDate(2024, 3, 10));
+  c.Titulo(u"NF-2", 2000, EncodeDate(2024, 3, 11));
+  c.Driver.SetPdfSenha(u"Sênha 123");
+  const std::string senha = "S\xC3\xAAnha 123";
+
+  // Every PDF entry point: all titles to a file, one title to its own file, a stream.
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "lote.pdf"));
+  c.Driver.GerarPDF();
+  c.Driver.GerarPDF(1);
+  std::ostringstream stream;
+  c.Boleto.ListadeBoletos()[0].GerarPDF(stream);
+  teste::Gravar(c.Pasta / "stream.pdf", stream.str());
+
+  const struct {
+    const char* arquivo;
+    std::vector<int> titulos;
+  } casos[] = {{"lote.pdf", {0, 1}}, {"lote_2.pdf", {1}}, {"stream.pdf", {0}}};
+  for (const auto& caso : casos) {
+    const std::string pdf = c.Pasta / caso.arquivo;
+    SCOPED_TRACE(caso.arquivo);
+    EXPECT_FALSE(AbreSemSenha(pdf));
+    EXPECT_NE(teste::Rodar("pdftotext '" + pdf + "' - 2>/dev/null").Codigo, 0);
+    EXPECT_EQ(TextoComSenha(pdf, "senha errada"), "");
+    const std::string texto = TextoComSenha(pdf, senha);
+    for (int i : {0, 1}) {
+      const bool esperado = std::find(caso.titulos.begin(), caso.titulos.end(), i) != caso.titulos.end();
+      EXPECT_EQ(Tem(texto, c.LinhaDigitavel(i)), esperado) << i;
+    }
+  }
+
+  // Without a password the PDF opens as before.
+  c.Driver.SetPdfSenha(u"");
+  c.Driver.GerarPDF();
+  EXPECT_TRUE(AbreSemSenha(c.Pasta / "lote.pdf"));
+  EXPECT_TRUE(Tem(teste::TextoPdf(c.Pasta / "lote.pdf"), c.LinhaDigitavel(1)));
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ struct TRLBitmap {
 void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title);
 std::string RLExportarPDF(const TRLDocumento& doc, const std::u16string& Title);
 
+// The PDF encrypted so that it opens only with Senha (also the owner's password).
+std::string RLProtegerPDF(const std::string& pdf, const std::u16string& Senha);
+
 // One page painted on white at the given resolution (96 gives the layout's own pixel size).
 TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi);
 // JPEG (baseline, the given quality 1-100) and PNG encodings of a raster.

@@ -1,0 +1,26 @@
+#pragma once
+// The occurrence tables of the Bradesco family: return codes and their kinds, their descriptions
+// and the remittance codes read back. Bradesco, Cresol (SC/RS and under its own number), Uniprime
+// Norte do Paraná and Money Plus answer from these same rows; CNAB 240 and CNAB 400 share part of
+// the codes and give others their own meaning, so every answer depends on the family.
+
+#include <string>
+
+#include "core/enums.h"
+
+namespace tavro::ocorrenciasbradesco {
+
+// The kind of a return code; toRetornoOutrasOcorrencias where no row has it.
+TZuvoTipoOcorrencia Tipo(bool c240, int codigo);
+// The two-digit code of a kind; "02" where no row has it.
+std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo);
+// The description of the code of a kind (so a kind without row reads "02-Entrada Confirmada").
+std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo);
+// A remittance instruction code read back; toRemessaRegistrar where no row has it.
+TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo);
+
+// The remittance instruction code of a kind in the family's records (Bradesco and Money Plus);
+// "01", the entry, where the family has none.
+std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo);
+
+}  // namespace tavro::ocorrenciasbradesco

@@ -1,0 +1,535 @@
+// Banco Rendimento as a host reaches it: BOL_Banco cannot choose it, so every test starts on another
+// bank and reads a CNAB 400 return file of bank 633 with LeCedenteRetorno on, which selects the
+// layout for the rest of the test. Nosso-número digit by hand, barcode and line against the
+// FEBRABAN checks; every remittance record compared whole; the return read back through the
+// exports; the code tables row by row.
+
+#include <chrono>
+#include <filesystem>
+
+#include "banks/BancoRendimento.h"
+#include "banks/inter_cenario.h"
+#include "core/titulo.h"
+#include "support/arquivos.h"
+#include "support/febraban_boleto.h"
+#include "util/numbers.h"
+
+namespace tavro::teste_rendimento {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+using teste::Host;
+using teste_inter::Linha;
+using teste_inter::Registro;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+// The bank's nosso-número digit computed apart from the layout: modulo 11, weights 2 to 7 from the
+// right; remainder 1 gives P, remainder 0 gives 0.
+std::u16string Digito(std::u16string_view documento) {
+  int soma = 0, peso = 2;
+  for (size_t i = documento.size(); i-- > 0;) {
+    soma += (documento[i] - u'0') * peso;
+    peso = peso == 7 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  if (resto == 1) return u"P";
+  if (resto == 0) return u"0";
+  return std::u16string(1, static_cast<char16_t>(u'0' + 11 - resto));
+}
+
+// The company code carries the agency (0001) and the account (1234567).
+constexpr char16_t kCodigo[] = u"00011234567000";
+
+std::u16string Cabecalho(const char16_t* banco = u"633", const char16_t* codigo = kCodigo) {
+  return Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, codigo).Em(47, u"EMPRESA DO ARQUIVO").Em(77, banco)
+      .Em(95, u"200324").Em(109, u"00042");
+}
+
+// A return detail with a distinct value in every field.
+Linha Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero, const char16_t* motivo = u"00000000") {
+  Linha l(400);
+  l.Em(1, u"1").Em(2, u"02").Em(4, u"11222333000181").Em(38, u"SEU-NUMERO-RETORNO-0042").Em(63, nossoNumero)
+      .Em(108, u"9").Em(109, ocorrencia).Em(111, u"120424").Em(117, u" DOC-42").Em(147, u"100424")
+      .Em(153, u"0000000123456").Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000")
+      .Em(241, u"0000000000540").Em(254, u"0000000122546").Em(267, u"0000000000321").Em(280, u"0000000000099")
+      .Em(378, motivo).Em(386, u"130424");
+  return l;
+}
+
+class ExportsRendimento : public teste_inter::ExportsBancoDigital {
+ protected:
+  ExportsRendimento() {
+    SelecionaPeloRetorno(Cabecalho());
+    EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoRendimento);
+    beneficiario.Agencia = "0001";
+    beneficiario.AgenciaDigito = "9";
+    beneficiario.Conta = "1234567";
+    beneficiario.ContaDigito = "0";
+    beneficiario.CodigoCedente = "00011234567000";
+    EXPECT_EQ(DefineCedente(), u"OK");
+  }
+  ~ExportsRendimento() override { Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica); }
+  TZuvoBancoRendimento& Layout() { return static_cast<TZuvoBancoRendimento&>(Boleto().Banco().BancoClass()); }
+  TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
+  TZuvoTitulo& Novo(const char* nossoNumero, int64_t valor = 1000000) {
+    Host::Titulo t;
+    t.NossoNumero = nossoNumero;
+    t.Vencimento = "10/04/2024";
+    t.ValorDocumento = valor;
+    EXPECT_EQ(NovoTitulo(t), u"OK");
+    return Titulo(Boleto().ListadeBoletos().Count() - 1);
+  }
+  std::vector<std::u16string> Remessa(const char* nome) {
+    opcoes.NomeArqRemessa = nome;
+    EXPECT_EQ(DefineBoleto(), u"OK");
+    EXPECT_EQ(GerarRemessa(7), u"OK");
+    const auto l = teste::LinhasCrLf(dir_ / nome);
+    for (const auto& linha : l) EXPECT_EQ(linha.size(), 400u);
+    return l;
+  }
+  // The type 1 record of a title alone.
+  std::u16string Detalhe1(TZuvoTitulo& t) {
+    TStringList remessa;
+    Layout().GerarRegistroTransacao400(t, remessa);
+    return remessa[0];
+  }
+};
+
+// --- Nosso número, barcode and printed fields -----------------------------------------------------
+
+TEST_F(ExportsRendimento, NossoNumeroDigitBarcodeAndPrintedFields) {
+  struct Caso {
+    const char* nossoNumero;
+    const char16_t* digito;  // by hand, over wallet 09 and the number
+  } casos[] = {
+      {"2", u"P"},   // the worked example: sum 67, remainder 1
+      {"10", u"0"},  // sum 66, remainder 0
+      {"1", u"1"},   // sum 65, remainder 10
+      {"5", u"4"},   // sum 73, remainder 7
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nossoNumero);
+    Novo(c.nossoNumero, 12345600);
+    const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 11, u'0');
+    EXPECT_EQ(Digito(u"09" + nosso), c.digito);
+    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+    EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"633", 123456, 2024y / April / 10),
+              u"0001" u"09" + nosso + u"1234567" u"0");
+    EXPECT_EQ(d[7], u"0001-9/1234567-0");
+    EXPECT_EQ(d[8], u"09/" + nosso + u"-" + c.digito);
+  }
+  EXPECT_EQ(Boleto().Banco().Nome(), u"RENDIMENTO");
+  EXPECT_EQ(Boleto().Banco().Numero(), 633);
+  EXPECT_EQ(Layout().Digito(), 2);
+  EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 11);
+  // A wallet that does not fill its two places would shift the free field: refused, not printed.
+  Titulo(0).SetCarteira(u"A");
+  EXPECT_EQ(Erro([&] { Layout().MontarCodigoBarras(Titulo(0)); }),
+            u"Carteira \"A\" e Nosso Número \"00000000002\" inválidos para o código de barras do RENDIMENTO: "
+            u"devem ter 2 e 11 dígitos");
+}
+
+// --- CNAB 400 remittance --------------------------------------------------------------------------
+
+TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
+  Novo("1");
+  Host::Titulo b;
+  b.NossoNumero = "2";
+  b.NumeroDocumento = "Doc-2-longo";
+  b.EspecieDoc = "OU";
+  b.DataDocumento = "02/03/2024";
+  b.Vencimento = "10/04/2024";
+  b.ValorDocumento = 2505000;
+  b.ValorMoraJuros = 1500;
+  b.ValorDesconto = 50000;
+  b.DataDesconto = "05/04/2024";
+  b.ValorAbatimento = 20000;
+  b.DataProtesto = "15/04/2024";
+  b.PercentualMulta = 20000;
+  b.TipoPessoa = "pJuridica";
+  b.SacadoNome = "Empresa Pagadora";
+  b.SacadoCNPJCPF = "11222333000181";
+  b.SacadoLogradouro = "Av Brasil";
+  b.SacadoNumero = "500";
+  b.SacadoBairro = "Jardim";
+  b.SacadoCidade = "Rio de Janeiro";
+  b.SacadoUF = "RJ";
+  b.SacadoCEP = "20040-020";
+  ASSERT_EQ(NovoTitulo(b), u"OK");
+  TZuvoTitulo& t2 = Titulo(1);
+  t2.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorTitulo);
+  t2.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada);
+  t2.SetValorIOF(Currency::FromCents(77));
+  t2.Sacado().SetComplemento(u"Sala 2");
+  t2.Sacado().SetAvalista(u"Avalista Um");
+  // The first line is not sent; lines 2 and 3 go to the record "20".
+  t2.Mensagem().Add(u"primeira linha");
+  t2.Mensagem().Add(u"segunda linha");
+  t2.Mensagem().Add(u"terceira linha");
+
+  const auto l = Remessa("rendimento.rem");
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 40, u"00011234567000").Brancos(41, 46)
+                      .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"633").A(80, 94, u"RENDIMENTO")(95, 100, u"150324")
+                      .Brancos(101, 394)(395, 400, u"000001").Texto());
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"01")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
+                      .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"0").Zeros(91, 103)(104, 105, u"01")
+                      .Brancos(106, 107)(108, 108, u"1")(109, 110, u"01").A(111, 119, u"NF-1").Brancos(120, 120)(
+                      121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"633").Zeros(143, 147)(
+                      148, 149, u"01")(150, 150, u"N")(151, 156, u"010324").Zeros(157, 158).Zeros(159, 160)
+                      .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                      219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
+                      .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
+                      .A(335, 349, u"SAO PAULO")(350, 351, u"SP").Brancos(352, 381).Brancos(382, 391)(
+                      392, 393, u"00")(394, 400, u"0000002").Texto());
+  EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
+                      .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"2")(91, 103, u"0000000020000")(
+                      104, 105, u"01").Brancos(106, 107)(108, 108, u"2")(109, 110, u"20")(111, 119, u"DOC-2-LON")
+                      .Brancos(120, 120)(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"633")
+                      .Zeros(143, 147)(148, 149, u"99")(150, 150, u"N")(151, 156, u"020324").Zeros(157, 158)
+                      .Zeros(159, 160)(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000500")(
+                      193, 205, u"0000000000077")(206, 218, u"0000000000200")(219, 220, u"02")(
+                      221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"AV BRASIL 500 SALA 2")
+                      .A(315, 326, u"JARDIM")(327, 334, u"20040020").A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ")
+                      .A(352, 381, u"AVALISTA UM").Brancos(382, 391)(392, 393, u"05")(394, 400, u"0000003").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 82, u"SEGUNDA LINHA").A(83, 162, u"TERCEIRA LINHA").Brancos(163, 242)
+                      .Brancos(243, 322).Brancos(323, 394)(395, 400, u"000004").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+
+  // One message line writes no record "20".
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Novo("3").Mensagem().Add(u"so uma");
+  const auto uma = Remessa("uma.rem");
+  ASSERT_EQ(uma.size(), 3u);
+  EXPECT_EQ(uma[2].substr(394), u"000003");
+}
+
+TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
+  TZuvoTitulo& t = Novo("1");
+  struct Especie {
+    const char16_t *especie, *codigo;
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"},
+                  {u"DS", u"12"}, {u"OU", u"99"}, {u" dm ", u"01"}, {u"RC", u"RC"}, {u"X", u"X "}};
+  for (const Especie& e : especies) {
+    t.SetEspecieDoc(e.especie);
+    EXPECT_EQ(Detalhe1(t).substr(147, 2), e.codigo) << ToUtf8(e.especie);
+  }
+  struct Movimento {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* codigo;
+  } movimentos[] = {
+      {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
+      {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"18"}, {toRemessaCancelarInstrucaoProtesto, u"19"},
+      {toRemessaAlterarNumeroControle, u"08"}, {toRemessaOutrasOcorrencias, u"31"},
+      {toRemessaAlterarControleParticipante, u"07"}, {toRemessaTransferenciaCarteira, u"23"},
+      {toRemessaDevTransferenciaCarteira, u"24"}, {toRemessaProtestoFinsFalimentares, u"03"},
+      {toRemessaAlterarValorTitulo, u"20"}, {toRemessaNaoProtestar, u"01"}, {toRemessaRegistrar, u"01"},
+  };
+  for (const Movimento& m : movimentos) {
+    t.OcorrenciaOriginal().SetTipo(m.tipo);
+    EXPECT_EQ(Detalhe1(t).substr(108, 2), m.codigo) << static_cast<int>(m.tipo);
+  }
+  // Fine: a fixed amount becomes a rate of the document value (5.00 on 100.00).
+  t.SetMultaValorFixo(true);
+  t.SetPercentualMulta(5);
+  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"2" u"0000000050000");
+  t.SetValorDocumento(Currency());
+  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"2" + std::u16string(13, u'0'));
+  t.SetValorDocumento(Currency::FromCents(10000));
+  t.SetMultaValorFixo(false);
+  // A discount date before 2000 is none.
+  t.SetDataDesconto(EncodeDate(1999, 12, 31));
+  EXPECT_EQ(Detalhe1(t).substr(173, 6), u"000000");
+  // Protest days: none when the protest date is not after the due date; more than 99 refused, not cut.
+  t.SetDataProtesto(t.Vencimento());
+  EXPECT_EQ(Detalhe1(t).substr(391, 2), u"00");
+  t.SetDataProtesto(t.Vencimento() + 120);
+  EXPECT_EQ(Erro([&] { Detalhe1(t); }), u"Prazo de protesto de 120 dias inválido: deve ser de até 99 dias");
+  t.SetDataProtesto(0);
+  // A characteristic the bank has no code for is refused.
+  t.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada);
+  EXPECT_EQ(Erro([&] { Detalhe1(t); }),
+            u"Característica do título não aceita pelo RENDIMENTO: use tcSimples ou tcVinculada");
+  t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples);
+  // Numbers are refused, never cut.
+  t.Sacado().SetCEP(u"12345-6789");
+  EXPECT_NE(Erro([&] { Detalhe1(t); }), u"(no error)");
+  t.Sacado().SetCEP(u"01310-100");
+
+  // Through the exports a failing remittance leaves no file behind.
+  t.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada);
+  opcoes.NomeArqRemessa = "recusada.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Característica do título não aceita pelo RENDIMENTO: use tcSimples ou tcVinculada");
+  EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
+  // Nor is a CNAB 240 remittance written without its titles.
+  t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples);
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "rendimento240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"O RENDIMENTO não tem registros de título no CNAB 240: gere a remessa em CNAB 400");
+  EXPECT_FALSE(fs::exists(dir_ / "rendimento240.rem"));
+}
+
+// --- CNAB 400 return ------------------------------------------------------------------------------
+
+TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
+  const auto arquivo = Grava("rendimento.ret", {Cabecalho(), Detalhe(u"06", u"000000042"),
+                                                Detalhe(u"03", u"000000043", u"00000003"),
+                                                Detalhe(u"03", u"000000044", u"00000007"),
+                                                Detalhe(u"06", u"000000045", u"00000003"),
+                                                Detalhe(u"99", u"000000046"),
+                                                Detalhe(u"16", u"000000047", u"00000038"),
+                                                Linha(400).Em(1, u"9")});
+  ASSERT_EQ(LerRetorno(arquivo), u"OK|6");
+  TZuvoBoleto& bo = Boleto();
+  EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(bo.NumeroArquivo(), 42);
+  const TZuvoCedente& c = bo.Cedente();
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  EXPECT_EQ(c.CodigoCedente(), kCodigo);
+  EXPECT_EQ(c.Agencia(), u"0001");
+  EXPECT_EQ(c.Conta(), u"1234567");
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
+
+  const auto pago = Dados(0);
+  ASSERT_EQ(pago.size(), 18u);
+  const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
+                                     u"0001-9/1234567-0", u"00000000042", u"09", u"toRetornoLiquidado",
+                                     u"06-Liquidacao Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
+                                     u"2,75"};
+  for (size_t i = 0; i < pago.size(); ++i) {
+    if (i == 5 || i == 6) continue;
+    EXPECT_EQ(pago[i], esperado[i]) << i;
+  }
+  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"633", 123456, 2024y / April / 10),
+            u"0001" u"09" u"00000000042" u"1234567" u"0");
+  const TZuvoTitulo& t0 = Titulo(0);
+  EXPECT_EQ(t0.SeuNumero(), PadRight(u"SEU-NUMERO-RETORNO-0042", 25));
+  EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
+  EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(t0.ValorIOF(), Currency::FromCents(12));
+  EXPECT_EQ(t0.ValorAbatimento(), Currency::FromCents(1000));
+  EXPECT_EQ(t0.ValorMoraJuros(), Currency::FromCents(321));
+  EXPECT_EQ(t0.ValorOutrosCreditos(), Currency::FromCents(99));
+  EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
+
+  EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"00000003\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
+            u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado\r\n");
+  EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"007 - Outros Motivos\r\n");
+  EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"00000003\r\n");
+  EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
+  // A code the bank's table does not know keeps its own code.
+  EXPECT_EQ(Dados(4)[10], u"0");
+  EXPECT_EQ(Dados(4)[11], u"99-Outras Ocorrências");
+  EXPECT_EQ(Dados(4)[12], u"99");
+  // Code 16 is the bank's refused instruction, whatever the kind's name says.
+  EXPECT_EQ(Dados(5)[11], u"16-Instrução Rejeitada");
+  EXPECT_EQ(Titulo(5).DescricaoMotivoRejeicaoComando().Text(),
+            u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa\r\n");
+
+  // The layout stays selected: the next remittance is the bank's.
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Novo("9");
+  EXPECT_EQ(Remessa("depois.rem")[0].substr(76, 18), u"633RENDIMENTO     ");
+}
+
+TEST_F(ExportsRendimento, Cnab400ReturnEdges) {
+  // A file without trailer is read to its last detail; a person's document comes from 7-17.
+  Linha pessoa = Detalhe(u"02", u"000000001");
+  pessoa.Em(2, u"01").Em(4, u"00012345678909");
+  ASSERT_EQ(LerRetorno(Grava("sem_trailer.ret", {Cabecalho(), pessoa})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"123.456.789-09");
+  EXPECT_EQ(Dados(0)[11], u"02-Entrada Confirmada");
+  EXPECT_EQ(Dados(0)[12], u"02");
+
+  // A header and a trailer only: no titles, and the beneficiary's document is not blanked.
+  ASSERT_EQ(LerRetorno(Grava("vazio.ret", {Cabecalho(), Linha(400).Em(1, u"9")})), u"OK|0");
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"123.456.789-09");
+
+  // An invalid document in the file stops the reading and changes nothing.
+  Novo("5");
+  Linha invalido = Detalhe(u"06", u"000000001");
+  invalido.Em(4, u"11222333000100");
+  EXPECT_NE(LerRetorno(Grava("invalido.ret", {Cabecalho(), invalido})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"123.456.789-09");
+  EXPECT_EQ(Boleto().Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+}
+
+TEST_F(ExportsRendimento, ReturnFilesOfAnotherCompanyOrBankAreRefused) {
+  opcoes.NomeArqRetorno = "outro.ret";
+  opcoes.LeCedenteRetorno = "False";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Novo("1");
+  EXPECT_EQ(LerRetorno(Grava("outra_empresa.ret", {Cabecalho(u"633", u"00011234567999"), Detalhe(u"06", u"1")})),
+            u"Código da Empresa do arquivo inválido.");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Empresa Teste Ltda");
+  // A file naming no bank passes the driver; the reader refuses it, as it refuses another bank's.
+  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"1")})),
+            u"outro.ret não é um arquivo de retorno do RENDIMENTO");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+  // Its own company's file is read without LeCedenteRetorno, and the beneficiary keeps its name.
+  ASSERT_EQ(LerRetorno(Grava("propria.ret", {Cabecalho(), Detalhe(u"06", u"1")})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Empresa Teste Ltda");
+}
+
+// --- Code tables ----------------------------------------------------------------------------------
+
+TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
+  struct Linha {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } tabela[] = {
+      {2, toRetornoRegistroConfirmado},
+      {3, toRetornoRegistroRecusado},
+      {6, toRetornoLiquidado},
+      {7, toRetornoLiquidadoParcialmente},
+      {9, toRetornoBaixaAutomatica},
+      {10, toRetornoBaixadoInstAgencia},
+      {11, toRetornoTituloEmSer},
+      {12, toRetornoAbatimentoConcedido},
+      {13, toRetornoAbatimentoCancelado},
+      {14, toRetornoVencimentoAlterado},
+      {15, toRetornoLiquidadoEmCartorio},
+      {16, toRetornoBaixadoFrancoPagamento},
+      {19, toRetornoRecebimentoInstrucaoProtestar},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+      {23, toRetornoEncaminhadoACartorio},
+      {40, toRetornoBaixaPorProtesto},
+      {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+      {42, toRetornoRetiradoDeCartorio},
+      {43, toRetornoDespesasProtesto},
+  };
+  for (int codigo = 0; codigo <= 100; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRetornoOutrasOcorrencias;
+    for (const Linha& l : tabela)
+      if (l.codigo == codigo) esperado = l.tipo;
+    EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
+  }
+  for (const Linha& l : tabela) EXPECT_EQ(Layout().TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
+  EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
+  EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoBaixaRejeitada), u"02");
+
+  struct Descricao {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
+  } descricoes[] = {
+      {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {toRetornoLiquidado, u"06-Liquidacao Normal"},
+      {toRetornoLiquidadoParcialmente, u""},
+      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {toRetornoBaixadoInstAgencia, u"10-Baixa por ter sido liquidado"},
+      {toRetornoTituloEmSer, u""},
+      {toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
+      {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {toRetornoLiquidadoEmCartorio, u"15-Baixa Rejeitada"},
+      {toRetornoBaixadoFrancoPagamento, u"16-Instrução Rejeitada"},
+      {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
+      {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
+      {toRetornoBaixaPorProtesto, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u""},
+      {toRetornoRetiradoDeCartorio, u""},
+      {toRetornoDespesasProtesto, u"43-Baixado por ter sido protestado"},
+      {toRetornoOutrasOcorrencias, u"02-Entrada Confirmada"},
+  };
+  for (const Descricao& d : descricoes)
+    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto) << static_cast<int>(d.tipo);
+
+  struct Remessa {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } remessas[] = {
+      {2, toRemessaBaixar},
+      {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento},
+      {6, toRemessaAlterarVencimento},
+      {7, toRemessaAlterarControleParticipante},
+      {8, toRemessaAlterarNumeroControle},
+      {9, toRemessaProtestar},
+      {10, toRemessaNaoProtestar},
+      {18, toRemessaCancelarInstrucaoProtestoBaixa},
+      {47, toRemessaAlterarValorTitulo},
+  };
+  for (int codigo = 0; codigo <= 100; ++codigo) {
+    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+    for (const Remessa& r : remessas)
+      if (r.codigo == codigo) esperado = r.tipo;
+    EXPECT_EQ(Layout().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+  }
+  EXPECT_EQ(Layout().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+}
+
+TEST_F(ExportsRendimento, MotiveTextsRowByRow) {
+  struct Motivo {
+    TZuvoTipoOcorrencia tipo;
+    int codigo;
+    const char16_t* texto;
+  } motivos[] = {
+      {toRetornoRegistroRecusado, 3, u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+      {toRetornoRegistroRecusado, 14, u"14-Registro em duplicidade"},
+      {toRetornoRegistroRecusado, 21, u"21-Movimento para título não cadastrado no sistema"},
+      {toRetornoRegistroRecusado, 42, u"42-Título já existente em nossos registros. Nosso número não aceito"},
+      {toRetornoRegistroRecusado, 46, u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
+      {toRetornoRegistroRecusado, 54, u"54-Banco informado não é nosso correspondente 140-142"},
+      {toRetornoRegistroRecusado, 58, u"58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
+      {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
+      {toRetornoRegistroRecusado, 7, u"007 - Outros Motivos"},
+      {toRetornoRegistroRecusado, 1234, u"1234 - Outros Motivos"},
+      {toRetornoLiquidadoEmCartorio, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
+      {toRetornoLiquidadoEmCartorio, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
+      {toRetornoLiquidadoEmCartorio, 8, u"08-Solicitação de baixa para título em float"},
+      {toRetornoLiquidadoEmCartorio, 3, u"003 - Outros Motivos"},
+      {toRetornoBaixadoFrancoPagamento, 4, u"04-Data de vencimento não numérica ou inválida"},
+      {toRetornoBaixadoFrancoPagamento, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+      {toRetornoBaixadoFrancoPagamento, 14, u"14-Registro em duplicidade"},
+      {toRetornoBaixadoFrancoPagamento, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
+      {toRetornoBaixadoFrancoPagamento, 20, u"20-Campo livre não informado"},
+      {toRetornoBaixadoFrancoPagamento, 21, u"21-Título não registrado no sistema"},
+      {toRetornoBaixadoFrancoPagamento, 22, u"22-Título baixado ou liquidado"},
+      {toRetornoBaixadoFrancoPagamento, 26, u"26-Espécie de documento inválida "},
+      {toRetornoBaixadoFrancoPagamento, 27,
+       u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
+      {toRetornoBaixadoFrancoPagamento, 28, u"28-Título tem instrução de cartório ativa"},
+      {toRetornoBaixadoFrancoPagamento, 29, u"29-Título não tem instrução de carteira ativa"},
+      {toRetornoBaixadoFrancoPagamento, 30, u"30-Existe instrução de não protestar, ativa para o título"},
+      {toRetornoBaixadoFrancoPagamento, 36, u"36-Valor de permanência (mora) não numérico"},
+      {toRetornoBaixadoFrancoPagamento, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
+      {toRetornoBaixadoFrancoPagamento, 38,
+       u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+      {toRetornoBaixadoFrancoPagamento, 39, u"39-Título em cartório"},
+      {toRetornoBaixadoFrancoPagamento, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
+      {toRetornoBaixadoFrancoPagamento, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
+      {toRetornoBaixadoFrancoPagamento, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+      {toRetornoBaixadoFrancoPagamento, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
+      {toRetornoBaixadoFrancoPagamento, 57,
+       u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
+       u"protesto inválido"},
+      {toRetornoBaixadoFrancoPagamento, 99, u"99-Ocorrência desconhecida na remessa"},
+      {toRetornoBaixadoFrancoPagamento, 2, u"002 - Outros Motivos"},
+      {toRetornoLiquidado, 3, u""},
+  };
+  for (const Motivo& m : motivos)
+    EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), m.texto) << m.codigo;
+  // The refused entry has a text for each of its 35 codes, each starting with its own code.
+  const int recusados[] = {3,  4,  5,  6,  8,  10, 14, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 36,
+                           37, 38, 39, 42, 43, 44, 46, 51, 52, 53, 54, 55, 56, 57, 58, 60, 87};
+  for (int codigo : recusados)
+    EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, codigo).substr(0, 3),
+              IntToStrZero(codigo, 2) + u"-")
+        << codigo;
+}
+
+}  // namespace
+}  // namespace tavro::teste_rendimento
