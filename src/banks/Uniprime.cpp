@@ -1,6 +1,263 @@
 #include "banks/Uniprime.h"
 
+#include "banks/BancoBradesco.h"
+#include "banks/BancoBradescoSICOOB.h"
+#include "banks/MotivosFamiliaBradesco.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/registro.h"
+#include "core/tabelas.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
 namespace tavro {
+
+using enum TZuvoTipoOcorrencia;
+
+namespace {
+
+constexpr CodigoTipo kRetorno400[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoTituloPagoEmCheque},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {18, toRetornoAcertoDepositaria},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoAcertoControleParticipante},
+    {22, toRetornoTituloPagamentoCancelado},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {25, toRetornoProtestoImediatoFalencia},
+    {27, toRetornoBaixaRejeitada},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {32, toRetornoComandoRecusado},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {40, toRetornoEstornoPagamento},
+    {55, toRetornoTituloSustadoJudicialmente},
+    {68, toRetornoAcertoDadosRateioCredito},
+    {69, toRetornoCancelamentoDadosRateio},
+    {73, toRetornoConfirmacaoRecebPedidoNegativacao},
+    {74, toRetornoConfirmacaoPedidoExclNegativacao},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {10, u"10-Baixado Conforme Instruções da Agência"},
+    {11, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Titulo Pago em Cheque - Vinculado"},
+    {17, u"17-Liquidação após baixa ou Título não registrado"},
+    {18, u"18-Acerto de Depositária"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Titulo com Pagamento Cancelado"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {24, u"24-Entrada Rejeitada por CEP Irregular"},
+    {25, u"25-Confirmação Recebimento Instrução de Protesto Falimentar"},
+    {27, u"27-Baixa Rejeitada"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
+    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
+    {35, u"35-Desagendamento do débito automático"},
+    {40, u"40-Estorno de Pagamento"},
+    {55, u"55-Sustado Judicial"},
+    {68, u"68-Acerto dos Dados do Rateio de Crédito"},
+    {69, u"69-Cancelamento dos Dados do Rateio"},
+    {73, u"73-Confirmação Recebimento Pedido de Negativação"},
+    {74, u"74-Confirmação Pedido de Exclusão de Negatativação"},
+};
+
+// Code 20 reads as the protest cancelled, like 46, which is the code that kind answers: the row
+// of 46 comes first.
+constexpr CodigoTipo kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixadoViaArquivo},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoComandoRecusado},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {47, toRetornoProtestoImediatoFalencia},
+    {48, toRemessaTransferenciaCarteira},
+    {49, toRetornoTipoCobrancaAlterado},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+    {73, toRetornoConfirmacaoRecebPedidoNegativacao},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
+    {11, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Franco de Pagamento"},
+    {17, u"17-Liquidação após baixa ou Título não registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Desagendamento do débito automático"},
+    {36, u"36-Confirmação de Envio de E-mail/SMS"},
+    {37, u"37-Envio de E-mail/SMS Rejeitado"},
+    {38, u"38-Confirmação de Alteração do Prazo Limite de Recebimento"},
+    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
+    {41, u"41-Confirmação da Alteração do Número Controle do Participante"},
+    {42, u"42-Confirmação da Alteração dos Dados do Pagador"},
+    {43, u"43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
+    {44, u"44-Título Pago com Cheque Devolvido"},
+    {45, u"45-Título Pago com Cheque Compensado"},
+    {46, u"46-Instrução para Cancelar Protesto Confirmada"},
+    {47, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
+    {48, u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
+    {49, u"49-Alteração de Contrato de Cobrança"},
+    {50, u"50-Título Pago com Cheque Pendente de Liquidação"},
+    {51, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, u"52-Título DDA não Reconhecido pelo Pagador"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+    {73, u"73-Confirmação Recebimento Pedido de Negativação"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
+
+// The instruction codes of a remittance read back, the same in both families.
+constexpr CodigoTipo kRemessa[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// The instruction codes the CNAB 400 writer puts in a detail: not the list above (no 22, 68 or
+// 69, and a change of value that does not read back).
+constexpr CodigoTipo kInstrucao400[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {20, toRemessaAlterarValorTitulo},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+};
+
+std::u16string EspecieDoc(const TZuvoTitulo& t) {
+  const std::u16string especie = Trim(t.EspecieDoc());
+  if (especie == u"DM") return u"01";
+  if (especie == u"NP") return u"02";
+  if (especie == u"NS") return u"03";
+  if (especie == u"CS") return u"04";
+  if (especie == u"REC") return u"05";
+  if (especie == u"LC") return u"10";
+  if (especie == u"ND") return u"11";
+  if (especie == u"DS") return u"12";
+  if (especie == u"Outros") return u"99";
+  return t.EspecieDoc();
+}
+
+// A check digit of two characters would push every later column of both detail records.
+std::u16string DigitoConta(const TZuvoCedente& c) {
+  if (c.ContaDigito().size() > 1)
+    throw Exception(ZuvoStr(Format(u"Dígito da conta \"%s\" inválido: o Uniprime aceita um caractere",
+                                   {c.ContaDigito()})));
+  return c.ContaDigito();
+}
+
+}  // namespace
 
 TZuvoUniprime::TZuvoUniprime(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 99;
@@ -11,6 +268,236 @@ TZuvoUniprime::TZuvoUniprime(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+}
+
+bool TZuvoUniprime::CNAB240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
+// --- Nosso número and barcode -----------------------------------------------------------------
+
+std::u16string TZuvoUniprime::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero());
+}
+
+std::u16string TZuvoUniprime::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+}
+
+// --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoUniprime::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  return ZuvoTitulo.Carteira() + u"/" + ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+// --- CNAB 400 -----------------------------------------------------------------------------------
+
+void TZuvoUniprime::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  const TZuvoCedente& c = Cedente();
+  TRegistro r(400);
+  r.L(1, 11, u"01REMESSA01")
+      .A(12, 26, u"COBRANCA")
+      .NDigitos(27, 46, c.CodigoCedente(), u"Código do cedente")
+      .A(47, 76, c.NomeCedente())
+      .N(77, 79, fpNumero, u"Número do banco")
+      .A(80, 94, u"UNIPRIME")
+      .Data(95, 100, Date(), u"ddmmyy")
+      .Brancos(101, 108)
+      .L(109, 110, u"MX")
+      .N(111, 117, NumeroRemessa, u"Número da remessa")
+      .Brancos(118, 394)
+      .L(395, 400, u"000001");
+  ARemessa.Add(UpperCase(std::move(r).Texto()));
+}
+
+TZuvoUniprime::NossoNumeroRemessa TZuvoUniprime::NossoNumeroArquivo(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
+  // The bank numbers the titles it issues itself: it gets zeros.
+  if (Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite &&
+      StrToInt64Def(PadLeft(OnlyNumber(nossoNumero), 11, u'0'), 0) == 0)
+    return {u"00000000000", u"0"};
+  if (nossoNumero.empty()) return {nossoNumero, u"0"};
+  return {nossoNumero, CalcularDigitoVerificador(ZuvoTitulo)};
+}
+
+std::u16string TZuvoUniprime::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, const NossoNumeroRemessa& NossoNumero,
+                                                 int Sequencia) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  return bradesco::RegistroMensagens400(t, Sequencia, [&](TRegistro& r) {
+    r.Brancos(322, 366)
+        .N(367, 369, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+        .NDigitos(370, 374, c.Agencia(), u"Agência")
+        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .A(382, 382, DigitoConta(c))
+        .A(383, 393, NossoNumero.campo)
+        .A(394, 394, NossoNumero.digito);
+  });
+}
+
+void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoCedente& c = Cedente();
+  const TZuvoSacado& s = t.Sacado();
+
+  const NossoNumeroRemessa nossoNumero = NossoNumeroArquivo(t);
+  const CodigoTipo* achado = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
+  const std::u16string instrucao = achado ? IntToStrZero(achado->codigo, 2) : u"01";
+  // A fixed fine is sent as its percentage of the value: the field holds only a percentage.
+  const double multa = bradesco::MultaPercentual(t);
+  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+  const int sequencia = aRemessa.Count() + 1;
+
+  TRegistro r(400);
+  r.L(1, 1, u"1")
+      .Brancos(2, 20)
+      .L(21, 21, u"0")
+      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .NDigitos(25, 29, c.Agencia(), u"Agência")
+      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .A(37, 37, DigitoConta(c))
+      .A(38, 62, t.SeuNumero())
+      .L(63, 65, u"000")
+      .L(66, 66, multa > 0 ? u"2" : u"0")
+      .N(67, 70, bradesco::Centesimos(multa), u"Percentual de multa")
+      .A(71, 81, nossoNumero.campo)
+      .A(82, 82, nossoNumero.digito)
+      .Valor(83, 92, t.ValorDescontoAntDia())
+      .L(93, 93, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
+      .Brancos(94, 105)
+      .L(106, 106, u"2")
+      .Brancos(107, 108)
+      .A(109, 110, instrucao)
+      .A(111, 120, t.NumeroDocumento())
+      .Data(121, 126, t.Vencimento(), u"ddmmyy")
+      .Valor(127, 139, t.ValorDocumento())
+      .Zeros(140, 147)
+      .A(148, 149, EspecieDoc(t))
+      .L(150, 150, u"N")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .A(157, 160, bradesco400::Protesto(t, instrucao))
+      .Valor(161, 173, t.ValorMoraJuros())
+      .Data(174, 179, dataDesconto, u"ddmmyy")
+      .Valor(180, 192, t.ValorDesconto())
+      .Valor(193, 205, t.ValorIOF())
+      .Valor(206, 218, t.ValorAbatimento())
+      .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
+      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .A(235, 274, s.NomeSacado())
+      .A(275, 314, bradesco400::EnderecoSacado(s))
+      .Brancos(315, 326)
+      .N(327, 334, bradesco::CEPSacado(s))
+      .A(335, 394, mensagem)
+      .N(395, 400, sequencia, u"Sequência do registro");
+
+  aRemessa.Add(UpperCase(std::move(r).Texto()));
+  const std::u16string mensagens = DoMontaInstrucoes1(t, nossoNumero, sequencia + 1);
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+}
+
+std::u16string TZuvoUniprime::GerarRegistroHeader240(int) {
+  throw Exception(ZuvoStr(u"Remessa CNAB 240 não disponível para o Uniprime: use CNAB 400"));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoUniprime::LerRetorno400(TStringList& ARetorno) {
+  LerCabecalhoRetorno400(ARetorno);
+  // Dates of a previous file would otherwise stay on the component: zeros read as no date.
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  boleto.SetDataArquivo(LerData(ARetorno[0], 95, 100, u"ddmmyy"));
+  boleto.SetDataCreditoLanc(LerData(ARetorno[0], 380, 385, u"ddmmyy"));
+
+  bradesco400::LerDetalhes(*this, ARetorno, [](TZuvoTitulo& t, const std::u16string& linha) {
+    t.SetCarteira(LerCampo(linha, 22, 24));
+    t.SetNossoNumero(LerCampo(linha, 71, 81));
+  });
+}
+
+void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  const std::u16string& cabecalho = ARetorno[0];
+  if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
+    throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"nãoé um arquivo de retorno do " + fpNome));
+
+  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
+  const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
+  const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+
+  const bool leCedente = boleto.LeCedenteRetorno();
+  if (!leCedente && documento != OnlyNumber(Cedente().CNPJCPF()))
+    throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+
+  // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was. The
+  // person kind comes first, since it tells whether the document is checked as CPF or CNPJ.
+  TZuvoCedente cedente = Cedente();
+  cedente.SetTipoInscricao(LerCampo(cabecalho, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (leCedente) {
+    cedente.SetNomeCedente(nome);
+    cedente.SetCNPJCPF(documento);
+    cedente.SetConvenio(convenio);
+  }
+  Cedente() = cedente;
+
+  boleto.ListadeBoletos().Clear();
+
+  // A segment T opens a title and the segment U after it completes it; segments before the first
+  // T have no title. Other segments (PIX, e-mail) are skipped: read as a U they would overwrite
+  // the amounts paid with columns of another meaning.
+  TZuvoTitulo* titulo = nullptr;
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) != u"3") continue;
+    const std::u16string segmento = LerCampo(linha, 14, 14);
+    if (segmento == u"T") {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      titulo = &t;
+      DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
+      // The wallet first: the maximum size of the nosso número may depend on it.
+      t.SetCarteira(LerCampo(linha, 58, 58));
+      t.SetNossoNumero(LerCampo(linha, 38, 48));
+      t.SetNumeroDocumento(LerCampo(linha, 59, 73));
+      if (LerCampo(linha, 74, 81) != u"00000000") t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
+      t.SetValorDocumento(LerValor(linha, 82, 96));
+      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
+      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      for (int ini = 214; ini <= 222; ini += 2) {
+        const std::u16string codigo = LerCampo(linha, ini, ini + 1);
+        if (Trim(codigo).empty()) continue;
+        t.MotivoRejeicaoComando().Add(codigo);
+        t.DescricaoMotivoRejeicaoComando().Add(
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+      }
+    } else if (segmento == u"U" && titulo != nullptr) {
+      LerSegmentoURetorno240(*titulo, linha);
+    }
+  }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoUniprime::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return kOcorrencias.Tipo(CNAB240(), CodOcorrencia);
+}
+
+std::u16string TZuvoUniprime::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return kOcorrencias.Codigo(CNAB240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoUniprime::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const bool c240 = CNAB240();
+  return ZuvoStr(kOcorrencias.Descricao(c240, StrToIntDef(kOcorrencias.Codigo(c240, TipoOcorrencia), 0)));
+}
+
+std::u16string TZuvoUniprime::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoUniprime(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoTipoOcorrencia TZuvoUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
+  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

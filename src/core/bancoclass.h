@@ -141,6 +141,12 @@ class TZuvoBancoClass {
   virtual std::u16string DefinerCnpjCPFRetorno240(const std::u16string& ALinha);
   virtual std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha);
   virtual void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo);
+  // The default CNAB 400 reader up to the details: bank check, file number and dates, and the
+  // beneficiary checked against the header and the first detail or, with LeCedenteRetorno, taken
+  // from them. For readers of their own that read the same header.
+  void LerCabecalhoRetorno400(TStringList& ARetorno);
+  // The amounts and dates of a CNAB 240 segment U into its title, as the default reader takes them.
+  void LerSegmentoURetorno240(TZuvoTitulo& Titulo, const std::u16string& ALinha);
   // The reasons of a CNAB 400 detail as the default reader takes them, once the title's occurrence
   // is set: the protest answer (column 295) of occurrence 19, otherwise up to five reason codes
   // (columns 319-328) with their descriptions. For readers of their own that share the columns.

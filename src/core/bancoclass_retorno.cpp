@@ -156,7 +156,7 @@ void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
 
 // --- Readers ---------------------------------------------------------------------------------
 
-void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
@@ -204,7 +204,11 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
     cedente.SetContaDigito(digitoConta);
   }
   Cedente() = cedente;
+}
 
+void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  LerCabecalhoRetorno400(ARetorno);
   boleto.ListadeBoletos().Clear();
 
   TZuvoTitulo* titulo = nullptr;
@@ -274,12 +278,16 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
       titulo = &boleto.CriarTituloNaLista();
       LerSegmentoT(*this, *titulo, linha);
     } else if (segmento == u"U" && titulo != nullptr) {
-      LerSegmentoU(*this, *titulo, linha);
+      LerSegmentoURetorno240(*titulo, linha);
     }
   }
 }
 
 void TZuvoBancoClass::LerRetorno400Transacao4(TZuvoTitulo&, const std::u16string&) {}
+
+void TZuvoBancoClass::LerSegmentoURetorno240(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  LerSegmentoU(*this, Titulo, ALinha);
+}
 
 void TZuvoBancoClass::LerDetalheRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
   LerDetalhe400(*this, Titulo, ALinha);
