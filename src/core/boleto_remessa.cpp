@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bancoclass.h"
@@ -76,50 +77,60 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
 // Every entry of the list becomes one or more lines: an entry may hold several records joined
 // by CR LF (CNAB 240 headers, trailers and segments), a lone CR or LF breaks a line too, and an
 // empty entry stays an empty line. Each line is encoded and followed by CR LF, the last one too.
-// The entries are released as they are encoded, so a large remittance is not held twice; with a
-// `despejar`, the encoded text is handed over whenever it passes a block and emptied, so that the
-// file's bytes are never held whole either.
-constexpr size_t kBloco = 1 << 16;
-
-void CodificarLinhas(TStringList& ALinhas, bool ATiraAcentos, std::string& saida,
-                     const std::function<void(std::string&)>& despejar) {
-  std::vector<std::u16string> entradas = ALinhas.ExtractLines();
-  if (despejar) {
-    saida.reserve(kBloco + 2048);
-  } else {
-    size_t total = 0;
-    for (const std::u16string& e : entradas) total += e.size() + 2;
-    saida.reserve(total);
+// The encoded text is handed to `despejar` whenever it passes a block, and at the end: neither the
+// records nor the file's bytes are ever held whole.
+class Codificador {
+ public:
+  Codificador(bool tiraAcentos, std::function<void(std::string&)> despejar)
+      : fTiraAcentos(tiraAcentos), fDespejar(std::move(despejar)) {
+    fBloco.reserve(kBloco + 2048);
   }
 
-  for (std::u16string& entrada : entradas) {
+  // Encodes the entry and releases its memory.
+  void Entrada(std::u16string& entrada) {
     // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is.
-    if (ATiraAcentos) TiraAcentosNoLugar(entrada);
+    if (fTiraAcentos) TiraAcentosNoLugar(entrada);
     const std::u16string_view texto = entrada;
     if (!TemQuebra(texto)) {
-      GravaLinha(saida, texto);
+      GravaLinha(fBloco, texto);
     } else {
       size_t inicio = 0;
       for (size_t i = 0;; ++i) {
         if (i == texto.size()) {
-          GravaLinha(saida, texto.substr(inicio));
+          GravaLinha(fBloco, texto.substr(inicio));
           break;
         }
         const char16_t c = texto[i];
         if (c != u'\r' && c != u'\n') continue;
-        GravaLinha(saida, texto.substr(inicio, i - inicio));
+        GravaLinha(fBloco, texto.substr(inicio, i - inicio));
         if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
         inicio = i + 1;
       }
     }
     std::u16string().swap(entrada);
-    if (despejar && saida.size() >= kBloco) despejar(saida);
+    if (fBloco.size() >= kBloco) fDespejar(fBloco);
   }
-  if (despejar && !saida.empty()) despejar(saida);
-}
 
-// The records of the remittance, in the order of its family.
-TStringList Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
+  // Hands over every line of the list but the last `manter`.
+  void Escoar(TStringList& linhas, int manter) {
+    linhas.ReleaseLines(manter, [this](std::u16string& entrada) { Entrada(entrada); });
+  }
+
+  void Fim() {
+    if (!fBloco.empty()) fDespejar(fBloco);
+  }
+
+ private:
+  static constexpr size_t kBloco = 1 << 16;
+  bool fTiraAcentos;
+  std::function<void(std::string&)> fDespejar;
+  std::string fBloco;
+};
+
+// The records of the remittance, in the order of its family, encoded as they are made. The list
+// the layout writes into keeps only the last record between titles: its count goes on (sequence
+// numbers, trailer totals) and a trailer can still read the record before it.
+void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa, Codificador& saida) {
   // A remittance that stopped half-way must not hand its counts to the trailers of the next one.
   ALayout.SetQtdRegsLote(0);
   ALayout.SetQtdRegsCobranca(0);
@@ -127,32 +138,35 @@ TStringList Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int Numero
 
   const TListadeBoletos& titulos = ABoleto.ListadeBoletos();
   TStringList linhas;
-  linhas.Capacity(titulos.Count() + 2);
   if (ABoleto.LayoutRemessa() == TZuvoLayoutRemessa::c240) {
     linhas.Add(ALayout.GerarRegistroHeader240(NumeroRemessa));
     for (const auto& titulo : titulos) {
-      std::u16string segmentos = ALayout.GerarRegistroTransacao240(*titulo);
-      // Segments joined one after the other leave a buffer grown by doubling; held for every
-      // title of a large remittance, that slack would double its memory.
-      if (segmentos.capacity() > segmentos.size() + segmentos.size() / 4) segmentos.shrink_to_fit();
-      linhas.Add(std::move(segmentos));
+      linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
+      saida.Escoar(linhas, 1);
     }
     linhas.Add(ALayout.GerarRegistroTrailler240(linhas));
   } else {
     ALayout.GerarRegistroHeader400(NumeroRemessa, linhas);
-    for (const auto& titulo : titulos) ALayout.GerarRegistroTransacao400(*titulo, linhas);
+    for (const auto& titulo : titulos) {
+      ALayout.GerarRegistroTransacao400(*titulo, linhas);
+      saida.Escoar(linhas, 1);
+    }
     ALayout.GerarRegistroTrailler400(linhas);
   }
-  return linhas;
+  saida.Escoar(linhas, 0);
+  saida.Fim();
 }
 
 }  // namespace
 
 std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
-  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
-  std::string saida;
-  CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa(), saida, {});
-  return saida;
+  std::string bytes;
+  Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string& bloco) {
+    bytes += bloco;
+    bloco.clear();
+  });
+  Registros(ABoleto, ALayout, NumeroRemessa, saida);
+  return bytes;
 }
 
 namespace {
@@ -187,17 +201,21 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
   }
 
   const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
-  TStringList linhas = Registros(ABoleto, ALayout, NumeroRemessa);
-  // Answering success for a file that was never written would lose the whole remittance.
-  if (nome.empty()) throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
-  // Every record exists before the file is opened, so a writer's failure leaves no file; the
-  // encoded text then goes to the file block by block.
+  if (nome.empty()) {
+    // The records first, so that a layout's own refusal is the error reported.
+    Codificador descarte(false, [](std::string& bloco) { bloco.clear(); });
+    Registros(ABoleto, ALayout, NumeroRemessa, descarte);
+    // Answering success for a file that was never written would lose the whole remittance.
+    throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
+  }
+  // The records go to the temporary file as they are made; a writer's failure removes it, so a
+  // failed remittance leaves no file and an existing one stays as it was.
   SavePartsToFile(nome, [&](const FilePartWriter& gravar) {
-    std::string bloco;
-    CodificarLinhas(linhas, ABoleto.RemoveAcentosArqRemessa(), bloco, [&](std::string& b) {
-      gravar(b);
-      b.clear();
+    Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string& bloco) {
+      gravar(bloco);
+      bloco.clear();
     });
+    Registros(ABoleto, ALayout, NumeroRemessa, saida);
   });
   return nome;
 }

@@ -11,9 +11,9 @@ namespace tavro {
 class TZuvoBancoClass;
 class TZuvoBoleto;
 
-// Checks the run, creates the remittance directory, names the file, collects the records of the
-// header, of every title in list order and of the trailer, and writes them as one file in the
-// ANSI code page (Windows-1252), CR LF after every line, no byte-order mark. Answers the file's
+// Checks the run, creates the remittance directory, names the file, makes the records of the
+// header, of every title in list order and of the trailer, and writes them as they are made into
+// one file in the ANSI code page (Windows-1252), CR LF after every line, no byte-order mark. Answers the file's
 // full name. Raises on the first failure; a failed remittance leaves no file behind and an
 // existing file of the same name is replaced only by a complete new one.
 std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa);

@@ -18,18 +18,18 @@ void RaiseListIndexError(int index) {
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   fTipo = tipo;
   if (tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
-    fCodigoRetorno = Trim(std::u16string(codigo));
+    fCodigoRetorno.Escrever() = Trim(std::u16string(codigo));
   else
-    fCodigoRetorno.clear();
+    fCodigoRetorno.Limpar();
 }
 
 std::u16string TZuvoOcorrencia::Descricao() const {
-  if (!fCodigoRetorno.empty()) return fCodigoRetorno + ZuvoStr(u"-Outras Ocorrências");
+  if (!CodigoRetorno().empty()) return CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
   return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToDescricao(fTipo);
 }
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const {
-  if (!fCodigoRetorno.empty()) return fCodigoRetorno;
+  if (!CodigoRetorno().empty()) return CodigoRetorno();
   return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }
 
@@ -66,17 +66,17 @@ void TZuvoTitulo::SetValorDocumento(const Currency& value) {
 }
 
 void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
-  if (value == fCodigoMora) return;
+  if (value == CodigoMora()) return;
   if (value.empty() || fZuvoBoleto->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)
     throw Exception(ZuvoStr(u"Código de Mora/Juros informado não é permitido para este banco!"));
-  fCodigoMora = value;
+  fExtras.Escrever().CodigoMora = value;
 }
 
 void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
-  if (value == fCodigoGeracao) return;
+  if (value == CodigoGeracao()) return;
   if (value.empty() || fZuvoBoleto->Banco().CodigosGeracaoAceitos().find(value) == std::u16string::npos)
     throw Exception(ZuvoStr(u"Código de Geração Inválido!"));
-  fCodigoGeracao = value;
+  fExtras.Escrever().CodigoGeracao = value;
 }
 
 void TZuvoTitulo::SetVencimento(const TDateTime& value) {

@@ -17,33 +17,52 @@ namespace tavro {
 class TZuvoBoleto;
 class TZuvoTitulo;
 
-// What payer and guarantor both hold: person kind, document, address and contact.
+// What payer and guarantor both hold: person kind, document, address and contact. The address
+// and the contact are groups of their own: a title without a guarantor, or a payer without
+// e-mail or phone, pays a pointer for each.
+struct TZuvoEnderecoDados {
+  std::u16string CNPJCPF, Logradouro, Numero, Bairro, Cidade, UF, CEP;
+};
+struct TZuvoContatoDados {
+  std::u16string Complemento, Email, Fone;
+};
+
 class TZuvoPessoaEndereco {
   ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
-  ZUVO_PROPERTY(std::u16string, CNPJCPF, {})
-  ZUVO_PROPERTY(std::u16string, Logradouro, {})
-  ZUVO_PROPERTY(std::u16string, Numero, {})
-  ZUVO_PROPERTY(std::u16string, Complemento, {})
-  ZUVO_PROPERTY(std::u16string, Bairro, {})
-  ZUVO_PROPERTY(std::u16string, Cidade, {})
-  ZUVO_PROPERTY(std::u16string, UF, {})
-  ZUVO_PROPERTY(std::u16string, CEP, {})
-  ZUVO_PROPERTY(std::u16string, Email, {})
-  ZUVO_PROPERTY(std::u16string, Fone, {})
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, CNPJCPF)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, Logradouro)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, Numero)
+  ZUVO_PROPERTY_IN(fContato, std::u16string, Complemento)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, Bairro)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, Cidade)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, UF)
+  ZUVO_PROPERTY_IN(fEndereco, std::u16string, CEP)
+  ZUVO_PROPERTY_IN(fContato, std::u16string, Email)
+  ZUVO_PROPERTY_IN(fContato, std::u16string, Fone)
  public:
   // The layouts know the person kind under both names.
   TZuvoPessoa TipoPessoa() const { return Pessoa(); }
+
+ private:
+  TZuvoGrupo<TZuvoEnderecoDados> fEndereco;
+  TZuvoGrupo<TZuvoContatoDados> fContato;
+};
+
+struct TZuvoAvalistaDados {
+  std::u16string NomeAvalista, InscricaoNr;
 };
 
 class TZuvoSacadoAvalista : public TZuvoPessoaEndereco {
-  ZUVO_PROPERTY(std::u16string, NomeAvalista, {})
-  ZUVO_PROPERTY(std::u16string, InscricaoNr, {})
+  ZUVO_PROPERTY_IN(fDados, std::u16string, NomeAvalista)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, InscricaoNr)
+ private:
+  TZuvoGrupo<TZuvoAvalistaDados> fDados;
 };
 
 // The payer's document is stored as given: neither validated nor formatted.
 class TZuvoSacado : public TZuvoPessoaEndereco {
   ZUVO_PROPERTY(std::u16string, NomeSacado, {})
-  ZUVO_PROPERTY(std::u16string, Mensagem, {})
+  ZUVO_PROPERTY_IN(fMensagem, std::u16string, Mensagem)
  public:
   TZuvoSacadoAvalista& SacadoAvalista() { return fSacadoAvalista; }
   const TZuvoSacadoAvalista& SacadoAvalista() const { return fSacadoAvalista; }
@@ -53,6 +72,10 @@ class TZuvoSacado : public TZuvoPessoaEndereco {
   }
 
  private:
+  struct MensagemDados {
+    std::u16string Mensagem;
+  };
+  TZuvoGrupo<MensagemDados> fMensagem;
   TZuvoSacadoAvalista fSacadoAvalista;
 };
 
@@ -72,27 +95,35 @@ class TZuvoOcorrencia {
   TZuvoTipoOcorrencia Tipo() const { return fTipo; }
   void SetTipo(TZuvoTipoOcorrencia value) {
     fTipo = value;
-    fCodigoRetorno.clear();
+    fCodigoRetorno.Limpar();
   }
   // The kind a reader found for the code `codigo` of a return file; the code is kept only when
   // the kind is toRetornoOutrasOcorrencias.
   void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
   // The unknown code kept by SetTipoRetorno; empty otherwise.
-  const std::u16string& CodigoRetorno() const { return fCodigoRetorno; }
+  const std::u16string& CodigoRetorno() const { return fCodigoRetorno.Ler(); }
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;
 
  private:
   TZuvoTitulo* fZuvoTitulo;
   TZuvoTipoOcorrencia fTipo = TZuvoTipoOcorrencia::toRemessaRegistrar;
-  std::u16string fCodigoRetorno;
+  // Nearly every code is known: the unknown one gets its own allocation.
+  TZuvoGrupo<std::u16string> fCodigoRetorno;
+};
+
+struct TZuvoLiquidacaoDados {
+  int Banco = 0;
+  std::u16string Agencia, Origem, FormaPagto;
 };
 
 class TZuvoTituloLiquidacao {
-  ZUVO_PROPERTY(int, Banco, 0)
-  ZUVO_PROPERTY(std::u16string, Agencia, {})
-  ZUVO_PROPERTY(std::u16string, Origem, {})
-  ZUVO_PROPERTY(std::u16string, FormaPagto, {})
+  ZUVO_PROPERTY_IN(fDados, int, Banco)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, Agencia)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, Origem)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, FormaPagto)
+ private:
+  TZuvoGrupo<TZuvoLiquidacaoDados> fDados;
 };
 
 class TZuvoDadosNFe {
@@ -141,19 +172,87 @@ using TZuvoListadeNFes = TZuvoObjectList<TZuvoDadosNFe>;
 
 // PIX data of a hybrid boleto: the BR Code payload painted as QR code, the URL of the dynamic
 // charge and the bank's transaction id.
+struct TZuvoPIXDados {
+  std::u16string emv, url, txId;
+};
+
 class TZuvoBoletoPIXQRCode {
-  ZUVO_PROPERTY(std::u16string, emv, {})
-  ZUVO_PROPERTY(std::u16string, url, {})
-  ZUVO_PROPERTY(std::u16string, txId, {})
+  ZUVO_PROPERTY_IN(fDados, std::u16string, emv)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, url)
+  ZUVO_PROPERTY_IN(fDados, std::u16string, txId)
  public:
   // Builds the dynamic BR Code of the charge at AURL for the title's beneficiary. The three texts
   // change together, and only when the payload was built; a failure leaves them as they were.
   void PIXQRCodeDinamico(const std::u16string& AURL, const std::u16string& ATXID, TZuvoTitulo& ATitulo);
+
+ private:
+  TZuvoGrupo<TZuvoPIXDados> fDados;
 };
 
 // Web-service return data; on the exported road it stays empty.
 struct TZuvoBoletoRetornoWS {
   TZuvoBoletoPIXQRCode DadosRet;
+};
+
+// Interest, discounts, fine and rebate: amounts and dates.
+struct TZuvoEncargosDados {
+  Currency ValorDescontoAntDia;
+  TDateTime DataAbatimento = 0;
+  TDateTime DataDesconto = 0;
+  TDateTime DataDesconto2 = 0;
+  TDateTime DataDesconto3 = 0;
+  TDateTime DataMoraJuros = 0;
+  TDateTime DataMulta = 0;
+  TDateTime DataBaixa = 0;
+  TDateTime DataLimitePagto = 0;
+  Currency ValorAbatimento;
+  Currency ValorDesconto;
+  Currency ValorDesconto2;
+  Currency ValorDesconto3;
+  Currency ValorMoraJuros;
+};
+
+// What a return file reports of a title.
+struct TZuvoRetornoDados {
+  TDateTime DataOcorrencia = 0;
+  TDateTime DataCredito = 0;
+  Currency ValorDespesaCobranca;
+  Currency ValorIOF;
+  Currency ValorOutrasDespesas;
+  Currency ValorOutrosCreditos;
+  Currency ValorRecebido;
+  std::u16string CodigoLiquidacao;
+  std::u16string CodigoLiquidacaoDescricao;
+  Currency ValorPago;
+};
+
+// The free instruction lines.
+struct TZuvoInstrucaoDados {
+  std::u16string Instrucao1;
+  std::u16string Instrucao2;
+  std::u16string Instrucao3;
+};
+
+// What few titles use: bank-specific codes, partial payment, texts of the web services.
+struct TZuvoExtrasDados {
+  std::u16string NossoNumeroCorrespondente;
+  std::u16string UsoBanco;
+  std::u16string EspecieMod;
+  std::u16string ArquivoLogoEmp;
+  std::u16string Competencia;
+  std::u16string Referencia;
+  std::u16string Versao;
+  std::u16string TextoLivre;
+  std::u16string CodigoMora;
+  std::u16string LinhaDigitada;
+  std::u16string CodigoGeracao = u"2";
+  int QtdePagamentoParcial = 0;
+  int QtdeParcelas = 0;
+  Currency ValorMinPagamento;
+  Currency ValorMaxPagamento;
+  Currency PercentualMinPagamento;
+  Currency PercentualMaxPagamento;
+  std::u16string OrgaoNegativador;
 };
 
 class TZuvoTitulo {
@@ -163,9 +262,9 @@ class TZuvoTitulo {
   TZuvoTitulo(const TZuvoTitulo&) = delete;
   TZuvoTitulo& operator=(const TZuvoTitulo&) = delete;
 
-  ZUVO_PROPERTY(std::u16string, Instrucao1, {})
-  ZUVO_PROPERTY(std::u16string, Instrucao2, {})
-  ZUVO_PROPERTY(std::u16string, Instrucao3, {})
+  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao1)
+  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao2)
+  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao3)
   ZUVO_PROPERTY(std::u16string, LocalPagamento, {})
   ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto, TZuvoTipoDesconto::tdNaoConcederDesconto)
   ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto2, TZuvoTipoDesconto::tdNaoConcederDesconto)
@@ -178,7 +277,7 @@ class TZuvoTitulo {
   ZUVO_PROPERTY_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasNegativacao, TZuvoTipoDiasIntrucao::diCorridos)
   ZUVO_PROPERTY(TZuvoTipoImpressao, TipoImpressao, TZuvoTipoImpressao::tipNormal)
   ZUVO_PROPERTY_CHECKED(int, TotalParcelas, 0)
-  ZUVO_PROPERTY(Currency, ValorDescontoAntDia, {})
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDescontoAntDia)
   ZUVO_PROPERTY_CHECKED(TDateTime, Vencimento, 0)
   ZUVO_PROPERTY(TDateTime, DataDocumento, 0)
   ZUVO_PROPERTY(std::u16string, NumeroDocumento, {})
@@ -186,61 +285,61 @@ class TZuvoTitulo {
   ZUVO_PROPERTY(TZuvoAceiteTitulo, Aceite, TZuvoAceiteTitulo::atNao)
   ZUVO_PROPERTY(TDateTime, DataProcessamento, 0)
   ZUVO_PROPERTY_CHECKED(std::u16string, NossoNumero, {})
-  ZUVO_PROPERTY(std::u16string, NossoNumeroCorrespondente, {})
-  ZUVO_PROPERTY(std::u16string, UsoBanco, {})
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, NossoNumeroCorrespondente)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, UsoBanco)
   ZUVO_PROPERTY_CHECKED(std::u16string, Carteira, {})
-  ZUVO_PROPERTY(std::u16string, EspecieMod, {})
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, EspecieMod)
   ZUVO_PROPERTY_CHECKED(Currency, ValorDocumento, {})
   ZUVO_PROPERTY(bool, Verso, false)
-  ZUVO_PROPERTY(std::u16string, ArquivoLogoEmp, {})
-  ZUVO_PROPERTY(std::u16string, Competencia, {})
-  ZUVO_PROPERTY(TDateTime, DataOcorrencia, 0)
-  ZUVO_PROPERTY(TDateTime, DataCredito, 0)
-  ZUVO_PROPERTY(TDateTime, DataAbatimento, 0)
-  ZUVO_PROPERTY(TDateTime, DataDesconto, 0)
-  ZUVO_PROPERTY(TDateTime, DataDesconto2, 0)
-  ZUVO_PROPERTY(TDateTime, DataDesconto3, 0)
-  ZUVO_PROPERTY(TDateTime, DataMoraJuros, 0)
-  ZUVO_PROPERTY(TDateTime, DataMulta, 0)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, ArquivoLogoEmp)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, Competencia)
+  ZUVO_PROPERTY_IN(fRetorno, TDateTime, DataOcorrencia)
+  ZUVO_PROPERTY_IN(fRetorno, TDateTime, DataCredito)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataAbatimento)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto2)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto3)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataMoraJuros)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataMulta)
   ZUVO_PROPERTY_CHECKED(TDateTime, DataProtesto, 0)
   ZUVO_PROPERTY_CHECKED(int, DiasDeProtesto, 0)
   ZUVO_PROPERTY_CHECKED(TDateTime, DataNegativacao, 0)
   ZUVO_PROPERTY_CHECKED(int, DiasDeNegativacao, 0)
-  ZUVO_PROPERTY(TDateTime, DataBaixa, 0)
-  ZUVO_PROPERTY(TDateTime, DataLimitePagto, 0)
-  ZUVO_PROPERTY(Currency, ValorDespesaCobranca, {})
-  ZUVO_PROPERTY(Currency, ValorAbatimento, {})
-  ZUVO_PROPERTY(Currency, ValorDesconto, {})
-  ZUVO_PROPERTY(Currency, ValorDesconto2, {})
-  ZUVO_PROPERTY(Currency, ValorDesconto3, {})
-  ZUVO_PROPERTY(Currency, ValorMoraJuros, {})
-  ZUVO_PROPERTY(Currency, ValorIOF, {})
-  ZUVO_PROPERTY(Currency, ValorOutrasDespesas, {})
-  ZUVO_PROPERTY(Currency, ValorOutrosCreditos, {})
-  ZUVO_PROPERTY(Currency, ValorRecebido, {})
-  ZUVO_PROPERTY(std::u16string, Referencia, {})
-  ZUVO_PROPERTY(std::u16string, Versao, {})
-  ZUVO_PROPERTY(std::u16string, TextoLivre, {})
-  ZUVO_PROPERTY_CHECKED(std::u16string, CodigoMora, {})
-  ZUVO_PROPERTY(std::u16string, LinhaDigitada, {})
-  ZUVO_PROPERTY(std::u16string, CodigoLiquidacao, {})
-  ZUVO_PROPERTY(std::u16string, CodigoLiquidacaoDescricao, {})
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataBaixa)
+  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataLimitePagto)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorDespesaCobranca)
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorAbatimento)
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto)
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto2)
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto3)
+  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorMoraJuros)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorIOF)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorOutrasDespesas)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorOutrosCreditos)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorRecebido)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, Referencia)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, Versao)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, TextoLivre)
+  ZUVO_PROPERTY_IN_CHECKED(fExtras, std::u16string, CodigoMora)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, LinhaDigitada)
+  ZUVO_PROPERTY_IN(fRetorno, std::u16string, CodigoLiquidacao)
+  ZUVO_PROPERTY_IN(fRetorno, std::u16string, CodigoLiquidacaoDescricao)
   ZUVO_PROPERTY(TZuvoCarteiraEnvio, CarteiraEnvio, TZuvoCarteiraEnvio::tceCedente)
   ZUVO_PROPERTY(TZuvoCodigoNegativacao, CodigoNegativacao, TZuvoCodigoNegativacao::cnNenhum)
   ZUVO_PROPERTY(TZuvoCodigoDesconto, CodigoDesconto, TZuvoCodigoDesconto::cdSemDesconto)
   ZUVO_PROPERTY(TZuvoCodigoJuros, CodigoMoraJuros, TZuvoCodigoJuros::cjValorDia)
   ZUVO_PROPERTY(TZuvoCodigoMulta, CodigoMulta, TZuvoCodigoMulta::cmValorFixo)
-  ZUVO_PROPERTY_CHECKED(std::u16string, CodigoGeracao, u"2")
-  ZUVO_PROPERTY(Currency, ValorPago, {})
+  ZUVO_PROPERTY_IN_CHECKED(fExtras, std::u16string, CodigoGeracao)
+  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorPago)
   ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
   ZUVO_PROPERTY(TTipo_Pagamento, TipoPagamento, TTipo_Pagamento::tpAceita_Qualquer_Valor)
-  ZUVO_PROPERTY(int, QtdePagamentoParcial, 0)
-  ZUVO_PROPERTY(int, QtdeParcelas, 0)
-  ZUVO_PROPERTY(Currency, ValorMinPagamento, {})
-  ZUVO_PROPERTY(Currency, ValorMaxPagamento, {})
-  ZUVO_PROPERTY(Currency, PercentualMinPagamento, {})
-  ZUVO_PROPERTY(Currency, PercentualMaxPagamento, {})
-  ZUVO_PROPERTY(std::u16string, OrgaoNegativador, {})
+  ZUVO_PROPERTY_IN(fExtras, int, QtdePagamentoParcial)
+  ZUVO_PROPERTY_IN(fExtras, int, QtdeParcelas)
+  ZUVO_PROPERTY_IN(fExtras, Currency, ValorMinPagamento)
+  ZUVO_PROPERTY_IN(fExtras, Currency, ValorMaxPagamento)
+  ZUVO_PROPERTY_IN(fExtras, Currency, PercentualMinPagamento)
+  ZUVO_PROPERTY_IN(fExtras, Currency, PercentualMaxPagamento)
+  ZUVO_PROPERTY_IN(fExtras, std::u16string, OrgaoNegativador)
 
  public:
   TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
@@ -250,14 +349,18 @@ class TZuvoTitulo {
   const TZuvoSacado& Sacado() const { return fSacado; }
   TZuvoTituloLiquidacao& Liquidacao() { return fLiquidacao; }
   TStringList& Mensagem() { return fMensagem; }
-  TStringList& Informativo() { return fInformativo; }
-  TStringList& Instrucoes() { return fInstrucoes; }
-  TStringList& Detalhamento() { return fDetalhamento; }
-  TStringList& MotivoRejeicaoComando() { return fMotivoRejeicaoComando; }
-  TStringList& DescricaoMotivoRejeicaoComando() { return fDescricaoMotivoRejeicaoComando; }
+  // The seldom-used lists exist once asked for through a title that can change.
+  TStringList& Informativo() { return fListas.Escrever().Informativo; }
+  TStringList& Instrucoes() { return fListas.Escrever().Instrucoes; }
+  TStringList& Detalhamento() { return fListas.Escrever().Detalhamento; }
+  TStringList& MotivoRejeicaoComando() { return fListas.Escrever().MotivoRejeicaoComando; }
+  TStringList& DescricaoMotivoRejeicaoComando() { return fListas.Escrever().DescricaoMotivoRejeicaoComando; }
   const TStringList& Mensagem() const { return fMensagem; }
-  const TStringList& MotivoRejeicaoComando() const { return fMotivoRejeicaoComando; }
-  const TStringList& DescricaoMotivoRejeicaoComando() const { return fDescricaoMotivoRejeicaoComando; }
+  const TStringList& Informativo() const { return fListas.Ler().Informativo; }
+  const TStringList& Instrucoes() const { return fListas.Ler().Instrucoes; }
+  const TStringList& Detalhamento() const { return fListas.Ler().Detalhamento; }
+  const TStringList& MotivoRejeicaoComando() const { return fListas.Ler().MotivoRejeicaoComando; }
+  const TStringList& DescricaoMotivoRejeicaoComando() const { return fListas.Ler().DescricaoMotivoRejeicaoComando; }
   TZuvoListadeNFes& ListaDadosNFe() { return fListaDadosNFe; }
   TZuvoDadosNFe& CriarNFeNaLista();
   // Falls back to the web-service return data while no PIX payload is set.
@@ -283,8 +386,15 @@ class TZuvoTitulo {
   TZuvoOcorrencia fOcorrenciaOriginal{this};
   TZuvoSacado fSacado;
   TZuvoTituloLiquidacao fLiquidacao;
-  TStringList fMensagem, fInformativo, fInstrucoes, fDetalhamento;
-  TStringList fMotivoRejeicaoComando, fDescricaoMotivoRejeicaoComando;
+  struct Listas {
+    TStringList Informativo, Instrucoes, Detalhamento, MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  };
+  TStringList fMensagem;
+  TZuvoGrupo<Listas> fListas;
+  TZuvoGrupo<TZuvoEncargosDados> fEncargos;
+  TZuvoGrupo<TZuvoRetornoDados> fRetorno;
+  TZuvoGrupo<TZuvoInstrucaoDados> fInstrucao;
+  TZuvoGrupo<TZuvoExtrasDados> fExtras;
   TZuvoListadeNFes fListaDadosNFe;
   TZuvoBoletoPIXQRCode fQrCode;
   TZuvoBoletoRetornoWS fRetornoWeb;

@@ -38,10 +38,11 @@ void TZuvoBoletoPIXQRCode::PIXQRCodeDinamico(const std::u16string& AURL, const s
   std::u16string emv = qr.AsString();
   std::u16string url = AURL, txId = ATXID;
 
-  // Moves cannot fail: the three change together.
-  furl = std::move(url);
-  ftxId = std::move(txId);
-  femv = std::move(emv);
+  // Moves cannot fail: the three change together, once the group is there.
+  TZuvoPIXDados& dados = fDados.Escrever();
+  dados.url = std::move(url);
+  dados.txId = std::move(txId);
+  dados.emv = std::move(emv);
 }
 
 }  // namespace tavro

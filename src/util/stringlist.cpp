@@ -14,8 +14,8 @@ namespace {
 }  // namespace
 
 size_t TStringList::Checked(int index) const {
-  if (index < 0 || index >= Count()) RaiseIndexError(index);
-  return static_cast<size_t>(index);
+  if (index < 0 || static_cast<size_t>(index) < released_ || index >= Count()) RaiseIndexError(index);
+  return static_cast<size_t>(index) - released_;
 }
 
 int TStringList::Add(std::u16string line) {
@@ -24,8 +24,8 @@ int TStringList::Add(std::u16string line) {
 }
 
 void TStringList::Insert(int index, std::u16string line) {
-  if (index < 0 || index > Count()) RaiseIndexError(index);
-  lines_.insert(lines_.begin() + index, std::move(line));
+  if (index < 0 || static_cast<size_t>(index) < released_ || index > Count()) RaiseIndexError(index);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(index) - released_), std::move(line));
 }
 
 void TStringList::Delete(int index) { lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(Checked(index))); }
@@ -36,7 +36,7 @@ void TStringList::Capacity(int lines) {
 
 int TStringList::IndexOf(std::u16string_view line) const noexcept {
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i] == line) return static_cast<int>(i);
+    if (lines_[i] == line) return static_cast<int>(released_ + i);
   return -1;
 }
 
@@ -53,7 +53,7 @@ std::u16string TStringList::Text() const {
 }
 
 void TStringList::SetText(std::u16string_view text) {
-  lines_.clear();
+  Clear();
   size_t start = 0;
   const size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {
@@ -75,7 +75,7 @@ void TStringList::AddStrings(const TStringList& other) {
 
 std::vector<std::u16string> TStringList::ExtractLines() noexcept {
   std::vector<std::u16string> out = std::move(lines_);
-  lines_.clear();
+  Clear();
   return out;
 }
 

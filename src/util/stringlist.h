@@ -2,6 +2,7 @@
 // The run-time library's list of text lines: record lines of a remittance, lines of a return
 // file, message and orientation lines of a title.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,12 @@ class TStringList {
   // Index may equal Count (appends); anything else outside the list raises.
   void Insert(int index, std::u16string line);
   void Delete(int index);
-  void Clear() noexcept { lines_.clear(); }
-  int Count() const noexcept { return static_cast<int>(lines_.size()); }
+  void Clear() noexcept {
+    lines_.clear();
+    released_ = 0;
+  }
+  // Lines handed over by ReleaseLines count too.
+  int Count() const noexcept { return static_cast<int>(released_ + lines_.size()); }
   // Reserves room for a known number of lines (large remittances).
   void Capacity(int lines);
 
@@ -45,10 +50,24 @@ class TStringList {
   // Hands the lines over without copying; the list is left empty.
   std::vector<std::u16string> ExtractLines() noexcept;
 
+  // Hands every line but the last `keep` to `receive` (taking a std::u16string&), in order, and
+  // forgets them: a list written out while it grows holds only its tail. Count and the indexes of
+  // the lines kept do not change; the index of a line handed over raises as out of bounds, and
+  // iteration, Text and IndexOf see only the lines kept.
+  template <class Receive>
+  void ReleaseLines(int keep, Receive&& receive) {
+    const size_t kept = keep > 0 ? std::min(static_cast<size_t>(keep), lines_.size()) : 0;
+    const size_t n = lines_.size() - kept;
+    for (size_t i = 0; i < n; ++i) receive(lines_[i]);
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(n));
+    released_ += n;
+  }
+
  private:
   size_t Checked(int index) const;
 
   std::vector<std::u16string> lines_;
+  size_t released_ = 0;
 };
 
 }  // namespace tavro

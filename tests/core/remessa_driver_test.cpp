@@ -272,6 +272,49 @@ TEST_F(RemessaDriver, AFailedRemittanceLeavesNoFileAndKeepsTheOldOne) {
 }
 
 namespace {
+// A bank whose trailer numbers itself after the record before it, as some banks do, and whose
+// writer may refuse a title late in the file.
+class LayoutQueLeOUltimo : public Layout400 {
+ public:
+  using Layout400::Layout400;
+  int recusa = 0;
+  void GerarRegistroTransacao400(TZuvoTitulo& t, TStringList& remessa) override {
+    if (recusa > 0 && remessa.Count() == recusa) throw Exception(u"Falha no registro do título");
+    Layout400::GerarRegistroTransacao400(t, remessa);
+  }
+  void GerarRegistroTrailler400(TStringList& remessa) override {
+    const std::u16string& ultimo = remessa[remessa.Count() - 1];
+    TRegistro r(400);
+    r.L(1, 1, u"9").Brancos(2, 388).L(389, 394, ultimo.substr(394, 6)).N(395, 400, int64_t{remessa.Count()} + 1);
+    remessa.Add(std::move(r).Texto());
+  }
+};
+}  // namespace
+
+// Records go to the file as they are made, in blocks: a file far larger than one block is whole,
+// numbered to the end, and a trailer still reads the record before it.
+TEST_F(RemessaDriver, ALargeRemittanceIsWholeAndItsTrailerSeesTheLastRecord) {
+  for (int i = 0; i < 1000; ++i) NovoTitulo(u"Sacado " + IntToStr(i), 100 + i);
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  LayoutQueLeOUltimo layout(&boleto_.Banco());
+  const std::string bytes = LeBytes(GerarArquivoRemessa(boleto_, layout, 1));
+  EXPECT_EQ(bytes, MontarRemessa(boleto_, layout, 1));
+  const std::vector<std::string> linhas = LinhasCRLF(bytes);
+  ASSERT_EQ(linhas.size(), 1002u);
+  for (size_t i = 0; i < linhas.size(); ++i)
+    ASSERT_EQ(linhas[i].substr(394), ToUtf8(IntToStrZero(static_cast<int64_t>(i) + 1, 6))) << i;
+  EXPECT_EQ(linhas[1000].substr(1, 11), "Sacado 999 ");
+  EXPECT_EQ(linhas[1001].substr(388, 6), "001001");
+
+  // Refused after several blocks went to the temporary file: no file, the old one as it was.
+  GravaBytes(dir_.U("REM01.TXT"), "remessa anterior\r\n");
+  layout.recusa = 900;
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); })), "Falha no registro do título");
+  EXPECT_EQ(LeBytes(dir_.U("REM01.TXT")), "remessa anterior\r\n");
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"REM01.TXT"});
+}
+
+namespace {
 // A bank whose entries hold every kind of line break and characters in and out of the code page.
 class LayoutTextoLivre : public LayoutTeste {
  public:

@@ -92,6 +92,64 @@ TEST(Titulo, NewTitleTakesBankPaymentPlaceAndBeneficiaryCharacteristic) {
   EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRemessaRegistrar);
 }
 
+// Seldom-used members are stored apart from the title until written: each reads its default
+// until then, keeps its own value afterwards, and the payer and the guarantor never share one.
+TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& a = boleto.CriarTituloNaLista();
+  TZuvoTitulo& b = boleto.CriarTituloNaLista();
+  EXPECT_EQ(a.CodigoGeracao(), u"2");
+  EXPECT_EQ(a.ValorRecebido(), Currency());
+  EXPECT_EQ(a.Instrucao1(), u"");
+  EXPECT_EQ(a.Liquidacao().Banco(), 0);
+  EXPECT_TRUE(a.MotivoRejeicaoComando().Count() == 0);
+
+  a.SetValorRecebido(Currency::FromCents(1234));
+  a.SetDataCredito(45000);
+  a.SetInstrucao2(u"06");
+  a.SetValorMoraJuros(Currency::FromCents(5));
+  a.Liquidacao().SetAgencia(u"1234");
+  a.Sacado().SetCEP(u"01001000");
+  a.Sacado().SacadoAvalista().SetCEP(u"20040002");
+  a.Sacado().SacadoAvalista().SetEmail(u"avalista@exemplo.com.br");
+  a.MotivoRejeicaoComando().Add(u"03");
+  EXPECT_EQ(a.ValorRecebido(), Currency::FromCents(1234));
+  EXPECT_EQ(a.DataCredito(), 45000);
+  EXPECT_EQ(a.Instrucao2(), u"06");
+  EXPECT_EQ(a.Instrucao1(), u"");
+  EXPECT_EQ(a.ValorMoraJuros(), Currency::FromCents(5));
+  EXPECT_EQ(a.Liquidacao().Agencia(), u"1234");
+  EXPECT_EQ(a.Sacado().CEP(), u"01001000");
+  EXPECT_EQ(a.Sacado().SacadoAvalista().CEP(), u"20040002");
+  EXPECT_EQ(a.Sacado().Email(), u"");
+  EXPECT_EQ(a.MotivoRejeicaoComando()[0], u"03");
+  // The other title, and the defaults themselves, are untouched.
+  EXPECT_EQ(b.ValorRecebido(), Currency());
+  EXPECT_EQ(b.Instrucao2(), u"");
+  EXPECT_EQ(b.Liquidacao().Agencia(), u"");
+  EXPECT_EQ(b.Sacado().SacadoAvalista().CEP(), u"");
+  EXPECT_EQ(b.MotivoRejeicaoComando().Count(), 0);
+
+  // Written back to its default, a member reads the default again.
+  a.SetValorRecebido(Currency());
+  EXPECT_EQ(a.ValorRecebido(), Currency());
+  EXPECT_EQ(a.DataCredito(), 45000);
+}
+
+// The PIX data a title prints falls back to the web service's, as a copy of its own.
+TEST(Titulo, PixDataTakenFromTheWebServiceIsACopy) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  EXPECT_EQ(t.QrCode().emv(), u"");
+  t.RetornoWeb().DadosRet.Setemv(u"000201");
+  t.RetornoWeb().DadosRet.SettxId(u"TX1");
+  EXPECT_EQ(t.QrCode().emv(), u"000201");
+  EXPECT_EQ(t.QrCode().txId(), u"TX1");
+  t.QrCode().SettxId(u"TX2");
+  EXPECT_EQ(t.RetornoWeb().DadosRet.txId(), u"TX1");
+  EXPECT_EQ(t.QrCode().txId(), u"TX2");
+}
+
 TEST(Cedente, AgencyAndAccountAreZeroFilledWhenNumeric) {
   TZuvoBoleto boleto;
   TZuvoCedente& c = boleto.Cedente();

@@ -119,3 +119,33 @@ TEST(TStringList, LargeRemittance) {
   back.SetText(text);
   EXPECT_EQ(back.Count(), 100000);
 }
+
+// A remittance hands its records to the file as they are made: the count and the indexes of the
+// lines kept go on as if nothing had left.
+TEST(TStringList, ReleasedLinesStillCountButCannotBeReached) {
+  TStringList l;
+  for (const char16_t* s : {u"a", u"b", u"c", u"d"}) l.Add(s);
+  std::vector<std::u16string> handed;
+  l.ReleaseLines(1, [&](std::u16string& s) { handed.push_back(s); });
+  EXPECT_EQ(handed, (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  EXPECT_EQ(l.Count(), 4);
+  EXPECT_EQ(l[3], u"d");
+  EXPECT_EQ(l.Add(u"e"), 4);
+  EXPECT_EQ(l[l.Count() - 1], u"e");
+  EXPECT_EQ(l.IndexOf(u"e"), 4);
+  EXPECT_EQ(l.IndexOf(u"a"), -1);
+  EXPECT_EQ(Lines(l), (std::vector<std::u16string>{u"d", u"e"}));
+  EXPECT_EQ(MessageOf([](TStringList& x) { (void)x[2]; }, l), u"List index out of bounds (2)");
+  EXPECT_EQ(MessageOf([](TStringList& x) { x.Delete(0); }, l), u"List index out of bounds (0)");
+  EXPECT_EQ(MessageOf([](TStringList& x) { x.Insert(1, u"z"); }, l), u"List index out of bounds (1)");
+  l.Insert(3, u"x");
+  EXPECT_EQ(Lines(l), (std::vector<std::u16string>{u"x", u"d", u"e"}));
+
+  l.ReleaseLines(0, [&](std::u16string& s) { handed.push_back(s); });
+  EXPECT_EQ(handed.size(), 6u);
+  EXPECT_EQ(l.Count(), 6);
+  EXPECT_EQ(l.Add(u"f"), 6);
+  l.Clear();
+  EXPECT_EQ(l.Count(), 0);
+  EXPECT_EQ(l.Add(u"g"), 0);
+}
