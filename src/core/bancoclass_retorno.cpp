@@ -211,9 +211,11 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
   LerCabecalhoRetorno400(ARetorno);
   boleto.ListadeBoletos().Clear();
 
+  // Each line after the header is released once read: the memory of a large file goes to its
+  // titles instead of being held beside them.
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    const std::u16string& linha = ARetorno[i];
+    std::u16string& linha = ARetorno[i];
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
@@ -226,6 +228,7 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
       } catch (const Exception&) {
       }
     }
+    std::u16string().swap(linha);
   }
 }
 
@@ -269,17 +272,20 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
   // have no title to fill and are skipped. Other segments are optional records (PIX, e-mail)
   // that this reader does not know: read as a U they would overwrite the amounts the U gave
   // (the amount received among them) with columns of another meaning, so they are skipped.
+  // Each line after the header is released once read, as in the CNAB 400 reader.
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    const std::u16string& linha = ARetorno[i];
-    if (LerCampo(linha, 8, 8) != u"3") continue;
-    const std::u16string segmento = LerCampo(linha, 14, 14);
-    if (segmento == u"T") {
-      titulo = &boleto.CriarTituloNaLista();
-      LerSegmentoT(*this, *titulo, linha);
-    } else if (segmento == u"U" && titulo != nullptr) {
-      LerSegmentoURetorno240(*titulo, linha);
+    std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 8, 8) == u"3") {
+      const std::u16string segmento = LerCampo(linha, 14, 14);
+      if (segmento == u"T") {
+        titulo = &boleto.CriarTituloNaLista();
+        LerSegmentoT(*this, *titulo, linha);
+      } else if (segmento == u"U" && titulo != nullptr) {
+        LerSegmentoURetorno240(*titulo, linha);
+      }
     }
+    std::u16string().swap(linha);
   }
 }
 
