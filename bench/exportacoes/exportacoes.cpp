@@ -22,7 +22,9 @@
 //
 // The bank is Bradesco; the clock is pinned so that the files and answers do not change from run
 // to run.
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -51,17 +53,30 @@ double Agora() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+[[noreturn]] void Falha(const std::string& motivo);
+
+// Read with a buffer on the stack: a measure taken inside a timed part must not allocate, or it
+// would make the heap consolidate what the previous run freed and charge it to the workload.
 long StatusKB(const char* campo) {
-  std::ifstream in("/proc/self/status");
-  std::string linha;
-  const size_t n = std::strlen(campo);
-  while (std::getline(in, linha))
-    if (linha.compare(0, n, campo) == 0) return std::stol(linha.substr(n + 1));
-  return 0;
+  char buf[8192];
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  size_t total = 0;
+  for (ssize_t lido; total < sizeof buf - 1 && (lido = ::read(fd, buf + total, sizeof buf - 1 - total)) > 0;)
+    total += static_cast<size_t>(lido);
+  ::close(fd);
+  buf[total] = '\0';
+  const char* p = std::strstr(buf, campo);
+  return p != nullptr ? std::strtol(p + std::strlen(campo), nullptr, 10) : 0;
 }
 
 // From here on VmHWM is the peak of what follows.
-void ZeraPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ZeraPico() {
+  const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::write(fd, "5", 1) != 1) Falha("clear_refs");
+  ::close(fd);
+}
 
 [[noreturn]] void Falha(const std::string& motivo) {
   std::fprintf(stderr, "FALHOU: %s\n", motivo.c_str());

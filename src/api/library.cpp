@@ -1,6 +1,7 @@
 #include "api/library.h"
 
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <string_view>
@@ -114,7 +115,18 @@ namespace api {
 
 namespace {
 
-TDateTime Data(const char* texto) { return StrToDate(Arg(texto)); }
+TDateTime Data(const char* texto) {
+  // A date is short ASCII: read where it lies, without a string of its own; anything else is
+  // decoded as every other argument.
+  char16_t buf[32];
+  size_t n = 0;
+  if (texto != nullptr) {
+    for (; n < std::size(buf) && texto[n] != '\0' && static_cast<unsigned char>(texto[n]) < 0x80; ++n)
+      buf[n] = texto[n] < 0x20 ? u' ' : static_cast<char16_t>(texto[n]);
+    if (n == std::size(buf) || texto[n] != '\0') return StrToDate(Arg(texto));
+  }
+  return StrToDate(std::u16string_view(buf, n));
+}
 
 // The widest nosso número any layout writes (the 20 positions of a CNAB 240 segment P, the most a
 // return reader reads): a larger maximum could never be written, and a huge one would make every
@@ -158,31 +170,45 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
     linha.clear();
   }
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
-  const std::u16string campos[] = {
+  // What the title holds is read where it is; only the fields built here are new texts.
+  const std::u16string valorDocumento = CurrToStrGeneral(titulo.ValorDocumento());
+  const std::u16string valorRecebido = CurrToStrGeneral(titulo.ValorRecebido());
+  const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); });
+  const std::u16string nossoNumero =
+      nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }) : std::u16string();
+  const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); });
+  const std::u16string tipo = TipoOcorrenciaToString(ocorrencia.Tipo());
+  const std::u16string descricao = ocorrencia.Descricao();
+  const std::u16string codigo = ocorrencia.CodigoBanco();
+  const std::u16string valorDesconto = CurrToStrGeneral(titulo.ValorDesconto());
+  const std::u16string dataCredito = DateToStr(titulo.DataCredito());
+  const std::u16string dataBaixa = DateToStr(titulo.DataBaixa());
+  const std::u16string valorDespesa = CurrToStrGeneral(titulo.ValorDespesaCobranca());
+  const std::u16string_view campos[] = {
       titulo.NossoNumero(),
       titulo.NumeroDocumento(),
-      CurrToStrGeneral(titulo.ValorDocumento()),
-      CurrToStrGeneral(titulo.ValorRecebido()),
+      valorDocumento,
+      valorRecebido,
       codigoBarras,
       linha,
-      CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }),
-      nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }) : titulo.NossoNumero(),
-      CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }),
-      TipoOcorrenciaToString(ocorrencia.Tipo()),
-      ocorrencia.Descricao(),
-      ocorrencia.CodigoBanco(),
+      codigoCedente,
+      nossoNumeroImpresso ? std::u16string_view(nossoNumero) : std::u16string_view(titulo.NossoNumero()),
+      carteira,
+      tipo,
+      descricao,
+      codigo,
       titulo.Sacado().NomeSacado(),
-      CurrToStrGeneral(titulo.ValorDesconto()),
-      DateToStr(titulo.DataCredito()),
-      DateToStr(titulo.DataBaixa()),
-      CurrToStrGeneral(titulo.ValorDespesaCobranca()),
+      valorDesconto,
+      dataCredito,
+      dataBaixa,
+      valorDespesa,
   };
   size_t tamanho = 2;
-  for (const std::u16string& campo : campos) tamanho += 1 + campo.size();
+  for (const std::u16string_view campo : campos) tamanho += 1 + campo.size();
   std::u16string out;
   out.reserve(tamanho);
   out = u"OK";
-  for (const std::u16string& campo : campos) AcrescentaCampo(out, campo);
+  for (const std::u16string_view campo : campos) AcrescentaCampo(out, campo);
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "core/bancoclass.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "util/dates.h"
@@ -95,13 +98,61 @@ std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
 std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const std::u16string valor = FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
-  const std::u16string corpo =
-      IntToStrZero(fpNumero, 3) + u"9" + fator + valor + DefineCampoLivreCodigoBarras(ZuvoTitulo);
+  std::u16string corpo = IntToStrZero(fpNumero, 3);
+  corpo.reserve(48);
+  corpo += u'9';
+  corpo += fator;
+  corpo += valor;
+  corpo += DefineCampoLivreCodigoBarras(ZuvoTitulo);
   const std::u16string digito = CalcularDigitoCodigoBarras(corpo);
-  return Copy(corpo, 1, 4) + digito + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
+  // The general digit goes in position 5.
+  corpo.insert(std::min<size_t>(4, corpo.size()), digito);
+  return corpo;
 }
 
+namespace {
+
+// Modulo 10 of a field of the digitable line: weights 2 and 1 from the right, a product above 9
+// counted by its digits, 10 less the remainder (10 itself is 0).
+char16_t DigitoCampoLinha(std::u16string_view digitos) {
+  int soma = 0, peso = 2;
+  for (size_t i = digitos.size(); i-- > 0;) {
+    const int p = (digitos[i] - u'0') * peso;
+    soma += p > 9 ? p - 9 : p;
+    peso = 3 - peso;
+  }
+  const int digito = 10 - soma % 10;
+  return static_cast<char16_t>(u'0' + (digito == 10 ? 0 : digito));
+}
+
+bool SoDigitos(std::u16string_view s) {
+  for (const char16_t c : s)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
 std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
+  if (CodigoBarras.size() == 44 && SoDigitos(CodigoBarras)) {
+    // The common case, written in place: three fields with their digits, the general digit, the
+    // factor and the amount. The currency digit is the literal "9", not barcode character 4.
+    const std::u16string_view cb = CodigoBarras;
+    char16_t campo1[9];
+    cb.copy(campo1, 3, 0);
+    campo1[3] = u'9';
+    cb.copy(campo1 + 4, 5, 19);
+    const std::u16string_view doc1(campo1, 9), doc2 = cb.substr(24, 10), doc3 = cb.substr(34, 10);
+    std::u16string linha;
+    linha.reserve(54);
+    linha.append(doc1.substr(0, 5)).append(1, u'.').append(doc1.substr(5)).append(1, DigitoCampoLinha(doc1));
+    for (const std::u16string_view doc : {doc2, doc3}) {
+      linha.append(1, u' ').append(doc.substr(0, 5)).append(1, u'.').append(doc.substr(5));
+      linha.append(1, DigitoCampoLinha(doc));
+    }
+    linha.append(1, u' ').append(cb.substr(4, 1)).append(1, u' ').append(cb.substr(5, 14));
+    return linha;
+  }
   // Modulo 10, weights 2 and 1 from the right, products above 9 counted by their digits.
   auto campo = [this](const std::u16string& doc) {
     fpModulo->SetFormulaDigito(frModulo10);

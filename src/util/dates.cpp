@@ -227,12 +227,27 @@ class DateTimeFormatter {
   }
 
   std::u16string Run(std::u16string_view format) {
+    out_.reserve(format.size() + 16);
     Append(format, 0);
     return std::move(out_);
   }
 
  private:
-  void Number(int value, int width) { out_ += PadNumber(value, width); }
+  // Written in place: a date is formatted for every answer about a title.
+  void Number(int value, int width) {
+    if (value < 0) {
+      out_ += PadNumber(value, width);
+      return;
+    }
+    char16_t digitos[16];
+    int n = 0;
+    do {
+      digitos[n++] = static_cast<char16_t>(u'0' + value % 10);
+      value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i) out_.push_back(u'0');
+    while (n > 0) out_.push_back(digitos[--n]);
+  }
 
   static size_t Count(std::u16string_view f, size_t i, char16_t upper) {
     size_t n = 0;
