@@ -332,8 +332,17 @@ struct Medida {
   long antesKB = 0, picoKB = 0, marcoKB = 0;
 };
 
+// glibc merges the small blocks a run freed (the titles of the previous run, emptied in `antes`)
+// only at the next large request. Asked for here, that merge stays with the emptying that caused
+// it, and each warm run times its own work.
+void AssentaHeap() {
+  void* volatile bloco = std::malloc(64 * 1024);
+  std::free(bloco);
+}
+
 // One run of the work between `antes` (untimed: what the host does before) and the check.
 Medida Mede(const std::function<void()>& trabalho) {
+  AssentaHeap();
   Medida m;
   m.antesKB = StatusKB("VmRSS:");
   ZeraPico();
