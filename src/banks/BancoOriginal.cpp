@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/banco.h"
@@ -283,7 +284,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
 }
 
 void TZuvoBancoOriginal::MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  const TStringList& informativo = ZuvoTitulo.Informativo();
+  const TStringList& informativo = std::as_const(ZuvoTitulo).Informativo();
   if (informativo.Count() == 0) return;
   std::vector<std::u16string> linhas;
   for (int i = 0; i < informativo.Count(); ++i) linhas.push_back(TiraAcentos(informativo[i]));

@@ -1,6 +1,7 @@
 #include "banks/BancoSicredi.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/banco.h"
@@ -1026,7 +1027,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   }
 
   // Informative text: four lines to a record, two records at most.
-  TStringList& informativo = t.Informativo();
+  const TStringList& informativo = std::as_const(t).Informativo();
   for (int primeira = 0; primeira < informativo.Count() && primeira < 8; primeira += 4) {
     auto linha = [&informativo](int i) { return i < informativo.Count() ? informativo[i] : std::u16string(); };
     TRegistro r(400);

@@ -2,6 +2,8 @@
 // a free-text detail box, and at the foot of the page the payer's receipt and the compensation
 // form; a title that asks for it gets a back page for posting the invoice as a letter.
 
+#include <utility>
+
 #include "core/boleto.h"
 #include "print/boletofcreport.h"
 #include "print/boletofcreportfr.h"
@@ -193,7 +195,7 @@ void TZuvoBoletoFCReportFr::RLBandReciboPagDetalBeforePrint() {
 }
 
 void TZuvoBoletoFCReportFr::RLBandDetalhamentoBeforePrint() {
-  e->txtDetalhamento->SetText(GetZuvoTitulo().Detalhamento().Text());
+  e->txtDetalhamento->SetText(std::as_const(GetZuvoTitulo()).Detalhamento().Text());
 }
 
 void TZuvoBoletoFCReportFr::RLBand6BeforePrint() {

@@ -3,6 +3,8 @@
 // compensation form. The only layout that prints the discount and the three instruction texts,
 // and whose amounts follow the regional number format.
 
+#include <utility>
+
 #include "core/boleto.h"
 #include "print/boletofcreport.h"
 #include "print/boletofcreportfr.h"
@@ -124,7 +126,7 @@ void TZuvoBoletoFCReportFr::RLBandServicosTopoBeforePrint() {
   e->txtDescontoTopServicos->Caption = ValorRegional(t.ValorDesconto());
   e->txtDataDocumentoTopServicos2->Caption = f.DataDocumento->Caption;
   e->txtNumeroDocumentoTopServicos2->Caption = f.NumeroDocumento->Caption;
-  e->txtDetalhamentoServicos->SetText(t.Detalhamento().Text());
+  e->txtDetalhamentoServicos->SetText(std::as_const(t).Detalhamento().Text());
 }
 
 void TZuvoBoletoFCReportFr::RLBandTituloServicosBeforePrint() {
