@@ -1,6 +1,7 @@
 #include "banks/BancoBradesco.h"
 
 #include <span>
+#include <utility>
 
 #include "banks/MotivosFamiliaBradesco.h"
 #include "banks/OcorrenciasFamiliaBradesco.h"
@@ -180,7 +181,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
-  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+  const std::u16string mensagem = t.Mensagem().Count() == 0 ? std::u16string() : t.Mensagem()[0];
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -225,7 +226,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .N(327, 334, CEPSacado(s))
       .A(335, 394, mensagem)
       .N(395, 400, aRemessa.Count() + 1);
-  return UpperCase(r.Texto());
+  return UpperCase(std::move(r).Texto());
 }
 
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
