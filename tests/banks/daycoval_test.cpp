@@ -45,7 +45,7 @@ std::u16string Cabecalho(const char16_t* banco, const char16_t* codigo = u"CED00
 const char16_t kChave1[] = u"35240311222333000181550010000001231000001234";
 const char16_t kChave2[] = u"35240311222333000181550010000001241000001235";
 
-class ExportsDaycoval : public teste_inter::ExportsBancoDigital {
+class ExportsDaycoval : public teste_inter::ExportsBancoDigitalCnab400 {
  protected:
   void Seleciona() {
     SelecionaPeloRetorno(Cabecalho(u"707"));
@@ -66,23 +66,6 @@ class ExportsDaycoval : public teste_inter::ExportsBancoDigital {
     Boleto().SetPrefixArqRemessa({});
   }
   TZuvoBancoClass& Layout() { return Boleto().Banco().BancoClass(); }
-  TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
-  TZuvoTitulo& Novo(const char* nossoNumero, const char* carteira, int64_t valor = 1000000) {
-    Host::Titulo t;
-    t.NossoNumero = nossoNumero;
-    t.Carteira = carteira;
-    t.Vencimento = "10/04/2024";
-    t.ValorDocumento = valor;
-    EXPECT_EQ(NovoTitulo(t), u"OK");
-    return Titulo(Boleto().ListadeBoletos().Count() - 1);
-  }
-  static void NFe(TZuvoTitulo& t, const char16_t* numero, int64_t centavos, const char16_t* chave) {
-    TZuvoDadosNFe& nota = t.CriarNFeNaLista();
-    nota.SetNumNFe(numero);
-    nota.SetValorNFe(Currency::FromCents(centavos));
-    nota.SetEmissaoNFe(EncodeDate(2024, 3, 1));
-    nota.SetChaveNFe(chave);
-  }
   std::u16string Detalhe400(TZuvoTitulo& t) {
     TStringList remessa;
     Layout().GerarRegistroTransacao400(t, remessa);

@@ -63,7 +63,7 @@ const char16_t kChave2[] = u"35240311222333000181550010000001241000001235";
 const char16_t kChave3[] = u"35240311222333000181550010000001251000001236";
 const char16_t kChave4[] = u"35240311222333000181550010000001261000001237";
 
-class ExportsPine : public teste_inter::ExportsBancoDigital {
+class ExportsPine : public teste_inter::ExportsBancoDigitalCnab400 {
  protected:
   void Seleciona() {
     SelecionaPeloRetorno(Cabecalho(u"643"));
@@ -94,32 +94,6 @@ class ExportsPine : public teste_inter::ExportsBancoDigital {
     c.SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
   }
   TZuvoBancoPine& Layout() { return static_cast<TZuvoBancoPine&>(Boleto().Banco().BancoClass()); }
-  TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
-  // A title due on 10 April 2024 in wallet `carteira`.
-  TZuvoTitulo& Novo(const char* nossoNumero, const char* carteira, int64_t valor = 1000000) {
-    Host::Titulo t;
-    t.NossoNumero = nossoNumero;
-    t.Carteira = carteira;
-    t.Vencimento = "10/04/2024";
-    t.ValorDocumento = valor;
-    EXPECT_EQ(NovoTitulo(t), u"OK");
-    return Titulo(Boleto().ListadeBoletos().Count() - 1);
-  }
-  static void NFe(TZuvoTitulo& t, const char16_t* numero, int64_t centavos, const char16_t* chave) {
-    TZuvoDadosNFe& nota = t.CriarNFeNaLista();
-    nota.SetNumNFe(numero);
-    nota.SetValorNFe(Currency::FromCents(centavos));
-    nota.SetEmissaoNFe(EncodeDate(2024, 3, 1));
-    nota.SetChaveNFe(chave);
-  }
-  std::vector<std::u16string> Remessa(const char* nome) {
-    opcoes.NomeArqRemessa = nome;
-    EXPECT_EQ(DefineBoleto(), u"OK");
-    EXPECT_EQ(GerarRemessa(7), u"OK");
-    const auto l = teste::LinhasCrLf(dir_ / nome);
-    for (const auto& linha : l) EXPECT_EQ(linha.size(), 400u);
-    return l;
-  }
   // The detail line of the title in a one-title remittance written by the layout.
   std::u16string Detalhe400(TZuvoTitulo& t) {
     TStringList remessa;
