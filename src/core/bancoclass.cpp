@@ -113,11 +113,13 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 namespace {
 
 // Modulo 10 of a field of the digitable line: weights 2 and 1 from the right, a product above 9
-// counted by its digits, 10 less the remainder (10 itself is 0).
-char16_t DigitoCampoLinha(std::u16string_view digitos) {
+// counted by its digits, 10 less the remainder (10 itself is 0); a character that is no digit
+// counts 0.
+char16_t DigitoCampoLinha(std::u16string_view campo) {
   int soma = 0, peso = 2;
-  for (size_t i = digitos.size(); i-- > 0;) {
-    const int p = (digitos[i] - u'0') * peso;
+  for (size_t i = campo.size(); i-- > 0;) {
+    const int valor = campo[i] >= u'0' && campo[i] <= u'9' ? campo[i] - u'0' : 0;
+    const int p = valor * peso;
     soma += p > 9 ? p - 9 : p;
     peso = 3 - peso;
   }
@@ -125,53 +127,30 @@ char16_t DigitoCampoLinha(std::u16string_view digitos) {
   return static_cast<char16_t>(u'0' + (digito == 10 ? 0 : digito));
 }
 
-bool SoDigitos(std::u16string_view s) {
-  for (const char16_t c : s)
-    if (c < u'0' || c > u'9') return false;
-  return true;
+// Positions `pos` (1-based) to `pos + len - 1` of the text, as far as it goes.
+std::u16string_view Trecho(std::u16string_view texto, size_t pos, size_t len) {
+  return pos > texto.size() ? std::u16string_view() : texto.substr(pos - 1, len);
 }
 
 }  // namespace
 
 std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
-  if (CodigoBarras.size() == 44 && SoDigitos(CodigoBarras)) {
-    // The common case, written in place: three fields with their digits, the general digit, the
-    // factor and the amount. The currency digit is the literal "9", not barcode character 4.
-    const std::u16string_view cb = CodigoBarras;
-    char16_t campo1[9];
-    cb.copy(campo1, 3, 0);
-    campo1[3] = u'9';
-    cb.copy(campo1 + 4, 5, 19);
-    const std::u16string_view doc1(campo1, 9), doc2 = cb.substr(24, 10), doc3 = cb.substr(34, 10);
-    std::u16string linha;
-    linha.reserve(54);
-    linha.append(doc1.substr(0, 5)).append(1, u'.').append(doc1.substr(5)).append(1, DigitoCampoLinha(doc1));
-    for (const std::u16string_view doc : {doc2, doc3}) {
-      linha.append(1, u' ').append(doc.substr(0, 5)).append(1, u'.').append(doc.substr(5));
-      linha.append(1, DigitoCampoLinha(doc));
-    }
-    linha.append(1, u' ').append(cb.substr(4, 1)).append(1, u' ').append(cb.substr(5, 14));
-    return linha;
+  // Three fields with their digits, the general digit, the factor and the amount, written in
+  // place. The currency digit is the literal "9", not barcode character 4.
+  const std::u16string_view cb = CodigoBarras;
+  char16_t campo1[9];
+  size_t n1 = Trecho(cb, 1, 3).copy(campo1, 3);
+  campo1[n1++] = u'9';
+  n1 += Trecho(cb, 20, 5).copy(campo1 + n1, 5);
+  const std::u16string_view campos[] = {std::u16string_view(campo1, n1), Trecho(cb, 25, 10), Trecho(cb, 35, 10)};
+  std::u16string linha;
+  linha.reserve(54);
+  for (const std::u16string_view campo : campos) {
+    if (!linha.empty()) linha += u' ';
+    linha.append(Trecho(campo, 1, 5)).append(1, u'.').append(Trecho(campo, 6, 5)).append(1, DigitoCampoLinha(campo));
   }
-  // Modulo 10, weights 2 and 1 from the right, products above 9 counted by their digits.
-  auto campo = [this](const std::u16string& doc) {
-    fpModulo->SetFormulaDigito(frModulo10);
-    fpModulo->SetMultiplicadorInicial(1);
-    fpModulo->SetMultiplicadorFinal(2);
-    fpModulo->SetMultiplicadorAtual(2);
-    fpModulo->SetDocumento(doc);
-    fpModulo->Calcular();
-    return IntToStr(fpModulo->DigitoFinal());
-  };
-  const std::u16string cb = CodigoBarras;
-  // The currency digit is the literal "9", not barcode character 4.
-  const std::u16string doc1 = Copy(cb, 1, 3) + u"9" + Copy(cb, 20, 5);
-  const std::u16string g1 = Copy(doc1, 1, 5) + u"." + Copy(doc1, 6, 4) + campo(doc1);
-  const std::u16string doc2 = Copy(cb, 25, 10);
-  const std::u16string g2 = Copy(doc2, 1, 5) + u"." + Copy(doc2, 6, 5) + campo(doc2);
-  const std::u16string doc3 = Copy(cb, 35, 10);
-  const std::u16string g3 = Copy(doc3, 1, 5) + u"." + Copy(doc3, 6, 5) + campo(doc3);
-  return g1 + u" " + g2 + u" " + g3 + u" " + Copy(cb, 5, 1) + u" " + Copy(cb, 6, 14);
+  linha.append(1, u' ').append(Trecho(cb, 5, 1)).append(1, u' ').append(Trecho(cb, 6, 14));
+  return linha;
 }
 
 std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) { return ZuvoTitulo.NossoNumero(); }

@@ -74,6 +74,8 @@ TEST(CodigoBarras, PlainBaseObjectHasNoFreeField) {
   EXPECT_EQ(boleto.Banco().MontarCodigoBarras(t), u"0009500000000000000");
   // Past the end of a short barcode the line is simply shorter.
   EXPECT_NO_THROW(boleto.Banco().MontarLinhaDigitavel(u"0009500000000000000", &t));
+  // By hand: "0009" (digit 1), two empty fields (digit 0), general digit 5, the rest as it is.
+  EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(u"0009500000000000000", &t), u"0009.1 .0 .0 5 00000000000000");
 }
 
 TEST(CodigoBarras, GeneralDigitIsNeverZero) {
