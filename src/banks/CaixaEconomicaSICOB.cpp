@@ -720,8 +720,8 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const std::u16string nossoNumero = comNossoNumero ? FormataNossoNumero(t) : u"0000000000";
   const std::u16string digito = comNossoNumero ? CalcularDigitoVerificador(t) : u" ";
 
-  // Without a protest the title is to be returned: the writer records that instruction in the
-  // title, once the record is complete.
+  // Without a protest the title is to be returned: the record asks for it, and the title keeps
+  // the host's instruction (a writer changes nothing in the titles it writes).
   const bool protesto = ProtestoAplica(t);
   const std::u16string instrucao1 = protesto ? Instrucao(t.Instrucao1(), u"Instrução 1") : u"07";
   const std::u16string instrucao2 = Instrucao(t.Instrucao2(), u"Instrução 2");
@@ -784,9 +784,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
       .L(394, 394, u"1")
       .N(395, 400, aRemessa.Count() + 1, u"Sequencial do registro");
-  std::u16string registro = UpperCase(r.Texto());
-  if (!protesto) t.SetInstrucao1(instrucao1);
-  aRemessa.Add(std::move(registro));
+  aRemessa.Add(UpperCase(r.Texto()));
 }
 
 void TZuvoCaixaEconomicaSICOB::GerarRegistroTrailler400(TStringList& ARemessa) {
@@ -895,16 +893,19 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
 
   ValidarDadosRetorno(agencia, conta);
 
-  // The file's beneficiary is taken whether or not the host asked for it; on a copy, so that a
-  // value its setter refuses leaves the beneficiary as it was.
-  TZuvoCedente cedente = Cedente();
-  cedente.SetNomeCedente(nome);
-  cedente.SetAgencia(agencia);
-  cedente.SetAgenciaDigito(digitoAgencia);
-  cedente.SetConta(conta);
-  cedente.SetContaDigito(digitoConta);
-  cedente.SetCodigoCedente(codigo);
-  Cedente() = cedente;
+  // The file's beneficiary only when the host asked for it: its header carries the last seven
+  // digits of the code, and taken unasked it would change every barcode and remittance issued
+  // afterwards. On a copy, so that a value its setter refuses leaves the beneficiary as it was.
+  if (boleto.LeCedenteRetorno()) {
+    TZuvoCedente cedente = Cedente();
+    cedente.SetNomeCedente(nome);
+    cedente.SetAgencia(agencia);
+    cedente.SetAgenciaDigito(digitoAgencia);
+    cedente.SetConta(conta);
+    cedente.SetContaDigito(digitoConta);
+    cedente.SetCodigoCedente(codigo);
+    Cedente() = cedente;
+  }
 
   boleto.ListadeBoletos().Clear();
   // The maximum is widened per title while its nosso número is read and ends at 10, whatever
@@ -957,7 +958,9 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
     t.SetNossoNumero(LerCampo(linha, 63, 72));
     t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
     t.SetValorOutrasDespesas(LerValor(linha, 189, 201));
-    if (LerInteiro(linha, 176, 181) != 0) t.SetDataCredito(LerData(linha, 294, 299, u"ddmmyy"));
+    // Whenever the bank sends one, whatever the tariff columns hold: a payment without tariff
+    // is credited too.
+    t.SetDataCredito(LerData(linha, 294, 299, u"ddmmyy"));
   }
 }
 

@@ -104,14 +104,14 @@ inline Linha Detalhe400(const char16_t* tipo, const char16_t* ocorrencia, const 
 }
 
 // A write-off with its reason and a credit date; a settlement starting with 7 whose reason is not
-// read and whose credit date is not announced; a blank reason; a reason that is no number; an
+// read, without tariff; a blank reason and no credit date; a reason that is no number; an
 // unknown code; a line of another record and the trailer.
 inline std::vector<std::u16string> Retorno400() {
   return {
       Cabecalho400(),
       Detalhe400(u"1", u"02", u"14", u"82000000021", u"09").Em(176, u"220324").Em(395, u"000002"),
       Detalhe400(u"7", u"21", u"11", u"00000123455", u"77").Em(176, u"000000").Em(395, u"000003"),
-      Detalhe400(u"1", u"05", u"12", u"90000123450", u"  ").Em(395, u"000004"),
+      Detalhe400(u"1", u"05", u"12", u"90000123450", u"  ").Em(294, u"000000").Em(395, u"000004"),
       Detalhe400(u"1", u"06", u"99", u"0000000001 ", u"X1").Em(395, u"000005"),
       Detalhe400(u"1", u"44", u"41", u"9000000777 ", u"01").Em(395, u"000006"),
       Linha(400).Em(1, u"4").Em(2, u"02").Em(109, u"02"),

@@ -305,8 +305,8 @@ TEST_F(SicobExports, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(baixa[2], A(u"NF-2", 10));
   EXPECT_EQ(baixa[3], u"250,5");
   EXPECT_EQ(baixa[4], u"252,15");
-  // The beneficiary now holds the agency digit and code of the file.
-  EXPECT_EQ(baixa[7], u"1234..7654321-0");
+  // The beneficiary keeps its own code: the host did not ask for the file's.
+  EXPECT_EQ(baixa[7], u"1234.870.00012345-2");
   EXPECT_EQ(baixa[8], u"8200000002");
   EXPECT_EQ(baixa[9], u"SR");
   EXPECT_EQ(baixa[10], u"0");
@@ -316,19 +316,49 @@ TEST_F(SicobExports, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(baixa[15], u"23/03/2024");
   EXPECT_EQ(baixa[17], u"3,5");
   // The title's own barcode, in the form of its wallet.
-  EXPECT_EQ(baixa[5].substr(19), u"8200000002" u"1234" u"00007654321");
+  EXPECT_EQ(baixa[5].substr(19), u"8200000002" u"1234" u"87000012345");
 
   const auto liquidado = Dados(1);
   EXPECT_EQ(liquidado[9], u"CS");
   EXPECT_EQ(liquidado[10], u"toRetornoLiquidado");
   EXPECT_EQ(liquidado[11], u"21-Liquidação");
-  EXPECT_EQ(liquidado[15], u"30/12/1899");
+  // Paid without tariff, and credited all the same.
+  EXPECT_EQ(liquidado[15], u"23/03/2024");
   EXPECT_EQ(Dados(4)[11], u"44-Outras Ocorrências");
 
   // A file of another bank is refused while the host keeps its beneficiary.
   std::vector<std::u16string> outroBanco = Retorno400();
   outroBanco[0].replace(76, 3, u"237");
   EXPECT_EQ(LerRetorno(Grava("ret237.ret", outroBanco)), u"Arquivo de retorno de banco diferente do Cedente");
+}
+
+TEST_F(SicobExports, Cnab400ReturnWithoutTheFlagChangesNoBeneficiaryData) {
+  // What the host issues before reading its bank's file...
+  Host::Titulo cs;
+  cs.Carteira = "CS";
+  cs.NossoNumero = "12345";
+  cs.Vencimento = "10/03/2024";
+  ASSERT_EQ(teste::NovoTituloDireto(cs), u"OK");
+  const auto antes = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(antes.size(), 18u);
+  EXPECT_EQ(antes[5].substr(19), u"0000012345" u"1234" u"87000012345");
+  EXPECT_EQ(antes[7], u"1234.870.00012345-2");
+
+  // ...it issues after: the file's header names another code and beneficiary name.
+  ASSERT_EQ(LerRetorno(Grava("ret400.ret", Retorno400())), u"OK|5");
+  ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(cs), u"OK");
+  const auto depois = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(depois.size(), 18u);
+  for (size_t i : {5u, 6u, 7u}) EXPECT_EQ(depois[i], antes[i]) << i;
+
+  // The next remittance names the host's beneficiary, not the file's.
+  opcoes.NomeArqRemessa = "depois.rem";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  ASSERT_EQ(Resposta(api::BOL_GerarRemessa(2)), u"OK");
+  const auto l = Linhas(dir_ / "depois.rem");
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l[0].substr(26, 50), u"1234870000123452" + Brancos(4) + A(u"EMPRESA TESTE LTDA", 30));
 }
 
 }  // namespace

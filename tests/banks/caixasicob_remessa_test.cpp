@@ -225,9 +225,10 @@ TEST_F(SicobRemessa, Cnab400ProtestDiscountInterestAndFine) {
 
   const auto l = Remessa(c400);
   ASSERT_EQ(l.size(), 5u);
-  // Without protest the title is to be returned: instruction 07, kept by the title.
+  // Without protest the title is to be returned: instruction 07 in the record, while the title
+  // keeps the host's own.
   EXPECT_EQ(Col(l[1], 157, 160), u"07" u"00");
-  EXPECT_EQ(semProtesto.Instrucao1(), u"07");
+  EXPECT_EQ(semProtesto.Instrucao1(), u"06");
   EXPECT_EQ(Col(l[1], 392, 393), u"00");
   EXPECT_EQ(Col(l[2], 157, 160), u"06" u"02");
   EXPECT_EQ(comProtesto.Instrucao1(), u"6");

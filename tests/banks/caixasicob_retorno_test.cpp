@@ -125,13 +125,14 @@ TEST_F(SicobRetorno, Cnab400EveryField) {
 
   EXPECT_EQ(boleto.NumeroArquivo(), 321);
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 3, 15));
-  // The beneficiary takes the file's data even without LeCedenteRetorno.
-  EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO LTDA");
+  // Without LeCedenteRetorno the beneficiary keeps its own data: the header's seven-digit code
+  // would change every barcode issued afterwards.
+  EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(Cedente().Agencia(), u"01234");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"7");
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
   EXPECT_EQ(Cedente().Conta(), u"00012345");
-  EXPECT_EQ(Cedente().ContaDigito(), u"9");
-  EXPECT_EQ(Cedente().CodigoCedente(), u"7654321");
+  EXPECT_EQ(Cedente().ContaDigito(), u"6");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"87000012345");
   EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
 
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 5);
@@ -158,15 +159,17 @@ TEST_F(SicobRetorno, Cnab400EveryField) {
   EXPECT_EQ(baixa.Liquidacao().Banco(), 0);
 
   // A detail starting with 7 reads like one starting with 1; the reason of a settlement is not
-  // read, and without the announcing date there is no credit date.
+  // read. A payment without tariff (176-181 zeros) has its credit date all the same.
   TZuvoTitulo& liquidado = T(1);
   EXPECT_EQ(liquidado.Carteira(), u"CS");
   EXPECT_EQ(liquidado.NossoNumero(), u"0000012345");
   EXPECT_EQ(liquidado.OcorrenciaOriginal().Descricao(), u"21-Liquidação");
   EXPECT_TRUE(Motivos(liquidado).empty());
-  EXPECT_EQ(liquidado.DataCredito(), 0);
+  EXPECT_EQ(liquidado.DataCredito(), EncodeDate(2024, 3, 23));
 
   // Blank reasons read "00"; a reason that is no number keeps its code and does not stop the file.
+  // A credit date of zeros is no date.
+  EXPECT_EQ(T(2).DataCredito(), 0);
   EXPECT_EQ(T(2).Carteira(), u"CR");
   EXPECT_EQ(T(2).OcorrenciaOriginal().Tipo(), toRetornoVencimentoAlterado);
   EXPECT_EQ(Motivos(T(2)), std::vector<std::u16string>{u"00|"});
@@ -179,6 +182,18 @@ TEST_F(SicobRetorno, Cnab400EveryField) {
   EXPECT_EQ(desconhecido.OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(desconhecido.OcorrenciaOriginal().Descricao(), u"44-Outras Ocorrências");
   EXPECT_TRUE(Motivos(desconhecido).empty());
+}
+
+TEST_F(SicobRetorno, Cnab400BeneficiaryFromTheFileOnlyWhenAsked) {
+  boleto.SetLeCedenteRetorno(true);
+  Ler(TZuvoLayoutRemessa::c400, Retorno400());
+  EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO LTDA");
+  EXPECT_EQ(Cedente().Agencia(), u"01234");
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"7");
+  EXPECT_EQ(Cedente().Conta(), u"00012345");
+  EXPECT_EQ(Cedente().ContaDigito(), u"9");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"7654321");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 5);
 }
 
 TEST_F(SicobRetorno, Cnab400WideNossoNumeroOfTheElectronicWalletWhileReading) {
