@@ -15,6 +15,12 @@ namespace tavro {
 
 namespace {
 
+bool SoDigitos(std::u16string_view texto) {
+  for (char16_t c : texto)
+    if (!CharIsNum(c)) return false;
+  return true;
+}
+
 struct EspecieCodigo {
   std::u16string_view especie, codigo;
 };
@@ -41,8 +47,18 @@ TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicred
 std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   const std::u16string conta = c.Conta().size() > 7 ? c.Conta().substr(c.Conta().size() - 7) : c.Conta();
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  // The barcode carries two digits of wallet where the remittance writes three: a wallet whose
+  // first digit would be dropped, or letters anywhere, would pay another title than the one
+  // registered.
+  if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
+                           {ZuvoTitulo.Carteira(), fpNome}));
+  if (!SoDigitos(conta))
+    throw Exception(Format(u"Conta \"%s\" do cedente inválida para o código de barras do %s: informe só dígitos",
+                           {c.Conta(), fpNome}));
   const std::u16string campo = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
-                               PadLeft(Copy(PadLeft(Trim(ZuvoTitulo.Carteira()), 3, u'0'), 2, 2), 2, u'0') +
+                               PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') +
                                PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') + PadLeft(conta, 7, u'0') + u"0";
   if (campo.size() != 25)
     throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
@@ -76,7 +92,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.L(1, 1, u"1")
       .Brancos(2, 20)
       .L(21, 21, u"0")
-      .L(22, 24, u"009")
+      .NDigitos(22, 24, t.Carteira(), u"Carteira")
       .L(25, 25, u"0")
       .NDigitos(26, 29, c.Agencia(), u"Agência")
       .NDigitos(30, 36, c.Conta(), u"Conta");
@@ -123,6 +139,23 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 
   const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
   if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
+}
+
+int TZuvoBancoUnicredSC::DefineTamanhoContaRemessa() { return fpTamanhoConta; }
+
+bool TZuvoBancoUnicredSC::ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
+                                              const std::u16string& ACNPJCPF, bool AValidaCodCedente) {
+  // Agency and account come from the first detail of the file; the beneficiary takes them when
+  // the host reads it from the file, and letters in them would go into every barcode after.
+  auto numerica = [this](const std::u16string& valor, std::u16string_view nome) {
+    if (SoDigitos(valor)) return;
+    const std::u16string& arquivo = ZuvoBoleto().NomeArqRetorno();
+    throw Exception(Format(u"%s do cedente \"%s\" na linha 2 do arquivo de retorno%s não é numérica",
+                           {nome, valor, arquivo.empty() ? std::u16string() : u" " + arquivo}));
+  };
+  numerica(AAgencia, u"Agência");
+  numerica(AContaCedente, u"Conta");
+  return TZuvoBancoUnicredRS::ValidarDadosRetorno(AAgencia, AContaCedente, ACNPJCPF, AValidaCodCedente);
 }
 
 }  // namespace tavro

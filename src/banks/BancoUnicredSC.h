@@ -13,6 +13,13 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+
+  // --- Return reading ---------------------------------------------------------------------------
+  // The return files are Bradesco's: the account at Bradesco's width, its digit right after.
+  int DefineTamanhoContaRemessa() override;
+  // Refuses an agency or account of the file that is not all digits, then the parent's check.
+  bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
+                           const std::u16string& ACNPJCPF, bool AValidaCodCedente) override;
 };
 
 }  // namespace tavro

@@ -936,5 +936,95 @@ TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
   EXPECT_EQ(remessa[3].substr(70, 12), u"000000000000");
 }
 
+// Unicred SC selected through the facade, as no export selects it; everything else as a host does
+// it, through the exports. The beneficiary: agency 1234-5, account 1234567-8, code 4567.
+class ExportsUnicredSC : public ExportsUnicred {
+ protected:
+  ExportsUnicredSC() {
+    Boleto().Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredSC);
+    beneficiario.Agencia = "1234";
+    beneficiario.AgenciaDigito = "5";
+    beneficiario.Conta = "1234567";
+    beneficiario.ContaDigito = "8";
+    beneficiario.CodigoCedente = "4567";
+    EXPECT_EQ(DefineCedente(), u"OK");
+  }
+  TZuvoBancoUnicredSC& SC() { return static_cast<TZuvoBancoUnicredSC&>(Boleto().Banco().BancoClass()); }
+
+  // A return file as Bradesco writes it: the detail's 21-37 hold zero, wallet, agency, account
+  // and its digit; the participant's control number follows at 38.
+  static std::u16string Cabecalho() {
+    return Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"00000000000000004567").Em(47, u"EMPRESA DO ARQUIVO")
+        .Em(77, u"237BRADESCO").Em(95, u"200324").Em(109, u"00042");
+  }
+  static std::u16string Detalhe(const char16_t* conta, const char16_t* digito) {
+    return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(21, u"0009").Em(25, u"01234").Em(30, conta)
+        .Em(37, digito).Em(38, u"SEU1-CONTROLE").Em(71, u"00000000123").Em(82, u"9").Em(109, u"06")
+        .Em(111, u"120424").Em(117, u"DOC-77").Em(147, u"100424").Em(153, u"0000000123456")
+        .Em(254, u"0000000123456");
+  }
+};
+
+TEST_F(ExportsUnicredSC, ReturnAccountReadAtBradescosWidth) {
+  const std::vector<std::u16string> proprio = {Cabecalho(), Detalhe(u"1234567", u"8"), Linha(400).Em(1, u"9")};
+  // The beneficiary's own file is accepted without reading the beneficiary from it.
+  ASSERT_EQ(LerRetorno(Grava("proprio.ret", proprio)), u"OK|1");
+  EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobUnicredSC);
+  EXPECT_EQ(Dados(0)[1], u"00000000123");
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"1234567");
+
+  // Read from the file, the account is the file's seven digits and the digit after them; the next
+  // title's barcode carries that account.
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(LerRetorno(Grava("outro.ret", {Cabecalho(), Detalhe(u"7654321", u"0")})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"7654321");
+  EXPECT_EQ(Boleto().Cedente().ContaDigito(), u"0");
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("9", "123")), u"OK");
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"237", 123456, 2024y / April / 10),
+            u"1234" u"09" u"00000000123" u"7654321" u"0");
+
+  // Letters where the account belongs are refused, and the beneficiary keeps its account.
+  opcoes.NomeArqRetorno = "letras.ret";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(LerRetorno(Grava("letras.ret", {Cabecalho(), Detalhe(u"76A4321", u"0")})),
+            u"Conta do cedente \"76A4321\" na linha 2 do arquivo de retorno letras.ret não é numérica");
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"7654321");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+}
+
+TEST_F(ExportsUnicredSC, TheWalletWrittenIsTheTitles) {
+  opcoes.NomeArqRemessa = "sc.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("19", "12345")), u"OK");
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"237", 123456, 2024y / April / 10),
+            u"1234" u"19" u"00000012345" u"1234567" u"0");
+  ASSERT_EQ(GerarRemessa(3), u"OK");
+  const auto l = Linhas(dir_ / "sc.rem");
+  ASSERT_EQ(l.size(), 3u);
+  // The remittance registers the wallet the barcode carries.
+  EXPECT_EQ(Cortado(l[1], 21, 37), u"0" u"019" u"0" u"1234" u"1234567" u"8");
+  // The type 1 record's digit is computed over the same wallet: "19" + nosso número.
+  EXPECT_EQ(Cortado(l[1], 82, 82), IntToStr(DigitoModulo11(u"19" u"00000012345", 7)));
+
+  // A wallet the barcode's two digits cannot carry, or with letters, is refused in both.
+  TZuvoTitulo& t = Titulo(0);
+  t.SetCarteira(u"109");
+  EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
+            u"Carteira \"109\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+  t.SetCarteira(u"1A");
+  EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
+            u"Carteira \"1A\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+  opcoes.NomeArqRemessa = "letras.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_NE(GerarRemessa(4), u"OK");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "letras.rem"));
+}
+
 }  // namespace
 }  // namespace tavro::teste_unicred
