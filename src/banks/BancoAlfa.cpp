@@ -9,6 +9,7 @@
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
+#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -329,8 +330,23 @@ std::u16string TZuvoBancoAlfa::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
   return IntToStrZero(NumeroQueCabe(c.Agencia(), 4, u"Agência", kNoCodigoBarras), 4) +
          IntToStrZero(NumeroQueCabe(ZuvoTitulo.Carteira(), 2, u"Carteira", kNoCodigoBarras), 2) +
          IntToStrZero(NumeroQueCabe(nossoNumero, 10, u"Nosso número", kNoCodigoBarras), 10) + digito +
-         IntToStrZero(NumeroQueCabe(c.Conta() + c.ContaDigito(), 7, u"Conta com dígito", kNoCodigoBarras), 7) +
-         u"0";
+         IntToStrZero(ContaDoCodigoBarras(), 7) + u"0";
+}
+
+int64_t TZuvoBancoAlfa::ContaDoCodigoBarras() {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = Trim(c.Conta());
+  const std::u16string digito = Trim(c.ContaDigito());
+  // Account and digit share seven digits, one fewer than the account the layout keeps: an
+  // account of seven significant digits has no barcode at this bank, and saying which accounts
+  // fit tells the host it is the account, not the title, that is wrong.
+  const int cabem = 7 - static_cast<int>(digito.size());
+  const std::u16string significativos = RemoveZerosEsquerda(OnlyNumber(conta));
+  if (cabem < 1 || significativos.size() + digito.size() > 7)
+    throw Exception(Format(u"Conta %s não cabe no código de barras do %s, que leva a conta e o seu dígito em 7 "
+                           u"dígitos: só contas de até %d dígitos significativos",
+                           {digito.empty() ? conta : conta + u"-" + digito, fpNome, std::max(cabem, 0)}));
+  return NumeroQueCabe(conta + digito, 7, u"Conta com dígito", kNoCodigoBarras);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------------
@@ -394,6 +410,20 @@ std::u16string TZuvoBancoAlfa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, i
 // --- Remittance records -------------------------------------------------------------------------------
 
 void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // The detail has no field for a fine or its date, and carries interest only as an amount per
+  // day, due from the day after the due date: sent anyway, the bank would register the title
+  // without the fine, or charge interest from another day than the host's.
+  if (ZuvoTitulo.PercentualMulta() > 0)
+    throw Exception(Format(u"O %s não recebe multa no arquivo de remessa: o registro do título não tem campo para a "
+                           u"multa nem para a sua data",
+                           {fpNome}));
+  const TDateTime dataJuros = DateOf(ZuvoTitulo.DataMoraJuros());
+  if (ZuvoTitulo.ValorMoraJuros() > Currency() && dataJuros > 0 &&
+      dataJuros != IncDay(DateOf(ZuvoTitulo.Vencimento())))
+    throw Exception(Format(u"O %s não recebe a data dos juros de mora no arquivo de remessa (juros a partir de %s): o "
+                           u"registro do título leva só o valor dos juros por dia, a partir do dia seguinte ao "
+                           u"vencimento",
+                           {fpNome, FormatarDataRegistro(dataJuros, u"dd/mm/yyyy")}));
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();

@@ -46,6 +46,11 @@ class TZuvoBancoAlfa : public TZuvoBancoClass {
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+ private:
+  // The beneficiary's account followed by its digit as the free field carries them, in 7 digits;
+  // refused, saying which accounts fit, when they do not.
+  int64_t ContaDoCodigoBarras();
 };
 
 }  // namespace tavro

@@ -136,6 +136,48 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
   EXPECT_EQ(Alfa().MontarCampoCodigoCedente(Titulo(0)), u"12345/00123456");
 }
 
+TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
+  opcoes.NomeArqRemessa = "multa.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  // A 2% fine from a date: the detail has no field for either.
+  Host::Titulo multa;
+  multa.Vencimento = "10/04/2024";
+  multa.PercentualMulta = 20000;
+  multa.DataMulta = "11/04/2024";
+  ASSERT_EQ(NovoTitulo(multa), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"O BANCO ALFA S.A. não recebe multa no arquivo de remessa: o registro do título não "
+                             u"tem campo para a multa nem para a sua data");
+  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
+
+  // Interest from a date: the detail carries the amount per day only.
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Host::Titulo juros;
+  juros.Vencimento = "10/04/2024";
+  juros.ValorMoraJuros = 1500;
+  juros.DataMoraJuros = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(juros), u"OK");
+  const std::u16string semData =
+      u"O BANCO ALFA S.A. não recebe a data dos juros de mora no arquivo de remessa (juros a partir de %s): o "
+      u"registro do título leva só o valor dos juros por dia, a partir do dia seguinte ao vencimento";
+  EXPECT_EQ(GerarRemessa(2), Format(semData, {u"20/04/2024"}));
+  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
+  // A date before the due date is no more what the record says.
+  Titulo(0).SetDataMoraJuros(EncodeDate(2024, 4, 10));
+  EXPECT_EQ(GerarRemessa(2), Format(semData, {u"10/04/2024"}));
+
+  // Interest without a date, or from the day after the due date, is what the record carries.
+  for (const char* data : {"30/12/1899", "11/04/2024"}) {
+    SCOPED_TRACE(data);
+    ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+    juros.DataMoraJuros = data;
+    ASSERT_EQ(NovoTitulo(juros), u"OK");
+    ASSERT_EQ(GerarRemessa(3), u"OK");
+    const auto l = teste::LinhasCrLf(dir_ / "multa.rem");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(Cortado(l[1], 161, 173), u"0000000000015");
+  }
+}
+
 // --- CNAB 400 remittance ----------------------------------------------------------------------------
 
 TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
@@ -155,6 +197,8 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   completo.Vencimento = "10/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
+  // From the day after the due date: what the record's amount per day means.
+  completo.DataMoraJuros = "11/04/2024";
   completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
@@ -294,6 +338,9 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
     if (i == 5 || i == 6) continue;
     EXPECT_EQ(pago[i], esperado[i]) << i;
   }
+  // A title read back gets its barcode, with the beneficiary's account as the file gave it.
+  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"025", 123456, 2024y / April / 10),
+            u"1234" u"09" u"0000012345" u"8" u"0123456" u"0");
   TZuvoTitulo& t0 = Titulo(0);
   EXPECT_EQ(t0.SeuNumero(), PadRight(u"SEU-NUMERO-1", 25));
   EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -330,6 +377,43 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"025", 10000, 2024y / April / 10),
             u"1234" u"09" u"0000000001" u"1" u"0123456" u"0");
+}
+
+TEST_F(ExportsAlfa, AccountsTheBarcodeCannotCarryAreRefusedSayingWhichFit) {
+  // Account and digit share seven digits: six significant digits and the digit fit.
+  beneficiario.Conta = "123456";
+  beneficiario.ContaDigito = "7";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  Host::Titulo t;
+  t.Vencimento = "10/04/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"025", 10000, 2024y / April / 10),
+            u"1234" u"09" u"0000000001" u"1" u"1234567" u"0");
+
+  // An account of the layout's full seven digits has no barcode; the message says which fit.
+  const std::u16string semCodigo =
+      u"Conta 1234567-8 não cabe no código de barras do BANCO ALFA S.A., que leva a conta e o seu dígito em 7 "
+      u"dígitos: só contas de até 6 dígitos significativos";
+  beneficiario.Conta = "1234567";
+  beneficiario.ContaDigito = "8";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  EXPECT_EQ(Erro([&] { Alfa().MontarCodigoBarras(Titulo(0)); }), semCodigo);
+  // Leading zeros are no digits of the account.
+  beneficiario.Conta = "0123456";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  EXPECT_EQ(Alfa().MontarCodigoBarras(Titulo(0)).substr(36, 8), u"1234568" u"0");
+
+  // Titles read from a return file of such an account get none either; the read itself goes on.
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  std::u16string detalhe = Detalhe400(u"00000012345", u"06", u"00");
+  detalhe.replace(29, 8, u"12345678");
+  ASSERT_EQ(LerRetorno(Grava("conta7.ret", {Cabecalho400(), detalhe})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().Conta(), u"1234567");
+  EXPECT_EQ(Dados(0)[5], u"");
+  EXPECT_EQ(Erro([&] { Alfa().MontarCodigoBarras(Titulo(0)); }), semCodigo);
 }
 
 TEST_F(ExportsAlfa, FailedReadsPutTheAgencySizeBack) {
