@@ -220,12 +220,12 @@ TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
   const std::string pdf3 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo3.pdf");
   EXPECT_EQ(PixelDaPagina(pdf3, 40, 28, c.Pasta / "l3"), 0x00FF00u);
 
-  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("II*", u"tif"); });
+  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("GIF89a", u"gif"); });
   try {
     c.Pdf(TZuvoBolLayOut::lPadrao, "logo4.pdf");
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.tif)");
+    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.gif)");
   }
 }
 
