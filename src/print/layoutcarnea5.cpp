@@ -17,7 +17,7 @@ constexpr bool B = true;  // bold
 
 void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   TRLReport& r = Relatorio(fLayoutCarneA5, u"LayoutCarneA5", 210, 148, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtCA5Sw = TextoLateral(r, 7, 22);
+  e->txtCA5Sw = TextoLateral(r, 7, 22, 220, 10);
   LigarEventos(r, e->txtCA5Sw);
 
   TRLBand* b = e->RLBandCarneA5Topo = Banda(r, 15, 768, 510, u"RLBandCarneA5Topo");

@@ -19,7 +19,7 @@ constexpr bool B = true;  // bold
 
 void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   TRLReport& r = Relatorio(fLayoutTermica, u"LayoutTermica", 270, 80, 2, 2, 2, 0, 11, u"MS Sans Serif");
-  e->txtSwHouse80mm = TextoLateral(r, 8, 195);
+  e->txtSwHouse80mm = TextoLateral(r, 8, 195, 80);
   LigarEventos(r, e->txtSwHouse80mm);
 
   TRLBand* b = e->RLBand7 = Banda(r, 8, 1004, 291, u"RLBand7");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "print/cenario.h"
 #include "print/report/rlexport.h"
@@ -140,6 +142,70 @@ TEST(OutrosLayouts, CadaLayoutComPaginasTextosCodigoDeBarrasEPix) {
       const std::string png = teste::PaginaPng(pdf, pagina, 300, c.Pasta / ("p" + std::to_string(pagina)));
       EXPECT_EQ(Ordenados(teste::LerI25(png)), Ordenados(barras));
       EXPECT_EQ(teste::LerQR(png), temPix ? std::vector<std::string>{ToUtf8(emv)} : std::vector<std::string>{});
+    }
+  }
+}
+
+// ---- Page-edge text ----
+
+struct Extensao {
+  double Inicio = 1e9, Fim = -1e9;  // points from the page's top
+  double Largura = 0;               // across the edge: the height of the text's line
+};
+
+// Where the words of the page-edge texts of page 1 start and end along the edge, one entry per text
+// (a text is the words that share their left edge), as pdftotext reads the PDF.
+std::map<long, Extensao> TextosDaBorda(const std::string& pdf) {
+  const std::string t = teste::Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
+  std::map<long, Extensao> r;
+  for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(t.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0, &x1, &y1) != 4)
+      continue;
+    if (x1 >= 15) continue;  // the bands start 15 px (11.25 pt) from the page's edge
+    Extensao& e = r[std::lround(x0 * 10)];
+    e.Inicio = std::min(e.Inicio, y0);
+    e.Fim = std::max(e.Fim, y1);
+    e.Largura = x1 - x0;
+  }
+  return r;
+}
+
+TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
+  struct Caixa {
+    double topo, altura;  // px
+  };
+  const struct {
+    TZuvoBolLayOut layout;
+    std::vector<Caixa> caixas;  // from the page's left edge inwards
+  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 218}}},
+               {TZuvoBolLayOut::lPrestaServicos, {{749, 90}}},
+               {TZuvoBolLayOut::lCarneA5, {{22, 220}}},
+               {TZuvoBolLayOut::lTermica80mm, {{195, 80}}}};
+  for (const char16_t* texto : {u"Sistema de Cobrança", u"Sistema de Cobrança XYZ Informática Ltda"}) {
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(ToUtf8(EnumName(caso.layout)) + " " + ToUtf8(texto));
+      Cenario c;
+      c.Driver.SetSoftwareHouse(texto);
+      c.Titulo(u"NF-1", 10000, EncodeDate(2024, 3, 10));
+      const std::string pdf = c.Pdf(caso.layout);
+      ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), texto));
+      const auto textos = TextosDaBorda(pdf);
+      ASSERT_EQ(textos.size(), caso.caixas.size());
+      size_t i = 0;
+      for (const auto& [x, e] : textos) {
+        const double topo = caso.caixas[i].topo * 0.75, fim = (caso.caixas[i].topo + caso.caixas[i].altura) * 0.75;
+        ++i;
+        EXPECT_NEAR((e.Inicio + e.Fim) / 2, (topo + fim) / 2, 0.5) << x;
+        EXPECT_GE(e.Inicio, topo - 0.3) << x;
+        EXPECT_LE(e.Fim, fim + 0.3) << x;
+        // At its own size (9 px: a line 7.5 pt high) when it fits; smaller only as much as it must.
+        if (e.Largura < 7.4) {
+          EXPECT_NEAR(e.Fim - e.Inicio, fim - topo, 0.5) << x;
+        } else {
+          EXPECT_NEAR(e.Largura, 9 * 0.75 * 1.117, 0.1) << x;
+        }
+      }
     }
   }
 }
