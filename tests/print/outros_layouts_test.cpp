@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 
 #include "print/cenario.h"
@@ -153,22 +151,26 @@ TEST(OutrosLayouts, CadaLayoutComPaginasTextosCodigoDeBarrasEPix) {
 struct Extensao {
   double Inicio = 1e9, Fim = -1e9;  // points from the page's top
   double Largura = 0;               // across the edge: the height of the text's line
+  double Direita = 0;               // how far from the page's left edge the line reaches
 };
 
-// Where the words of the page-edge texts of page 1 start and end along the edge, one entry per text
-// (a text is the words that share their left edge), as pdftotext reads the PDF.
-std::map<long, Extensao> TextosDaBorda(const std::string& pdf) {
+// Where the page-edge texts of page 1 start and end along the edge, from the top down, as
+// pdftotext reads the PDF: the words left of the bands, a text ending where a gap follows.
+std::vector<Extensao> TextosDaBorda(const std::string& pdf) {
   const std::string t = teste::Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
-  std::map<long, Extensao> r;
+  std::vector<Extensao> palavras;
   for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (std::sscanf(t.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0, &x1, &y1) != 4)
       continue;
-    if (x1 >= 15) continue;  // the bands start 15 px (11.25 pt) from the page's edge
-    Extensao& e = r[std::lround(x0 * 10)];
-    e.Inicio = std::min(e.Inicio, y0);
-    e.Fim = std::max(e.Fim, y1);
-    e.Largura = x1 - x0;
+    if (x1 < 15) palavras.push_back({y0, y1, x1 - x0, x1});
+  }
+  std::sort(palavras.begin(), palavras.end(), [](const Extensao& a, const Extensao& b) { return a.Inicio < b.Inicio; });
+  std::vector<Extensao> r;
+  for (const Extensao& w : palavras) {
+    if (r.empty() || w.Inicio > r.back().Fim + 10) r.push_back(w);
+    r.back().Fim = std::max(r.back().Fim, w.Fim);
+    r.back().Direita = std::max(r.back().Direita, w.Direita);
   }
   return r;
 }
@@ -179,11 +181,12 @@ TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
   };
   const struct {
     TZuvoBolLayOut layout;
-    std::vector<Caixa> caixas;  // from the page's left edge inwards
-  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 218}}},
-               {TZuvoBolLayOut::lPrestaServicos, {{749, 90}}},
-               {TZuvoBolLayOut::lCarneA5, {{22, 220}}},
-               {TZuvoBolLayOut::lTermica80mm, {{195, 80}}}};
+    std::vector<Caixa> caixas;  // from the top down
+    double bandas;              // pt from the page's left edge where the bands' drawing starts
+  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 218}}, 11.25},
+               {TZuvoBolLayOut::lPrestaServicos, {{749, 90}}, 11.25},
+               {TZuvoBolLayOut::lCarneA5, {{22, 220}}, 11.25},
+               {TZuvoBolLayOut::lTermica80mm, {{195, 80}}, 13.5}};
   for (const char16_t* texto : {u"Sistema de Cobrança", u"Sistema de Cobrança XYZ Informática Ltda"}) {
     for (const auto& caso : casos) {
       SCOPED_TRACE(ToUtf8(EnumName(caso.layout)) + " " + ToUtf8(texto));
@@ -194,19 +197,20 @@ TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
       ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), texto));
       const auto textos = TextosDaBorda(pdf);
       ASSERT_EQ(textos.size(), caso.caixas.size());
-      size_t i = 0;
-      for (const auto& [x, e] : textos) {
+      for (size_t i = 0; i < textos.size(); ++i) {
+        const Extensao& e = textos[i];
         const double topo = caso.caixas[i].topo * 0.75, fim = (caso.caixas[i].topo + caso.caixas[i].altura) * 0.75;
-        ++i;
-        EXPECT_NEAR((e.Inicio + e.Fim) / 2, (topo + fim) / 2, 0.5) << x;
-        EXPECT_GE(e.Inicio, topo - 0.3) << x;
-        EXPECT_LE(e.Fim, fim + 0.3) << x;
+        EXPECT_NEAR((e.Inicio + e.Fim) / 2, (topo + fim) / 2, 0.5) << i;
+        EXPECT_GE(e.Inicio, topo - 0.3) << i;
+        EXPECT_LE(e.Fim, fim + 0.3) << i;
         // At its own size (9 px: a line 7.5 pt high) when it fits; smaller only as much as it must.
         if (e.Largura < 7.4) {
-          EXPECT_NEAR(e.Fim - e.Inicio, fim - topo, 0.5) << x;
+          EXPECT_NEAR(e.Fim - e.Inicio, fim - topo, 0.5) << i;
         } else {
-          EXPECT_NEAR(e.Largura, 9 * 0.75 * 1.117, 0.1) << x;
+          EXPECT_NEAR(e.Largura, 9 * 0.75 * 1.117, 0.1) << i;
         }
+        // Clear of the bands' rules.
+        EXPECT_LE(e.Direita, caso.bandas + 0.1) << i;
       }
     }
   }
