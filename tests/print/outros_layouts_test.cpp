@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <sstream>
 
 #include "print/cenario.h"
 #include "print/report/rlexport.h"
@@ -407,62 +405,6 @@ TEST(LayoutTermica, ParcelasZeradasAvalistaSemPixESemCip) {
   EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
 }
 
-// A box on page 1, in points from the page's top-left corner.
-struct Caixa {
-  double x0, y0, x1, y1;
-  std::string texto;
-};
-
-// The words of page 1 as pdftotext places them.
-std::vector<Caixa> Palavras(const std::string& pdf) {
-  const std::string t = teste::Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
-  std::vector<Caixa> r;
-  for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
-    Caixa c{};
-    if (std::sscanf(t.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &c.x0, &c.y0, &c.x1,
-                    &c.y1) != 4)
-      continue;
-    const size_t ini = t.find('>', p) + 1;
-    c.texto = t.substr(ini, t.find('<', ini) - ini);
-    r.push_back(c);
-  }
-  return r;
-}
-
-// The straight rules of a one-page PDF, read from its uncompressed content ("x0 y0 m x1 y1 l S"):
-// cairo draws in the page's own orientation, flipped once so that y grows downwards, as in
-// pdftotext.
-std::vector<Caixa> Tracos(const std::string& pdf) {
-  const std::string qdf = pdf + ".qdf";
-  teste::Rodar("qpdf --qdf --object-streams=disable '" + pdf + "' '" + qdf + "'");
-  std::istringstream in(teste::Ler(qdf));
-  std::vector<std::string> t;
-  for (std::string s; in >> s;) t.push_back(s);
-  auto numero = [](const std::string& s, double& v) {
-    char* fim = nullptr;
-    v = std::strtod(s.c_str(), &fim);
-    return !s.empty() && *fim == '\0';
-  };
-  std::vector<Caixa> r;
-  bool invertida = false;
-  for (size_t i = 0; i + 6 < t.size(); ++i) {
-    if (t[i] == "1" && t[i + 1] == "0" && t[i + 2] == "0" && t[i + 3] == "-1" && t[i + 4] == "0" && t[i + 6] == "cm")
-      invertida = true;
-    Caixa c{};
-    if (t[i + 2] == "m" && t[i + 5] == "l" && t[i + 6] == "S" && numero(t[i], c.x0) && numero(t[i + 1], c.y0) &&
-        numero(t[i + 3], c.x1) && numero(t[i + 4], c.y1))
-      r.push_back({std::min(c.x0, c.x1), std::min(c.y0, c.y1), std::max(c.x0, c.x1), std::max(c.y0, c.y1), "rule"});
-  }
-  if (!invertida) r.clear();
-  return r;
-}
-
-std::string Descrever(const Caixa& c) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, " (%.1f, %.1f)-(%.1f, %.1f)", c.x0, c.y0, c.x1, c.y1);
-  return c.texto + buf;
-}
-
 TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
   const struct {
     const char16_t* orientacoes;
@@ -475,38 +417,21 @@ TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
        u"Para pessoas com deficiência auditiva ou de"},
   };
   for (const auto& caso : casos) {
-    const char16_t* orientacoes = caso.orientacoes;
-    SCOPED_TRACE(ToUtf8(orientacoes));
+    SCOPED_TRACE(ToUtf8(caso.orientacoes));
     Cenario c;
     c.Driver.SetSoftwareHouse(u"Sistema de Cobrança XYZ");
     TStringList o;
-    o.SetText(orientacoes);
+    o.SetText(caso.orientacoes);
     c.Boleto.Banco().SetOrientacoesBanco(o);
     TZuvoTitulo& t = c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
     t.Sacado().SacadoAvalista().SetNomeAvalista(u"Ana Avalista");
     t.Sacado().SacadoAvalista().SetCNPJCPF(u"52998224725");
     const std::string pdf = c.Pdf(TZuvoBolLayOut::lTermica80mm);
-    const std::vector<Caixa> palavras = Palavras(pdf), tracos = Tracos(pdf);
-    ASSERT_GT(palavras.size(), 150u);
-    ASSERT_GT(tracos.size(), 20u);
     // The guidance's third line whole, right above the stub's captions.
     const std::string texto = teste::TextoPdf(pdf, 1);
     EXPECT_TRUE(TemTexto(texto, caso.terceiraLinha)) << texto;
     // Font boxes of lines set close together touch by a fraction of a point; a real overlap is more.
-    constexpr double kFolga = 0.5;
-    for (size_t i = 0; i < palavras.size(); ++i) {
-      const Caixa& a = palavras[i];
-      for (size_t j = i + 1; j < palavras.size(); ++j) {
-        const Caixa& b = palavras[j];
-        const bool sobre = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kFolga &&
-                           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kFolga;
-        EXPECT_FALSE(sobre) << Descrever(a) << " over " << Descrever(b);
-      }
-      for (const Caixa& r : tracos) {
-        const bool corta = r.x0 < a.x1 - kFolga && r.x1 > a.x0 + kFolga && r.y0 < a.y1 - kFolga && r.y1 > a.y0 + kFolga;
-        EXPECT_FALSE(corta) << Descrever(a) << " crossed by" << Descrever(r);
-      }
-    }
+    EXPECT_EQ(teste::Sobreposicoes(pdf, 0.5), std::vector<std::string>{});
   }
 }
 

@@ -263,6 +263,14 @@ TEST(LayoutCarne, DuasFolhasPorPaginaComCanhotoFichaECodigos) {
   EXPECT_EQ(teste::LerQR(png), std::vector<std::string>{ToUtf8(emv)});
 }
 
+TEST(LayoutCarne, NenhumTextoCortadoPorUmTraco) {
+  Cenario c;
+  c.Boleto.Banco().OrientacoesBanco().Add(u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099");
+  c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
+  // The cut mark is drawn on the cut line, as the layout means it.
+  EXPECT_EQ(teste::Sobreposicoes(c.Pdf(TZuvoBolLayOut::lCarne), 1.0, {"\u2702"}), std::vector<std::string>{});
+}
+
 TEST(LayoutCarne, VencimentoEValorZeradosAparecem) {
   Cenario c;
   c.Titulo(u"CARNE-0", 0, 0);
