@@ -421,6 +421,8 @@ TEST(RelatorioCamada, ImagemDanificadaOuMetarquivoNomeiaOArquivo) {
       {"cortada.ico", ico.substr(0, ico.size() - 20), u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
       {"fora.ico", icoForaDoArquivo, u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
       {"vazia.ico", "", u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
+      {"png-cortado.ico", teste::Ico({{Amostra(), 32, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)}}),
+       u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
       {"enorme.png", enorme, u"A imagem \"%s\" é grande demais para ser desenhada (100000 x 100000 pixels)"},
       {"logo.emf", "\x01\0\0\0",
        u"A imagem \"%s\" é um metarquivo do Windows (EMF), que não pode ser desenhado nesta plataforma: use PNG, "

@@ -119,14 +119,15 @@ cairo_status_t LerBytes(void* closure, unsigned char* data, unsigned int length)
   return CAIRO_STATUS_SUCCESS;
 }
 
-Superficie DecodificarPng(std::string_view bytes, const std::u16string& nome) {
+// The format names the file's kind in messages: an icon may hold a PNG.
+Superficie DecodificarPng(std::string_view bytes, const std::u16string& nome, const std::u16string& formato) {
   static constexpr std::string_view kAssinatura("\x89PNG\r\n\x1a\n", 8);
   if (bytes.size() < 24 || bytes.substr(0, 8) != kAssinatura || bytes.substr(12, 4) != "IHDR")
-    ImagemDanificada(nome, u"png");
-  VerificarTamanho(Be32(bytes, 16), Be32(bytes, 20), nome, u"png");
+    ImagemDanificada(nome, formato);
+  VerificarTamanho(Be32(bytes, 16), Be32(bytes, 20), nome, formato);
   std::string_view fonte(bytes);
   Superficie s(cairo_image_surface_create_from_png_stream(LerBytes, &fonte), cairo_surface_destroy);
-  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) ImagemDanificada(nome, u"png");
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) ImagemDanificada(nome, formato);
   return s;
 }
 
@@ -255,7 +256,7 @@ Superficie DecodificarIco(std::string_view bytes, const std::u16string& nome) {
     }
   }
   if (imagem.size() >= 8 && imagem.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8))
-    return DecodificarPng(imagem, nome);
+    return DecodificarPng(imagem, nome, ico);
 
   // The BMP header counts the colour image and the transparency mask below it as one height.
   if (imagem.size() < 40) ImagemDanificada(nome, ico);
@@ -327,7 +328,7 @@ std::shared_ptr<TRLPicture> TRLPicture::FromBytes(const std::string& bytes, cons
                            {FileName, UpperCase(formato)}));
   std::shared_ptr<TRLPicture> p(new TRLPicture());
   if (formato == u"png") {
-    p->fImpl->Superficie = DecodificarPng(bytes, FileName).release();
+    p->fImpl->Superficie = DecodificarPng(bytes, FileName, formato).release();
   } else if (formato == u"tif" || formato == u"tiff") {
     p->fImpl->Superficie = DecodificarTiff(bytes, FileName, formato).release();
   } else if (formato == u"ico") {
