@@ -72,7 +72,8 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtCarteira = Campo(b, 247, 131, 50, 13, 11, false, C);
   Campo(b, 298, 131, 44, 13, 11, false, C, u"R$");
   e->txtValorCar = Campo(b, 572, 131, 172, 13, 11, B, R);
-  Rotulo(b, 474, 132, 5, u"x");
+  // Quantity times value: the sign stands left of the value box's rule, which ran through it at 474.
+  Rotulo(b, 469, 132, 5, u"x");
   Rotulo(b, 0, 146, 92, u"( - ) Desconto / Abatimento");
   Memo(b, 152, 146, 328, 15, 8, false)->SetText(u"Instruções (Texto de responsabilidade do beneficiário.)");
   Rotulo(b, 572, 146, 92, u"( - ) Desconto / Abatimento");

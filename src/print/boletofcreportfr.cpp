@@ -182,10 +182,12 @@ TRLDraw* TZuvoBoletoFCReportFr::Retangulo(TRLBand* b, double l, double t, double
   return d;
 }
 
-TRLAngleLabel* TZuvoBoletoFCReportFr::TextoLateral(TRLReport& r, double l, double t) {
+TRLAngleLabel* TZuvoBoletoFCReportFr::TextoLateral(TRLReport& r, double l, double t, double h, double w) {
   TRLAngleLabel* a = r.Page().Add<TRLAngleLabel>();
   a->Left = l * fEscala;
   a->Top = t * fEscala;
+  a->Width = w * fEscala;
+  a->Height = h * fEscala;
   a->Font.Height = 9 * fEscala;
   return a;
 }

@@ -61,7 +61,9 @@ class TZuvoBoletoFCReportFr {
   TRLBarcode* Barras(TRLBand* b, double l, double t, double w, double h);
   TRLLabel* Tesoura(TRLBand* b, double l, double t);
   TRLDraw* Retangulo(TRLBand* b, double l, double t, double w, double h);
-  TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t);
+  // The text along the page's edge: centred on the length of its box and kept inside it; without
+  // a length it starts at the top and runs as long as it is. Without a width it is one line wide.
+  TRLAngleLabel* TextoLateral(TRLReport& r, double l, double t, double h = 0, double w = 0);
   void Pagina(TRLReport& r, double largura, double altura, double me, double mt, double md, double mb);
   // A new named report with its page, margins (mm) and default font; an empty font name keeps the
   // report's own.

@@ -21,8 +21,10 @@ constexpr bool B = true;  // bold
 
 void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   TRLReport& r = Relatorio(fLayoutFaturaDetal, u"LayoutFaturaDetal", 210, 297, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtSwHouseCentDet = TextoLateral(r, 3, 564);
-  e->txtSwHouseDet = TextoLateral(r, 7, 833);
+  e->txtSwHouseCentDet = TextoLateral(r, 3, 564, 168);
+  // Drawn at the edge as the other text is: a line of 9 px text from 7 reaches into the bands, which
+  // start at 15, and the compensation form's rules would run into the letters.
+  e->txtSwHouseDet = TextoLateral(r, 3, 833, 218);
   LigarEventos(r, e->txtSwHouseCentDet, e->txtSwHouseDet);
 
   // ---- Invoice head ----

@@ -27,7 +27,7 @@ std::u16string ValorRegional(Currency v) {
 
 void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   TRLReport& r = Relatorio(fLayoutServicos, u"LayoutServicos", 210, 297, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtSwHouseServicos = TextoLateral(r, 3, 749);
+  e->txtSwHouseServicos = TextoLateral(r, 3, 749, 90);
   LigarEventos(r, e->txtSwHouseServicos);
 
   // ---- Receipt and detail ----

@@ -19,7 +19,7 @@ constexpr bool B = true;  // bold
 
 void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   TRLReport& r = Relatorio(fLayoutTermica, u"LayoutTermica", 270, 80, 2, 2, 2, 0, 11, u"MS Sans Serif");
-  e->txtSwHouse80mm = TextoLateral(r, 8, 195);
+  e->txtSwHouse80mm = TextoLateral(r, 8, 195, 80);
   LigarEventos(r, e->txtSwHouse80mm);
 
   TRLBand* b = e->RLBand7 = Banda(r, 8, 1004, 291, u"RLBand7");
@@ -111,10 +111,13 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   f.Barras = Barras(b, 176, 244, 641, 46);
   f.Barras->Ratio = 2;
   Rotulo(b, 819, 248, 156, u"Autent.Mecânica - Ficha de Compensação", B);
-  e->lTertxtOrientacoesBanco = Memo(b, 10, 254, 158, 22, 7, true);
+  // Three lines of the bank's guidance did not fit above the stub's two captions, and the second
+  // caption ran over the cut line: the captions sit at the band's foot, the guidance takes the room
+  // they left, and the second caption keeps to the stub.
+  e->lTertxtOrientacoesBanco = Memo(b, 10, 254, 158, 27, 7, true);
   e->lTertxtOrientacoesBanco->Font.Bold = true;
-  Rotulo(b, 10, 276, 73, u"Recibo do Pagador", B);
-  Rotulo(b, 95, 276, 75, u"Autenticar no Verso", B);
+  Rotulo(b, 10, 281, 73, u"Recibo do Pagador", B);
+  Campo(b, 95, 281, 73, 10, 8, B, TRLAlign::taLeft, u"Autenticar no Verso");
   H(b, 68.5, 174, 972);
   H(b, 76.5, 10, 168);
   H(b, 90.5, 10, 972);

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -157,5 +158,77 @@ class LiberarCaches : public ::testing::Environment {
 };
 const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new LiberarCaches);
 }  // namespace
+
+std::vector<Caixa> Palavras(const std::string& pdf) {
+  const std::string t = Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
+  std::vector<Caixa> r;
+  for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
+    Caixa c{};
+    if (std::sscanf(t.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &c.x0, &c.y0, &c.x1,
+                    &c.y1) != 4)
+      continue;
+    const size_t ini = t.find('>', p) + 1;
+    c.texto = t.substr(ini, t.find('<', ini) - ini);
+    r.push_back(c);
+  }
+  return r;
+}
+
+// Read from the uncompressed content ("x0 y0 m x1 y1 l S"): cairo draws in the page's own
+// orientation, flipped once so that y grows downwards, as in pdftotext.
+std::vector<Caixa> Tracos(const std::string& pdf) {
+  const std::string qdf = pdf + ".qdf";
+  Rodar("qpdf --qdf --object-streams=disable '" + pdf + "' '" + qdf + "'");
+  std::istringstream in(Ler(qdf));
+  std::vector<std::string> t;
+  for (std::string s; in >> s;) t.push_back(s);
+  auto numero = [](const std::string& s, double& v) {
+    char* fim = nullptr;
+    v = std::strtod(s.c_str(), &fim);
+    return !s.empty() && *fim == '\0';
+  };
+  std::vector<Caixa> r;
+  bool invertida = false;
+  for (size_t i = 0; i + 6 < t.size(); ++i) {
+    if (t[i] == "1" && t[i + 1] == "0" && t[i + 2] == "0" && t[i + 3] == "-1" && t[i + 4] == "0" && t[i + 6] == "cm")
+      invertida = true;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (t[i + 2] == "m" && t[i + 5] == "l" && t[i + 6] == "S" && numero(t[i], x0) && numero(t[i + 1], y0) &&
+        numero(t[i + 3], x1) && numero(t[i + 4], y1))
+      r.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), "rule"});
+  }
+  if (!invertida) r.clear();
+  return r;
+}
+
+namespace {
+std::string Descrever(const Caixa& c) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, " (%.1f, %.1f)-(%.1f, %.1f)", c.x0, c.y0, c.x1, c.y1);
+  return c.texto + buf;
+}
+}  // namespace
+
+std::vector<std::string> Sobreposicoes(const std::string& pdf, double folga, const std::vector<std::string>& exceto) {
+  std::vector<Caixa> palavras = Palavras(pdf);
+  const std::vector<Caixa> tracos = Tracos(pdf);
+  if (palavras.empty() || tracos.empty()) return {"no words or no rules read from " + pdf};
+  std::erase_if(palavras, [&exceto](const Caixa& c) {
+    return std::find(exceto.begin(), exceto.end(), c.texto) != exceto.end();
+  });
+  std::vector<std::string> r;
+  for (size_t i = 0; i < palavras.size(); ++i) {
+    const Caixa& a = palavras[i];
+    for (size_t j = i + 1; j < palavras.size(); ++j) {
+      const Caixa& b = palavras[j];
+      if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > folga && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > folga)
+        r.push_back(Descrever(a) + " over " + Descrever(b));
+    }
+    for (const Caixa& t : tracos)
+      if (t.x0 < a.x1 - folga && t.x1 > a.x0 + folga && t.y0 < a.y1 - folga && t.y1 > a.y0 + folga)
+        r.push_back(Descrever(a) + " crossed by " + Descrever(t));
+  }
+  return r;
+}
 
 }  // namespace tavro::teste

@@ -51,6 +51,19 @@ std::vector<std::pair<double, double>> TamanhosPaginas(const std::string& pdf);
 // Renders one page (1-based) of a PDF to PNG at the resolution; answers the PNG file name.
 std::string PaginaPng(const std::string& pdf, int pagina, int dpi, const std::string& prefixo);
 
+// A box on page 1 of a PDF, in points from the page's top-left corner, with its word.
+struct Caixa {
+  double x0, y0, x1, y1;
+  std::string texto;
+};
+// The words of page 1 as pdftotext places them.
+std::vector<Caixa> Palavras(const std::string& pdf);
+// The straight rules of page 1 of a one-page PDF, as the PDF's own drawing operations place them.
+std::vector<Caixa> Tracos(const std::string& pdf);
+// Every word of page 1 that overlaps another word or is crossed by a rule by more than the margin
+// (points), described one per line; the words named in the last argument are left out.
+std::vector<std::string> Sobreposicoes(const std::string& pdf, double folga, const std::vector<std::string>& exceto = {});
+
 // Codes that zbarimg finds in an image: Interleaved 2 of 5 of exactly 44 digits, QR codes when
 // asked. One decoded text per code; an empty list when nothing is found.
 std::vector<std::string> LerI25(const std::string& imagem);

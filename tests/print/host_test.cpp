@@ -19,16 +19,7 @@ namespace {
 
 std::u16string T(const char16_t* r) { return r ? std::u16string(r) : u"(nulo)"; }
 
-TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
-  ScopedFormatSettings regional(BrazilianFormatSettings());
-  std::vector<std::u16string> caixa;
-  MessageSink anterior = SetMessageSink([&caixa](const std::u16string& m) { caixa.push_back(m); });
-  const char* display = std::getenv("DISPLAY");
-  const std::string guardado = display ? display : "";
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
-
-  ASSERT_NE(dynamic_cast<TZuvoBoletoFCReport*>(Initialize().Boleto->ZuvoBoletoFC()), nullptr);
+void UmTituloDoHost() {
   ASSERT_EQ(T(api::BOL_LimparBoletos()), u"OK");
   ASSERT_EQ(T(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
   ASSERT_EQ(T(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01310-100", "Sao Paulo", "11.222.333/0001-81", "",
@@ -40,6 +31,19 @@ TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
                                   "Rua B", "1", "Centro", "Recife", "PE", "50000-000", "Pagavel em qualquer banco",
                                   d, d, d, d, "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
             u"OK");
+}
+
+TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  std::vector<std::u16string> caixa;
+  MessageSink anterior = SetMessageSink([&caixa](const std::u16string& m) { caixa.push_back(m); });
+  const char* display = std::getenv("DISPLAY");
+  const std::string guardado = display ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+
+  ASSERT_NE(dynamic_cast<TZuvoBoletoFCReport*>(Initialize().Boleto->ZuvoBoletoFC()), nullptr);
+  ASSERT_NO_FATAL_FAILURE(UmTituloDoHost());
 
   for (int tipo : {0, 1}) {
     caixa.clear();
@@ -56,6 +60,27 @@ TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
   api::BOL_LimparBoletos();
   Initialize().Boleto->ZuvoBoletoFC()->SetLayOut(TZuvoBolLayOut::lPadrao);
   if (!guardado.empty()) ::setenv("DISPLAY", guardado.c_str(), 1);
+  SetMessageSink(anterior);
+}
+
+// A bank logo in the host's logo folder that does not decode: the answer names the file, not the
+// decoder's reason.
+TEST(ImprimirPeloHost, LogoDoBancoDanificadoNomeiaOArquivo) {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  std::vector<std::u16string> caixa;
+  MessageSink anterior = SetMessageSink([&caixa](const std::u16string& m) { caixa.push_back(m); });
+  teste::PastaTemporaria pasta;
+  teste::Gravar(pasta / "237.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24));
+  ASSERT_NO_FATAL_FAILURE(UmTituloDoHost());
+  ASSERT_EQ(T(api::BOL_Boleto("", "", "", "", "True", "CNAB400", "False", "", "", pasta.Caminho().c_str(), 1)), u"OK");
+
+  const std::u16string esperado =
+      u"A imagem \"" + FromUtf8(pasta / "237.png") + u"\" está danificada ou não é um arquivo PNG válido";
+  EXPECT_EQ(T(api::BOL_Imprimir(0)), esperado);
+  EXPECT_EQ(caixa, std::vector<std::u16string>{esperado});
+
+  api::BOL_Boleto("", "", "", "", "True", "CNAB400", "False", "", "", "", 1);
+  api::BOL_LimparBoletos();
   SetMessageSink(anterior);
 }
 

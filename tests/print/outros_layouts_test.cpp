@@ -144,6 +144,76 @@ TEST(OutrosLayouts, CadaLayoutComPaginasTextosCodigoDeBarrasEPix) {
   }
 }
 
+// ---- Page-edge text ----
+
+struct Extensao {
+  double Inicio = 1e9, Fim = -1e9;  // points from the page's top
+  double Largura = 0;               // across the edge: the height of the text's line
+  double Direita = 0;               // how far from the page's left edge the line reaches
+};
+
+// Where the page-edge texts of page 1 start and end along the edge, from the top down, as
+// pdftotext reads the PDF: the words left of the bands, a text ending where a gap follows.
+std::vector<Extensao> TextosDaBorda(const std::string& pdf) {
+  const std::string t = teste::Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
+  std::vector<Extensao> palavras;
+  for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(t.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0, &x1, &y1) != 4)
+      continue;
+    if (x1 < 15) palavras.push_back({y0, y1, x1 - x0, x1});
+  }
+  std::sort(palavras.begin(), palavras.end(), [](const Extensao& a, const Extensao& b) { return a.Inicio < b.Inicio; });
+  std::vector<Extensao> r;
+  for (const Extensao& w : palavras) {
+    if (r.empty() || w.Inicio > r.back().Fim + 10) r.push_back(w);
+    r.back().Fim = std::max(r.back().Fim, w.Fim);
+    r.back().Direita = std::max(r.back().Direita, w.Direita);
+  }
+  return r;
+}
+
+TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
+  struct Caixa {
+    double topo, altura;  // px
+  };
+  const struct {
+    TZuvoBolLayOut layout;
+    std::vector<Caixa> caixas;  // from the top down
+    double bandas;              // pt from the page's left edge where the bands' drawing starts
+  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 218}}, 11.25},
+               {TZuvoBolLayOut::lPrestaServicos, {{749, 90}}, 11.25},
+               {TZuvoBolLayOut::lCarneA5, {{22, 220}}, 11.25},
+               {TZuvoBolLayOut::lTermica80mm, {{195, 80}}, 13.5}};
+  for (const char16_t* texto : {u"Sistema de Cobrança", u"Sistema de Cobrança XYZ Informática Ltda"}) {
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(ToUtf8(EnumName(caso.layout)) + " " + ToUtf8(texto));
+      Cenario c;
+      c.Driver.SetSoftwareHouse(texto);
+      c.Titulo(u"NF-1", 10000, EncodeDate(2024, 3, 10));
+      const std::string pdf = c.Pdf(caso.layout);
+      ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), texto));
+      const auto textos = TextosDaBorda(pdf);
+      ASSERT_EQ(textos.size(), caso.caixas.size());
+      for (size_t i = 0; i < textos.size(); ++i) {
+        const Extensao& e = textos[i];
+        const double topo = caso.caixas[i].topo * 0.75, fim = (caso.caixas[i].topo + caso.caixas[i].altura) * 0.75;
+        EXPECT_NEAR((e.Inicio + e.Fim) / 2, (topo + fim) / 2, 0.5) << i;
+        EXPECT_GE(e.Inicio, topo - 0.3) << i;
+        EXPECT_LE(e.Fim, fim + 0.3) << i;
+        // At its own size (9 px: a line 7.5 pt high) when it fits; smaller only as much as it must.
+        if (e.Largura < 7.4) {
+          EXPECT_NEAR(e.Fim - e.Inicio, fim - topo, 0.5) << i;
+        } else {
+          EXPECT_NEAR(e.Largura, 9 * 0.75 * 1.117, 0.1) << i;
+        }
+        // Clear of the bands' rules.
+        EXPECT_LE(e.Direita, caso.bandas + 0.1) << i;
+      }
+    }
+  }
+}
+
 // ---- Receipt on top ----
 
 TEST(LayoutReciboTopo, CarteiraComModalidadeSoNoBancoDoBrasil) {
@@ -333,6 +403,36 @@ TEST(LayoutTermica, ParcelasZeradasAvalistaSemPixESemCip) {
   const std::string png = teste::PaginaPng(pdf, 1, 300, c.Pasta / "p");
   EXPECT_TRUE(teste::LerQR(png).empty());
   EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
+}
+
+TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
+  const struct {
+    const char16_t* orientacoes;
+    const char16_t* terceiraLinha;  // as the stub's box breaks the guidance
+  } casos[] = {
+      {u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099\r\nOuvidoria 0800 727 9933",
+       u"Ouvidoria 0800 727 9933"},
+      {u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\r\nPara pessoas com deficiência "
+       u"auditiva ou de fala: 0800 726 2492\r\nOuvidoria: 0800 725 7474 - www.caixa.gov.br",
+       u"Para pessoas com deficiência auditiva ou de"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(ToUtf8(caso.orientacoes));
+    Cenario c;
+    c.Driver.SetSoftwareHouse(u"Sistema de Cobrança XYZ");
+    TStringList o;
+    o.SetText(caso.orientacoes);
+    c.Boleto.Banco().SetOrientacoesBanco(o);
+    TZuvoTitulo& t = c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
+    t.Sacado().SacadoAvalista().SetNomeAvalista(u"Ana Avalista");
+    t.Sacado().SacadoAvalista().SetCNPJCPF(u"52998224725");
+    const std::string pdf = c.Pdf(TZuvoBolLayOut::lTermica80mm);
+    // The guidance's third line whole, right above the stub's captions.
+    const std::string texto = teste::TextoPdf(pdf, 1);
+    EXPECT_TRUE(TemTexto(texto, caso.terceiraLinha)) << texto;
+    // Font boxes of lines set close together touch by a fraction of a point; a real overlap is more.
+    EXPECT_EQ(teste::Sobreposicoes(pdf, 0.5), std::vector<std::string>{});
+  }
 }
 
 // ---- A5 booklet ----

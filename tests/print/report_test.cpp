@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "print/ferramentas.h"
+#include "print/imagens.h"
 #include "print/report/rlexport.h"
 #include "print/report/rlreport.h"
 #include "util/text.h"
@@ -342,20 +343,105 @@ TEST(RelatorioCamada, ImagensPorExtensao) {
   EXPECT_EQ(j->Width(), 3);
 
   teste::Gravar(pasta / "a.gif", "GIF89a");
-  teste::Gravar(pasta / "a.tiff", "II*");
-  for (const auto& [nome, msg] : {std::pair{"a.gif", u"Unknown picture file extension (.gif)"},
-                                 std::pair{"a.tiff", u"Unknown picture file extension (.tiff)"}}) {
+  try {
+    TRLPicture::LoadFromFile(FromUtf8(pasta / "a.gif"));
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.gif)");
+  }
+}
+
+// Red, green, blue over white, black and a half-transparent grey.
+teste::Pixels Amostra() { return {3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0x80808080}}; }
+
+TEST(RelatorioCamada, TiffEIcoDecodificados) {
+  PastaTemporaria pasta;
+  teste::Pixels opaca = Amostra();
+  opaca.Argb[5] = 0xFF808080;
+  // One transparent pixel in place of the grey one; its colour must not show.
+  teste::Pixels furada = opaca;
+  furada.Argb[5] = 0x00FF00FF;
+  teste::Pixels vermelho{1, 1, {0xFFFF0000}};
+  TRLBitmap png;
+  png.Width = 3;
+  png.Height = 2;
+  for (uint32_t v : opaca.Argb) png.RGB.insert(png.RGB.end(), {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
+  struct Caso {
+    const char* nome;
+    std::string bytes;
+    uint32_t ultimo;  // the bottom-right pixel as the picture holds it (colour premultiplied by alpha)
+  };
+  const Caso casos[] = {
+      {"rgb.tif", teste::Tiff(opaca), 0x808080},
+      {"rgb-mm.TIFF", teste::Tiff(opaca, true), 0x808080},
+      {"alfa.tiff", teste::Tiff(Amostra(), false, true), 0x404040},
+      {"transparente.tif", teste::Tiff(furada, true, true), 0x000000},
+      {"24.ico", teste::Ico({{furada, 24, {}}}), 0x000000},
+      {"32.ico", teste::Ico({{Amostra(), 32, {}}}), 0x404040},
+      {"4.ico", teste::Ico({{opaca, 4, {}}}), 0x808080},
+      {"png.ico", teste::Ico({{opaca, 32, RLCodificarPNG(png)}}), 0x808080},
+      // The largest image of the icon is the one drawn, wherever it stands in the directory.
+      {"duas.ico", teste::Ico({{vermelho, 32, {}}, {opaca, 24, {}}, {vermelho, 4, {}}}), 0x808080},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    teste::Gravar(pasta / c.nome, c.bytes);
+    auto p = TRLPicture::LoadFromFile(FromUtf8(pasta / c.nome));
+    ASSERT_EQ(p->Width(), 3);
+    ASSERT_EQ(p->Height(), 2);
+    EXPECT_EQ(p->Pixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(p->Pixel(1, 0), 0x00FF00u);
+    EXPECT_EQ(p->Pixel(2, 0), 0x0000FFu);
+    EXPECT_EQ(p->Pixel(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(p->Pixel(1, 1), 0x000000u);
+    EXPECT_NEAR(static_cast<int>(p->Pixel(2, 1) & 0xFF), static_cast<int>(c.ultimo & 0xFF), 1);
+  }
+}
+
+TEST(RelatorioCamada, ImagemDanificadaOuMetarquivoNomeiaOArquivo) {
+  PastaTemporaria pasta;
+  const std::string tiff = teste::Tiff(Amostra());
+  const std::string ico = teste::Ico({{Amostra(), 24, {}}});
+  // A PNG header that claims 100000 x 100000 pixels and holds nothing more.
+  std::string enorme("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
+  std::string icoForaDoArquivo = ico;
+  icoForaDoArquivo[18] = '\x7f';  // the image's offset, past the end
+  struct Caso {
+    const char* nome;
+    std::string bytes;
+    const char16_t* mensagem;  // %s: the file's full name
+  };
+  const Caso casos[] = {
+      {"cortada.png", "\x89PNG\r\n\x1a\n", u"A imagem \"%s\" está danificada ou não é um arquivo PNG válido"},
+      {"ruim.bmp", "BMxx", u"A imagem \"%s\" está danificada ou não é um arquivo BMP válido"},
+      {"ruim.jpg", "\xff\xd8\xff\xe0", u"A imagem \"%s\" está danificada ou não é um arquivo JPEG válido"},
+      {"cortada.tif", tiff.substr(0, tiff.size() - 5),
+       u"A imagem \"%s\" está danificada ou não é um arquivo TIFF válido"},
+      {"ruim.tiff", "II*", u"A imagem \"%s\" está danificada ou não é um arquivo TIFF válido"},
+      {"cortada.ico", ico.substr(0, ico.size() - 20), u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
+      {"fora.ico", icoForaDoArquivo, u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
+      {"vazia.ico", "", u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
+      {"png-cortado.ico", teste::Ico({{Amostra(), 32, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)}}),
+       u"A imagem \"%s\" está danificada ou não é um arquivo ICO válido"},
+      {"enorme.png", enorme, u"A imagem \"%s\" é grande demais para ser desenhada (100000 x 100000 pixels)"},
+      {"logo.emf", "\x01\0\0\0",
+       u"A imagem \"%s\" é um metarquivo do Windows (EMF), que não pode ser desenhado nesta plataforma: use PNG, "
+       u"JPEG, BMP, TIFF ou ICO"},
+      {"logo.WMF", "\xd7\xcd\xc6\x9a",
+       u"A imagem \"%s\" é um metarquivo do Windows (WMF), que não pode ser desenhado nesta plataforma: use PNG, "
+       u"JPEG, BMP, TIFF ou ICO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    teste::Gravar(pasta / c.nome, c.bytes);
+    const std::u16string arquivo = FromUtf8(pasta / c.nome);
     try {
-      TRLPicture::LoadFromFile(FromUtf8(pasta / nome));
-      ADD_FAILURE() << nome;
+      TRLPicture::LoadFromFile(arquivo);
+      ADD_FAILURE();
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), msg);
+      EXPECT_EQ(e.Message(), Format(c.mensagem, {arquivo}));
     }
   }
-  teste::Gravar(pasta / "ruim.png", "not a png");
-  EXPECT_THROW(TRLPicture::LoadFromFile(FromUtf8(pasta / "ruim.png")), Exception);
-  teste::Gravar(pasta / "ruim.bmp", "BMxx");
-  EXPECT_THROW(TRLPicture::LoadFromFile(FromUtf8(pasta / "ruim.bmp")), Exception);
 }
 
 TEST(RelatorioCamada, FonteSemCorrespondenciaEErroClaro) {

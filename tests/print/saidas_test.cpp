@@ -220,12 +220,12 @@ TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
   const std::string pdf3 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo3.pdf");
   EXPECT_EQ(PixelDaPagina(pdf3, 40, 28, c.Pasta / "l3"), 0x00FF00u);
 
-  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("II*", u"tif"); });
+  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("GIF89a", u"gif"); });
   try {
     c.Pdf(TZuvoBolLayOut::lPadrao, "logo4.pdf");
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.tif)");
+    EXPECT_EQ(e.Message(), u"Unknown picture file extension (.gif)");
   }
 }
 
@@ -261,6 +261,14 @@ TEST(LayoutCarne, DuasFolhasPorPaginaComCanhotoFichaECodigos) {
   std::sort(esperado.begin(), esperado.end());
   EXPECT_EQ(barras, esperado);
   EXPECT_EQ(teste::LerQR(png), std::vector<std::string>{ToUtf8(emv)});
+}
+
+TEST(LayoutCarne, NenhumTextoCortadoPorUmTraco) {
+  Cenario c;
+  c.Boleto.Banco().OrientacoesBanco().Add(u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099");
+  c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
+  // The cut mark is drawn on the cut line, as the layout means it.
+  EXPECT_EQ(teste::Sobreposicoes(c.Pdf(TZuvoBolLayOut::lCarne), 1.0, {"\u2702"}), std::vector<std::string>{});
 }
 
 TEST(LayoutCarne, VencimentoEValorZeradosAparecem) {

@@ -20,9 +20,9 @@ class TRLPicture {
   // From 0xRRGGBB pixels, row by row; Pixels holds Width * Height values. Raises on a size that
   // is not positive or does not match.
   static std::shared_ptr<TRLPicture> FromPixels(int Width, int Height, const std::vector<uint32_t>& Pixels);
-  // Decodes a picture file chosen by its extension: png, bmp, jpg and jpeg. Any other extension
-  // raises "Unknown picture file extension (.%s)"; a file that does not decode raises with the
-  // file name and the decoder's reason.
+  // Decodes a picture file chosen by its extension: png, bmp, jpg, jpeg, tif, tiff and ico. emf
+  // and wmf raise that Windows metafiles cannot be drawn here, any other extension "Unknown
+  // picture file extension (.%s)"; a file that does not decode raises naming the file.
   static std::shared_ptr<TRLPicture> LoadFromFile(const std::u16string& FileName);
   // The same from the bytes of a file in the named format (its extension, without the dot); the
   // name only goes into error messages.

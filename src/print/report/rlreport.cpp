@@ -159,9 +159,16 @@ void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0)
 }
 
 void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
-  const int f = fontes.Indice(Font);
-  const auto corrida = fontes.Moldar(f, Caption);
+  int f = fontes.Indice(Font);
+  auto corrida = fontes.Moldar(f, Caption);
   if (corrida->Glifos.empty()) return;
+  if (Height > 0 && corrida->Avanco > Height + kFolga) {
+    // Condensing a page-edge text enough to fit would leave it unreadable: it is drawn smaller.
+    TRLFont menor = Font;
+    menor.Height = Font.Height * Height / corrida->Avanco;
+    f = fontes.Indice(menor);
+    corrida = fontes.Moldar(f, Caption);
+  }
   const double lh = fontes.AlturaLinha(f);
   const double w = Width > 0 ? Width : lh;
   const double h = Height > 0 ? Height : corrida->Avanco;

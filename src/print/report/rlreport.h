@@ -76,8 +76,9 @@ class TRLMemo : public TRLControl {
   void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
 };
 
-// Text turned 90 degrees counter-clockwise (read from bottom to top), centred in its box; a box
-// without size is fitted to the text with (Left, Top) as its top-left corner.
+// Text turned 90 degrees counter-clockwise (read from bottom to top), centred in its box, and
+// drawn smaller when it is longer than the box is high; a box without size is fitted to the text
+// with (Left, Top) as its top-left corner.
 class TRLAngleLabel : public TRLControl {
  public:
   std::u16string Caption;
