@@ -10,6 +10,7 @@
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
+#include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -158,8 +159,16 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   const bool versao2 = fpLayoutVersaoArquivo > 1;
-  const bool multaFixa = t.MultaValorFixo();
+  const bool temMulta = t.PercentualMulta() > 0;
+  const bool multaFixa = temMulta && t.MultaValorFixo();
   const int64_t multa = Centesimos(t.PercentualMulta());
+  // The record has no fine date: the bank charges the fine from the day after the due date, and
+  // another date would not reach it.
+  const bool diaSeguinte = static_cast<int64_t>(t.DataMulta()) == static_cast<int64_t>(t.Vencimento()) + 1;
+  if (temMulta && t.DataMulta() > 0 && !diaSeguinte)
+    throw Exception(Format(u"Data da multa %s não cabe no registro do %s, que cobra a multa a partir do dia "
+                           u"seguinte ao vencimento",
+                           {DateToStr(t.DataMulta()), fpNome}));
   const std::u16string nome = TiraAcentos(s.NomeSacado());
 
   TRegistro r(400);
@@ -173,9 +182,9 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .N(60, 70, MontarCampoNossoNumero(t))
       .NDigitos(71, 80, Cedente().CodigoCedente(), u"Código do Cedente")
       .Brancos(81, 90)
-      .L(91, 91, multaFixa ? u"1" : u"2")
+      .L(91, 91, !temMulta ? u"0" : multaFixa ? u"1" : u"2")
       .N(92, 103, multaFixa ? multa : 0, u"Valor da multa")
-      .N(104, 107, multaFixa ? 0 : multa, u"Percentual de multa")
+      .N(104, 107, temMulta && !multaFixa ? multa : 0, u"Percentual de multa")
       .NDigitos(108, 109, Trim(t.Carteira()), u"Carteira")
       .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
       .N(112, 121, t.NumeroDocumento())

@@ -244,7 +244,8 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(71, 107)
       .L(108, 108, u"4")
       .A(109, 110, instrucao)
-      .A(111, 120, t.SeuNumero())
+      // No export sets SeuNumero: the host's document number goes in its place.
+      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .L(140, 142, u"320")
@@ -267,7 +268,8 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(336, 350, s.Cidade())
       .A(351, 352, s.UF())
       .L(353, 353, t.PercentualMulta() > 0 ? u"2" : u"3")
-      .Data(354, 359, t.Vencimento() + 1, u"ddmmyy")
+      // The host's fine date; without one the fine runs from the day after the due date.
+      .Data(354, 359, t.PercentualMulta() > 0 && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyy")
       .N(360, 372, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
       .Brancos(373, 391)
       .A(392, 393, diasProtesto)
@@ -291,6 +293,14 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
 
   aRemessa.Add(UpperCase(std::move(r1).Texto()));
   aRemessa.Add(UpperCase(std::move(r2).Texto()));
+}
+
+// --- Return reading -----------------------------------------------------------------------------
+
+int TZuvoBancoBic::DefinePosicaoNossoNumeroRetorno() {
+  // The bank's eleven digits are modality, beneficiary code and the title's own six digits, which
+  // are its last ones.
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 51 : 76;
 }
 
 std::u16string TZuvoBancoBic::GerarRegistroHeader240(int) {

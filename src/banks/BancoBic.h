@@ -47,6 +47,10 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   // every title.
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
+  // --- Return reading ---------------------------------------------------------------------------
+  // Where the title's own digits start in the bank's nosso-número block.
+  int DefinePosicaoNossoNumeroRetorno() override;
+
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;

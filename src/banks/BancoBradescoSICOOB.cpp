@@ -175,7 +175,10 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .NDigitos(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
       .NDigitos(31, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero())
-      .Zeros(63, 70)
+      // The fine where Bradesco's record carries it: its code and the rate with two decimals.
+      .Zeros(63, 65)
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
+      .N(67, 70, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
       .NEsquerda(71, 81, bloco, u"Nosso Número")
       .A(82, 82, digito)
       .Valor(83, 92, t.ValorDescontoAntDia())

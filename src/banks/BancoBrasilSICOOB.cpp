@@ -344,16 +344,16 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   if (t.EspecieDoc().size() > 2)
     throw Exception(ZuvoStr(Format(u"%s: espécie do documento \"%s\" inválida", {fpNome, t.EspecieDoc()})));
 
-  // A fine takes the place of interest; either is sent as the only charge.
-  std::u16string codigoEncargo = u"1";
-  int64_t encargo = 0;
-  if (t.PercentualMulta() > 0) {
-    codigoEncargo = u"3";
-    encargo = static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0));
-  } else if (t.ValorMoraJuros() > Currency()) {
-    codigoEncargo = u"2";
-    encargo = t.ValorMoraJuros().CentsHalfEven();
-  }
+  // The segments carry interest and no fine: a fine written in the interest's place would reach
+  // the bank as "no interest".
+  if (t.PercentualMulta() > 0)
+    throw Exception(ZuvoStr(Format(u"%s: a remessa CNAB 240 do SICOOB não tem campo para a multa; envie o título "
+                                   u"sem multa",
+                                   {fpNome})));
+  // The interest code of its amount: an amount a day, or exempt.
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const bool taxaMensal = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal;
+  const std::u16string codigoJuros = !juros ? u"3" : taxaMensal ? u"2" : u"1";
 
   // No protest date means no protest. Days outside 0 to 99 do not fit and are refused, where
   // the first two digits would have asked for another term.
@@ -385,8 +385,8 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .L(107, 107, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Brancos(108, 109)
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy")
-      .L(118, 118, codigoEncargo)
-      .N(119, 133, encargo, u"Multa ou juros")
+      .L(118, 118, codigoJuros)
+      .Valor(119, 133, t.ValorMoraJuros(), u"Juros de mora")
       .L(134, 142, u"000000000")
       .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")

@@ -1,5 +1,6 @@
 #include "banks/BancoC6.h"
 
+#include <cmath>
 #include <span>
 
 #include "core/banco.h"
@@ -430,6 +431,11 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
     throw Exception(Format(u"Espécie do documento \"%s\" sem código de 2 posições no %s",
                            {t.EspecieDoc(), banco.Nome()}));
   const double multa = MultaPercentual(t);
+  const double multaInteira = RoundABNT(multa, 0);
+  // The record carries the fine in whole per cents: 2,5% written as 02 would charge another fine.
+  if (t.PercentualMulta() > 0 && std::abs(multa - multaInteira) > 0.000001)
+    throw Exception(Format(u"Multa de %s%% não cabe no registro do %s, que só recebe percentuais inteiros",
+                           {FormatFloatBr(multa, u"0.####"), banco.Nome()}));
 
   r.L(1, 1, u"1")
       .L(2, 3, u"0" + banco.DefineTipoInscricao())
@@ -470,7 +476,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .A(350, 351, s.UF())
       .Brancos(352, 381)
       .L(382, 382, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(383, 384, static_cast<int64_t>(RoundABNT(multa, 0)), u"Percentual de multa")
+      .N(383, 384, static_cast<int64_t>(multaInteira), u"Percentual de multa")
       .Brancos(385, 385)
       .Data(386, 391, Desde2000(t.DataMoraJuros()), u"ddmmyy")
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")

@@ -65,15 +65,18 @@ std::u16string TZuvoBancoCitiBank::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!StrIsNumber(carteira) || carteira.size() > 3)
     throw Exception(Format(u"Carteira %s inválida para o código de barras do CITIBANK: até 3 dígitos", {carteira}));
-  // The free field carries 9 digits of the account (the bank's account without its first digit
-  // and its check digit). The account is held in 12 digits, so it is taken by value: an account
-  // of more than 9 significant digits is refused rather than cut to another account.
-  const std::u16string conta = RemoveZerosEsquerda(OnlyNumber(c.Conta()));
-  if (conta.size() > 9 || OnlyNumber(c.Conta()) != Trim(c.Conta()))
-    throw Exception(Format(u"Conta %s não cabe nos 9 dígitos do código de barras do CITIBANK", {c.Conta()}));
+  // The bank's account is ten digits, its check digit the last; the free field carries them from
+  // the second on, so that the barcode names the account the beneficiary field prints. The account
+  // is held in 12 digits, so it is taken by value: one of more than ten significant digits with
+  // its check digit is refused rather than cut to another account.
+  const std::u16string digitos = Trim(c.Conta()) + Trim(c.ContaDigito());
+  const std::u16string conta = RemoveZerosEsquerda(digitos);
+  if (conta.size() > 10 || !StrIsNumber(digitos))
+    throw Exception(Format(u"Conta %s-%s não cabe nos 10 dígitos da conta do CITIBANK no código de barras",
+                           {c.Conta(), c.ContaDigito()}));
   const std::u16string nossoNumero = ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
 
-  const std::u16string livre = u"3" + PadLeft(carteira, 3, u'0') + PadLeft(conta, 9, u'0') + nossoNumero;
+  const std::u16string livre = u"3" + PadLeft(carteira, 3, u'0') + PadLeft(conta, 10, u'0').substr(1) + nossoNumero;
   const std::u16string corpo = u"7459" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                                FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + livre;
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
@@ -199,6 +202,17 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   }
   const bool baixa = ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento;
   const std::u16string especie = UpperCase(Trim(ZuvoTitulo.EspecieDoc()));
+  // Segments P and Q have no field for a fine: it would never reach the bank.
+  if (ZuvoTitulo.PercentualMulta() > 0)
+    throw Exception(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
+                           {fpNome}));
+  // The dates the host gave: the interest from its own date, the discount up to its date (the due
+  // date when it has none).
+  const bool juros = ZuvoTitulo.ValorMoraJuros() > Currency();
+  const bool desconto = ZuvoTitulo.ValorDesconto() > Currency();
+  const TDateTime dataJuros = juros ? ZuvoTitulo.DataMoraJuros() : 0;
+  const TDateTime dataDesconto =
+      !desconto ? 0 : ZuvoTitulo.DataDesconto() > 0 ? ZuvoTitulo.DataDesconto() : vencimento;
 
   TRegistro p(240);
   p.L(1, 3, u"745")
@@ -230,11 +244,10 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, u"1")
-      .Zeros(119, 126)
+      .Data(119, 126, dataJuros, u"ddmmyyyy")
       .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
       .L(142, 142, u"1")
-      // The bank takes the discount up to the due date.
-      .Data(143, 150, ZuvoTitulo.ValorDesconto() > Currency() ? vencimento : TDateTime{0}, u"ddmmyyyy")
+      .Data(143, 150, dataDesconto, u"ddmmyyyy")
       .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")

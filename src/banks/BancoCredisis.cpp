@@ -1231,8 +1231,21 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
     r2.Zeros(304, 318);
   r2.L(319, 319, t.PercentualMulta() > 0 ? u"P" : u"F")
       .L(320, 320, u"2")
-      .Brancos(321, 394)
-      .N(395, 400, aRemessa.Count() + 2);
+      .Brancos(321, 322);
+  // The first discount: its date (the due date when it has none), its amount and whether it is an
+  // amount or a rate.
+  if (t.ValorDesconto() > Currency()) {
+    using enum TZuvoTipoDesconto;
+    const TZuvoTipoDesconto tipo = t.TipoDesconto();
+    const bool percentual = tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                            tipo == tdPercentualSobreValorNominalDiaUtil;
+    r2.Data(323, 328, t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyy")
+        .Valor(329, 341, t.ValorDesconto(), u"Valor do desconto")
+        .L(342, 342, percentual ? u"P" : u"F");
+  } else {
+    r2.Brancos(323, 342);
+  }
+  r2.Brancos(343, 394).N(395, 400, aRemessa.Count() + 2);
 
   // Both records are built before the title changes: a refused title is left as it was.
   if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) t.SetInstrucao1(u"07");

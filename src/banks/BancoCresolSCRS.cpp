@@ -495,6 +495,10 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  // The record has no protest field: a protest the host asked for would never reach the bank.
+  if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
+    throw Exception(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
+                            u"não pode ser enviado nela"));
   std::u16string nossoNumero, digito;
   cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;

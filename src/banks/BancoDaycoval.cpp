@@ -233,10 +233,12 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(148, 149, Especie(t.EspecieDoc()))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Zeros(157, 173)
+      .Zeros(157, 160)
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, t.DataDesconto(), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
-      .Zeros(193, 218)
+      .Zeros(193, 205)
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
       .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
@@ -275,7 +277,10 @@ void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do " + fpNome));
 
   const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
-  if (!boleto.LeCedenteRetorno() && lido.codigo != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
+  // The remittance writes the code blank-filled and the bank may send it zero-filled: the code is
+  // the same either way.
+  if (!boleto.LeCedenteRetorno() &&
+      RemoveZerosEsquerda(Trim(lido.codigo)) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
   pine::AplicaCedenteRetorno(boleto, lido);
 
@@ -305,6 +310,7 @@ void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
     t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
     t.SetCarteira(LerCampo(linha, 108, 108));
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
+    if (const TDateTime credito = LerData(linha, 386, 391, u"ddmmyy"); credito != 0) t.SetDataCredito(credito);
   }
 }
 

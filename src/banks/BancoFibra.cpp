@@ -59,22 +59,46 @@ constexpr CodigoTipo kRetorno[] = {
     {99, toRetornoCustasProtesto},
 };
 
-// The bank's descriptions by code. Codes 5, 9, 10, 96, 97 and 98 are left out: the bank's list of
-// texts names other events under them than its list of codes does, and a title must not be
-// described as what did not happen to it.
+// The bank's descriptions by code, one for every code it sends. Where the bank's list of texts
+// names another event under a code than its list of codes does (5, 9, 10, 96, 97, 98), the text
+// says what the code table reads the code as: a title must not be described as what did not
+// happen to it.
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Alteração de Dados - Nova Entrada"},
+    {5, u"05-Alteração de Dados - Baixa"},
     {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação após Baixa ou Título não Registrado"},
     {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Simples"},
+    {10, u"10-Baixado via Arquivo"},
     {12, u"12-Abatimento Concedido"},
     {13, u"13-Abatimento Cancelado"},
     {14, u"14-Vencimento Alterado"},
     {15, u"15-Baixa Rejeitada"},
     {16, u"16-Instrução Rejeitada"},
+    {17, u"17-Alteração de Dados Rejeitada"},
     {19, u"19-Confirma instrução de protesto"},
     {20, u"20-Confirma instruão de sustação de protesto"},
+    {21, u"21-Confirma instrução de não protestar"},
     {23, u"23-Protesto enviado a cartório"},
+    {32, u"32-Baixado por ter sido protestado"},
+    {35, u"35-Alegação do Sacado"},
+    {36, u"36-Custas de Edital"},
+    {37, u"37-Custas de Sustação Judicial"},
+    {38, u"38-Título Sustado Judicialmente"},
+    {65, u"65-Pagamento com Cheque - Aguardando Compensação"},
+    {69, u"69-Cheque Devolvido"},
+    {71, u"71-Estorno de Protesto"},
+    {72, u"72-Baixa Automática"},
+    {74, u"74-Confirma Cancelamento de Baixa Automática"},
+    {75, u"75-Liquidação Parcial"},
+    {90, u"90-Instrução de Protesto Rejeitada, Sustada ou Pendente"},
+    {95, u"95-Alteração de Uso do Cedente"},
+    {96, u"96-Tarifa de Extrato de Posição"},
+    {97, u"97-Custas de Sustação"},
+    {98, u"98-Tarifa de Instrução"},
     {99, u"99-Custas de protesto - Mês Anterior"},
 };
 
@@ -155,8 +179,10 @@ std::u16string TZuvoBancoFibra::MontarCampoCodigoCedente(TZuvoTitulo&) {
 // --- Record field rules -------------------------------------------------------------------------
 
 std::u16string TZuvoBancoFibra::DefineTipoMulta(TZuvoTitulo& ZuvoTitulo) {
+  // The bank reads "1" as an amount and "2" as a rate: a rate sent under "1" would charge that
+  // many reais.
   if (!(ZuvoTitulo.PercentualMulta() > 0)) return u"0";
-  return ZuvoTitulo.MultaValorFixo() ? u"2" : u"1";
+  return ZuvoTitulo.MultaValorFixo() ? u"1" : u"2";
 }
 
 std::u16string TZuvoBancoFibra::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
@@ -215,8 +241,11 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
                            u"OUT ou um código de 2 caracteres",
                            {t.EspecieDoc(), fpNome}));
   const bool multa = t.PercentualMulta() > 0;
+  // A fixed fine is an amount in cents, a rate has four decimals.
+  const int casasMulta = multa && t.MultaValorFixo() ? 2 : 4;
   const double diasMulta = std::trunc(t.DataMulta() - t.Vencimento());
-  const std::u16string protesto = InstrucoesProtesto(t);
+  // The bank takes "09" to protest, with the days at 392-393, and "10" never to protest.
+  const int diasProtesto = TZuvoBancoOriginal::DiasProtesto(t);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -229,12 +258,13 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Zeros(74, 86)
       .Brancos(87, 89)
       .L(90, 90, DefineTipoMulta(t))
-      .Valor(91, 103, multa ? Currency::FromDouble(t.PercentualMulta()) : Currency(), u"Percentual de multa")
-      .N(104, 105, t.DataMulta() > 0 && diasMulta > 0 ? static_cast<int64_t>(diasMulta) : 0, u"Dias de multa")
+      .Valor(91, 103, multa ? Currency::FromDouble(t.PercentualMulta()) : Currency(), casasMulta, u"Multa")
+      .N(104, 105, multa && t.DataMulta() > 0 && diasMulta > 0 ? static_cast<int64_t>(diasMulta) : 0, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.SeuNumero())
+      // No export sets SeuNumero: the host's document number goes in its place.
+      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -242,7 +272,8 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(148, 149, especie)
       .L(150, 150, DefineAceite(t))
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .L(157, 160, protesto)
+      .L(157, 158, diasProtesto > 0 ? u"09" : u"10")
+      .Zeros(159, 160)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
@@ -259,7 +290,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .A(350, 351, s.UF())
       .A(352, 381, avalista.NomeAvalista())
       .Brancos(382, 391)
-      .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
+      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -276,6 +307,17 @@ std::u16string TZuvoBancoFibra::GerarRegistroHeader240(int) {
 }
 
 // --- Return reading -----------------------------------------------------------------------------
+
+void TZuvoBancoFibra::LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
+  for (int ini = 378; ini <= 384; ini += 2) {
+    const std::u16string motivo = LerCampo(ALinha, ini, ini + 1);
+    // Blanks and "00" are no error.
+    if (motivo == u"00" || Trim(motivo).empty()) continue;
+    Titulo.MotivoRejeicaoComando().Add(motivo);
+    Titulo.DescricaoMotivoRejeicaoComando().Add(
+        CodMotivoRejeicaoToDescricaoTexto(Titulo.OcorrenciaOriginal().Tipo(), motivo));
+  }
+}
 
 int TZuvoBancoFibra::DefinePosicaoNossoNumeroRetorno() {
   return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 63;
@@ -314,9 +356,10 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
     t.SetEspecieDoc(LerCampo(linha, 174, 175));
     t.SetEspecieDoc(DefineEspecieDoc(t));
-    DefineOcorrenciaRetorno(t, LerCampo(linha, 90, 91));
-    if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
-      t.DescricaoMotivoRejeicaoComando().Add(LerCampo(linha, 241, 380));
+    // The bank writes the occurrence at 109-110 and its error codes at 378-385; 241-380 hold
+    // amounts.
+    DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
+    LerMotivos(t, linha);
     if (LerInteiro(linha, 119, 124) != 0) t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
     t.SetNossoNumero(LerCampo(linha, 63, 72));
     if (LerInteiro(linha, 111, 116) > 0) t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
@@ -337,6 +380,12 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
 }
 
 // --- Code tables --------------------------------------------------------------------------------
+
+std::u16string TZuvoBancoFibra::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia,
+                                                                 const std::u16string& CodMotivo) {
+  // The layout has no texts of the bank's error codes: each reaches the host under its own code.
+  return CodMotivo + u" - Outros Motivos";
+}
 
 std::u16string TZuvoBancoFibra::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);

@@ -41,10 +41,14 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
+  // The error codes at 378-385, four of two characters, with their descriptions.
+  void LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha);
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                  const std::u16string& CodMotivo) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;

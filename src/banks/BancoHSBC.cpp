@@ -162,7 +162,14 @@ std::u16string CEPSacado(const TZuvoSacado& s) {
 }
 
 // The discount date as the records carry it: dates before 2000 (none among them) go as zeros.
-TDateTime DataDesconto(const TZuvoTitulo& t) { return t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0; }
+TDateTime DataDesconto(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
+
+bool InstrucaoMulta(const std::u16string& instrucao) {
+  return instrucao == u"15" || instrucao == u"16" || instrucao == u"22" || instrucao == u"24" || instrucao == u"73" ||
+         instrucao == u"74";
+}
+
+bool SemInstrucao(const std::u16string& instrucao) { return RemoveZerosEsquerda(instrucao) == u"0" || instrucao.empty(); }
 
 // A motive of the return file with its description.
 void AdicionaMotivo(TZuvoTitulo& t, const std::u16string& codigo, const std::u16string& descricao) {
@@ -318,8 +325,34 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                            u"apenas títulos da carteira CSB",
                            {t.Carteira()}));
   const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
-  const TDateTime dataDesconto = DataDesconto(t);
+  const TDateTime dataDesconto = DataDesconto(t.DataDesconto());
   const std::u16string cep = CEPSacado(s);
+
+  // The bank protests only under the instruction the host gives for it; the layout knows no code
+  // of the bank's own to put in its place.
+  std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
+  if (t.DataProtesto() > 0 && SemInstrucao(instrucao1) && SemInstrucao(instrucao2))
+    throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
+                            u"Instrução 2"));
+  // The bank charges a fine only under an instruction that names it: without one, the fine goes
+  // as instruction 15, a rate from a date, in the first instruction left free.
+  const double multa = t.PercentualMulta();
+  const bool abatimento = (ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency();
+  std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
+  if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
+    if (SemInstrucao(instrucao1))
+      instrucao1 = u"15";
+    else if (SemInstrucao(instrucao2))
+      instrucao2 = u"15";
+    else
+      throw Exception(ZuvoStr(u"HSBC: a multa precisa da instrução 15 e as duas instruções do título já estão "
+                              u"ocupadas"));
+    instrucaoMulta = u"15";
+  }
+  // The fine runs from its own date; without one from the interest date, or the day after the due date.
+  const TDateTime dataMulta = t.DataMulta() > 0      ? t.DataMulta()
+                              : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
+                                                      : t.Vencimento() + 1;
 
   std::u16string especie = t.EspecieDoc();
   for (const auto& e : kEspecies)
@@ -336,10 +369,11 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(36, 37)
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 73, MontarCampoNossoNumero(t), u"Nosso Número")
-      .Data(74, 79, dataDesconto, u"ddmmyy")
-      .Valor(80, 90, t.ValorDesconto(), u"Desconto")
-      .Data(91, 96, dataDesconto, u"ddmmyy")
-      .Valor(97, 107, t.ValorDesconto(), u"Desconto")
+      // The second and third discounts; the first goes at 174-192.
+      .Data(74, 79, DataDesconto(t.DataDesconto2()), u"ddmmyy")
+      .Valor(80, 90, t.ValorDesconto2(), u"Desconto 2")
+      .Data(91, 96, DataDesconto(t.DataDesconto3()), u"ddmmyy")
+      .Valor(97, 107, t.ValorDesconto3(), u"Desconto 3")
       .L(108, 108, u"1")
       .N(109, 110, ocorrencia)
       .A(111, 120, t.NumeroDocumento())
@@ -350,22 +384,21 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(148, 149, especie)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .NDigitos(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
-      .NDigitos(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .NDigitos(157, 158, instrucao1, u"Instrução 1")
+      .NDigitos(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
 
   // One field for the rebate or the fine, as the first rule that applies gives it.
-  const std::u16string instrucao = Trim(t.Instrucao1());
-  const double multa = t.PercentualMulta();
+  const std::u16string& instrucao = instrucaoMulta;
   const int64_t valorMulta = static_cast<int64_t>(RoundABNT(t.ValorDocumento().ToDouble() * multa, 0));
   const int64_t diasMulta = DaysBetween(t.DataMoraJuros(), t.Vencimento());
-  if ((ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency())
+  if (abatimento)
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   else if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
-    r.Data(206, 211, t.DataMoraJuros(), u"ddmmyy").N(212, 215, Centesimos(multa), u"Percentual de multa").Brancos(216, 218);
+    r.Data(206, 211, dataMulta, u"ddmmyy").N(212, 215, Centesimos(multa), u"Percentual de multa").Brancos(216, 218);
   else if (instrucao == u"22" && multa > 0)
     r.N(206, 215, valorMulta, u"Valor da multa").N(216, 218, diasMulta, u"Dias da multa");
   else if (instrucao == u"24" && multa > 0)

@@ -131,7 +131,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .Brancos(74, 89)
       .L(90, 90, codigoMulta)
       .N(91, 103, valorMulta, u"Multa")
-      .L(104, 105, valorMulta > 0 ? u"01" : u"00")
+      .N(104, 105, valorMulta > 0 ? DiasMulta(t) : 0, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
       .N(109, 110, instrucao ? instrucao->codigo : 1)

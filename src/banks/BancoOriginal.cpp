@@ -12,6 +12,7 @@
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
+#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -209,6 +210,17 @@ void TZuvoBancoOriginal::GerarRegistroHeader400(int, TStringList& ARemessa) {
   GerarHeader400(MontarConvenio(), u"BANCO ORIGINAL", ARemessa);
 }
 
+int64_t TZuvoBancoOriginal::DiasMulta(const TZuvoTitulo& ZuvoTitulo) {
+  if (!(ZuvoTitulo.PercentualMulta() > 0)) return 0;
+  // Without a date of its own the fine runs from the day after the due date.
+  if (ZuvoTitulo.DataMulta() <= 0) return 1;
+  const int64_t dias = static_cast<int64_t>(ZuvoTitulo.DataMulta()) - static_cast<int64_t>(ZuvoTitulo.Vencimento());
+  if (dias < 1 || dias > 99)
+    throw Exception(Format(u"Data da multa %s inválida: deve ficar de 1 a 99 dias após o vencimento",
+                           {DateToStr(ZuvoTitulo.DataMulta())}));
+  return dias;
+}
+
 int TZuvoBancoOriginal::DiasProtesto(const TZuvoTitulo& ZuvoTitulo) {
   if (ZuvoTitulo.DiasDeProtesto() != 0 || ZuvoTitulo.DataProtesto() <= 0) return ZuvoTitulo.DiasDeProtesto();
   return static_cast<int>(std::trunc(ZuvoTitulo.DataProtesto() - ZuvoTitulo.Vencimento()));
@@ -235,23 +247,25 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   for (const auto& [sigla, codigo] : kEspecies)
     if (t.EspecieDoc() == sigla) especie = codigo;
   const int diasProtesto = DiasProtesto(t);
+  // No export sets SeuNumero: the host's document number goes in its place.
+  const std::u16string& documento = t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero();
 
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, MontarConvenio())
-      .A(38, 62, t.SeuNumero())
+      .A(38, 62, documento)
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, CalcularDigitoVerificador(t))
       .Brancos(74, 89)
       .L(90, 90, codigoMulta)
       .Valor(91, 103, valorMulta, u"Percentual de multa")
-      .L(104, 105, valorMulta > Currency() ? u"01" : u"00")
+      .N(104, 105, DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, bancoEmite ? u"1" : u"D")
       .L(109, 110, u"01")
-      .A(111, 120, t.SeuNumero())
+      .A(111, 120, documento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)

@@ -3,6 +3,7 @@
 // over its check digit, printed beneficiary field, payment place and code tables; the type 4
 // invoice records and the nosso-número check digit's modulo 10 are shared with Banco Fibra too.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   // guarantor's kind as the bank codes it, `SemAcentos` whether its texts lose their accents.
   static std::u16string RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std::u16string_view Tipo, bool SemAcentos,
                                          int Sequencia);
+  // Days after the due date from which the title's fine runs (its fine date, or the day after the
+  // due date when it has none); 0 without a fine. A date outside 1 to 99 days is refused.
+  static int64_t DiasMulta(const TZuvoTitulo& ZuvoTitulo);
   // Whole days from the due date to a set protest date when the title gives no protest days.
   static int DiasProtesto(const TZuvoTitulo& ZuvoTitulo);
   // The rejection motives at 378-383 of a refused entry, instruction or write-off.

@@ -1,6 +1,7 @@
 #include "banks/BancoRendimento.h"
 
 #include "banks/BancoBradesco.h"
+#include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
@@ -41,14 +42,18 @@ constexpr CodigoTipo kRetorno[] = {
 
 // By code: a kind is described by the code it converts to, not by its name (code 15, which reads
 // as toRetornoLiquidadoEmCartorio, is the bank's "Baixa Rejeitada").
+// The bank's texts; for the codes it sends without one (07, 11, 41, 42) the text names the event
+// its code table reads, so that every code reaches the host described.
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
     {5, u"05-Campo Livre Alterado"},
     {6, u"06-Liquidacao Normal"},
+    {7, u"07-Liquidação Parcial"},
     {8, u"08-Liquidação em Cartório"},
     {9, u"09-Baixa Automática"},
     {10, u"10-Baixa por ter sido liquidado"},
+    {11, u"11-Título em Ser"},
     {12, u"12-Confirma Abatimento"},
     {13, u"13-Abatimento Cancelado"},
     {14, u"14-Vencimento Alterado"},
@@ -61,6 +66,8 @@ constexpr CodigoTexto kDescricao[] = {
     {24, u"24-Confirma recebimento de ordem de não protestar"},
     {28, u"28-Débito de Tarifas/Custas – Correspondentes"},
     {40, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+    {41, u"41-Liquidação após Baixa ou Título não Registrado"},
+    {42, u"42-Retirado de Cartório"},
     {43, u"43-Baixado por ter sido protestado"},
     {96, u"96-Tarifa Sobre Instruções – Mês anterior"},
     {97, u"97-Tarifa Sobre Baixas – Mês Anterior"},
@@ -267,7 +274,8 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
 
   TRegistro r(400);
   r.L(1, 1, u"1")
-      .A(2, 3, tipoSacado)
+      // The kind of the number beside it, the beneficiary's; the payer's kind goes at 219-220.
+      .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
       .Brancos(32, 62)
@@ -276,7 +284,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Brancos(74, 89)
       .L(90, 90, t.PercentualMulta() > 0 ? u"2" : u"0")
       .N(91, 103, static_cast<int64_t>(RoundABNT(bradesco::MultaPercentual(t) * 10000, 0)), u"Percentual de multa")
-      .L(104, 105, u"01")
+      .N(104, 105, TZuvoBancoOriginal::DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carac)
       .N(109, 110, movimento ? movimento->codigo : 1)
@@ -406,7 +414,7 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
     t.SetValorRecebido(LerValor(linha, 254, 266));
     t.SetCarteira(LerCampo(linha, 108, 108));
-    t.SetNossoNumero(LerCampo(linha, 63, 71));
+    t.SetNossoNumero(LerCampo(linha, 63, 73));
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
     // The credit date follows the motive, where the bank's frame of this record places it.
     if (const TDateTime credito = LerData(linha, 386, 391, u"ddmmyy"); credito != 0) t.SetDataCredito(credito);

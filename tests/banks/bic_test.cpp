@@ -100,7 +100,9 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "20/04/2024";
+  // A 2.5% fine from five days after the due date.
   completo.PercentualMulta = 25000;
+  completo.DataMulta = "15/04/2024";
   completo.TipoPessoa = "pJuridica";
   completo.SacadoNome = "Empresa Pagadora";
   completo.SacadoCNPJCPF = "11222333000181";
@@ -133,7 +135,8 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
         63, 63, u"0")(64, 70, nosso).Brancos(71, 107)(108, 108, u"4");
     return r;
   };
-  EXPECT_EQ(l[1], detalhe1(u"0000024")(109, 110, u"01").A(111, 120, u"")(121, 126, u"100424")(
+  // No SeuNumero, which no export sets: the host's document number takes its place.
+  EXPECT_EQ(l[1], detalhe1(u"0000024")(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
                       127, 139, u"0000000010000")(140, 142, u"320")(143, 147, u"00900")(148, 149, u"01")(
                       150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(174, 179, u"050324")
                       .Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(219, 220, u"01")(221, 235, u"000011144477735")
@@ -153,7 +156,7 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
                       206, 218, u"0000000000050")(219, 220, u"02")(221, 235, u"011222333000181")
                       .A(236, 275, u"EMPRESA PAGADORA").A(276, 315, u"AV BRASIL500").A(316, 327, u"JARDIM AMERI")(
                       328, 335, u"20040020").A(336, 350, u"RIO DE JANEIRO")(351, 352, u"RJ")(353, 353, u"2")(
-                      354, 359, u"110424")(360, 372, u"0000000000250").Brancos(373, 391)(392, 393, u"10")(
+                      354, 359, u"150424")(360, 372, u"0000000000250").Brancos(373, 391)(392, 393, u"10")(
                       394, 394, u"9")(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"2")(2, 3, u"02")(4, 18, u"011222333000181")(19, 28, u"0000012345")
                       .Brancos(29, 62)(63, 63, u"0")(64, 70, u"0000130").Brancos(71, 107)
@@ -209,14 +212,21 @@ TEST_F(ExportsBic, Cnab400ReturnReadWithTheLayoutsTables) {
   Boleto().Cedente().SetCodigoCedente(u"345");
   const std::u16string cabecalho = Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"00000000000000000345")
       .Em(47, u"EMPRESA TESTE LTDA").Em(77, u"237BRADESCO").Em(95, u"150324").Em(109, u"00042");
-  auto detalhe = [](const char16_t* ocorrencia, const char16_t* motivos) {
+  // The bank's nosso-número block at 71-81: modality 12, beneficiary code 345 and the title's own
+  // six digits, then its check digit.
+  auto detalhe = [](const char16_t* ocorrencia, const char16_t* motivos, std::u16string_view nosso = u"000002") {
     return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(26, u"1234").Em(30, u"0012345").Em(37, u"6")
-        .Em(38, u"SEU-1").Em(109, ocorrencia).Em(111, u"140324").Em(117, u"NF-1").Em(147, u"100424")
-        .Em(153, u"0000000012345").Em(319, motivos);
+        .Em(38, u"SEU-1").Em(71, u"12345").Em(76, nosso).Em(82, u"4").Em(109, ocorrencia).Em(111, u"140324")
+        .Em(117, u"NF-1").Em(147, u"100424").Em(153, u"0000000012345").Em(319, motivos);
   };
-  const fs::path arquivo = Grava("bic.ret", {cabecalho, detalhe(u"99", u"0800000000"), detalhe(u"06", u"0000000000"),
-                                             detalhe(u"77", u"0000000000"), Linha(400).Em(1, u"9")});
+  const fs::path arquivo = Grava("bic.ret", {cabecalho, detalhe(u"99", u"0800000000", u"000002"),
+                                             detalhe(u"06", u"0000000000", u"000013"),
+                                             detalhe(u"77", u"0000000000", u"123456"), Linha(400).Em(1, u"9")});
   ASSERT_EQ(LerRetorno(arquivo), u"OK|3");
+  // Each title reads back its own number, which matches it to the title sent.
+  EXPECT_EQ(Dados(0)[1], u"000002");
+  EXPECT_EQ(Dados(1)[1], u"000013");
+  EXPECT_EQ(Dados(2)[1], u"123456");
   auto d = Dados(0);
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(d[11], u"03-Entrada Rejeitada");

@@ -104,6 +104,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "25/04/2024";
+  completo.PercentualMulta = 20000;
   completo.TipoPessoa = "pJuridica";
   completo.SacadoNome = "Empresa Pagadora";
   completo.SacadoCNPJCPF = "11222333000181";
@@ -134,13 +135,14 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
                       95, 100, u"150324").Brancos(101, 108)(109, 110, u"SX")(111, 117, u"0000008")
                       .Brancos(118, 394)(395, 400, u"000001").Texto());
 
-  auto abre = [](const char16_t* seuNumero, const char16_t* bloco, const char16_t* digito) {
+  // The fine where Bradesco's record carries it: "2" and the rate with two decimals.
+  auto abre = [](const char16_t* seuNumero, const char16_t* multa, const char16_t* bloco, const char16_t* digito) {
     Registro r;
-    r(1, 1, u"1").Zeros(2, 20)(21, 30, u"0000012345")(31, 37, u"0007654").A(38, 62, seuNumero).Zeros(63, 70)(
-        71, 81, bloco)(82, 82, digito);
+    r(1, 1, u"1").Zeros(2, 20)(21, 30, u"0000012345")(31, 37, u"0007654").A(38, 62, seuNumero).Zeros(63, 65)(
+        66, 70, multa)(71, 81, bloco)(82, 82, digito);
     return r;
   };
-  EXPECT_EQ(l[1], abre(u"", u"24001000123", u"8").Zeros(83, 92)(93, 93, u"2")(94, 94, u"N").Brancos(95, 108)(
+  EXPECT_EQ(l[1], abre(u"", u"00000", u"24001000123", u"8").Zeros(83, 92)(93, 93, u"2")(94, 94, u"N").Brancos(95, 108)(
                       109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100624")(127, 139, u"0000000010000")
                       .Zeros(140, 147)(148, 149, u"01")(150, 150, u"N")(151, 156, u"100524")(157, 160, u"0000")
                       .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
@@ -149,7 +151,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
                       .Brancos(335, 335)(336, 349, u"00000000000000")(350, 351, u"01").Brancos(352, 394)(
                       395, 400, u"000002").Texto());
   // "924001000007" for the second title's digit: sum 111, remainder 1, the letter P (by hand).
-  EXPECT_EQ(l[2], abre(u"SEU-2", u"24001000007", u"P")(83, 92, u"0000000250")(93, 93, u"2")(94, 94, u"N")
+  EXPECT_EQ(l[2], abre(u"SEU-2", u"20200", u"24001000007", u"P")(83, 92, u"0000000250")(93, 93, u"2")(94, 94, u"N")
                       .Brancos(95, 108)(109, 110, u"02").A(111, 120, u"DOC-2")(121, 126, u"100424")(
                       127, 139, u"0000000025050").Zeros(140, 147)(148, 149, u"99")(150, 150, u"N")(
                       151, 156, u"020324")(157, 160, u"0615")(161, 173, u"0000000000015")(174, 179, u"050424")(

@@ -51,7 +51,7 @@ TEST_F(BrasilSicoobRemessa240, EveryRecordColumnByColumn) {
 
   EXPECT_EQ(r[1], u"00000003" u"00001" u"P" u" " u"01" + Brancos(23) + u"00012345670000089" u"9" u"02" u"2" u" " +
                       Brancos(10) + u"SEU-1" + u"10042024" u"000000000123456" u"000000" u"A" u"  " u"15032024" +
-                      u"2" u"000000000000150" u"000000000" u"05042024" u"000000000001000" + Brancos(15) +
+                      u"1" u"000000000000150" u"000000000" u"05042024" u"000000000001000" + Brancos(15) +
                       u"000000000000500" + Brancos(20) + u"DOC-1" + u"1" u"05" u"0000" u"09" u"0000000000" u"0");
   EXPECT_EQ(r[2], u"00000003" u"00002" u"Q" u" " u"01" u"01" u"00012345678909" + Brancos(26) + u"Maria da Silva" +
                       Brancos(13) + u"Rua das Flores, 100, Apto 1" + Brancos(9) + u"Centro" + u"70000100" +
@@ -60,7 +60,7 @@ TEST_F(BrasilSicoobRemessa240, EveryRecordColumnByColumn) {
 
   EXPECT_EQ(r[3], u"00000003" u"00003" u"P" u" " u"02" + Brancos(23) + u"00012345671234567" u"9" u"12" u"2" u" " +
                       Brancos(13) + u"S2" + u"10042024" u"000000000010000" u"000000" u"N" u"  " u"14032024" +
-                      u"1" + Zeros(15) + u"000000000" + Zeros(8) + Zeros(15) + Brancos(15) + Zeros(15) +
+                      u"3" + Zeros(15) + u"000000000" + Zeros(8) + Zeros(15) + Brancos(15) + Zeros(15) +
                       Brancos(20) + u"NF 22" + u"0" u"00" u"0000" u"09" u"0000000000" u"0");
   // The guarantor's CPF is left-aligned and zero-filled on the right.
   EXPECT_EQ(r[4], u"00000003" u"00004" u"Q" u" " u"02" u"02" u"11222333000181" + Brancos(26) + u"Maria da Silva" +
@@ -95,22 +95,29 @@ TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeeps
 
 TEST_F(BrasilSicoobRemessa240, ChargeAndProtestFields) {
   TZuvoTitulo& t = Titulo(u"1");
+  // Interest with the code of its data: an amount a day is "1", a monthly rate "2", none "3"
+  // (exempt).
   struct {
-    double multa;
+    TZuvoCodigoJuros codigo;
     int64_t jurosCentavos;
     const char16_t* campo;  // 118-133
-  } encargos[] = {
-      {2, 150, u"3" u"000000000000200"},
-      {0, 150, u"2" u"000000000000150"},
-      {0, 0, u"1" u"000000000000000"},
-      {2.125, 0, u"3" u"000000000000212"},  // hundredths, half to even
-      {2.375, 0, u"3" u"000000000000238"},
+  } juros[] = {
+      {TZuvoCodigoJuros::cjValorDia, 150, u"1" u"000000000000150"},
+      {TZuvoCodigoJuros::cjTaxaMensal, 299, u"2" u"000000000000299"},
+      {TZuvoCodigoJuros::cjValorDia, 0, u"3" u"000000000000000"},
   };
-  for (const auto& e : encargos) {
-    t.SetPercentualMulta(e.multa);
-    t.SetValorMoraJuros(Currency::FromCents(e.jurosCentavos));
-    EXPECT_EQ(LerCampo(Remessa()[1], 118, 133), e.campo) << e.multa << " " << e.jurosCentavos;
+  for (const auto& j : juros) {
+    t.SetCodigoMoraJuros(j.codigo);
+    t.SetValorMoraJuros(Currency::FromCents(j.jurosCentavos));
+    EXPECT_EQ(LerCampo(Remessa()[1], 118, 133), j.campo) << j.jurosCentavos;
   }
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorDia);
+  // The segments have no place for a fine: it is refused, never written where the interest goes.
+  t.SetValorMoraJuros(Currency::FromCents(150));
+  t.SetPercentualMulta(2);
+  EXPECT_EQ(Falha([&] { Remessa(); }),
+            u"Banco do Brasil: a remessa CNAB 240 do SICOOB não tem campo para a multa; envie o título sem multa");
+  t.SetPercentualMulta(0);
 
   struct {
     TDateTime protesto;

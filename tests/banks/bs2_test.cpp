@@ -144,9 +144,10 @@ TEST_F(ExportsBS2, RemittanceRecordsWhole) {
       (351, 394, u"12345678901234567890123456789012345678901234")(395, 400, u"000003");
   EXPECT_EQ(linhas[2], d2.Texto());
 
+  // No fine: code "0" with no amount and no rate.
   Registro d3;
   d3(1, 1, u"1").Zeros(2, 11).Brancos(12, 16)(17, 17, u"0").Zeros(18, 31).Brancos(32, 34).Zeros(35, 59)
-      (60, 70, u"00000000116")(71, 80, u"1234567890").Brancos(81, 90)(91, 91, u"2").Zeros(92, 103)
+      (60, 70, u"00000000116")(71, 80, u"1234567890").Brancos(81, 90)(91, 91, u"0").Zeros(92, 103)
       (104, 107, u"0000")(108, 109, u"09")(110, 111, u"01")(112, 121, u"000000NF-1")(122, 129, u"10032024")
       (130, 142, u"0000000010000").Brancos(143, 147)(148, 148, u"0")(149, 149, u"6")(150, 150, u"N")
       (151, 158, u"01032024").Brancos(159, 160)(161, 161, u"0").Zeros(162, 173).Zeros(174, 181).Zeros(182, 194)
@@ -199,6 +200,22 @@ TEST_F(ExportsBS2, DetailVariants) {
   ASSERT_EQ(remessa.Count(), 2);
   EXPECT_EQ(Cortado(remessa[1], 2, 121), std::u16string(120, u' '));
   EXPECT_EQ(Cortado(remessa[1], 351, 400), std::u16string(44, u'0') + u"000002");
+}
+
+TEST_F(ExportsBS2, AFineDateTheRecordCannotCarryIsRefused) {
+  // The record has no fine date: one other than the day after the due date (from which the bank
+  // charges it) is refused, and no file is left behind.
+  Host::Titulo t;
+  t.NossoNumero = "7";
+  t.PercentualMulta = 20000;
+  t.DataMulta = "15/03/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Data da multa 15/03/2024 não cabe no registro do Banco Bs2, que cobra a multa a partir "
+                             u"do dia seguinte ao vencimento");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+  // Without a date of its own the fine goes as well.
+  Ultimo().SetDataMulta(0);
+  EXPECT_EQ(GerarRemessa(1), u"OK");
 }
 
 TEST_F(ExportsBS2, HeaderVersionDensityAndARemittanceNumberThatDoesNotFit) {

@@ -208,7 +208,7 @@ TEST_F(ExportsC6, DetailFieldRules) {
     int64_t valor;  // cents
     const char16_t* campo;
   } multas[] = {
-      {10, true, 20000, u"205"}, {2.5, false, 10000, u"202"}, {3.5, false, 10000, u"204"},
+      {10, true, 20000, u"205"}, {2, false, 10000, u"202"}, {12, false, 10000, u"212"},
       {10, true, 0, u"200"},     {0, false, 10000, u"000"},
   };
   for (const Multa& m : multas) {
@@ -217,6 +217,13 @@ TEST_F(ExportsC6, DetailFieldRules) {
     t.SetValorDocumento(Currency::FromCents(m.valor));
     EXPECT_EQ(linha().substr(381, 3), m.campo) << m.percentual;
   }
+  // A rate the field cannot carry whole is refused, not sent as another fine: 2.5% directly, and
+  // 10.00 on 300.00 (3.33%).
+  t.SetPercentualMulta(10);
+  t.SetMultaValorFixo(true);
+  t.SetValorDocumento(Currency::FromCents(30000));
+  EXPECT_EQ(Erro(linha), u"Multa de 3,3333% não cabe no registro do C6BANK, que só recebe percentuais inteiros");
+  t.SetMultaValorFixo(false);
   t.SetValorDocumento(Currency::FromCents(10000));
   t.SetPercentualMulta(0);
 
@@ -257,6 +264,18 @@ std::u16string Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero, 
       .Em(153, u"0000000123456").Em(174, u"02").Em(176, u"0000000000275").Em(228, u"0000000001000")
       .Em(241, u"0000000000540").Em(254, u"0000000122546").Em(267, u"0000000000321").Em(378, motivos)
       .Em(386, u"130424");
+}
+
+TEST_F(ExportsC6, AFineOfAFractionOfAPerCentIsRefused) {
+  // The record carries the fine in whole per cents: a 2.5% fine is refused, never sent as 2%, and
+  // no file is left behind.
+  Host::Titulo t;
+  t.PercentualMulta = 25000;
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  opcoes.NomeArqRemessa = "multa.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Multa de 2,5% não cabe no registro do C6BANK, que só recebe percentuais inteiros");
+  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 
 TEST_F(ExportsC6, ReturnThroughTheExports) {

@@ -82,18 +82,22 @@ TEST_F(ExportsCiti, NossoNumeroDigitBarcodeAndPrintedFields) {
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 11, u'0');
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
-    // The account's digits 2 to 10 of 00123456789: 012345678.
+    // The bank's ten-digit account with its check digit, 0123456789, from its second digit: the
+    // account the beneficiary field prints, 12345678-9.
     EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"745", 123456, 2024y / April / 10),
-              u"3" u"112" u"012345678" + nosso + c.digito);
+              u"3" u"112" u"123456789" + nosso + c.digito);
     EXPECT_EQ(d[7], u"01234/000012345678-9");
     EXPECT_EQ(d[8], nosso + u"-" + c.digito);
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagar preferencialmente nas agencias do CITIBANK");
 
-  // An account of ten significant digits does not fit the barcode's nine: refused, not cut.
+  // An account that with its digit has more than ten significant digits is refused, not cut; one
+  // typed whole with its digit, and none apart, is taken as it is.
   Boleto().Cedente().SetConta(u"1234567890");
   EXPECT_EQ(Erro([&] { Citi().MontarCodigoBarras(Titulo(0)); }),
-            u"Conta 001234567890 não cabe nos 9 dígitos do código de barras do CITIBANK");
+            u"Conta 001234567890-9 não cabe nos 10 dígitos da conta do CITIBANK no código de barras");
+  Boleto().Cedente().SetContaDigito({});
+  EXPECT_EQ(Citi().MontarCodigoBarras(Titulo(0)).substr(23, 9), u"234567890");
   Boleto().Cedente().SetAgenciaDigito(u"7");
   Boleto().Cedente().SetContaDigito({});
   EXPECT_EQ(Citi().MontarCampoCodigoCedente(Titulo(0)), u"01234-7/001234567890");
@@ -114,6 +118,7 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
   completo.Vencimento = "10/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
+  completo.DataMoraJuros = "11/04/2024";
   completo.ValorDesconto = 12300;
   completo.DataDesconto = "01/04/2024";
   completo.ValorAbatimento = 5000;
@@ -172,13 +177,14 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
                       .A(137, 151, u"Sao Paulo")(152, 153, u"SP")(154, 154, u"0")(155, 169, u"000000000000000")
                       .Brancos(170, 209)(210, 212, u"000")(213, 215, u"000")(216, 218, u"000").Brancos(219, 232)
                       .Brancos(233, 240).Texto());
-  // Protest 10 days after the due date, write-off after it, discount up to the due date.
+  // Protest 10 days after the due date, write-off after it; interest from its date, discount up to
+  // its date.
   EXPECT_EQ(l[4], abre(u"00003", u"P", u"09")(18, 22, u"00000").Brancos(23, 23)(24, 35, u"000012345678")
                       .Brancos(36, 36).Brancos(37, 37)(38, 49, u"123456789010").Brancos(50, 57)(58, 58, u"X")(
                       59, 59, u"1").Brancos(60, 60)(61, 61, u"2").Brancos(62, 62).A(63, 72, u"DOC-2")
                       .Brancos(73, 77)(78, 85, u"10042024")(86, 100, u"000000000025050")(101, 105, u"00000")
                       .Brancos(106, 106)(107, 108, u"03")(109, 109, u"A")(110, 117, u"02032024")(118, 118, u"1")(
-                      119, 126, u"00000000")(127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"10042024")(
+                      119, 126, u"11042024")(127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"01042024")(
                       151, 165, u"000000000000123")(166, 180, u"000000000000099")(181, 195, u"000000000000050")
                       .A(196, 220, u"DOC-2")(221, 221, u"1")(222, 223, u"10")(224, 224, u"1").Brancos(225, 227)(
                       228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
@@ -209,8 +215,13 @@ TEST_F(ExportsCiti, RemittanceRefusalsLeaveNoFile) {
   opcoes.NomeArqRemessa = "recusa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t;
+  t.PercentualMulta = 20000;
   ASSERT_EQ(NovoTitulo(t), u"OK");
 
+  // Segments P and Q have no place for a fine.
+  EXPECT_EQ(GerarRemessa(1), u"O CITIBANK não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo "
+                             u"para ela");
+  Titulo(0).SetPercentualMulta(0);
   Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pOutras);
   EXPECT_EQ(GerarRemessa(1), u"CITIBANK: o tipo de inscrição do cedente deve ser pessoa física ou jurídica");
   Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica);
@@ -258,7 +269,7 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   EXPECT_EQ(d[15], u"13/04/2024");
   EXPECT_EQ(d[17], u"2,75");
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"745", 123456, 2024y / April / 10),
-            u"3" u"112" u"012345678" u"00000000123" u"6");
+            u"3" u"112" u"123456789" u"00000000123" u"6");
   // The bank's motives have no texts.
   EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Text(), u"03\r\n");
   EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");

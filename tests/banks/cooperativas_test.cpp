@@ -363,6 +363,21 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
                       .Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(
                       383, 393, u"00000000002")(394, 394, u"P")(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+
+  // The record has no protest field: a title with a protest date is refused, not sent without it,
+  // and no file is left behind. The CNAB 240 segment P carries it.
+  Host::Titulo p = t1;
+  p.DataProtesto = "15/04/2024";
+  ASSERT_EQ(NovoTitulo(p), u"OK");
+  opcoes.NomeArqRemessa = "protesto.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(8), u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
+                             u"não pode ser enviado nela");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "protesto.rem"));
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(GerarRemessa(8), u"OK");
+  EXPECT_EQ(Cortado(teste::LinhasCrLf(dir_ / "protesto.rem")[7], 221, 223), u"105");
 }
 
 TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {

@@ -274,8 +274,12 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       124, 148, Zeros(19) + u"CENTRO")(149, 173, Zeros(19) + u"MANAUS")(174, 175, u"AM")(
                       176, 183, u"69005040").Brancos(184, 184)(185, 283, Zeros(95) + u"0605").Brancos(284, 284)(
                       285, 299, u"000000000041000")(300, 300, u"F")(301, 301, u"2").Brancos(302, 303)(
-                      304, 318, u"000000000020000")(319, 319, u"P")(320, 320, u"2").Brancos(321, 394)(
+                      304, 318, u"000000000020000")(319, 319, u"P")(320, 320, u"2").Brancos(321, 322)
+                      // The first discount: its date, its amount and "F" for an amount.
+                      (323, 328, u"050424")(329, 341, u"0000000001000")(342, 342, u"F").Brancos(343, 394)(
                       395, 400, u"000003").Texto());
+  // The plain title has no discount: its place stays blank.
+  EXPECT_EQ(l[4].substr(320, 74), Brancos(74));
   // The plain title: no protest, so instruction 07 and no days; interest and fine zero.
   EXPECT_EQ(l[3].substr(56, 20), u"09700105123456000006");
   EXPECT_EQ(l[3].substr(94, 5), u"031  ");

@@ -77,7 +77,7 @@ class ExportsDaycoval : public teste_inter::ExportsBancoDigitalCnab400 {
     l.Em(1, u"1").Em(2, u"02").Em(4, u"11222333000181").Em(38, u"SEU-RETORNO-1").Em(63, nossoNumero)
         .Em(108, u"6").Em(109, ocorrencia).Em(111, u"120424").Em(117, u"DOC0000042").Em(147, u"100424")
         .Em(153, u"0000000123456").Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000")
-        .Em(241, u"0000000000540").Em(254, u"0000000122546").Em(267, u"0000000000321");
+        .Em(241, u"0000000000540").Em(254, u"0000000122546").Em(267, u"0000000000321").Em(386, u"130424");
     return l;
   }
 };
@@ -132,6 +132,9 @@ TEST_F(ExportsDaycoval, RemittanceWholeFileAndItsName) {
   b.ValorDocumento = 2505000;
   b.ValorDesconto = 0;
   b.DataDesconto = "05/04/2024";
+  // R$ 0,50 a day of interest and an abatement of R$ 5,00.
+  b.ValorMoraJuros = 5000;
+  b.ValorAbatimento = 50000;
   b.TipoPessoa = "pJuridica";
   b.SacadoNome = "Jose Avila";
   b.SacadoCNPJCPF = "11222333000181";
@@ -180,8 +183,8 @@ TEST_F(ExportsDaycoval, RemittanceWholeFileAndItsName) {
                       .A(38, 62, u"SEU-B")(63, 70, u"00000002").Brancos(71, 83).Brancos(84, 107)(108, 108, u"6")(
                       109, 110, u"01").A(111, 120, u"SEU-B")(121, 126, u"100424")(127, 139, u"0000000025050")(
                       140, 142, u"707").Zeros(143, 147)(148, 149, u"05")(150, 150, u"N")(151, 156, u"020324")(
-                      157, 158, u"00")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050424").Zeros(180, 192)
-                      .Zeros(193, 205).Zeros(206, 218)(219, 220, u"02")(221, 234, u"11222333000181")
+                      157, 158, u"00")(159, 160, u"00")(161, 173, u"0000000000050")(174, 179, u"050424")
+                      .Zeros(180, 192).Zeros(193, 205)(206, 218, u"0000000000500")(219, 220, u"02")(221, 234, u"11222333000181")
                       .A(235, 264, u"JOSE AVILA").Brancos(265, 274).A(275, 314, u"AV BRASIL 500").A(315, 326, u"JARDIM")(
                       327, 334, u"20040200").A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ")
                       .A(352, 381, u"AVALISTA SA").Brancos(382, 385).Brancos(386, 391)(392, 393, u"00")(
@@ -269,7 +272,7 @@ TEST_F(ExportsDaycoval, ReturnThroughTheExports) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC0000042", u"1234,56", u"1225,46", u"", u"",
                                      u"0001-9/1234567-0", u"0000000042", u"006", u"toRetornoLiquidado",
-                                     u"06 Liquidação Normal", u"06", u"", u"5,4", u"30/12/1899", u"30/12/1899",
+                                     u"06 Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6) continue;
@@ -310,10 +313,12 @@ TEST_F(ExportsDaycoval, ReturnRefusalsAndTheBeneficiaryCode) {
   Novo("1", "112");
   EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")})),
             u"outro.ret não é um arquivo de retorno do Banco Daycoval");
-  EXPECT_EQ(LerRetorno(Grava("codigo.ret", {Cabecalho(u"707"), Detalhe(u"06", u"0000000001")})),
+  EXPECT_EQ(LerRetorno(Grava("codigo.ret", {Cabecalho(u"707", u"CED0002"), Detalhe(u"06", u"0000000001")})),
             u"Código da Empresa do arquivo inválido.");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
-  // The bank sends the code zero-filled to 20.
+  // The company's own code is accepted as the remittance writes it, blank-filled, and as the bank
+  // may send it, zero-filled to 20.
+  EXPECT_EQ(LerRetorno(Grava("eco.ret", {Cabecalho(u"707", u"CED0001"), Detalhe(u"06", u"0000000001")})), u"OK|1");
   EXPECT_EQ(LerRetorno(Grava("certo.ret", {Cabecalho(u"707", u"0000000000000CED0001"), Detalhe(u"06", u"0000000001")})),
             u"OK|1");
   EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"CED0001");

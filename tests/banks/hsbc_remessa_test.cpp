@@ -13,7 +13,8 @@ using enum TZuvoTipoOcorrencia;
 class HSBCRemessaExports : public ExportsHSBC {
  protected:
   // A CSB title of 1234.56 due on 10 April 2024 with interest, discount, rebate, a 2 per cent
-  // fine under instruction 15 and protest five days after the due date, as the host enters it.
+  // fine from 12 April under instruction 15 and protest five days after the due date under the
+  // host's instruction 06, as the host enters it.
   static Host::Titulo TituloCompleto() {
     Host::Titulo t;
     t.DataDocumento = "15/03/2024";
@@ -34,6 +35,7 @@ class HSBCRemessaExports : public ExportsHSBC {
     t.DataMoraJuros = "11/04/2024";
     t.DataDesconto = "05/04/2024";
     t.DataProtesto = "15/04/2024";
+    t.DataMulta = "12/04/2024";
     t.Instrucao1 = "15";
     t.Instrucao2 = "6";
     t.ValorDocumento = 12345600;
@@ -99,10 +101,11 @@ TEST_F(HSBCRemessaExports, Cnab400RegistroARegistro) {
                  {36, 37, Brancos(2)},
                  {38, 62, u"SEU-1" + Brancos(20)},
                  {63, 73, u"12345006786"},
-                 {74, 79, u"050424"},
-                 {80, 90, u"00000001000"},
-                 {91, 96, u"050424"},
-                 {97, 107, u"00000001000"},
+                 // The second and third discounts, which the exports do not set.
+                 {74, 79, u"000000"},
+                 {80, 90, u"00000000000"},
+                 {91, 96, u"000000"},
+                 {97, 107, u"00000000000"},
                  {108, 108, u"1"},
                  {109, 110, u"01"},
                  {111, 120, u"DOC-1" + Brancos(5)},
@@ -119,7 +122,7 @@ TEST_F(HSBCRemessaExports, Cnab400RegistroARegistro) {
                  {174, 179, u"050424"},
                  {180, 192, u"0000000001000"},
                  {193, 205, u"0000000000123"},
-                 {206, 211, u"110424"},
+                 {206, 211, u"120424"},
                  {212, 215, u"0200"},
                  {216, 218, Brancos(3)},
                  {219, 220, u"01"},
@@ -138,13 +141,13 @@ TEST_F(HSBCRemessaExports, Cnab400RegistroARegistro) {
                  {394, 394, u"9"},
                  {395, 400, u"000002"}},
                 400);
-  // The second title: 1234500679 gives digit 4; a kind outside the bank's list goes as typed;
-  // no instruction, no fine and no protest.
+  // The second title: 1234500679 gives digit 4; a kind outside the bank's list goes as typed; no
+  // instruction and no protest, so its 2 per cent fine goes under instruction 15.
   EXPECT_EQ(Col(r[2], 63, 73), u"12345006794");
   EXPECT_EQ(Col(r[2], 127, 139), u"0000000010000");
   EXPECT_EQ(Col(r[2], 148, 149), u"DM");
-  EXPECT_EQ(Col(r[2], 157, 160), u"0000");
-  EXPECT_EQ(Col(r[2], 206, 218), Zeros(13));
+  EXPECT_EQ(Col(r[2], 157, 160), u"1500");
+  EXPECT_EQ(Col(r[2], 206, 218), u"1204240200   ");
   EXPECT_EQ(Col(r[2], 392, 400), u"  9000003");
   ConfereCampos(r[3], {{1, 1, u"9"}, {2, 394, Brancos(393)}, {395, 400, u"000004"}}, 400);
 }
@@ -192,7 +195,9 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
       {toRemessaRegistrar, 0, u"73", 2, u"      0200003"},
       {toRemessaRegistrar, 0, u"74", 2.5, u"      0250003"},
       {toRemessaRegistrar, 0, u"15", 0, u"0000000000000"},
-      {toRemessaRegistrar, 0, u"99", 2, u"0000000000000"},
+      // A fine under no instruction that names it goes as instruction 15.
+      {toRemessaRegistrar, 0, u"99", 2, u"1001250200   "},
+      {toRemessaRegistrar, 0, u"", 2, u"1001250200   "},
   };
   for (const Caso& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -207,6 +212,25 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(Col(r[1], 206, 218), std::u16string(c.campo)) << ToUtf8(c.instrucao) << " " << c.multa;
   }
+
+  // Instruction 15 goes in the first instruction left free, with the fine's own date when it has
+  // one; with both taken by other instructions the fine is refused, not dropped.
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& t = Titulo(u"CSB", u"678");
+  t.SetVencimento(EncodeDate(2025, 1, 7));
+  t.SetPercentualMulta(2);
+  t.SetInstrucao1(u"99");
+  t.SetDataMulta(EncodeDate(2025, 1, 9));
+  auto r = Remessa400();
+  EXPECT_EQ(Col(r[1], 157, 160) + Col(r[1], 206, 218), u"9915" u"0901250200   ");
+  t.SetInstrucao1({});
+  r = Remessa400();
+  EXPECT_EQ(Col(r[1], 157, 160), u"1500");
+  EXPECT_EQ(t.Instrucao1(), u"");
+  t.SetInstrucao1(u"99");
+  t.SetInstrucao2(u"98");
+  EXPECT_EQ(Falha([&] { Remessa400(); }), u"HSBC: a multa precisa da instrução 15 e as duas instruções do título já "
+                                          u"estão ocupadas");
 }
 
 TEST_F(HSBCRemessa, ColunasCodificadas) {
@@ -240,15 +264,30 @@ TEST_F(HSBCRemessa, ColunasCodificadas) {
     EXPECT_EQ(Col(r[1], 219, 220) + Col(r[1], 391, 391), c.colunas);
   }
 
-  // Discount dates before 2000 (none among them) go as zeros in all three places.
+  // The three discounts: the first at 174-192, the second and third at 74-107; a date before 2000
+  // (none among them) goes as zeros.
   boleto.ListadeBoletos().Clear();
-  Titulo(u"CSB", u"678").SetDataDesconto(EncodeDate(1999, 12, 31));
+  TZuvoTitulo& t = Titulo(u"CSB", u"678");
+  t.SetDataDesconto(EncodeDate(1999, 12, 31));
+  t.SetValorDesconto(Currency::FromCents(300));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 2));
+  t.SetValorDesconto2(Currency::FromCents(200));
+  t.SetDataDesconto3(EncodeDate(2024, 4, 3));
+  t.SetValorDesconto3(Currency::FromCents(100));
   const auto r = Remessa400();
-  EXPECT_EQ(Col(r[1], 74, 79) + Col(r[1], 91, 96) + Col(r[1], 174, 179), Zeros(18));
+  EXPECT_EQ(Col(r[1], 74, 107), u"020424" u"00000000200" u"030424" u"00000000100");
+  EXPECT_EQ(Col(r[1], 174, 192), u"000000" u"0000000000300");
 }
 
 TEST_F(HSBCRemessa, RecusaOQueNaoCabe) {
   TZuvoTitulo& t = Titulo(u"CSB", u"678");
+  // A protest date without the instruction of the bank that asks for it would be written as days
+  // under instruction 00: refused.
+  t.SetDiasDeProtesto(5);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou Instrução 2");
+  t.SetInstrucao2(u"06");
+  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"0006" u"05");
   t.SetDiasDeProtesto(100);
   EXPECT_EQ(Falha([&] { Remessa400(); }), u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
   t.SetDiasDeProtesto(99);

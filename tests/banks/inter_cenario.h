@@ -47,12 +47,13 @@ class ExportsBancoDigital : public teste_sicredi::ExportsSicredi {
 class ExportsBancoDigitalCnab400 : public ExportsBancoDigital {
  protected:
   TZuvoTitulo& Titulo(int i) { return Boleto().ListadeBoletos()[i]; }
-  // A title due on 10 April 2024 in wallet `carteira`.
+  // A title due on 10 April 2024 in wallet `carteira`, its fine (when it gets one) from the next day.
   TZuvoTitulo& Novo(const char* nossoNumero, const char* carteira, int64_t valor = 1000000) {
     teste::Host::Titulo t;
     t.NossoNumero = nossoNumero;
     t.Carteira = carteira;
     t.Vencimento = "10/04/2024";
+    t.DataMulta = "11/04/2024";
     t.ValorDocumento = valor;
     EXPECT_EQ(NovoTitulo(t), u"OK");
     return Titulo(Boleto().ListadeBoletos().Count() - 1);

@@ -122,8 +122,8 @@ TEST_F(ExportsOriginal, OriginalNossoNumeroBarcodeAndPrintedFields) {
 
 TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
   Seleciona(u"212", TZuvoTipoCobranca::cobBancoOriginal);
+  // No SeuNumero, which no export sets: the host's document number takes its place.
   TZuvoTitulo& a = Novo("1", "110");
-  a.SetSeuNumero(u"SEU-A");
   a.Informativo().Add(u"Informação um");
   a.Informativo().Add(u"linha dois");
   Host::Titulo b;
@@ -139,7 +139,9 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
   b.DataDesconto = "05/04/2024";
   b.ValorAbatimento = 20000;
   b.DataProtesto = "15/04/2024";
+  // A 2% fine from two days after the due date.
   b.PercentualMulta = 20000;
+  b.DataMulta = "12/04/2024";
   b.TipoPessoa = "pJuridica";
   b.SacadoNome = Host::Ansi("José Ávila");
   b.SacadoCNPJCPF = "11222333000181";
@@ -163,9 +165,9 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
                       .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"212").A(80, 94, u"BANCO ORIGINAL")(
                       95, 100, u"150324").Brancos(101, 394)(395, 400, u"000001").Texto());
   EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, convenio)
-                      .A(38, 62, u"SEU-A")(63, 72, u"0000000001")(73, 73, u"4").Brancos(74, 89)(90, 90, u"0")
+                      .A(38, 62, u"NF-1")(63, 72, u"0000000001")(73, 73, u"4").Brancos(74, 89)(90, 90, u"0")
                       .Zeros(91, 103)(104, 105, u"00").Brancos(106, 107)(108, 108, u"D")(109, 110, u"01")
-                      .A(111, 120, u"SEU-A")(121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"212")(
+                      .A(111, 120, u"NF-1")(121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"212")(
                       143, 146, u"0000")(147, 147, u"0")(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(
                       157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
                       .Zeros(193, 205).Zeros(206, 218)(219, 220, u"01")(221, 234, u"00011144477735")
@@ -176,7 +178,7 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
                       395, 400, u"000003").Texto());
   EXPECT_EQ(l[3], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, convenio)
                       .A(38, 62, u"SEU-NUMERO-DOIS-LONGO")(63, 72, u"0000000002")(73, 73, u"2").Brancos(74, 89)(
-                      90, 90, u"2")(91, 103, u"0000000000200")(104, 105, u"01").Brancos(106, 107)(108, 108, u"D")(
+                      90, 90, u"2")(91, 103, u"0000000000200")(104, 105, u"02").Brancos(106, 107)(108, 108, u"D")(
                       109, 110, u"01").A(111, 120, u"SEU-NUMERO")(121, 126, u"100424")(127, 139, u"0000000025050")(
                       140, 142, u"212")(143, 146, u"0000")(147, 147, u"0")(148, 149, u"08")(150, 150, u"A")(
                       151, 156, u"020324")(157, 158, u"00")(159, 160, u"00")(161, 173, u"0000000000015")(
@@ -211,6 +213,15 @@ TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
   EXPECT_EQ(linha().substr(89, 16), u"1" + Zeros(13) + u"00");
   t.SetPercentualMulta(10);
   EXPECT_EQ(linha().substr(89, 16), u"20000000001000" u"01");
+  // The fine runs from the host's fine date, the day after the due date when it gives none; a date
+  // that does not fall 1 to 99 days after the due date is refused.
+  t.SetDataMulta(t.Vencimento() + 5);
+  EXPECT_EQ(linha().substr(103, 2), u"05");
+  t.SetDataMulta(0);
+  EXPECT_EQ(linha().substr(103, 2), u"01");
+  t.SetDataMulta(t.Vencimento());
+  EXPECT_EQ(Erro(linha), u"Data da multa 10/04/2024 inválida: deve ficar de 1 a 99 dias após o vencimento");
+  t.SetDataMulta(t.Vencimento() + 1);
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
@@ -471,7 +482,9 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
   b.EspecieDoc = "ND";
   b.Vencimento = "10/04/2024";
   b.ValorDocumento = 2505000;
+  // A 2% fine from three days after the due date.
   b.PercentualMulta = 20000;
+  b.DataMulta = "13/04/2024";
   b.TipoPessoa = "pJuridica";
   b.SacadoNome = "Empresa Pagadora";
   b.SacadoCNPJCPF = "11222333000181";
@@ -518,7 +531,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
   // The guarantor takes the inscription; its name is right-aligned; the rate has four decimals.
   EXPECT_EQ(l[2], detalhe(u"04", u"12345678000195").A(38, 62, u"SEU-B")(63, 72, u"0000000002")(
                       73, 73, Digito(u"0001121" u"0000000002")).Brancos(74, 89)(90, 90, u"2")(
-                      91, 103, u"0000000020000")(104, 105, u"01").Brancos(106, 107)(108, 108, u"6")(109, 110, u"02")
+                      91, 103, u"0000000020000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"6")(109, 110, u"02")
                       .A(111, 120, u"NF-2")(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"604")(
                       143, 146, u"0000")(147, 147, u"0")(148, 149, u"ND")(150, 150, u"N")(151, 156, u"010324")(
                       157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
@@ -668,12 +681,20 @@ TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
 
 TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
   Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
-  TZuvoTitulo& a = Novo("1", "110");
+  // A 2% fine from three days after the due date and a protest five days after it, as the host
+  // gives them.
+  Host::Titulo ta;
+  ta.NossoNumero = "1";
+  ta.Carteira = "110";
+  ta.EspecieDoc = "rec";
+  ta.Vencimento = "10/04/2024";
+  ta.PercentualMulta = 20000;
+  ta.DataMulta = "13/04/2024";
+  ta.DataProtesto = "15/04/2024";
+  ta.Mensagem = Host::Ansi("Mensagem única");
+  ASSERT_EQ(NovoTitulo(ta), u"OK");
+  TZuvoTitulo& a = Titulo(0);
   a.SetSeuNumero(u"SEU-A");
-  a.SetEspecieDoc(u"rec");
-  a.SetPercentualMulta(2);
-  a.SetDataMulta(EncodeDate(2024, 4, 13));
-  a.Mensagem().Add(u"Mensagem única");
   TZuvoSacadoAvalista& av = a.Sacado().SacadoAvalista();
   av.SetPessoa(TZuvoPessoa::pFisica);
   av.SetCNPJCPF(u"123.456.789-09");
@@ -686,8 +707,8 @@ TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
   av.SetUF(u"SP");
   NFe(a, u"NF-1", 10000, kChave1);
   NFe(a, u"NF-2", 20000, kChave2);
+  // No SeuNumero: the host's document number takes its place.
   TZuvoTitulo& b = Novo("2", "121");
-  b.SetSeuNumero(u"SEU-B");
   b.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
 
   const auto l = Remessa("fibra.rem");
@@ -704,16 +725,18 @@ TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
         140, 142, u"224")(143, 146, u"0000")(147, 147, u"0");
     return r;
   };
-  auto pagador = [](Registro& r, const char16_t* avalista, const char16_t* seq) {
+  auto pagador = [](Registro& r, const char16_t* avalista, const char16_t* diasProtesto, const char16_t* seq) {
     r(219, 220, u"01")(221, 234, u"00011144477735").A(235, 264, u"PAGADOR TESTE").Brancos(265, 274)
         .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO")
-        .A(350, 351, u"SP").A(352, 381, avalista).Brancos(382, 391)(392, 393, u"00")(394, 394, u"0")(395, 400, seq);
+        .A(350, 351, u"SP").A(352, 381, avalista).Brancos(382, 391)(392, 393, diasProtesto)(394, 394, u"0")(
+        395, 400, seq);
     return r.Texto();
   };
-  Registro primeiro = detalhe(u"00000000014", u"1" u"0000000000200" u"03", u"D", u"01", u"SEU-A");
-  primeiro(148, 149, u"05")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(
+  // The rate with four decimals under code 2; protest "09" with its days at 392-393.
+  Registro primeiro = detalhe(u"00000000014", u"2" u"0000000020000" u"03", u"D", u"01", u"SEU-A");
+  primeiro(148, 149, u"05")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0900").Zeros(161, 173)(
       174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
-  EXPECT_EQ(l[1], pagador(primeiro, u"AVALISTA UM", u"000002"));
+  EXPECT_EQ(l[1], pagador(primeiro, u"AVALISTA UM", u"05", u"000002"));
   EXPECT_EQ(l[2], Registro()(1, 2, u"20").A(3, 71, u"MENSAGEM úNICA").Brancos(72, 394)(395, 400, u"000003").Texto());
   EXPECT_EQ(l[3], Registro()(1, 1, u"4").A(2, 16, u"NF-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
                       38, 81, kChave1).A(82, 96, u"NF-2")(97, 109, u"0000000020000")(110, 117, u"01032024")(
@@ -723,10 +746,11 @@ TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
   EXPECT_EQ(l[4], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"01")(124, 137, u"00012345678909")
                       .A(138, 177, u"RUA C 5").A(178, 189, u"BAIRRO")(190, 197, u"12345678").A(198, 212, u"CAMPINAS")
                       .A(213, 214, u"SP").Brancos(215, 394)(395, 400, u"000005").Texto());
-  Registro segundo = detalhe(u"0000000002" + Digito(u"0001121" u"0000000002"), u"0" + Zeros(13) + u"00", u"6", u"02", u"SEU-B");
-  segundo(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(
+  // Never protest: "10".
+  Registro segundo = detalhe(u"0000000002" + Digito(u"0001121" u"0000000002"), u"0" + Zeros(13) + u"00", u"6", u"02", u"NF-1");
+  segundo(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"1000").Zeros(161, 173)(
       174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
-  EXPECT_EQ(l[5], pagador(segundo, u"", u"000006"));
+  EXPECT_EQ(l[5], pagador(segundo, u"", u"00", u"000006"));
   EXPECT_EQ(l[6], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000007").Texto());
 
   // A CNAB 240 remittance is refused at its header and leaves no file.
@@ -746,12 +770,25 @@ TEST_F(ExportsOriginal, FibraDetailRules) {
     fibra.GerarRegistroTransacao400(t, remessa);
     return remessa[0];
   };
-  t.SetPercentualMulta(2);
-  EXPECT_EQ(linha().substr(89, 14), u"1" u"0000000000200");
+  // A rate goes under "2" with four decimals, an amount under "1" in cents.
+  t.SetPercentualMulta(2.5);
+  EXPECT_EQ(linha().substr(89, 16), u"2" u"0000000025000" u"01");
   t.SetMultaValorFixo(true);
-  EXPECT_EQ(linha().substr(89, 14), u"2" u"0000000000200");
+  EXPECT_EQ(linha().substr(89, 16), u"1" u"0000000000250" u"01");
   t.SetPercentualMulta(0);
   EXPECT_EQ(linha().substr(89, 16), u"0" + Zeros(13) + u"00");
+  // Protest "09" with its days, from the title's days or its protest date; "10" without.
+  t.SetDiasDeProtesto(7);
+  EXPECT_EQ(linha().substr(156, 4) + linha().substr(391, 2), u"0900" u"07");
+  t.SetDiasDeProtesto(0);
+  t.SetDataProtesto(t.Vencimento() + 30);
+  EXPECT_EQ(linha().substr(156, 4) + linha().substr(391, 2), u"0900" u"30");
+  t.SetDataProtesto(0);
+  EXPECT_EQ(linha().substr(156, 4) + linha().substr(391, 2), u"1000" u"00");
+  // The host's document number where it gives no SeuNumero, SeuNumero where it does.
+  EXPECT_EQ(linha().substr(110, 10), PadRight(u"NF-1", 10));
+  t.SetSeuNumero(u"SEU-1");
+  EXPECT_EQ(linha().substr(110, 10), PadRight(u"SEU-1", 10));
   t.SetDataDesconto(EncodeDate(1999, 12, 31));
   EXPECT_EQ(linha().substr(173, 6), u"000000");
   struct Especie {
@@ -778,20 +815,25 @@ TEST_F(ExportsOriginal, FibraDetailRules) {
 
 TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  // As the bank writes its details: the occurrence at 109-110 with 86-94 blank, the error codes
+  // at 378-385, amounts from 241 on.
   auto detalhe = [](const char16_t* ocorrencia, const char16_t* nossoNumero) {
     Linha l(400);
     l.Em(1, u"1").Em(2, u"11").Em(18, u"0002").Em(22, u"0000000987654321").Em(38, u"SEU-RETORNO-1")
-        .Em(63, nossoNumero).Em(83, u"121").Em(90, ocorrencia).Em(111, u"120424").Em(117, u"DOC0000042")
+        .Em(63, nossoNumero).Em(83, u"121").Em(109, ocorrencia).Em(111, u"120424").Em(117, u"DOC0000042")
         .Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"341").Em(169, u"4321").Em(174, u"DS")
         .Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000").Em(241, u"0000000000540")
         .Em(254, u"0000000122546").Em(267, u"0000000000321").Em(386, u"130424");
     return l;
   };
   Linha recusado = detalhe(u"03", u"0000000043");
-  recusado.Em(241, u"CEP INVALIDO E ESPECIE INCOMPATIVEL");
+  recusado.Em(378, u"0314  00");
+  Linha baixa = detalhe(u"09", u"0000000046");
+  baixa.Em(378, u"00000000");
   const auto arquivo = Grava("fibra.ret", {Cabecalho(u"224"), detalhe(u"06", u"0000000042"), recusado,
-                                           detalhe(u"01", u"0000000044"), detalhe(u"02", u"0000000045")});
-  ASSERT_EQ(LerRetorno(arquivo), u"OK|4");
+                                           detalhe(u"01", u"0000000044"), detalhe(u"02", u"0000000045"), baixa});
+  ASSERT_EQ(Cortado(detalhe(u"06", u"1"), 86, 94), Brancos(9));
+  ASSERT_EQ(LerRetorno(arquivo), u"OK|5");
   TZuvoBoleto& bo = Boleto();
   TZuvoCedente& c = bo.Cedente();
   EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
@@ -826,21 +868,29 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(Titulo(0).Liquidacao().Banco(), 341);
   EXPECT_EQ(Titulo(0).Liquidacao().Agencia(), u"4321");
 
+  EXPECT_EQ(t0.ValorDesconto(), Currency::FromCents(540));
+  EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
+
+  // Every error code reaches the host with a description; blanks and "00" are none.
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
-  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
-            Cortado(recusado, 241, 380) + u"\r\n");
-  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
+  EXPECT_EQ(Dados(1)[12], u"03");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\n14\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"03 - Outros Motivos\r\n14 - Outros Motivos\r\n");
   EXPECT_EQ(Dados(2)[11], u"01-Outras Ocorrências");
   EXPECT_EQ(Dados(3)[10], u"toRetornoRegistroConfirmado");
+  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoBaixaSimples);
+  EXPECT_EQ(Dados(4)[11], u"09-Baixa Simples");
+  EXPECT_EQ(Titulo(4).MotivoRejeicaoComando().Count(), 0);
 
   // Read without LeCedenteRetorno, the file's agreement code must be the beneficiary's.
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
   c.SetCodigoCedente(u"OUTRO");
   EXPECT_EQ(LerRetorno(arquivo), u"Convênio: CED0001 do arquivo não correspondem aos dados do Cedente!");
-  EXPECT_EQ(bo.ListadeBoletos().Count(), 4);
+  EXPECT_EQ(bo.ListadeBoletos().Count(), 5);
   c.SetCodigoCedente(u"CED0001");
-  EXPECT_EQ(LerRetorno(arquivo), u"OK|4");
+  EXPECT_EQ(LerRetorno(arquivo), u"OK|5");
 }
 
 TEST_F(ExportsOriginal, FibraCodeTables) {
@@ -913,16 +963,22 @@ TEST_F(ExportsOriginal, FibraCodeTables) {
       {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma instruão de sustação de protesto"},
       {toRetornoEncaminhadoACartorio, u"23-Protesto enviado a cartório"},
       {toRetornoCustasProtesto, u"99-Custas de protesto - Mês Anterior"},
-      // The bank's texts for 5, 9, 10, 96, 97 and 98 name other events than its codes.
-      {toRetornoAlteracaoDadosBaixa, u""},
-      {toRetornoBaixaSimples, u""},
-      {toRetornoBaixadoViaArquivo, u""},
-      {toRetornoTarifaExtratoPosicao, u""},
-      {toRetornoCustasSustacao, u""},
-      {toRetornoTarifaInstrucao, u""},
-      {toRetornoLiquidadoParcialmente, u""},
+      // Where the bank's texts name other events than its codes, the text follows the code's kind.
+      {toRetornoAlteracaoDadosBaixa, u"05-Alteração de Dados - Baixa"},
+      {toRetornoBaixaSimples, u"09-Baixa Simples"},
+      {toRetornoBaixadoViaArquivo, u"10-Baixado via Arquivo"},
+      {toRetornoTarifaExtratoPosicao, u"96-Tarifa de Extrato de Posição"},
+      {toRetornoCustasSustacao, u"97-Custas de Sustação"},
+      {toRetornoTarifaInstrucao, u"98-Tarifa de Instrução"},
+      {toRetornoLiquidadoParcialmente, u"75-Liquidação Parcial"},
+      {toRetornoConfirmacaoCancelamentoBaixaAutomatica, u"74-Confirma Cancelamento de Baixa Automática"},
+      // A kind the bank never sends has none.
+      {toRetornoDebitoTarifas, u""},
   };
   for (const Descricao& d : descricoes) EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
+  // Every code the bank sends reaches the host described under its own code.
+  for (const Linha& l : tabela)
+    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(l.tipo).substr(0, 3), IntToStrZero(l.codigo, 2) + u"-") << l.codigo;
 }
 
 }  // namespace

@@ -226,6 +226,18 @@ TEST_F(ExportsPefisa, PartialPaymentAndKindOfDocument) {
   EXPECT_EQ(Erro(fim), u"Espécie do documento \"BDP\" sem código de 2 posições no PEFISA");
 }
 
+TEST_F(ExportsPefisa, AFineOfAFractionOfAPerCentIsRefused) {
+  // The record carries the fine in whole per cents: a 2.5% fine is refused, never sent as 2%, and
+  // no file is left behind.
+  Host::Titulo t;
+  t.PercentualMulta = 25000;
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  opcoes.NomeArqRemessa = "multa.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Multa de 2,5% não cabe no registro do PEFISA, que só recebe percentuais inteiros");
+  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
+}
+
 TEST_F(ExportsPefisa, Cnab240IsRefused) {
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "p240.rem";

@@ -76,6 +76,7 @@ class ExportsRendimento : public teste_inter::ExportsBancoDigital {
     Host::Titulo t;
     t.NossoNumero = nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMulta = "11/04/2024";
     t.ValorDocumento = valor;
     EXPECT_EQ(NovoTitulo(t), u"OK");
     return Titulo(Boleto().ListadeBoletos().Count() - 1);
@@ -124,6 +125,12 @@ TEST_F(ExportsRendimento, NossoNumeroDigitBarcodeAndPrintedFields) {
   EXPECT_EQ(Boleto().Banco().Numero(), 633);
   EXPECT_EQ(Layout().Digito(), 2);
   EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 11);
+  // A wallet of more digits than its two places is refused, never cut to another wallet.
+  const int titulos = Boleto().ListadeBoletos().Count();
+  Host::Titulo t121;
+  t121.Carteira = "121";
+  EXPECT_EQ(NovoTitulo(t121), u"Carteira \"121\" inválida: o RENDIMENTO aceita carteiras de até 2 dígitos");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), titulos);
   // A wallet that does not fill its two places would shift the free field: refused, not printed.
   Titulo(0).SetCarteira(u"A");
   EXPECT_EQ(Erro([&] { Layout().MontarCodigoBarras(Titulo(0)); }),
@@ -147,7 +154,9 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   b.DataDesconto = "05/04/2024";
   b.ValorAbatimento = 20000;
   b.DataProtesto = "15/04/2024";
+  // A 2% fine from three days after the due date.
   b.PercentualMulta = 20000;
+  b.DataMulta = "13/04/2024";
   b.TipoPessoa = "pJuridica";
   b.SacadoNome = "Empresa Pagadora";
   b.SacadoCNPJCPF = "11222333000181";
@@ -174,8 +183,9 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 40, u"00011234567000").Brancos(41, 46)
                       .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"633").A(80, 94, u"RENDIMENTO")(95, 100, u"150324")
                       .Brancos(101, 394)(395, 400, u"000001").Texto());
-  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"01")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
-                      .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"0").Zeros(91, 103)(104, 105, u"01")
+  // The beneficiary's kind beside its CNPJ, whatever the payer is; no fine, no fine days.
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
+                      .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"0").Zeros(91, 103)(104, 105, u"00")
                       .Brancos(106, 107)(108, 108, u"1")(109, 110, u"01").A(111, 119, u"NF-1").Brancos(120, 120)(
                       121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"633").Zeros(143, 147)(
                       148, 149, u"01")(150, 150, u"N")(151, 156, u"010324").Zeros(157, 158).Zeros(159, 160)
@@ -186,7 +196,7 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
                       392, 393, u"00")(394, 400, u"0000002").Texto());
   EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
                       .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"2")(91, 103, u"0000000020000")(
-                      104, 105, u"01").Brancos(106, 107)(108, 108, u"2")(109, 110, u"20")(111, 119, u"DOC-2-LON")
+                      104, 105, u"03").Brancos(106, 107)(108, 108, u"2")(109, 110, u"20")(111, 119, u"DOC-2-LON")
                       .Brancos(120, 120)(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"633")
                       .Zeros(143, 147)(148, 149, u"99")(150, 150, u"N")(151, 156, u"020324").Zeros(157, 158)
                       .Zeros(159, 160)(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000500")(
@@ -341,10 +351,12 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
 }
 
 TEST_F(ExportsRendimento, Cnab400ReturnEdges) {
-  // A file without trailer is read to its last detail; a person's document comes from 7-17.
-  Linha pessoa = Detalhe(u"02", u"000000001");
+  // A file without trailer is read to its last detail; a person's document comes from 7-17; the
+  // nosso número is the bank's eleven digits.
+  Linha pessoa = Detalhe(u"02", u"00004309540");
   pessoa.Em(2, u"01").Em(4, u"00012345678909");
   ASSERT_EQ(LerRetorno(Grava("sem_trailer.ret", {Cabecalho(), pessoa})), u"OK|1");
+  EXPECT_EQ(Titulo(0).NossoNumero(), u"00004309540");
   EXPECT_EQ(Boleto().Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(Dados(0)[11], u"02-Entrada Confirmada");
@@ -426,10 +438,10 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
       {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
       {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
       {toRetornoLiquidado, u"06-Liquidacao Normal"},
-      {toRetornoLiquidadoParcialmente, u""},
+      {toRetornoLiquidadoParcialmente, u"07-Liquidação Parcial"},
       {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
       {toRetornoBaixadoInstAgencia, u"10-Baixa por ter sido liquidado"},
-      {toRetornoTituloEmSer, u""},
+      {toRetornoTituloEmSer, u"11-Título em Ser"},
       {toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
       {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
       {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
@@ -439,8 +451,8 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
       {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
       {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
       {toRetornoBaixaPorProtesto, u"40-Tarifa de Entrada (debitada na Liquidação) "},
-      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u""},
-      {toRetornoRetiradoDeCartorio, u""},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"41-Liquidação após Baixa ou Título não Registrado"},
+      {toRetornoRetiradoDeCartorio, u"42-Retirado de Cartório"},
       {toRetornoDespesasProtesto, u"43-Baixado por ter sido protestado"},
       {toRetornoOutrasOcorrencias, u"02-Entrada Confirmada"},
   };
