@@ -22,8 +22,33 @@ struct Resultado {
   std::string arquivo;
 };
 
+// What a few layouts ask for otherwise, so that they write the title too.
+struct Ajuste {
+  TZuvoTipoCobranca banco;
+  const char16_t* carteira;
+  const char16_t* agencia;
+  const char16_t* codigoCedente;
+  const char16_t* convenio = u"1234567";
+};
+
+const Ajuste kAjustes[] = {
+    {TZuvoTipoCobranca::cobCaixaEconomica, u"RG", u"1234", u"123456"},
+    {TZuvoTipoCobranca::cobSicred, u"1", u"1234", u"12345"},
+    {TZuvoTipoCobranca::cobBanestes, u"1", u"123", u"123456"},
+    {TZuvoTipoCobranca::cobBRB, u"1", u"123", u"123456"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, u"1", u"123", u"123456"},
+    {TZuvoTipoCobranca::cobBanese, u"1", u"12", u"123456"},
+    {TZuvoTipoCobranca::cobHSBC, u"CSB", u"1234", u"123456", u"12345"},
+    {TZuvoTipoCobranca::cobBicBanco, u"09", u"1234", u"123456"},
+    {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
+    {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
+};
+
 // A beneficiary and a title with the data most layouts ask for; every document is `documento`.
 Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std::u16string& documento) {
+  Ajuste ajuste{banco, u"1", u"1234", u"123456"};
+  for (const Ajuste& a : kAjustes)
+    if (a.banco == banco) ajuste = a;
   try {
     TZuvoBoleto boleto;
     boleto.Banco().SetTipoCobranca(banco);
@@ -32,13 +57,13 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     c.SetTipoInscricao(TZuvoPessoa::pJuridica);
     c.SetCNPJCPF(documento);
     c.SetNomeCedente(u"Empresa Teste Ltda");
-    c.SetAgencia(u"1234");
+    c.SetAgencia(ajuste.agencia);
     c.SetAgenciaDigito(u"5");
     c.SetConta(u"12345");
     c.SetContaDigito(u"6");
-    c.SetCodigoCedente(u"123456");
+    c.SetCodigoCedente(ajuste.codigoCedente);
     c.SetCodigoTransmissao(u"123456");
-    c.SetConvenio(u"1234567");
+    c.SetConvenio(ajuste.convenio);
     c.SetModalidade(u"01");
     c.SetLogradouro(u"Rua A");
     c.SetNumeroRes(u"10");
@@ -48,7 +73,7 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     c.SetCEP(u"01310-100");
 
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(u"1");
+    t.SetCarteira(ajuste.carteira);
     t.SetNossoNumero(u"1");
     t.SetVencimento(EncodeDate(2026, 9, 10));
     t.SetDataDocumento(EncodeDate(2026, 8, 3));
@@ -120,7 +145,7 @@ TEST(CnpjAlfanumericoEmTodosOsLeiautes, RemessaIgualADoCnpjNumerico) {
   }
   // Most layouts write this title with its documents; the comparison above is not made over
   // refusals alone.
-  EXPECT_GT(escritas, 50) << escritas;
+  EXPECT_GT(escritas, 70) << escritas;
 }
 
 }  // namespace
