@@ -15,6 +15,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -487,8 +488,8 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 
   TRegistro r(400);
   r.L(1, 1, u"1")
-      .L(2, 3, OnlyNumber(c.CNPJCPF()).size() > 12 ? u"02" : u"01")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .L(2, 3, DocumentoLimpo(c.CNPJCPF()).size() > 12 ? u"02" : u"01")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NEsquerda(18, 37, Trim(c.CodigoTransmissao()), u"Código de transmissão")
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
@@ -519,7 +520,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Bairro())
@@ -584,7 +585,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(33, 52, c.Convenio())
       .A(53, 72, c.Convenio())
       .U(73, 102, nome)
@@ -608,7 +609,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .L(14, 16, u"030")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(34, 53, c.Convenio())
       .A(54, 73, c.Convenio())
       .U(74, 103, nome)
@@ -733,7 +734,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       Trim(Trim(s.Logradouro()) + u" " + Trim(s.Numero()) + Trim(s.Complemento()));
   TRegistro q = segmento(u'Q');
   q.L(18, 18, tipoSacado)
-      .NDigitos(19, 33, Trim(s.CNPJCPF()), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, Trim(s.CNPJCPF()), u"CNPJ/CPF do sacado")
       .A(34, 73, Trim(s.NomeSacado()))
       .A(74, 113, endereco)
       .A(114, 128, Trim(s.Bairro()))
@@ -742,7 +743,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, Trim(s.Cidade()))
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .NDigitos(155, 169, Trim(avalista.CNPJCPF()), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, Trim(avalista.CNPJCPF()), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
@@ -852,10 +853,9 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do banco\r\n" + u"Banco ABC Brasil"));
 
   const bool cpf = LerInteiro(cabecalho, 18, 18) == 1;
-  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
-  // Compared as numbers: a CPF is held with 11 digits and written with 14.
-  if (!boleto.LeCedenteRetorno() &&
-      StrToInt64Def(documento, -1) != StrToInt64Def(OnlyNumber(Cedente().CNPJCPF()), -2))
+  const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
+  // A CPF is held with 11 digits and written with 14.
+  if (!boleto.LeCedenteRetorno() && !MesmoDocumento(documento, Cedente().CNPJCPF()))
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
 
   // Changed on a copy and replaced whole: a document the validator refuses leaves the beneficiary

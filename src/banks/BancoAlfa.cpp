@@ -464,13 +464,13 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Valor(193, 205, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(206, 218, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .L(219, 220, DefineTipoSacado(ZuvoTitulo))
-      .NDigitos(221, 234, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, sacado.NomeSacado())
       .A(275, 314, sacado.Logradouro() + u" " + sacado.Numero() + u" " + sacado.Complemento())
       .Brancos(315, 326)
       // The postal code by its 8 digits: written as typed, a hyphen would push its last digit out.
       .NDigitos(327, 334, sacado.CEP(), u"CEP do sacado")
-      .NDigitos(335, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .Documento(335, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
       .Brancos(350, 351)
       .A(352, 394, avalista.NomeAvalista())
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");

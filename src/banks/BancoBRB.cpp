@@ -16,6 +16,7 @@
 #include "util/numbers.h"
 #include "util/regional.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -150,9 +151,11 @@ std::u16string TipoSacado(TZuvoPessoa pessoa) {
   }
 }
 
-// The payer's document as the bank wants it: its digits, left-aligned. Letters (an alphanumeric
-// CNPJ) and more digits than a CNPJ has are refused, since either would name someone else.
+// The payer's document as the bank wants it: its digits, or a valid alphanumeric CNPJ's characters,
+// left-aligned. Other letters and more digits than a CNPJ has are refused, since either would
+// name someone else.
 std::u16string DocumentoSacado(const std::u16string& documento) {
+  if (CNPJAlfanumericoValido(documento)) return CNPJAlfanumerico(documento);
   if (std::any_of(documento.begin(), documento.end(), CharIsAlpha))
     throw Exception(Format(u"CNPJ/CPF do sacado \"%s\" tem letras e não pode ser gravado na remessa do BRB",
                            {documento}));

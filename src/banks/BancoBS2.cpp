@@ -14,6 +14,7 @@
 #include "util/files.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -50,6 +51,12 @@ int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor *
 std::u16string DigitosCabendo(const std::u16string& texto, int tamanho, std::u16string_view nome) {
   TRegistro(tamanho).NDigitos(1, tamanho, texto, nome);
   return OnlyNumber(texto);
+}
+
+// The same for a CNPJ/CPF, which may be an alphanumeric CNPJ: its 14 characters go as they are.
+std::u16string DocumentoCabendo(const std::u16string& documento, int tamanho, std::u16string_view nome) {
+  TRegistro(tamanho).Documento(1, tamanho, documento, nome);
+  return DocumentoLimpo(documento);
 }
 
 std::u16string TipoAvalista(const TZuvoSacadoAvalista& a) {
@@ -137,7 +144,7 @@ void TZuvoBancoBS2::GerarRegistroHeader400(int NumeroRemessa, TStringList& AReme
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 40, DigitosCabendo(c.CNPJCPF(), 14, u"CNPJ/CPF do cedente"))
+      .A(27, 40, DocumentoCabendo(c.CNPJCPF(), 14, u"CNPJ/CPF do cedente"))
       .Brancos(41, 46)
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero)
@@ -176,7 +183,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Zeros(2, 11)
       .Brancos(12, 16)
       .L(17, 17, TipoAvalista(avalista))
-      .NDigitos(18, 31, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .Documento(18, 31, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
       .Brancos(32, 34)
       .N(35, 59, t.SeuNumero())
       .N(60, 70, MontarCampoNossoNumero(t))
@@ -206,7 +213,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.N(195, 205, multa, u"Multa").Data(206, 213, t.DataLimitePagto(), u"ddmmyyyy").Zeros(214, 218);
   r.L(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, nome)
       .A(275, 314, TiraAcentos(s.Logradouro()))
       .A(315, 326, TiraAcentos(s.Bairro()))

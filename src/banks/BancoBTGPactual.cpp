@@ -13,6 +13,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -358,7 +359,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(33, 52, c.Convenio())
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .A(58, 58, c.AgenciaDigito())
@@ -386,7 +387,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(34, 53, c.Convenio())
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .A(59, 59, c.AgenciaDigito())
@@ -486,13 +487,13 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
 
   std::u16string endereco = sacado.Logradouro();
   if (!sacado.Numero().empty()) endereco += u", " + sacado.Numero();
-  const std::u16string documentoAvalista = OnlyNumber(avalista.CNPJCPF());
+  const std::u16string documentoAvalista = DocumentoLimpo(avalista.CNPJCPF());
   const bool semAvalista = documentoAvalista.find_first_not_of(u'0') == std::u16string::npos;
 
   TRegistro q(240);
   abre(q, u"Q")
       .L(18, 18, TipoPessoa(sacado.Pessoa()))
-      .NDigitos(19, 33, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, sacado.NomeSacado())
       .A(74, 113, Trim(endereco))
       .A(114, 128, sacado.Bairro())
@@ -500,7 +501,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .A(137, 151, sacado.Cidade())
       .A(152, 153, sacado.UF())
       .L(154, 154, semAvalista ? u"0" : TipoPessoa(avalista.Pessoa()))
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
       .A(170, 209, avalista.NomeAvalista())
       .Zeros(210, 212)
       .Zeros(213, 232)

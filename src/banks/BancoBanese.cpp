@@ -217,7 +217,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(33, 52, c.Convenio())
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .NDigitos(58, 58, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
@@ -247,7 +247,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .L(14, 16, u"060")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(34, 53, c.Convenio())
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .NDigitos(59, 59, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
@@ -335,7 +335,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const TZuvoPessoa pessoaAvalista = avalista.Pessoa();
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .Direita(34, 73, s.NomeSacado())
       .Direita(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .Direita(114, 128, s.Bairro())
@@ -346,7 +346,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
          avalista.NomeAvalista().empty()             ? u"0"
          : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2"
                                                      : u"1")
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .Direita(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Zeros(213, 232)

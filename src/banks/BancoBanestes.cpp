@@ -13,6 +13,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -491,7 +492,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Brancos(33, 52)
       .L(53, 57, u"00000")
       .Brancos(58, 58)
@@ -520,7 +521,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do leiaute do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Brancos(34, 53)
       .L(54, 58, u"00000")
       .Brancos(59, 59)
@@ -602,7 +603,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro())
       .A(114, 128, s.Bairro())
@@ -610,7 +611,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, pessoaAvalista == TZuvoPessoa::pFisica ? u"1" : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2" : u"0")
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 218)
@@ -728,7 +729,7 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
           cedente.SetCNPJCPF(LerCampo(linha, 19, 32));
         }
       } else {
-        if (LerInteiro(linha, 19, 32) != StrToInt64Def(OnlyNumber(cedente.CNPJCPF()), -1))
+        if (!MesmoDocumento(LerCampo(linha, 19, 32), cedente.CNPJCPF()))
           throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido."));
         if (LerInteiro(linha, 59, 70) != StrToInt64Def(OnlyNumber(cedente.Conta()), -1))
           throw Exception(ZuvoStr(u"Conta do arquivo inválida."));
@@ -870,7 +871,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, inscricao)
-      .NEsquerda(4, 17, OnlyNumber(c.CNPJCPF()), u"CNPJ/CPF do cedente")
+      .DocumentoEsquerda(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(18, 28, Campos.Conta)
       .Brancos(29, 37)
       .A(38, 62, t.SeuNumero())
@@ -881,7 +882,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .L(89, 90, u"00")
       .L(91, 92, u"00")
       .L(93, 93, tipoAvalista)
-      .NDigitos(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .Documento(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .N(108, 108, carteira, u"Carteira")
       .A(109, 110, Campos.Instrucao)
       .A(111, 120, t.NumeroDocumento())
@@ -904,7 +905,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99")
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + s.Numero())
       .A(315, 326, s.Bairro())
@@ -965,7 +966,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 
   TZuvoCedente cedente = Banco.Cedente();
   if (!boleto.LeCedenteRetorno()) {
-    if (temDetalhe && documento != OnlyNumber(cedente.CNPJCPF()))
+    if (temDetalhe && documento != DocumentoLimpo(cedente.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());

@@ -11,6 +11,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -226,7 +227,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   }
   const std::u16string tipoCedente = TipoPessoa(c.TipoInscricao(), u"  ");
   const std::u16string avalista = s.Avalista();
-  const std::u16string documentoAvalista = OnlyNumber(avalista);
+  const std::u16string documentoAvalista = DocumentoLimpo(avalista);
   const std::u16string tipoAvalista = Trim(avalista).empty() ? u"  " : documentoAvalista.size() == 14 ? u"02" : u"01";
   const std::u16string nossoNumero = t.NossoNumero() + digito;
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
@@ -235,7 +236,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   TRegistro r1(400);
   r1.L(1, 1, u"1")
       .A(2, 3, tipoCedente)
-      .NDigitos(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(19, 28, c.CodigoTransmissao(), u"Código de transmissão")
       .Brancos(29, 37)
       .Brancos(38, 62)
@@ -260,7 +261,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .A(219, 220, TipoPessoa(s.Pessoa(), u"99"))
-      .NDigitos(221, 235, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 235, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(236, 275, s.NomeSacado())
       .A(276, 315, s.Logradouro() + s.Numero())
       .A(316, 327, s.Bairro())
@@ -279,7 +280,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   TRegistro r2(400);
   r2.L(1, 1, u"2")
       .A(2, 3, tipoCedente)
-      .NDigitos(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 18, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(19, 28, c.CodigoTransmissao(), u"Código de transmissão")
       .Brancos(29, 62)
       .L(63, 63, u"0")
@@ -287,7 +288,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(71, 107)
       .A(108, 147, s.NomeSacado())
       .A(148, 149, tipoAvalista)
-      .NDigitos(150, 164, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .Documento(150, 164, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .Brancos(165, 394)
       .N(395, 400, sequencia + 1, u"Sequência do registro");
 

@@ -219,7 +219,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .N(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, EnderecoSacado(s))
       .A(315, 326, s.Mensagem())
@@ -323,7 +323,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, EnderecoSacado(s))
       .A(114, 128, s.Bairro())
@@ -332,7 +332,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)

@@ -101,7 +101,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .N(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, Endereco(s))
       .A(315, 326, s.Mensagem())
@@ -203,7 +203,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
 
   TRegistro q = segmento(u'Q', 2);
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, Endereco(s))
       .A(114, 128, s.Bairro())

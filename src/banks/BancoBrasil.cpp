@@ -13,6 +13,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -1006,7 +1007,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, PessoaCedente(c))
-      .N(19, 32, OnlyNumber(c.CNPJCPF()))
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(33, 41, convenio)
       .L(42, 45, u"0014")
       .A(46, 47, carteira)
@@ -1044,7 +1045,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, VersaoLote240(versao))
       .Brancos(17, 17)
       .L(18, 18, PessoaCedente(c))
-      .N(19, 33, OnlyNumber(c.CNPJCPF()))
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(34, 42, convenio)
       .L(43, 46, u"0014")
       .A(47, 48, carteira)
@@ -1156,7 +1157,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro q(240);
   inicio(q, u"Q")
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -1164,7 +1165,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, a.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : a.CNPJCPF().empty() ? u"0" : u"1")
-      .NDigitos(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, a.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)
@@ -1294,7 +1295,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   if (convenio7) {
     r.L(1, 1, u"7")
         .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-        .N(4, 17, OnlyNumber(c.CNPJCPF()))
+        .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
         .N(18, 21, c.Agencia())
         .A(22, 22, c.AgenciaDigito())
         .A(23, 30, Ultimos(c.Conta(), 8))
@@ -1314,7 +1315,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   } else {
     r.L(1, 1, u"1")
         .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-        .N(4, 17, OnlyNumber(c.CNPJCPF()))
+        .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
         .N(18, 21, c.Agencia())
         .A(22, 22, c.AgenciaDigito())
         .A(23, 30, Ultimos(c.Conta(), 8))
@@ -1366,7 +1367,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .L(219, 220, PessoaSacado400(s.Pessoa()))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
       .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u", " + Trim(s.Complemento()))
@@ -1419,7 +1420,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
   const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
-  const std::u16string documento = OnlyNumber(LerCampo(header, pessoaFisica ? 22 : 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(header, pessoaFisica ? 22 : 19, 32));
   const std::u16string convenio = SemZerosAEsquerda(Trim(LerCampo(header, 33, 41)));
 
   ValidarDadosRetorno(u"", u"", documento);

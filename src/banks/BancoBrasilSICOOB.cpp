@@ -10,6 +10,7 @@
 #include "util/clock.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -408,18 +409,18 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
                                  : a.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
                                                                         : u"09";
   // The guarantor's document goes left-aligned and zero-filled on the right, as the bank asks.
-  // Only its digits: a masked document would carry its dots and be cut. The check of a
-  // scratch record, in the same columns, refuses one with letters or of more than 14 digits,
-  // as any document field.
-  TRegistro(169).Brancos(1, 155).NDigitos(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
-  std::u16string documentoAvalista = OnlyNumber(a.CNPJCPF());
+  // Only its digits (or an alphanumeric CNPJ's characters): a masked document would carry its
+  // dots and be cut. The check of a scratch record, in the same columns, refuses one with other
+  // letters or of more than 14 digits, as any document field.
+  TRegistro(169).Brancos(1, 155).Documento(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
+  std::u16string documentoAvalista = DocumentoLimpo(a.CNPJCPF());
   if (documentoAvalista.size() > 14) documentoAvalista.erase(0, documentoAvalista.size() - 14);
   documentoAvalista = PadRight(documentoAvalista, 14, u'0');
 
   TRegistro q(240);
   inicio(q, 2 * posicao + 2, u"Q")
       .L(18, 19, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(20, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(20, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .Direita(34, 73, s.NomeSacado())
       .Direita(74, 113, endereco)
       .Direita(114, 128, s.Bairro())
@@ -466,7 +467,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
   const bool temDetalhe = ARetorno.Count() > 1;
   const std::u16string primeiro = temDetalhe ? ARetorno[1] : std::u16string();
   const bool pessoaFisica = LerInteiro(primeiro, 134, 135) == 1;
-  std::u16string documento = OnlyNumber(LerCampo(primeiro, 136, 149));
+  std::u16string documento = DocumentoLimpo(LerCampo(primeiro, 136, 149));
   // A CPF comes zero-filled to 14: compared with the beneficiary's 11 digits it would never match.
   if (pessoaFisica && documento.size() > 11 && SemZerosAEsquerda(documento).size() <= 11)
     documento = documento.substr(documento.size() - 11);

@@ -11,6 +11,7 @@
 #include "util/clock.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -580,7 +581,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(33, 52, c.Convenio())
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .N(58, 58, c.AgenciaDigito())
@@ -609,7 +610,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote)
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(34, 53, c.Convenio())
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .N(59, 59, c.AgenciaDigito())
@@ -696,7 +697,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro q(240);
   inicio(q, u"Q")
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -809,7 +810,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   TRegistro r(400);
   r.L(1, 1, u"7")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 21, c.Agencia(), u"Agência")
       .A(22, 22, c.AgenciaDigito())
       .NDigitos(23, 30, c.Conta(), u"Conta")
@@ -841,7 +842,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, PessoaSacado400(s.Pessoa()))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
       .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()))
@@ -882,7 +883,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
-  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   const std::u16string conta = OnlyNumber(LerCampo(header, 60, 70));
 
   ValidarDadosRetorno(u"", u"", documento);

@@ -12,6 +12,7 @@
 #include "util/clock.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -798,12 +799,12 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
-  const std::u16string documento = OnlyNumber(LerCampo(header, 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   std::u16string convenio = LerCampoTamanho(header, 33, l.tamanhoConvenio);
   convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
   const TZuvoPessoa inscricao = LerInteiro(header, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 
-  if (!boleto.LeCedenteRetorno() && OnlyNumber(c.CNPJCPF()) != documento)
+  if (!boleto.LeCedenteRetorno() && DocumentoLimpo(c.CNPJCPF()) != documento)
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
   // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
   c.SetTipoInscricao(inscricao);
@@ -938,7 +939,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(33, 52, c.Convenio(), u"Convênio")
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .Brancos(58, 58)
@@ -967,7 +968,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .L(14, 16, u"060")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(34, 53, c.Convenio(), u"Convênio")
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .Brancos(59, 59)
@@ -1052,7 +1053,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro q(240);
   inicio(q, 2, u"Q")
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -1163,7 +1164,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro r(400);
   r.L(1, 1, ConvenioLongo(c) ? u"7" : u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 20, Copy(Esquerda(c.Agencia(), 4), 1, 3))
       .A(21, 21, c.AgenciaDigito())
       .A(22, 29, Ultimos(c.Conta(), 8, u"a conta"))
@@ -1189,7 +1190,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Brancos(157, 157)
       .L(158, 159, pessoaSacado)
-      .NDigitos(160, 173, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(160, 173, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(174, 210, s.NomeSacado())
       .Brancos(211, 213)
       .A(214, 238, s.NomeSacado())
@@ -1207,7 +1208,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro r2(400);
   r2.L(1, 1, u"2")
       .L(2, 3, pessoaSacado)
-      .NDigitos(4, 17, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(4, 17, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .Direita(18, 57, s.NomeSacado())
       .Direita(58, 92, s.Logradouro())
       .N(93, 98, OnlyNumber(s.Numero()))

@@ -8,6 +8,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -95,7 +96,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       // The bank's table has no code for a pre-issued boleto; a blank would shift the segment.
       throw Exception(ZuvoStr(u"Responsabilidade de emissão não aceita pelo Cresol em CNAB 240"));
   }
-  s.SetPessoa(OnlyNumber(s.CNPJCPF()).size() < 12 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  s.SetPessoa(DocumentoLimpo(s.CNPJCPF()).size() < 12 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
   const int diasProtesto = t.DiasDeProtesto();
   if (t.CodigoMora().empty() && t.ValorMoraJuros() > Currency()) {
@@ -158,7 +159,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pFisica ? u"1" : u"2")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -213,7 +214,7 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
   boleto.SetDataArquivo(Data240(cabecalho, 144));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
-  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
 
   ValidarDadosRetorno({}, {}, documento);

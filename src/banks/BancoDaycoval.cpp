@@ -214,7 +214,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro r(400);
   r.L(1, 1, u"1")
       .N(2, 3, DefineTipoInscricao())
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, c.CodigoCedente())
       .A(38, 62, t.SeuNumero());
   r.N(63, 70, nosso);
@@ -240,7 +240,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
       .Brancos(265, 274)
       .A(275, 314, Endereco(s))

@@ -250,7 +250,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   TRegistro r(400);
   r.L(1, 1, u"1")
       .N(2, 3, DefineTipoInscricao())
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, c.CodigoCedente())
       .A(38, 62, t.NumeroDocumento())
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
@@ -280,7 +280,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
       .Brancos(265, 274)
       .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())

@@ -14,6 +14,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -360,7 +361,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
 
   TRegistro r(400);
   r.L(1, 3, u"102")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(18, 18, u"0")
       .NDigitos(19, 22, c.Agencia(), u"Agência")
       .L(23, 24, u"55")
@@ -409,7 +410,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     r.Zeros(206, 218);
 
   r.N(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 312, s.Logradouro() + s.Numero() + s.Complemento())
       .Brancos(313, 314)
@@ -459,7 +460,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
 
   if (!boleto.LeCedenteRetorno()) {
     const TZuvoCedente& c = Cedente();
-    if (!inscricao.empty() && inscricao != OnlyNumber(c.CNPJCPF()))
+    if (!inscricao.empty() && inscricao != DocumentoLimpo(c.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     const std::u16string codigoCedente = OnlyNumber(c.CodigoCedente());
     if (StrToInt64Def(Trim(codigo), -1) != StrToInt64Def(codigoCedente, 0))

@@ -122,7 +122,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   r.L(1, 1, u"1")
       .L(2, 3, temAvalista ? (avalista.Pessoa() == TZuvoPessoa::pFisica ? u"03" : u"04")
                            : (c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02"))
-      .NDigitos(4, 17, temAvalista ? avalista.CNPJCPF() : c.CNPJCPF(),
+      .Documento(4, 17, temAvalista ? avalista.CNPJCPF() : c.CNPJCPF(),
                 temAvalista ? u"CNPJ/CPF do avalista" : u"CNPJ/CPF do cedente")
       .A(18, 37, c.CodigoCedente())
       .A(38, 62, t.SeuNumero())
@@ -151,7 +151,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, TiraAcentos(s.NomeSacado()))
       .Brancos(265, 274)
       .A(275, 314, TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento()))

@@ -184,7 +184,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Data(202, 207, comDataDesconto ? t.DataDesconto() : 0, u"ddmmyy")
       .Valor(208, 220, t.ValorAbatimento())
       .L(221, 222, DefineTipoSacado(t))
-      .NDigitos(223, 236, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(223, 236, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(237, 276, TiraAcentos(s.NomeSacado()))
       .A(277, 316, EnderecoSacado(s))
       .NDigitos(317, 324, s.CEP(), u"CEP do sacado")

@@ -975,7 +975,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .A(63, 63, aceite)
         .Data(64, 69, t.DataDocumento(), u"ddmmyy")
         .N(70, 71, tipoSacado)
-        .NDigitos(72, 86, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+        .Documento(72, 86, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(87, 116, s.NomeSacado())
         .Brancos(117, 125)
         .A(126, 165, Endereco(s))
@@ -990,7 +990,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .L(347, 348, u"01")
         // Digits zero-filled on the left like every number of the record: zeros on the right
         // would make the document another one.
-        .NDigitos(349, 363, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .Documento(349, 363, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
         .Brancos(364, 394)
         .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -1000,7 +1000,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     TRegistro r(400);
     r.L(1, 1, u"1")
         .N(2, 3, tipoInscricao)
-        .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+        .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
         .NDigitos(18, 21, c.Agencia(), u"Agência")
         .L(22, 23, u"00")
         .NDigitos(24, 28, c.Conta(), u"Conta")
@@ -1030,7 +1030,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
         .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
         .N(219, 220, tipoSacado)
-        .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+        .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(235, 264, s.NomeSacado())
         .Brancos(265, 274)
         .A(275, 314, Endereco(s))
@@ -1062,7 +1062,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       r5.L(1, 1, u"5")
           .A(2, 121, s.Email())
           .N(122, 123, tipoAvalista)
-          .NDigitos(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+          .Documento(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
           .A(138, 177, Endereco(avalista))
           .A(178, 189, avalista.Bairro())
           .N(190, 197, CEP8(avalista.CEP(), u"CEP do sacador avalista"))
@@ -1190,7 +1190,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
 
   TRegistro q = segmento(numeroP + 1, u"Q");
   q.L(18, 18, tipoSacado)
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 63, s.NomeSacado())
       .Brancos(64, 73)
       .A(74, 113, Endereco(s))
@@ -1199,7 +1199,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 199, avalista.NomeAvalista())
       .Brancos(200, 209)
       .L(210, 212, u"000")

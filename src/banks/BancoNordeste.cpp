@@ -335,7 +335,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .N(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Complemento())

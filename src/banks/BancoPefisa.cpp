@@ -123,7 +123,7 @@ void TZuvoBancoPefisa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   TRegistro r(710);
   c6::EscreveDetalhe(*this, t, aRemessa.Count() + 1, {c.CodigoTransmissao(), u"   ", DefineAceite(t)}, r);
   r.L(401, 402, u"0" + DefineTipoInscricao())
-      .NDigitos(403, 416, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(403, 416, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(417, 456, c.NomeCedente())
       .A(457, 496, c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento())
       .A(497, 511, c.Cidade())

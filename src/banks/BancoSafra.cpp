@@ -11,6 +11,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -409,7 +410,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 22, c.Agencia(), u"Agência")
       .NDigitos(23, 30, c.Conta(), u"Conta")
       .N(31, 31, safra::Um(c.ContaDigito(), 31, u"Dígito da conta", u"0"))
@@ -449,7 +450,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   else
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   r.L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 324, s.Bairro())
@@ -485,7 +486,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(33, 52, c.CodigoCedente(), u"Código do cedente")
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .A(58, 58, safra::Um(c.AgenciaDigito(), 58, u"Dígito da agência"))
@@ -513,7 +514,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(34, 53, c.CodigoCedente(), u"Código do cedente")
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .A(59, 59, safra::Um(c.AgenciaDigito(), 59, u"Dígito da agência"))
@@ -652,7 +653,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
     const std::u16string cep = PadLeft(safra::CEP8(s), 8, u'0');
     TRegistro q = segmento(u"Q");
     q.L(18, 18, Inscricao240(s.Pessoa()))
-        .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+        .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(34, 73, Trim(s.NomeSacado()))
         .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
         .A(114, 128, Trim(s.Bairro()))
@@ -661,7 +662,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
         .A(137, 151, Trim(s.Cidade()))
         .A(152, 153, s.UF())
         .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : Inscricao240(avalista.Pessoa()))
-        .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
         .A(170, 209, avalista.NomeAvalista())
         .N(210, 212, fpNumero, u"Número do banco")
         .A(213, 232, t.NossoNumero())
@@ -798,7 +799,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(h, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  const std::u16string documento = OnlyNumber(LerCampo(h, 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(h, 19, 32));
   ValidarDadosRetorno({}, {}, documento);
 
   if (boleto.LeCedenteRetorno()) {

@@ -194,7 +194,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
       .Brancos(32, 62)
       .N(63, 71, safra::NossoNumero9(t))
@@ -226,7 +226,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       // refused rather than sent cut.
       .Valor(216, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 324, s.Bairro())

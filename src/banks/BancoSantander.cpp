@@ -222,14 +222,6 @@ std::u16string_view Cabe(std::u16string_view valor, int ini, int fim, std::u16st
   return valor;
 }
 
-// A document goes to the bank by its digits: punctuation may be dropped, a letter may not, since
-// the digits alone would be another person's document.
-std::u16string_view SemLetras(std::u16string_view documento, std::u16string_view campo) {
-  if (std::any_of(documento.begin(), documento.end(), CharIsAlpha))
-    throw Exception(Format(u"%s \"%s\" contém letras: não pode ser gravado na remessa", {campo, documento}));
-  return documento;
-}
-
 // Digits of a beneficiary number of the barcode, zero-filled to `tamanho`; leading zeros may go,
 // a significant digit may not: the barcode would pay another beneficiary.
 std::u16string NumeroCodigoBarras(const std::u16string& valor, int tamanho, std::u16string_view campo) {
@@ -471,7 +463,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 16)
       .L(17, 17, DefineTipoInscricao())
-      .NDigitos(18, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(18, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Direita(33, 47, Cabe(transmissao, 33, 47, u"Código de transmissão"))
       .Brancos(48, 72)
       .A(73, 102, c.NomeCedente())
@@ -494,7 +486,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Brancos(34, 53)
       .Direita(54, 68, Cabe(transmissao, 54, 68, u"Código de transmissão"))
       .Brancos(69, 73)
@@ -584,7 +576,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   TRegistro q = segmento(u"Q");
   q.L(18, 18, Copy(DefineTipoSacado(t), 2, 1))
-      .NDigitos(19, 33, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, Trim(s.NomeSacado()))
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, Trim(s.Bairro()))
@@ -593,8 +585,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, Trim(s.Cidade()))
       .A(152, 153, s.UF())
       .L(154, 154, DefineTipoSacadoAvalista(t))
-      .NDigitos(155, 169, SemLetras(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
-                u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .L(213, 215, u"000")
@@ -724,7 +715,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pJuridica ? u"02" : u"01")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(18, 37, PadRight(transmissao, 20, u'0'))
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
@@ -759,7 +750,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Bairro())

@@ -706,9 +706,15 @@ std::u16string CEP(std::u16string_view cep, std::u16string_view nome) {
   return PadLeft(digitos, 8, u'0');
 }
 
-// A document's digits in a field the bank fills with blanks on the right: a longer one is refused.
+// A CNPJ/CPF as the records carry it: a valid alphanumeric CNPJ's 14 characters, any other document
+// as DigitosDocumento takes it.
+std::u16string CaracteresDocumento(std::u16string_view documento, std::u16string_view nome) {
+  return CNPJAlfanumericoValido(documento) ? CNPJAlfanumerico(documento) : DigitosDocumento(documento, nome);
+}
+
+// A document in a field the bank fills with blanks on the right: a longer one is refused.
 std::u16string DocumentoEmBrancos(std::u16string_view documento, int tam, std::u16string_view nome) {
-  std::u16string digitos = DigitosDocumento(documento, nome);
+  std::u16string digitos = CaracteresDocumento(documento, nome);
   while (digitos.size() > static_cast<size_t>(tam) && digitos.front() == u'0') digitos.erase(0, 1);
   if (digitos.size() > static_cast<size_t>(tam))
     throw Exception(Format(u"%s \"%s\" inválido: tem mais de %d dígitos", {nome, documento, tam}));
@@ -880,7 +886,7 @@ void TZuvoBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, TStringList& A
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
       .N(27, 31, CodigoBeneficiario(c))
-      .NDigitos(32, 45, DigitosDocumento(c.CNPJCPF(), u"CNPJ/CPF do cedente"), u"CNPJ/CPF do cedente")
+      .Documento(32, 45, CaracteresDocumento(c.CNPJCPF(), u"CNPJ/CPF do cedente"), u"CNPJ/CPF do cedente")
       .Brancos(46, 76)
       .L(77, 79, u"748")
       .A(80, 94, u"SICREDI")
@@ -918,8 +924,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // Protest and negative listing need at least three days after the due date.
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() >= t.Vencimento() + 3;
   const bool negativacao = t.DataNegativacao() > 0 && t.DataNegativacao() >= t.Vencimento() + 3;
-  const std::u16string documentoSacado = DigitosDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
-  const std::u16string documentoAvalista = DigitosDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
+  const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
+  const std::u16string documentoAvalista = CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
   // The record carries only "A" and "B"; any other interest code goes as "A". The title keeps its
   // own code, so that the other family and the printed boleto still see it.
   const std::u16string codigoMora = Trim(t.CodigoMora()) == u"B" ? u"B" : u"A";
@@ -993,7 +999,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
     d.Brancos(193, 196).Zeros(197, 205).Zeros(206, 218);
   d.L(219, 219, documentoSacado.size() > 11 ? u"2" : u"1")
       .A(220, 220, variaA ? u"0" : u"")
-      .NDigitos(221, 234, documentoSacado, u"CNPJ/CPF do sacado")
+      .Documento(221, 234, documentoSacado, u"CNPJ/CPF do sacado")
       .A(235, 274, SemAcentos(s.NomeSacado()));
   if (variaA)
     d.A(275, 314,
@@ -1053,7 +1059,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
         .Direita(2, 16, nossoNumero)
         .A(17, 26, documento)
         .L(27, 31, u"00000")
-        .NDigitos(32, 45, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+        .Documento(32, 45, documentoAvalista, u"CNPJ/CPF do sacador avalista")
         .A(46, 86, SemAcentos(avalista.NomeAvalista()))
         .A(87, 131,
            SemAcentos(avalista.Logradouro() + u"," + avalista.Numero() + u"," + avalista.Bairro() + u"," +
@@ -1072,8 +1078,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
     r.L(1, 1, u"7")
         .Direita(2, 16, nossoNumero)
         .A(17, 26, documento)
-        .NDigitos(27, 40, documentoSacado, u"CNPJ/CPF do sacado")
-        .NDigitos(41, 54, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+        .Documento(27, 40, documentoSacado, u"CNPJ/CPF do sacado")
+        .Documento(41, 54, documentoAvalista, u"CNPJ/CPF do sacador avalista")
         .Data(55, 60, DataDesde2000(t.DataDesconto2()), u"ddmmyy")
         .Valor(61, 73, t.ValorDesconto2(), u"Valor do segundo desconto")
         .L(74, 79, u"000000")
@@ -1147,7 +1153,7 @@ std::u16string TipoInscricao(TZuvoPessoa pessoa) {
 std::u16string TZuvoBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   const TZuvoCedente& c = Cedente();
   const std::u16string inscricao = TipoInscricao(c.TipoInscricao());
-  const std::u16string documento = DigitosDocumento(c.CNPJCPF(), u"CNPJ/CPF do cedente");
+  const std::u16string documento = CaracteresDocumento(c.CNPJCPF(), u"CNPJ/CPF do cedente");
   const std::u16string digitoConta = DigitoConta(c.ContaDigito());
   const std::u16string digitoAgenciaConta = Trim(c.DigitoVerificadorAgenciaConta());
   const TDateTime agora = Now();
@@ -1156,7 +1162,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   arquivo.L(1, 8, u"74800000")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, documento, u"CNPJ/CPF do cedente")
+      .Documento(19, 32, documento, u"CNPJ/CPF do cedente")
       .Brancos(33, 52)
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .Brancos(58, 58)
@@ -1184,7 +1190,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, documento, u"CNPJ/CPF do cedente")
+      .Documento(19, 33, documento, u"CNPJ/CPF do cedente")
       .Brancos(34, 53)
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .Brancos(59, 59)
@@ -1300,7 +1306,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
 
   TRegistro q = segmento(u'Q', movimento);
   q.L(18, 18, pessoa(s.Pessoa(), u"9"))
-      .NDigitos(19, 33, DigitosDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(34, 73, SemAcentos(s.NomeSacado()))
       .A(74, 113, Trim(endereco))
       .A(114, 128, SemAcentos(s.Bairro()))
@@ -1309,7 +1315,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .A(137, 151, SemAcentos(s.Cidade()))
       .Direita(152, 153, s.UF())
       .L(154, 154, pessoa(avalista.Pessoa(), u"0"))
-      .NDigitos(155, 169, DigitosDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+      .Documento(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
       .A(170, 209, SemAcentos(avalista.NomeAvalista()))
       .L(210, 212, u"000")

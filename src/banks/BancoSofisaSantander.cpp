@@ -505,7 +505,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
 
   r.L(1, 1, u"1")
       .L(2, 3, cedente.TipoInscricao() == TZuvoPessoa::pJuridica ? u"02" : u"01")
-      .NDigitos(4, 17, cedente.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, cedente.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, CodigoAte(cedente.CodigoTransmissao(), 20, u"Código de transmissão"))
       .A(38, 62, t.SeuNumero())
       .Zeros(63, 73)
@@ -533,7 +533,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Bairro())

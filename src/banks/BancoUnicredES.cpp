@@ -14,6 +14,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -341,7 +342,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(204, 205, u"00")
       .Valor(206, 218, instrucao == u"04" ? t.ValorAbatimento() : Currency(), u"Valor do abatimento")
       .L(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Bairro())
@@ -369,7 +370,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
       .Brancos(33, 52)
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DefineCampoDigitoAgencia())
@@ -397,7 +398,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, versaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
       .Brancos(34, 53)
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DefineCampoDigitoAgencia())
@@ -511,7 +512,7 @@ std::u16string TZuvoBancoUnicredES::DefineSeuNumeroRetorno(const std::u16string&
 
 std::u16string TZuvoBancoUnicredES::DefinerCnpjCPFRetorno240(const std::u16string& ALinha) {
   if (LerInteiro(ALinha, 18, 18) == 1) return OnlyNumber(LerCampo(ALinha, 22, 32));
-  return OnlyNumber(LerCampo(ALinha, 19, 32));
+  return DocumentoLimpo(LerCampo(ALinha, 19, 32));
 }
 
 std::u16string TZuvoBancoUnicredES::DefineNumeroDocumentoRetorno(const std::u16string& ALinha) {

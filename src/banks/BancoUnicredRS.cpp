@@ -451,7 +451,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
                                                                                    : u"0";
   TRegistro q = abre(base + 2, u"Q");
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -459,7 +459,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .NDigitos(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
       .A(170, 209, avalista.NomeAvalista())
       .Brancos(210, 232)
       .Brancos(233, 240);
@@ -528,7 +528,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(204, 205, u"00")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())
       .A(315, 326, s.Bairro())

@@ -311,7 +311,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(18, 19, u"00")
       .NDigitos(20, 29, c.Convenio(), u"Convênio")
       .Brancos(30, 37)
@@ -336,7 +336,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Valor(170, 182, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(183, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .L(196, 197, tipoSacado)
-      .NDigitos(198, 211, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(198, 211, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(212, 251, sacado.NomeSacado())
       .A(252, 288, Trim(sacado.Logradouro()) + u" " + Trim(sacado.Numero()))
       .Brancos(289, 291)

@@ -10,6 +10,7 @@
 #include "util/clock.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -384,12 +385,18 @@ std::u16string Encaixa(std::u16string_view texto, int tamanho, std::u16string_vi
 }
 
 // A document or postal code typed by the host reduced to its digits. Only the usual punctuation
-// may go: a document with letters (an alphanumeric CNPJ) is not the number its digits make.
+// may go: a text with letters is not the number its digits make.
 std::u16string SoDigitos(std::u16string_view texto, std::u16string_view campo) {
   for (const char16_t c : texto)
     if (!CharIsNum(c) && c != u'.' && c != u'-' && c != u'/' && c != u' ')
       throw Exception(Format(u"%s \"%s\" inválido: só pode ter dígitos", {campo, texto}));
   return OnlyNumber(texto);
+}
+
+// A CNPJ/CPF as the records carry it: a valid alphanumeric CNPJ's 14 characters, any other document
+// as SoDigitos takes it.
+std::u16string CaracteresDocumento(std::u16string_view texto, std::u16string_view campo) {
+  return CNPJAlfanumericoValido(texto) ? CNPJAlfanumerico(texto) : SoDigitos(texto, campo);
 }
 
 // The payer's postal code as its eight digits, a lost leading zero put back. Its zeros are part of
@@ -563,7 +570,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(33, 52, c.Convenio())
       .L(53, 53, u"0")
       .NDigitos(54, 57, c.Agencia(), u"Agência")
@@ -594,7 +601,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Brancos(34, 53)
       .L(54, 54, u"0")
       .NDigitos(55, 58, c.Agencia(), u"Agência")
@@ -621,7 +628,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), true);
 
   // The payer's person kind follows the size of the document, and stays so on the title.
-  const std::u16string documentoSacado = SoDigitos(s.CNPJCPF(), u"CNPJ/CPF do sacado");
+  const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   s.SetPessoa(documentoSacado.size() > 11 ? TZuvoPessoa::pJuridica : TZuvoPessoa::pFisica);
 
   // Interest: the code is completed on the title from its kind; without an amount it is 0.
@@ -717,7 +724,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
 
   TRegistro q = segmento(u"Q");
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, documentoSacado, u"CNPJ/CPF do sacado")
+      .Documento(19, 33, documentoSacado, u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -725,7 +732,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, TipoAvalista(avalista))
-      .NDigitos(155, 169, SoDigitos(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+      .Documento(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
       .A(170, 199, avalista.NomeAvalista())
       .Brancos(200, 209)
@@ -841,7 +848,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .Direita(4, 17, Encaixa(OnlyNumber(c.CNPJCPF()), 14, u"CNPJ/CPF do cedente", u' '))
+      .Direita(4, 17, Encaixa(DocumentoLimpo(c.CNPJCPF()), 14, u"CNPJ/CPF do cedente", u' '))
       .NDigitos(18, 21, c.Agencia(), u"Agência")
       .L(22, 22, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência"))
       .NDigitos(23, 30, c.Conta(), u"Conta")
@@ -883,7 +890,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .Zeros(194, 205)
       .Zeros(206, 218)
       .L(219, 220, DefineTipoSacado(t))
-      .NDigitos(221, 234, SoDigitos(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 311, s.Logradouro() + u" " + s.Numero())
       .A(312, 326, s.Bairro())
@@ -938,7 +945,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   const std::u16string documento = cedente.TipoInscricao() == pJuridica ? Trim(Ultimos(LerCampo(lote, 19, 33), 14))
                                                                         : Trim(Ultimos(LerCampo(lote, 23, 33), 11));
   if (!leCedente) {
-    if (documento != OnlyNumber(cedente.CNPJCPF())) throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
+    if (documento != DocumentoLimpo(cedente.CNPJCPF())) throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     const std::u16string agenciaCedente = OnlyNumber(cedente.Agencia());
     if (InteiroEstrito(agencia) != InteiroEstrito(agenciaCedente))
       throw Exception(ZuvoStr(Format(u"Agencia do arquivo %s inválida, config %s", {agencia, agenciaCedente})));

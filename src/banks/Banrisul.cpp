@@ -12,6 +12,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -606,7 +607,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.Brancos(206, 218);
   r.L(219, 220, PessoaSacado400(s.Pessoa()))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 269, s.NomeSacado())
       .Brancos(270, 274)
       .A(275, 314, EnderecoSacado(s))
@@ -664,7 +665,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(33, 45, c.Convenio(), u"Convênio")
       .Brancos(46, 52)
       .L(53, 53, u"0")
@@ -694,7 +695,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do lote")
       .Brancos(17, 17)
       .L(18, 18, inscricao)
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(34, 46, c.Convenio(), u"Convênio")
       .Brancos(47, 53)
       .N(54, 58, agencia)
@@ -805,7 +806,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
 
   TRegistro q = segmento(u"Q");
   q.L(18, 18, PessoaSacado240(s.Pessoa()))
-      .NDigitos(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, EnderecoSacado(s))
       .A(114, 128, s.Bairro())
@@ -915,7 +916,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
   const std::u16string contaDigito = Trim(LerCampo(lote, 72, 72));
   boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
   // A CPF fills only the rightmost 11 digits of the field.
-  std::u16string documento = OnlyNumber(LerCampo(lote, 20, 33));
+  std::u16string documento = DocumentoLimpo(LerCampo(lote, 20, 33));
   if (pessoaFisica && documento.size() > 11) documento.erase(0, documento.size() - 11);
 
   // Whatever fails from here on is told in one message: the titles read so far stay in the list.

@@ -361,8 +361,8 @@ std::u16string Agencia4(const TZuvoCedente& c) {
   return PadLeft(d, 4, u'0');
 }
 
-// Documents and postal codes go as their digits; one with letters (an alphanumeric CNPJ) is
-// refused rather than reduced to its digits, which would name someone else.
+// Postal codes go as their digits; one with letters is refused rather than reduced to its
+// digits, which would name another place.
 const std::u16string& SemLetras(const std::u16string& texto, const char16_t* campo) {
   for (char16_t ch : texto)
     if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
@@ -571,7 +571,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, TipoInscricao(c, 1))
-      .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Zeros(33, 52)
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DigitoAgencia(c))
@@ -602,7 +602,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do leiaute do lote")
       .Brancos(17, 17)
       .L(18, 18, TipoInscricao(c, 1))
-      .NDigitos(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(34, 40, codigo7)
       .Zeros(41, 53)
       .NDigitos(54, 58, c.Agencia(), u"Agência")
@@ -697,7 +697,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, s.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .NDigitos(19, 33, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -708,8 +708,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     q.L(154, 154, u"0");
   else
     q.L(154, 154, avalista.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1");
-  q.NDigitos(155, 169, SemLetras(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
-             u"CNPJ/CPF do sacador avalista")
+  q.Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .A(210, 212, fpLayoutVersaoArquivo == 50 ? u"" : u"000")
       .Brancos(213, 232)
@@ -863,7 +862,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, inscricao)
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(18, 27, codigo.size() == 7 ? u"000" + codigo : agencia + codigo)
       .L(28, 29, emissao)
       .L(30, 31, u"00")
@@ -893,7 +892,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(221, 234, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u" " + Trim(s.Complemento()))
       .A(315, 326, s.Bairro())
@@ -917,7 +916,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   TRegistro r2(400);
   r2.L(1, 1, u"2")
       .L(2, 3, inscricao)
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(18, 21, agencia)
       .A(22, 28, codigo)
       .Brancos(29, 31)

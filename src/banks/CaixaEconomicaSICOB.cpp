@@ -280,8 +280,8 @@ bool ProtestoAplica(const TZuvoTitulo& t) { return t.DataProtesto() > 0 && t.Dat
 
 bool BaixaAplica(const TZuvoTitulo& t) { return t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento(); }
 
-// Payer and guarantor documents and the postal code go as their digits; one with letters (an
-// alphanumeric CNPJ) is refused rather than reduced to its digits, which would be another number.
+// The postal code goes as its digits; one with letters is refused rather than reduced to its
+// digits, which would be another number.
 std::u16string SemLetras(const std::u16string& texto, const char16_t* campo) {
   for (char16_t ch : texto)
     if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
@@ -458,7 +458,6 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
   const std::u16string agencia4 = Agencia4();
   const std::u16string codigo = CodigoCedente();
   const std::u16string codigo8 = Ultimos(codigo, 8);
-  const std::u16string documento = OnlyNumber(c.CNPJCPF());
   const std::u16string dvComAgencia = CalcularDVCedente(primeiro, true);
   const std::u16string dvSemAgencia = CalcularDVCedente(primeiro, false);
   const std::u16string dvAgCD = CalcularDVAgCD(true);
@@ -470,7 +469,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NEsquerda(19, 32, documento, u"CNPJ/CPF do cedente")
+      .DocumentoEsquerda(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(33, 36, agencia4)
       .NEsquerda(37, 47, codigo, u"Código do cedente")
       .L(48, 48, dvComAgencia)
@@ -502,7 +501,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
       .L(14, 16, u"020")
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
-      .NDigitos(19, 33, documento, u"CNPJ/CPF do cedente")
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(34, 37, agencia4)
       .NEsquerda(38, 48, codigo, u"Código do cedente")
       .L(49, 49, dvComAgencia)
@@ -625,7 +624,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
 
   TRegistro q = segmento(u'Q');
   q.L(18, 18, tipoSacado)
-      .NDigitos(19, 33, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
@@ -633,8 +632,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .NDigitos(155, 169, SemLetras(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
-                u"CNPJ/CPF do sacador avalista")
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .Brancos(210, 212)
       .Brancos(213, 232)
@@ -743,7 +741,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   TRegistro r(400);
   r.L(1, 1, Trim(c.Convenio()).size() > 6 ? u"7" : u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 33, OnlyNumber(MontarCampoCodigoCedente(t)), u"Código do cedente")
       .Brancos(34, 35)
       .L(36, 37, u"00")
@@ -770,7 +768,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .NDigitos(221, 234, SemLetras(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, endereco)
       .A(315, 326, s.Bairro())

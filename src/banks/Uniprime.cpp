@@ -12,6 +12,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -381,7 +382,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(193, 205, t.ValorIOF())
       .Valor(206, 218, t.ValorAbatimento())
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, bradesco400::EnderecoSacado(s))
       .Brancos(315, 326)
@@ -419,14 +420,14 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"nãoé um arquivo de retorno do " + fpNome));
 
-  const std::u16string documento = OnlyNumber(LerCampo(cabecalho, 19, 32));
+  const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && documento != OnlyNumber(Cedente().CNPJCPF()))
+  if (!leCedente && documento != DocumentoLimpo(Cedente().CNPJCPF()))
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
 
   // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was. The

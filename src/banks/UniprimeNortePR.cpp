@@ -163,7 +163,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Brancos(193, 205)
       .Valor(206, 218, t.ValorAbatimento())
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
-      .NDigitos(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
       .Brancos(315, 326)

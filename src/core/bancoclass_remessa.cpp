@@ -328,7 +328,6 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
 
   // A bank's own beneficiary code takes the place of the account and its digits.
   const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());
-  const std::u16string documento = OnlyNumber(c.CNPJCPF());
   const std::u16string agencia = OnlyNumber(c.Agencia());
   const TDateTime agora = Now();
 
@@ -338,7 +337,7 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .L(8, 8, u"0")
       .Brancos(9, 17)
       .L(18, 18, DefineTipoInscricao())
-      .N(19, 32, documento)
+      .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(33, 52, DefineCampoConvenio(20))
       .N(53, 57, agencia)
       .L(58, 58, DefineCampoDigitoAgencia());
@@ -367,7 +366,7 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
-      .N(19, 33, documento)
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(34, 53, DefineCampoConvenio(20))
       .N(54, 58, agencia)
       .L(59, 59, DefineCampoDigitoAgencia());

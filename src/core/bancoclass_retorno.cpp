@@ -14,6 +14,7 @@
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -338,7 +339,7 @@ std::u16string TZuvoBancoClass::DefineSeuNumeroRetorno(const std::u16string& ALi
 }
 
 std::u16string TZuvoBancoClass::DefinerCnpjCPFRetorno240(const std::u16string& ALinha) {
-  return OnlyNumber(LerCampo(ALinha, 19, 32));
+  return DocumentoLimpo(LerCampo(ALinha, 19, 32));
 }
 
 std::u16string TZuvoBancoClass::DefineNumeroDocumentoRetorno(const std::u16string& ALinha) {
@@ -364,7 +365,7 @@ bool TZuvoBancoClass::ValidarDadosRetorno(const std::u16string& AAgencia, const 
   if (ZuvoBoleto().LeCedenteRetorno()) return true;
   const TZuvoCedente& cedente = Cedente();
 
-  if (!ACNPJCPF.empty() && ACNPJCPF != OnlyNumber(cedente.CNPJCPF()))
+  if (!ACNPJCPF.empty() && ACNPJCPF != DocumentoLimpo(cedente.CNPJCPF()))
     throw Exception(ZuvoStr(Format(u"CNPJ\\CPF: %s do arquivo não corresponde aos dados do Cedente!", {ACNPJCPF})));
 
   if (!AContaCedente.empty()) {

@@ -12,6 +12,7 @@
 #include "util/inifile.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -230,7 +231,11 @@ void LerTitulo(const TMemIniFile& ini, sv S, TZuvoTitulo& t) {
   t.SetNossoNumero(ini.ReadString(S, u"NossoNumero", u""));
   t.SetValorDocumento(LerValor(ini, S, u"ValorDocumento", t.ValorDocumento()));
   sacado.SetNomeSacado(ini.ReadString(S, u"Sacado.NomeSacado", u""));
-  sacado.SetCNPJCPF(OnlyNumber(ini.ReadString(S, u"Sacado.CNPJCPF", u"")));
+  // An alphanumeric CNPJ keeps its letters, even mistyped: reduced to its digits it would be
+  // another number, where whole it is refused by the remittance with its reason.
+  const std::u16string documento = ini.ReadString(S, u"Sacado.CNPJCPF", u"");
+  const std::u16string cnpj = CNPJAlfanumerico(documento);
+  sacado.SetCNPJCPF(cnpj.empty() ? OnlyNumber(documento) : cnpj);
   sacado.SetLogradouro(ini.ReadString(S, u"Sacado.Logradouro", u""));
   sacado.SetNumero(ini.ReadString(S, u"Sacado.Numero", u""));
   sacado.SetBairro(ini.ReadString(S, u"Sacado.Bairro", u""));

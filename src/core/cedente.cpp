@@ -37,14 +37,18 @@ void TZuvoCedente::SetTipoInscricao(const TZuvoPessoa& value) {
 
 void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
   if (value == fCNPJCPF) return;
-  const std::u16string digitos = OnlyNumber(value);
-  if (digitos.empty()) {
-    fCNPJCPF.clear();
-    return;
-  }
   const bool cpf = fTipoInscricao == TZuvoPessoa::pFisica;
-  const size_t tam = cpf ? 11 : 14;
-  const std::u16string documento = digitos.size() > tam ? digitos.substr(digitos.size() - tam) : digitos;
+  // An alphanumeric CNPJ is validated whole: its digits alone are another number.
+  std::u16string documento = cpf ? std::u16string() : CNPJAlfanumerico(value);
+  if (documento.empty()) {
+    const std::u16string digitos = OnlyNumber(value);
+    if (digitos.empty()) {
+      fCNPJCPF.clear();
+      return;
+    }
+    const size_t tam = cpf ? 11 : 14;
+    documento = digitos.size() > tam ? digitos.substr(digitos.size() - tam) : digitos;
+  }
 
   TZuvoValidador validador;
   validador.SetTipoDocto(cpf ? docCPF : docCNPJ);

@@ -6,6 +6,7 @@
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -169,8 +170,7 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
-  // Letters are part of the number (an alphanumeric CNPJ): dropping them would send another
-  // number, so such a text is refused until a layout can carry it.
+  // Letters are part of the number: dropping them would send another number.
   const auto letra = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
   if (std::any_of(texto.begin(), texto.end(), letra)) {
     const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
@@ -182,6 +182,29 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim);
   return N(ini, fim, digitos);
+}
+
+TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  const std::u16string cnpj = CNPJAlfanumerico(documento);
+  if (cnpj.empty()) return NDigitos(ini, fim, documento, nome);
+  Campo(ini, fim);
+  // A CNPJ's shape whose check digits fail is a mistyped CNPJ (or text around a CPF): refused
+  // here in those words, where the digits-only rule would blame the letters.
+  if (!ValidarCNPJ(cnpj).empty()) {
+    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+    throw Exception(Format(u"%s%s não é um CNPJ válido e não pode ser gravado nas posições %d a %d do registro",
+                           {prefixo, documento, ini, fim}));
+  }
+  if (cnpj.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, documento, ini, fim);
+  return N(ini, fim, cnpj);
+}
+
+TRegistro& TRegistro::DocumentoEsquerda(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  if (!CNPJAlfanumerico(documento).empty()) return Documento(ini, fim, documento, nome);
+  std::u16string digitos;
+  for (char16_t c : documento)
+    if (c != u'.' && c != u'/' && c != u'-' && c != u' ') digitos.push_back(c);
+  return NEsquerda(ini, fim, digitos, nome);
 }
 
 TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {

@@ -32,9 +32,17 @@ class TRegistro {
   // N of the digits of a number typed by the host as text (CNPJ/CPF, CEP, agency, account):
   // punctuation dropped, zero-filled on the left. Leading zeros do not count; more significant
   // digits than fit are refused like a number that does not fit, since a cut document or account
-  // would name someone else. A text with letters (an alphanumeric CNPJ) is refused too: its
-  // digits alone are another number.
+  // would name someone else. A text with letters is refused too: its digits alone are another
+  // number (a CNPJ/CPF goes through Documento, which carries an alphanumeric CNPJ).
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
+  // A CNPJ/CPF typed by the host. An alphanumeric CNPJ is written as its 14 characters,
+  // upper-cased, right-aligned and zero-filled where the field is wider, and refused where it is
+  // narrower or its check digits fail; any other text as NDigitos writes it.
+  TRegistro& Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome = {});
+  // A CNPJ/CPF in a field a bank's table fills from the left ("9<"): an alphanumeric CNPJ as
+  // Documento writes it, any other text as NEsquerda writes it once its mask (". / -" and
+  // blanks) is dropped.
+  TRegistro& DocumentoEsquerda(int ini, int fim, std::u16string_view documento, std::u16string_view nome = {});
   // Digits left-aligned and zero-filled on the right, for the fields a bank's table prints as
   // "9<". Zeros on the right change the number, so a text with anything but digits, or longer than
   // the field, is refused rather than cut.

@@ -1,5 +1,7 @@
 #include "util/validador.h"
 
+#include <algorithm>
+
 #include "util/numbers.h"
 #include "util/text.h"
 #include "util/types.h"
@@ -55,7 +57,65 @@ std::u16string KeepAsciiAlnum(std::u16string_view s) {
 
 char16_t DigitChar(int d) { return static_cast<char16_t>(u'0' + d); }
 
+// The shape of a CNPJ since July 2026: twelve characters of 0-9 and A-Z, two check digits.
+bool FormaDeCNPJ(std::u16string_view s) {
+  if (s.size() != 14) return false;
+  for (size_t i = 0; i < 12; ++i)
+    if (!((s[i] >= u'0' && s[i] <= u'9') || (s[i] >= u'A' && s[i] <= u'Z'))) return false;
+  return IsDigitString(s.substr(12));
+}
+
+// A check digit of an alphanumeric CNPJ: each character weighs its ASCII code less 48 (digits
+// keep their value, "A" is 17), weights 2 to 9 from the right, restarting.
+int DigitoCNPJAlfanumerico(std::u16string_view base) {
+  int soma = 0, peso = 2;
+  for (size_t i = base.size(); i-- > 0;) {
+    soma += (base[i] - u'0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return resto < 2 ? 0 : 11 - resto;
+}
+
 }  // namespace
+
+std::u16string CNPJAlfanumerico(std::u16string_view documento) {
+  std::u16string s;
+  s.reserve(documento.size());
+  bool letra = false;
+  for (char16_t c : documento) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    if (c >= u'A' && c <= u'Z') letra = true;
+    else if (c < u'0' || c > u'9') continue;
+    s.push_back(c);
+  }
+  if (!letra) return {};
+  // A field wider than the document (15 in CNAB 240 files) carries zeros on its left.
+  const size_t excesso = s.size() > 14 ? s.size() - 14 : 0;
+  if (s.find_first_not_of(u'0') < excesso) return {};
+  s.erase(0, excesso);
+  return FormaDeCNPJ(s) ? s : std::u16string();
+}
+
+bool CNPJAlfanumericoValido(std::u16string_view documento) {
+  const std::u16string cnpj = CNPJAlfanumerico(documento);
+  return !cnpj.empty() && ValidarCNPJ(cnpj).empty();
+}
+
+std::u16string DocumentoLimpo(std::u16string_view documento) {
+  std::u16string cnpj = CNPJAlfanumerico(documento);
+  return !cnpj.empty() && ValidarCNPJ(cnpj).empty() ? cnpj : OnlyNumber(documento);
+}
+
+bool MesmoDocumento(std::u16string_view a, std::u16string_view b) {
+  const auto chave = [](std::u16string_view documento) {
+    std::u16string s = DocumentoLimpo(documento);
+    s.erase(0, std::min(s.find_first_not_of(u'0'), s.size()));
+    return s;
+  };
+  const std::u16string x = chave(a);
+  return !x.empty() && x == chave(b);
+}
 
 void TZuvoValidador::SetDocumento(std::u16string_view Value) {
   if (Value == fsDocumento) return;
@@ -159,7 +219,7 @@ void TZuvoValidador::ValidarCPF() {
 
 void TZuvoValidador::ValidarCNPJ() {
   if (fsAjustarTamanho) fsDocto = PadLeft(fsDocto, 14, u'0');
-  if (fsDocto.size() != 14 || !IsDigitString(fsDocto)) {
+  if (!FormaDeCNPJ(fsDocto)) {
     fsMsgErro = u"CNPJ deve ter 14 dígitos. (Apenas números)";
     return;
   }
@@ -168,8 +228,15 @@ void TZuvoValidador::ValidarCNPJ() {
     return;
   }
 
-  fsModulo.CalculoPadrao();
-  fsDigitoCalculado = DoisDigitos(fsDocto.substr(0, 12));
+  if (IsDigitString(fsDocto)) {
+    fsModulo.CalculoPadrao();
+    fsDigitoCalculado = DoisDigitos(fsDocto.substr(0, 12));
+  } else {
+    // The calculator counts a letter as 0; an alphanumeric CNPJ weighs its letters.
+    std::u16string base = fsDocto.substr(0, 12);
+    base.push_back(DigitChar(DigitoCNPJAlfanumerico(base)));
+    fsDigitoCalculado = {base.back(), DigitChar(DigitoCNPJAlfanumerico(base))};
+  }
 
   if (fsDocto.compare(12, 2, fsDigitoCalculado) != 0) {
     fsMsgErro = u"CNPJ inválido.";
@@ -527,7 +594,8 @@ std::u16string FormatarCPF(std::u16string_view AValue) {
 }
 
 std::u16string FormatarCNPJ(std::u16string_view AValue) {
-  const std::u16string s = PadLeft(OnlyNumber(AValue), 14, u'0');
+  const std::u16string alfanumerico = CNPJAlfanumerico(AValue);
+  const std::u16string s = alfanumerico.empty() ? PadLeft(OnlyNumber(AValue), 14, u'0') : alfanumerico;
   return Copy(s, 1, 2) + u"." + Copy(s, 3, 3) + u"." + Copy(s, 6, 3) + u"/" + Copy(s, 9, 4) + u"-" +
          Copy(s, 13, 2);
 }
@@ -539,7 +607,7 @@ std::u16string FormatarCAEPF(std::u16string_view AValue) {
 }
 
 std::u16string FormatarCNPJouCPF(std::u16string_view AValue) {
-  const std::u16string s = OnlyNumber(AValue);
+  const std::u16string s = DocumentoLimpo(AValue);
   if (s.empty()) return {};
   return s.size() == 14 ? FormatarCNPJ(s) : FormatarCPF(s);
 }

@@ -121,11 +121,28 @@ std::u16string ValidarDocumento(TZuvoValTipoDocto TipoDocto, std::u16string_view
 std::u16string ValidarCPF(std::u16string_view Documento);
 std::u16string ValidarCNPJ(std::u16string_view Documento);
 
+// The 14 characters of an alphanumeric CNPJ (twelve of 0-9/A-Z with at least one letter, then two
+// digits; valid since July 2026) written in the text, upper-cased, with punctuation and blanks
+// dropped and the zeros of a wider field on the left; empty when the text is not one. Only the
+// shape counts: the check digits are the validator's business.
+std::u16string CNPJAlfanumerico(std::u16string_view documento);
+// Whether the text is an alphanumeric CNPJ whose check digits are right. Text around a
+// document ("CPF 111.444.777-35") may take a CNPJ's shape; its check digits tell them apart.
+bool CNPJAlfanumericoValido(std::u16string_view documento);
+// A CNPJ/CPF as records carry it and as two documents compare: a valid alphanumeric CNPJ's 14
+// characters, otherwise the digits of the text. Its length tells a CPF (11) from a CNPJ (14).
+std::u16string DocumentoLimpo(std::u16string_view documento);
+// Whether two CNPJ/CPF texts name the same document: an alphanumeric CNPJ by its characters,
+// any other by its digits, zeros on the left aside (files zero-fill a CPF to a CNPJ's width).
+// An empty document names none.
+bool MesmoDocumento(std::u16string_view a, std::u16string_view b);
+
 // Printed masks. None validates or raises; a short value is zero-filled on the left.
 std::u16string FormatarCPF(std::u16string_view AValue);
+// An alphanumeric CNPJ keeps its letters ("12.ABC.345/01DE-35"); any other text its digits.
 std::u16string FormatarCNPJ(std::u16string_view AValue);
 std::u16string FormatarCAEPF(std::u16string_view AValue);
-// Empty for no digits, CNPJ mask for exactly 14 digits, CPF mask otherwise.
+// Empty for no digits, CNPJ mask for exactly 14 digits or an alphanumeric CNPJ, CPF mask otherwise.
 std::u16string FormatarCNPJouCPF(std::u16string_view AValue);
 std::u16string FormatarPlaca(std::u16string_view AValue);
 std::u16string FormatarCheque(std::u16string_view AValue);

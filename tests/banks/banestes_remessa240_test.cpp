@@ -192,9 +192,9 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
        u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
       {"write-off days", [](T& t) { t.SetDataBaixa(t.Vencimento() + 1000); },
        u"Dias para baixa: o valor 1000 não cabe nas posições 225 a 227 do registro (3 dígitos)"},
-      {"payer document with letters", [](T& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-00"); },
-       u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-00 tem letras e não pode ser gravado nas posições 19 a 33 do "
-       u"registro, que só aceitam dígitos"},
+      {"payer CNPJ whose check digits fail", [](T& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-00"); },
+       u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-00 não é um CNPJ válido e não pode ser gravado nas posições 19 "
+       u"a 33 do registro"},
       {"postal code of nine digits", [](T& t) { t.Sacado().SetCEP(u"290000001"); },
        u"CEP do sacado: o valor 290000001 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
       {"amount", [](T& t) { t.SetValorDocumento(Currency::FromCents(1000000000000000)); },

@@ -228,8 +228,8 @@ TEST_F(Remessa240Banrisul, PayerKindsAndDocuments) {
 
   t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-99");
   EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
-            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 tem letras e não pode ser gravado nas posições 19 a 33 "
-            u"do registro, que só aceitam dígitos");
+            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 não é um CNPJ válido e não pode ser gravado nas "
+            u"posições 19 a 33 do registro");
 }
 
 // Text typed by the host is written as typed, even where it looks like a placeholder.

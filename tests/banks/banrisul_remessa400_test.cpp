@@ -251,8 +251,8 @@ TEST_F(Remessa400Banrisul, NumbersAreRefusedRatherThanCut) {
 
   t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-99");
   EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
-            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 tem letras e não pode ser gravado nas posições "
-            u"221 a 234 do registro, que só aceitam dígitos");
+            u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-99 não é um CNPJ válido e não pode ser gravado nas "
+            u"posições 221 a 234 do registro");
   t.Sacado().SetCNPJCPF(u"123.456.789-09");
 
   // Agency and code together fill 13 digits; more are refused.

@@ -391,19 +391,19 @@ TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
   EXPECT_EQ(Dados(0)[11], u"06-Liquidação Normal");
 }
 
-// A payer or guarantor document with letters (an alphanumeric CNPJ) is never sent as its digits.
+// A payer document whose letters make no CNPJ is never sent as its digits.
 TEST_F(BradescoExports, DocumentoComLetrasRecusadoNaRemessa) {
   Host::Titulo t;
   t.NossoNumero = "5";
   t.TipoPessoa = "pJuridica";
-  t.SacadoCNPJCPF = "12.ABC.345/01DE-35";
+  t.SacadoCNPJCPF = "12.ABC.345/01DE-3X";
   ASSERT_EQ(host_.NovoTitulo(t), u"OK");
   for (const char* layout : {"CNAB400", "CNAB240"}) {
     Opcoes(layout, "letras.rem");
     ::testing::internal::CaptureStderr();
     const std::u16string r = Host::Texto(host_.GerarRemessa(1));
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Copy(r, 1, 52), u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-35 tem l") << layout;
+    EXPECT_EQ(Copy(r, 1, 52), u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-3X tem l") << layout;
     EXPECT_FALSE(fs::exists(dir_ / "letras.rem")) << layout;
   }
 }

@@ -382,6 +382,8 @@ TEST(BradescoRemessa240, SegmentoQTipoDoDocumentoDoAvalista) {
       {TZuvoPessoa::pFisica, u"", u"0" u"000000000000000"},
       {TZuvoPessoa::pFisica, u"123.456.789-09", u"1" u"000012345678909"},
       {TZuvoPessoa::pJuridica, u"11.222.333/0001-81", u"2" u"011222333000181"},
+      // An alphanumeric CNPJ goes whole, never as its digits.
+      {TZuvoPessoa::pJuridica, u"12abc34501de35", u"2" u"012ABC34501DE35"},
   };
   for (const Caso& k : casos) {
     CenarioBradesco c;
@@ -392,17 +394,17 @@ TEST(BradescoRemessa240, SegmentoQTipoDoDocumentoDoAvalista) {
     EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[1], 154, 169), k.colunas154a169)
         << ToUtf8(k.documento);
   }
-  // A document with letters (an alphanumeric CNPJ) is refused, never sent as its digits.
+  // Letters that make no CNPJ are refused, never sent as the digits around them.
   CenarioBradesco c;
   c.boleto.SetLayoutRemessa(c240);
   TZuvoTitulo& t = c.Titulo(u"1");
   t.Sacado().SacadoAvalista().SetPessoa(TZuvoPessoa::pJuridica);
-  t.Sacado().SacadoAvalista().SetCNPJCPF(u"12ABC34501DE35");
+  t.Sacado().SacadoAvalista().SetCNPJCPF(u"12ABC34501DEXX");
   try {
     c.Banco().GerarRegistroTransacao240(t);
     ADD_FAILURE() << "aceitou um documento com letras";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"CNPJ/CPF do sacador avalista: o valor 12ABC34501DE35 tem letras e não pode ser gravado "
+    EXPECT_EQ(e.Message(), u"CNPJ/CPF do sacador avalista: o valor 12ABC34501DEXX tem letras e não pode ser gravado "
                            u"nas posições 155 a 169 do registro, que só aceitam dígitos");
   }
 }

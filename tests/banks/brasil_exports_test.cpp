@@ -381,25 +381,43 @@ TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWri
   EXPECT_EQ(Campos(Texto(api::BOL_DadosTitulo(0)))[5].substr(19), u"000000" u"1234567" u"0000000042" u"17");
 }
 
-// A payer document with letters (an alphanumeric CNPJ) is refused, never sent as its digits.
-TEST_F(ExportsBrasil, PayerDocumentWithLettersIsRefused) {
+// A payer with an alphanumeric CNPJ goes whole (upper-cased, zero-filled to the CNAB 240 field's
+// 15); one whose check digits fail is refused, never sent as its digits.
+TEST_F(ExportsBrasil, PayerAlphanumericCnpjGoesWhole) {
   Host::Titulo t;
   t.Carteira = "17";
   t.NossoNumero = "42";
   t.TipoPessoa = "pJuridica";
-  t.SacadoCNPJCPF = "12ABC34501DE35";
+  t.SacadoCNPJCPF = "12abc34501de35";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  const std::pair<const char*, const char16_t*> casos[] = {{"CNAB400", u"221 a 234"}, {"CNAB240", u"19 a 33"}};
-  for (const auto& [layout, posicoes] : casos) {
-    opcoes.LayoutRemessa = layout;
+  const struct {
+    const char* layout;
+    int linha, ini, fim;
+    const char16_t* esperado;
+  } casos[] = {{"CNAB400", 1, 221, 234, u"12ABC34501DE35"}, {"CNAB240", 3, 19, 33, u"012ABC34501DE35"}};
+  for (const auto& c : casos) {
+    opcoes.LayoutRemessa = c.layout;
     opcoes.NomeArqRemessa = "letras.rem";
+    ASSERT_EQ(Opcoes(), u"OK");
+    ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK") << c.layout;
+    EXPECT_EQ(LerCampo(Linhas(dir_ / "letras.rem")[static_cast<size_t>(c.linha)], c.ini, c.fim), c.esperado)
+        << c.layout;
+  }
+
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  t.SacadoCNPJCPF = "12ABC34501DE36";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const std::pair<const char*, const char16_t*> recusas[] = {{"CNAB400", u"221 a 234"}, {"CNAB240", u"19 a 33"}};
+  for (const auto& [layout, posicoes] : recusas) {
+    opcoes.LayoutRemessa = layout;
+    opcoes.NomeArqRemessa = "recusada.rem";
     ASSERT_EQ(Opcoes(), u"OK");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)),
-              u"CNPJ/CPF do sacado: o valor 12ABC34501DE35 tem letras e não pode ser gravado nas posições " +
-                  std::u16string(posicoes) + u" do registro, que só aceitam dígitos");
+              u"CNPJ/CPF do sacado: o valor 12ABC34501DE36 não é um CNPJ válido e não pode ser gravado nas posições " +
+                  std::u16string(posicoes) + u" do registro");
     ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(fs::exists(dir_ / "letras.rem")) << layout;
+    EXPECT_FALSE(fs::exists(dir_ / "recusada.rem")) << layout;
   }
 }
 

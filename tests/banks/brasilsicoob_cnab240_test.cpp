@@ -173,9 +173,10 @@ TEST_F(BrasilSicoobRemessa240, RefusesWhatItCannotWrite) {
   } casos[] = {
       {u"no agreement", [&] { Cedente().SetConvenio(u""); },
        u"Banco do Brasil requer que o Convênio do Cedente seja informado."},
-      {u"guarantor document with letters", [&] { t.Sacado().SacadoAvalista().SetCNPJCPF(u"12.ABC.345/0001-90"); },
-       u"CNPJ/CPF do sacador avalista: o valor 12.ABC.345/0001-90 tem letras e não pode ser gravado nas posições "
-       u"156 a 169 do registro, que só aceitam dígitos"},
+      {u"guarantor CNPJ whose check digits fail",
+       [&] { t.Sacado().SacadoAvalista().SetCNPJCPF(u"12.ABC.345/0001-90"); },
+       u"CNPJ/CPF do sacador avalista: o valor 12.ABC.345/0001-90 não é um CNPJ válido e não pode ser gravado nas "
+       u"posições 156 a 169 do registro"},
       {u"payer CEP of nine digits", [&] { t.Sacado().SetCEP(u"700001000"); }, nullptr},
   };
   for (const auto& c : casos) {

@@ -278,8 +278,9 @@ TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
     void (*muda)(TZuvoTitulo&);
     const char16_t* mensagem;
   } casos[] = {
-      {"letters in the payer's document", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-90"); },
-       u"CNPJ/CPF do sacado \"12.ABC.345/0001-90\" inválido: não pode conter letras"},
+      {"a payer CNPJ whose check digits fail", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-90"); },
+       u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-90 não é um CNPJ válido e não pode ser gravado nas posições 19 "
+       u"a 33 do registro"},
       {"a postal code of nine digits", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"70000-1000"); },
        u"CEP do sacado: o valor 70000-1000 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
       {"protest after 100 days", [](TZuvoTitulo& t) { t.SetDiasDeProtesto(100); },

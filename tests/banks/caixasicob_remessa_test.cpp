@@ -295,8 +295,10 @@ TEST_F(SicobRemessa, ValuesTheRecordsCannotCarryAreRefusedNotCut) {
        u"CEP do sacado \"70000-1000\" inválido: deve ter 8 dígitos"},
       {"postal code with letters", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"7000A-100"); }, c240,
        u"CEP do sacado \"7000A-100\" inválido: não pode conter letras"},
-      {"payer document with letters", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-35"); }, c400,
-       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-35\" inválido: não pode conter letras"},
+      {"payer CNPJ whose check digits fail", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-36"); },
+       c400,
+       u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-36 não é um CNPJ válido e não pode ser gravado nas posições "
+       u"221 a 234 do registro"},
       {"instruction of three digits", [](TZuvoTitulo& t) { t.SetInstrucao2(u"123"); }, c400,
        u"Instrução 2 \"123\" inválida: informe um código de até 2 dígitos"},
       {"agency digit of a letter", [](TZuvoTitulo&) {}, c240, u"Dígito da agência \"X\" inválido: deve ser um dígito"},

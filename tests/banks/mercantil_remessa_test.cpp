@@ -192,8 +192,9 @@ TEST_F(MercantilRemessa400, NumbersThatDoNotFitAreRefused) {
     int numeroRemessa;
     const char16_t* mensagem;
   } casos[] = {
-      {"payer document with letters", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-88"); }, 7,
-       u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-88 tem letras e não pode ser gravado nas posições 221 a 234 "
+      {"payer document with letters that make no CNPJ",
+       [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-8X"); }, 7,
+       u"CNPJ/CPF do sacado: o valor 12.ABC.345/0001-8X tem letras e não pode ser gravado nas posições 221 a 234 "
        u"do registro, que só aceitam dígitos"},
       {"payer document of 15 digits", [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"123456789012345"); }, 7,
        u"CNPJ/CPF do sacado: o valor 123456789012345 não cabe nas posições 221 a 234 do registro (14 dígitos)"},

@@ -128,8 +128,10 @@ TEST_F(SantanderRemessa240, RecusasDoRegistro) {
        u"Espécie de documento informada incorretamente!"},
       {"write-off code", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetInstrucao2(u"5"); },
        u"Código de Baixa/Devolução informado incorretamente!"},
-      {"payer document with letters", [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-35"); },
-       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-35\" contém letras: não pode ser gravado na remessa"},
+      {"payer CNPJ whose check digits fail",
+       [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-36"); },
+       u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-36 não é um CNPJ válido e não pode ser gravado nas posições 19 "
+       u"a 33 do registro"},
       {"postal code of nine digits", [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCEP(u"01310-1000"); },
        u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos"},
       {"account digit that is no numeral", [](TZuvoTitulo&, TZuvoCedente& c) { c.SetContaDigito(u"X"); },

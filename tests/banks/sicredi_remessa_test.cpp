@@ -359,8 +359,9 @@ TEST_F(RemessaSicredi, RefusedTitlesLeaveNoFile) {
        u"Dígito da conta \"6X\" inválido para o Sicredi: deve ter um caractere"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetMultaValorFixo(true); },
        u"Multa em valor fixo não é aceita pelo Sicredi: informe a multa em percentual"},
-      {"CNAB240", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-35"); },
-       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-35\" inválido: só dígitos e pontuação são aceitos"},
+      // An alphanumeric CNPJ goes whole; one whose check digits fail is no document.
+      {"CNAB240", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-36"); },
+       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-36\" inválido: só dígitos e pontuação são aceitos"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCEP(u"90010-1500"); },
        u"CEP do sacado \"90010-1500\" inválido: tem mais de 8 dígitos"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 100); },

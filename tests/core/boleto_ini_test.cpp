@@ -314,6 +314,17 @@ TEST_F(BoletoIni, TitleKeysTheirConversionsAndDefaults) {
   EXPECT_EQ(d.ListaDadosNFe().Count(), 0);
 }
 
+// A payer's alphanumeric CNPJ loses its mask as a numeric one does, never its letters.
+TEST_F(BoletoIni, PayerAlphanumericCnpjKeepsItsLetters) {
+  TZuvoBoleto b;
+  Configurar(b);
+  ASSERT_TRUE(b.LerArqIni(u"[Titulo1]\r\nNumeroDocumento=A\r\nSacado.CNPJCPF=12.abc.345/01de-35\r\n"
+                          u"[Titulo2]\r\nNumeroDocumento=B\r\nSacado.CNPJCPF=12.ABC.345/01DE-36\r\n"));
+  ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(b.ListadeBoletos()[0].Sacado().CNPJCPF(), u"12ABC34501DE35");
+  EXPECT_EQ(b.ListadeBoletos()[1].Sacado().CNPJCPF(), u"12ABC34501DE36");
+}
+
 TEST_F(BoletoIni, InvoicesOfATitle) {
   TZuvoBoleto b;
   Configurar(b);

@@ -131,6 +131,40 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }
 
+// A CNPJ/CPF field: an alphanumeric CNPJ goes whole and upper-cased, right-aligned, zero-filled
+// where the field is one wider; numeric documents as NDigitos writes them.
+TEST(TRegistro, DocumentoCarriesAnAlphanumericCnpjWhole) {
+  EXPECT_EQ(TRegistro(14).Documento(1, 14, u"12.abc.345/01de-35").Texto(), u"12ABC34501DE35");
+  EXPECT_EQ(TRegistro(15).Documento(1, 15, u"12ABC34501DE35").Texto(), u"012ABC34501DE35");
+  EXPECT_EQ(TRegistro(15).Documento(1, 15, u"11.222.333/0001-81").Texto(), u"011222333000181");
+  EXPECT_EQ(TRegistro(14).Documento(1, 14, u"123.456.789-09").Texto(), u"00012345678909");
+  EXPECT_EQ(TRegistro(14).Documento(1, 14, u"").Texto(), u"00000000000000");
+  // A field the bank fills from the left: the CNPJ fills it, a CPF keeps the bank's alignment.
+  EXPECT_EQ(TRegistro(14).DocumentoEsquerda(1, 14, u"12.ABC.345/01DE-35").Texto(), u"12ABC34501DE35");
+  EXPECT_EQ(TRegistro(15).DocumentoEsquerda(1, 15, u"12ABC34501DE35").Texto(), u"012ABC34501DE35");
+  EXPECT_EQ(TRegistro(14).DocumentoEsquerda(1, 14, u"123.456.789-09").Texto(), u"12345678909000");
+
+  const struct {
+    const char* caso;
+    std::function<void()> escreve;
+    std::u16string mensagem;
+  } casos[] = {
+      {"CNPJ in a field narrower than 14", [] { TRegistro(20).Documento(1, 13, u"12ABC34501DE35", u"CNPJ"); },
+       u"CNPJ: o valor 12ABC34501DE35 não cabe nas posições 1 a 13 do registro (13 dígitos)"},
+      {"CNPJ whose check digits fail", [] { TRegistro(20).Documento(1, 14, u"12ABC34501DE36", u"CNPJ do sacado"); },
+       u"CNPJ do sacado: o valor 12ABC34501DE36 não é um CNPJ válido e não pode ser gravado nas posições 1 a 14 do "
+       u"registro"},
+      {"left-aligned, same", [] { TRegistro(20).DocumentoEsquerda(1, 14, u"12ABC34501DE36", u"CNPJ"); },
+       u"CNPJ: o valor 12ABC34501DE36 não é um CNPJ válido e não pode ser gravado nas posições 1 a 14 do registro"},
+      {"letters that make no CNPJ", [] { TRegistro(20).Documento(1, 14, u"12ABC34501DEXX", u"CNPJ"); },
+       u"CNPJ: o valor 12ABC34501DEXX tem letras e não pode ser gravado nas posições 1 a 14 do registro, que só "
+       u"aceitam dígitos"},
+      {"numeric document too long", [] { TRegistro(20).Documento(1, 14, u"123.456.789/0001-234", u"CNPJ"); },
+       u"CNPJ: o valor 123.456.789/0001-234 não cabe nas posições 1 a 14 do registro (14 dígitos)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+}
+
 TEST(TRegistro, DigitsLeftAlignedAreZeroFilledOnTheRightAndNeverCut) {
   TRegistro r(30);
   r.NEsquerda(1, 14, u"12345678909").NEsquerda(15, 25, u"87000012345").NEsquerda(26, 30, u"");

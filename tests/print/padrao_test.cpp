@@ -128,6 +128,27 @@ TEST(LayoutPadrao, AvalistaEPessoaOutras) {
   EXPECT_TRUE(Tem(texto, u"Açougue Boi Gordo Ltda - DOC.: ")) << texto;
 }
 
+// Companies registered since July 2026: beneficiary, payer and guarantor print their CNPJ with
+// its letters, upper-cased, in the usual mask, on the standard boleto and on the carnê.
+TEST(LayoutPadrao, CnpjAlfanumericoImpressoFormatado) {
+  Cenario c;
+  c.Boleto.Cedente().SetCNPJCPF(u"12abc34501de35");
+  TZuvoTitulo& t = c.Titulo(u"NF-7", 100000, EncodeDate(2024, 3, 10));
+  t.Sacado().SetPessoa(TZuvoPessoa::pJuridica);
+  t.Sacado().SetCNPJCPF(u"ab12cd34ef5602");
+  TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  a.SetNomeAvalista(u"Ana");
+  a.SetPessoa(TZuvoPessoa::pJuridica);
+  a.SetCNPJCPF(u"12ABC34501DE35");
+  const std::string padrao = teste::TextoPdf(c.Pdf());
+  for (const char16_t* esperado : {u"Açougue Boi Gordo Ltda - CNPJ: 12.ABC.345/01DE-35", u"AB.12C.D34/EF56-02",
+                                   u"Ana - CNPJ: 12.ABC.345/01DE-35"})
+    EXPECT_TRUE(Tem(padrao, esperado)) << ToUtf8(esperado) << "\n" << padrao;
+  const std::string carne = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarne, "carne.pdf"));
+  for (const char16_t* esperado : {u"12.ABC.345/01DE-35", u"AB.12C.D34/EF56-02"})
+    EXPECT_TRUE(Tem(carne, esperado)) << ToUtf8(esperado) << "\n" << carne;
+}
+
 TEST(LayoutPadrao, UmTituloSoPeloIndiceEIndiceForaDaLista) {
   Cenario c;
   c.Titulo(u"NF-A", 1000, EncodeDate(2024, 3, 10), u"Primeiro Pagador");

@@ -18,6 +18,10 @@ namespace {
 //   CNPJ 112223330001-81: weights 5,4,3,2,9,8,7,6,5,4,3,2 -> 102, mod 11 = 3 -> 8;
 //                         weights 6,5,4,3,2,9,...,2 over 1122233300018 -> 120, mod 11 = 10 -> 1.
 //   CNPJ 111111111111-80: 58 mod 11 = 3 -> 8; 62 + 8x2 = 78, mod 11 = 1 -> 0.
+//   Alphanumeric CNPJ (each character weighs its ASCII code less 48: "A" 17, "B" 18, ...):
+//   12ABC34501DE-35: 1x5+2x4+17x3+18x2+19x9+3x8+4x7+5x6+0x5+1x4+20x3+21x2 = 459, mod 11 = 8 -> 3;
+//                    weights 6,5,4,...,2 over 12ABC34501DE3 -> 424, mod 11 = 6 -> 5.
+//   AB12CD34EF56-02: 760, mod 11 = 1 -> 0; then 746, mod 11 = 9 -> 2.
 struct CasoValidacao {
   TZuvoValTipoDocto tipo;
   const char* doc;
@@ -50,6 +54,18 @@ const CasoValidacao kCasos[] = {
     {docCNPJ, "1122233300018", "CNPJ deve ter 14 dígitos. (Apenas números)"},
     {docCNPJ, "11222333000181X", "CNPJ deve ter 14 dígitos. (Apenas números)"},
     {docCNPJ, "", "CNPJ não pode ser vazio."},
+    {docCNPJ, "12.ABC.345/01DE-35", ""},
+    {docCNPJ, "12ABC34501DE35", ""},
+    {docCNPJ, "12abc34501de35", ""},
+    {docCNPJ, "AB12CD34EF5602", ""},
+    {docCNPJ, "12ABC34501DE36", "CNPJ inválido."},
+    {docCNPJ, "12ABC34501DE53", "CNPJ inválido."},
+    {docCNPJ, "AB12CD34EF5612", "CNPJ inválido."},
+    // the check digits stay digits; letters outside A-Z are not a CNPJ's
+    {docCNPJ, "12ABC34501DE3F", "CNPJ deve ter 14 dígitos. (Apenas números)"},
+    {docCNPJ, "12ABÇ34501DE35", "CNPJ deve ter 14 dígitos. (Apenas números)"},
+    {docCNPJ, "12ABC34501DE3", "CNPJ deve ter 14 dígitos. (Apenas números)"},
+    {docCPF, "1234501DE35", "CPF deve ter 11 dígitos. (Apenas números)"},
 };
 
 void PrintTo(const CasoValidacao& c, std::ostream* os) { *os << '"' << c.doc << '"'; }
@@ -94,6 +110,11 @@ TEST(Validador, DigitoCalculadoAndExibeDigitoCorreto) {
   EXPECT_TRUE(v.Validar());
   EXPECT_EQ(v.MsgErro(), u"");
   EXPECT_EQ(v.DigitoCalculado(), u"81");
+
+  v.SetDocumento(u"12.abc.345/01de-36");
+  EXPECT_FALSE(v.Validar());
+  EXPECT_EQ(v.MsgErro(), u"CNPJ inválido... Digito calculado: 35");
+  EXPECT_EQ(v.DoctoValidado(), u"12ABC34501DE36");
 }
 
 TEST(Validador, AjustarTamanhoZeroFillsOrCutsBeforeChecking) {
@@ -231,6 +252,9 @@ const CasoFormato kFormatos[] = {
     {FormatarCPF, "1234567890123", "123.456.789-01"},
     {FormatarCNPJ, "11222333000181", "11.222.333/0001-81"},
     {FormatarCNPJ, "11.222.333/0001-81", "11.222.333/0001-81"},
+    {FormatarCNPJ, "12ABC34501DE35", "12.ABC.345/01DE-35"},
+    {FormatarCNPJ, "12.abc.345/01de-35", "12.ABC.345/01DE-35"},
+    {FormatarCNPJ, "012ABC34501DE35", "12.ABC.345/01DE-35"},
     {FormatarCAEPF, "11222333000181", "112.223.330/001-81"},
     {FormatarCNPJouCPF, "", ""},
     {FormatarCNPJouCPF, "./-", ""},
@@ -238,6 +262,9 @@ const CasoFormato kFormatos[] = {
     {FormatarCNPJouCPF, "111.444.777-35", "111.444.777-35"},
     {FormatarCNPJouCPF, "123456789012345", "123.456.789-01"},
     {FormatarCNPJouCPF, "1122233300018", "112.223.330-00"},
+    {FormatarCNPJouCPF, "12abc34501de35", "12.ABC.345/01DE-35"},
+    // letters that do not make a CNPJ are not kept
+    {FormatarCNPJouCPF, "CPF 111.444.777-35", "111.444.777-35"},
     {FormatarPlaca, " abc1d23 ", "ABC-1D23"},
     {FormatarPlaca, "AB", "AB-"},
     {FormatarCheque, "12345", "001234-5"},
@@ -260,6 +287,47 @@ TEST_P(FormatarCasos, Mascara) {
 
 INSTANTIATE_TEST_SUITE_P(Tabela, FormatarCasos, ::testing::ValuesIn(kFormatos),
                          [](const ::testing::TestParamInfo<CasoFormato>& i) { return "caso" + std::to_string(i.index); });
+
+// What records carry and compare of a CNPJ/CPF: a valid alphanumeric CNPJ whole, anything else
+// its digits, exactly as before letters were allowed.
+TEST(DocumentoLimpo, CnpjAlfanumericoInteiroOsDemaisSoDigitos) {
+  const struct {
+    const char16_t* entrada;
+    const char16_t* cnpj;   // CNPJAlfanumerico
+    const char16_t* limpo;  // DocumentoLimpo
+  } casos[] = {
+      {u"12.ABC.345/01DE-35", u"12ABC34501DE35", u"12ABC34501DE35"},
+      {u" 12abc34501de35 ", u"12ABC34501DE35", u"12ABC34501DE35"},
+      // a CNAB 240 field is one wider: its zero on the left is no part of the document
+      {u"012ABC34501DE35", u"12ABC34501DE35", u"12ABC34501DE35"},
+      {u"112ABC34501DE35", u"", u"1123450135"},
+      // the shape makes an alphanumeric CNPJ; only a valid one is carried whole, so that text
+      // around a CPF is not taken for one
+      {u"12ABC34501DE36", u"12ABC34501DE36", u"123450136"},
+      {u"CPF 111.444.777-35", u"CPF11144477735", u"11144477735"},
+      {u"11.222.333/0001-81", u"", u"11222333000181"},
+      {u"011222333000181", u"", u"011222333000181"},
+      {u"111.444.777-35", u"", u"11144477735"},
+      {u"12ABC34501DE3F", u"", u"12345013"},
+      {u"", u"", u""},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(CNPJAlfanumerico(c.entrada), c.cnpj) << ToUtf8(c.entrada);
+    EXPECT_EQ(DocumentoLimpo(c.entrada), c.limpo) << ToUtf8(c.entrada);
+  }
+
+  EXPECT_TRUE(CNPJAlfanumericoValido(u"12.abc.345/01de-35"));
+  EXPECT_FALSE(CNPJAlfanumericoValido(u"12ABC34501DE36"));
+  EXPECT_FALSE(CNPJAlfanumericoValido(u"11222333000181"));
+
+  EXPECT_TRUE(MesmoDocumento(u"12ABC34501DE35", u"12.abc.345/01de-35"));
+  EXPECT_TRUE(MesmoDocumento(u"012ABC34501DE35", u"12.ABC.345/01DE-35"));
+  EXPECT_FALSE(MesmoDocumento(u"12ABC34501DE35", u"1234501 35"));
+  EXPECT_TRUE(MesmoDocumento(u"00012345678909", u"123.456.789-09"));
+  EXPECT_FALSE(MesmoDocumento(u"11222333000181", u"11.222.333/0001-82"));
+  EXPECT_FALSE(MesmoDocumento(u"", u""));
+  EXPECT_FALSE(MesmoDocumento(u"00000000000000", u""));
+}
 
 TEST(Formatar, InscricaoEstadual) {
   EXPECT_EQ(FormatarIE(u"110042490114", u"SP"), u"110.042.490.114");
