@@ -409,8 +409,15 @@ std::u16string TZuvoBancoABCBrasil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoT
 
 std::u16string TZuvoBancoABCBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + c.Modalidade() + c.Operacao() +
-                                    ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+  // Every part has its fixed place in the free field: one that does not fit is refused and a
+  // shorter one is zero-filled, since a free field of another width is a barcode no bank reads.
+  TRegistro livre(25);
+  livre.NDigitos(1, 4, c.Agencia(), u"Agência")
+      .NDigitos(5, 7, c.Modalidade(), u"Modalidade")
+      .NDigitos(8, 14, OperacaoObrigatoria(), u"Operação")
+      .NDigitos(15, 24, ZuvoTitulo.NossoNumero(), u"Nosso Número")
+      .N(25, 25, CalcularDigitoVerificador(ZuvoTitulo));
+  const std::u16string campoLivre = std::move(livre).Texto();
   const std::u16string codigo = IntToStr(fpNumero) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                                 FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
   return Copy(codigo, 1, 4) + CalcularDigitoCodigoBarras(codigo) + Copy(codigo, 5, 39);
@@ -453,6 +460,8 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   RecusaMultaValorFixo(t, fpNome);
+  // The title's boleto carries the operation code: registered without it, it could not be paid.
+  OperacaoObrigatoria();
 
   int carteira = StrToIntDef(Trim(t.Carteira()), 0);
   if (carteira == 101) carteira = 5;
@@ -627,6 +636,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   RecusaMultaValorFixo(t, fpNome);
+  OperacaoObrigatoria();
 
   const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
   const std::u16string digito = CalcularDigitoVerificador(t);
@@ -759,7 +769,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(66, 66, multa ? u"2" : u"0")
       // A fine without its date says so with zeros, never with a date before the title existed.
       .Data(67, 74, multa ? t.DataMulta() : 0, u"ddmmyyyy")
-      .N(75, 89, multa ? Escala(t.PercentualMulta(), 10000, u"Percentual de multa") : 0, u"Percentual de multa")
+      // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
+      .N(75, 89, multa ? Escala(t.PercentualMulta(), 100, u"Percentual de multa") : 0, u"Percentual de multa")
       .Brancos(90, 240);
 
   const TStringList& m = t.Mensagem();

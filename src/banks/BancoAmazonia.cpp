@@ -87,6 +87,30 @@ constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, {}, {}, {}};
 // --- Small rules ---------------------------------------------------------------------------------
 
 const std::u16string kCarteiraPropria = u"001";
+// The width the check digit and the barcode bring the nosso número to; the return readers widen the
+// layout's maximum only while they read.
+constexpr int kTamanhoNossoNumero = 16;
+
+// The bank's modulo 11 over the nosso número brought to `tamanho` characters; it weighs only the
+// first eleven, from the left.
+std::u16string DigitoNossoNumero(std::u16string_view nossoNumero, int tamanho, bool propria) {
+  const std::u16string digitos = OnlyNumber(nossoNumero);
+  std::u16string texto;
+  if (static_cast<int>(digitos.size()) >= tamanho)
+    texto = Copy(digitos, 1, tamanho);
+  else
+    texto = propria ? PadRight(digitos, tamanho) : PadLeft(digitos, tamanho, u'0');
+  constexpr int kPesos[] = {7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+  int soma = 0;
+  for (size_t i = 0; i < std::size(kPesos); ++i) {
+    const char16_t ch = i < texto.size() ? texto[i] : u' ';
+    if (ch >= u'0' && ch <= u'9') soma += (ch - u'0') * kPesos[i];
+  }
+  const int resto = soma % 11;
+  if (resto == 0) return u"0";
+  if (resto == 1) return u"X";
+  return IntToStr(11 - resto);
+}
 
 // The digits of `texto` zero-filled on the left to `tam`. Leading zeros may go; a significant
 // digit may not, since the barcode would then name another beneficiary or title.
@@ -98,6 +122,13 @@ std::u16string Digitos(std::u16string_view texto, int tam, const char16_t* nome)
                                    {std::u16string(nome), std::u16string(texto), tam})));
   if (d.size() > static_cast<size_t>(tam)) return d.substr(d.size() - static_cast<size_t>(tam));
   return PadLeft(d, tam, u'0');
+}
+
+// The agreement as the bank's free field takes it: its digits zero-filled to 4, and of a longer one
+// its leftmost 4.
+std::u16string Convenio4(std::u16string_view convenio) {
+  const std::u16string d = OnlyNumber(convenio);
+  return d.size() > 4 ? d.substr(0, 4) : PadLeft(d, 4, u'0');
 }
 
 int64_t DiasEntre(TDateTime de, TDateTime ate) {
@@ -207,10 +238,42 @@ const credisis::LeiauteRetorno400& LeiauteConvenio7() {
   return l;
 }
 
-// The nosso número of a CNAB 240 segment T: a six-character agreement heads the field and is not
-// part of the number.
-std::u16string NossoNumero240(const TZuvoCedente& c, std::u16string_view linha) {
-  return c.Convenio().size() == 6 ? LerCampo(linha, 44, 57) : LerCampo(linha, 38, 57);
+// Wallet and nosso número of a CNAB 240 segment T, read back as the remittance writes them. Column
+// 58 holds one digit, the first of the wallet; the nosso-número field holds the number without its
+// leading zeros followed by its check digit, except for the own wallet 001 (a number of up to 20
+// digits without one) and for agreements of seven characters (never one). The digit 1 alone cannot
+// tell the own wallet from the bank's 011 to 017: the field does. A number whose last digit checks
+// is the bank's numbering; its wallet, one of several, is left for the host, who matches the title
+// by its number. A six-character agreement heads the field and is not part of the number.
+void CarteiraENossoNumero240(TZuvoTitulo& t, const TZuvoCedente& c, std::u16string_view linha) {
+  const std::u16string digito = LerCampo(linha, 58, 58);
+  if (c.Convenio().size() == 6) {
+    t.SetCarteira(digito);
+    t.SetNossoNumero(LerCampo(linha, 44, 57));
+    return;
+  }
+  const std::u16string campo = Trim(LerCampo(linha, 38, 57));
+  const std::u16string convenio = Trim(c.Convenio());
+  const int tamanho = convenio.size() <= 4 ? kTamanhoNossoNumero : 10;
+  std::u16string numero = campo;
+  bool doBanco = false;
+  if (convenio.size() == 7) {
+    doBanco = SemZerosAEsquerda(OnlyNumber(campo)).size() <= static_cast<size_t>(tamanho);
+  } else if (campo.size() > 1) {
+    const std::u16string semDigito = campo.substr(0, campo.size() - 1);
+    doBanco = StrIsNumber(semDigito) && SemZerosAEsquerda(semDigito).size() <= static_cast<size_t>(tamanho) &&
+              campo.substr(campo.size() - 1) == DigitoNossoNumero(semDigito, kTamanhoNossoNumero, false);
+    if (doBanco) numero = semDigito;
+  }
+  // Zeros in front are no digits of the number.
+  if (doBanco) numero = SemZerosAEsquerda(numero);
+  if (digito == u"1" && doBanco) {
+    // Not the own wallet; which of the bank's the file does not say.
+    t.SetCarteira({});
+  } else {
+    t.SetCarteira(digito);
+  }
+  t.SetNossoNumero(numero);
 }
 
 }  // namespace
@@ -219,7 +282,7 @@ TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpDigito = 5;
   fpNome = u"Banco da Amazônia";
   fpNumero = 3;
-  fpTamanhoMaximoNossoNum = 16;
+  fpTamanhoMaximoNossoNum = kTamanhoNossoNumero;
   fpTamanhoConta = 7;
   fpTamanhoAgencia = 3;
   fpTamanhoCarteira = 3;
@@ -253,24 +316,8 @@ std::u16string TZuvoBancoAmazonia::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoAmazonia::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string digitos = OnlyNumber(ZuvoTitulo.NossoNumero());
-  const int tamanho = fpTamanhoMaximoNossoNum;
-  std::u16string texto;
-  if (static_cast<int>(digitos.size()) >= tamanho)
-    texto = Copy(digitos, 1, tamanho);
-  else
-    texto = ZuvoTitulo.Carteira() == kCarteiraPropria ? PadRight(digitos, tamanho) : PadLeft(digitos, tamanho, u'0');
-  // The bank's modulo 11 weighs only the first eleven characters, from the left.
-  constexpr int kPesos[] = {7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
-  int soma = 0;
-  for (size_t i = 0; i < std::size(kPesos); ++i) {
-    const char16_t ch = i < texto.size() ? texto[i] : u' ';
-    if (ch >= u'0' && ch <= u'9') soma += (ch - u'0') * kPesos[i];
-  }
-  const int resto = soma % 11;
-  if (resto == 0) return u"0";
-  if (resto == 1) return u"X";
-  return IntToStr(11 - resto);
+  return DigitoNossoNumero(ZuvoTitulo.NossoNumero(), fpTamanhoMaximoNossoNum,
+                           ZuvoTitulo.Carteira() == kCarteiraPropria);
 }
 
 std::u16string TZuvoBancoAmazonia::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -283,7 +330,7 @@ std::u16string TZuvoBancoAmazonia::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
     corpo += Digitos(ZuvoTitulo.NossoNumero(), 7, u"o nosso número") +
              FormatarDataRegistro(ZuvoTitulo.Vencimento(), u"ddmmyy") + u"00000000";
   else
-    corpo += Digitos(c.Convenio(), 4, u"o convênio") +
+    corpo += Convenio4(c.Convenio()) +
              Digitos(ZuvoTitulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"o nosso número") + u"8";
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, 39);
 }
@@ -435,8 +482,10 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(118, 118, juros ? u"1" : u"3")
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, !desconto ? u"0" : (t.DataDesconto() != 0 ? u"1" : u"3"))
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      // A discount is a fixed amount up to its date, the due date when none is given; code 3 would
+      // grant it again for every day paid early.
+      .L(142, 142, desconto ? u"1" : u"0")
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -470,8 +519,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro r(240);
   inicio(r, 3, u"R").Zeros(18, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
-    // The bank takes the fine from the interest date.
-    r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
+    r.L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
         .N(75, 89, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0)), u"Percentual de multa");
   else
     r.Zeros(67, 74).Zeros(75, 89);
@@ -546,8 +594,9 @@ void TZuvoBancoAmazonia::LerRetorno240(TStringList& ARetorno) {
   static const credisis::LeiauteRetorno240 leiaute{
       .tamanhoConvenio = 20,
       .tamanhoLeitura = 20,
-      .nossoNumero = NossoNumero240,
+      .nossoNumero = nullptr,
       .numeroDocumentoDoNossoNumero = false,
+      .carteiraENossoNumero = CarteiraENossoNumero240,
   };
   credisis::LerRetorno240Convenio(*this, ARetorno, leiaute);
 }

@@ -271,7 +271,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
   const std::u16string nossoNumero = Trim(t.NossoNumero()).empty() ? std::u16string() : FormataNossoNumero(t);
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
-  const int sequencia = fRegLote + 1;
+  // Every segment takes the next record number of the batch.
+  int sequencia = fQtRegLote;
 
   const bool juros = t.ValorMoraJuros() > Currency();
   const std::u16string codigoMora =
@@ -287,7 +288,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
     r.N(1, 3, fpAOwner->Numero())
         .L(4, 7, u"0001")
         .L(8, 8, u"3")
-        .N(9, 13, sequencia, u"Sequencial do título no lote")
+        .N(9, 13, ++sequencia, u"Sequencial do registro no lote")
         .L(14, 14, std::u16string(1, letra))
         .Brancos(15, 15)
         .A(16, 17, movimento);
@@ -378,8 +379,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
   // Counted only once every segment is written: a refused title counts nowhere.
-  fRegLote = sequencia;
-  fQtRegLote += 3;
+  ++fRegLote;
+  fQtRegLote = sequencia;
   fValorTotalDocs += t.ValorDocumento();
   return texto;
 }

@@ -690,6 +690,17 @@ const LeiauteRetorno400& LeiauteConvenio7() {
   return l;
 }
 
+// A nosso-número field wider than the title's wallet allows, zero-filled by the bank: the zeros in
+// front of the number's own digits are not part of it. Significant digits beyond the size stay, to
+// be refused.
+static std::u16string SemZerosExcedentes(TZuvoBancoClass& banco, const TZuvoTitulo& titulo,
+                                         const std::u16string& campo) {
+  std::u16string digitos = OnlyNumber(campo);
+  const int tamanho = banco.CalcularTamMaximoNossoNumero(titulo.Carteira(), digitos, banco.Cedente().Convenio());
+  while (static_cast<int>(digitos.size()) > tamanho && digitos.front() == u'0') digitos.erase(0, 1);
+  return digitos;
+}
+
 void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno400& l) {
   TZuvoBoleto& boleto = banco.ZuvoBoleto();
   TZuvoCedente& c = banco.Cedente();
@@ -767,7 +778,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
     t.SetCarteira(LerCampo(linha, 107, 108));
-    t.SetNossoNumero(LerCampoTamanho(linha, l.colunaNossoNumero, l.tamanhoNossoNumero));
+    t.SetNossoNumero(SemZerosExcedentes(banco, t, LerCampoTamanho(linha, l.colunaNossoNumero, l.tamanhoNossoNumero)));
     if (l.colunaNomeSacado > 0) t.Sacado().SetNomeSacado(LerCampoTamanho(linha, l.colunaNomeSacado, 40));
     if (l.colunaDocumentoSacado > 0) t.Sacado().SetCNPJCPF(LerCampoTamanho(linha, l.colunaDocumentoSacado, 14));
     if (l.colunaPessoaSacado > 0)
@@ -830,11 +841,14 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
       titulo = &t;
       t.SetSeuNumero(LerCampo(linha, 106, 130));
       t.SetNumeroDocumento(LerCampo(linha, 59, 73));
-      t.SetCarteira(LerCampo(linha, 58, 58));
+      if (!l.carteiraENossoNumero) t.SetCarteira(LerCampo(linha, 58, 58));
       if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
         t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 82, 96));
-      t.SetNossoNumero(l.nossoNumero(c, linha));
+      if (l.carteiraENossoNumero)
+        l.carteiraENossoNumero(t, c, linha);
+      else
+        t.SetNossoNumero(l.nossoNumero(c, linha));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
       banco.DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();

@@ -36,6 +36,9 @@ struct LeiauteRetorno240 {
   std::u16string (*nossoNumero)(const TZuvoCedente& cedente, std::u16string_view linha);
   // Whether a title without a document number takes its nosso número.
   bool numeroDocumentoDoNossoNumero;
+  // For a bank whose column 58 alone does not name the wallet: sets the new title's wallet and nosso
+  // número from its segment T in place of column 58 and `nossoNumero`.
+  void (*carteiraENossoNumero)(TZuvoTitulo& titulo, const TZuvoCedente& cedente, std::u16string_view linha) = nullptr;
 };
 
 // Reads a CNAB 240 return of `banco`: checks the bank number and the beneficiary's document in the

@@ -155,7 +155,7 @@ std::u16string TZuvoBancoDaycoval::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
 
 std::u16string TZuvoBancoDaycoval::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string campoLivre =
-      TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), Cedente().Operacao(),
+      TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), OperacaoObrigatoria(),
                                      ZuvoTitulo.NossoNumero(), CalcularDigitoVerificador(ZuvoTitulo));
   const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                                FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
@@ -203,6 +203,9 @@ void TZuvoBancoDaycoval::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // Its boleto carries the beneficiary's operation code: a title registered without it could not
+  // be paid.
+  OperacaoObrigatoria();
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();

@@ -162,7 +162,7 @@ std::u16string TZuvoBancoFibra::ConverterDigitoModuloFinal() {
 }
 
 std::u16string TZuvoBancoFibra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  return TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), Cedente().Operacao(),
+  return TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), OperacaoObrigatoria(),
                                         ZuvoTitulo.NossoNumero(), DigitoNossoNumero(ZuvoTitulo));
 }
 
@@ -225,6 +225,9 @@ void TZuvoBancoFibra::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // Its boleto carries the beneficiary's operation code: a title registered without it could not
+  // be paid.
+  OperacaoObrigatoria();
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();

@@ -56,7 +56,7 @@ std::u16string TZuvoBancoIndustrialBrasil::DefineCarteira(TZuvoTitulo& ZuvoTitul
 
 std::u16string TZuvoBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // The digit is the one over the wallet as held, as the detail record carries it.
-  return CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), Cedente().Operacao(), ZuvoTitulo.NossoNumero(),
+  return CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), OperacaoObrigatoria(), ZuvoTitulo.NossoNumero(),
                     CalcularDigitoVerificador(ZuvoTitulo));
 }
 
@@ -80,6 +80,9 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroHeader400(int, TStringList& ARemes
 }
 
 void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // Its boleto carries the beneficiary's operation code: a title registered without it could not
+  // be paid.
+  OperacaoObrigatoria();
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();

@@ -164,7 +164,7 @@ std::u16string TZuvoBancoOriginal::CampoLivre(std::u16string_view Agencia, std::
 std::u16string TZuvoBancoOriginal::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   if (StrToInt64Def(ZuvoTitulo.NossoNumero(), 0) == 0)
     throw Exception(ZuvoStr(u"Banco " + ZuvoBanco()->Nome() + u":: Nosso Número não Informado"));
-  const std::u16string campoLivre = CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), Cedente().Operacao(),
+  const std::u16string campoLivre = CampoLivre(Cedente().Agencia(), ZuvoTitulo.Carteira(), OperacaoObrigatoria(),
                                                ZuvoTitulo.NossoNumero(), CalcularDigitoVerificador(ZuvoTitulo));
   const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                                FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + campoLivre;
@@ -173,7 +173,11 @@ std::u16string TZuvoBancoOriginal::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoOriginal::MontarConvenio() {
   const TZuvoCedente& c = Cedente();
-  return u"090" + PadLeft(c.Agencia(), 4, u'0') + PadLeft(c.AgenciaDigito(), 1, u'0') + PadLeft(c.Operacao(), 7, u'0');
+  // The operation as the barcode carries it: its digits in 7 places (the bank's return file gives
+  // it zero-filled to 12), never cut.
+  TRegistro operacao(7);
+  operacao.NDigitos(1, 7, OperacaoObrigatoria(), u"Operação");
+  return u"090" + PadLeft(c.Agencia(), 4, u'0') + PadLeft(c.AgenciaDigito(), 1, u'0') + std::move(operacao).Texto();
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

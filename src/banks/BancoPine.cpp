@@ -256,7 +256,7 @@ std::u16string TZuvoBancoPine::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo
 }
 
 std::u16string TZuvoBancoPine::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& operacao = Cedente().Operacao();
+  const std::u16string& operacao = OperacaoObrigatoria();
   const std::u16string campoLivre = TZuvoBancoOriginal::CampoLivre(
       Cedente().Agencia(), ZuvoTitulo.Carteira(), operacao.size() > 7 ? operacao.substr(operacao.size() - 7) : operacao,
       ZuvoTitulo.NossoNumero(), CalcularDigitoVerificador(ZuvoTitulo));
@@ -310,6 +310,9 @@ void TZuvoBancoPine::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // Pine's boleto carries the beneficiary's operation code: a title registered without it could not
+  // be paid. Bradesco's boleto of the correspondent layout has none.
+  if (!fCorrespondente) OperacaoObrigatoria();
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -318,7 +321,9 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const bool instrucao94 = Instrucao94(t);
 
   const bool multa = t.PercentualMulta() > 0;
-  const bool multaValor = multa && t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
+  // The title itself says whether its fine is an amount (MultaValorFixo), as every writer reads it;
+  // CodigoMulta, which no export sets, would call every percentage given by a host a fixed amount.
+  const bool multaValor = multa && t.MultaValorFixo();
   const std::u16string codigoMulta = !multa ? u"0" : multaValor ? u"1" : u"2";
   // A fixed fine is an amount in cents, a rate has four decimals.
   const Currency valorMulta = multa ? Currency::FromDouble(t.PercentualMulta()) : Currency();

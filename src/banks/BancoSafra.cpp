@@ -254,6 +254,51 @@ std::u16string CEP8(const TZuvoSacado& sacado) {
 
 int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
+Instrucoes400 Instrucoes(const TZuvoTitulo& t, bool registro, int64_t diasInstrucao) {
+  Instrucoes400 r{Instrucao2(t.Instrucao1(), 157, u"Instrução 1"), Instrucao2(t.Instrucao2(), 159, u"Instrução 2")};
+
+  // The title keeps its protest days and date in step (working days included): the days when it has
+  // them, otherwise those of the date.
+  int64_t dias = t.DiasDeProtesto();
+  if (dias <= 0 && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento())
+    dias = DaysBetween(t.Vencimento(), t.DataProtesto());
+  if (diasInstrucao > 0) {
+    if (dias > 0 && dias != diasInstrucao)
+      throw Exception(Format(u"Dias de protesto da instrução (%d) diferentes dos %d dias de protesto do título",
+                             {diasInstrucao, dias}));
+    dias = diasInstrucao;
+  }
+  if (dias > 0) {
+    if (r.segunda != u"00" && r.segunda != u"10")
+      throw Exception(Format(u"O Banco Safra recebe o protesto com a instrução 10 na segunda instrução, que o título "
+                             u"ocupa com %s",
+                             {r.segunda}));
+    r.segunda = u"10";
+    r.diasProtesto = dias;
+  }
+  if (!registro) return r;
+
+  // With 16 in the second instruction the bank reads 206-218 as an abatement, fine or not.
+  if (r.segunda == u"16")
+    throw Exception(ZuvoStr(u"Instrução 16 (multa) na segunda instrução: o Banco Safra só lê a multa com a "
+                            u"instrução 16 na primeira"));
+  if (t.PercentualMulta() > 0) {
+    if (r.primeira != u"00" && r.primeira != u"16")
+      throw Exception(Format(u"O Banco Safra recebe a multa com a instrução 16 na primeira instrução, que o título "
+                             u"ocupa com %s",
+                             {r.primeira}));
+    if (t.ValorAbatimento() > Currency())
+      throw Exception(ZuvoStr(u"Multa e abatimento no mesmo título: o registro do Banco Safra leva um ou outro nas "
+                              u"posições 206 a 218"));
+    r.primeira = u"16";
+    r.multa = true;
+  } else if (r.primeira == u"16") {
+    // The bank would read the abatement's place as a fine.
+    throw Exception(ZuvoStr(u"Instrução 16 (multa) sem percentual de multa no título"));
+  }
+  return r;
+}
+
 void GerarHeader400(TZuvoBancoClass& banco, int NumeroRemessa, TStringList& ARemessa,
                     const std::function<void(TRegistro&)>& empresa) {
   TRegistro r(400);
@@ -336,6 +381,8 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpLayoutVersaoLote = 45;
 }
 
+void TZuvoBancoSafra::EhObrigatorioAgenciaDV() {}
+
 // --- Nosso número and barcode -----------------------------------------------------------------
 
 std::u16string TZuvoBancoSafra::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
@@ -395,13 +442,9 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
 
   const CodigoTipo* instrucao = PorTipo(kRemessa400, t.OcorrenciaOriginal().Tipo());
   const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
+  // A third instruction holds protest days of the host's own.
   const int64_t instrucao3 = StrToInt64Def(Trim(t.Instrucao3()), 0);
-  const std::u16string instrucao1 = safra::Instrucao2(t.Instrucao1(), 157, u"Instrução 1");
-  const std::u16string instrucao2 =
-      instrucao3 < 1 ? safra::Instrucao2(t.Instrucao2(), 159, u"Instrução 2") : std::u16string(u"10");
-  // The fine goes in the place of the abatement only when an instruction asks for it.
-  const bool multa = codigoInstrucao == u"01" && t.PercentualMulta() > 0 &&
-                     (Copy(t.Instrucao1(), 1, 2) == u"16" || Copy(t.Instrucao2(), 1, 2) == u"16");
+  const safra::Instrucoes400 instrucoes = safra::Instrucoes(t, codigoInstrucao == u"01", instrucao3);
   const std::u16string tipoSacado = s.Pessoa() == TZuvoPessoa::pFisica    ? u"01"
                                     : s.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
                                                                            : u"03";
@@ -426,7 +469,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(102, 102, u"0")
       .L(103, 104, u"00")
       .Brancos(105, 105)
-      .N(106, 107, instrucao3, u"Instrução 3")
+      .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .A(108, 108, safra::Um(t.Carteira(), 108, u"Carteira"))
       .L(109, 110, codigoInstrucao)
       .A(111, 120, t.NumeroDocumento())
@@ -437,13 +480,13 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Direita(148, 149, Especie400(t))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atNao ? u"N" : u"A")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .L(157, 158, instrucao1)
-      .L(159, 160, instrucao2)
+      .L(157, 158, instrucoes.primeira)
+      .L(159, 160, instrucoes.segunda)
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, t.DataDesconto(), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
-  if (multa)
+  if (instrucoes.multa)
     r.L(206, 211, DefineDataMulta(t, u"ddmmyy"))
         .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
         .Zeros(216, 218);

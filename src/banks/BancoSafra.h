@@ -49,6 +49,10 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
+  // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank's five-digit agency carries its check digit: none is asked for.
+  void EhObrigatorioAgenciaDV() override;
+
  private:
   // The remittance number of the file being written, carried by its CNAB 400 records.
   int FNumeroRemessa = 0;
@@ -104,6 +108,21 @@ std::u16string Instrucao2(const std::u16string& instrucao, int ini, const char16
 std::u16string CEP8(const TZuvoSacado& sacado);
 // A rate or amount held as a plain number, in hundredths, exact halves to the even value.
 int64_t Centesimos(double valor);
+
+// The instructions of a CNAB 400 detail (157-160) with the protest days (106-107) and the place of
+// the fine, as Safra reads them: the protest days with instruction 10 in the second instruction,
+// the fine (206-218, in place of the abatement) with instruction 16 in the first. The title's own
+// protest date and fine set these codes; a title whose instructions contradict them, or whose fine
+// and abatement would share the one place, is refused. `diasInstrucao` are protest days a layout
+// takes from an instruction of its own (0: none); `registro` is whether the detail registers the
+// title, the only movement that carries the fine.
+struct Instrucoes400 {
+  std::u16string primeira;
+  std::u16string segunda;
+  int64_t diasProtesto = 0;
+  bool multa = false;
+};
+Instrucoes400 Instrucoes(const TZuvoTitulo& titulo, bool registro, int64_t diasInstrucao);
 
 }  // namespace safra
 

@@ -175,9 +175,9 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   const TZuvoSacado& s = t.Sacado();
 
   const CodigoTipo* instrucao = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
-  const std::u16string instrucao1 = safra::Instrucao2(t.Instrucao1(), 157, u"Instrução 1");
-  const std::u16string instrucao2 = safra::Instrucao2(t.Instrucao2(), 159, u"Instrução 2");
-  const bool protesto = instrucao2 == u"10" && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
+  // The file goes to Safra, which reads instructions, protest days and fine as in its own detail.
+  const safra::Instrucoes400 instrucoes = safra::Instrucoes(t, codigoInstrucao == u"01", 0);
 
   std::u16string carac;
   switch (t.CaracTitulo()) {
@@ -202,9 +202,9 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .L(102, 102, u"0")
       .L(103, 104, u"00")
       .Brancos(105, 105)
-      .N(106, 107, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias de protesto")
+      .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .L(108, 108, carac)
-      .L(109, 110, instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01")
+      .L(109, 110, codigoInstrucao)
       .A(111, 120, t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -214,18 +214,20 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .A(148, 149, Especie(t))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .L(157, 158, instrucao1)
-      .L(159, 160, instrucao2)
+      .L(157, 158, instrucoes.primeira)
+      .L(159, 160, instrucoes.segunda)
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
-      .Zeros(193, 205)
-      .Data(206, 211, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
-      .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
-      // The abatement has only these three places after the fine: one that does not fit them is
-      // refused rather than sent cut.
-      .Valor(216, 218, t.ValorAbatimento(), u"Abatimento")
-      .L(219, 220, tipoSacado)
+      .Zeros(193, 205);
+  // The fine in the abatement's place, as Safra reads it with instruction 16.
+  if (instrucoes.multa)
+    r.Data(206, 211, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+        .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
+        .Zeros(216, 218);
+  else
+    r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
+  r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, s.Logradouro() + u" " + s.Numero())

@@ -226,6 +226,35 @@ std::u16string NossoNumero9(const TZuvoTitulo& t) {
   return nosso.size() > 9 ? nosso.substr(nosso.size() - 9) : PadLeft(nosso, 9, u'0');
 }
 
+// The protest days (the title's own, or those to its protest date) and the two instructions: days
+// to protest go with the protest instruction 06, in the first instruction the title leaves free.
+// Days that the title's own two instructions leave no room for are refused.
+struct Protesto {
+  std::u16string instrucao1;
+  std::u16string instrucao2;
+  int64_t dias;
+};
+
+Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
+  // The title keeps its protest days and date in step (working days included): the days when it has
+  // them, otherwise those of the date.
+  Protesto p{Trim(t.Instrucao1()), Trim(t.Instrucao2()), t.DiasDeProtesto()};
+  if (p.dias <= 0 && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento())
+    p.dias = static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
+  // Instructions are two-digit numbers: "6" is 06, blank or "0" none.
+  auto codigo = [](const std::u16string& instrucao) { return instrucao.empty() ? 0 : StrToInt64Def(instrucao, -1); };
+  if (p.dias <= 0 || codigo(p.instrucao1) == 6 || codigo(p.instrucao2) == 6) return p;
+  if (codigo(p.instrucao1) == 0)
+    p.instrucao1 = u"06";
+  else if (codigo(p.instrucao2) == 0)
+    p.instrucao2 = u"06";
+  else
+    throw Exception(Format(u"Protesto em %d dias sem lugar para a instrução de protesto (06) do Banco Votorantim: o "
+                           u"título já tem as instruções %s e %s",
+                           {p.dias, p.instrucao1, p.instrucao2}));
+  return p;
+}
+
 std::u16string Direita(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
 }
@@ -301,6 +330,11 @@ void TZuvoBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, TStringList
 void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
+  // The bank's record has no place for a fine: sent without it, the payer would be charged none.
+  if (ZuvoTitulo.PercentualMulta() > 0)
+    throw Exception(ZuvoStr(u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa ou "
+                            u"combine a multa com o banco"));
+  const Protesto protesto = ProtestoDoTitulo(ZuvoTitulo);
   std::u16string tipoSacado;
   switch (sacado.Pessoa()) {
     case pFisica: tipoSacado = u"01"; break;
@@ -327,8 +361,8 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(115, 116, Especie(ZuvoTitulo))
       .L(117, 117, DefineAceite(ZuvoTitulo))
       .Data(118, 123, ZuvoTitulo.DataDocumento(), u"ddmmyy")
-      .N(124, 125, Trim(ZuvoTitulo.Instrucao1()))
-      .N(126, 127, Trim(ZuvoTitulo.Instrucao2()))
+      .N(124, 125, protesto.instrucao1)
+      .N(126, 127, protesto.instrucao2)
       .Brancos(128, 137)
       .Valor(138, 150, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
       .Data(151, 156, ZuvoTitulo.DataDesconto(), u"ddmmyy")
@@ -347,7 +381,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(327, 328, sacado.UF())
       .A(329, 368, sacado.SacadoAvalista().NomeAvalista())
       .Data(369, 374, ZuvoTitulo.Vencimento(), u"ddmmyy")
-      .N(375, 376, int64_t{ZuvoTitulo.DiasDeProtesto()}, u"Dias de protesto")
+      .N(375, 376, protesto.dias, u"Dias de protesto")
       .L(377, 377, u"0")
       .Brancos(378, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");

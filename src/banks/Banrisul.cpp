@@ -1,5 +1,6 @@
 #include "banks/Banrisul.h"
 
+#include <cmath>
 #include <span>
 
 #include "core/banco.h"
@@ -361,6 +362,18 @@ const char16_t* Aceite(const TZuvoTitulo& t) { return t.Aceite() == TZuvoAceiteT
 // A rate or an amount held as a double, in hundredths; exact halves to even.
 int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
+// The bank reads its fine rates with one decimal (2% is 20). A rate of more decimals is refused:
+// rounded, the payer would be charged another rate than the title's.
+int64_t TaxaMultaUmaDecimal(double percentual) {
+  const double decimos = percentual * 10;
+  const double arredondado = RoundABNT(decimos, 0);
+  if (std::fabs(decimos - arredondado) > 1e-6)
+    throw Exception(Format(u"Percentual de multa %s inválido para o Banrisul: o banco recebe a multa com uma casa "
+                           u"decimal",
+                           {FloatToStr(percentual)}));
+  return static_cast<int64_t>(arredondado);
+}
+
 // Days between a title's date and its due date, never negative.
 int64_t Dias(TDateTime data, TDateTime vencimento) { return DaysBetween(data, vencimento); }
 
@@ -545,23 +558,26 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
     throw Exception(
         ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
 
-  // The title leaves with the instructions the bank needs.
-  if (t.CodigoMora().empty()) t.SetCodigoMora(u"0");
+  // The instructions the bank needs go into the record, not back into the title: a title written
+  // again, or into the other family, starts from what the host gave.
+  const std::u16string codigoMora = t.CodigoMora().empty() ? u"0" : Trim(t.CodigoMora());
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  std::u16string instrucao1 = Trim(t.Instrucao1());
   if (!protesto) {
     if (!baixa)
-      t.SetInstrucao1(u"23");
-    else if (Trim(t.Instrucao1()).empty())
-      t.SetInstrucao1(u"15");
-  } else if (Trim(t.Instrucao1()).empty()) {
-    t.SetInstrucao1(u"09");
+      instrucao1 = u"23";
+    else if (instrucao1.empty())
+      instrucao1 = u"15";
+  } else if (instrucao1.empty()) {
+    instrucao1 = u"09";
   }
-  if (t.PercentualMulta() > 0 && Trim(t.Instrucao2()).empty()) t.SetInstrucao2(u"18");
+  std::u16string instrucao2 = Trim(t.Instrucao2());
+  if (t.PercentualMulta() > 0 && instrucao2.empty()) instrucao2 = u"18";
 
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
-  const bool juros = t.DataMoraJuros() > 0 && t.DataMoraJuros() > t.Vencimento();
+  const bool multaDepois = t.PercentualMulta() > 0 && t.DataMulta() > 0 && t.DataMulta() > t.Vencimento();
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -583,15 +599,18 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(148, 149, CodigoDocumento400(c.ResponEmissao()))
       .L(150, 150, Aceite(t))
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Direita(157, 158, Trim(t.Instrucao1()))
-      .Direita(159, 160, Trim(t.Instrucao2()))
-      .Direita(161, 161, Trim(t.CodigoMora()));
+      .Direita(157, 158, instrucao1)
+      .Direita(159, 160, instrucao2)
+      .Direita(161, 161, codigoMora);
   if (t.ValorMoraJuros() > Currency())
     r.Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora");
   else
     r.Brancos(162, 173);
+  // The bank requires the discount's date; a discount given without one lasts to the due date.
   if (t.DataDesconto() != 0)
     r.Data(174, 179, t.DataDesconto(), u"ddmmyy");
+  else if (t.ValorDesconto() > Currency())
+    r.Data(174, 179, t.Vencimento(), u"ddmmyy");
   else
     r.Brancos(174, 179);
   if (t.ValorDesconto() > Currency())
@@ -613,11 +632,12 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(275, 314, EnderecoSacado(s))
       .Brancos(315, 321);
   if (t.PercentualMulta() > 0)
-    r.N(322, 324, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 10, 0)), u"Percentual de multa");
+    r.N(322, 324, TaxaMultaUmaDecimal(t.PercentualMulta()), u"Percentual de multa");
   else
     r.Brancos(322, 324);
-  if (juros)
-    r.N(325, 326, Dias(t.DataMoraJuros(), t.Vencimento()), u"Dias para juros");
+  // The days the fine waits after the due date: the bank reads them as the fine's, not the interest's.
+  if (multaDepois)
+    r.N(325, 326, Dias(t.DataMulta(), t.Vencimento()), u"Dias para multa");
   else
     r.L(325, 326, u"00");
   r.L(327, 334, CEP400(s)).A(335, 349, s.Cidade()).A(350, 351, s.UF()).Brancos(352, 369);
@@ -723,14 +743,15 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   const TZuvoSacado& s = t.Sacado();
   const bool segunda = SegundaForma();
 
-  // The return-after-due-date code is checked before anything is written for the title. A code of
-  // blanks counts as none, so a title written once can be written again.
-  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  // The return-after-due-date code is checked before anything is written for the title. Without
+  // one, a return date after the due date asks for code 1; the record carries it, the title is left
+  // as the host gave it.
+  std::u16string instrucao2 = Trim(t.Instrucao2());
   if (!instrucao2.empty()) {
     if (instrucao2 != u"0" && instrucao2 != u"1" && instrucao2 != u"2")
       throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
-  } else {
-    t.SetInstrucao2(t.DataBaixa() == 0 || t.DataBaixa() <= t.Vencimento() ? u" " : u"1");
+  } else if (t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento()) {
+    instrucao2 = u"1";
   }
 
   const std::u16string movimento = Movimento240(t.OcorrenciaOriginal().Tipo());
@@ -775,14 +796,18 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .L(107, 108, u"02")
       .L(109, 109, Aceite(t))
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
-  if (t.DataMoraJuros() > 0)
+  // Interest given without its date starts from the due date, as the bank's manual takes it: dropped,
+  // the payer would be charged none.
+  if (t.DataMoraJuros() > 0 || t.ValorMoraJuros() > Currency())
     p.L(118, 118, u"1")
-        .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
+        .Data(119, 126, t.DataMoraJuros() > 0 ? t.DataMoraJuros() : t.Vencimento(), u"ddmmyyyy")
         .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora");
   else
     p.Zeros(118, 141);
-  p.L(142, 142, !desconto ? u"0" : t.DataDesconto() > 0 ? u"1" : u"3")
-      .Data(143, 150, desconto && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+  // A discount is a fixed amount up to its date, the due date when none is given; code 3 would
+  // grant it again for every day paid early.
+  p.L(142, 142, desconto ? u"1" : u"0")
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -793,7 +818,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
     p.L(221, 221, u"1").N(222, 223, diasProtesto, u"Dias para protesto");
   else
     p.Zeros(221, 223);
-  p.A(224, 224, Trim(t.Instrucao2()));
+  p.A(224, 224, instrucao2);
   if (t.DataBaixa() > 0)
     p.N(225, 227, Dias(t.DataBaixa(), t.Vencimento()), u"Dias para baixa");
   else
@@ -821,7 +846,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   const bool multa = t.PercentualMulta() > 0;
   if (multa) {
-    // A fixed fine goes as the amount the title holds; a percentage as the rate itself.
+    // A fixed fine goes as the amount the title holds, in cents; a percentage as the rate, which
+    // the bank reads with one decimal.
     TRegistro r = segmento(u"R");
     r.L(18, 18, u"0")
         .Zeros(19, 26)
@@ -831,7 +857,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .Zeros(51, 65)
         .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
         .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
-        .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+        .N(75, 89, t.MultaValorFixo() ? Centesimos(t.PercentualMulta()) : TaxaMultaUmaDecimal(t.PercentualMulta()),
+           u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)
         .Brancos(140, 179);

@@ -186,6 +186,12 @@ void TZuvoBancoClass::EhObrigatorioNomeBeneficiario() {
   if (Cedente().NomeCedente().empty()) throw Exception(ZuvoStr(u"Nome do cedente não informado"));
 }
 
+const std::u16string& TZuvoBancoClass::OperacaoObrigatoria() const {
+  const std::u16string& operacao = Cedente().Operacao();
+  if (Trim(operacao).empty()) throw Exception(ZuvoStr(u"Operação do cedente não informada"));
+  return operacao;
+}
+
 std::u16string TZuvoBancoClass::TipoDescontoToString(TZuvoTipoDesconto AValue) {
   return IntToStr(static_cast<int>(AValue));
 }

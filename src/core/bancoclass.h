@@ -181,6 +181,9 @@ class TZuvoBancoClass {
   virtual void EhObrigatorioConta();
   virtual void EhObrigatorioContaDV();
   virtual void EhObrigatorioNomeBeneficiario();
+  // The beneficiary's operation code, for the layouts whose barcode (or record) carries it: an
+  // empty one is refused naming the field, since zeros in its place make a boleto no bank pays.
+  const std::u16string& OperacaoObrigatoria() const;
 
  protected:
   // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not

@@ -108,9 +108,13 @@ TEST_F(ExportsABC, NossoNumeroDigitBarcodeAndPrintedFields) {
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso");
 
-  // Nothing pads a modality of two characters: the free field has 24 and the barcode 43.
+  // A barcode has 44 digits or none: a modality of two characters is the same number in the field's
+  // three places, one of four is refused rather than moving the operation and the nosso número.
   Boleto().Cedente().SetModalidade(u"12");
-  EXPECT_EQ(ABC().MontarCodigoBarras(Titulo(0)).size(), 43u);
+  EXPECT_EQ(ABC().MontarCodigoBarras(Titulo(0)).substr(19, 14), u"1234" u"012" u"1234567");
+  Boleto().Cedente().SetModalidade(u"1234");
+  EXPECT_EQ(Erro([&] { ABC().MontarCodigoBarras(Titulo(0)); }),
+            u"Modalidade: o valor 1234 não cabe nas posições 5 a 7 do registro (3 dígitos)");
 }
 
 // --- CNAB 240 remittance ----------------------------------------------------------------------------
@@ -223,7 +227,7 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
                       154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")(210, 212, u"000")
                       .Brancos(213, 240).Texto());
   EXPECT_EQ(l[8], abre(u"00007", u"R", u"09")(18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50)
-                      .Zeros(51, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000020000").Brancos(90, 240)
+                      .Zeros(51, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000000200").Brancos(90, 240)
                       .Texto());
   // Two message lines of 70; the third is not written.
   EXPECT_EQ(l[9], abre(u"00008", u"S", u"09")(18, 18, u"1")(19, 20, u"01").A(21, 90, u"Primeira linha")
@@ -406,6 +410,18 @@ TEST_F(ExportsABC, Cnab400FieldRules) {
     EXPECT_EQ(l.substr(107, 3), c.esperado108a110) << ToUtf8(c.carteira);
     EXPECT_EQ(l.substr(142, 5), c.agencia) << ToUtf8(c.carteira);
   }
+  // The record has seven places for the nosso número, whose check digit at 70 is the one of all ten:
+  // one of eight significant digits would name another title there. Refused, through the exports too.
+  titulo.SetNossoNumero(u"9999999");
+  EXPECT_EQ(linha().substr(62, 7), u"9999999");
+  titulo.SetNossoNumero(u"10000000");
+  EXPECT_EQ(Erro(linha), u"Nosso Número: o valor 0010000000 não cabe nas posições 63 a 69 do registro (7 dígitos)");
+  opcoes.LayoutRemessa = "CNAB400";
+  opcoes.NomeArqRemessa = "longo.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Nosso Número: o valor 0010000000 não cabe nas posições 63 a 69 do registro (7 dígitos)");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "longo.rem"));
+  titulo.SetNossoNumero(u"1");
   // A wallet code of more digits than the field is refused, not cut.
   titulo.SetCarteira(u"109");
   EXPECT_EQ(Erro(linha), u"Carteira: o valor 109 não cabe nas posições 108 a 108 do registro (1 dígitos)");

@@ -15,6 +15,7 @@
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
+#include "util/numbers.h"
 
 namespace tavro::teste_amazonia {
 namespace {
@@ -133,9 +134,9 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
   ASSERT_EQ(NovoTitulo(longo), u"OK");
   d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   EXPECT_EQ(d[8], u"1234567890");
-  // Six agreement digits do not fit the four of the free field: refused, not cut.
-  EXPECT_EQ(Erro([&] { Amazonia().MontarCodigoBarras(Titulo(Boleto().ListadeBoletos().Count() - 1)); }),
-            u"Banco da Amazônia: o convênio 123456 não cabe nas 4 posições do código de barras");
+  // A longer agreement enters the free field as its leftmost four digits, as the bank's does.
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"003", 10000, 2024y / March / 10),
+            u"123" u"4" u"1234" u"0000001234567890" u"8");
 
   // A title stored for a four-character agreement keeps its number when the agreement grows, or
   // is refused: never cut to another title.
@@ -218,6 +219,7 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "20/04/2024";
   completo.PercentualMulta = 20000;
+  completo.DataMulta = "12/04/2024";
   completo.TipoPessoa = "pJuridica";
   completo.SacadoNome = "Jos\xe9 Pagador";
   completo.SacadoCNPJCPF = "11222333000181";
@@ -281,7 +283,8 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
                       (114, 128, D(u"Sao Bras", 15))(129, 136, u"66010000")(137, 151, D(u"Belem", 15))(
                       152, 153, u"PA").Zeros(154, 169).Brancos(170, 209)(210, 212, u"000").Brancos(213, 240)
                       .Texto());
-  EXPECT_EQ(l[7], Abre(u"00006", u"R", u"31").Zeros(18, 65)(66, 66, u"2")(67, 74, u"11042024")(
+  // The fine's own date, not the interest's.
+  EXPECT_EQ(l[7], Abre(u"00006", u"R", u"31").Zeros(18, 65)(66, 66, u"2")(67, 74, u"12042024")(
                       75, 89, u"000000000000200").Brancos(90, 199).Zeros(200, 231).Brancos(232, 240).Texto());
 
   EXPECT_EQ(l[8], Registro()(1, 3, u"003")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")
@@ -392,6 +395,30 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
   EXPECT_EQ(cabecalho[1].substr(17, 16), u"1000012345678909");
 }
 
+// What the exports give reaches the bank with the codes it implies: a discount without its date is a
+// fixed amount up to the due date, never one granted again for every day paid early; a fine
+// without interest has its own date, the day after the due date when none is given.
+TEST_F(ExportsAmazonia, Cnab240CodesFollowTheTitle) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "codigos.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t;
+  t.Carteira = "17";
+  t.NossoNumero = "123";
+  t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = "30/12/1899";
+  t.ValorDesconto = 50000;
+  t.DataDesconto = "30/12/1899";
+  t.PercentualMulta = 20000;
+  t.DataMulta = "30/12/1899";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "codigos.rem");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[2].substr(117, 48), u"3" u"00000000" u"000000000000000" u"1" u"10042024" u"000000000000500");
+  EXPECT_EQ(l[4].substr(65, 24), u"2" u"11042024" u"000000000000200");
+}
+
 TEST_F(ExportsAmazonia, Cnab400RemittanceIsRefused) {
   opcoes.NomeArqRemessa = "amz400.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
@@ -462,9 +489,10 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(d[11], u"06 – Liquidação");
   EXPECT_EQ(d[12], u"06");
 
-  // A blank document number stays blank; a refusal's reasons have no text in this bank.
+  // A blank document number stays blank; a refusal's reasons have no text in this bank. The field
+  // holds the number and its check digit 0.
   d = Dados(1);
-  EXPECT_EQ(d[1], u"0000000000001230");
+  EXPECT_EQ(d[1], u"0000000000000123");
   EXPECT_EQ(d[2], Brancos(15));
   EXPECT_EQ(Titulo(1).Carteira(), u"002");
   EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
@@ -491,6 +519,48 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(GerarRemessa(9), u"OK");
   EXPECT_EQ(teste::LinhasCrLf(dir_ / "remessa.txt")[2].substr(0, 14), u"0030001300001P");
+}
+
+// The titles the library sent read back as the same titles from the columns the remittance wrote
+// them in (the bank's return carries them there): the check digit after a number of the bank's
+// wallets is not part of it. Column 58 holds the wallet's first digit only, so the own wallet 001
+// is told apart from the bank's 011 to 017 by the number: one whose last digit checks is of the
+// bank's wallets, and which of them the file does not say.
+TEST_F(ExportsAmazonia, Cnab240WhatTheWriterSentReadsBack) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "ida.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  const struct {
+    const char *carteira, *nossoNumero;
+    const char16_t *lidoCarteira, *lidoNossoNumero;
+  } casos[] = {
+      {"17", "123", u"", u"0000000000000123"},
+      {"17", "6000000000000", u"", u"0006000000000000"},  // check digit X
+      {"2", "98765", u"002", u"0000000000098765"},
+      {"1", "12345", u"001", u"00000000000000012345"},
+      {"1", "12345678901234567890", u"001", u"12345678901234567890"},
+  };
+  for (const auto& c : casos) {
+    Host::Titulo t;
+    t.Carteira = c.carteira;
+    t.NossoNumero = c.nossoNumero;
+    t.Vencimento = "10/04/2024";
+    ASSERT_EQ(NovoTitulo(t), u"OK");
+  }
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto remessa = teste::LinhasCrLf(dir_ / "ida.rem");
+  std::vector<std::u16string> retorno = {Cabecalho240()};
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const std::u16string& p = remessa[2 + 3 * i];
+    retorno.push_back(SegmentoT(IntToStrZero(static_cast<int64_t>(i) + 1, 5).c_str(), u"02",
+                                p.substr(37, 20).c_str(), p.substr(57, 1).c_str(), u""));
+  }
+  ASSERT_EQ(LerRetorno(Grava("volta.ret", retorno)), u"OK|5");
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(casos[i].nossoNumero);
+    EXPECT_EQ(Titulo(static_cast<int>(i)).Carteira(), casos[i].lidoCarteira);
+    EXPECT_EQ(Titulo(static_cast<int>(i)).NossoNumero(), casos[i].lidoNossoNumero);
+  }
 }
 
 TEST_F(ExportsAmazonia, Cnab240ReturnSixCharacterAgreementAndFailures) {
@@ -583,10 +653,14 @@ TEST_F(ExportsAmazonia, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"00-Por meio magnético\r\n");
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 
-  // Wallet 17 allows ten digits: the eleven of the field stop the reading at that detail.
-  const std::u16string d4 = Detalhe400(u"1", u"17", u"06").Em(63, u"00000000009");
-  EXPECT_EQ(LerRetorno(Grava("r17.ret", {Cabecalho400(), d2, d4, d1})), u"Tamanho Máximo do Nosso Número é: 10");
-  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
+  // Wallet 17 takes ten digits: the bank's eleven-character field carries them zero-filled, and only
+  // a number of eleven significant digits is more than the wallet allows.
+  const std::u16string d4 = Detalhe400(u"1", u"17", u"06").Em(63, u"00000000123");
+  ASSERT_EQ(LerRetorno(Grava("r17.ret", {Cabecalho400(), d2, d4, d1})), u"OK|3");
+  EXPECT_EQ(Titulo(1).Carteira(), u"017");
+  EXPECT_EQ(Titulo(1).NossoNumero(), u"0000000123");
+  const std::u16string d5 = Detalhe400(u"1", u"17", u"06").Em(63, u"12345678901");
+  EXPECT_EQ(LerRetorno(Grava("r17b.ret", {Cabecalho400(), d2, d5, d1})), u"Tamanho Máximo do Nosso Número é: 10");
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 }
 

@@ -305,7 +305,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
                       .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180)
                       .Zeros(181, 195)(196, 220, u"000000000000000000000NF-1")(221, 221, u"3")(222, 223, u"00")(
                       224, 224, u"1")(225, 227, u"060")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
-  EXPECT_EQ(l[3], abre(u"00001", u"Q")(18, 18, u"1")(19, 33, u"000011144477735")(34, 73, D(u"Pagador Teste", 40))(
+  EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735")(34, 73, D(u"Pagador Teste", 40))(
                       74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(129, 136, u"01310100")(
                       137, 151, D(u"Sao Paulo", 15))(152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 209)(
                       210, 212, u"000").Zeros(213, 232).Brancos(233, 240).Texto());
@@ -315,8 +315,8 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
         .Brancos(180, 199).Zeros(200, 207)(208, 210, u"000")(211, 215, u"00000")(216, 216, u"0").Zeros(217, 228)
         .Brancos(229, 229).Brancos(230, 230)(231, 231, u"0").Brancos(232, 240).Texto();
   };
-  EXPECT_EQ(l[4], r(u"00001", u"0", u"00000000", u"000000000000000"));
-  Registro p2 = abre(u"00002", u"P");
+  EXPECT_EQ(l[4], r(u"00003", u"0", u"00000000", u"000000000000000"));
+  Registro p2 = abre(u"00004", u"P");
   EXPECT_EQ(l[5], conta(p2)(38, 57, u"00000000000000012345")(58, 62, u"11122").A(63, 77, u"NF-2")(
                       78, 85, u"10032024")(86, 100, u"000000000025050")(101, 105, u"00000").Brancos(106, 106)(
                       107, 108, u"12")(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11032024")(
@@ -324,12 +324,12 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
                       151, 165, u"000000000000100").Zeros(166, 180)(181, 195, u"000000000000050")(
                       196, 220, u"0000000000000000000000777")(221, 221, u"1")(222, 223, u"10")(224, 224, u"2")(
                       225, 227, u"060")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
-  EXPECT_EQ(l[6], abre(u"00002", u"Q")(18, 18, u"2")(19, 33, u"011222333000181")(34, 73, D(u"Pagador Teste", 40))(
+  EXPECT_EQ(l[6], abre(u"00005", u"Q")(18, 18, u"2")(19, 33, u"011222333000181")(34, 73, D(u"Pagador Teste", 40))(
                       74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(129, 136, u"01310100")(
                       137, 151, D(u"Sao Paulo", 15))(152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909")(
                       170, 209, D(u"Avalista Um", 40))(210, 212, u"000").Zeros(213, 232).Brancos(233, 240).Texto());
   // No fine date: the day after the due date.
-  EXPECT_EQ(l[7], r(u"00002", u"2", u"11032024", u"000000000000200"));
+  EXPECT_EQ(l[7], r(u"00006", u"2", u"11032024", u"000000000000200"));
   EXPECT_EQ(l[8], Registro()(1, 3, u"047")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
                       24, 29, u"000002")(30, 46, u"00000000000035050")(47, 52, u"000000").Zeros(53, 69)(
                       70, 75, u"000000").Zeros(76, 92)(93, 98, u"000000").Zeros(99, 115).Brancos(116, 123)
@@ -345,7 +345,8 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
   const auto l2 = teste::LinhasCrLf(dir_ / "banese240.rem");
   ASSERT_EQ(l2.size(), 7u);
   EXPECT_EQ(l2[0].substr(191, 20), D(u"REMESSA-TESTE", 20));
-  EXPECT_EQ(l2[2].substr(8, 5), u"00001");
+  // Every segment its own record number, in sequence.
+  EXPECT_EQ(l2[2].substr(8, 6) + l2[3].substr(8, 6) + l2[4].substr(8, 6), u"00001P" u"00002Q" u"00003R");
   EXPECT_EQ(l2[5].substr(17, 12), u"000005000001");
   EXPECT_EQ(l2[6].substr(23, 6), u"000007");
 }

@@ -177,7 +177,7 @@ TEST_F(ExportsBanrisul, Cnab240RemittanceLineByLine) {
                       u"Rua A 10 " + Brancos(31) + u"Centro" + Brancos(9) + u"01310100" u"Sao Paulo" + Brancos(6) +
                       u"SP" + Zeros(16) + Brancos(40) + u"000" + Brancos(28));
   EXPECT_EQ(l[4], u"04100013" u"00003" u"R" u" " u"01" u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) +
-                      u"2" u"11042024" u"000000000000200" + Brancos(90) + u"000" u"0000" + Zeros(13) + Zeros(8) +
+                      u"2" u"11042024" u"000000000000020" + Brancos(90) + u"000" u"0000" + Zeros(13) + Zeros(8) +
                       Brancos(33));
   EXPECT_EQ(l[5], u"04100013" u"00004" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000264" +
                       Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"NF-2" + Brancos(11) + u"20042024" u"000000000010000" +
@@ -225,6 +225,52 @@ TEST_F(ExportsBanrisul, Cnab400RemittanceLineByLine) {
   }
   // 100.00 + 200.50 + 0.10
   EXPECT_EQ(l[4], u"9" + Brancos(26) + u"0000000030060" + Brancos(354) + u"000005");
+}
+
+// What the exports give (an amount without its date, a fine with its own date) reaches the bank
+// with the code and date the bank's manual reads for it, in both families.
+TEST_F(ExportsBanrisul, CodesFollowTheTitlesInterestDiscountAndFine) {
+  Host::Titulo t = TituloDeAbril("1", "NF-1", 1000000);
+  t.DataMoraJuros = "30/12/1899";
+  t.ValorMoraJuros = 5000;
+  t.DataDesconto = "30/12/1899";
+  t.ValorDesconto = 50000;
+  t.PercentualMulta = 20000;
+  t.DataMulta = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "codigos240.rem";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
+  auto l = Linhas(dir_ / "codigos240.rem");
+  ASSERT_EQ(l.size(), 7u);
+  // Interest from the due date, a fixed discount up to the due date, 2.0% written 20.
+  EXPECT_EQ(l[2].substr(117, 48), u"1" u"10042024" u"000000000000050" u"1" u"10042024" u"000000000000500");
+  EXPECT_EQ(l[4].substr(65, 24), u"2" u"20042024" u"000000000000020");
+
+  opcoes.LayoutRemessa = "CNAB400";
+  opcoes.NomeArqRemessa = "codigos400.rem";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(2)), u"OK");
+  l = Linhas(dir_ / "codigos400.rem");
+  ASSERT_EQ(l.size(), 3u);
+  // The discount's date is the due date; the fine waits the ten days to its own date.
+  EXPECT_EQ(l[1].substr(173, 19), u"100424" u"0000000000500");
+  EXPECT_EQ(l[1].substr(321, 5), u"020" u"10");
+
+  // A rate of two decimals is refused in both: rounded, it would charge another fine.
+  api::BOL_LimparBoletos();
+  t.PercentualMulta = 25500;
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(3)),
+            u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(Opcoes(), u"OK");
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(3)),
+            u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(ExportsBanrisul, ARefusedTitleLeavesNoFile) {

@@ -34,6 +34,7 @@ TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
   completo.Mensagem().SetText(u"Nao receber apos 30 dias\r\nsegunda linha");
   completo.SetDataProtesto(EncodeDate(2024, 4, 15));
   completo.SetPercentualMulta(2);
+  completo.SetDataMulta(EncodeDate(2024, 4, 13));
   completo.SetDataMoraJuros(EncodeDate(2024, 4, 12));
   completo.SetValorMoraJuros(Currency::FromCents(50));
   completo.SetDataDesconto(EncodeDate(2024, 4, 5));
@@ -56,21 +57,22 @@ TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
                       Brancos(13) + Brancos(13) + u"01" u"00012345678909" u"MARIA DA SILVA" + Brancos(21) + Brancos(5) +
                       u"RUA DOS ANDRADAS 100 SALA 2" + Brancos(13) + Brancos(7) + Brancos(3) + u"00" u"90020005" +
                       u"PORTO ALEGRE" + Brancos(3) + u"RS" + Brancos(18) + Brancos(2) + Brancos(23) + u"000002");
-  // Protest 5 days after the due date: instruction 09; a fine of 2%: instruction 18 and 020;
-  // interest from 2 days after the due date.
+  // Protest 5 days after the due date: instruction 09; a fine of 2% from 3 days after the due date:
+  // instruction 18, 020 and 03.
   EXPECT_EQ(r[2], u"1" + Brancos(16) + u"0100123456789" + Brancos(7) + u"SEU-1" + Brancos(20) + u"00000016" u"78" +
                       u"NAO RECEBER APOS 30 DIAS" + Brancos(8) + Brancos(3) + u"C" u"02" u"DOC-1" + Brancos(5) +
                       u"100424" u"0000000050000" u"041" + Brancos(5) + u"06" u"A" u"150324" u"09" u"18" u"0" +
                       u"000000000050" u"050424" u"0000000001000" u"0000000000007" u"0000000000300" u"02"
                       u"11444777000161" u"MARIA DA SILVA" + Brancos(21) + Brancos(5) + u"RUA DOS ANDRADAS 100 SALA 2" +
-                      Brancos(13) + Brancos(7) + u"020" u"02" u"90020005" u"PORTO ALEGRE" + Brancos(3) + u"RS" +
+                      Brancos(13) + Brancos(7) + u"020" u"03" u"90020005" u"PORTO ALEGRE" + Brancos(3) + u"RS" +
                       Brancos(18) + u"05" + Brancos(23) + u"000003");
   // 1234.56 + 500.00
   EXPECT_EQ(r[3], u"9" + Brancos(26) + u"0000000173456" + Brancos(354) + u"000004");
 
-  // The titles leave with the codes the records carry.
-  EXPECT_EQ(simples.Instrucao1() + simples.CodigoMora(), u"23" u"0");
-  EXPECT_EQ(completo.Instrucao1() + completo.Instrucao2(), u"09" u"18");
+  // The records carry the codes; the titles keep what the host gave, so a title written again (or
+  // into the CNAB 240 file) starts from it.
+  EXPECT_EQ(simples.Instrucao1() + simples.CodigoMora(), u"");
+  EXPECT_EQ(completo.Instrucao1() + completo.Instrucao2(), u"");
 }
 
 TEST_F(Remessa400Banrisul, TrailerSumsTheTitlesOfItsOwnFile) {
@@ -112,7 +114,7 @@ TEST_F(Remessa400Banrisul, EachLayoutObjectKeepsItsOwnSum) {
   EXPECT_EQ(dele[2].substr(27, 13), u"0000000005000");
 }
 
-TEST_F(Remessa400Banrisul, InstructionsSetOnTheTitle) {
+TEST_F(Remessa400Banrisul, InstructionsTheRecordCarries) {
   struct {
     const char16_t* instrucao1;
     TDateTime protesto, baixa;
@@ -136,7 +138,7 @@ TEST_F(Remessa400Banrisul, InstructionsSetOnTheTitle) {
     t.SetDataProtesto(c.protesto);
     t.SetDataBaixa(c.baixa);
     const std::u16string d = Detalhe(t);
-    EXPECT_EQ(t.Instrucao1(), c.esperada);
+    EXPECT_EQ(t.Instrucao1(), c.instrucao1);
     EXPECT_EQ(d.substr(156, 2) + d.substr(369, 2), Trim(c.esperada).size() == 1
                                                        ? u" " + Trim(c.esperada) + c.dias
                                                        : std::u16string(c.esperada) + c.dias);
@@ -151,10 +153,14 @@ TEST_F(Remessa400Banrisul, FineInterestAndEmptyAmounts) {
   // The host's second instruction stays; the fine with one decimal.
   EXPECT_EQ(d.substr(158, 2) + d.substr(321, 3), u"05" u"025");
 
-  // Without interest the amount's field is blank, not zeros; the interest days 00.
+  // Without interest the amount's field is blank, not zeros. The fine's days come from its own date,
+  // never from the interest's: none, or one not after the due date, is 00.
   EXPECT_EQ(d.substr(161, 12) + d.substr(324, 2), Brancos(12) + u"00");
-  // Interest from a date before the due date has no days.
-  t.SetDataMoraJuros(EncodeDate(2024, 4, 1));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 15));
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
+  t.SetDataMulta(EncodeDate(2024, 4, 20));
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"10");
+  t.SetDataMulta(EncodeDate(2024, 4, 1));
   EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
 
   // A fine of 100% or more does not fit the rate's field.

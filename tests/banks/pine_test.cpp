@@ -207,7 +207,6 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(b), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.Sacado().SetComplemento(u"Sala 2");
-  t2.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
   t2.SetValorIOF(Currency::FromCents(12));
 
   const auto l = Remessa("pine.rem");
@@ -277,12 +276,15 @@ TEST_F(ExportsPine, DetailRules) {
     EXPECT_EQ(linha.substr(62, 27), e.nosso + Brancos(16));
     EXPECT_EQ(linha.substr(107, 1), e.carteira);
   }
-  // Fine: a fixed amount in cents, a rate with four decimals, the days after the due date.
+  // Fine: a fixed amount in cents, a rate with four decimals, the days after the due date. The title
+  // says which it is (MultaValorFixo), whatever CodigoMulta, which no export sets, holds.
   t.SetPercentualMulta(12.34);
-  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
+  t.SetMultaValorFixo(true);
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
   t.SetDataMulta(EncodeDate(2024, 4, 13));
   EXPECT_EQ(Detalhe400(t).substr(89, 16), u"1" u"0000000001234" u"03");
-  t.SetCodigoMulta(TZuvoCodigoMulta::cmIsento);
+  t.SetMultaValorFixo(false);
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
   t.SetPercentualMulta(2.5);
   t.SetDataMulta(0);
   EXPECT_EQ(Detalhe400(t).substr(89, 16), u"2" u"0000000025000" u"00");

@@ -364,14 +364,19 @@ TEST_F(SafraExports, RemessaCnab240RegistroARegistro) {
 TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
   opcoes.NomeArqRemessa = "safra400.rem";
   ASSERT_EQ(Opcoes(), u"OK");
+  // The fine alone: it takes the abatement's place, which the bank reads as the fine only with
+  // instruction 16 in the first instruction, written for it. A protest date gives its days with
+  // instruction 10 in the second.
   Host::Titulo a = TituloCompleto();
-  a.Instrucao1 = "16";
+  a.ValorAbatimento = 0;
+  a.DataProtesto = "15/04/2024";
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
   Completa(Estado().ListadeBoletos()[0]);
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "124";
   b.ValorDocumento = 1000000;
   b.SacadoNome = "maria de souza";
+  b.PercentualMulta = 0;
   ASSERT_EQ(NovoTituloDireto(b), u"OK");
 
   ASSERT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"OK");
@@ -409,7 +414,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                  {102, 102, u"0"},
                  {103, 104, u"00"},
                  {105, 105, u" "},
-                 {106, 107, u"00"},
+                 {106, 107, u"05"},
                  {108, 108, u"1"},
                  {109, 110, u"01"},
                  {111, 120, u"DOC-1" + Brancos(5)},
@@ -421,7 +426,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                  {150, 150, u"A"},
                  {151, 156, u"150324"},
                  {157, 158, u"16"},
-                 {159, 160, u"00"},
+                 {159, 160, u"10"},
                  {161, 173, u"0000000000050"},
                  {174, 179, u"050424"},
                  {180, 192, u"0000000001000"},
@@ -447,6 +452,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                 400);
   // The second detail: the abatement in its place, the payer's name as typed.
   EXPECT_EQ(Col(r[2], 63, 71), u"000000124");
+  EXPECT_EQ(Col(r[2], 106, 107) + Col(r[2], 157, 160), u"00" u"0000");
   EXPECT_EQ(Col(r[2], 206, 218), u"0000000000500");
   EXPECT_EQ(Col(r[2], 235, 274), u"maria de souza" + Brancos(26));
   EXPECT_EQ(Col(r[2], 392, 400), u"007" u"000003");
@@ -470,14 +476,15 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
   a.NossoNumero = "5";
   a.EspecieDoc = "dm";
   a.DataProtesto = "15/04/2024";
-  a.Instrucao1 = "06";
-  a.Instrucao2 = "10";
+  a.ValorAbatimento = 0;
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
   Completa(Estado().ListadeBoletos()[0]);
   Host::Titulo b = TituloCompleto();
   b.Carteira = "09";
   b.NossoNumero = "6";
   b.ValorDocumento = 1000000;
+  b.PercentualMulta = 0;
+  b.ValorAbatimento = 300000;
   ASSERT_EQ(NovoTituloDireto(b), u"OK");
 
   ASSERT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"OK");
@@ -519,7 +526,8 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {148, 149, u"01"},
                  {150, 150, u"A"},
                  {151, 156, u"150324"},
-                 {157, 158, u"06"},
+                 // The file goes to Safra: the fine with 16, the protest days with 10.
+                 {157, 158, u"16"},
                  {159, 160, u"10"},
                  {161, 173, u"0000000000050"},
                  {174, 179, u"050424"},
@@ -527,7 +535,7 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {193, 205, Zeros(13)},
                  {206, 211, u"110424"},
                  {212, 215, u"0200"},
-                 {216, 218, u"500"},
+                 {216, 218, u"000"},
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"MARIA DA SILVA" + Brancos(26)},
@@ -543,8 +551,10 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {392, 394, u"007"},
                  {395, 400, u"000002"}},
                 400);
-  EXPECT_EQ(Col(r[2], 63, 71) + Col(r[2], 106, 107) + Col(r[2], 157, 160) + Col(r[2], 392, 400),
-            u"000000006" u"00" u"0000" u"007000003");
+  // Without a fine the abatement has the whole of its place: R$ 30,00 is no longer refused.
+  EXPECT_EQ(Col(r[2], 63, 71) + Col(r[2], 106, 107) + Col(r[2], 157, 160) + Col(r[2], 206, 218) +
+                Col(r[2], 392, 400),
+            u"000000006" u"00" u"0000" u"0000000003000" u"007000003");
   ConfereCampos(r[3],
                 {{1, 1, u"9"},
                  {2, 368, Brancos(367)},
@@ -553,6 +563,21 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {392, 394, u"007"},
                  {395, 400, u"000004"}},
                 400);
+}
+
+// The five-digit agency carries its check digit: a beneficiary without one writes its files.
+TEST_F(SafraExports, RemessaSemDigitoDaAgencia) {
+  beneficiario.AgenciaDigito = "";
+  ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
+  Host::Titulo t;
+  t.Carteira = "1";
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  for (const char* familia : {"CNAB400", "CNAB240"}) {
+    opcoes.LayoutRemessa = familia;
+    opcoes.NomeArqRemessa = "semdigito.rem";
+    ASSERT_EQ(Opcoes(), u"OK");
+    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)), u"OK") << familia;
+  }
 }
 
 // The count and total of a file are its own: neither a remittance stopped half-way nor the one

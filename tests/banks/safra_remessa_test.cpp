@@ -204,19 +204,30 @@ class SafraRemessa400 : public CenarioSafra {
   }
 };
 
+// Safra reads 206-218 as the fine (date, rate, three zeros) only with instruction 16 in the first
+// instruction, and as the abatement otherwise: the fine brings its instruction, and what would have
+// the bank read one for the other is refused.
 TEST_F(SafraRemessa400, BlocoDaMultaOuAbatimento) {
   const struct {
     TZuvoTipoOcorrencia tipo;
     double multa;
     const char16_t* instrucao1;
     const char16_t* instrucao2;
-    const char16_t* campo;
+    int64_t abatimento;
+    const char16_t* esperado;  // 157-160 and 206-218, or the refusal
   } casos[] = {
-      {toRemessaRegistrar, 2, u"16", u"", u"110424" u"0200" u"000"},
-      {toRemessaRegistrar, 2.5, u"", u"16", u"110424" u"0250" u"000"},
-      {toRemessaRegistrar, 2, u"06", u"10", u"0000000000500"},
-      {toRemessaRegistrar, 0, u"16", u"", u"0000000000500"},
-      {toRemessaBaixar, 2, u"16", u"", u"0000000000500"},
+      {toRemessaRegistrar, 2, u"16", u"", 0, u"1600" u"110424" u"0200" u"000"},
+      {toRemessaRegistrar, 2.5, u"", u"", 0, u"1600" u"110424" u"0250" u"000"},
+      {toRemessaRegistrar, 0, u"", u"", 500, u"0000" u"0000000000500"},
+      {toRemessaRegistrar, 0, u"06", u"", 500, u"0600" u"0000000000500"},
+      {toRemessaBaixar, 2, u"", u"", 500, u"0000" u"0000000000500"},
+      {toRemessaRegistrar, 2, u"", u"16", 0,
+       u"Instrução 16 (multa) na segunda instrução: o Banco Safra só lê a multa com a instrução 16 na primeira"},
+      {toRemessaRegistrar, 2, u"06", u"", 0,
+       u"O Banco Safra recebe a multa com a instrução 16 na primeira instrução, que o título ocupa com 06"},
+      {toRemessaRegistrar, 2, u"16", u"", 300,
+       u"Multa e abatimento no mesmo título: o registro do Banco Safra leva um ou outro nas posições 206 a 218"},
+      {toRemessaRegistrar, 0, u"16", u"", 300, u"Instrução 16 (multa) sem percentual de multa no título"},
   };
   for (const auto& caso : casos) {
     TZuvoTitulo& t = Titulo();
@@ -224,9 +235,36 @@ TEST_F(SafraRemessa400, BlocoDaMultaOuAbatimento) {
     t.SetPercentualMulta(caso.multa);
     t.SetInstrucao1(caso.instrucao1);
     t.SetInstrucao2(caso.instrucao2);
-    t.SetValorAbatimento(Currency::FromCents(500));
-    EXPECT_EQ(Col(Detalhe(t), 206, 218), caso.campo) << ToUtf8(caso.instrucao1) << ToUtf8(caso.instrucao2);
+    t.SetValorAbatimento(Currency::FromCents(caso.abatimento));
+    std::u16string obtido;
+    try {
+      const std::u16string d = Detalhe(t);
+      obtido = Col(d, 157, 160) + Col(d, 206, 218);
+    } catch (const Exception& e) {
+      obtido = e.Message();
+    }
+    EXPECT_EQ(obtido, caso.esperado) << ToUtf8(caso.instrucao1) << "/" << ToUtf8(caso.instrucao2);
   }
+}
+
+// The protest days go at 106-107 with instruction 10 in the second instruction, from the title's
+// protest date or from a third instruction of the host's; what contradicts them is refused.
+TEST_F(SafraRemessa400, DiasDeProtesto) {
+  TZuvoTitulo& t = Titulo();
+  t.SetDataProtesto(EncodeDate(2024, 4, 15));
+  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"05" u"0010");
+  t.SetInstrucao3(u"5");
+  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"05" u"0010");
+  t.SetInstrucao3(u"6");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }),
+            u"Dias de protesto da instrução (6) diferentes dos 5 dias de protesto do título");
+  t.SetDataProtesto(0);
+  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"06" u"0010");
+  t.SetInstrucao2(u"7");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }),
+            u"O Banco Safra recebe o protesto com a instrução 10 na segunda instrução, que o título ocupa com 07");
+  t.SetInstrucao3(u"");
+  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"00" u"0007");
 }
 
 TEST_F(SafraRemessa400, CodigosDoDetalhe) {
@@ -262,13 +300,8 @@ TEST_F(SafraRemessa400, CodigosDoDetalhe) {
     EXPECT_EQ(Col(Detalhe(t), 148, 149), caso.codigo) << ToUtf8(caso.especie);
   }
 
-  // A third instruction goes in its own place and makes the second one "10".
-  TZuvoTitulo& t = Titulo();
-  t.SetInstrucao2(u"7");
-  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"00" u"0007");
-  t.SetInstrucao3(u"5");
-  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"05" u"0010");
   // An empty wallet and a payer of another kind.
+  TZuvoTitulo& t = Titulo();
   t.SetCarteira(u"");
   t.Sacado().SetPessoa(TZuvoPessoa::pOutras);
   t.SetAceite(TZuvoAceiteTitulo::atNao);
@@ -361,12 +394,15 @@ TEST_F(SafraBradescoRemessa, CodigosDoDetalhe) {
 }
 
 TEST_F(SafraBradescoRemessa, ProtestoAgenciaECaracteristica) {
+  // The protest date brings its days and instruction 10, which Safra reads them with.
   TZuvoTitulo& t = Titulo();
   t.SetDataProtesto(EncodeDate(2024, 4, 15));
-  t.SetInstrucao2(u"10");
-  EXPECT_EQ(Col(Detalhe(t), 106, 110), u"05" u"1" u"01");
+  EXPECT_EQ(Col(Detalhe(t), 106, 110) + Col(Detalhe(t), 157, 160), u"05" u"1" u"01" u"0010");
   t.SetInstrucao2(u"09");
-  EXPECT_EQ(Col(Detalhe(t), 106, 107), u"00");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }),
+            u"O Banco Safra recebe o protesto com a instrução 10 na segunda instrução, que o título ocupa com 09");
+  t.SetDataProtesto(0);
+  EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"00" u"0009");
 
   Cedente().SetAgencia(u"0123");
   Cedente().SetAgenciaDigito(u"");
@@ -377,12 +413,18 @@ TEST_F(SafraBradescoRemessa, ProtestoAgenciaECaracteristica) {
 }
 
 TEST_F(SafraBradescoRemessa, RecusasDoRegistro) {
+  // The abatement takes 206-218 whole when there is no fine; with one, the fine is written there with
+  // its instruction, and both together are refused.
   TZuvoTitulo& t = Titulo();
-  t.SetValorAbatimento(Currency::FromCents(1000));
+  t.SetValorAbatimento(Currency::FromCents(123456));
+  EXPECT_EQ(Col(Detalhe(t), 157, 160) + Col(Detalhe(t), 206, 218), u"0000" u"0000000123456");
+  t.SetPercentualMulta(2);
   EXPECT_EQ(Falha([&] { Detalhe(t); }),
-            u"Abatimento: o valor 10,00 não cabe nas posições 216 a 218 do registro (3 dígitos)");
-  t.SetValorAbatimento(Currency::FromCents(999));
-  EXPECT_EQ(Col(Detalhe(t), 216, 218), u"999");
+            u"Multa e abatimento no mesmo título: o registro do Banco Safra leva um ou outro nas posições 206 a 218");
+  t.SetValorAbatimento(Currency());
+  t.SetDataMulta(EncodeDate(2024, 4, 12));
+  EXPECT_EQ(Col(Detalhe(t), 157, 160) + Col(Detalhe(t), 206, 218), u"1600" u"120424" u"0200" u"000");
+  t.SetPercentualMulta(0);
 
   t.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada);
   EXPECT_EQ(Falha([&] { Detalhe(t); }),

@@ -217,6 +217,40 @@ TEST_F(ExportsVotorantim, Cnab400FieldRules) {
   EXPECT_EQ(l.substr(195, 2), u"03");
 }
 
+// The protest date a host gives goes out as its days with the protest instruction 06, in the first
+// instruction the title leaves free; a fine, which the bank's record has no place for, is refused.
+TEST_F(ExportsVotorantim, ProtestAndFineThroughTheExports) {
+  opcoes.NomeArqRemessa = "protesto.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.Vencimento = "10/04/2024";
+  h.DataProtesto = "15/04/2024";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  h.Instrucao1 = "2";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "protesto.rem");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Cortado(l[1], 124, 127) + Cortado(l[1], 375, 376), u"0600" u"05");
+  EXPECT_EQ(Cortado(l[2], 124, 127) + Cortado(l[2], 375, 376), u"0206" u"05");
+
+  TZuvoTitulo& t = Titulo(1);
+  t.SetInstrucao2(u"9");
+  EXPECT_EQ(GerarRemessa(2), u"Protesto em 5 dias sem lugar para a instrução de protesto (06) do Banco Votorantim: o "
+                             u"título já tem as instruções 2 e 9");
+  t.SetInstrucao2(u"");
+
+  api::BOL_LimparBoletos();
+  h.Instrucao1 = "";
+  h.PercentualMulta = 20000;
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  opcoes.NomeArqRemessa = "multa.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(4), u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa "
+                             u"ou combine a multa com o banco");
+  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
+}
+
 TEST_F(ExportsVotorantim, Cnab240IsRefused) {
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "r240.rem";
