@@ -133,9 +133,9 @@ TDateTime Data(const char* texto) {
 // title that large.
 constexpr int kTamanhoMaximoNossoNumLimite = 20;
 
-// A field built by the layout from the title; a title it cannot build the field for (a barcode of
-// an amount too large, a nosso número the layout cannot format) answers it empty, so that the
-// other fields of the title can still be read.
+// A field built by the layout from the title; a title it cannot build the field for (a nosso
+// número the layout cannot format) answers it empty, so that the other fields of the title can
+// still be read.
 template <class Montar>
 std::u16string CampoMontado(Montar montar) {
   try {
@@ -143,6 +143,11 @@ std::u16string CampoMontado(Montar montar) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+void NaoNegativo(int64_t valor, std::u16string_view campo) {
+  if (valor < 0)
+    throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
 }
 
 // A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
@@ -166,6 +171,9 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {
+    // The host's own title without a barcode is a failure the host must see: an "OK" with an
+    // empty line would be printed and sent as it is. A return title answers its other fields.
+    if (titulo.IncluidoPeloHost()) throw;
     codigoBarras.clear();
     linha.clear();
   }
@@ -308,8 +316,15 @@ const char16_t* BOL_NovoTitulo(
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    // Every layout reads these as "none" when they are not above zero: a negative one would be
+    // dropped without a word, and the payer charged as if the host had given none.
+    NaoNegativo(pValorMoraJuros, u"Valor de juros de mora");
+    NaoNegativo(pValorDesconto, u"Valor do desconto");
+    NaoNegativo(pValorAbatimento, u"Valor do abatimento");
+    NaoNegativo(pPercentualMulta, u"Percentual de multa");
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
+    t.SetIncluidoPeloHost(true);
     try {
       t.SetVencimento(Data(pVencimento));
       t.SetDataDocumento(Data(pDataDocumento));

@@ -277,6 +277,16 @@ int64_t CarteiraInteira(const TZuvoTitulo& t) {
   return n;
 }
 
+// The title's interest code; without one (the exports cannot set it) the code its interest
+// implies in the FEBRABAN table, "1" an amount a day and "2" a monthly rate: a blank beside an
+// interest date and amount would leave the bank without a rule to charge it.
+std::u16string CodigoJuros(const TZuvoTitulo& t) {
+  std::u16string codigo = Trim(t.CodigoMora());
+  if (!codigo.empty() || !(t.ValorMoraJuros() > Currency())) return codigo;
+  const TZuvoCodigoJuros tipo = t.CodigoMoraJuros();
+  return tipo == TZuvoCodigoJuros::cjTaxaMensal || tipo == TZuvoCodigoJuros::cjValorMensal ? u"2" : u"1";
+}
+
 }  // namespace
 
 TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -467,7 +477,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .L(107, 108, Especie(ZuvoTitulo))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, Trim(ZuvoTitulo.CodigoMora()))
+      .Codigo(118, 118, CodigoJuros(ZuvoTitulo), u"Código de juros de mora")
       .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
       .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
       .L(142, 142, codigoDesconto)
