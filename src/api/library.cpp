@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <unordered_set>
 
 #include "api/argumentos.h"
 #include "api/mapas.h"
@@ -28,6 +29,15 @@ std::recursive_mutex& ExportLock() {
   // Recursive, so that a message box sink that calls back into an export cannot deadlock.
   static std::recursive_mutex& lock = *new std::recursive_mutex;
   return lock;
+}
+
+// The titles the host added through BOL_NovoTitulo, as opposed to those a return file made: the
+// data request of a host's title fails when its barcode cannot be built, while a return title
+// (which need not carry what a barcode needs) answers its other fields. Every export that removes
+// titles from the list keeps it in step, so an address can never stand for a title of the other kind.
+std::unordered_set<const TZuvoTitulo*>& TitulosDoHost() {
+  static std::unordered_set<const TZuvoTitulo*>& titulos = *new std::unordered_set<const TZuvoTitulo*>;
+  return titulos;
 }
 
 LibraryState& State() {
@@ -173,7 +183,7 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   } catch (const Exception&) {
     // The host's own title without a barcode is a failure the host must see: an "OK" with an
     // empty line would be printed and sent as it is. A return title answers its other fields.
-    if (titulo.IncluidoPeloHost()) throw;
+    if (TitulosDoHost().contains(&titulo)) throw;
     codigoBarras.clear();
     linha.clear();
   }
@@ -324,7 +334,7 @@ const char16_t* BOL_NovoTitulo(
     NaoNegativo(pPercentualMulta, u"Percentual de multa");
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
-    t.SetIncluidoPeloHost(true);
+    TitulosDoHost().insert(&t);
     try {
       t.SetVencimento(Data(pVencimento));
       t.SetDataDocumento(Data(pDataDocumento));
@@ -360,6 +370,7 @@ const char16_t* BOL_NovoTitulo(
       t.SetDataMulta(Data(pDataMulta));
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
+      TitulosDoHost().erase(&t);
       TListadeBoletos& lista = b.ListadeBoletos();
       const int i = lista.IndexOf(&t);
       if (i >= 0) lista.Delete(i);
@@ -389,6 +400,7 @@ const char16_t* BOL_GerarRemessa(int32_t NumeroRemessa) noexcept {
 const char16_t* BOL_LimparBoletos() noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& state) -> std::u16string {
     state.Boleto->ListadeBoletos().Clear();
+    TitulosDoHost().clear();
     return u"OK";
   });
 }
@@ -400,6 +412,8 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
     // read until memory runs out).
     state.Boleto->LerRetornoBytes(LoadBytesFromFile(Arg(ArquivoRetorno)));
+    // The list now holds the file's titles only.
+    TitulosDoHost().clear();
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }

@@ -289,10 +289,6 @@ class TZuvoTitulo {
   ZUVO_PROPERTY(TZuvoTipoImpressao, TipoImpressao, TZuvoTipoImpressao::tipNormal)
   ZUVO_PROPERTY(TZuvoAceiteTitulo, Aceite, TZuvoAceiteTitulo::atNao)
   ZUVO_PROPERTY(bool, Verso, false)
-  // Added by the host through BOL_NovoTitulo, not read from a return file: its data request must
-  // fail when its barcode cannot be built, while a return title (which need not carry what a
-  // barcode needs) answers its other fields.
-  ZUVO_PROPERTY(bool, IncluidoPeloHost, false)
   ZUVO_PROPERTY(TZuvoCarteiraEnvio, CarteiraEnvio, TZuvoCarteiraEnvio::tceCedente)
   ZUVO_PROPERTY(TZuvoCodigoNegativacao, CodigoNegativacao, TZuvoCodigoNegativacao::cnNenhum)
   ZUVO_PROPERTY(TZuvoCodigoDesconto, CodigoDesconto, TZuvoCodigoDesconto::cdSemDesconto)
