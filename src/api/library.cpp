@@ -155,6 +155,14 @@ std::u16string CampoMontado(Montar montar) {
   }
 }
 
+// Codes every bank reads as digits (postal codes, instruction codes): punctuation is the host's to type, letters are refused, since the layouts keep only
+// the digits and "12AB" would reach the bank as another code, "12".
+void SoDigitos(const std::u16string& valor, std::u16string_view campo) {
+  for (const char16_t c : valor)
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+      throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
+}
+
 void NaoNegativo(int64_t valor, std::u16string_view campo) {
   if (valor < 0)
     throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
@@ -262,6 +270,7 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pTelefone, const char* pTipoCarteira,
                             const char* pTipoInscricao, const char* pUF) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    SoDigitos(Arg(pCEP), u"CEP do cedente");
     TZuvoCedente& c = state.Boleto->Cedente();
     if (auto tipo = StrToTipoInscricao(Arg(pTipoInscricao))) c.SetTipoInscricao(*tipo);
     c.SetAgencia(Arg(pAgencia));
@@ -332,6 +341,9 @@ const char16_t* BOL_NovoTitulo(
     NaoNegativo(pValorDesconto, u"Valor do desconto");
     NaoNegativo(pValorAbatimento, u"Valor do abatimento");
     NaoNegativo(pPercentualMulta, u"Percentual de multa");
+    SoDigitos(Arg(pSacadoCEP), u"CEP do sacado");
+    SoDigitos(Arg(pInstrucao1), u"Instrução 1");
+    SoDigitos(Arg(pInstrucao2), u"Instrução 2");
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
     TitulosDoHost().insert(&t);

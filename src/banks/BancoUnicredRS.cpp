@@ -501,7 +501,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NDigitos(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .N(22, 24, Trim(t.Carteira()), u"Carteira")
       .NDigitos(25, 29, c.Agencia(), u"Agência")
       .NDigitos(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");

@@ -77,7 +77,7 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char16_t* mensagem;
   } casos[] = {
       {"cobCaixaEconomica", "CS", "1", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
-      {"cobSicred", "1", "1", "A", "", u"Modalidade \"A\" inválida para o código de barras do Sicredi"},
+      {"cobSicred", "1", "1", "-1", "", u"Modalidade \"-1\" inválida para o código de barras do Sicredi"},
       {"cobBancoCECRED", "1", "1", "", "1234567", u"1234567"},
       {"cobBancoCECRED", "1", "3000000000", "", "123456", u"3000000000"},
   };
@@ -137,6 +137,32 @@ TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
   t.Carteira = "123";
   EXPECT_EQ(NovoTituloDireto(t), u"Carteira \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1);
+}
+
+// Postal and instruction codes are digits at every bank: the layouts keep only the digits, so
+// "12AB" would reach the bank as "12". Punctuation stays the host's to type.
+TEST_F(RecusaExport, LettersInPostalOrInstructionCodesAreRefused) {
+  Prepara("cobBradesco");
+  struct Caso {
+    std::string Host::Titulo::*campo;
+    const char* valor;
+    const char16_t* mensagem;
+  } casos[] = {
+      {&Host::Titulo::SacadoCEP, "0131A100", u"CEP do sacado com letras (\"0131A100\"): só dígitos são aceitos"},
+      {&Host::Titulo::Instrucao1, "1A", u"Instrução 1 com letras (\"1A\"): só dígitos são aceitos"},
+      {&Host::Titulo::Instrucao2, "b2", u"Instrução 2 com letras (\"b2\"): só dígitos são aceitos"},
+  };
+  for (const Caso& c : casos) {
+    Host::Titulo t;
+    t.*c.campo = c.valor;
+    EXPECT_EQ(NovoTituloDireto(t), c.mensagem);
+  }
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
+  Host::Titulo t;
+  t.SacadoCEP = "01310-100";
+  EXPECT_EQ(NovoTituloDireto(t), u"OK");
+  cedente.CEP = "01OOO-000";
+  EXPECT_EQ(DefineCedenteDireto(cedente), u"CEP do cedente com letras (\"01OOO-000\"): só dígitos são aceitos");
 }
 
 TEST_F(RecusaExport, NegativeChargesAreRefusedNotDropped) {
