@@ -412,7 +412,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // A two-character account digit carries the agency/account digit last (the headers write it):
   // the segment takes the account digit, its first character.
   p.NDigitos(18, 22, c.Agencia(), u"Agência")
-      .A(23, 23, c.AgenciaDigito())
+      .Codigo(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NDigitos(24, 35, c.Conta(), u"Conta")
       .L(36, 36, DefineCampoDigitoConta())
       .L(37, 37, u"0")
