@@ -54,8 +54,7 @@ int AnoCompleto(int yy) {
 // Refuses a date whose two-digit year would read back as another year (positions 0 when the
 // date is not written into a record yet).
 void AnoEmDoisDigitos(TDateTime data, int ini, int fim) {
-  const int ano = YearOf(data);
-  if (ano >= 0 && AnoCompleto(ano % 100) == ano) return;
+  if (AnoCabeEmDoisDigitos(data)) return;
   const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : YearOf(Date()) - 50;
   const std::u16string onde =
       ini > 0 ? Format(u" nas posições %d a %d do registro", {ini, fim}) : std::u16string();
@@ -95,7 +94,7 @@ std::u16string TextoValor(Currency valor) {
 
 [[noreturn]] void NaoSoDigitos(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-  throw Exception(Format(u"%s\"%s\" não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
+  throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
                          {prefixo, valor, ini, fim}));
 }
 
