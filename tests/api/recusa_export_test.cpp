@@ -218,7 +218,7 @@ TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
   ASSERT_EQ(NovoTituloDireto(t), u"OK");
   ASSERT_EQ(Remessa(), u"OK");
   EXPECT_EQ(Linhas()[1].substr(120, 6), "311273");
-  EXPECT_EQ(Linhas()[1].substr(149, 6), "010174");
+  EXPECT_EQ(Linhas()[1].substr(150, 6), "010174");
 }
 
 }  // namespace

@@ -196,6 +196,9 @@ TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
   const std::u16string resposta = Host::Texto(host.DadosTitulo(0));
   EXPECT_FALSE(resposta.starts_with(u"OK")) << ToUtf8(resposta);
   EXPECT_FALSE(resposta.empty());
+  // The library outlives the test: the next ones start without this title and size.
+  ASSERT_EQ(host.DefineBanco("cobNenhum"), u"OK");
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
 }
 
 // Each host thread reads its own answer, whatever another thread calls meanwhile.

@@ -106,7 +106,8 @@ TEST_F(ExportsC6, NossoNumeroDigitBarcodeAndPrintedFields) {
   Boleto().Cedente().SetCodigoCedente(u"1234567890123");
   EXPECT_EQ(Erro([&] { C6().DefineCampoLivreCodigoBarras(Titulo(0)); }),
             u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
-  EXPECT_EQ(Dados(0)[5], u"");
+  EXPECT_EQ(Dados(0)[0],
+            u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------

@@ -63,10 +63,9 @@ TEST_F(ExportsInter, ANossoNumeroOfZerosHasNoBarcode) {
   for (const char* numero : {"0", ""}) {
     t.NossoNumero = numero;
     ASSERT_EQ(NovoTitulo(t), u"OK");
-    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-    EXPECT_EQ(d[5], u"");
-    EXPECT_EQ(d[8], u"00019/112/0000000000-0");
-    EXPECT_EQ(Erro([&] { Inter().MontarCodigoBarras(Ultimo()); }), u"Banco INTER Nosso Número não Informado");
+    // The host's own title answers why it has no barcode.
+    EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()), u"Banco INTER Nosso Número não Informado");
+    EXPECT_EQ(Inter().MontarCampoNossoNumero(Ultimo()), u"00019/112/0000000000-0");
   }
 }
 
