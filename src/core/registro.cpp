@@ -169,8 +169,6 @@ TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) { return 
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
-  if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, digitos, ini, fim);
   std::u16string_view significativos = digitos;
   while (significativos.size() > tam && significativos.front() == u'0') significativos.remove_prefix(1);
   if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim);

@@ -24,10 +24,10 @@ class TRegistro {
   explicit TRegistro(int largura);
 
   // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
-  // instruction, agreement, beneficiary code, nosso número) is never cut nor stripped: a text
-  // with anything but digits, or with more significant digits than the field holds, is refused
-  // with a message naming the field (`nome`) and the value, since the bank would read another
-  // code. Leading zeros do not count.
+  // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
+  // significant characters than the field holds is refused with a message naming the field
+  // (`nome`) and the value, since the bank would read another code. Leading zeros do not count.
+  // The text is written as it is: letters are refused where the host types the code.
   TRegistro& N(int ini, int fim, std::u16string_view digitos);
   TRegistro& N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome);
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.

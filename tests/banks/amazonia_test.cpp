@@ -131,10 +131,10 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
   EXPECT_EQ(NovoTitulo(longo), u"Tamanho Máximo do Nosso Número é: 10");
   longo.NossoNumero = "1234567890";
   ASSERT_EQ(NovoTitulo(longo), u"OK");
-  d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-  EXPECT_EQ(d[8], u"1234567890");
-  // Six agreement digits do not fit the four of the free field: refused, not cut.
-  EXPECT_EQ(Erro([&] { Amazonia().MontarCodigoBarras(Titulo(Boleto().ListadeBoletos().Count() - 1)); }),
+  EXPECT_EQ(Amazonia().MontarCampoNossoNumero(Titulo(Boleto().ListadeBoletos().Count() - 1)), u"1234567890");
+  // Six agreement digits do not fit the four of the free field: refused, not cut, and the host's
+  // title answers why.
+  EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()),
             u"Banco da Amazônia: o convênio 123456 não cabe nas 4 posições do código de barras");
 
   // A title stored for a four-character agreement keeps its number when the agreement grows, or

@@ -131,9 +131,8 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
 }
 
-// A code or number the host typed is written as given or refused: "12" cut to "1", "12AB"
-// stripped to "12" or a longer agreement cut to its leftmost digits would tell the bank another
-// code. Free texts keep their cut.
+// A code or number the host typed is written whole or refused: "12" cut to "1" or a longer
+// agreement cut to its leftmost digits would tell the bank another code. Free texts keep their cut.
 TEST(TRegistro, CodesTypedByTheHostAreRefusedNotCutNorStripped) {
   const struct {
     const char* caso;
@@ -142,10 +141,6 @@ TEST(TRegistro, CodesTypedByTheHostAreRefusedNotCutNorStripped) {
   } casos[] = {
       {"code longer than the field", [] { TRegistro(10).N(1, 3, u"1234", u"Carteira"); },
        u"Carteira: o valor 1234 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
-      {"code with letters", [] { TRegistro(10).N(1, 4, u"12AB", u"Instrução"); },
-       u"Instrução: o valor 12AB não é só de dígitos e não pode ser gravado nas posições 1 a 4 do registro"},
-      {"code with a blank", [] { TRegistro(10).N(1, 4, u" 12"); },
-       u"O valor  12 não é só de dígitos e não pode ser gravado nas posições 1 a 4 do registro"},
       {"check digit longer than the field", [] { TRegistro(10).Codigo(1, 1, u"12", u"Dígito da conta"); },
        u"Dígito da conta: o valor 12 não cabe nas posições 1 a 1 do registro (1 dígitos)"},
   };
