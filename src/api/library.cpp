@@ -163,6 +163,19 @@ void SoDigitos(const std::u16string& valor, std::u16string_view campo) {
       throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
 }
 
+// A nosso número with letters, or a wallet with more digits than the bank's: the title's setters
+// keep the digits of the one and the leftmost digits of the other (so that a return file's fields
+// are read as they come), which from the host would be another title or another wallet.
+void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16string& carteira, int tamanhoCarteira) {
+  for (const char16_t c : nossoNumero)
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+      throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
+  int64_t n;
+  if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
+      static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
+    throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {carteira, tamanhoCarteira}));
+}
+
 void NaoNegativo(int64_t valor, std::u16string_view campo) {
   if (valor < 0)
     throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
@@ -344,6 +357,7 @@ const char16_t* BOL_NovoTitulo(
     SoDigitos(Arg(pSacadoCEP), u"CEP do sacado");
     SoDigitos(Arg(pInstrucao1), u"Instrução 1");
     SoDigitos(Arg(pInstrucao2), u"Instrução 2");
+    NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
     TitulosDoHost().insert(&t);

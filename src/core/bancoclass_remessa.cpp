@@ -327,7 +327,7 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
       .Zeros(341, 346)
       .Zeros(347, 359)
       .Brancos(360, 366);
-  r.N(367, 369, Trim(ZuvoTitulo.Carteira()), u"Carteira");
+  r.N(367, 369, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), u"Carteira");
   NumeroDosDigitos(r, 370, 374, c.Agencia(), u"Agência");
   NumeroDosDigitos(r, 375, 381, c.Conta(), u"Conta");
   r.Codigo(382, 382, c.ContaDigito(), u"Dígito da conta");

@@ -43,11 +43,6 @@ TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
 }
 
 void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
-  // Punctuation is dropped ("12.345-6"), letters are not: every bank's nosso número is digits,
-  // and "ABC" reduced to nothing would be stored as zeros, another title.
-  for (const char16_t c : value)
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-      throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   std::u16string digits = OnlyNumber(value);
   int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
                                                               fZuvoBoleto->Cedente().Convenio());
@@ -59,15 +54,10 @@ void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
 void TZuvoTitulo::SetCarteira(const std::u16string& value) {
   if (value == fCarteira) return;
   int64_t n;
-  const int tamanho = fZuvoBoleto->Banco().TamanhoCarteira();
-  if (TryStrToInt64(Trim(value), n) && n > 0) {
-    // A longer wallet is another wallet: refused, not cut to its leftmost digits.
-    if (tamanho > 0 && static_cast<int>(IntToStr(n).size()) > tamanho)
-      throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {value, tamanho}));
-    fCarteira = IntToStrZero(n, tamanho);
-  } else {
+  if (TryStrToInt64(Trim(value), n) && n > 0)
+    fCarteira = IntToStrZero(n, fZuvoBoleto->Banco().TamanhoCarteira());
+  else
     fCarteira = value;
-  }
 }
 
 void TZuvoTitulo::SetValorDocumento(const Currency& value) {

@@ -213,7 +213,8 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
   t.Vencimento = "31/12/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   EXPECT_FALSE(Texto(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
-  EXPECT_EQ(Boleto().ListadeBoletos()[Boleto().ListadeBoletos().Count() - 1].Carteira(), u"001");
+  const TListadeBoletos& titulos = Initialize().Boleto->ListadeBoletos();
+  EXPECT_EQ(titulos[titulos.Count() - 1].Carteira(), u"001");
 }
 
 }  // namespace

@@ -33,22 +33,12 @@ TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   struct Caso {
     const char16_t* entrada;
     const char16_t* guardado;
-  } casos[] = {{u"9", u"009"}, {u"0123", u"123"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
+  } casos[] = {{u"9", u"009"}, {u"1234", u"123"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
   for (const Caso& c : casos) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(c.entrada);
     EXPECT_EQ(t.Carteira(), c.guardado) << ToUtf8(c.entrada);
   }
-  // A fourth digit is another wallet: refused, not cut to 123; the title keeps its wallet.
-  TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  t.SetCarteira(u"9");
-  try {
-    t.SetCarteira(u"1234");
-    ADD_FAILURE() << "1234 accepted";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Carteira \"1234\" tem mais dígitos do que os 3 aceitos pelo banco");
-  }
-  EXPECT_EQ(t.Carteira(), u"009");
 }
 
 TEST(Titulo, DocumentValueRoundsHalvesToTheEvenCent) {
