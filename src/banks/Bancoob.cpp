@@ -564,7 +564,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .NDigitos(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(33, 52, c.Convenio())
+      .Codigo(33, 52, c.Convenio(), u"Convênio")
       .L(53, 53, u"0")
       .NDigitos(54, 57, c.Agencia(), u"Agência")
       .L(58, 58, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência"))

@@ -370,10 +370,12 @@ TEST_F(SantanderExports, UmaRemessaNaoMudaAsInstrucoesDaSeguinte) {
   ASSERT_EQ(Texto(api::BOL_GerarRemessa(3)), u"OK");
 
   for (const char* nome : {"segunda.rem", "terceira.rem"}) {
-    const auto r = Linhas(dir_ / nome);
-    ASSERT_EQ(r.size(), 4u) << nome;
-    EXPECT_EQ(r[1].substr(156, 4), u"0000") << nome;
-    EXPECT_EQ(r[2].substr(156, 4), u"0600") << nome;
+    std::vector<std::u16string> detalhes;
+    for (const auto& linha : Linhas(dir_ / nome))
+      if (linha.starts_with(u"1")) detalhes.push_back(linha);
+    ASSERT_EQ(detalhes.size(), 2u) << nome;
+    EXPECT_EQ(detalhes[0].substr(156, 4), u"0000") << nome;
+    EXPECT_EQ(detalhes[1].substr(156, 4), u"0600") << nome;
   }
   EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao1(), u"");
   EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao2(), u"");

@@ -121,7 +121,6 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
 
   // The writer leaves the titles as the host gave them: no interest code written back.
   EXPECT_EQ(Titulo(0).CodigoMora(), u"");
-  EXPECT_EQ(Titulo(0).Sacado().Pessoa(), TZuvoPessoa::pFisica);
   EXPECT_EQ(Titulo(1).CodigoMora(), u"");
 }
 

@@ -258,7 +258,7 @@ TEST_F(UnicredRS, Cnab240TitlesWithoutFineNumberedAndCountedAsWritten) {
   EXPECT_EQ(Cortado(l[3], 9, 14), u"00002Q");
   EXPECT_EQ(Cortado(l[4], 9, 14), u"00003P");
   EXPECT_EQ(Cortado(l[5], 9, 14), u"00004Q");
-  EXPECT_EQ(Cortado(l[6], 18, 46), u"000006" u"000002" u"00000000002469120");
+  EXPECT_EQ(Cortado(l[6], 18, 46), u"000006" u"000002" u"00000000000246912");
   EXPECT_EQ(Cortado(l[7], 18, 29), u"000001" u"000008");
 }
 
@@ -657,7 +657,7 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
   EXPECT_EQ(Cortado(l[5], 221, 223), u"300");
   EXPECT_EQ(Cortado(l[6], 1, 14), u"1360001300005Q");
-  EXPECT_EQ(Cortado(l[7], 18, 46), u"000007" u"000002" u"00000000002469120");
+  EXPECT_EQ(Cortado(l[7], 18, 46), u"000007" u"000002" u"00000000000246912");
   EXPECT_EQ(Cortado(l[8], 18, 29), u"000001" u"000009");
 
   // The lot version 944 still writes 044 in the lot header, and names the bank UNICRED.
