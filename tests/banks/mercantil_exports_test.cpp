@@ -203,8 +203,7 @@ TEST_F(MercantilExports, RefusalsLeaveNoFile) {
   t.Carteira = "AB";
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   // The host's own title answers why it has no barcode.
-  EXPECT_FALSE(Resposta(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
-  EXPECT_EQ(campos[9], u"AB");
+  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
   EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }),
             u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
