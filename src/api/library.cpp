@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <unordered_set>
 
 #include "api/argumentos.h"
 #include "api/mapas.h"
@@ -28,6 +29,15 @@ std::recursive_mutex& ExportLock() {
   // Recursive, so that a message box sink that calls back into an export cannot deadlock.
   static std::recursive_mutex& lock = *new std::recursive_mutex;
   return lock;
+}
+
+// The titles the host added through BOL_NovoTitulo, as opposed to those a return file made: the
+// data request of a host's title fails when its barcode cannot be built, while a return title
+// (which need not carry what a barcode needs) answers its other fields. Every export that removes
+// titles from the list keeps it in step, so an address can never stand for a title of the other kind.
+std::unordered_set<const TZuvoTitulo*>& TitulosDoHost() {
+  static std::unordered_set<const TZuvoTitulo*>& titulos = *new std::unordered_set<const TZuvoTitulo*>;
+  return titulos;
 }
 
 LibraryState& State() {
@@ -145,9 +155,9 @@ void DefineCarteira(TZuvoTitulo& titulo, const TZuvoBanco& banco, const std::u16
 // title that large.
 constexpr int kTamanhoMaximoNossoNumLimite = 20;
 
-// A field built by the layout from the title; a title it cannot build the field for (a barcode of
-// an amount too large, a nosso número the layout cannot format) answers it empty, so that the
-// other fields of the title can still be read.
+// A field built by the layout from the title; a title it cannot build the field for (a nosso
+// número the layout cannot format) answers it empty, so that the other fields of the title can
+// still be read.
 template <class Montar>
 std::u16string CampoMontado(Montar montar) {
   try {
@@ -155,6 +165,32 @@ std::u16string CampoMontado(Montar montar) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+// Codes every bank reads as digits (postal codes, instruction codes): punctuation is the host's to type, letters are refused, since the layouts keep only
+// the digits and "12AB" would reach the bank as another code, "12".
+void SoDigitos(const std::u16string& valor, std::u16string_view campo) {
+  for (const char16_t c : valor)
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+      throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
+}
+
+// A nosso número with letters, or a wallet with more digits than the bank's: the title's setters
+// keep the digits of the one and the leftmost digits of the other (so that a return file's fields
+// are read as they come), which from the host would be another title or another wallet.
+void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16string& carteira, int tamanhoCarteira) {
+  for (const char16_t c : nossoNumero)
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+      throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
+  int64_t n;
+  if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
+      static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
+    throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {carteira, tamanhoCarteira}));
+}
+
+void NaoNegativo(int64_t valor, std::u16string_view campo) {
+  if (valor < 0)
+    throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
 }
 
 // A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
@@ -178,6 +214,9 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {
+    // The host's own title without a barcode is a failure the host must see: an "OK" with an
+    // empty line would be printed and sent as it is. A return title answers its other fields.
+    if (TitulosDoHost().contains(&titulo)) throw;
     codigoBarras.clear();
     linha.clear();
   }
@@ -256,6 +295,7 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pTelefone, const char* pTipoCarteira,
                             const char* pTipoInscricao, const char* pUF) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+    SoDigitos(Arg(pCEP), u"CEP do cedente");
     TZuvoCedente& c = state.Boleto->Cedente();
     if (auto tipo = StrToTipoInscricao(Arg(pTipoInscricao))) c.SetTipoInscricao(*tipo);
     c.SetAgencia(Arg(pAgencia));
@@ -320,8 +360,19 @@ const char16_t* BOL_NovoTitulo(
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    // Every layout reads these as "none" when they are not above zero: a negative one would be
+    // dropped without a word, and the payer charged as if the host had given none.
+    NaoNegativo(pValorMoraJuros, u"Valor de juros de mora");
+    NaoNegativo(pValorDesconto, u"Valor do desconto");
+    NaoNegativo(pValorAbatimento, u"Valor do abatimento");
+    NaoNegativo(pPercentualMulta, u"Percentual de multa");
+    SoDigitos(Arg(pSacadoCEP), u"CEP do sacado");
+    SoDigitos(Arg(pInstrucao1), u"Instrução 1");
+    SoDigitos(Arg(pInstrucao2), u"Instrução 2");
+    NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
+    TitulosDoHost().insert(&t);
     try {
       t.SetVencimento(Data(pVencimento));
       t.SetDataDocumento(Data(pDataDocumento));
@@ -357,6 +408,7 @@ const char16_t* BOL_NovoTitulo(
       t.SetDataMulta(Data(pDataMulta));
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
+      TitulosDoHost().erase(&t);
       TListadeBoletos& lista = b.ListadeBoletos();
       const int i = lista.IndexOf(&t);
       if (i >= 0) lista.Delete(i);
@@ -386,6 +438,7 @@ const char16_t* BOL_GerarRemessa(int32_t NumeroRemessa) noexcept {
 const char16_t* BOL_LimparBoletos() noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& state) -> std::u16string {
     state.Boleto->ListadeBoletos().Clear();
+    TitulosDoHost().clear();
     return u"OK";
   });
 }
@@ -397,6 +450,8 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
     // read until memory runs out).
     state.Boleto->LerRetornoBytes(LoadBytesFromFile(Arg(ArquivoRetorno)));
+    // The list now holds the file's titles only.
+    TitulosDoHost().clear();
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }

@@ -278,6 +278,16 @@ int64_t CarteiraInteira(const TZuvoTitulo& t) {
   return n;
 }
 
+// The title's interest code; without one (the exports cannot set it) the code its interest
+// implies in the FEBRABAN table, "1" an amount a day and "2" a monthly rate: a blank beside an
+// interest date and amount would leave the bank without a rule to charge it.
+std::u16string CodigoJuros(const TZuvoTitulo& t) {
+  std::u16string codigo = Trim(t.CodigoMora());
+  if (!codigo.empty() || !(t.ValorMoraJuros() > Currency())) return codigo;
+  const TZuvoCodigoJuros tipo = t.CodigoMoraJuros();
+  return tipo == TZuvoCodigoJuros::cjTaxaMensal || tipo == TZuvoCodigoJuros::cjValorMensal ? u"2" : u"1";
+}
+
 }  // namespace
 
 TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -360,11 +370,11 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(33, 52, c.Convenio())
+      .Codigo(33, 52, c.Convenio(), u"Convênio")
       .NDigitos(53, 57, c.Agencia(), u"Agência")
-      .A(58, 58, c.AgenciaDigito())
+      .Codigo(58, 58, c.AgenciaDigito(), u"Dígito da agência")
       .NDigitos(59, 70, c.Conta(), u"Conta")
-      .A(71, 71, c.ContaDigito())
+      .Codigo(71, 71, c.ContaDigito(), u"Dígito da conta")
       .Brancos(72, 72)
       .A(73, 102, c.NomeCedente())
       .A(103, 132, u"BANCO BTG PACTUAL S.A.")
@@ -388,11 +398,11 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(34, 53, c.Convenio())
+      .Codigo(34, 53, c.Convenio(), u"Convênio")
       .NDigitos(54, 58, c.Agencia(), u"Agência")
-      .A(59, 59, c.AgenciaDigito())
+      .Codigo(59, 59, c.AgenciaDigito(), u"Dígito da agência")
       .NDigitos(60, 71, c.Conta(), u"Conta")
-      .A(72, 72, c.ContaDigito())
+      .Codigo(72, 72, c.ContaDigito(), u"Dígito da conta")
       .A(73, 73, c.DigitoVerificadorAgenciaConta())
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 183)
@@ -452,7 +462,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .NDigitos(18, 22, c.Agencia(), u"Agência")
       .Brancos(23, 23)
       .NDigitos(24, 35, c.Conta(), u"Conta")
-      .A(36, 36, c.ContaDigito())
+      .Codigo(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
       .A(38, 57, ZuvoTitulo.NossoNumero())
       .L(58, 58, DefineCaracTitulo(ZuvoTitulo))
@@ -468,7 +478,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .L(107, 108, Especie(ZuvoTitulo))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, Trim(ZuvoTitulo.CodigoMora()))
+      .Codigo(118, 118, CodigoJuros(ZuvoTitulo), u"Código de juros de mora")
       .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
       .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
       .L(142, 142, codigoDesconto)

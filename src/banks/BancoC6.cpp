@@ -604,6 +604,13 @@ void TZuvoBancoC6::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 }
 
+std::u16string TZuvoBancoC6::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry headers and trailers only, an
+  // empty line for every title and counts of records that are not there, while the remittance
+  // answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
 std::u16string TZuvoBancoC6::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   return c6::RegistroMensagens(ZuvoTitulo, nRegistro);
 }

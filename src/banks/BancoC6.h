@@ -1,6 +1,6 @@
 #pragma once
 // C6 Bank, bank 336-0. Its own CNAB 400 family: header, a type 1 detail per title followed by an
-// optional type 2 message record, and its return reader. CNAB 240 files are the base class's.
+// optional type 2 message record, and its return reader. CNAB 240 remittances are refused.
 //
 // Pefisa (bank 174) uses much of this layout without deriving from it: the nosso-número digit,
 // the fine rate, the type 2 record, the common part of the type 1 record and the code tables.
@@ -66,6 +66,8 @@ class TZuvoBancoC6 : public TZuvoBancoClass {
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The bank has no CNAB 240 title records: refused rather than written as empty lines.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(TStringList& ARetorno) override;

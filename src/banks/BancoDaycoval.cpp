@@ -264,6 +264,13 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa, 1);
 }
 
+std::u16string TZuvoBancoDaycoval::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry headers and trailers only, an
+  // empty line for every title and counts of records that are not there, while the remittance
+  // answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
 std::u16string TZuvoBancoDaycoval::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   const TStringList& mensagem = ZuvoTitulo.Mensagem();
   if (mensagem.Count() == 0) return {};

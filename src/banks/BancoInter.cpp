@@ -51,6 +51,20 @@ std::u16string CodigoDesconto(TZuvoTipoDesconto tipo) {
   }
 }
 
+// A discount sent without its kind (the exports cannot set one) is the bank's fixed amount
+// until the date: code "0" beside an amount would tell the bank there is none.
+std::u16string CodigoDesconto(const TZuvoTitulo& t) {
+  if (t.ValorDesconto() > Currency() && t.TipoDesconto() == TZuvoTipoDesconto::tdNaoConcederDesconto) return u"1";
+  return CodigoDesconto(t.TipoDesconto());
+}
+
+// The bank's beneficiary code carries a check digit after its seven digits: the barcode takes
+// only the seven ("12345678" enters as "1234567").
+std::u16string CodigoNoCodigoBarras(const std::u16string& codigo) {
+  const std::u16string aparado = Trim(codigo);
+  return aparado.size() > 7 ? aparado.substr(0, 7) : aparado;
+}
+
 // Address parts joined by single blanks, so a missing part leaves no double blank.
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
   return RemoverEspacosDuplos(TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " +
@@ -100,7 +114,7 @@ std::u16string TZuvoBancoInter::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
       .L(9, 18, FormatarValorCodigoBarras(t.ValorDocumento()))
       .NDigitos(19, 22, Cedente().Agencia(), u"Agência")
       .NDigitos(23, 25, t.Carteira(), u"Carteira")
-      .NDigitos(26, 32, Cedente().CodigoCedente(), u"Código do Cedente")
+      .NDigitos(26, 32, CodigoNoCodigoBarras(Cedente().CodigoCedente()), u"Código do Cedente")
       .NDigitos(33, 43, t.NossoNumero(), u"Nosso Número");
   const std::u16string codigo = std::move(corpo).Texto();
   return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
@@ -178,7 +192,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   else
     r.L(160, 160, u"2").Zeros(161, 173).N(174, 177, t.ValorMoraJuros().CentsHalfEven(), u"Taxa de juros");
   r.N(178, 183, DefineDataMoraJuros(t, u"ddmmyy"))
-      .L(184, 184, CodigoDesconto(t.TipoDesconto()))
+      .L(184, 184, CodigoDesconto(t))
       .Valor(185, 197, t.ValorDesconto())
       .Zeros(198, 201)
       .Data(202, 207, comDataDesconto ? t.DataDesconto() : 0, u"ddmmyy")

@@ -1124,7 +1124,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   const std::u16string aceite = DefineAceite(t);
-  const std::u16string codigoProtesto = DefineCodigoProtesto(t);
+  std::u16string codigoProtesto = DefineCodigoProtesto(t);
   DefineDataProtestoNegativacao(t);
   const std::u16string dataMoraJuros = DefineDataMoraJuros(t, u"ddmmyyyy");
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
@@ -1133,6 +1133,10 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
                                    ? StrToInt64Def(fDiasProtestoNegativacao, 0)
                                    : 0;
+  // Days of protest beside "no instruction" would contradict the title, whose protest date the
+  // CNAB 400 detail does send: the exports cannot set the protest code, so the date asks for
+  // protest in the title's kind of days.
+  if (codigoProtesto == u"0" && diasProtesto > 0) codigoProtesto = DefineTipoDiasProtesto(t);
   const int64_t diasBaixa = DiasAposVencimento(t.DataBaixa(), t.Vencimento());
   const bool segmentoR = EhUmDe(fTipoOcorrenciaRemessa, kCodigosSegmentoR);
 

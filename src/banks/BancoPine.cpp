@@ -393,6 +393,13 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa);
 }
 
+std::u16string TZuvoBancoPine::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry headers and trailers only, an
+  // empty line for every title and counts of records that are not there, while the remittance
+  // answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
 // --- Return reading -----------------------------------------------------------------------------
 
 void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {

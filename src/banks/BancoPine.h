@@ -42,6 +42,8 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The bank has no CNAB 240 title records: refused rather than written as empty lines.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(TStringList& ARetorno) override;

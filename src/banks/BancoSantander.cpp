@@ -372,35 +372,43 @@ std::u16string TZuvoBancoSantander::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
   return especie;
 }
 
-std::u16string TZuvoBancoSantander::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16string& instrucao1,
+                                               std::u16string& instrucao2) {
   TZuvoTitulo& t = ZuvoTitulo;
+  instrucao1 = Trim(t.Instrucao1());
+  instrucao2 = Trim(t.Instrucao2());
   if (!Familia240(*this)) {
     if (!(t.DataProtesto() > 0) || !(t.DataProtesto() > t.Vencimento())) return u"00";
     const int64_t dias = DiasInstrucao(DaysBetween(t.Vencimento(), t.DataProtesto()), u"Protesto");
     // The protest instruction "06" goes into the first free instruction.
-    if (Trim(t.Instrucao1()) != u"06" && Trim(t.Instrucao2()) != u"06") {
-      if (!Trim(t.Instrucao1()).empty())
-        t.SetInstrucao2(u"06");
+    if (instrucao1 != u"06" && instrucao2 != u"06") {
+      if (!instrucao1.empty())
+        instrucao2 = u"06";
       else
-        t.SetInstrucao1(u"06");
+        instrucao1 = u"06";
     }
     return IntToStrZero(dias, 2);
   }
 
-  t.SetInstrucao1(Trim(t.Instrucao1()));
-  t.SetInstrucao2(Trim(t.Instrucao2()));
   std::u16string dias = u"00";
   if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
-    if (!MatchText(t.Instrucao1(), {u"0", u"1", u"2", u"3", u"9"})) t.SetInstrucao1(DefineTipoDiasProtesto(t));
+    if (!MatchText(instrucao1, {u"0", u"1", u"2", u"3", u"9"}))
+      instrucao1 = DefineTipoDiasProtesto(t);
     dias = IntToStrZero(DiasInstrucao(t.DiasDeProtesto(), u"Protesto"), 2);
   } else {
-    t.SetInstrucao1(u"0");
+    instrucao1 = u"0";
   }
-  if (t.Instrucao2().empty())
-    t.SetInstrucao2(u"2");
-  else if (!MatchText(t.Instrucao2(), {u"1", u"2", u"3"}))
+  if (instrucao2.empty())
+    instrucao2 = u"2";
+  else if (!MatchText(instrucao2, {u"1", u"2", u"3"}))
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
-  return t.Instrucao1() + dias + t.Instrucao2();
+  return dias;
+}
+
+std::u16string TZuvoBancoSantander::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  std::u16string instrucao1, instrucao2;
+  const std::u16string dias = Instrucoes(ZuvoTitulo, instrucao1, instrucao2);
+  return Familia240(*this) ? instrucao1 + dias + instrucao2 : dias;
 }
 
 std::u16string TZuvoBancoSantander::DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) {
@@ -705,10 +713,8 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string digito = CalcularDigitoVerificador(t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
-  // May write "06" into Instrucao1 or Instrucao2, read below.
-  const std::u16string diasProtesto = InstrucoesProtesto(t);
-  const std::u16string instrucao1 = Trim(t.Instrucao1());
-  const std::u16string instrucao2 = Trim(t.Instrucao2());
+  std::u16string instrucao1, instrucao2;
+  const std::u16string diasProtesto = Instrucoes(t, instrucao1, instrucao2);
   const TDateTime desde2000 = EncodeDate(2000, 1, 1);
   const std::u16string cep = CEPSacado(s);
 

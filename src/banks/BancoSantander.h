@@ -25,8 +25,13 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
 
   // --- Record field rules (both families) -------------------------------------------------------
   std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
-  // Rewrites the title's Instrucao1/Instrucao2 (trimmed, defaulted, "06" for a protest).
+  // The protest field of the family: CNAB 400 the protest days, CNAB 240 instruction 1, days and
+  // instruction 2. The title is left as it is.
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
+  // The two instructions the records carry (trimmed, defaulted, "06" for a protest in CNAB 400)
+  // and the protest days, worked out without writing into the title: a title written into one
+  // remittance must go into the next one as the host gave it.
+  std::u16string Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16string& instrucao1, std::u16string& instrucao2);
   std::u16string DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineTipoDiasProtesto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineTipoCarteira(TZuvoTitulo& ZuvoTitulo);

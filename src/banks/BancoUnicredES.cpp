@@ -254,7 +254,13 @@ std::u16string TZuvoBancoUnicredES::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, cons
 }
 
 std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  // The bank takes 1, 2 or 3 and rejects "0" ("Código para Protesto Inválido"). The exports
+  // cannot set the protest code: a protest date asks for protest in the title's kind of days, and
+  // no protest is "do not protest".
+  if (codigo == u"0")
+    codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0 ? DefineTipoDiasProtesto(ZuvoTitulo)
+                                                                               : u"3";
   if (codigo == u"3") return codigo + u"00";
   if (ZuvoTitulo.DiasDeProtesto() > 99 || ZuvoTitulo.DiasDeProtesto() < 0)
     throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
@@ -311,7 +317,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NDigitos(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .N(22, 24, Trim(t.Carteira()), u"Carteira")
       .Zeros(25, 37)
       .A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero, u"Número do banco")

@@ -394,26 +394,25 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
   const std::u16string protesto = ProtestoSegmentoP(t);
   const std::u16string multa = DefineCodigoMulta(t);
-  // Three numbers are kept for every title, whether or not its segment R is written.
-  const int64_t base = 3 * static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t));
-
-  auto abre = [&](int64_t seq, const char16_t* segmento) {
+  // Records are numbered and counted as they are written: a title without a fine has no segment
+  // R, and a number kept for it would leave a gap and a trailer counting a record not in the file.
+  auto abre = [&](const char16_t* segmento) {
     TRegistro r(240);
     r.N(1, 3, fpNumero, u"Número do banco")
         .L(4, 7, u"0001")
         .L(8, 8, u"3")
-        .N(9, 13, seq, u"Sequência do registro no lote")
+        .N(9, 13, int64_t{++fpQtdRegsLote}, u"Sequência do registro no lote")
         .L(14, 14, segmento)
         .Brancos(15, 15)
         .L(16, 17, movimento);
     return r;
   };
 
-  TRegistro p = abre(base + 1, u"P");
+  TRegistro p = abre(u"P");
   // A two-character account digit carries the agency/account digit last (the headers write it):
   // the segment takes the account digit, its first character.
   p.NDigitos(18, 22, c.Agencia(), u"Agência")
-      .A(23, 23, c.AgenciaDigito())
+      .Codigo(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NDigitos(24, 35, c.Conta(), u"Conta")
       .L(36, 36, DefineCampoDigitoConta())
       .L(37, 37, u"0")
@@ -449,7 +448,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string tipoAvalista = avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2"
                                       : !avalista.CNPJCPF().empty()               ? u"1"
                                                                                    : u"0";
-  TRegistro q = abre(base + 2, u"Q");
+  TRegistro q = abre(u"Q");
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(34, 73, s.NomeSacado())
@@ -466,7 +465,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   std::u16string texto = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
   if (t.PercentualMulta() > 0) {
-    TRegistro r = abre(base + 3, u"R");
+    TRegistro r = abre(u"R");
     r.Brancos(18, 65)
         .L(66, 66, multa)
         .Brancos(67, 74)
@@ -479,6 +478,8 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
         .Brancos(232, 240);
     texto += u"\r\n" + std::move(r).Texto();
   }
+  ++fpQtdRegsCobranca;
+  fpVlrRegsCobranca += t.ValorDocumento();
   return texto;
 }
 
@@ -500,7 +501,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NDigitos(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .N(22, 24, Trim(t.Carteira()), u"Carteira")
       .NDigitos(25, 29, c.Agencia(), u"Agência")
       .NDigitos(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");

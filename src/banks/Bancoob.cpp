@@ -571,7 +571,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(33, 52, c.Convenio())
+      .Codigo(33, 52, c.Convenio(), u"Convênio")
       .L(53, 53, u"0")
       .NDigitos(54, 57, c.Agencia(), u"Agência")
       .L(58, 58, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência"))
@@ -627,26 +627,28 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), true);
 
-  // The payer's person kind follows the size of the document, and stays so on the title.
+  // The payer's person kind follows the size of the document. The writer leaves the title as the
+  // host gave it, so a later remittance reads the host's data, not this one's.
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
-  s.SetPessoa(documentoSacado.size() > 11 ? TZuvoPessoa::pJuridica : TZuvoPessoa::pFisica);
+  const bool sacadoJuridico = documentoSacado.size() > 11;
 
-  // Interest: the code is completed on the title from its kind; without an amount it is 0.
-  if (t.CodigoMora().empty()) {
-    t.SetCodigoMora(u"0");
+  // Interest: the code the title's kind implies when it has none; without an amount it is 0.
+  std::u16string codigoMora = t.CodigoMora();
+  if (codigoMora.empty()) {
+    codigoMora = u"0";
     if (t.ValorMoraJuros() > Currency()) {
       if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia)
-        t.SetCodigoMora(u"1");
+        codigoMora = u"1";
       else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
-        t.SetCodigoMora(u"2");
+        codigoMora = u"2";
     }
   }
   TDateTime dataMora = 0;
   if (t.ValorMoraJuros() > Currency())
     dataMora = t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
   else
-    t.SetCodigoMora(u"0");
-  const std::u16string codigoMora = t.CodigoMora().empty() ? u"0" : t.CodigoMora().substr(0, 1);
+    codigoMora = u"0";
+  codigoMora = codigoMora.substr(0, 1);
 
   // Protest or negative listing: a code with a term, or 3 ("do not protest") with none.
   std::u16string protesto;
@@ -723,7 +725,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Brancos(240, 240);
 
   TRegistro q = segmento(u"Q");
-  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
+  q.L(18, 18, sacadoJuridico ? u"2" : u"1")
       .Documento(19, 33, documentoSacado, u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())

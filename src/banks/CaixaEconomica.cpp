@@ -637,7 +637,6 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const bool desconto = t.ValorDesconto() > Currency();
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
-  const bool baixaSemProtesto = t.DataProtesto() <= 0 || t.DataProtesto() <= t.Vencimento() || baixa;
   std::u16string codigoJuros = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
   if (juros && t.CodigoMora().empty()) codigoJuros = u"1";
   std::u16string codigoDesconto = u"0";
@@ -689,7 +688,9 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
       .L(221, 221, protesto ? u"1" : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
-      .L(224, 224, baixaSemProtesto ? u"1" : u"2")
+      // "1" with no days would have the bank write the title off the day after it falls due, and
+      // a late payer could no longer pay: without a write-off date the title is not written off.
+      .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
       .L(228, 229, u"09")
       .Zeros(230, 239)

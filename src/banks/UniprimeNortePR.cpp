@@ -193,6 +193,13 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   if (!mensagens.empty()) aRemessa.Add(mensagens);
 }
 
+std::u16string TZuvoUniprimeNortePR::GerarRegistroTransacao240(TZuvoTitulo&) {
+  // The base writes no record for a title: the file would carry headers and trailers only, an
+  // empty line for every title and counts of records that are not there, while the remittance
+  // answered success.
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 240: gere a remessa em CNAB 400", {fpNome}));
+}
+
 void TZuvoUniprimeNortePR::GerarRegistroTrailler400(TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1, u"Sequência do registro");

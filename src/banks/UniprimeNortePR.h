@@ -2,7 +2,7 @@
 // Uniprime Norte do Parana (SISPRIME), bank 084-1, in the Bradesco family: digit, printed nosso
 // número and barcode as Cresol SC/RS's (namespace cresol), occurrence codes from the family's tables
 // (OcorrenciasFamiliaBradesco.h), motives the family's with its own rows (MotivosFamiliaBradesco.h).
-// CNAB 400 records and reader of its own; CNAB 240 files are the base class's.
+// CNAB 400 records and reader of its own; CNAB 240 remittances are refused.
 
 #include <string>
 
@@ -25,6 +25,8 @@ class TZuvoUniprimeNortePR : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The bank has no CNAB 240 title records: refused rather than written as empty lines.
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------

@@ -39,7 +39,25 @@ std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16strin
   return IntToStrZero(dias, 2);
 }
 
-std::u16string CodigoInstrucao(const std::u16string& instrucao) { return Poem_Zeros(instrucao, 2); }
+// An instruction code is two digits: letters or a third digit would ask the bank for another
+// instruction, so they are refused rather than dropped or cut.
+std::u16string CodigoInstrucao(const std::u16string& instrucao) {
+  const std::u16string codigo = Trim(instrucao);
+  std::u16string_view significativo = codigo;
+  while (significativo.size() > 2 && significativo.front() == u'0') significativo.remove_prefix(1);
+  if (OnlyNumber(codigo) != codigo || significativo.size() > 2)
+    throw Exception(Format(u"Instrução \"%s\" inválida: o código de instrução tem dois dígitos", {instrucao}));
+  return PadLeft(significativo, 2, u'0');
+}
+
+// `texto` filled on the left to `tam` characters; one longer than that is refused.
+std::u16string CampoQueCabe(const std::u16string& texto, int tam, char16_t preenchimento, std::u16string_view nome) {
+  std::u16string_view valor = texto;
+  while (static_cast<int>(valor.size()) > tam && valor.front() == preenchimento) valor.remove_prefix(1);
+  if (static_cast<int>(valor.size()) > tam)
+    throw Exception(Format(u"%s \"%s\" não cabe no campo de %d posições do registro", {nome, texto, tam}));
+  return PadLeft(valor, tam, preenchimento);
+}
 
 std::u16string ZerosDoFormato(const std::u16string& AFormat) { return std::u16string(AFormat.size(), u'0'); }
 
@@ -224,14 +242,28 @@ std::u16string TZuvoBancoClass::DefineResponsEmissao() {
   }
 }
 
-std::u16string TZuvoBancoClass::DefineCampoConvenio(int ATam) { return PadLeft(Cedente().Convenio(), ATam, u'0'); }
+// The agreement and the check digits are the bank's identification of the beneficiary: one that
+// does not fit its field is refused, never cut to another beneficiary's.
+std::u16string TZuvoBancoClass::DefineCampoConvenio(int ATam) {
+  return CampoQueCabe(Cedente().Convenio(), ATam, u'0', u"Convênio");
+}
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() { return PadLeft(Cedente().AgenciaDigito(), 1, u'0'); }
+std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() {
+  return CampoQueCabe(Cedente().AgenciaDigito(), 1, u'0', u"Dígito da agência");
+}
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoConta() { return PadLeft(Cedente().ContaDigito(), 1, u'0'); }
+std::u16string TZuvoBancoClass::DefineCampoDigitoConta() {
+  const TZuvoCedente& c = Cedente();
+  // Two characters that end in the agency/account digit are the account digit followed by it.
+  const std::u16string& digito = c.ContaDigito();
+  if (digito.size() == 2 && !c.DigitoVerificadorAgenciaConta().empty() &&
+      digito.substr(1) == c.DigitoVerificadorAgenciaConta())
+    return digito.substr(0, 1);
+  return CampoQueCabe(digito, 1, u'0', u"Dígito da conta");
+}
 
 std::u16string TZuvoBancoClass::DefineCampoDigitoAgenciaConta() {
-  return PadLeft(Cedente().DigitoVerificadorAgenciaConta(), 1, u' ');
+  return CampoQueCabe(Cedente().DigitoVerificadorAgenciaConta(), 1, u' ', u"Dígito da agência/conta");
 }
 
 std::u16string TZuvoBancoClass::DefinePosicaoUsoExclusivo() {
@@ -298,7 +330,7 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
   r.N(367, 369, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), u"Carteira");
   NumeroDosDigitos(r, 370, 374, c.Agencia(), u"Agência");
   NumeroDosDigitos(r, 375, 381, c.Conta(), u"Conta");
-  r.A(382, 382, c.ContaDigito());
+  r.Codigo(382, 382, c.ContaDigito(), u"Dígito da conta");
 
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);

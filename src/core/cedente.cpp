@@ -11,13 +11,23 @@ namespace {
 // Agency and account numbers are zero-filled to the bank's size; anything else stays as typed.
 // A number with more significant digits than the bank's size is refused: keeping its leftmost
 // digits would silently send the money to another account.
+// The size is checked on the digits themselves, not on a 32-bit number: a number too large for
+// one has more digits than any bank's agency or account, and must be refused too.
 std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho, std::u16string_view campo) {
-  int64_t n;
-  if (!TryStrToInt64(Trim(value), n) || n == 0 || n < INT32_MIN || n > INT32_MAX) return value;
-  const std::u16string digitos = IntToStr(n);
+  const std::u16string aparado = Trim(value);
+  std::u16string_view digitos = aparado;
+  if (!digitos.empty() && digitos.front() == u'+') digitos.remove_prefix(1);
+  if (digitos.empty() || OnlyNumber(digitos).size() != digitos.size()) {
+    // A negative number within 32 bits is zero-filled as it always was; anything else stays as typed.
+    int64_t n;
+    if (!TryStrToInt64(aparado, n) || n >= 0 || n < INT32_MIN) return value;
+    return IntToStrZero(n, tamanho);
+  }
+  while (!digitos.empty() && digitos.front() == u'0') digitos.remove_prefix(1);
+  if (digitos.empty()) return value;
   if (static_cast<int>(digitos.size()) > tamanho)
     throw Exception(Format(u"%s \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {campo, value, tamanho}));
-  return IntToStrZero(n, tamanho);
+  return PadLeft(digitos, tamanho, u'0');
 }
 }  // namespace
 

@@ -52,6 +52,18 @@ int AnoCompleto(int yy) {
   return ano;
 }
 
+// Refuses a date whose two-digit year would read back as another year (positions 0 when the
+// date is not written into a record yet).
+void AnoEmDoisDigitos(TDateTime data, int ini, int fim) {
+  if (AnoCabeEmDoisDigitos(data)) return;
+  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : YearOf(Date()) - 50;
+  const std::u16string onde =
+      ini > 0 ? Format(u" nas posições %d a %d do registro", {ini, fim}) : std::u16string();
+  throw Exception(Format(u"A data %s não pode ser gravada com o ano em dois dígitos%s: o banco a leria em "
+                         u"outro século (só os anos de %d a %d cabem em dois dígitos)",
+                         {FormatarDataRegistro(data, u"dd/mm/yyyy"), onde, base, base + 99}));
+}
+
 // Appends the decimal digits of a non-negative number, zero-filled on the left to `largura`.
 void AcrescentaDigitos(std::u16string& destino, int64_t valor, int largura) {
   char buf[24];
@@ -79,6 +91,12 @@ std::u16string TextoValor(Currency valor) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
   throw Exception(Format(u"%s%s não cabe nas posições %d a %d do registro (%d dígitos)",
                          {prefixo, valor, ini, fim, fim - ini + 1}));
+}
+
+[[noreturn]] void NaoSoDigitos(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
+                         {prefixo, valor, ini, fim}));
 }
 
 [[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
@@ -147,12 +165,17 @@ TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   return Avanca(fim);
 }
 
-TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) {
+TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) { return N(ini, fim, digitos, {}); }
+
+TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
-  const size_t n = std::min(tam, digitos.size());
+  std::u16string_view significativos = digitos;
+  while (significativos.size() > tam && significativos.front() == u'0') significativos.remove_prefix(1);
+  if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim);
+  const size_t n = significativos.size();
   std::fill(destino, destino + (tam - n), u'0');
-  std::copy(digitos.begin(), digitos.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
+  std::copy(significativos.begin(), significativos.end(), destino + (tam - n));
   return Avanca(fim);
 }
 
@@ -210,11 +233,8 @@ TRegistro& TRegistro::DocumentoEsquerda(int ini, int fim, std::u16string_view do
 TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
-  if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
-    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-    throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
-                           {prefixo, digitos, ini, fim}));
-  }
+  if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    NaoSoDigitos(nome, digitos, ini, fim);
   if (digitos.size() > tam) NaoCabe(nome, digitos, ini, fim);
   std::copy(digitos.begin(), digitos.end(), destino);
   std::fill(destino + digitos.size(), destino + tam, u'0');
@@ -226,6 +246,13 @@ TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
   char16_t* destino = Campo(ini, fim);
   const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
   std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino);
+  return Avanca(fim);
+}
+
+TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
+  char16_t* destino = Campo(ini, fim);
+  if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim);
+  std::copy(codigo.begin(), codigo.end(), destino);
   return Avanca(fim);
 }
 
@@ -306,6 +333,7 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
     if (data == 0) {
       std::fill(destino, destino + formato.size(), u'0');
     } else {
+      if (curto) AnoEmDoisDigitos(data, ini, fim);
       int ano, mes, dia;
       DecodeDate(data, ano, mes, dia);
       Digitos(destino, 2, static_cast<uint64_t>(dia));
@@ -314,6 +342,8 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
     }
     return Avanca(fim);
   }
+  Campo(ini, fim);
+  if (data != 0 && AnalisaFormato(formato).digitosAno == 2) AnoEmDoisDigitos(data, ini, fim);
   return Grava(ini, fim, FormatarDataRegistro(data, formato));
 }
 
@@ -346,8 +376,14 @@ std::u16string TRegistro::Texto() && {
   return std::move(fTexto);
 }
 
+bool AnoCabeEmDoisDigitos(TDateTime data) {
+  const int ano = YearOf(data);
+  return ano >= 0 && AnoCompleto(ano % 100) == ano;
+}
+
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato) {
   if (data == 0) return std::u16string(formato.size(), u'0');
+  if (AnalisaFormato(formato).digitosAno == 2) AnoEmDoisDigitos(data, 0, 0);
   int ano, mes, dia;
   DecodeDate(data, ano, mes, dia);
   std::u16string out;

@@ -23,9 +23,13 @@ class TRegistro {
  public:
   explicit TRegistro(int largura);
 
-  // N: digits, right-aligned, zero-filled; a longer text keeps its leftmost characters (the
-  // system's rule for codes and numbers typed by the host).
+  // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
+  // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
+  // significant characters than the field holds is refused with a message naming the field
+  // (`nome`) and the value, since the bank would read another code. Leading zeros do not count.
+  // The text is written as it is: letters are refused where the host types the code.
   TRegistro& N(int ini, int fim, std::u16string_view digitos);
+  TRegistro& N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome);
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.
   TRegistro& N(int ini, int fim, int64_t valor);
   TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome);
@@ -49,6 +53,10 @@ class TRegistro {
   TRegistro& NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome = {});
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
   TRegistro& A(int ini, int fim, std::u16string_view texto);
+  // A code typed by the host that may hold letters (a check digit such as "X", a wallet such as
+  // "RG"): left-aligned and blank-filled as A, but one longer than the field is refused with a
+  // message naming the field and the value, never cut.
+  TRegistro& Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
   // U: as A, upper-cased (only a-z change).
   TRegistro& U(int ini, int fim, std::u16string_view texto);
   // Text right-aligned and blank-filled on the left; a longer text keeps its leftmost characters.
@@ -66,6 +74,10 @@ class TRegistro {
   TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome);
   // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"; other characters are copied);
   // a date that is not set (0) writes zeros. The pattern must give exactly the field's width.
+  // A two-digit year is written only when it reads back as the same year: the bank reads it in a
+  // window of a hundred years, and this library reads return files in the window of the current
+  // year minus 50 to plus 49, so a date outside that window is refused rather than sent as
+  // another century's.
   TRegistro& Data(int ini, int fim, TDateTime data, std::u16string_view formato);
   // Time of day in a pattern of hh, mm (minutes) and ss ("hhmmss", "hhmm").
   TRegistro& Hora(int ini, int fim, TDateTime hora, std::u16string_view formato);
@@ -129,7 +141,10 @@ class JanelaDeAnosFixa {
 };
 
 // Date text of a pattern of dd, mm, yy and yyyy (the year always in as many digits as the
-// pattern asks); 0 gives zeros.
+// pattern asks); 0 gives zeros. A two-digit year outside the window the return readers use is
+// refused, as TRegistro::Data does.
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato);
+// Whether a two-digit year of `data` reads back as its own year (the window of LerData).
+bool AnoCabeEmDoisDigitos(TDateTime data);
 
 }  // namespace tavro

@@ -192,10 +192,13 @@ TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {
   Host::Titulo t;
   t.NossoNumero = "12345678901234567890";
   ASSERT_EQ(host.NovoTitulo(t), u"OK");
-  const auto campos = Campos(Host::Texto(host.DadosTitulo(0)));
-  ASSERT_EQ(campos.size(), 18u);
-  EXPECT_EQ(campos[1], u"12345678901234567890");
-  EXPECT_EQ(campos[5], u"");  // no Bradesco barcode holds 20 digits, but the title answers
+  // No Bradesco barcode holds 20 digits: the host's title answers why instead of an empty barcode.
+  const std::u16string resposta = Host::Texto(host.DadosTitulo(0));
+  EXPECT_FALSE(resposta.starts_with(u"OK")) << ToUtf8(resposta);
+  EXPECT_FALSE(resposta.empty());
+  // The library outlives the test: the next ones start without this title and size.
+  ASSERT_EQ(host.DefineBanco("cobNenhum"), u"OK");
+  ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
 }
 
 // Each host thread reads its own answer, whatever another thread calls meanwhile.

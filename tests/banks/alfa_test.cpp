@@ -121,11 +121,9 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
   // Eleven significant digits do not fit the free field's ten: no barcode, the number printed whole.
   t.NossoNumero = "12345678901";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-  EXPECT_EQ(d[5], u"");
-  EXPECT_EQ(d[8], u"12345678901-" + IntToStr(DigitoAlfa(u"0912345678901")));
-  EXPECT_EQ(Erro([&] { Alfa().MontarCodigoBarras(Titulo(1)); }),
+  EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()),
             u"Nosso número 12345678901 não cabe nos 10 dígitos (código de barras do BANCO ALFA S.A.)");
+  EXPECT_EQ(Alfa().MontarCampoNossoNumero(Titulo(1)), u"12345678901-" + IntToStr(DigitoAlfa(u"0912345678901")));
   t.NossoNumero = "123456789012";
   EXPECT_EQ(NovoTitulo(t), u"Tamanho Máximo do Nosso Número é: 11");
 

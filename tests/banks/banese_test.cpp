@@ -93,8 +93,7 @@ TEST_F(ExportsBanese, NossoNumeroKeyAndBarcodeThroughTheExports) {
   Host::Titulo longo;
   longo.NossoNumero = "123456789";
   ASSERT_EQ(NovoTitulo(longo), u"OK");
-  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-  EXPECT_EQ(d[5], u"");
+  EXPECT_FALSE(Texto(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
   EXPECT_EQ(Erro([&] { Banese().MontarCampoNossoNumero(Titulo(7)); }),
             u"Nosso Número \"123456789\" tem mais dígitos do que os 8 aceitos pelo Banese");
   // The account has 8 digits in the key before its digit.

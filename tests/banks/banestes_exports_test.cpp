@@ -134,15 +134,12 @@ TEST_F(BanestesExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-// A key that cannot be formed is never answered wrong: the title's data come back with the
-// barcode and the digitable line empty.
+// A key that cannot be formed is never answered wrong: the host's title answers why.
 TEST_F(BanestesExports, AKeyThatCannotBeFormedGivesNoBarcode) {
   beneficiario.Conta = "12345-6";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
-  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()),
-            u"OK|00000001|NF-1|100|0|||123/12345-6|00000001-91|09|0|02-Entrada Confirmada|02|Pagador Teste|0|"
-            u"30/12/1899|30/12/1899|0");
+  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"'-' is not a valid integer value");
 }
 
 // --- Remittance files -------------------------------------------------------------------------

@@ -96,8 +96,9 @@ TEST_F(BanestesNossoNumero, KeyMaterialThatIsNotDigitsOrDoesNotFitIsRefused) {
   Cedente().SetModalidade(u"17");
   EXPECT_EQ(chave(), u"Modalidade \"17\" tem mais dígitos do que os 1 aceitos pelo Banestes");
   Cedente().SetModalidade(u"");
-  Cedente().SetConta(u"123456789012");
-  EXPECT_EQ(chave(), u"Conta \"123456789012\" tem mais dígitos do que os 11 aceitos pelo Banestes");
+  // An account longer than the bank's is refused already by the beneficiary.
+  EXPECT_EQ(Falha([&] { Cedente().SetConta(u"123456789012"); }),
+            u"Conta \"123456789012\" tem mais dígitos do que os 11 aceitos pelo banco");
   Cedente().SetConta(u"");
   EXPECT_EQ(chave(), u"Conta não informada");
   Cedente().SetConta(u"123456");

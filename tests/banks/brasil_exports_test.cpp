@@ -353,8 +353,8 @@ TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWri
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(dir_ / "convenio.rem")) << layout;
   }
-  // The barcode of that title is refused alike: the title data answer it empty.
-  EXPECT_EQ(Campos(Texto(api::BOL_DadosTitulo(0)))[5], u"");
+  // The barcode of that title is refused alike: the title data answer why.
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), u"Banco do Brasil: o convênio \"012345678\" tem mais de 7 dígitos");
 
   beneficiario.Convenio = "0123456";
   ASSERT_EQ(Cedente(), u"OK");

@@ -149,15 +149,14 @@ TEST_F(ExportsBRB, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-// A title whose key cannot be built answers its data without barcode and printed number.
+// A host's title whose key cannot be built has no barcode: its data request answers why.
 TEST_F(ExportsBRB, TitleWithoutModalityHasNoBarcode) {
   beneficiario.Modalidade = "";
   ASSERT_EQ(DefineCedente(), u"OK");
   ASSERT_EQ(NovoTitulo(teste::Host::Titulo{}), u"OK");
-  const auto campos = teste::Campos(teste::Resposta(api::BOL_DadosUltimoTitulo()));
-  ASSERT_EQ(campos.size(), 18u);
-  EXPECT_EQ(campos[5], u"");
-  EXPECT_EQ(campos[6], u"");
+  const std::u16string resposta = teste::Resposta(api::BOL_DadosUltimoTitulo());
+  EXPECT_FALSE(resposta.starts_with(u"OK")) << ToUtf8(resposta);
+  EXPECT_FALSE(resposta.empty());
 }
 
 }  // namespace

@@ -344,6 +344,28 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   EXPECT_EQ(l[2].substr(65, 24), u"1" u"11032024" u"000000000001250");
 }
 
+// The exports cannot set the interest code: an interest amount and date go with the code their
+// kind implies in the FEBRABAN table ("1" an amount a day), never beside a blank code.
+TEST_F(ExportsBTG, InterestThroughTheExportsCarriesItsCode) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "juros.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.Vencimento = "10/04/2024";
+  h.ValorMoraJuros = 3300;
+  h.DataMoraJuros = "11/04/2024";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  h.ValorMoraJuros = 0;
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "juros.rem");
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Cortado(l[2], 118, 141), u"1" u"11042024" u"000000000000033");
+  // Without interest the code stays as the title has it: none.
+  EXPECT_EQ(Cortado(l[4], 118, 141), u" " u"00000000" u"000000000000000");
+  EXPECT_EQ(Titulo(0).CodigoMora(), u"");
+}
+
 TEST_F(ExportsBTG, Cnab400IsRefused) {
   opcoes.NomeArqRemessa = "r400.rem";
   opcoes.NomeArqRetorno = "r400.ret";

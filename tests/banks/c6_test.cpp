@@ -106,7 +106,8 @@ TEST_F(ExportsC6, NossoNumeroDigitBarcodeAndPrintedFields) {
   Boleto().Cedente().SetCodigoCedente(u"1234567890123");
   EXPECT_EQ(Erro([&] { C6().DefineCampoLivreCodigoBarras(Titulo(0)); }),
             u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
-  EXPECT_EQ(Dados(0)[5], u"");
+  EXPECT_EQ(Dados(0)[0],
+            u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------
@@ -129,7 +130,8 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "15/04/2024";
   completo.PercentualMulta = 20000;
-  completo.DataMulta = "11/04/2024";
+  // A day apart from the interest date, so that the two columns cannot be swapped unseen.
+  completo.DataMulta = "12/04/2024";
   completo.TipoPessoa = "pJuridica";
   completo.SacadoNome = "Empresa Pagadora";
   completo.SacadoCNPJCPF = "11222333000181";
@@ -172,7 +174,7 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
                       83, 85, u"336").Brancos(86, 106)(107, 108, u"01")(109, 110, u"09").A(111, 120, u"SEU-2")(
                       121, 126, u"100424")(127, 139, u"0000000025050").Brancos(140, 147)(148, 149, u"02")(
                       150, 150, u"N")(151, 156, u"010324")(157, 160, u"0605")(161, 173, u"0000000000015")(
-                      174, 179, u"050424")(180, 192, u"0000000000123")(193, 198, u"110424").Brancos(199, 205)(
+                      174, 179, u"050424")(180, 192, u"0000000000123")(193, 198, u"120424").Brancos(199, 205)(
                       206, 218, u"0000000000050")(219, 220, u"02")(221, 234, u"11222333000181")
                       .A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(
                       327, 334, u"20040020").A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ").Brancos(352, 381)(

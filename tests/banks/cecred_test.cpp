@@ -79,7 +79,8 @@ TEST_F(ExportsCecred, NumbersThatDoNotFitAreRefused) {
   TZuvoTitulo& titulo = Titulo(0);
   EXPECT_THROW(Cecred().FormataNossoNumero(titulo), Exception);
   EXPECT_THROW(Cecred().MontarCodigoBarras(titulo), Exception);
-  EXPECT_EQ(Dados(0)[5], u"");  // no barcode rather than one with another number
+  // No barcode rather than one with another number: the host's title answers why.
+  EXPECT_FALSE(Dados(0)[0].starts_with(u"OK"));
 
   Titulo(0).SetNossoNumero(u"1");
   Boleto().Cedente().SetConvenio(u"1234567");

@@ -110,8 +110,7 @@ TEST_F(ExportsDaycoval, NossoNumeroBarcodeAndPrintedFields) {
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagavel em toda rede bancaria");
   // An operation of other than seven digits would shorten or lengthen the barcode: refused.
   Boleto().Cedente().SetOperacao(u"123456789");
-  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-  EXPECT_EQ(d[5], u"");
+  EXPECT_FALSE(Texto(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
 }
 
 TEST_F(ExportsDaycoval, RemittanceWholeFileAndItsName) {

@@ -205,17 +205,16 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
     EXPECT_EQ(d[9], std::u16string(c.carteira, c.carteira + 3));
   }
 
-  // A wallet typed as a number becomes "001" in the title and makes no barcode.
+  // A wallet typed as a number becomes "001" in the title and makes no barcode: the host's own
+  // title answers why, not "OK".
   teste::Host::Titulo t;
   t.Carteira = "1";
   t.NossoNumero = "12345";
   t.Vencimento = "31/12/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  const auto d = DadosUltimo();
-  EXPECT_EQ(d[5], u"");
-  EXPECT_EQ(d[6], u"");
-  EXPECT_EQ(d[8], u"0000000012345-547");
-  EXPECT_EQ(d[9], u"001");
+  EXPECT_FALSE(Texto(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
+  const TListadeBoletos& titulos = Initialize().Boleto->ListadeBoletos();
+  EXPECT_EQ(titulos[titulos.Count() - 1].Carteira(), u"001");
 }
 
 }  // namespace

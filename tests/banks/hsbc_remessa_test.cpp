@@ -168,6 +168,9 @@ TEST_F(HSBCRemessaExports, RecusasNaoDeixamArquivo) {
   ASSERT_EQ(NovoTitulo(TituloCompleto()), u"OK");
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(Opcoes(), u"OK");
+  // The two-digit account digit has no room in the CNAB 240 headers either; one digit reaches the
+  // layout's own refusal.
+  Initialize().Boleto->Cedente().SetContaDigito(u"6");
   EXPECT_EQ(Silencioso([] { return Texto(api::BOL_GerarRemessa(1)); }), u"HSBC não gera remessa CNAB 240: use CNAB400");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }

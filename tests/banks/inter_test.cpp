@@ -63,25 +63,50 @@ TEST_F(ExportsInter, ANossoNumeroOfZerosHasNoBarcode) {
   for (const char* numero : {"0", ""}) {
     t.NossoNumero = numero;
     ASSERT_EQ(NovoTitulo(t), u"OK");
-    const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
-    EXPECT_EQ(d[5], u"");
-    EXPECT_EQ(d[8], u"00019/112/0000000000-0");
-    EXPECT_EQ(Erro([&] { Inter().MontarCodigoBarras(Ultimo()); }), u"Banco INTER Nosso Número não Informado");
+    // The host's own title answers why it has no barcode.
+    EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()), u"Banco INTER Nosso Número não Informado");
+    EXPECT_EQ(Inter().MontarCampoNossoNumero(Ultimo()), u"00019/112/0000000000-0");
   }
 }
 
-TEST_F(ExportsInter, ABeneficiaryCodeLongerThanSevenDigitsIsRefusedNotCut) {
+// The bank's eight-character code is its seven digits and their check digit: the barcode takes the
+// leftmost seven, as the bank's own example shows.
+TEST_F(ExportsInter, AnEightDigitBeneficiaryCodeEntersTheBarcodeAsItsLeftmostSeven) {
   beneficiario.CodigoCedente = "12345678";
   ASSERT_EQ(DefineCedente(), u"OK");
   Host::Titulo t;
   t.Carteira = "112";
   t.NossoNumero = "12345678901";
+  t.Vencimento = "10/04/2024";
+  t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_NE(Erro([&] { Inter().MontarCodigoBarras(Ultimo()); }).find(u"Código do Cedente"), std::u16string::npos);
-  // Leading zeros are filling, not digits.
-  beneficiario.CodigoCedente = "01234567";
+  const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
+  ASSERT_EQ(d.size(), 18u);
+  EXPECT_EQ(d[0], u"OK");
+  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"077", 123456, year{2024} / April / 10),
+            u"0001" u"112" u"1234567" u"12345678901");
+  // Letters are no code: the data request answers the layout's message.
+  beneficiario.CodigoCedente = "12A4567";
   ASSERT_EQ(DefineCedente(), u"OK");
-  EXPECT_EQ(Inter().MontarCodigoBarras(Ultimo()).substr(26, 7), u"1234567");
+  EXPECT_NE(Texto(api::BOL_DadosUltimoTitulo()).find(u"Código do Cedente"), std::u16string::npos);
+}
+
+// The exports cannot set the discount kind: a discount with its date is the bank's fixed amount
+// until the date ("1"), never "no discount" beside an amount.
+TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
+  Host::Titulo t;
+  t.Carteira = "112";
+  t.NossoNumero = "12345678";
+  t.ValorDesconto = 50000;
+  t.DataDesconto = "05/03/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  t.ValorDesconto = 0;
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  ASSERT_EQ(GerarRemessa(5), u"OK");
+  const auto linhas = Linhas(dir_ / "CI400_001_0000005.rem");
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(Cortado(linhas[1], 184, 207), u"1" u"0000000000500" u"0000" u"050324");
+  EXPECT_EQ(Cortado(linhas[2], 184, 207), u"0" u"0000000000000" u"0000" u"000000");
 }
 
 TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
@@ -183,7 +208,7 @@ TEST_F(ExportsInter, DetailFieldRules) {
       {"one-letter kind", [](TZuvoTitulo& t) { t.SetEspecieDoc(u"X"); }, 148, 149, u" X"},
       {"discount without date",
        [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); t.SetDataDesconto(0); },
-       184, 207, u"0" u"0000000000500" u"0000" u"000000"},
+       184, 207, u"1" u"0000000000500" u"0000" u"000000"},
       {"percent discount", [](TZuvoTitulo& t) {
          t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil); }, 184, 184, u"6"},
       {"address without complement",

@@ -139,11 +139,36 @@ TEST_F(ItauExports, ContaComDigitoXNaoDaCodigoDeBarras) {
   Host::Titulo a;
   a.Carteira = "109";
   ASSERT_EQ(host_.NovoTitulo(a), u"OK");
-  const std::vector<std::u16string> campos = Campos(Host::Texto(host_.DadosTitulo(0)));
-  ASSERT_EQ(campos.size(), 18u);
-  EXPECT_EQ(campos[0], u"OK");
-  EXPECT_EQ(campos[5], u"");
-  EXPECT_EQ(campos[6], u"");
+  // The host's own title without a barcode: the data request answers why, not "OK".
+  const std::u16string resposta = Host::Texto(host_.DadosTitulo(0));
+  EXPECT_FALSE(resposta.starts_with(u"OK")) << ToUtf8(resposta);
+  EXPECT_NE(resposta.find(u"X"), std::u16string::npos) << ToUtf8(resposta);
+}
+
+// The exports cannot set the protest code: a protest date five days after the due date asks for
+// protest in calendar days ("1" and "05"), as the CNAB 400 detail of the same title does, never
+// "no instruction" beside the days.
+TEST_F(ItauExports, DataDeProtestoPedeProtestoNoCnab240) {
+  Opcoes("CNAB240", "");
+  Host::Titulo a;
+  a.Carteira = "109";
+  a.Vencimento = "10/03/2024";
+  a.DataProtesto = "15/03/2024";
+  ASSERT_EQ(host_.NovoTitulo(a), u"OK");
+  ASSERT_EQ(Host::Texto(host_.GerarRemessa(1)), u"OK");
+  std::vector<std::u16string> linhas;
+  for (const auto& e : fs::directory_iterator(dir_)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    for (size_t ini = 0; ini < bytes.size();) {
+      const size_t fim = bytes.find("\r\n", ini);
+      linhas.push_back(FromUtf8(bytes.substr(ini, fim - ini)));
+      ini = fim + 2;
+    }
+  }
+  ASSERT_GE(linhas.size(), 3u);
+  EXPECT_EQ(linhas[2].substr(13, 1), u"P");
+  EXPECT_EQ(linhas[2].substr(220, 3), u"105");
 }
 
 TEST_F(ItauExports, RetornoCnab400) {

@@ -7,6 +7,7 @@
 namespace tavro::teste_itau {
 namespace {
 
+using teste::DigitoCampoFebraban;
 using teste::DigitoGeralFebraban;
 using teste::MensagemDe;
 
@@ -39,6 +40,26 @@ TEST_F(ItauNossoNumero, DigitoDoNossoNumeroModulo10) {
   for (const DigitoCaso& caso : kDigitos) {
     TZuvoTitulo& t = Titulo(caso.carteira, caso.nossoNumero);
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(t), caso.digito) << caso.conta;
+  }
+}
+
+// Every wallet of the bank's short list computes the digit over wallet and number alone; its
+// neighbours outside the list over agency, account, wallet and number. The digit is checked against
+// the FEBRABAN modulo 10 of the string the bank names, so one wallet dropped from the list fails.
+TEST_F(ItauNossoNumero, TodasAsCarteirasDeDigitoCurto) {
+  const char16_t* curtas[] = {u"116", u"117", u"119", u"134", u"135", u"136", u"104", u"147", u"105",
+                              u"112", u"212", u"166", u"113", u"126", u"131", u"145", u"150", u"168"};
+  for (const char16_t* carteira : curtas) {
+    TZuvoTitulo& t = Titulo(carteira, u"1");
+    EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(t),
+              IntToStr(DigitoCampoFebraban(std::u16string(carteira) + u"00000001")))
+        << ToUtf8(carteira);
+  }
+  for (const char16_t* carteira : {u"109", u"118", u"114", u"211", u"213", u"167", u"169", u"146"}) {
+    TZuvoTitulo& t = Titulo(carteira, u"1");
+    EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(t),
+              IntToStr(DigitoCampoFebraban(u"005712345" + std::u16string(carteira) + u"00000001")))
+        << ToUtf8(carteira);
   }
 }
 

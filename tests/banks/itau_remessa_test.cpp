@@ -636,6 +636,23 @@ TEST_F(ItauRemessaRegras, Cnab240SegmentoRSoParaRegistro) {
   EXPECT_EQ(Itau().VlrRegsCobranca(), Currency());
 }
 
+// The second and third discounts with dates of their own, so that a column written from the other
+// discount fails: segment R 19-26 and 27-41 the second, 43-50 and 51-65 the third.
+TEST_F(ItauRemessaRegras, Cnab240SegundoETerceiroDescontos) {
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 3, 5));
+  t.SetValorDesconto3(Currency::FromCents(125));
+  t.SetDataDesconto3(EncodeDate(2024, 3, 8));
+  const std::vector<std::u16string> s = Segmentos(Itau(), t);
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(Col(s[2], 18, 65), u"0" u"05032024" u"000000000000250" u"0" u"08032024" u"000000000000125");
+  // Without its amount a discount's date is not sent.
+  t.SetValorDesconto3(Currency());
+  EXPECT_EQ(Col(Segmentos(Itau(), t)[2], 42, 65), u"0" u"00000000" u"000000000000000");
+}
+
 TEST_F(ItauRemessaRegras, Cnab240BaixaProtestoCepEMultaSemData) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   TZuvoTitulo& t = Titulo(u"109", u"1");

@@ -202,11 +202,8 @@ TEST_F(MercantilExports, RefusalsLeaveNoFile) {
   Host::Titulo t;
   t.Carteira = "AB";
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
-  const auto campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
-  ASSERT_EQ(campos.size(), 18u);
-  EXPECT_EQ(campos[1], u"000001");
-  EXPECT_EQ(campos[5] + campos[6] + campos[8], u"");
-  EXPECT_EQ(campos[9], u"AB");
+  // The host's own title answers why it has no barcode.
+  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
   EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }),
             u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));

@@ -345,6 +345,43 @@ TEST_F(SantanderExports, RemessaCnab240RegistroARegistro) {
                 240);
 }
 
+// A writer leaves the title as the host gave it: after a CNAB 240 file, whose segment P completes
+// the instructions ("0" no protest, "2" no write-off), a CNAB 400 file of the same titles carries
+// the host's empty instructions, not a request to write the title off ("02"); and a protest of the
+// CNAB 400 file does not reach the next one as the host's instruction.
+TEST_F(SantanderExports, UmaRemessaNaoMudaAsInstrucoesDaSeguinte) {
+  Host::Titulo a = TituloCompleto();
+  ASSERT_EQ(NovoTitulo(a), u"OK");
+  Host::Titulo b = TituloCompleto();
+  b.NossoNumero = "1234568";
+  b.DataProtesto = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(b), u"OK");
+
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "primeira.rem";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
+  opcoes.LayoutRemessa = "CNAB400";
+  opcoes.NomeArqRemessa = "segunda.rem";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(2)), u"OK");
+  opcoes.NomeArqRemessa = "terceira.rem";
+  ASSERT_EQ(Opcoes(), u"OK");
+  ASSERT_EQ(Texto(api::BOL_GerarRemessa(3)), u"OK");
+
+  for (const char* nome : {"segunda.rem", "terceira.rem"}) {
+    std::vector<std::u16string> detalhes;
+    for (const auto& linha : Linhas(dir_ / nome))
+      if (linha.starts_with(u"1")) detalhes.push_back(linha);
+    ASSERT_EQ(detalhes.size(), 2u) << nome;
+    EXPECT_EQ(detalhes[0].substr(156, 4), u"0000") << nome;
+    EXPECT_EQ(detalhes[1].substr(156, 4), u"0600") << nome;
+  }
+  EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao1(), u"");
+  EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao2(), u"");
+  EXPECT_EQ(Estado().ListadeBoletos()[1].Instrucao1(), u"");
+}
+
 TEST_F(SantanderExports, RemessaCnab400RegistroARegistro) {
   opcoes.NomeArqRemessa = "santander400.rem";
   ASSERT_EQ(Opcoes(), u"OK");

@@ -169,8 +169,13 @@ TEST_F(SantanderNossoNumero, InstrucoesDeProtesto) {
     t.SetInstrucao1(caso.instrucao1);
     t.SetInstrucao2(caso.instrucao2);
     EXPECT_EQ(Santander().InstrucoesProtesto(t), caso.campo) << caso.caso;
-    EXPECT_EQ(t.Instrucao1(), caso.depois1) << caso.caso;
-    EXPECT_EQ(t.Instrucao2(), caso.depois2) << caso.caso;
+    std::u16string instrucao1, instrucao2;
+    Santander().Instrucoes(t, instrucao1, instrucao2);
+    EXPECT_EQ(instrucao1, caso.depois1) << caso.caso;
+    EXPECT_EQ(instrucao2, Trim(caso.depois2)) << caso.caso;
+    // The record's instructions are worked out apart: the title keeps the host's.
+    EXPECT_EQ(t.Instrucao1(), caso.instrucao1) << caso.caso;
+    EXPECT_EQ(t.Instrucao2(), caso.instrucao2) << caso.caso;
   }
 
   // CNAB 400: a protest date on the due date is no protest.
@@ -179,13 +184,13 @@ TEST_F(SantanderNossoNumero, InstrucoesDeProtesto) {
   EXPECT_EQ(Santander().InstrucoesProtesto(noDia), u"00");
   EXPECT_EQ(noDia.Instrucao1(), u"");
 
-  // CNAB 240: a write-off code other than 1, 2 or 3 stops the record; the trimming stays in the title.
+  // CNAB 240: a write-off code other than 1, 2 or 3 stops the record.
   Familia(c240);
   TZuvoTitulo& t = Titulo();
   t.SetInstrucao1(u" 9 ");
   t.SetInstrucao2(u" 4 ");
   EXPECT_EQ(Falha([&] { Santander().InstrucoesProtesto(t); }), u"Código de Baixa/Devolução informado incorretamente!");
-  EXPECT_EQ(t.Instrucao2(), u"4");
+  EXPECT_EQ(t.Instrucao2(), u" 4 ");
 
   // The days travel in two digits: more is refused, never cut.
   for (TZuvoLayoutRemessa familia : {c240, c400}) {

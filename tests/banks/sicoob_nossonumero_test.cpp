@@ -182,16 +182,14 @@ TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-// The title's data still come back; the barcode and the line it cannot have come back empty.
+// The host's own title without a barcode: the data request answers why, not "OK".
 TEST_F(ExportsSicoob, ATitleOfAnotherWalletHasNoBarcode) {
   Host::Titulo t;
   t.Carteira = "2";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto campos = Dados(0);
-  ASSERT_EQ(campos.size(), 18u);
-  EXPECT_EQ(campos[0], u"OK");
-  EXPECT_EQ(campos[5] + campos[6], u"");
-  EXPECT_EQ(campos[9], u"2");
+  ASSERT_FALSE(campos.empty());
+  EXPECT_FALSE(campos[0].starts_with(u"OK"));
 }
 
 }  // namespace

@@ -119,10 +119,9 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
                        Zeros(17) + Zeros(46) + Brancos(8) + Brancos(117));
   EXPECT_EQ(l[11], u"756" u"9999" u"9" + Brancos(9) + u"000001" u"000012" u"000000" + Brancos(205));
 
-  // The writer completed the titles: interest codes and the payer's person kind stay on them.
-  EXPECT_EQ(Titulo(0).CodigoMora(), u"1");
-  EXPECT_EQ(Titulo(0).Sacado().Pessoa(), TZuvoPessoa::pFisica);
-  EXPECT_EQ(Titulo(1).CodigoMora(), u"0");
+  // The writer leaves the titles as the host gave them: no interest code written back.
+  EXPECT_EQ(Titulo(0).CodigoMora(), u"");
+  EXPECT_EQ(Titulo(1).CodigoMora(), u"");
 }
 
 TEST_F(ExportsSicoob, Cnab240RefusalLeavesNoFileAndTheNextRunStartsAfresh) {
@@ -222,7 +221,9 @@ TEST_F(Sicoob240, SpeciesComparedExactly) {
   }
 }
 
-TEST_F(Sicoob240, InterestCodeIsCompletedOnTheTitle) {
+// The segment carries the code the title's interest implies; the title keeps the code the host
+// gave (none), so interest added after one remittance goes into the next with its code.
+TEST_F(Sicoob240, InterestCodeFollowsTheTitleWhichStaysAsGiven) {
   using enum TZuvoCodigoJuros;
   struct Caso {
     const char* caso;
@@ -230,14 +231,13 @@ TEST_F(Sicoob240, InterestCodeIsCompletedOnTheTitle) {
     int64_t juros;  // cents
     TZuvoCodigoJuros tipo;
     const char16_t* campos;  // 118-141
-    const char16_t* codigoDepois;
   } casos[] = {
-      {"1.50 a day", u"", 150, cjValorDia, u"1" u"11042024" u"000000000000150", u"1"},
-      {"monthly rate", u"", 250, cjTaxaMensal, u"2" u"11042024" u"000000000000250", u"2"},
-      {"other kind keeps 0", u"", 150, cjTaxaDiaria, u"0" u"11042024" u"000000000000000", u"0"},
-      {"no interest", u"", 0, cjValorDia, u"0" u"00000000" u"000000000000000", u"0"},
-      {"a code without an amount becomes 0", u"2", 0, cjTaxaMensal, u"0" u"00000000" u"000000000000000", u"0"},
-      {"a code given stays", u"2", 150, cjValorDia, u"2" u"11042024" u"000000000000150", u"2"},
+      {"1.50 a day", u"", 150, cjValorDia, u"1" u"11042024" u"000000000000150"},
+      {"monthly rate", u"", 250, cjTaxaMensal, u"2" u"11042024" u"000000000000250"},
+      {"other kind keeps 0", u"", 150, cjTaxaDiaria, u"0" u"11042024" u"000000000000000"},
+      {"no interest", u"", 0, cjValorDia, u"0" u"00000000" u"000000000000000"},
+      {"a code without an amount is sent as 0", u"2", 0, cjTaxaMensal, u"0" u"00000000" u"000000000000000"},
+      {"a code given stays", u"2", 150, cjValorDia, u"2" u"11042024" u"000000000000150"},
   };
   for (const Caso& c : casos) {
     TZuvoTitulo& t = Titulo(u"25");
@@ -246,8 +246,14 @@ TEST_F(Sicoob240, InterestCodeIsCompletedOnTheTitle) {
     t.SetCodigoMoraJuros(c.tipo);
     t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
     EXPECT_EQ(LerCampo(P(t), 118, 141), c.campos) << c.caso;
-    EXPECT_EQ(t.CodigoMora(), c.codigoDepois) << c.caso;
+    EXPECT_EQ(t.CodigoMora(), c.codigoAntes) << c.caso;
   }
+
+  TZuvoTitulo& t = Titulo(u"25");
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  EXPECT_EQ(LerCampo(P(t), 118, 118), u"0");
+  t.SetValorMoraJuros(Currency::FromCents(150));
+  EXPECT_EQ(LerCampo(P(t), 118, 141), u"1" u"11042024" u"000000000000150");
 }
 
 TEST_F(Sicoob240, ProtestOrNegativeListing) {
@@ -316,7 +322,7 @@ TEST_F(Sicoob240, PayerDocumentAndPostalCode) {
   t.Sacado().SetPessoa(TZuvoPessoa::pFisica);
   t.Sacado().SetCNPJCPF(u"11.444.777/0001-61");
   EXPECT_EQ(LerCampo(Segmentos(t)[1], 18, 33), u"2" u"011444777000161");
-  EXPECT_EQ(t.Sacado().Pessoa(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(t.Sacado().Pessoa(), TZuvoPessoa::pFisica);
 
   t.Sacado().SetCEP(u"1310-100");
   EXPECT_EQ(LerCampo(Segmentos(t)[1], 129, 136), u"01310100");

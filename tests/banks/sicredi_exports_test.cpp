@@ -77,7 +77,7 @@ TEST_F(ExportsSicredi, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-// The bank numbers such a title: until it does, the title's data come back without barcode.
+// The bank numbers such a title: until it does, the data request answers why it has no barcode.
 TEST_F(ExportsSicredi, BankIssuedTitleWithoutNumberHasNoBarcodeYet) {
   beneficiario.ResponEmissao = "tbBancoEmite";
   ASSERT_EQ(DefineCedente(), u"OK");
@@ -85,7 +85,8 @@ TEST_F(ExportsSicredi, BankIssuedTitleWithoutNumberHasNoBarcodeYet) {
   t.NossoNumero = "";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()),
-            u"OK|00000|NF-1|100|0|||0100.02.12345||9|0|02-Entrada Confirmada|02|Pagador Teste|0|30/12/1899|30/12/1899|0");
+            u"Título emitido pelo banco ainda sem Nosso Número: o código de barras do Sicredi só pode ser montado "
+            u"com o número dado pelo banco");
 }
 
 // --- Return files -------------------------------------------------------------------------------

@@ -238,9 +238,28 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Brancos(166, 180)
                       .Zeros(181, 195).Brancos(196, 220)(221, 221, u"3")(222, 223, u"00").Brancos(224, 227)(
                       228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
-  // Three records counted per title, as the numbering reserves them.
-  EXPECT_EQ(Cortado(l[7], 1, 23), u"0910001" u"5" + Brancos(9) + u"000008");
-  EXPECT_EQ(Cortado(l[8], 1, 29), u"0919999" u"9" + Brancos(9) + u"000001" u"000010");
+  // The records written, counted: five segments of two titles of 150.00 and 1234.56.
+  EXPECT_EQ(Cortado(l[7], 1, 46), u"0910001" u"5" + Brancos(9) + u"000007" u"000002" u"00000000000138456");
+  EXPECT_EQ(Cortado(l[8], 1, 29), u"0919999" u"9" + Brancos(9) + u"000001" u"000009");
+}
+
+// Titles without a fine have no segment R: the numbers run on without a gap and both trailers
+// count the lines that are in the file.
+TEST_F(UnicredRS, Cnab240TitlesWithoutFineNumberedAndCountedAsWritten) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "semmulta.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("109", "1")), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("109", "2")), u"OK");
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "semmulta.rem");
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Cortado(l[2], 9, 14), u"00001P");
+  EXPECT_EQ(Cortado(l[3], 9, 14), u"00002Q");
+  EXPECT_EQ(Cortado(l[4], 9, 14), u"00003P");
+  EXPECT_EQ(Cortado(l[5], 9, 14), u"00004Q");
+  EXPECT_EQ(Cortado(l[6], 18, 46), u"000006" u"000002" u"00000000000246912");
+  EXPECT_EQ(Cortado(l[7], 18, 29), u"000001" u"000008");
 }
 
 
@@ -637,7 +656,9 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
                       .Brancos(90, 240).Texto());
   EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
   EXPECT_EQ(Cortado(l[5], 221, 223), u"300");
-  EXPECT_EQ(Cortado(l[7], 18, 23), u"000008");
+  EXPECT_EQ(Cortado(l[6], 1, 14), u"1360001300005Q");
+  EXPECT_EQ(Cortado(l[7], 18, 46), u"000007" u"000002" u"00000000000246912");
+  EXPECT_EQ(Cortado(l[8], 18, 29), u"000001" u"000009");
 
   // The lot version 944 still writes 044 in the lot header, and names the bank UNICRED.
   Boleto().Banco().SetLayoutVersaoLote(944);
@@ -645,6 +666,27 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
   const auto l2 = teste::LinhasCrLf(dir_ / "es240.rem");
   EXPECT_EQ(Cortado(l2[0], 103, 132), PadRight(u"UNICRED", 30));
   EXPECT_EQ(Cortado(l2[1], 14, 16), u"044");
+}
+
+// The bank takes protest codes 1, 2 and 3 and rejects "0". Through the exports, which cannot set
+// the code, a protest date asks for protest in calendar days and no protest is "do not protest";
+// a title without a fine leaves no gap in the numbers.
+TEST_F(UnicredES, Cnab240ProtestCodeFollowsTheProtestDate) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "protesto.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo protesto = Base("09", "1");
+  protesto.DataProtesto = "15/04/2024";
+  ASSERT_EQ(NovoTitulo(protesto), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("09", "2")), u"OK");
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "protesto.rem");
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Cortado(l[2], 9, 14), u"00001P");
+  EXPECT_EQ(Cortado(l[2], 221, 223), u"105");
+  EXPECT_EQ(Cortado(l[4], 9, 14), u"00003P");
+  EXPECT_EQ(Cortado(l[4], 221, 223), u"300");
+  EXPECT_EQ(Cortado(l[6], 18, 29), u"000006" u"000002");
 }
 
 TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {

@@ -108,9 +108,10 @@ TEST_F(ExportsUniprime, DigitBarcodeAndPrintedFieldsThroughTheExports) {
     EXPECT_EQ(d[7], u"1234-5/0012345-6");
     EXPECT_EQ(d[8], c.impresso);
   }
-  // Without a wallet the free field would be two digits short: no barcode rather than a shifted one.
+  // Without a wallet the free field would be two digits short: no barcode rather than a shifted
+  // one, and the host's title answers why.
   Titulo(0).SetCarteira(u"");
-  EXPECT_EQ(Dados(0)[5], u"");
+  EXPECT_FALSE(Dados(0)[0].starts_with(u"OK"));
   EXPECT_EQ(Dados(1)[5].substr(0, 3), u"099");
 }
 

@@ -17,7 +17,7 @@ using namespace tavro::teste;
 TEST(TRegistro, WritesEveryRuleIntoItsColumns) {
   TRegistro r(120);
   r.N(1, 5, u"42")                                 // zero-filled
-      .N(6, 8, u"12345")                           // keeps the leftmost digits
+      .N(6, 8, u"00123")                           // leading zeros are filling
       .N(9, 14, int64_t{7})
       .A(15, 24, u"abc")                           // blank-filled
       .A(25, 28, u"abcdefgh")                      // keeps the leftmost characters
@@ -163,6 +163,46 @@ TEST(TRegistro, DocumentoCarriesAnAlphanumericCnpjWhole) {
        u"CNPJ: o valor 123.456.789/0001-234 não cabe nas posições 1 a 14 do registro (14 dígitos)"},
   };
   for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+}
+
+// A code or number the host typed is written whole or refused: "12" cut to "1" or a longer
+// agreement cut to its leftmost digits would tell the bank another code. Free texts keep their cut.
+TEST(TRegistro, CodesTypedByTheHostAreRefusedNotCutNorStripped) {
+  const struct {
+    const char* caso;
+    std::function<void()> escreve;
+    std::u16string mensagem;
+  } casos[] = {
+      {"code longer than the field", [] { TRegistro(10).N(1, 3, u"1234", u"Carteira"); },
+       u"Carteira: o valor 1234 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
+      {"check digit longer than the field", [] { TRegistro(10).Codigo(1, 1, u"12", u"Dígito da conta"); },
+       u"Dígito da conta: o valor 12 não cabe nas posições 1 a 1 do registro (1 dígitos)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+  EXPECT_EQ(TRegistro(3).N(1, 3, u"0000012").Texto(), u"012");
+  EXPECT_EQ(TRegistro(3).N(1, 3, u"").Texto(), u"000");
+  EXPECT_EQ(TRegistro(3).Codigo(1, 1, u"X", u"Dígito").Brancos(2, 2).Codigo(3, 3, u"", u"Dígito").Texto(), u"X  ");
+  EXPECT_EQ(TRegistro(4).A(1, 4, u"Fulano de Tal").Texto(), u"Fula");
+}
+
+// Two-digit years are read back in the window of the current year minus 50 to plus 49: a date
+// outside it is refused rather than sent as another century's; four digits take any year.
+TEST(TRegistro, ATwoDigitYearOnlyWhereItReadsBackAsTheSameYear) {
+  ScopedClock relogio(EncodeDateTime(2024, 3, 15, 10, 0, 0, 0));
+  for (const TDateTime data : {EncodeDate(1899, 1, 1), EncodeDate(1973, 12, 31), EncodeDate(2074, 1, 1),
+                               EncodeDate(2100, 6, 15)}) {
+    const std::u16string texto = FormatarDataRegistro(data, u"dd/mm/yyyy");
+    const std::u16string esperado = u"A data " + texto +
+                                    u" não pode ser gravada com o ano em dois dígitos nas posições 1 a 6 do registro: "
+                                    u"o banco a leria em outro século (só os anos de 1974 a 2073 cabem em dois dígitos)";
+    EXPECT_EQ(MensagemDe([&] { TRegistro(6).Data(1, 6, data, u"ddmmyy"); }), esperado);
+    EXPECT_NE(MensagemDe([&] { TRegistro(8).Data(1, 8, data, u"dd/mm/yy"); }).find(texto), std::u16string::npos);
+    EXPECT_NE(MensagemDe([&] { FormatarDataRegistro(data, u"yymmdd"); }).find(texto), std::u16string::npos);
+    EXPECT_EQ(TRegistro(8).Data(1, 8, data, u"ddmmyyyy").Texto(), FormatarDataRegistro(data, u"ddmmyyyy"));
+  }
+  EXPECT_EQ(TRegistro(6).Data(1, 6, EncodeDate(1974, 1, 1), u"ddmmyy").Texto(), u"010174");
+  EXPECT_EQ(TRegistro(6).Data(1, 6, EncodeDate(2073, 12, 31), u"ddmmyy").Texto(), u"311273");
+  EXPECT_EQ(TRegistro(6).Data(1, 6, 0, u"ddmmyy").Texto(), u"000000");
 }
 
 TEST(TRegistro, DigitsLeftAlignedAreZeroFilledOnTheRightAndNeverCut) {

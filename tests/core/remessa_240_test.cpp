@@ -235,16 +235,31 @@ TEST_F(Remessa240, DefaultFieldHooks) {
   c.SetTipoInscricao(TZuvoPessoa::pFisica);
   EXPECT_EQ(layout_.DefineTipoInscricao(), u"1");
 
+  // The agreement and the check digits name the beneficiary: what does not fit is refused, never
+  // cut to its leftmost characters.
   EXPECT_EQ(layout_.DefineCampoConvenio(9), u"000123456");
-  EXPECT_EQ(layout_.DefineCampoConvenio(4), u"1234");  // leftmost characters
-  c.SetAgenciaDigito(u"X7");
+  EXPECT_EQ(MensagemDe([&] { layout_.DefineCampoConvenio(4); }),
+            u"Convênio \"123456\" não cabe no campo de 4 posições do registro");
+  c.SetAgenciaDigito(u"X");
   EXPECT_EQ(layout_.DefineCampoDigitoAgencia(), u"X");
+  c.SetAgenciaDigito(u"X7");
+  EXPECT_EQ(MensagemDe([&] { layout_.DefineCampoDigitoAgencia(); }),
+            u"Dígito da agência \"X7\" não cabe no campo de 1 posições do registro");
   c.SetContaDigito(u"");
   EXPECT_EQ(layout_.DefineCampoDigitoConta(), u"0");
   c.SetDigitoVerificadorAgenciaConta(u"");
   EXPECT_EQ(layout_.DefineCampoDigitoAgenciaConta(), u" ");
   c.SetDigitoVerificadorAgenciaConta(u"98");
-  EXPECT_EQ(layout_.DefineCampoDigitoAgenciaConta(), u"9");
+  EXPECT_EQ(MensagemDe([&] { layout_.DefineCampoDigitoAgenciaConta(); }),
+            u"Dígito da agência/conta \"98\" não cabe no campo de 1 posições do registro");
+  // Two characters ending in the agency/account digit are the account digit and that digit.
+  c.SetDigitoVerificadorAgenciaConta(u"5");
+  c.SetContaDigito(u"45");
+  EXPECT_EQ(layout_.DefineCampoDigitoConta(), u"4");
+  c.SetContaDigito(u"46");
+  EXPECT_EQ(MensagemDe([&] { layout_.DefineCampoDigitoConta(); }),
+            u"Dígito da conta \"46\" não cabe no campo de 1 posições do registro");
+  c.SetContaDigito(u"");
   EXPECT_EQ(layout_.DefinePosicaoUsoExclusivo(), Brancos(20) + u"REMESSA-PRODUCAO" + Brancos(33));
   EXPECT_EQ(layout_.DefineCodBeneficiarioHeader(), u"");
   TZuvoTitulo& t = boleto_.CriarTituloNaLista();

@@ -73,7 +73,12 @@ TEST_F(Remessa400, HeaderColumnByColumn) {
 }
 
 TEST_F(Remessa400, HeaderUpperCasesOnlyPlainLettersAndRightAlignsTheParameterCode) {
-  boleto_.Cedente().SetCodigoCedente(u"12345678901234567890ab");  // longer than its 20 columns
+  // Longer than its 20 columns: refused, not cut to another beneficiary's code.
+  boleto_.Cedente().SetCodigoCedente(u"12345678901234567890ab");
+  TStringList recusada;
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.Banco().BancoClass().GerarRegistroHeader400(1, recusada); })),
+            "O valor 12345678901234567890ab não cabe nas posições 27 a 46 do registro (20 dígitos)");
+  boleto_.Cedente().SetCodigoCedente(u"00012345678901234567890");
   boleto_.Cedente().SetNomeCedente(u"Ação & cia");
   TStringList remessa;
   boleto_.Banco().BancoClass().GerarRegistroHeader400(1, remessa);  // the plain base: "Não definido"
@@ -159,7 +164,11 @@ TEST_F(Remessa400, MessageRecordTakesLinesOneToFourAndNeedsAtLeastTwo) {
 
 TEST_F(Remessa400, MessageRecordKeepsItsWidthWhateverTheBeneficiaryAndNossoNumeroHold) {
   TZuvoTitulo& t = TituloComMensagem({u"0", u"um"});
-  boleto_.Cedente().SetContaDigito(u"45");  // account digit and agency/account digit together
+  // Two digits do not fit the account digit's one column: refused, not cut.
+  boleto_.Cedente().SetContaDigito(u"45");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.MontaInstrucoesCNAB400(t, 1); })),
+            "Dígito da conta: o valor 45 não cabe nas posições 382 a 382 do registro (1 dígitos)");
+  boleto_.Cedente().SetContaDigito(u"4");
   std::u16string r = layout_.MontaInstrucoesCNAB400(t, 1);
   ASSERT_EQ(r.size(), 400u);
   EXPECT_EQ(Copy(r, 382, 13), u"4000000123452");
@@ -402,7 +411,11 @@ TEST_F(Remessa400, ProtestInstructions) {
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"0100");
   t.SetInstrucao2(u" 4 ");
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"0104");
-  t.SetInstrucao1(u"123");  // over-long codes keep their leftmost two characters
+  // A third digit is another instruction: refused, not cut to "12"; zeros in front are filling.
+  t.SetInstrucao1(u"123");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.InstrucoesProtesto(t); })),
+            "Instrução \"123\" inválida: o código de instrução tem dois dígitos");
+  t.SetInstrucao1(u"012");
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"1204");
 
   // Write-off date after the due date: second instruction and the days.

@@ -1,0 +1,224 @@
+// What the exports refuse rather than answer "OK" for: a host's title without a barcode, an agency
+// or account too long for any 32-bit number, letters in a nosso número, a wallet longer than the
+// bank's, a negative charge, and a date whose two-digit year the bank would read in another century.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/boleto.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+class RecusaExport : public ::testing::Test {
+ protected:
+  RecusaExport() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
+
+  void SetUp() override {
+    anterior_ = SetMessageSink([](const std::u16string&) {});
+    ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+    opcoes.DirArqRemessa = dir_.Caminho();
+    opcoes.NomeArqRemessa = "remessa.txt";
+  }
+  void TearDown() override {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    SetMessageSink(anterior_);
+  }
+
+  static TFormatSettings Regional() {
+    TFormatSettings fs = BrazilianFormatSettings();
+    fs.ShortDateFormat = u"dd/mm/yyyy";
+    fs.DateSeparator = u'/';
+    return fs;
+  }
+
+  // Bank, beneficiary and options as the host sets them.
+  void Prepara(const char* banco) {
+    ASSERT_EQ(DefineBancoDireto(banco), u"OK");
+    ASSERT_EQ(DefineCedenteDireto(cedente), u"OK");
+    ASSERT_EQ(DefineBoletoDireto(opcoes), u"OK");
+  }
+  std::u16string Remessa() { return Resposta(api::BOL_GerarRemessa(1)); }
+  std::vector<std::string> Linhas() { return LinhasCRLF(LeBytes(dir_.U("remessa.txt"))); }
+  static std::u16string Dados(int i) { return Resposta(api::BOL_DadosTitulo(i)); }
+  static std::u16string DadosUltimo() { return Resposta(api::BOL_DadosUltimoTitulo()); }
+
+  ScopedClock relogio_;
+  ScopedFormatSettings regional_;
+  DiretorioTemporario dir_;
+  Host::Beneficiario cedente;
+  Host::Opcoes opcoes;
+
+ private:
+  MessageSink anterior_;
+};
+
+// --- A failure is never answered "OK" ------------------------------------------------------------
+
+TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
+  struct Caso {
+    const char* banco;
+    const char* carteira;
+    const char* nossoNumero;
+    const char* modalidade;
+    const char* convenio;
+    const char16_t* mensagem;
+  } casos[] = {
+      {"cobCaixaEconomica", "CS", "1", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+      {"cobSicred", "1", "1", "-1", "", u"Modalidade \"-1\" inválida para o código de barras do Sicredi"},
+      {"cobBancoCECRED", "1", "1", "", "1234567", u"1234567"},
+      {"cobBancoCECRED", "1", "3000000000", "", "123456", u"3000000000"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.banco);
+    ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+    cedente.Modalidade = c.modalidade;
+    cedente.Convenio = c.convenio;
+    Prepara(c.banco);
+    Host::Titulo t;
+    t.Carteira = c.carteira;
+    t.NossoNumero = c.nossoNumero;
+    ASSERT_EQ(NovoTituloDireto(t), u"OK");
+    const std::u16string dados = Dados(0);
+    EXPECT_FALSE(dados.starts_with(u"OK")) << ToUtf8(dados);
+    EXPECT_NE(dados.find(c.mensagem), std::u16string::npos) << ToUtf8(dados);
+    EXPECT_EQ(DadosUltimo(), dados);
+  }
+}
+
+// --- Nothing cut or dropped without a word -------------------------------------------------------
+
+TEST_F(RecusaExport, AnAgencyOrAccountBeyondThirtyTwoBitsIsRefusedLikeAnyLongOne) {
+  struct Caso {
+    const char* agencia;
+    const char* conta;
+    const char16_t* mensagem;
+  } casos[] = {
+      {"12345678901", "12345", u"Agência \"12345678901\" tem mais dígitos do que os 4 aceitos pelo banco"},
+      {"1234", "123456789012345", u"Conta \"123456789012345\" tem mais dígitos do que os 12 aceitos pelo banco"},
+      {"1234", "99999999999999999999999", u"Conta \"99999999999999999999999\" tem mais dígitos"},
+  };
+  ASSERT_EQ(DefineBancoDireto("cobBancoDoBrasil"), u"OK");
+  for (const Caso& c : casos) {
+    cedente.Agencia = c.agencia;
+    cedente.Conta = c.conta;
+    const std::u16string resposta = DefineCedenteDireto(cedente);
+    EXPECT_TRUE(resposta.starts_with(c.mensagem)) << ToUtf8(resposta);
+  }
+  // Leading zeros are filling: the number still fits.
+  cedente.Agencia = "0000000000001234";
+  cedente.Conta = "000000000000000012345";
+  ASSERT_EQ(DefineCedenteDireto(cedente), u"OK");
+  EXPECT_EQ(Initialize().Boleto->Cedente().Agencia(), u"1234");
+  EXPECT_EQ(Initialize().Boleto->Cedente().Conta(), u"000000012345");
+}
+
+TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
+  Prepara("cobBradesco");
+  Host::Titulo t;
+  t.NossoNumero = "ABC";
+  EXPECT_EQ(NovoTituloDireto(t), u"Nosso Número \"ABC\" inválido: o nosso número só tem dígitos");
+  // Punctuation is still only punctuation.
+  t.NossoNumero = "12.345-6";
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].NossoNumero(), u"00000123456");
+  t.Carteira = "123";
+  EXPECT_EQ(NovoTituloDireto(t), u"Carteira \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1);
+}
+
+// Postal and instruction codes are digits at every bank: the layouts keep only the digits, so
+// "12AB" would reach the bank as "12". Punctuation stays the host's to type.
+TEST_F(RecusaExport, LettersInPostalOrInstructionCodesAreRefused) {
+  Prepara("cobBradesco");
+  struct Caso {
+    std::string Host::Titulo::*campo;
+    const char* valor;
+    const char16_t* mensagem;
+  } casos[] = {
+      {&Host::Titulo::SacadoCEP, "0131A100", u"CEP do sacado com letras (\"0131A100\"): só dígitos são aceitos"},
+      {&Host::Titulo::Instrucao1, "1A", u"Instrução 1 com letras (\"1A\"): só dígitos são aceitos"},
+      {&Host::Titulo::Instrucao2, "b2", u"Instrução 2 com letras (\"b2\"): só dígitos são aceitos"},
+  };
+  for (const Caso& c : casos) {
+    Host::Titulo t;
+    t.*c.campo = c.valor;
+    EXPECT_EQ(NovoTituloDireto(t), c.mensagem);
+  }
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
+  Host::Titulo t;
+  t.SacadoCEP = "01310-100";
+  EXPECT_EQ(NovoTituloDireto(t), u"OK");
+  cedente.CEP = "01OOO-000";
+  EXPECT_EQ(DefineCedenteDireto(cedente), u"CEP do cedente com letras (\"01OOO-000\"): só dígitos são aceitos");
+}
+
+TEST_F(RecusaExport, NegativeChargesAreRefusedNotDropped) {
+  Prepara("cobBradesco");
+  struct Caso {
+    int64_t Host::Titulo::*campo;
+    const char16_t* mensagem;
+  } casos[] = {
+      {&Host::Titulo::ValorMoraJuros, u"Valor de juros de mora negativo não é aceito: -1,50"},
+      {&Host::Titulo::ValorDesconto, u"Valor do desconto negativo não é aceito: -1,50"},
+      {&Host::Titulo::ValorAbatimento, u"Valor do abatimento negativo não é aceito: -1,50"},
+      {&Host::Titulo::PercentualMulta, u"Percentual de multa negativo não é aceito: -1,50"},
+  };
+  for (const Caso& c : casos) {
+    Host::Titulo t;
+    t.*c.campo = -15000;
+    EXPECT_EQ(NovoTituloDireto(t), c.mensagem);
+  }
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
+}
+
+// The library reads two-digit years in the window of the current year minus 50 to plus 49
+// (1974 to 2073 on 15 March 2024); a date outside it would reach the bank as another century's.
+TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
+  struct Caso {
+    const char* vencimento;
+    const char* documento;
+    const char16_t* data;
+  } casos[] = {
+      {"01/01/1899", "15/03/2024", u"01/01/1899"},
+      {"15/06/2100", "15/03/2024", u"15/06/2100"},
+      {"10/04/2024", "31/12/1973", u"31/12/1973"},
+      {"01/01/2074", "15/03/2024", u"01/01/2074"},
+  };
+  Prepara("cobBradesco");
+  for (const Caso& c : casos) {
+    ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+    Host::Titulo t;
+    t.Vencimento = c.vencimento;
+    t.DataDocumento = c.documento;
+    ASSERT_EQ(NovoTituloDireto(t), u"OK");
+    const std::u16string resposta = Remessa();
+    EXPECT_NE(resposta.find(u"A data " + std::u16string(c.data) + u" não pode ser gravada com o ano em dois dígitos"),
+              std::u16string::npos)
+        << ToUtf8(resposta);
+    EXPECT_TRUE(dir_.Entradas().empty());
+  }
+  // The window's edges go out as they are; CNAB 240 carries four digits and takes any year.
+  ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+  Host::Titulo t;
+  t.Vencimento = "31/12/2073";
+  t.DataDocumento = "01/01/1974";
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  ASSERT_EQ(Remessa(), u"OK");
+  EXPECT_EQ(Linhas()[1].substr(120, 6), "311273");
+  EXPECT_EQ(Linhas()[1].substr(150, 6), "010174");
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// Every layout, both families, through the exports: a code or number the host typed is written as
+// given or refused, never cut or stripped into another one. Each case writes the remittance three
+// times: with the bad value, with the value the bad one would silently become, and with another
+// value; a file equal to the second's but not to the third's carried the bad value changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+struct Dados {
+  Host::Beneficiario cedente;
+  Host::Titulo titulo;
+};
+
+// A value, the one it must not silently become, and a third that tells whether the field is
+// written at all.
+struct Caso {
+  const char* campo;
+  std::function<void(Dados&, const char*)> aplica;
+  const char* ruim;
+  const char* mudado;
+  const char* outro;
+};
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> casos = {
+      {"dígito da agência", [](Dados& d, const char* v) { d.cedente.AgenciaDigito = v; }, "12", "1", "2"},
+      {"dígito da conta", [](Dados& d, const char* v) { d.cedente.ContaDigito = v; }, "12", "1", "2"},
+      {"carteira com letras", [](Dados& d, const char* v) { d.titulo.Carteira = v; }, "1A", "1", "2"},
+      {"instrução 1 com letras", [](Dados& d, const char* v) { d.titulo.Instrucao1 = v; }, "1A", "1", "2"},
+      {"instrução 2 com letras", [](Dados& d, const char* v) { d.titulo.Instrucao2 = v; }, "1A", "1", "2"},
+      {"modalidade com letras", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }, "1A", "1", "2"},
+      {"CEP do sacado com letras", [](Dados& d, const char* v) { d.titulo.SacadoCEP = v; }, "0131A100", "0131100",
+       "02310100"},
+      {"convênio longo", [](Dados& d, const char* v) { d.cedente.Convenio = v; }, "9876543210987654321098765",
+       "9876543210987654321098764", "8876543210987654321098765"},
+      {"código do cedente longo", [](Dados& d, const char* v) { d.cedente.CodigoCedente = v; },
+       "9876543210987654321098765", "9876543210987654321098764", "8876543210987654321098765"},
+  };
+  return casos;
+}
+
+// Cuts still in layouts whose own issues are open: each row goes when its bank is mended, so that
+// a new cut anywhere else fails at once.
+struct Pendente {
+  TZuvoTipoCobranca tipo;
+  const char* familia;
+  const char* campo;
+};
+const Pendente kPendentes[] = {
+    {TZuvoTipoCobranca::cobBancoABCBrasil, "CNAB240", "convênio longo"},
+    {TZuvoTipoCobranca::cobBancoABCBrasil, "CNAB400", "dígito da conta"},
+    {TZuvoTipoCobranca::cobBancoAlfa, "CNAB400", "dígito da conta"},
+    {TZuvoTipoCobranca::cobBancoC6, "CNAB400", "modalidade com letras"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "convênio longo"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "dígito da agência"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "dígito da conta"},
+    {TZuvoTipoCobranca::cobBancoIndustrialBrasil, "CNAB400", "código do cedente longo"},
+    {TZuvoTipoCobranca::cobBancoOriginal, "CNAB400", "dígito da agência"},
+    {TZuvoTipoCobranca::cobBancoPine, "CNAB400", "código do cedente longo"},
+    {TZuvoTipoCobranca::cobBancoPineBradesco, "CNAB400", "código do cedente longo"},
+    {TZuvoTipoCobranca::cobBradescoSICOOB, "CNAB400", "convênio longo"},
+    {TZuvoTipoCobranca::cobCitiBank, "CNAB240", "código do cedente longo"},
+    {TZuvoTipoCobranca::cobCitiBank, "CNAB240", "modalidade com letras"},
+    {TZuvoTipoCobranca::cobCrediSIS, "CNAB240", "dígito da agência"},
+    {TZuvoTipoCobranca::cobCrediSIS, "CNAB240", "dígito da conta"},
+    {TZuvoTipoCobranca::cobCrediSIS, "CNAB400", "dígito da agência"},
+    {TZuvoTipoCobranca::cobCrediSIS, "CNAB400", "dígito da conta"},
+    {TZuvoTipoCobranca::cobDaycoval, "CNAB400", "código do cedente longo"},
+};
+
+bool EhPendente(TZuvoTipoCobranca tipo, const char* familia, const char* campo) {
+  for (const Pendente& p : kPendentes)
+    if (p.tipo == tipo && std::string(p.familia) == familia && std::string(p.campo) == campo) return true;
+  return false;
+}
+
+class RecusaTodosOsLeiautes : public ::testing::Test {
+ protected:
+  RecusaTodosOsLeiautes() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
+
+  void SetUp() override {
+    anterior_ = SetMessageSink([](const std::u16string&) {});
+  }
+  void TearDown() override {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    SetMessageSink(anterior_);
+  }
+
+  static TFormatSettings Regional() {
+    TFormatSettings fs = BrazilianFormatSettings();
+    fs.ShortDateFormat = u"dd/mm/yyyy";
+    fs.DateSeparator = u'/';
+    return fs;
+  }
+
+  static Dados Base() {
+    Dados d;
+    d.cedente.Agencia = "1234";
+    d.cedente.AgenciaDigito = "5";
+    d.cedente.Conta = "12345";
+    d.cedente.ContaDigito = "6";
+    d.cedente.CodigoCedente = "1234567";
+    d.cedente.Convenio = "1234567";
+    d.cedente.Modalidade = "1";
+    d.titulo.Carteira = "1";
+    d.titulo.NossoNumero = "123";
+    d.titulo.Vencimento = "10/04/2024";
+    d.titulo.DataDocumento = "15/03/2024";
+    d.titulo.DataProcessamento = "15/03/2024";
+    d.titulo.DataMoraJuros = "11/04/2024";
+    d.titulo.DataDesconto = "05/04/2024";
+    d.titulo.DataMulta = "11/04/2024";
+    return d;
+  }
+
+  // The remittance of one title with `d`, as the host gets it: the file's bytes, or the answer
+  // of the first export that did not say "OK" (prefixed with "!").
+  std::string Remessa(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+    DiretorioTemporario dir;
+    Host::Opcoes o;
+    o.DirArqRemessa = dir.Caminho();
+    o.NomeArqRemessa = "remessa.txt";
+    o.LayoutRemessa = familia;
+    for (const std::u16string& r : {DefineCedenteDireto(d.cedente), DefineBoletoDireto(o), NovoTituloDireto(d.titulo),
+                                    Resposta(api::BOL_GerarRemessa(1))})
+      if (r != u"OK") return "!" + ToUtf8(r);
+    const std::vector<std::string> arquivos = dir.Entradas();
+    if (arquivos.size() != 1) return "!arquivos";
+    return LeBytes(dir.U(arquivos[0]));
+  }
+
+  ScopedClock relogio_;
+  ScopedFormatSettings regional_;
+
+ private:
+  MessageSink anterior_;
+};
+
+TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
+  int verificados = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (const char* familia : {"CNAB400", "CNAB240"}) {
+      if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
+      for (const Caso& caso : Casos()) {
+        if (EhPendente(tipo, familia, caso.campo)) continue;
+        Dados ruim = Base(), mudado = Base(), outro = Base();
+        caso.aplica(ruim, caso.ruim);
+        caso.aplica(mudado, caso.mudado);
+        caso.aplica(outro, caso.outro);
+        const std::string comRuim = Remessa(tipo, familia, ruim);
+        if (comRuim.starts_with("!")) continue;
+        const std::string comMudado = Remessa(tipo, familia, mudado);
+        const std::string comOutro = Remessa(tipo, familia, outro);
+        ++verificados;
+        EXPECT_FALSE(comRuim == comMudado && comMudado != comOutro)
+            << ToUtf8(EnumName(tipo)) << " " << familia << ": " << caso.campo << " \"" << caso.ruim
+            << "\" written as \"" << caso.mudado << "\"";
+      }
+    }
+  }
+  EXPECT_GT(verificados, 0);
+}
+
+
+// Layouts without CNAB 240 title records refuse the family, as the others without them do,
+// instead of answering "OK" for a file with an empty line where each title belongs.
+TEST_F(RecusaTodosOsLeiautes, Cnab240WithoutTitleRecordsIsRefused) {
+  struct Leiaute {
+    TZuvoTipoCobranca tipo;
+    const char* nome;
+  } leiautes[] = {{TZuvoTipoCobranca::cobBancoC6, "C6BANK"},
+                  {TZuvoTipoCobranca::cobBancoPine, "Pine"},
+                  {TZuvoTipoCobranca::cobDaycoval, "Banco Daycoval"},
+                  {TZuvoTipoCobranca::cobUniprimeNortePR, "SISPRIME"}};
+  for (const Leiaute& l : leiautes) {
+    ASSERT_FALSE(Remessa(l.tipo, "CNAB400", Base()).starts_with("!")) << l.nome;
+    EXPECT_EQ(Remessa(l.tipo, "CNAB240", Base()),
+              std::string("!O ") + l.nome + " não tem registros de título no CNAB 240: gere a remessa em CNAB 400");
+  }
+}
+
+}  // namespace
