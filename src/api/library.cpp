@@ -138,18 +138,6 @@ TDateTime Data(const char* texto) {
   return StrToDate(std::u16string_view(buf, n));
 }
 
-// The host's wallet as the title takes it. A numeric wallet is held in the bank's wallet size, and
-// one with more digits would be cut to its first ones, which name another wallet: it is refused.
-void DefineCarteira(TZuvoTitulo& titulo, const TZuvoBanco& banco, const std::u16string& carteira) {
-  int64_t numero;
-  const int tamanho = banco.TamanhoCarteira();
-  if (tamanho > 0 && TryStrToInt64(Trim(carteira), numero) && numero > 0 &&
-      IntToStr(numero).size() > static_cast<size_t>(tamanho))
-    throw Exception(Format(u"Carteira \"%s\" inválida: o %s aceita carteiras de até %d dígitos",
-                           {Trim(carteira), banco.Nome(), tamanho}));
-  titulo.SetCarteira(carteira);
-}
-
 // The widest nosso número any layout writes (the 20 positions of a CNAB 240 segment P, the most a
 // return reader reads): a larger maximum could never be written, and a huge one would make every
 // title that large.
@@ -380,7 +368,7 @@ const char16_t* BOL_NovoTitulo(
       t.SetEspecieDoc(Arg(pEspecieDoc));
       t.SetDataProcessamento(Data(pDataProcessamento));
       // The wallet first: the bank's maximum nosso número size may depend on it.
-      DefineCarteira(t, b.Banco(), Arg(pCarteira));
+      t.SetCarteira(Arg(pCarteira));
       t.SetNossoNumero(Arg(pNossoNumero));
       t.SetValorDocumento(ArgValor(pValorDocumento));
       TZuvoSacado& s = t.Sacado();

@@ -65,6 +65,8 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     c.SetCodigoTransmissao(u"123456");
     c.SetConvenio(ajuste.convenio);
     c.SetModalidade(u"01");
+    // Layouts that carry the beneficiary's operation in the barcode refuse a title without it.
+    c.SetOperacao(u"1234567");
     c.SetLogradouro(u"Rua A");
     c.SetNumeroRes(u"10");
     c.SetBairro(u"Centro");

@@ -103,6 +103,7 @@ class RecusaTodosOsLeiautes : public ::testing::Test {
   void TearDown() override {
     api::BOL_LimparBoletos();
     DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Cedente().SetOperacao({});
     SetMessageSink(anterior_);
   }
 
@@ -144,8 +145,11 @@ class RecusaTodosOsLeiautes : public ::testing::Test {
     o.DirArqRemessa = dir.Caminho();
     o.NomeArqRemessa = "remessa.txt";
     o.LayoutRemessa = familia;
-    for (const std::u16string& r : {DefineCedenteDireto(d.cedente), DefineBoletoDireto(o), NovoTituloDireto(d.titulo),
-                                    Resposta(api::BOL_GerarRemessa(1))})
+    const std::u16string cedente = DefineCedenteDireto(d.cedente);
+    if (cedente != u"OK") return "!" + ToUtf8(cedente);
+    // No export sets the operation, which some layouts carry in the barcode and refuse without.
+    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo), Resposta(api::BOL_GerarRemessa(1))})
       if (r != u"OK") return "!" + ToUtf8(r);
     const std::vector<std::string> arquivos = dir.Entradas();
     if (arquivos.size() != 1) return "!arquivos";
