@@ -295,7 +295,7 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
-    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3, 0) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
 
   boleto.ListadeBoletos().Clear();
   // Read to the last line: the trailer is told by its record type, so a file cut after its last
@@ -315,19 +315,29 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     t.SetEspecieDoc(LerCampo(linha, 174, 175));
     t.SetEspecieDoc(DefineEspecieDoc(t));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 90, 91));
-    if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
-      t.DescricaoMotivoRejeicaoComando().Add(LerCampo(linha, 241, 380));
-    if (LerInteiro(linha, 119, 124) != 0) t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+    // A refusal's motive text takes 241-380, where other records carry amounts.
+    const bool recusado = t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado;
+    if (recusado) t.DescricaoMotivoRejeicaoComando().Add(LerCampo(linha, 241, 380));
+    // The table gives 119-124 to a due date and 117-126 to the document number: a due date is
+    // taken from there only when those columns hold one (147-152 replaces it anyway).
+    if (LerInteiro(linha, 119, 124, 0) != 0) {
+      try {
+        t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+      } catch (const ECampoRetorno&) {
+      }
+    }
     t.SetNossoNumero(LerCampo(linha, 63, 72));
     if (LerInteiro(linha, 111, 116) > 0) t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     if (LerInteiro(linha, 147, 152) > 0) t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
     t.SetValorIOF(LerValor(linha, 215, 227));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
-    t.SetValorDesconto(LerValor(linha, 241, 253));
-    t.SetValorMoraJuros(LerValor(linha, 267, 279));
-    t.SetValorRecebido(LerValor(linha, 254, 266));
-    t.SetValorPago(LerValor(linha, 254, 266));
+    if (!recusado) {
+      t.SetValorDesconto(LerValor(linha, 241, 253));
+      t.SetValorMoraJuros(LerValor(linha, 267, 279));
+      t.SetValorRecebido(LerValor(linha, 254, 266));
+      t.SetValorPago(LerValor(linha, 254, 266));
+    }
     if (LerInteiro(linha, 386, 391) != 0) t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
     t.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));

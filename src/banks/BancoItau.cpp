@@ -1294,7 +1294,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   std::u16string documento;
   if (ARetorno.Count() > 1 && Copy(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& primeiro = ARetorno[1];
-    tipoInscricao = LerInteiro(primeiro, 2, 3);
+    tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
     documento = Trim(tipoInscricao == 1 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
   }
 
@@ -1305,7 +1305,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   if (!documento.empty()) {
     cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
   }
   cedente.SetNomeCedente(nomeCedente);
   cedente.SetAgencia(agencia);
@@ -1344,7 +1344,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
     }
 
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
-    t.SetEspecieDoc(ConverteEspecieDoc(static_cast<int>(LerInteiro(linha, 174, 175))));
+    t.SetEspecieDoc(ConverteEspecieDoc(static_cast<int>(LerInteiro(linha, 174, 175, 0))));
     t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
     t.SetValorIOF(LerValor(linha, 215, 227));

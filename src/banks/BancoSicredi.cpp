@@ -1441,7 +1441,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
       pessoa = TZuvoPessoa::pFisica;
     }
     cedente.SetTipoInscricao(pessoa);
-    cedente.SetCNPJCPF(inscricao);
+    DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   }
   cedente.SetCodigoCedente(codigo);
   Cedente() = cedente;
@@ -1494,7 +1494,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
 
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-    if (LerInteiro(linha, 109, 110) == 19) {
+    if (LerInteiro(linha, 109, 110, 0) == 19) {
       // The answer to a protest request: accepted or disregarded.
       const std::u16string resposta = LerCampo(linha, 295, 295);
       AdicionaMotivo(t, resposta, resposta == u"A" ? u"A - Aceito" : u"D - Desprezado");
@@ -1544,7 +1544,7 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   // The kind of inscription stays: the document was read by it, and the header does not change it.
   TZuvoCedente cedente = Cedente();
   cedente.SetNomeCedente(nome);
-  if (Copy(documento, 1, 10) != u"0000000000") cedente.SetCNPJCPF(documento);
+  if (Copy(documento, 1, 10) != u"0000000000") DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetCodigoCedente(codigo);
   cedente.SetAgencia(agencia);
   cedente.SetAgenciaDigito(agenciaDigito);

@@ -60,7 +60,7 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   // A digit in the wallet column becomes wallet "001", whose number has up to 13 digits and which
   // makes no barcode.
   EXPECT_EQ(d[1], u"0012345006786");
-  EXPECT_EQ(d[2], u"DOC-1     ");
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[5], u"");
@@ -163,7 +163,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
 
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"0012345006786");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(10));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");

@@ -96,7 +96,7 @@ TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
 
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.SeuNumero(), PadRight(u"SEU-RET-1", 25));
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-1 ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-1");
   EXPECT_EQ(pago.Carteira(), u"109");
   EXPECT_EQ(pago.NossoNumero(), u"12345678");
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
@@ -274,7 +274,7 @@ TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.Carteira(), u"109");
   EXPECT_EQ(pago.NossoNumero(), u"12345678");
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-2 ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-2");
   EXPECT_EQ(pago.SeuNumero(), PadRight(u"SEU-RET-2", 25));
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
@@ -289,6 +289,9 @@ TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(pago.DataCredito(), EncodeDate(2024, 4, 15));
   EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
+  EXPECT_EQ(pago.CodigoLiquidacao(), u"BL");
+  EXPECT_EQ(pago.CodigoLiquidacaoDescricao(), u"ITAÚ BANKLINE");
+  EXPECT_EQ(pago.MotivoRejeicaoComando().Count(), 0);
 
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Tipo(), toRetornoConfirmaRecebimentoInstrucaoNaoNegativar);
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Descricao(), u"94-Confirma Recebimento de Instrução de não Negativar");

@@ -101,7 +101,7 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
 
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.NossoNumero(), u"000001234567");
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + Brancos(10));
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(pago.SeuNumero(), u"SEU-1" + Brancos(20));
   EXPECT_EQ(pago.Carteira(), u"005");
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
@@ -262,7 +262,7 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), u"06-Liquidação");
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1" + Brancos(5));
+  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(Lista(t.MotivoRejeicaoComando()), (std::vector<std::u16string>{u"001", u"007"}));
   EXPECT_EQ(Lista(t.DescricaoMotivoRejeicaoComando()),
             (std::vector<std::u16string>{u"001-NOSSO NUMERO NAO NUMERICO", u"007-ESPECIE DO DOCUMENTO INVALIDA"}));

@@ -97,7 +97,7 @@ TEST(SicrediRetorno400, DetailsBecomeTitlesWithPixData) {
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(190));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(25));
   EXPECT_EQ(pago.SeuNumero(), u"NF-1001   ");
-  EXPECT_EQ(pago.NumeroDocumento(), u"NF-1001   ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"NF-1001");
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(500));
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(1000));
@@ -221,7 +221,7 @@ TEST(SicrediRetorno400, Refusals) {
   EXPECT_EQ(Mensagem([&] {
               Ler(c, {Header400(), Linha(400).Em(1, u"1").Em(14, u"A").Em(48, u"1234567890").Em(109, u"06")});
             }),
-            u"Tamanho Máximo do Nosso Número é: 9");
+            u"Arquivo de retorno \"retorno.ret\", linha 2: Tamanho Máximo do Nosso Número é: 9");
   EXPECT_EQ(c.boleto.Banco().TamanhoMaximoNossoNum(), 5);
   // A size the host chose is kept across a reading.
   c.boleto.Banco().SetTamanhoMaximoNossoNum(7);
