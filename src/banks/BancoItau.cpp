@@ -1374,6 +1374,25 @@ void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
   if (ZuvoBoleto().LeCedenteRetorno()) Cedente().SetContaDigito(Trim(LerCampo(ARetorno[0], 72, 72)));
 }
 
+void TZuvoBancoItau::DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) {
+  if (!Cnab240(*this)) {
+    TZuvoBancoClass::DefineRejeicaoComplementoRetorno(ALinha, Titulo);
+    return;
+  }
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 214; ini <= 220; ini += 2) {
+    const std::u16string codigo = LerCampo(ALinha, ini, ini + 1);
+    const std::u16string aparado = Trim(codigo);
+    if (aparado.empty() || aparado == u"00") continue;
+    Titulo.MotivoRejeicaoComando().Add(codigo);
+    Titulo.DescricaoMotivoRejeicaoComando().Add(
+        CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
+  }
+  // As the CNAB 400 detail carries it at its end.
+  Titulo.SetCodigoLiquidacao(LerCampo(ALinha, 222, 223));
+  Titulo.SetCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(Titulo.CodigoLiquidacao()));
+}
+
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
