@@ -1595,7 +1595,13 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
     t.SetValorOutrasDespesas(LerValor(u, 108, 122));
     t.SetValorOutrosCreditos(LerValor(u, 123, 137));
     t.SetDataOcorrencia(LerData(u, 138, 145, u"ddmmyyyy"));
-    t.SetDataCredito(Trim(LerCampo(u, 146, 147)).empty() ? t.DataOcorrencia() : LerData(u, 146, 153, u"ddmmyyyy"));
+    // A blank credit date is the occurrence's own only for a settlement: a title rejected or
+    // confirmed was credited nothing, and a host takes a credit date for a payment.
+    if (!Trim(LerCampo(u, 146, 147)).empty())
+      t.SetDataCredito(LerData(u, 146, 153, u"ddmmyyyy"));
+    else if (tipo == toRetornoLiquidado || tipo == toRetornoLiquidadoAposBaixaOuNaoRegistro ||
+             tipo == toRetornoLiquidadoEmCartorio)
+      t.SetDataCredito(t.DataOcorrencia());
 
     if (i + 2 >= ARetorno.Count() || LerCampo(ARetorno[i + 2], 14, 14) != u"Y") continue;
     const std::u16string& y = ARetorno[i + 2];

@@ -165,7 +165,8 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(baixado[11], u"10-Baixado Conforme Instruções da Cooperativa de Crédito");
   EXPECT_EQ(baixado[12], u"10");
   EXPECT_EQ(baixado[13], u"EMPRESA PAGADORA");
-  EXPECT_EQ(baixado[15], u"21/03/2024");
+  // A write-off credits nothing: no credit date, though its own is blank.
+  EXPECT_EQ(baixado[15], u"30/12/1899");
 }
 
 TEST_F(ExportsSicredi, AFileOfNoBankIsRefusedByTheLayout) {
