@@ -179,6 +179,32 @@ TEST_F(SantanderRetorno, Cnab240OcorrenciasSemMotivo) {
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().Descricao(), u"24-Retirada de Cartório/Manutenção em Carteira");
 }
 
+// Write-offs, settlements after a write-off and refused changes carry their reasons on the T
+// line as rejections and settlements do; other codes carry none.
+TEST_F(SantanderRetorno, Cnab240MotivosDasBaixasLiquidacoesAposBaixaEAlteracoesRecusadas) {
+  Ler({Header240(), SegmentoT(1, u"09", u"0000012345679", u"0312000000"),
+       SegmentoT(2, u"17", u"0000012345680", u"0312000000"), SegmentoT(3, u"30", u"0000012345681", u"0312000000"),
+       SegmentoT(4, u"02", u"0000012345682", u"0312000000")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* descricao;
+  } esperados[] = {
+      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
+      {toRetornoAlteracaoDadosRejeitados, u"30-Alteração de dados rejeitada"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Lido(i).OcorrenciaOriginal().Tipo(), esperados[i].tipo);
+    EXPECT_EQ(Lido(i).OcorrenciaOriginal().Descricao(), esperados[i].descricao);
+    EXPECT_EQ(Lista(Lido(i).MotivoRejeicaoComando()), (std::vector<std::u16string>{u"03", u"12"})) << i;
+    EXPECT_EQ(Lista(Lido(i).DescricaoMotivoRejeicaoComando()),
+              (std::vector<std::u16string>{u"03 - Outros Motivos", u"12 - Outros Motivos"}))
+        << i;
+  }
+  EXPECT_TRUE(Lido(3).MotivoRejeicaoComando().Text().empty());
+}
+
 // One PIX segment without data (or with data the BR Code refuses) costs that title its PIX data,
 // never the rest of the file.
 TEST_F(SantanderRetorno, Cnab240SegmentoPixSemDadosNaoParaOArquivo) {
