@@ -369,7 +369,8 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
   if (detalhe != nullptr) {
     const bool pessoaFisica = LerInteiro(*detalhe, 2, 3, 0) == 1;
     cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    if (leCedente) DefineCNPJCPFCedenteRetorno(cedente, pessoaFisica ? LerCampo(*detalhe, 7, 17) : LerCampo(*detalhe, 4, 17));
+    if (leCedente)
+      DefineCNPJCPFCedenteRetorno(cedente, pessoaFisica ? LerCampo(*detalhe, 7, 17) : LerCampo(*detalhe, 4, 17));
   }
   if (leCedente) {
     cedente.SetCodigoCedente(codigoEmpresa);

@@ -183,7 +183,8 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
     // The file tells the bank. Two numbers serve two layouts each, told apart by the wallet; a
     // return file names no wallet, so it is read as 0, which picks the layout that takes any
     // wallet other than the one of the sibling layout.
-    if (outroBanco) anterior.GuardaLayout(facade.TrocarTipoCobranca(boleto.GetTipoCobranca(StrToIntDef(banco, 0), u"0")));
+    if (outroBanco)
+      anterior.GuardaLayout(facade.TrocarTipoCobranca(boleto.GetTipoCobranca(StrToIntDef(banco, 0), u"0")));
 
     if (familia == TZuvoLayoutRemessa::c240)
       facade.LerRetorno240(retorno);
