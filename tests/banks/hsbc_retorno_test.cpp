@@ -104,6 +104,33 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   EXPECT_EQ(b.Cedente().AgenciaDigito(), u"5");
 }
 
+// The bank's own return cut at byte 407 (inside its first detail's document, no trailer): the read
+// fails naming the file and the line, and the two titles the host added answer as before the call.
+TEST_F(HSBCRetornoExports, ArquivoCortadoNoPrimeiroDetalheNaoApagaOsTitulosDoHost) {
+  // With the beneficiary read from the file, so that the cut detail is read, not compared.
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(Opcoes(), u"OK");
+  teste::Host::Titulo t;
+  t.Carteira = "CNR";
+  for (const char* nosso : {"12345", "9"}) {
+    t.NossoNumero = nosso;
+    ASSERT_EQ(NovoTitulo(t), u"OK");
+  }
+  const std::u16string antes[2] = {Texto(api::BOL_DadosTitulo(0)), Texto(api::BOL_DadosTitulo(1))};
+  const auto inteiro = Grava("inteiro.ret", {Cabecalho400(), Detalhe400(u"1", u"06", u"DOC-1     " u"12345006786")
+                                                                  .Em(147, u"100424" u"0000000123456")
+                                                                  .Em(395, u"000002")});
+  std::string bytes;
+  std::getline(std::ifstream(inteiro, std::ios::binary), bytes, '\0');
+  const std::filesystem::path cortado = inteiro.parent_path() / "cortado.ret";
+  std::ofstream(cortado, std::ios::binary) << bytes.substr(0, 407);
+  EXPECT_EQ(Silencioso([&] { return Texto(api::BOL_LerRetorno(cortado.c_str())); }),
+            u"Arquivo de retorno \"" + FromUtf8(cortado.string()) +
+                u"\", linha 2: CNPJ deve ter 14 dígitos. (Apenas números)");
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), antes[0]);
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(1)), antes[1]);
+}
+
 TEST_F(HSBCRetornoExports, Cnab400CnrNaoTocaNoDocumentoDoCedente) {
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(Opcoes(), u"OK");
