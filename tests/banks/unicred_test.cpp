@@ -1033,8 +1033,9 @@ TEST_F(ExportsUnicredSC, ReturnAccountReadAtBradescosWidth) {
   // Letters where the account belongs are refused, and the beneficiary keeps its account.
   opcoes.NomeArqRetorno = "letras.ret";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(LerRetorno(Grava("letras.ret", {Cabecalho(), Detalhe(u"76A4321", u"0")})),
-            u"Conta do cedente \"76A4321\" na linha 2 do arquivo de retorno letras.ret não é numérica");
+  const auto letras = Grava("letras.ret", {Cabecalho(), Detalhe(u"76A4321", u"0")});
+  EXPECT_EQ(LerRetorno(letras), u"Arquivo de retorno \"" + FromUtf8(letras.string()) +
+                                    u"\", linha 2: Conta do cedente \"76A4321\" não é numérica");
   EXPECT_EQ(Boleto().Cedente().Conta(), u"7654321");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
 }
