@@ -29,6 +29,14 @@
 #ifndef TAVRO_BOLETO_H
 #define TAVRO_BOLETO_H
 
+/* The library's version. The major number changes only when a host built against an older header
+ * would no longer work with the library; it is the number in the library's SONAME
+ * (libtavroboleto.so.1). */
+#define TAVRO_BOLETO_VERSION_MAJOR 1
+#define TAVRO_BOLETO_VERSION_MINOR 0
+#define TAVRO_BOLETO_VERSION_PATCH 0
+#define TAVRO_BOLETO_VERSION "1.0.0"
+
 #include <stdint.h>
 
 #if defined(_WIN32)
