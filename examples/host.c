@@ -6,7 +6,9 @@
  *
  * Arguments go in as ANSI (Windows-1252) text; answers come back as UTF-16LE text owned by the
  * library and are copied here (as UTF-8) before the next call replaces them. The remittance file
- * and the boletos (boletos.pdf) are written into OUTPUT_DIR. Exits with 1 when any call failed.
+ * and the boletos (boletos.pdf) are written into OUTPUT_DIR, made when missing. LIBRARY is a path,
+ * or a name the system's loader finds (libtavroboleto.so.1 once installed). Exits with 1 when any
+ * call failed.
  */
 #define _GNU_SOURCE
 #include <dirent.h>
@@ -235,6 +237,10 @@ int main(int argc, char** argv) {
   const char* returnFile = argc == 4 ? argv[3] : NULL;
   /* Unbuffered, so the answers and the library's messages on stderr come out in call order. */
   setvbuf(stdout, NULL, _IONBF, 0);
+  if (mkdir(outputDir, 0777) != 0 && errno != EEXIST) {
+    fprintf(stderr, "cannot create %s: %s\n", outputDir, strerror(errno));
+    return 1;
+  }
 
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == NULL) {

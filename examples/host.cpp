@@ -1,5 +1,5 @@
-// host.cpp - a C++ host of the library's facade, for what the ten C functions do not reach. It links
-// the static core (libtavroboleto-core.a) and drives the boleto component itself:
+// host.cpp - a C++ host of the library's facade, for what the ten C functions do not reach. It
+// links the static core (libtavroboleto-core.a) and drives the boleto component itself:
 //   - the Unicred SC layout (Unicred titles issued as Bradesco boletos), which no export selects;
 //   - the boletos as a PDF that opens only with a password;
 //   - the CNAB 400 remittance written into a stream of the host's instead of a file.
@@ -7,8 +7,10 @@
 //   tavro_host_cpp OUTPUT_DIR
 //
 // Writes OUTPUT_DIR/boletos-senha.pdf (password "tavro") and the remittance bytes the stream took
-// as OUTPUT_DIR/remessa-unicred-sc.rem. Exits with 1 when anything failed.
+// as OUTPUT_DIR/remessa-unicred-sc.rem; OUTPUT_DIR is made when missing. Exits with 1 when anything
+// failed.
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   }
   const std::string pasta = argv[1];
   try {
+    std::filesystem::create_directories(pasta);
     // The component and its print driver, linked to each other; neither owns the other.
     TZuvoBoleto boleto;
     TZuvoBoletoFCReport impressao;
@@ -94,10 +97,11 @@ int main(int argc, char** argv) {
     TZuvoBanco& banco = boleto.Banco();
     TZuvoTitulo& titulo = boleto.ListadeBoletos()[0];
     const std::u16string codigoBarras = banco.MontarCodigoBarras(titulo);
+    const std::u16string linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
     std::cout << "bank: " << banco.Numero() << " " << Utf8(banco.Nome()) << "\n"
               << "nosso número: " << Utf8(banco.MontarCampoNossoNumero(titulo)) << "\n"
               << "barcode: " << Utf8(codigoBarras) << "\n"
-              << "digitable line: " << Utf8(banco.MontarLinhaDigitavel(codigoBarras, &titulo)) << "\n";
+              << "digitable line: " << Utf8(linha) << "\n";
 
     // A PDF that opens only with the password (AES-256).
     const std::string pdf = pasta + "/boletos-senha.pdf";

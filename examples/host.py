@@ -9,8 +9,9 @@ Only the standard library is used. What the declarations below take care of:
   - amounts are 64-bit integers holding the value times 10000 (R$ 12,34 is 123400);
   - every answer is a pointer to UTF-16LE text owned by the library, valid until the thread's
     next call: it is declared as a plain pointer and copied out at once.
-The remittance file and the boletos (boletos.pdf) are written into OUTPUT_DIR. Exits with 1 when
-any call failed.
+The remittance file and the boletos (boletos.pdf) are written into OUTPUT_DIR, made when missing.
+LIBRARY is a path, or a name the system's loader finds (libtavroboleto.so.1 once installed). Exits
+with 1 when any call failed.
 """
 
 import ctypes
@@ -166,6 +167,7 @@ def main(argv):
         return 2
     library, output_dir = argv[1], argv[2]
     return_file = argv[3] if len(argv) == 4 else None
+    os.makedirs(output_dir, exist_ok=True)
     try:
         lib = Library(library)
     except (OSError, AttributeError) as e:
