@@ -1,5 +1,6 @@
 /*
- * tavro_boleto.h - the ten functions of libtavroboleto.so, the whole public interface.
+ * tavro_boleto.h - the ten functions of libtavroboleto.so, the whole interface of the shared
+ * library (the project's docs/exports.md describes every argument and answer).
  *
  * Arguments
  *   Text:     NUL-terminated 8-bit text in the ANSI code page (Windows-1252); NULL reads as "".
@@ -9,7 +10,7 @@
  *   Integer:  signed 32-bit.
  *   Amounts:  signed 64-bit, the amount times 10000 (R$ 12,34 is 123400).
  *   Dates:    text in the short date format of the regional settings the library took when it
- *             loaded (dd/mm/yyyy under the C/POSIX locale).
+ *             loaded (dd/mm/yyyy under the C/POSIX locale); 30/12/1899 is "no date".
  *   Booleans: "True"/"False" in any letter case, or a number (non-zero is true).
  *
  * Result
