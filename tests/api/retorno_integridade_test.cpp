@@ -437,6 +437,9 @@ std::u16string Beneficiario(const TZuvoCedente& c) {
 // of the host's own; the person kind too, save for the readers that check the file's document as
 // the beneficiary's kind says.
 TEST_F(RetornoIntegridade, EveryKindLeavesTheBeneficiaryAsItWasWhenNotAskedToReadIt) {
+  // The library's one beneficiary is handed back as it came: the fields given here for the host
+  // are not every export test's.
+  const TZuvoCedente doHost = boleto_.Cedente();
   int conferidos = 0;
   std::string recusados;
   for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
@@ -499,6 +502,7 @@ TEST_F(RetornoIntegridade, EveryKindLeavesTheBeneficiaryAsItWasWhenNotAskedToRea
   // Bancoob CNAB 240, Banrisul CNAB 400 and Rendimento refuse a file whose account or code (zeros
   // here) is not the beneficiary's as they compare it; every other kind and family was read.
   EXPECT_GE(conferidos, 100) << recusados;
+  boleto_.Cedente() = doHost;
 }
 
 }  // namespace
