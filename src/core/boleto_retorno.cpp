@@ -190,6 +190,8 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
       facade.LerRetorno240(retorno);
     else
       facade.LerRetorno400(retorno);
+    // A document number comes back as the host gave it, without the blanks of its column.
+    for (const auto& titulo : boleto.ListadeBoletos()) titulo->SetNumeroDocumento(Trim(titulo->NumeroDocumento()));
   } catch (const ECampoRetorno&) {
     anterior.Restaura();
     throw;
@@ -209,9 +211,6 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
     throw;
   }
   anterior.Confirma();
-
-  // A document number comes back as the host gave it, without the blanks of its column.
-  for (const auto& titulo : boleto.ListadeBoletos()) titulo->SetNumeroDocumento(Trim(titulo->NumeroDocumento()));
 }
 
 }  // namespace
