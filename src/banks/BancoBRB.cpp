@@ -182,7 +182,6 @@ std::u16string CEPSacado(const std::u16string& cep) {
   return PadRight(digitos, 8, u'0');
 }
 
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 }  // namespace
 

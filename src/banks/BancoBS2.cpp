@@ -44,7 +44,6 @@ constexpr CodigoTipo kCodigosProprios[] = {
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
 // A rate or a fixed fine with two implied decimals; exact halves to even.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 // The digits of a number typed by the host, for fields the bank fills with blanks: refused like
 // a zero-filled field when it has letters or too many digits.

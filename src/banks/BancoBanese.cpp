@@ -67,7 +67,6 @@ bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
 // A rate held as a double, in hundredths, exact halves to even.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 std::u16string DigitoOuZero(const std::u16string& digito) { return Trim(digito).empty() ? u"0" : Trim(digito); }
 

@@ -95,7 +95,6 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
   return PadLeft(digitos, 8, u'0');
 }
 
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 double MultaPercentual(TZuvoTitulo& ZuvoTitulo) {
   if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/bancoclass.h"
+#include "util/numbers.h"
 
 namespace tavro {
 
@@ -31,8 +32,8 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
                           const std::u16string& NossoNumero, std::u16string_view Banco = u"BRADESCO");
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
-// A percentage with two implied decimals, as the records carry rates; exact halves to even.
-int64_t Centesimos(double valor);
+// The bank files that share these rules call the rounding of every record by this name too.
+using tavro::Centesimos;
 // The fine as a percentage of the document value: a fixed fine (MultaValorFixo) is converted,
 // a title of value 0 gives 0.
 double MultaPercentual(TZuvoTitulo& ZuvoTitulo);

@@ -149,7 +149,6 @@ std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16st
 }
 
 // A percentage with two implied decimals; exact halves to the even number.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 // The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
 // A code of more digits, or with letters, is refused, since a cut or guessed code would send the

@@ -30,7 +30,6 @@ constexpr CodigoTipo kRetorno[] = {
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
 // A rate or a fixed fine with two implied decimals; exact halves to even.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 // The bank takes a payment limit of 30 or 60 days after the due date; any other gives none.
 std::u16string DiasLimitePagamento(const TZuvoTitulo& t) {

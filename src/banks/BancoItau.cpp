@@ -740,7 +740,6 @@ std::u16string Instrucao2(const std::u16string& instrucao, const char16_t* nome)
 }
 
 // A rate or amount held as a plain number, in hundredths, exact halves to the even value.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 // Whole days a protest, negative listing or write-off comes after the due date; 0 when its date
 // is not set or not after the due date.

@@ -64,15 +64,6 @@ std::u16string Instrucao(const std::u16string& instrucao, const char16_t* nome, 
   return PadLeft(codigo, 2, u'0');
 }
 
-// A percentage in hundredths, exact halves to the even value. A value no record field could hold
-// is refused before the conversion could overflow.
-int64_t Centesimos(double valor) {
-  const double centesimos = RoundABNT(valor * 100, 0);
-  if (!(std::fabs(centesimos) < 1e18))
-    throw Exception(Format(u"Percentual de multa inválido para a remessa: %s", {FloatToStr(valor)}));
-  return static_cast<int64_t>(centesimos);
-}
-
 }  // namespace
 
 TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/bancoclass.h"
+#include "util/numbers.h"
 
 namespace tavro {
 
@@ -106,8 +107,8 @@ std::u16string Um(const std::u16string& texto, int posicao, const char16_t* nome
 std::u16string Instrucao2(const std::u16string& instrucao, int ini, const char16_t* nome);
 // The payer's postal code as its eight digits (a lost leading zero put back); empty without one.
 std::u16string CEP8(const TZuvoSacado& sacado);
-// A rate or amount held as a plain number, in hundredths, exact halves to the even value.
-int64_t Centesimos(double valor);
+// The bank files that share these rules call the rounding of every record by this name too.
+using tavro::Centesimos;
 
 // The instructions of a CNAB 400 detail (157-160) with the protest days (106-107) and the place of
 // the fine, as Safra reads them: the protest days with instruction 10 in the second instruction,

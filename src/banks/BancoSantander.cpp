@@ -251,7 +251,6 @@ int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
 }
 
 // A percentage (or a fixed fine) in hundredths, exact halves to the even value.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 // The account digit of the CNAB 240 records, one numeral.
 std::u16string DigitoConta240(const TZuvoCedente& c) {

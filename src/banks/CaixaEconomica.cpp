@@ -409,7 +409,6 @@ std::u16string Especie400(const std::u16string& especie) {
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
 // A rate (or an amount) with two implied decimals, exact halves to even.
-int64_t Centesimos(double valor) { return static_cast<int64_t>(RoundABNT(valor * 100, 0)); }
 
 const std::u16string& Linha(const TStringList& l, int i) {
   static const std::u16string kVazia;

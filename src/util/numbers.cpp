@@ -406,6 +406,14 @@ double RoundABNT(double AValue, int Digits, double Delta) {
   return negative ? -result : result;
 }
 
+int64_t Centesimos(double valor) {
+  const double centesimos = RoundABNT(valor * 100, 0);
+  // No record field holds 18 digits; beyond them the conversion itself would be undefined.
+  if (!(std::fabs(centesimos) < 1e18))
+    throw Exception(Format(u"Percentual inválido para a remessa: %s", {FloatToStr(valor)}));
+  return static_cast<int64_t>(centesimos);
+}
+
 // --- Integer fields -----------------------------------------------------------------------
 
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho) {

@@ -19,6 +19,8 @@ namespace tavro {
 // half (within Delta beyond the first discarded digit) to the even digit. Negative values round
 // by their absolute value. Raises for a value that is not finite.
 double RoundABNT(double AValue, int Digits, double Delta = 0.00001);
+// Hundredths of a value (a rate of 2,5% is 250), ABNT-rounded: how the records carry rates.
+int64_t Centesimos(double valor);
 // Rounds to the power of ten 10^ADigit, an exact half away from zero (-9 removes binary noise).
 long double SimpleRoundToEX(long double AValue, int ADigit);
 // X cleaned of noise below the ninth decimal, then truncated toward zero. Raises when the
