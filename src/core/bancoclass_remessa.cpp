@@ -252,18 +252,23 @@ std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() {
   return CampoQueCabe(Cedente().AgenciaDigito(), 1, u'0', u"Dígito da agência");
 }
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoConta() {
+std::u16string TZuvoBancoClass::DigitoAgenciaConta() const {
   const TZuvoCedente& c = Cedente();
+  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
+    return c.ContaDigito().substr(c.ContaDigito().size() - 1);
+  return c.DigitoVerificadorAgenciaConta();
+}
+
+std::u16string TZuvoBancoClass::DefineCampoDigitoConta() {
   // Two characters that end in the agency/account digit are the account digit followed by it.
-  const std::u16string& digito = c.ContaDigito();
-  if (digito.size() == 2 && !c.DigitoVerificadorAgenciaConta().empty() &&
-      digito.substr(1) == c.DigitoVerificadorAgenciaConta())
-    return digito.substr(0, 1);
+  const std::u16string& digito = Cedente().ContaDigito();
+  const std::u16string agenciaConta = DigitoAgenciaConta();
+  if (digito.size() == 2 && !agenciaConta.empty() && digito.substr(1) == agenciaConta) return digito.substr(0, 1);
   return CampoQueCabe(digito, 1, u'0', u"Dígito da conta");
 }
 
 std::u16string TZuvoBancoClass::DefineCampoDigitoAgenciaConta() {
-  return CampoQueCabe(Cedente().DigitoVerificadorAgenciaConta(), 1, u' ', u"Dígito da agência/conta");
+  return CampoQueCabe(DigitoAgenciaConta(), 1, u' ', u"Dígito da agência/conta");
 }
 
 std::u16string TZuvoBancoClass::DefinePosicaoUsoExclusivo() {
@@ -353,10 +358,7 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
 // --- CNAB 240 records ------------------------------------------------------------------------
 
 std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
-  TZuvoCedente& c = Cedente();
-  // A two-character account digit carries the agency/account digit in its last character.
-  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
-    c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
+  const TZuvoCedente& c = Cedente();
 
   // A bank's own beneficiary code takes the place of the account and its digits.
   const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());
