@@ -6,12 +6,15 @@
  *
  * Arguments go in as ANSI (Windows-1252) text; answers come back as UTF-16LE text owned by the
  * library and are copied here (as UTF-8) before the next call replaces them. The remittance file
- * and the boletos (boletos.pdf) are written into OUTPUT_DIR. Exits with 1 when any call failed.
+ * and the boletos (boletos.pdf) are written into OUTPUT_DIR, made when missing. LIBRARY is a path,
+ * or a name the system's loader finds (libtavroboleto.so.1 once installed). Exits with 1 when any
+ * call failed.
  */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -131,11 +134,25 @@ static void RestoreEnv(const char* name, char* kept) {
   }
 }
 
+/* Writes TEXT to standard error with every occurrence of FROM replaced by TO. */
+static void PrintReplacing(const char* text, const char* from, const char* to) {
+  const size_t n = strlen(from);
+  const char* p;
+  while (n > 0 && (p = strstr(text, from)) != NULL) {
+    fwrite(text, 1, (size_t)(p - text), stderr);
+    fputs(to, stderr);
+    text = p + n;
+  }
+  fputs(text, stderr);
+}
+
 /* BOL_Imprimir shows a preview: with a desktop display the PDF opens in the desktop's viewer;
  * without one the library writes the PDF into the temporary folder (TMPDIR) under a new unique
- * name and says where. This host wants the boletos as a file in its output folder: for the call
- * it hides the display and points TMPDIR at a folder of its own inside the output folder, then
- * gives the one PDF written there the name boletos.pdf, readable as the host's other files. */
+ * name and says where on standard error. This host wants the boletos as a file in its output
+ * folder: for the call it hides the display and points TMPDIR at a folder of its own inside the
+ * output folder, then gives the one PDF written there the name boletos.pdf, readable as the host's
+ * other files. The library's message is held back during the call and shown afterwards with the
+ * name the PDF ends up with. */
 static void PrintBoletos(const char* outputDir) {
   char staging[4096];
   snprintf(staging, sizeof staging, "%s/.boletos-XXXXXX", outputDir);
@@ -144,6 +161,15 @@ static void PrintBoletos(const char* outputDir) {
     allOk = 0;
     return;
   }
+  /* The library's messages go to a file outside the staging folder for the call. */
+  char messages[4096 + 16];
+  snprintf(messages, sizeof messages, "%s.messages", staging);
+  const int messagesFd = open(messages, O_RDWR | O_CREAT | O_EXCL, 0600);
+  const int stderrFd = messagesFd >= 0 ? dup(STDERR_FILENO) : -1;
+  if (stderrFd >= 0) {
+    fflush(stderr);
+    dup2(messagesFd, STDERR_FILENO);
+  }
   char* tmpdir = SwapEnv("TMPDIR", staging);
   char* display = SwapEnv("DISPLAY", NULL);
   char* wayland = SwapEnv("WAYLAND_DISPLAY", NULL);
@@ -151,9 +177,15 @@ static void PrintBoletos(const char* outputDir) {
   RestoreEnv("TMPDIR", tmpdir);
   RestoreEnv("DISPLAY", display);
   RestoreEnv("WAYLAND_DISPLAY", wayland);
+  if (stderrFd >= 0) {
+    fflush(stderr);
+    dup2(stderrFd, STDERR_FILENO);
+    close(stderrFd);
+  }
 
   char final[4096];
   snprintf(final, sizeof final, "%s/boletos.pdf", outputDir);
+  char written[4096 + 256] = "";
   int moved = 0;
   DIR* dir = opendir(staging);
   struct dirent* e;
@@ -166,6 +198,7 @@ static void PrintBoletos(const char* outputDir) {
       const mode_t mask = umask(0);
       umask(mask);
       chmod(final, 0666 & ~mask);
+      snprintf(written, sizeof written, "%s", path);
       moved = 1;
     } else {
       unlink(path);
@@ -173,6 +206,19 @@ static void PrintBoletos(const char* outputDir) {
   }
   if (dir != NULL) closedir(dir);
   rmdir(staging);
+
+  if (messagesFd >= 0) {
+    const off_t size = lseek(messagesFd, 0, SEEK_END);
+    char* text = size > 0 ? malloc((size_t)size + 1) : NULL;
+    if (text != NULL) {
+      const ssize_t got = pread(messagesFd, text, (size_t)size, 0);
+      text[got > 0 ? got : 0] = '\0';
+      PrintReplacing(text, written, final);
+      free(text);
+    }
+    close(messagesFd);
+    unlink(messages);
+  }
   if (moved) {
     printf("%s: the boletos\n", final);
   } else {
@@ -191,6 +237,10 @@ int main(int argc, char** argv) {
   const char* returnFile = argc == 4 ? argv[3] : NULL;
   /* Unbuffered, so the answers and the library's messages on stderr come out in call order. */
   setvbuf(stdout, NULL, _IONBF, 0);
+  if (mkdir(outputDir, 0777) != 0 && errno != EEXIST) {
+    fprintf(stderr, "cannot create %s: %s\n", outputDir, strerror(errno));
+    return 1;
+  }
 
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == NULL) {

@@ -1,5 +1,6 @@
 /*
- * tavro_boleto.h - the ten functions of libtavroboleto.so, the whole public interface.
+ * tavro_boleto.h - the ten functions of libtavroboleto.so, the whole interface of the shared
+ * library (the project's docs/exports.md describes every argument and answer).
  *
  * Arguments
  *   Text:     NUL-terminated 8-bit text in the ANSI code page (Windows-1252); NULL reads as "".
@@ -9,7 +10,7 @@
  *   Integer:  signed 32-bit.
  *   Amounts:  signed 64-bit, the amount times 10000 (R$ 12,34 is 123400).
  *   Dates:    text in the short date format of the regional settings the library took when it
- *             loaded (dd/mm/yyyy under the C/POSIX locale).
+ *             loaded (dd/mm/yyyy under the C/POSIX locale); 30/12/1899 is "no date".
  *   Booleans: "True"/"False" in any letter case, or a number (non-zero is true).
  *
  * Result
@@ -28,6 +29,14 @@
  */
 #ifndef TAVRO_BOLETO_H
 #define TAVRO_BOLETO_H
+
+/* The library's version. The major number changes only when a host built against an older header
+ * would no longer work with the library; it is the number in the library's SONAME
+ * (libtavroboleto.so.1). */
+#define TAVRO_BOLETO_VERSION_MAJOR 1
+#define TAVRO_BOLETO_VERSION_MINOR 0
+#define TAVRO_BOLETO_VERSION_PATCH 0
+#define TAVRO_BOLETO_VERSION "1.0.0"
 
 #include <stdint.h>
 

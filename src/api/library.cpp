@@ -433,11 +433,12 @@ const char16_t* BOL_LimparBoletos() noexcept {
 
 const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    // The list is not emptied first: the file is read whole and must be a return file before
-    // the reader replaces the titles, so a mistyped name loses none of the titles the host has
-    // not yet sent. Only a regular file is read (a FIFO would block the call, a device would be
-    // read until memory runs out).
-    state.Boleto->LerRetornoBytes(LoadBytesFromFile(Arg(ArquivoRetorno)));
+    // The list is not emptied first: the read replaces it only once the whole file was read, so
+    // a mistyped name or a damaged file loses none of the titles the host has not yet sent. Only
+    // a regular file is read (a FIFO would block the call, a device would be read until memory
+    // runs out). The messages name the file the host gave.
+    const std::u16string arquivo = Arg(ArquivoRetorno);
+    state.Boleto->LerRetornoBytes(LoadBytesFromFile(arquivo), arquivo);
     // The list now holds the file's titles only.
     TitulosDoHost().clear();
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());

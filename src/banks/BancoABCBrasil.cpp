@@ -859,7 +859,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
   if (LerCampo(cabecalho, 1, 3) != u"246")
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do banco\r\n" + u"Banco ABC Brasil"));
 
-  const bool cpf = LerInteiro(cabecalho, 18, 18) == 1;
+  const bool cpf = LerInteiro(cabecalho, 18, 18, 0) == 1;
   const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
   // A CPF is held with 11 digits and written with 14.
   if (!boleto.LeCedenteRetorno() && !MesmoDocumento(documento, Cedente().CNPJCPF()))
@@ -870,7 +870,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   cedente.SetNomeCedente(LerCampo(cabecalho, 73, 102));
   cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-  cedente.SetCNPJCPF(documento);
+  DefineCNPJCPFCedenteRetorno(cedente, documento);
   Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();

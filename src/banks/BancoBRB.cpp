@@ -32,6 +32,15 @@ constexpr CodigoTipo kRetorno[] = {
     {9, toRetornoLiquidado},
 };
 
+// Descriptions of the codes above, so that every occurrence the bank sends reaches the host with
+// its code and what it means. Code 09 is a settlement too and answers as 06, its kind's code.
+constexpr CodigoTexto kDescricao[] = {
+    {0, u"00-Baixado por Devolução"},
+    {2, u"02-Entrada Confirmada"},
+    {5, u"05-Liquidação sem Registro"},
+    {6, u"06-Liquidação"},
+};
+
 struct EspecieCodigo {
   std::u16string_view especie;
   std::u16string_view codigo;
@@ -357,6 +366,17 @@ void TZuvoBancoBRB::LerRetorno400(TStringList& ARetorno) {
 TZuvoTipoOcorrencia TZuvoBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
   const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoBRB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoBancoBRB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  const char16_t* texto = achado ? Texto(kDescricao, achado->codigo) : nullptr;
+  return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 }  // namespace tavro

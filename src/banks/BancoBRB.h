@@ -37,6 +37,8 @@ class TZuvoBancoBRB : public TZuvoBancoClass {
 
   // --- Code tables ------------------------------------------------------------------------------
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
 };
 
 }  // namespace tavro

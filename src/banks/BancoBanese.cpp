@@ -448,7 +448,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
     // document is a CPF or a CNPJ.
     cedente.SetTipoInscricao(LerCampo(lote, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
@@ -486,8 +486,8 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
         t.SetCodigoLiquidacao(LerCampo(linha, 214, 215));
         t.SetCodigoLiquidacaoDescricao(
-            CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(t.CodigoLiquidacao(), 1, 2))));
-        const int64_t forma = LerInteiro(linha, 216, 217);
+            CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(t.CodigoLiquidacao(), 1, 2, 0))));
+        const int64_t forma = LerInteiro(linha, 216, 217, 0);
         t.Liquidacao().SetFormaPagto(forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"");
       }
       if (Trim(t.SeuNumero()).find_first_not_of(u'0') == std::u16string::npos) {
@@ -495,7 +495,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
         t.SetNumeroDocumento(t.NossoNumero());
       }
       if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
-        if (const int64_t motivo = LerInteiro(linha, 214, 215); motivo != 0) {
+        if (const int64_t motivo = LerInteiro(linha, 214, 215, 0); motivo != 0) {
           t.MotivoRejeicaoComando().Add(IntToStr(motivo));
           t.DescricaoMotivoRejeicaoComando().Add(
               CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
@@ -527,7 +527,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       int64_t codigo;
       if (TryStrToInt64(motivo, codigo))
         t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(
-            CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))), static_cast<int>(codigo)));
+            CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17, 0))), static_cast<int>(codigo)));
     }
   }
 }

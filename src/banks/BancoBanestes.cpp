@@ -723,10 +723,10 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
         cedente.SetNomeCedente(LerCampo(linha, 73, 102));
         if (LerCampo(linha, 18, 18) == u"1") {
           cedente.SetTipoInscricao(TZuvoPessoa::pFisica);
-          cedente.SetCNPJCPF(LerCampo(linha, 22, 32));
+          DefineCNPJCPFCedenteRetorno(cedente, LerCampo(linha, 22, 32));
         } else {
           cedente.SetTipoInscricao(TZuvoPessoa::pJuridica);
-          cedente.SetCNPJCPF(LerCampo(linha, 19, 32));
+          DefineCNPJCPFCedenteRetorno(cedente, LerCampo(linha, 19, 32));
         }
       } else {
         if (!MesmoDocumento(LerCampo(linha, 19, 32), cedente.CNPJCPF()))
@@ -770,9 +770,9 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
         if (Trim(codigo).empty()) continue;
         t.MotivoRejeicaoComando().Add(codigo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+            fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
       }
-      t.SetEspecieDoc(CodToEspecieTitulo(LerInteiro(linha, 222, 223)));
+      t.SetEspecieDoc(CodToEspecieTitulo(LerInteiro(linha, 222, 223, 0)));
     } else if (registro == u"3" && LerCampo(linha, 14, 14) == u"U" && titulo != nullptr) {
       TZuvoTitulo& t = *titulo;
       t.SetValorMoraJuros(LerValor(linha, 18, 32));
@@ -960,7 +960,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
     const std::u16string& linha = ARetorno[i];
     temDetalhe = LerCampo(linha, 1, 1) == u"1";
     if (!temDetalhe) continue;
-    tipoInscricao = LerInteiro(linha, 2, 3);
+    tipoInscricao = LerInteiro(linha, 2, 3, 0);
     documento = tipoInscricao == 1 ? LerCampo(linha, 7, 17) : LerCampo(linha, 4, 17);
   }
 
@@ -984,7 +984,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   // the document is a CPF or a CNPJ.
   if (temDetalhe) cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(nome);
-  if (temDetalhe) cedente.SetCNPJCPF(documento);
+  if (temDetalhe) Banco.DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetConta(conta);
   Banco.Cedente() = cedente;
 
@@ -1009,7 +1009,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
       t.MotivoRejeicaoComando().Add(codigo);
       if (codigo != u"00")
         t.DescricaoMotivoRejeicaoComando().Add(
-            Banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+            Banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
     }
 
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
@@ -1017,7 +1017,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
     if (especie.empty()) {
       t.SetEspecieDoc(u"99");
     } else {
-      switch (LerInteiro(especie, 1, 2)) {
+      switch (LerInteiro(especie, 1, 2, 0)) {
         case 1: case 21: t.SetEspecieDoc(u"DM"); break;
         case 2: case 22: t.SetEspecieDoc(u"NP"); break;
         case 3: case 23: t.SetEspecieDoc(u"NS"); break;

@@ -239,7 +239,7 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
 
   // A file of a single line has no detail and fails here with the list's index message.
   const std::u16string& primeiro = ARetorno[1];
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3) == 1;
+  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 1;
   // A CPF travels zero-filled to fourteen: its own eleven digits are what the beneficiary holds.
   const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
 
@@ -251,7 +251,7 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(nome);
-  cedente.SetCNPJCPF(documento);
+  DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetAgencia(agencia);
   cedente.SetConta(conta);
   cedente.SetAgenciaDigito(digitoAgencia);

@@ -1413,7 +1413,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];
-  if (LerInteiro(header, 1, 3) != fpNumero)
+  if (LerInteiro(header, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
@@ -1427,7 +1427,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   if (boleto.LeCedenteRetorno()) {
     c.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     c.SetNomeCedente(nome);
-    c.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(c, documento);
     c.SetConvenio(convenio);
     c.SetAgencia(Trim(LerCampo(header, 53, 57)));
     c.SetAgenciaDigito(LerCampo(header, 58, 58));
@@ -1543,7 +1543,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   fpTamanhoMaximoNossoNum = v.tamanhoMaximoNossoNum;
 
   const std::u16string& header = ARetorno[0];
-  if (LerInteiro(header, 77, 79) != fpNumero)
+  if (LerInteiro(header, 77, 79, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string nome = Trim(LerCampo(header, 47, 76));
@@ -1575,7 +1575,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetSeuNumero(LerCampo(linha, v.seuNumeroIni, v.seuNumeroIni + 24));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
-    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
+    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110, 0));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));

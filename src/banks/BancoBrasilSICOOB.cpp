@@ -466,7 +466,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
   // none, and leaves the beneficiary's as it is.
   const bool temDetalhe = ARetorno.Count() > 1;
   const std::u16string primeiro = temDetalhe ? ARetorno[1] : std::u16string();
-  const bool pessoaFisica = LerInteiro(primeiro, 134, 135) == 1;
+  const bool pessoaFisica = LerInteiro(primeiro, 134, 135, 0) == 1;
   std::u16string documento = DocumentoLimpo(LerCampo(primeiro, 136, 149));
   // A CPF comes zero-filled to 14: compared with the beneficiary's 11 digits it would never match.
   if (pessoaFisica && documento.size() > 11 && SemZerosAEsquerda(documento).size() <= 11)
@@ -481,7 +481,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   if (temDetalhe) cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (!nome.empty()) cedente.SetNomeCedente(nome);
-  if (!documento.empty()) cedente.SetCNPJCPF(documento);
+  if (!documento.empty()) DefineCNPJCPFCedenteRetorno(cedente, documento);
   Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
@@ -516,7 +516,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
         if (Trim(motivo).empty()) continue;
         t.MotivoRejeicaoComando().Add(motivo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 2))));
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 2, 0))));
       }
     } else if (segmento == u"U" && titulo != nullptr) {
       TZuvoTitulo& t = *titulo;

@@ -637,7 +637,7 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
   // A file of a single line has no beneficiary line and fails here with the list's index message.
   const std::u16string& primeira = ARetorno[1];
   const std::u16string codigoArquivo = LerCampo(primeira, 18, 37);
-  const TZuvoPessoa pessoa = LerInteiro(primeira, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+  const TZuvoPessoa pessoa = LerInteiro(primeira, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 
   // Changed on a copy and replaced whole, so a document the validator refuses leaves the
   // beneficiary as it was. The kind goes first: the document is validated as what the file says
@@ -648,7 +648,7 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     cedente.SetNomeCedente(Trim(LerCampo(cabecalho, 47, 76)));
     // A line without a document (a file of no titles) leaves the beneficiary's own.
     const std::u16string documento = Trim(LerCampo(primeira, 4, 17));
-    if (!documento.empty()) cedente.SetCNPJCPF(documento);
+    if (!documento.empty()) DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(Trim(codigoArquivo));
   }
   if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()))
@@ -678,7 +678,7 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     }
 
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
-    switch (LerInteiro(linha, 174, 175)) {
+    switch (LerInteiro(linha, 174, 175, 0)) {
       case 1: t.SetEspecieDoc(u"DM"); break;
       case 2: t.SetEspecieDoc(u"NP"); break;
       case 3: t.SetEspecieDoc(u"CH"); break;

@@ -891,7 +891,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
     // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
     c.SetTipoInscricao(LerCampo(header, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     c.SetNomeCedente(nome);
-    c.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(c, documento);
     c.SetConta(conta);
     c.SetAgencia(OnlyNumber(LerCampo(header, 53, 57)));
     c.SetConvenio(Trim(OnlyNumber(LerCampo(header, 33, 52))));
@@ -972,7 +972,7 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
     t.SetSeuNumero(LerCampo(linha, 39, 63));
     t.SetCarteira(LerCampo(linha, 107, 108));
     t.SetNossoNumero(LerCampo(linha, 64, 80));
-    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110));
+    const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110, 0));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     if (ocorrencia >= 2 && ocorrencia <= 10) {

@@ -751,7 +751,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     t.SetSeuNumero(LerCampoTamanho(linha, l.colunaSeuNumero, l.tamanhoSeuNumero));
     t.SetNumeroDocumento(LerCampoTamanho(linha, l.colunaNumeroDocumento, 10));
     const std::u16string codOcorrencia = LerCampoTamanho(linha, l.colunaOcorrencia, 2);
-    const int ocorrencia = static_cast<int>(LerInteiro(codOcorrencia, 1, 2));
+    const int ocorrencia = static_cast<int>(LerInteiro(codOcorrencia, 1, 2, 0));
     banco.DefineOcorrenciaRetorno(t, codOcorrencia);
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     if (ocorrencia == 5 || ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15 ||
@@ -813,7 +813,7 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   std::u16string convenio = LerCampoTamanho(header, 33, l.tamanhoConvenio);
   convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
-  const TZuvoPessoa inscricao = LerInteiro(header, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+  const TZuvoPessoa inscricao = LerInteiro(header, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 
   if (!boleto.LeCedenteRetorno() && DocumentoLimpo(c.CNPJCPF()) != documento)
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
@@ -821,7 +821,7 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   c.SetTipoInscricao(inscricao);
   if (boleto.LeCedenteRetorno()) {
     c.SetNomeCedente(nome);
-    c.SetCNPJCPF(documento);
+    banco.DefineCNPJCPFCedenteRetorno(c, documento);
     c.SetConvenio(convenio);
     c.SetAgencia(Trim(LerCampo(header, 53, 57)));
     c.SetAgenciaDigito(Trim(LerCampo(header, 58, 58)));

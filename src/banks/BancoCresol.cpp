@@ -221,9 +221,9 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
   if (boleto.LeCedenteRetorno()) {
     // On a copy, replaced whole: a document the beneficiary refuses stops the read unchanged.
     TZuvoCedente cedente = Cedente();
-    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(convenio);
     cedente.SetAgencia(Trim(LerCampo(cabecalho, 53, 57)));
     cedente.SetAgenciaDigito(Trim(LerCampo(cabecalho, 58, 58)));

@@ -400,7 +400,7 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
   const std::u16string agencia = Trim(LerCampoTamanho(primeiro, 30 - tamanhoAgencia, tamanhoAgencia));
   const std::u16string conta = Trim(LerCampoTamanho(primeiro, 30, Banco.TamanhoConta()));
   const std::u16string digitoConta = LerCampo(primeiro, 37, 37);
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3) == 11;
+  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 11;
   const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
 
   Banco.ValidarDadosRetorno(agencia, conta);
@@ -412,10 +412,7 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
   TZuvoCedente cedente = Banco.Cedente();
   cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    try {
-      cedente.SetCNPJCPF(documento);
-    } catch (const Exception&) {
-    }
+    Banco.DefineCNPJCPFCedenteRetorno(cedente, documento);
     if (GuardaCodigoEmpresa) cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nome);
     cedente.SetAgencia(agencia);

@@ -340,7 +340,7 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
-    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3, 0) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
 
   boleto.ListadeBoletos().Clear();
   // Read to the last line: the trailer is told by its record type, so a file cut after its last
@@ -363,7 +363,14 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     // amounts.
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     LerMotivos(t, linha);
-    if (LerInteiro(linha, 119, 124) != 0) t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+    // The table gives 119-124 to a due date and 117-126 to the document number: a due date is
+    // taken from there only when those columns hold one (147-152 replaces it anyway).
+    if (LerInteiro(linha, 119, 124, 0) != 0) {
+      try {
+        t.SetVencimento(LerData(linha, 119, 124, u"ddmmyy"));
+      } catch (const ECampoRetorno&) {
+      }
+    }
     t.SetNossoNumero(LerCampo(linha, 63, 72));
     if (LerInteiro(linha, 111, 116) > 0) t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     if (LerInteiro(linha, 147, 152) > 0) t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));

@@ -453,7 +453,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's document travels in the details; the first one tells it.
   const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
-  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3);
+  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
   const std::u16string inscricao = tipoInscricao == 11   ? LerCampo(primeiro, 7, 17)
                                    : tipoInscricao == 14 ? LerCampo(primeiro, 4, 17)
                                                          : std::u16string();
@@ -480,12 +480,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(tipoInscricao == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(nome);
-  if (!cnr && !Trim(inscricao).empty()) {
-    try {
-      cedente.SetCNPJCPF(inscricao);
-    } catch (const Exception&) {
-    }
-  }
+  if (!cnr && !Trim(inscricao).empty()) DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   cedente.SetAgencia(agencia);
   // The file carries no agency digit: the beneficiary's own stays unless the host reads the
   // beneficiary from the file, so the next remittance still finds it.
@@ -546,12 +541,7 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
     TZuvoCedente cedente = Cedente();
     cedente.SetTipoInscricao(LerCampo(lote, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(nome);
-    // A document that fails its check leaves the beneficiary's own: the payments are what the
-    // file is read for.
-    try {
-      cedente.SetCNPJCPF(inscricao);
-    } catch (const Exception&) {
-    }
+    DefineCNPJCPFCedenteRetorno(cedente, inscricao);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);

@@ -193,14 +193,14 @@ void TZuvoBancoIndustrialBrasil::LerRetorno400(TStringList& ARetorno) {
     const std::u16string& primeiro = ARetorno[1];
     const std::u16string codigo = LerCampo(primeiro, 18, 37);
     if (boleto.LeCedenteRetorno()) {
-      c.SetCNPJCPF(Trim(LerCampo(primeiro, 4, 17)));
+      DefineCNPJCPFCedenteRetorno(c, Trim(LerCampo(primeiro, 4, 17)));
       c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
       c.SetCodigoCedente(Trim(codigo));
     }
     if (Trim(c.CodigoCedente()) != Trim(codigo))
       throw Exception(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
                              {codigo, c.CodigoCedente()}));
-    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   }
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 

@@ -1298,7 +1298,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   std::u16string documento;
   if (ARetorno.Count() > 1 && Copy(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& primeiro = ARetorno[1];
-    tipoInscricao = LerInteiro(primeiro, 2, 3);
+    tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
     documento = Trim(tipoInscricao == 1 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
   }
 
@@ -1309,7 +1309,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   if (!documento.empty()) {
     cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
   }
   cedente.SetNomeCedente(nomeCedente);
   cedente.SetAgencia(agencia);
@@ -1348,7 +1348,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
     }
 
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
-    t.SetEspecieDoc(ConverteEspecieDoc(static_cast<int>(LerInteiro(linha, 174, 175))));
+    t.SetEspecieDoc(ConverteEspecieDoc(static_cast<int>(LerInteiro(linha, 174, 175, 0))));
     t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
     t.SetValorIOF(LerValor(linha, 215, 227));
@@ -1376,6 +1376,25 @@ void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
   // next one; taking the blank would leave the beneficiary without its digit, and every later
   // barcode and remittance without the account's check.
   if (ZuvoBoleto().LeCedenteRetorno()) Cedente().SetContaDigito(Trim(LerCampo(ARetorno[0], 72, 72)));
+}
+
+void TZuvoBancoItau::DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) {
+  if (!Cnab240(*this)) {
+    TZuvoBancoClass::DefineRejeicaoComplementoRetorno(ALinha, Titulo);
+    return;
+  }
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 214; ini <= 220; ini += 2) {
+    const std::u16string codigo = LerCampo(ALinha, ini, ini + 1);
+    const std::u16string aparado = Trim(codigo);
+    if (aparado.empty() || aparado == u"00") continue;
+    Titulo.MotivoRejeicaoComando().Add(codigo);
+    Titulo.DescricaoMotivoRejeicaoComando().Add(
+        CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
+  }
+  // As the CNAB 400 detail carries it at its end.
+  Titulo.SetCodigoLiquidacao(LerCampo(ALinha, 222, 223));
+  Titulo.SetCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(Titulo.CodigoLiquidacao()));
 }
 
 // --- Code tables --------------------------------------------------------------------------------

@@ -51,6 +51,9 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   void LerRetorno240(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
+  // CNAB 240: four error codes and the settlement code (the channel of payment) at the end of
+  // the segment T, where the base reads five reasons.
+  void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

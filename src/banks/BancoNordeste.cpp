@@ -378,7 +378,7 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   // The beneficiary's document travels in the details; the first one tells it. A file without
   // details has none, and then nothing is compared or replaced.
   const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
-  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3);
+  const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
   const std::u16string inscricao = Trim(tipoInscricao == 11 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
 
   ValidarDadosRetorno(agencia, conta, inscricao, false);
@@ -390,12 +390,7 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   if (tipoInscricao == 1 || tipoInscricao == 11) cedente.SetTipoInscricao(TZuvoPessoa::pFisica);
   if (tipoInscricao == 2 || tipoInscricao == 14) cedente.SetTipoInscricao(TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(nome);
-  if (!inscricao.empty()) {
-    try {
-      cedente.SetCNPJCPF(inscricao);
-    } catch (const Exception&) {
-    }
-  }
+  if (!inscricao.empty()) DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   cedente.SetAgencia(agencia);
   // The file carries no agency digit: the beneficiary's own stays unless the host reads the
   // beneficiary from the file.

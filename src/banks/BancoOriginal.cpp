@@ -390,7 +390,7 @@ void TZuvoBancoOriginal::LerMotivos(TZuvoTitulo& Titulo, const std::u16string& A
 }
 
 void TZuvoBancoOriginal::LerEspecieDoc(TZuvoTitulo& Titulo, const std::u16string& ALinha, const char16_t* Outros) {
-  const int64_t codigo = LerInteiro(ALinha, 174, 175);
+  const int64_t codigo = LerInteiro(ALinha, 174, 175, 0);
   if (codigo == 99) {
     Titulo.SetEspecieDoc(Outros);
     return;
@@ -402,7 +402,7 @@ void TZuvoBancoOriginal::LerEspecieDoc(TZuvoTitulo& Titulo, const std::u16string
 void TZuvoBancoOriginal::LerCaracTitulo(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
   // Any other character keeps the title's own: one unreadable column does not stop the file.
   using enum TZuvoCaracTitulo;
-  switch (LerInteiro(ALinha, 108, 108)) {
+  switch (LerInteiro(ALinha, 108, 108, 0)) {
     case 1: Titulo.SetCaracTitulo(tcSimples); break;
     case 2: Titulo.SetCaracTitulo(tcVinculada); break;
     case 3: Titulo.SetCaracTitulo(tcCaucionada); break;
@@ -421,9 +421,9 @@ void TZuvoBancoOriginal::LerRetorno400(TStringList& ARetorno) {
   // operation. The document is set first: a file it refuses changes nothing.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& primeiro = ARetorno[1];
-    c.SetCNPJCPF(Trim(LerCampo(primeiro, 4, 17)));
+    DefineCNPJCPFCedenteRetorno(c, Trim(LerCampo(primeiro, 4, 17)));
     c.SetOperacao(Trim(LerCampo(primeiro, 26, 37)));
-    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   }
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));

@@ -192,7 +192,7 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
 
   // A file of a single line has no beneficiary line and fails here with the list's index message.
   const std::u16string& primeira = ARetorno[1];
-  const bool cpf = LerInteiro(primeira, 2, 3) == 11;
+  const bool cpf = LerInteiro(primeira, 2, 3, 0) == 11;
   const std::u16string documento = cpf ? LerCampo(primeira, 7, 17) : LerCampo(primeira, 4, 17);
 
   const bool leCedente = boleto.LeCedenteRetorno();
@@ -208,10 +208,7 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    try {
-      cedente.SetCNPJCPF(documento);
-    } catch (const Exception&) {
-    }
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(codigo);
     cedente.SetNomeCedente(u"");
     cedente.SetAgencia(u"");

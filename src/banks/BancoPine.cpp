@@ -212,7 +212,7 @@ CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorn
   // Only a detail names the beneficiary's document: a file with no title says nothing of it.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& detalhe = ARetorno[1];
-    lido.pessoaFisica = LerInteiro(detalhe, 2, 3) == 1;
+    lido.pessoaFisica = LerInteiro(detalhe, 2, 3, 0) == 1;
     lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
   }
   return lido;
@@ -222,7 +222,7 @@ void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
   TZuvoCedente cedente = Boleto.Cedente();
   cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (Boleto.LeCedenteRetorno()) {
-    if (!Trim(Lido.documento).empty()) cedente.SetCNPJCPF(Lido.documento);
+    if (!Trim(Lido.documento).empty()) Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
     cedente.SetCodigoCedente(Lido.codigo);
     cedente.SetNomeCedente(Lido.nome);
   }
@@ -425,7 +425,7 @@ void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
     t.SetNumeroDocumento(LerCampo(linha, 38, 62));
     t.SetSeuNumero(LerCampo(linha, 117, 126));
     t.SetCarteira(LerCampo(linha, 83, 85));
-    t.SetEspecieDoc(CodToEspecie(LerInteiro(linha, 174, 175)));
+    t.SetEspecieDoc(CodToEspecie(LerInteiro(linha, 174, 175, 0)));
     LerNossoNumero(linha, t);
     using enum TZuvoCaracTitulo;
     const std::u16string carac = LerCampo(linha, 108, 108);
@@ -436,16 +436,17 @@ void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
     t.SetValorPago(LerValor(linha, 254, 266));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorRecebido(t.ValorPago() + t.ValorMoraJuros());
+    const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
+    // The fifth motive of a refusal shares its columns with the credit date.
+    const bool comMotivos = ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16;
     if (LerCampo(linha, 147, 148) != u"00") t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
-    if (LerCampo(linha, 386, 387) != u"00") t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
+    if (!comMotivos && LerCampo(linha, 386, 387) != u"00") t.SetDataCredito(LerData(linha, 386, 391, u"ddmmyy"));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
 
-    const int64_t ocorrencia = LerInteiro(linha, 109, 110);
-    if (ocorrencia != 3 && ocorrencia != 15 && ocorrencia != 16) continue;
-    // The fifth motive shares its columns with the credit date.
+    if (!comMotivos) continue;
     for (int ini = 378; ini <= 386; ini += 2) {
-      const int64_t motivo = LerInteiro(linha, ini, ini + 1);
+      const int64_t motivo = LerInteiro(linha, ini, ini + 1, 0);
       if (motivo <= 0) continue;
       t.MotivoRejeicaoComando().Add(LerCampo(linha, ini, ini + 1));
       t.DescricaoMotivoRejeicaoComando().Add(

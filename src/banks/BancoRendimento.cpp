@@ -375,9 +375,10 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
   // beneficiary as it was.
   TZuvoCedente cedente = Cedente();
   if (detalhe != nullptr) {
-    const bool pessoaFisica = LerInteiro(*detalhe, 2, 3) == 1;
+    const bool pessoaFisica = LerInteiro(*detalhe, 2, 3, 0) == 1;
     cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    if (leCedente) cedente.SetCNPJCPF(pessoaFisica ? LerCampo(*detalhe, 7, 17) : LerCampo(*detalhe, 4, 17));
+    if (leCedente)
+      DefineCNPJCPFCedenteRetorno(cedente, pessoaFisica ? LerCampo(*detalhe, 7, 17) : LerCampo(*detalhe, 4, 17));
   }
   if (leCedente) {
     cedente.SetCodigoCedente(codigoEmpresa);
@@ -398,7 +399,7 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNumeroDocumento(Trim(LerCampo(linha, 117, 126)));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-    if (const int64_t motivo = LerInteiro(linha, 378, 385); motivo > 0) {
+    if (const int64_t motivo = LerInteiro(linha, 378, 385, 0); motivo > 0) {
       t.MotivoRejeicaoComando().Add(LerCampo(linha, 378, 385));
       t.DescricaoMotivoRejeicaoComando().Add(
           CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));

@@ -794,16 +794,9 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
 
   // Changed on a copy and replaced whole, once everything the file gives has been taken.
   TZuvoCedente cedente = Cedente();
-  if (d) cedente.SetTipoInscricao(LerInteiro(*d, 2, 3) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (d) cedente.SetTipoInscricao(LerInteiro(*d, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    // A document that fails its validation is left as it was: the payments the file reports are
-    // what it is read for.
-    if (d) {
-      try {
-        cedente.SetCNPJCPF(LerCampo(*d, 4, 17));
-      } catch (const Exception&) {
-      }
-    }
+    if (d) DefineCNPJCPFCedenteRetorno(cedente, LerCampo(*d, 4, 17));
     cedente.SetCodigoCedente(empresa);
     cedente.SetNomeCedente(nome);
     if (d) {
@@ -825,13 +818,13 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     safra::LerDetalhe400(*this, t, linha);
     t.SetEspecieDoc(LerCampo(linha, 174, 175));
-    if (LerInteiro(linha, 109, 110) == 3) {
+    if (LerInteiro(linha, 109, 110, 0) == 3) {
       // A blank reason reads as zeros, like every blank code.
       std::u16string motivo = LerCampo(linha, 105, 107);
       if (Trim(motivo).empty()) motivo = u"000";
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(
-          CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, static_cast<int>(LerInteiro(motivo, 1, 3))));
+          CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, static_cast<int>(LerInteiro(motivo, 1, 3, 0))));
     }
   }
 }
@@ -849,9 +842,9 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
     // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was.
     // The person kind comes first, since it tells whether the document is checked as CPF or CNPJ.
     TZuvoCedente cedente = Cedente();
-    cedente.SetTipoInscricao(LerInteiro(h, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetTipoInscricao(LerInteiro(h, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(Trim(LerCampo(h, 73, 102)));
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(Trim(RemoveZerosEsquerda(LerCampo(h, 33, 41))));
     cedente.SetAgencia(Trim(LerCampo(h, 53, 57)));
     cedente.SetAgenciaDigito(Trim(LerCampo(h, 58, 58)));
@@ -888,7 +881,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
         if (Trim(motivo).empty()) continue;
         t.MotivoRejeicaoComando().Add(motivo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 2))));
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 2, 0))));
       }
     } else if (segmento == u"U" && titulo != nullptr) {
       TZuvoTitulo& t = *titulo;

@@ -276,13 +276,13 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
   // the beneficiary's from here, even when the document read with it is refused below.
   const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
   if (d) {
-    const bool fisica = LerInteiro(*d, 2, 3) == 1;
+    const bool fisica = LerInteiro(*d, 2, 3, 0) == 1;
     Cedente().SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     if (leCedente) {
       // Changed on a copy and replaced whole: a document that fails its validation stops the
       // reading with the beneficiary as it was.
       TZuvoCedente cedente = Cedente();
-      cedente.SetCNPJCPF(fisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
+      DefineCNPJCPFCedenteRetorno(cedente, fisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
       cedente.SetCodigoCedente(empresa);
       cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
       cedente.SetAgencia(agencia);
@@ -301,7 +301,7 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     safra::LerDetalhe400(*this, t, linha);
     // A reason may come with any occurrence.
-    if (const int64_t motivo = LerInteiro(linha, 105, 107); motivo > 0) {
+    if (const int64_t motivo = LerInteiro(linha, 105, 107, 0); motivo > 0) {
       t.MotivoRejeicaoComando().Add(LerCampo(linha, 105, 107));
       t.DescricaoMotivoRejeicaoComando().Add(
           CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));

@@ -833,7 +833,7 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
   cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(LerCampo(h, 73, 102));
   cedente.SetCodigoCedente(LerCampo(h, 53, 61));
-  cedente.SetCNPJCPF(documento);
+  DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetAgencia(agencia);
   cedente.SetAgenciaDigito(LerCampo(h, 37, 37));
   cedente.SetConta(conta);
@@ -895,7 +895,7 @@ void TZuvoBancoSantander::DoVerOcorrencia(TZuvoTitulo& Titulo, const std::u16str
   if (!MatchText(codigo, {u"03", u"06", u"09", u"17", u"26", u"30"})) return;
   const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
   for (int ini = 209; ini <= 217; ini += 2) {
-    const int64_t motivo = LerInteiro(Linha, ini, ini + 1);
+    const int64_t motivo = LerInteiro(Linha, ini, ini + 1, 0);
     if (motivo <= 0) continue;
     Titulo.MotivoRejeicaoComando().Add(LerCampo(Linha, ini, ini + 1));
     Titulo.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(motivo)));
@@ -946,7 +946,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
     if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
   if (detalhe != nullptr) {
     const std::u16string& d = *detalhe;
-    const bool fisica = LerInteiro(d, 2, 3) == 1;
+    const bool fisica = LerInteiro(d, 2, 3, 0) == 1;
     const std::u16string documento = fisica ? LerCampo(d, 7, 17) : LerCampo(d, 4, 17);
     const std::u16string agencia = Trim(LerCampo(d, 18, 21));
     const std::u16string conta = PadLeft(OnlyNumber(Trim(LerCampo(d, 22, 29)) + LerCampo(d, 384, 384)), 11, u'0');
@@ -955,7 +955,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
     TZuvoCedente cedente = Cedente();
     cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     // The file carries no agency digit: the beneficiary's own stays, unless the host asked for the
     // beneficiary of the file.
@@ -991,7 +991,7 @@ void TZuvoBancoSantander::LerDetalhe400(TZuvoTitulo& Titulo, const std::u16strin
       if (Trim(motivo).empty()) continue;
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(
-          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 3))));
+          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 3, 0))));
     }
   }
 

@@ -1447,7 +1447,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
       pessoa = TZuvoPessoa::pFisica;
     }
     cedente.SetTipoInscricao(pessoa);
-    cedente.SetCNPJCPF(inscricao);
+    DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   }
   cedente.SetCodigoCedente(codigo);
   Cedente() = cedente;
@@ -1500,7 +1500,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
 
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-    if (LerInteiro(linha, 109, 110) == 19) {
+    if (LerInteiro(linha, 109, 110, 0) == 19) {
       // The answer to a protest request: accepted or disregarded.
       const std::u16string resposta = LerCampo(linha, 295, 295);
       AdicionaMotivo(t, resposta, resposta == u"A" ? u"A - Aceito" : u"D - Desprezado");
@@ -1550,7 +1550,7 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   // The kind of inscription stays: the document was read by it, and the header does not change it.
   TZuvoCedente cedente = Cedente();
   cedente.SetNomeCedente(nome);
-  if (Copy(documento, 1, 10) != u"0000000000") cedente.SetCNPJCPF(documento);
+  if (Copy(documento, 1, 10) != u"0000000000") DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetCodigoCedente(codigo);
   cedente.SetAgencia(agencia);
   cedente.SetAgenciaDigito(agenciaDigito);
@@ -1601,7 +1601,13 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
     t.SetValorOutrasDespesas(LerValor(u, 108, 122));
     t.SetValorOutrosCreditos(LerValor(u, 123, 137));
     t.SetDataOcorrencia(LerData(u, 138, 145, u"ddmmyyyy"));
-    t.SetDataCredito(Trim(LerCampo(u, 146, 147)).empty() ? t.DataOcorrencia() : LerData(u, 146, 153, u"ddmmyyyy"));
+    // A blank credit date is the occurrence's own only for a settlement: a title rejected or
+    // confirmed was credited nothing, and a host takes a credit date for a payment.
+    if (!Trim(LerCampo(u, 146, 147)).empty())
+      t.SetDataCredito(LerData(u, 146, 153, u"ddmmyyyy"));
+    else if (tipo == toRetornoLiquidado || tipo == toRetornoLiquidadoAposBaixaOuNaoRegistro ||
+             tipo == toRetornoLiquidadoEmCartorio)
+      t.SetDataCredito(t.DataOcorrencia());
 
     if (i + 2 >= ARetorno.Count() || LerCampo(ARetorno[i + 2], 14, 14) != u"Y") continue;
     const std::u16string& y = ARetorno[i + 2];

@@ -664,7 +664,7 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
   cedente.SetNomeCedente(nomeCedente);
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& primeiro = ARetorno[1];
-    const bool cpf = LerInteiro(primeiro, 2, 3) == 1;
+    const bool cpf = LerInteiro(primeiro, 2, 3, 0) == 1;
     const std::u16string agencia = Trim(LerCampo(primeiro, 18, 21));
     const std::u16string conta =
         PadLeft(OnlyNumber(Trim(LerCampo(primeiro, 22, 29)) + LerCampo(primeiro, 384, 384)), 10, u'0');
@@ -674,7 +674,7 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
     // and leaves the beneficiary as it was. The kind goes first, so the document is validated as
     // what the file says it is.
     cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
@@ -708,7 +708,7 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
 
     t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
-    if (const char16_t* especie = Texto(kEspeciesRetorno, static_cast<int>(LerInteiro(linha, 174, 175))))
+    if (const char16_t* especie = Texto(kEspeciesRetorno, static_cast<int>(LerInteiro(linha, 174, 175, 0))))
       t.SetEspecieDoc(especie);
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
     t.SetValorOutrasDespesas(LerValor(linha, 189, 201));

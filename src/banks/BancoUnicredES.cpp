@@ -434,7 +434,7 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's data travel in the first line after the header.
   const std::u16string& primeira = ARetorno[1];
-  const bool pessoaFisica = LerInteiro(primeira, 2, 3) == 1;
+  const bool pessoaFisica = LerInteiro(primeira, 2, 3, 0) == 1;
   const std::u16string documento = pessoaFisica ? LerCampo(primeira, 7, 17) : LerCampo(primeira, 4, 17);
   const std::u16string agencia = Trim(LerCampoTamanho(primeira, 18, fpTamanhoAgencia));
   const std::u16string conta = Trim(LerCampo(primeira, 23, 30));
@@ -450,10 +450,7 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    try {
-      cedente.SetCNPJCPF(documento);
-    } catch (const Exception&) {
-    }
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     cedente.SetAgencia(agencia);
@@ -514,7 +511,7 @@ std::u16string TZuvoBancoUnicredES::DefineSeuNumeroRetorno(const std::u16string&
 }
 
 std::u16string TZuvoBancoUnicredES::DefinerCnpjCPFRetorno240(const std::u16string& ALinha) {
-  if (LerInteiro(ALinha, 18, 18) == 1) return OnlyNumber(LerCampo(ALinha, 22, 32));
+  if (LerInteiro(ALinha, 18, 18, 0) == 1) return OnlyNumber(LerCampo(ALinha, 22, 32));
   return DocumentoLimpo(LerCampo(ALinha, 19, 32));
 }
 

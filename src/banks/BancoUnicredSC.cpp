@@ -147,11 +147,11 @@ bool TZuvoBancoUnicredSC::ValidarDadosRetorno(const std::u16string& AAgencia, co
                                               const std::u16string& ACNPJCPF, bool AValidaCodCedente) {
   // Agency and account come from the first detail of the file; the beneficiary takes them when
   // the host reads it from the file, and letters in them would go into every barcode after.
-  auto numerica = [this](const std::u16string& valor, std::u16string_view nome) {
+  auto numerica = [](const std::u16string& valor, std::u16string_view nome) {
     if (SoDigitos(valor)) return;
-    const std::u16string& arquivo = ZuvoBoleto().NomeArqRetorno();
-    throw Exception(Format(u"%s do cedente \"%s\" na linha 2 do arquivo de retorno%s não é numérica",
-                           {nome, valor, arquivo.empty() ? std::u16string() : u" " + arquivo}));
+    const std::u16string mensagem = Format(u"%s do cedente \"%s\" não é numérica", {nome, valor});
+    const std::u16string local = LeituraRetorno::Local(valor);
+    throw ECampoRetorno(local.empty() ? mensagem : local + u": " + mensagem);
   };
   numerica(AAgencia, u"Agência");
   numerica(AContaCedente, u"Conta");

@@ -424,12 +424,9 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
   if (detalhe < ARetorno.Count()) {
     const std::u16string& primeiro = ARetorno[detalhe];
     TZuvoCedente cedente = Cedente();
-    cedente.SetTipoInscricao(LerInteiro(primeiro, 2, 3) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? pFisica : pJuridica);
     if (leCedente) {
-      try {
-        cedente.SetCNPJCPF(LerCampo(primeiro, 4, 17));
-      } catch (const Exception&) {
-      }
+      DefineCNPJCPFCedenteRetorno(cedente, LerCampo(primeiro, 4, 17));
       cedente.SetCodigoCedente(codigoCedente);
     }
     Cedente() = cedente;
@@ -464,7 +461,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
       if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) t.SetDataCredito(data);
     }
 
-    const int64_t ocorrencia = LerInteiro(linha, 101, 102);
+    const int64_t ocorrencia = LerInteiro(linha, 101, 102, 0);
     if (ocorrencia == 3 || ocorrencia == 16) {
       const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
       for (int ini = 367; ini <= 373; ini += 2) {
@@ -473,7 +470,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
         if (Trim(codigo).empty() || codigo == u"00") continue;
         t.MotivoRejeicaoComando().Add(codigo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+            fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
       }
     }
   }

@@ -934,7 +934,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   // Changed on a copy and replaced whole, so a check or a document that fails leaves the
   // beneficiary as it was.
   TZuvoCedente cedente = Cedente();
-  if (leCedente) cedente.SetTipoInscricao(LerInteiro(lote, 18, 18) == 1 ? pFisica : pJuridica);
+  if (leCedente) cedente.SetTipoInscricao(LerInteiro(lote, 18, 18, 0) == 1 ? pFisica : pJuridica);
 
   const std::u16string nome = Trim(LerCampo(arquivo, 73, 102));
   const std::u16string agencia = Trim(LerCampo(arquivo, 53, 57));
@@ -956,7 +956,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
       throw Exception(ZuvoStr(Format(u"Conta do arquivo %s inválida, config %s", {conta, contaCedente})));
   } else {
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
@@ -1030,7 +1030,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
       // An optional record: a blank motive reads 00, one with letters keeps its code.
       std::u16string motivo = LerCampo(linha, 29, 30);
       if (Trim(motivo).empty()) motivo = u"00";
-      const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17)));
+      const TZuvoTipoOcorrencia tipo = CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17, 0)));
       AdicionaMotivo(*titulo, motivo, CodMotivoRejeicaoToDescricaoTexto(tipo, motivo));
     }
   }
@@ -1062,9 +1062,9 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
     cedente.SetNomeCedente(Trim(LerCampo(cabecalho, 47, 76)));
     if (detalhe) {
       const std::u16string& d = *detalhe;
-      const int64_t inscricao = LerInteiro(d, 2, 3);
+      const int64_t inscricao = LerInteiro(d, 2, 3, 0);
       cedente.SetTipoInscricao(inscricao == 1 || inscricao == 11 ? pFisica : pJuridica);
-      cedente.SetCNPJCPF(Trim(LerCampo(d, 4, 17)));
+      DefineCNPJCPFCedenteRetorno(cedente, Trim(LerCampo(d, 4, 17)));
       cedente.SetAgencia(Trim(LerCampo(d, 18, 21)));
       cedente.SetAgenciaDigito(Trim(LerCampo(d, 22, 22)));
       cedente.SetConta(Trim(LerCampo(d, 23, 30)));

@@ -946,7 +946,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
   std::u16string documento = DocumentoLimpo(LerCampo(lote, 20, 33));
   if (pessoaFisica && documento.size() > 11) documento.erase(0, documento.size() - 11);
 
-  // Whatever fails from here on is told in one message: the titles read so far stay in the list.
+  // Whatever else fails from here on is told in one message.
   bool falhou = false;
   try {
     ValidarDadosRetorno(agencia, conta, documento, false);
@@ -956,7 +956,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
     TZuvoCedente cedente = Cedente();
     cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(convenio);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(agenciaDigito);
@@ -975,11 +975,16 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
       TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
       try {
         LerTitulo240(titulo, linha, u);
+      } catch (const ECampoRetorno&) {
+        throw;
       } catch (const std::exception&) {
         // The title keeps what was read; the others are still read.
         falhou = true;
       }
     }
+  } catch (const ECampoRetorno&) {
+    // A damaged column is told where it stands, as in every layout.
+    throw;
   } catch (const std::exception&) {
     falhou = true;
   }
@@ -1118,7 +1123,7 @@ void TZuvoBanrisul::LerTitulo400(TZuvoTitulo& Titulo, const std::u16string& Linh
   t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
 
   DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-  const int64_t ocorrencia = LerInteiro(linha, 109, 110);
+  const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
   if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   for (int ini = 383; ini <= 391; ini += 2) {

@@ -974,7 +974,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   cedente.SetTipoInscricao(pessoa);
   if (boleto.LeCedenteRetorno()) {
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
@@ -1023,12 +1023,12 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
 
       if (codigo == u"06" || codigo == u"09" || codigo == u"17") {
         t.SetCodigoLiquidacao(LerCampo(linha, 214, 215));
-        t.SetCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(linha, 214, 215))));
-        const int64_t forma = LerInteiro(linha, 216, 217);
+        t.SetCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(static_cast<int>(LerInteiro(linha, 214, 215, 0))));
+        const int64_t forma = LerInteiro(linha, 216, 217, 0);
         t.Liquidacao().SetFormaPagto(forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"");
       }
       if (codigo == u"02" || codigo == u"03" || codigo == u"26" || codigo == u"30") {
-        const int motivo = static_cast<int>(LerInteiro(linha, 214, 215));
+        const int motivo = static_cast<int>(LerInteiro(linha, 214, 215, 0));
         if (motivo != 0) {
           t.MotivoRejeicaoComando().Add(IntToStr(motivo));
           t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), motivo));
@@ -1058,7 +1058,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
       int64_t codigoMotivo;
       std::u16string descricao;
       if (TryStrToInt64(motivo, codigoMotivo))
-        descricao = CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17))),
+        descricao = CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(static_cast<int>(LerInteiro(linha, 16, 17, 0))),
                                                  static_cast<int>(codigoMotivo));
       titulo->MotivoRejeicaoComando().Add(motivo);
       titulo->DescricaoMotivoRejeicaoComando().Add(descricao);
@@ -1122,7 +1122,7 @@ void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
 
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     if (tipo == toRetornoRegistroRecusado) {
-      const int motivo = static_cast<int>(LerInteiro(linha, 80, 81));
+      const int motivo = static_cast<int>(LerInteiro(linha, 80, 81, 0));
       if (motivo != 0) {
         t.MotivoRejeicaoComando().Add(IntToStr(motivo));
         t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, motivo));

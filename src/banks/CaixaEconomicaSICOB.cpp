@@ -821,7 +821,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   cedente.SetTipoInscricao(pessoa);
   if (boleto.LeCedenteRetorno()) {
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
@@ -853,7 +853,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
       if (!aparado.empty() && aparado != u"00") {
         t.MotivoRejeicaoComando().Add(motivo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(LerInteiro(motivo, 1, 2))));
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(LerInteiro(motivo, 1, 2, 0))));
       }
 
       t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
@@ -930,7 +930,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
 
     // The reason of the instructions the bank confirms; an optional code: blank reads "00", one
     // that is no number keeps its code without a description.
-    const int64_t codigoOcorrencia = LerInteiro(ocorrencia, 1, 2);
+    const int64_t codigoOcorrencia = LerInteiro(ocorrencia, 1, 2, 0);
     if (codigoOcorrencia >= 2 && codigoOcorrencia <= 10) {
       std::u16string motivo = LerCampo(linha, 87, 88);
       if (Trim(motivo).empty()) motivo = u"00";

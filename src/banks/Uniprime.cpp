@@ -436,7 +436,7 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
   cedente.SetTipoInscricao(LerCampo(cabecalho, 18, 18) == u"1" ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(convenio);
   }
   Cedente() = cedente;
@@ -469,7 +469,7 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
         if (Trim(codigo).empty()) continue;
         t.MotivoRejeicaoComando().Add(codigo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
       }
     } else if (segmento == u"U" && titulo != nullptr) {
       LerSegmentoURetorno240(*titulo, linha);

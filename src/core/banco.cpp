@@ -13,12 +13,25 @@ TZuvoBanco::TZuvoBanco(TZuvoBoleto* AOwner) : fZuvoBoleto(AOwner) {
 TZuvoBanco::~TZuvoBanco() = default;
 
 void TZuvoBanco::SetTipoCobranca(TZuvoTipoCobranca AValue) {
-  if (AValue == fTipoCobranca) return;
+  TrocarTipoCobranca(AValue);
+}
+
+TZuvoBanco::LayoutGuardado TZuvoBanco::TrocarTipoCobranca(TZuvoTipoCobranca AValue) {
+  if (AValue == fTipoCobranca) return {fTipoCobranca, nullptr, {}};
+  std::unique_ptr<TZuvoBancoClass> novo = CriarBancoClass(AValue, this);
+  LayoutGuardado guardado{fTipoCobranca, std::move(fBancoClass), fLocalPagamento};
   // A payment place the host set survives the change; the old bank's default does not.
-  if (fLocalPagamento == fBancoClass->GetLocalPagamento()) fLocalPagamento.clear();
-  fBancoClass.reset();
-  fBancoClass = CriarBancoClass(AValue, this);
+  if (fLocalPagamento == guardado.layout->GetLocalPagamento()) fLocalPagamento.clear();
+  fBancoClass = std::move(novo);
   fTipoCobranca = AValue;
+  return guardado;
+}
+
+void TZuvoBanco::RestaurarLayout(LayoutGuardado&& guardado) {
+  if (!guardado.layout) return;
+  fBancoClass = std::move(guardado.layout);
+  fTipoCobranca = guardado.tipo;
+  fLocalPagamento = std::move(guardado.localPagamento);
 }
 
 void TZuvoBanco::SetOrientacoesBanco(const TStringList& value) {

@@ -37,6 +37,17 @@ class TZuvoBanco {
   void SetTamanhoMaximoNossoNum(int value) { fBancoClass->SetTamanhoMaximoNossoNum(value); }
   TZuvoTipoCobranca TipoCobranca() const { return fTipoCobranca; }
   void SetTipoCobranca(TZuvoTipoCobranca AValue);
+  // The layout in place, handed over by TrocarTipoCobranca so that it can be put back whole,
+  // with what the host set in it (guidance lines, maximum nosso número size).
+  struct LayoutGuardado {
+    TZuvoTipoCobranca tipo;
+    std::unique_ptr<TZuvoBancoClass> layout;
+    std::u16string localPagamento;
+  };
+  // As SetTipoCobranca, but the layout it replaces is answered instead of freed (empty when the
+  // kind is the same and nothing changed).
+  LayoutGuardado TrocarTipoCobranca(TZuvoTipoCobranca AValue);
+  void RestaurarLayout(LayoutGuardado&& guardado);
   TStringList& OrientacoesBanco() const { return fBancoClass->OrientacoesBanco(); }
   void SetOrientacoesBanco(const TStringList& value);
   std::u16string LocalPagamento();

@@ -158,6 +158,10 @@ class TZuvoBancoClass {
   // A code the table does not know, or one that is not a number, keeps its own code (see
   // TZuvoOcorrencia). Every reader sets occurrences through here.
   void DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia);
+  // Sets the beneficiary's CNPJ/CPF read from a return file through the validating setter; every
+  // reader takes it through here. A bank writes the beneficiary's own valid document there, so
+  // one that fails stops the read with the validator's message, naming the file and the line.
+  void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
   virtual bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
                                    const std::u16string& ACNPJCPF = {}, bool AValidaCodCedente = false);
 

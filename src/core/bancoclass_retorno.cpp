@@ -70,7 +70,8 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetSeuNumero(LerCampo(linha, 38, 62));
   titulo.SetNumeroDocumento(LerCampo(linha, 117, 126));
 
-  const int64_t ocorrencia = LerInteiro(linha, 109, 110);
+  // A code, not an amount: one with letters is the bank's own and is kept as read.
+  const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
   banco.DefineOcorrenciaRetorno(titulo, LerCampo(linha, 109, 110));
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
@@ -113,11 +114,7 @@ void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
 
   // A blank code tells nothing and leaves the characteristic as it is, as an unknown digit does;
   // only a code that is there and is not a number stops the reading.
-  const std::u16string carac = LerCampo(linha, 58, 58);
-  int64_t codigoCarac = 0;
-  if (!Trim(carac).empty() && !TryStrToInt64(carac, codigoCarac))
-    throw Exception(Format(u"'%s' is not a valid integer value", {carac}));
-  switch (codigoCarac) {
+  switch (LerInteiro(linha, 58, 58)) {
     case 1: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
     case 2: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
     case 3: titulo.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada); break;
@@ -178,7 +175,7 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3) == 11;
+  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 11;
   const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
 
   ValidarDadosRetorno(agencia, conta, {}, false);
@@ -187,16 +184,11 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
-  // The beneficiary is changed on a copy and replaced whole in one step. A document that fails
-  // its validation is left as it was and the rest is still taken from the file: the document is
-  // not what the file is read for, and refusing it would lose every payment the file reports.
+  // The beneficiary is changed on a copy and replaced whole in one step.
   TZuvoCedente cedente = Cedente();
   cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (leCedente) {
-    try {
-      cedente.SetCNPJCPF(documento);
-    } catch (const Exception&) {
-    }
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     cedente.SetAgencia(agencia);
@@ -252,9 +244,9 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
     // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was.
     // The person kind comes first, since it tells whether the document is checked as CPF or CNPJ.
     TZuvoCedente cedente = Cedente();
-    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    cedente.SetTipoInscricao(LerInteiro(cabecalho, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(nomeCedente);
-    cedente.SetCNPJCPF(documento);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(convenio);
     cedente.SetAgencia(Trim(LerCampo(cabecalho, 53, 57)));
     cedente.SetAgenciaDigito(Trim(LerCampo(cabecalho, 58, 58)));
@@ -301,7 +293,7 @@ void TZuvoBancoClass::LerDetalheRetorno400(TZuvoTitulo& Titulo, const std::u16st
 }
 
 void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
-  LerMotivos400(*this, Titulo, ALinha, LerInteiro(ALinha, 109, 110));
+  LerMotivos400(*this, Titulo, ALinha, LerInteiro(ALinha, 109, 110, 0));
 }
 
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
@@ -310,6 +302,16 @@ void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16strin
   const TZuvoTipoOcorrencia tipo =
       numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   Titulo.OcorrenciaOriginal().SetTipoRetorno(tipo, CodOcorrencia);
+}
+
+void TZuvoBancoClass::DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento) {
+  try {
+    Cedente.SetCNPJCPF(Documento);
+  } catch (const Exception& e) {
+    const std::u16string local = LeituraRetorno::Local(Documento);
+    if (local.empty()) throw;
+    throw ECampoRetorno(local + u": " + e.Message());
+  }
 }
 
 // --- Field rules -----------------------------------------------------------------------------
@@ -353,7 +355,7 @@ void TZuvoBancoClass::DefineRejeicaoComplementoRetorno(const std::u16string& ALi
     const std::u16string aparado = Trim(codigo);
     if (aparado.empty() || aparado == u"00") continue;
     AdicionaMotivo(Titulo, codigo,
-                   fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2))));
+                   fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
   }
 }
 

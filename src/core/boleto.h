@@ -107,12 +107,14 @@ class TZuvoBoleto {
   std::u16string GerarRemessa(int NumeroRemessa);
   // Writes the same bytes into the host's stream; answers the name the file would have had.
   std::u16string GerarRemessaStream(int NumeroRemessa, std::ostream& AStream);
-  // Clears the title list and refills it from a return file.
+  // Replaces the title list by the titles of a return file. All or nothing: a file that cannot
+  // be read whole leaves titles, beneficiary, bank layout and file data as they were.
   void LerRetorno();
   void LerRetorno(std::istream& AStream);
-  // As LerRetorno(AStream) over a stream of these bytes (no file name in the messages), without
-  // the copies a stream takes.
-  void LerRetornoBytes(std::string ABytes);
+  // As LerRetorno(AStream) over a stream of these bytes, without the copies a stream takes.
+  // AArquivo, the name of the file they came from, is the name every message of the read shows
+  // (none, as for a stream, when empty).
+  void LerRetornoBytes(std::string ABytes, const std::u16string& AArquivo = {});
 
   // The bank kind for a bank number found in a return file.
   TZuvoTipoCobranca GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira = {});

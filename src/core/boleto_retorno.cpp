@@ -71,9 +71,74 @@ TStringList LinhasDoArquivo(std::string_view bytes) {
   return linhas;
 }
 
+// A failure of the run-time's own (a reader that takes a number it must have from a column that
+// holds none, or a line the file does not have): the place is added to it wherever the reading
+// stands, since its words alone do not tell the host what is wrong with the file.
+bool EhFalhaDaBiblioteca(const std::u16string& mensagem) {
+  return mensagem.ends_with(u"' is not a valid integer value") || mensagem.ends_with(u"' is not a valid date") ||
+         mensagem.ends_with(u"' is not a valid floating point value") ||
+         mensagem.ends_with(u"' is not a valid date and time") || mensagem.starts_with(u"List index out of bounds");
+}
+
+// What a return read may change besides the title list, taken before it starts so that a read
+// that fails leaves the component exactly as the host had it.
+class EstadoAntesDoRetorno {
+ public:
+  explicit EstadoAntesDoRetorno(TZuvoBoleto& boleto)
+      : fBoleto(boleto),
+        fCedente(boleto.Cedente()),
+        fLayoutRemessa(boleto.LayoutRemessa()),
+        fNumeroArquivo(boleto.NumeroArquivo()),
+        fDataArquivo(boleto.DataArquivo()),
+        fDataCreditoLanc(boleto.DataCreditoLanc()),
+        fNomeArqRemessa(boleto.NomeArqRemessa()),
+        fNomeArqRetorno(boleto.NomeArqRetorno()) {
+    // The readers fill a list of their own; the host's titles wait here until the file has
+    // been read whole.
+    std::swap(fTitulos, boleto.ListadeBoletos());
+  }
+
+  void GuardaLayout(TZuvoBanco::LayoutGuardado&& layout) { fLayout = std::move(layout); }
+
+  // The read failed: everything back as it was; the titles read so far go.
+  void Restaura() {
+    fBoleto.Banco().RestaurarLayout(std::move(fLayout));
+    std::swap(fTitulos, fBoleto.ListadeBoletos());
+    fTitulos.Clear();
+    fBoleto.Cedente() = fCedente;
+    fBoleto.SetLayoutRemessa(fLayoutRemessa);
+    fBoleto.SetNumeroArquivo(fNumeroArquivo);
+    fBoleto.SetDataArquivo(fDataArquivo);
+    fBoleto.SetDataCreditoLanc(fDataCreditoLanc);
+    fBoleto.SetNomeArqRemessa(fNomeArqRemessa);
+    fBoleto.SetNomeArqRetorno(fNomeArqRetorno);
+  }
+
+  // The read succeeded: its titles stay in place of the host's; the name of the file read was
+  // only lent to the readers' messages.
+  void Confirma() { fBoleto.SetNomeArqRetorno(fNomeArqRetorno); }
+
+ private:
+  TZuvoBoleto& fBoleto;
+  TListadeBoletos fTitulos;
+  TZuvoCedente fCedente;
+  TZuvoBanco::LayoutGuardado fLayout{};
+  TZuvoLayoutRemessa fLayoutRemessa;
+  int fNumeroArquivo;
+  TDateTime fDataArquivo;
+  TDateTime fDataCreditoLanc;
+  std::u16string fNomeArqRemessa;
+  std::u16string fNomeArqRetorno;
+};
+
 // Recognises the family and the bank of the file's lines and runs the layout's reader. `nome` is
-// the file name shown in the messages (empty for a stream).
-void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16string& nome) {
+// the file name shown in the driver's messages (empty for a stream); with `nomeAosLeitores` the
+// readers' messages show it too, in place of NomeArqRetorno.
+//
+// A read is all or nothing: the readers fill a new list, and the host's titles, beneficiary,
+// layout (with the settings the host gave it) and file data are put back whole when any record
+// fails; a file read whole replaces the titles.
+void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16string& nome, bool nomeAosLeitores) {
   TStringList retorno = LinhasDoArquivo(bytes);
   // The lines hold the file from here on: its bytes are not kept while the titles are made.
   std::string().swap(bytes);
@@ -84,18 +149,19 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
 
   const std::u16string& primeira = retorno[0];
   std::u16string banco;
+  TZuvoLayoutRemessa familia;
   switch (primeira.size()) {
     case 240:
       if (LerCampo(primeira, 143, 143) != u"2")
         throw Exception(ZuvoStr(nome + u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"));
       banco = LerCampo(primeira, 1, 3);
-      boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+      familia = TZuvoLayoutRemessa::c240;
       break;
     case 400:
       if (LerCampo(primeira, 1, 9) != u"02RETORNO")
         throw Exception(ZuvoStr(nome + u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"));
       banco = LerCampo(primeira, 77, 79);
-      boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+      familia = TZuvoLayoutRemessa::c400;
       break;
     default:
       throw Exception(ZuvoStr(nome + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"));
@@ -103,38 +169,68 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
 
   // A bank without correspondent has number 0 there, so a file naming bank 000 passes too.
   TZuvoBanco& facade = boleto.Banco();
-  if (banco != IntToStrZero(facade.Numero(), 3) && banco != IntToStrZero(facade.NumeroCorrespondente(), 3)) {
-    if (!boleto.LeCedenteRetorno()) throw Exception(ZuvoStr(u"Arquivo de retorno de banco diferente do Cedente"));
+  const bool outroBanco =
+      banco != IntToStrZero(facade.Numero(), 3) && banco != IntToStrZero(facade.NumeroCorrespondente(), 3);
+  if (outroBanco && !boleto.LeCedenteRetorno())
+    throw Exception(ZuvoStr(u"Arquivo de retorno de banco diferente do Cedente"));
+
+  EstadoAntesDoRetorno anterior(boleto);
+  const std::u16string mostrado = nome.empty() ? boleto.NomeArqRetorno() : nome;
+  const LeituraRetorno leitura(retorno, familia == TZuvoLayoutRemessa::c240 ? 240 : 400, mostrado);
+  try {
+    boleto.SetLayoutRemessa(familia);
+    if (nomeAosLeitores) boleto.SetNomeArqRetorno(nome);
     // The file tells the bank. Two numbers serve two layouts each, told apart by the wallet; a
     // return file names no wallet, so it is read as 0, which picks the layout that takes any
     // wallet other than the one of the sibling layout.
-    facade.SetTipoCobranca(boleto.GetTipoCobranca(StrToIntDef(banco, 0), u"0"));
-  }
+    if (outroBanco)
+      anterior.GuardaLayout(facade.TrocarTipoCobranca(boleto.GetTipoCobranca(StrToIntDef(banco, 0), u"0")));
 
-  if (boleto.LayoutRemessa() == TZuvoLayoutRemessa::c240)
-    facade.LerRetorno240(retorno);
-  else
-    facade.LerRetorno400(retorno);
+    if (familia == TZuvoLayoutRemessa::c240)
+      facade.LerRetorno240(retorno);
+    else
+      facade.LerRetorno400(retorno);
+  } catch (const ECampoRetorno&) {
+    anterior.Restaura();
+    throw;
+  } catch (const Exception& e) {
+    // A record that cannot be read, once titles are being made, and a failure of the run-time's
+    // anywhere, are placed in the file; the refusals of the header keep the words the host knows,
+    // and so does a message that names the file already.
+    const bool jaNomeiaOArquivo = !mostrado.empty() && e.Message().find(mostrado) != std::u16string::npos;
+    const bool situa =
+        !jaNomeiaOArquivo && (boleto.ListadeBoletos().Count() > 0 || EhFalhaDaBiblioteca(e.Message()));
+    const std::u16string local = situa ? LeituraRetorno::Local() : std::u16string();
+    anterior.Restaura();
+    if (local.empty()) throw;
+    throw Exception(local + u": " + e.Message());
+  } catch (...) {
+    anterior.Restaura();
+    throw;
+  }
+  anterior.Confirma();
+
+  // A document number comes back as the host gave it, without the blanks of its column.
+  for (const auto& titulo : boleto.ListadeBoletos()) titulo->SetNumeroDocumento(Trim(titulo->NumeroDocumento()));
 }
 
 }  // namespace
 
-// The title list is not touched here: each reader empties it once the file has passed its header
-// checks, so a file that cannot be read, is no return file or belongs to another bank or
-// beneficiary leaves the titles the host has not yet sent where they were.
 void TZuvoBoleto::LerRetorno() {
   if (fNomeArqRetorno.empty()) throw Exception(ZuvoStr(u"NomeArqRetorno deve ser informado."));
   const std::u16string nome =
       FileExists(fNomeArqRetorno) ? fNomeArqRetorno : PathWithDelim(fDirArqRetorno) + fNomeArqRetorno;
   if (!FilesExists(nome)) throw Exception(ZuvoStr(u"Arquivo não encontrado:\r\n" + nome));
-  LerLinhasRetorno(*this, LoadBytesFromFile(nome), nome);
+  LerLinhasRetorno(*this, LoadBytesFromFile(nome), nome, false);
 }
 
 void TZuvoBoleto::LerRetorno(std::istream& AStream) {
   // Lines read from a stream have no file name of their own to show in the messages.
-  LerLinhasRetorno(*this, LerStream(AStream), {});
+  LerLinhasRetorno(*this, LerStream(AStream), {}, false);
 }
 
-void TZuvoBoleto::LerRetornoBytes(std::string ABytes) { LerLinhasRetorno(*this, std::move(ABytes), {}); }
+void TZuvoBoleto::LerRetornoBytes(std::string ABytes, const std::u16string& AArquivo) {
+  LerLinhasRetorno(*this, std::move(ABytes), AArquivo, !AArquivo.empty());
+}
 
 }  // namespace tavro

@@ -1,7 +1,10 @@
 #include "core/registro.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <functional>
+#include <utility>
 
 #include "util/clock.h"
 #include "util/dates.h"
@@ -399,61 +402,236 @@ std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato)
   return out;
 }
 
+// --- Return reading context --------------------------------------------------------------------
+
+struct LeituraRetorno::Estado {
+  const TStringList& linhas;
+  int largura;
+  std::u16string arquivo;
+  LeituraRetorno::Estado* anterior;
+
+  // The last distinct texts the field readers read, newest at `proximo - 1`, with the line each
+  // is (or is a copy of); -1 for a text a reader built, which belongs to no line. Readers go
+  // through a file in order, so a text is looked for only near the line read last (and in the
+  // header and first detail, which readers read again).
+  struct Lida {
+    const char16_t* texto = nullptr;
+    int indice = -1;
+  };
+  std::array<Lida, 8> recentes{};
+  size_t proximo = 0;
+  int ultimoIndice = 0;
+
+  const Lida& Recente(size_t k) const { return recentes[(proximo - k) % recentes.size()]; }
+
+  void Nota(std::u16string_view linha) {
+    if (linha.data() == nullptr || (proximo > 0 && Recente(1).texto == linha.data())) return;
+    const int perto[] = {ultimoIndice, ultimoIndice + 1, ultimoIndice + 2, ultimoIndice - 1, 0, 1};
+    int indice = -1;
+    for (int i : perto)
+      if (i >= 0 && i < linhas.Count() && linhas[i].data() == linha.data()) {
+        indice = i;
+        break;
+      }
+    for (int i : perto)
+      if (indice < 0 && !linha.empty() && i >= 0 && i < linhas.Count() && linhas[i] == linha) indice = i;
+    if (indice >= 0) ultimoIndice = indice;
+    recentes[proximo++ % recentes.size()] = {linha.data(), indice};
+  }
+
+  // The index of the line `p` points into, or -1. Only addresses are compared.
+  int IndicePorEndereco(const char16_t* p) const {
+    const std::less<const char16_t*> antes;
+    int i = 0;
+    for (const std::u16string& l : linhas) {
+      if (!antes(p, l.data()) && !antes(l.data() + l.size(), p)) return i;
+      ++i;
+    }
+    return -1;
+  }
+
+  // The line a reader read a field from: the line itself, a copy of it, or, for a text the
+  // reader built from a line, the line it read last.
+  int Indice(std::u16string_view linha) const {
+    if (const int i = IndicePorEndereco(linha.data()); i >= 0) return i;
+    if (!linha.empty()) {
+      int i = 0;
+      for (const std::u16string& l : linhas) {
+        if (l == linha) return i;
+        ++i;
+      }
+    }
+    return UltimaLida();
+  }
+
+  // The line `texto` stands in: the lines read last first, then the whole file.
+  int IndiceDoTexto(std::u16string_view texto) const {
+    if (texto.empty()) return UltimaLida();
+    for (size_t k = 1; k <= recentes.size() && k <= proximo; ++k) {
+      const int i = Recente(k).indice;
+      if (i >= 0 && linhas[i].find(texto) != std::u16string::npos) return i;
+    }
+    int i = 0;
+    for (const std::u16string& l : linhas) {
+      if (l.find(texto) != std::u16string::npos) return i;
+      ++i;
+    }
+    return UltimaLida();
+  }
+
+  int UltimaLida() const {
+    for (size_t k = 1; k <= recentes.size() && k <= proximo; ++k)
+      if (Recente(k).indice >= 0) return Recente(k).indice;
+    return -1;
+  }
+
+  std::u16string Local(int indice) const {
+    std::u16string local = u"Arquivo de retorno";
+    if (!arquivo.empty()) local += u" \"" + arquivo + u"\"";
+    if (indice >= 0) local += u", linha " + IntToStr(indice + 1);
+    return local;
+  }
+};
+
+namespace {
+
+thread_local LeituraRetorno::Estado* tLeitura = nullptr;
+
+void NotaLinha(std::u16string_view linha) {
+  if (tLeitura != nullptr) tLeitura->Nota(linha);
+}
+
+// A field's text as a message can show it: control characters (a NUL would end the host's
+// text) become "?".
+std::u16string Visivel(std::u16string_view campo) {
+  std::u16string texto(campo);
+  for (char16_t& c : texto)
+    if (c < u' ' || c == 0x7F) c = u'?';
+  return texto;
+}
+
+[[noreturn]] void FalhaCampo(std::u16string_view linha, int ini, int fim, std::u16string_view problema) {
+  const std::u16string posicoes = Format(u"posições %d a %d: ", {ini, fim});
+  if (tLeitura == nullptr) throw ECampoRetorno(u"P" + posicoes.substr(1) + std::u16string(problema));
+  throw ECampoRetorno(tLeitura->Local(tLeitura->Indice(linha)) + u", " + posicoes + std::u16string(problema));
+}
+
+// A number or date column as it stands in the line. While a return file is read, a line shorter
+// than its record that ends in or before the column lost what the column held.
+std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, bool data) {
+  NotaLinha(linha);
+  if (tLeitura != nullptr && fim >= ini && static_cast<int64_t>(linha.size()) < fim &&
+      static_cast<int64_t>(linha.size()) < tLeitura->largura && ini <= tLeitura->largura) {
+    const bool dentro = static_cast<int64_t>(linha.size()) >= ini;
+    FalhaCampo(linha, ini, fim,
+               Format(u"linha incompleta: termina na posição %d, %s de um campo que deve conter %s",
+                      {static_cast<int64_t>(linha.size()), dentro ? u"dentro" : u"antes",
+                       data ? u"uma data" : u"um número"}));
+  }
+  return CampoNaLinha(linha, ini, fim);
+}
+
+// The field as a whole number: blanks around it ignored, blank reads as 0; false when it is
+// anything else or does not fit.
+bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
+  // Zero-filled fields may be wider than any number: leading zeros do not count against it.
+  while (!campo.empty() && campo.front() == u' ') campo.remove_prefix(1);
+  while (!campo.empty() && campo.back() == u' ') campo.remove_suffix(1);
+  valor = 0;
+  if (campo.empty()) return true;
+  size_t i = 0;
+  const bool negativo = campo[0] == u'-';
+  if (campo[0] == u'-' || campo[0] == u'+') ++i;
+  if (i == campo.size()) return false;
+  uint64_t v = 0;
+  for (; i < campo.size(); ++i) {
+    const char16_t c = campo[i];
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - u'0');
+    if (v > static_cast<uint64_t>(INT64_MAX)) return false;
+  }
+  valor = negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  return true;
+}
+
+[[noreturn]] void NaoEhInteiro(std::u16string_view linha, int ini, int fim, std::u16string_view campo) {
+  FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid integer value", {Visivel(campo)}));
+}
+
+}  // namespace
+
+LeituraRetorno::LeituraRetorno(const TStringList& linhas, int largura, std::u16string arquivo)
+    : fEstado(new Estado{linhas, largura, std::move(arquivo), tLeitura}) {
+  tLeitura = fEstado.get();
+}
+
+LeituraRetorno::~LeituraRetorno() { tLeitura = fEstado->anterior; }
+
+std::u16string LeituraRetorno::Local() {
+  return tLeitura == nullptr ? std::u16string() : tLeitura->Local(tLeitura->UltimaLida());
+}
+
+std::u16string LeituraRetorno::Local(std::u16string_view texto) {
+  while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
+  return tLeitura == nullptr ? std::u16string() : tLeitura->Local(tLeitura->IndiceDoTexto(texto));
+}
+
+// --- Field readers -------------------------------------------------------------------------------
+
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
+  NotaLinha(linha);
   if (fim < ini) return {};
   return Copy(linha, ini, static_cast<int64_t>(fim) - ini + 1);
 }
 
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
+  NotaLinha(linha);
   return Copy(linha, ini, tamanho);
 }
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
-  // Zero-filled fields may be wider than any number: leading zeros do not count against it.
-  const std::u16string_view campo = CampoAparado(linha, ini, fim);
-  size_t i = 0;
-  const bool negativo = !campo.empty() && campo[0] == u'-';
-  if (!campo.empty() && (campo[0] == u'-' || campo[0] == u'+')) ++i;
-  if (i == campo.size()) return 0;
-  uint64_t v = 0;
-  for (; i < campo.size(); ++i) {
-    const char16_t c = campo[i];
-    if (c < u'0' || c > u'9') return 0;
-    v = v * 10 + static_cast<uint64_t>(c - u'0');
-    if (v > static_cast<uint64_t>(INT64_MAX)) return 0;
-  }
-  return negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  const std::u16string_view campo = CampoNumerico(linha, ini, fim, false);
+  int64_t valor;
+  if (!InteiroDoCampo(campo, valor)) NaoEhInteiro(linha, ini, fim, campo);
+  return valor;
 }
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao) {
+  NotaLinha(linha);
   return StrToInt64Def(CampoAparado(linha, ini, fim), padrao);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {
-  int64_t v = LerInteiro(linha, ini, fim);
+  const std::u16string_view campo = CampoNumerico(linha, ini, fim, false);
+  int64_t v;
+  if (!InteiroDoCampo(campo, v)) NaoEhInteiro(linha, ini, fim, campo);
   if (casasDecimais > 4) {
     // Extra decimals beyond the amount's four are dropped toward zero.
     for (int i = 4; i < casasDecimais; ++i) v /= 10;
     return Currency::FromRaw(v);
   }
   for (int i = casasDecimais; i < 4; ++i) {
-    if (v > INT64_MAX / 10 || v < INT64_MIN / 10) return Currency();
+    if (v > INT64_MAX / 10 || v < INT64_MIN / 10) NaoEhInteiro(linha, ini, fim, campo);
     v *= 10;
   }
   return Currency::FromRaw(v);
 }
 
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
-  const std::u16string_view campo = CampoNaLinha(linha, ini, fim);
+  const std::u16string_view campo = CampoNumerico(linha, ini, fim, true);
+  // Blanks are no date, and so are the separators of a date a reader built from blank columns.
+  if (std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u' ' || c == u'/'; })) return 0;
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
-  if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||
-      !LeNumero(campo, p.ano, p.digitosAno, ano))
-    return 0;
-  if (p.digitosAno == 2) ano = AnoCompleto(ano);
-  TDateTime data;
-  if (!TryEncodeDate(ano, mes, dia, data)) return 0;
-  return data;
+  if (LeNumero(campo, p.dia, 2, dia) && LeNumero(campo, p.mes, 2, mes) &&
+      LeNumero(campo, p.ano, p.digitosAno, ano)) {
+    if (dia == 0 && mes == 0 && ano == 0) return 0;
+    if (p.digitosAno == 2) ano = AnoCompleto(ano);
+    TDateTime data;
+    if (TryEncodeDate(ano, mes, dia, data)) return data;
+  }
+  FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
 }
 
 }  // namespace tavro

@@ -5,9 +5,11 @@
 // position is stated once, in the bank's table, and a record can never come out of width.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "util/stringlist.h"
 #include "util/types.h"
 
 namespace tavro {
@@ -116,15 +118,53 @@ std::u16string LerCampo(std::u16string_view linha, int ini, int fim);
 // `tamanho` characters from position `ini`, for fields whose width a layout or the host gives;
 // never fails, whatever the numbers.
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho);
-// The field as a whole number; blanks around it are ignored; 0 when it is not a number.
+
+// Columns that must hold a number or a date. Blanks read as 0 (no date); anything else that is
+// not a number or a real date (letters, control characters, 31/02) raises ECampoRetorno, since
+// a payment read as zero or a date read as "none" would be reported to the host as true.
+//
+// The field as a whole number; blanks around it are ignored.
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim);
-// Same, with the value answered when the field is not a number (a bank number that must not
-// read as "no bank", say).
+// A code that may hold letters, or a number that must not read as 0 when it is none (a bank
+// number): `padrao` when the field is not a number. Never raises.
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao);
-// An amount in cents (or another number of decimals) divided accordingly; 0 when not a number.
+// An amount in cents (or another number of decimals) divided accordingly.
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais = 2);
-// A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros, blank or not a date.
+// A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros or blank.
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
+
+// A number or date column of a return file that holds something else, or that a line cut short
+// ends in. The message names the columns and, while a LeituraRetorno lives, the file and line.
+class ECampoRetorno : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// While one lives on a thread, the field readers read the lines of one return file, whose
+// records are `largura` wide: their failures name `arquivo` and the line, and a line shorter
+// than its record reads as padded with blanks only in text columns. A line that ends in or
+// before a number or date column lost data and raises instead: a cut detail would otherwise be
+// a title of value zero. The lines must outlive it and stay in place.
+class LeituraRetorno {
+ public:
+  LeituraRetorno(const TStringList& linhas, int largura, std::u16string arquivo);
+  ~LeituraRetorno();
+  LeituraRetorno(const LeituraRetorno&) = delete;
+  LeituraRetorno& operator=(const LeituraRetorno&) = delete;
+
+  // Where a failure raised outside the field readers happened: "Arquivo de retorno "<name>""
+  // and, when it can be told, ", linha <n>" of the line the readers read last. Empty when no
+  // return file is being read on this thread.
+  static std::u16string Local();
+  // The same for a text a reader took from a line and checked: the line it stands in, among the
+  // lines read last first (a document read from a detail while the header is read too).
+  static std::u16string Local(std::u16string_view texto);
+
+  struct Estado;
+
+ private:
+  std::unique_ptr<Estado> fEstado;
+};
 
 // While one lives on a thread, two-digit years read there fall in the window of the day it was
 // made: a return file is read against one today, asked of the clock once and not for every date

@@ -77,7 +77,7 @@ TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
   const std::vector<std::u16string> esperados = {
       u"OK",
       u"00000012345",                                   // 1 nosso número
-      u"DOC-77    ",                                    // 2 document number, columns 117-126
+      u"DOC-77",                                        // 2 document number, 117-126, as the host gave it
       u"1234,5",                                        // 3 document value
       u"1225,46",                                       // 4 amount received
       codigoBarras,                                     // 5
@@ -99,7 +99,7 @@ TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
   const std::vector<std::u16string> ultimo = Campos(api::BOL_DadosUltimoTitulo());
   ASSERT_EQ(ultimo.size(), 18u);
   EXPECT_EQ(ultimo[1], u"00000000777");
-  EXPECT_EQ(ultimo[2], u"DOC-78    ");
+  EXPECT_EQ(ultimo[2], u"DOC-78");
   EXPECT_EQ(ultimo[3], u"1");
   EXPECT_EQ(ultimo[8], banco.MontarCampoNossoNumero(boleto.ListadeBoletos()[1]));
   EXPECT_EQ(ultimo[15], u"30/12/1899");
@@ -134,7 +134,7 @@ TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
     const std::vector<std::u16string> d = Campos(ultimo ? api::BOL_DadosUltimoTitulo() : api::BOL_DadosTitulo(0));
     ASSERT_EQ(d.size(), 18u);
     EXPECT_EQ(d[1], u"00000000002");
-    EXPECT_EQ(d[2], u"NF  7 X   ");
+    EXPECT_EQ(d[2], u"NF  7 X");
     EXPECT_EQ(d[3], u"100000000");
     EXPECT_EQ(d[5], u"");
     EXPECT_EQ(d[6], u"");
@@ -142,6 +142,34 @@ TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
     EXPECT_EQ(d[10], u"toRetornoLiquidado");
     EXPECT_EQ(d[17], u"2,5");
   }
+}
+
+// A paid amount with letters is a damaged file, not a payment of nothing: the read fails naming
+// the file, the line and the columns, and the host's titles stay as they were.
+TEST_F(RetornoExport, AnAmountWithLettersFailsNamingFileLineAndColumnsAndKeepsTheTitles) {
+  EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/05/2024", "05/05/2024", "1", "DM", "atNao", "01/05/2024", "09",
+                                               "1", "PAGADOR", "", "", "", "", "", "", "", "", "01/05/2024",
+                                               "01/05/2024", "01/05/2024", "01/05/2024", "", "", "", "", "pFisica",
+                                               "01/05/2024", 10000, 0, 0, 0, 0)),
+            u"OK");
+  const std::u16string antes = api::BOL_DadosTitulo(0);
+  std::u16string danificado = Linha(Detalhe400{.pago = Currency::FromCents(145000)}, 3);
+  danificado.replace(261, 2, u"AB");  // 254-266: 0000000145000
+  EXPECT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{}), Linha(Detalhe400{}), danificado, Trailer400(4)})),
+            u"Arquivo de retorno \"" + FromUtf8(arquivo_.string()) +
+                u"\", linha 3, posições 254 a 266: '00000001AB000' is not a valid integer value");
+  EXPECT_EQ(std::u16string(api::BOL_DadosTitulo(0)), antes);
+  EXPECT_EQ(std::u16string(api::BOL_DadosUltimoTitulo()).find(u"|PAGADOR|") != std::u16string::npos, true);
+}
+
+// The messages of every layout name the file the host gave, where each puts the name.
+TEST_F(RetornoExport, MessagesNameTheFileTheHostGave) {
+  const std::u16string nome = FromUtf8(arquivo_.string());
+  EXPECT_EQ(LerRetorno(Linhas({})), u"O Arquivo de Retorno:\r\n" + nome + u"\r\nestá vazio.\r\n Não há dados para processar");
+  // The Bradesco layout has no correspondent: a file naming bank 000 reaches its reader, which
+  // refuses it with the name right before its words.
+  const std::u16string r = LerRetorno(Linhas({Linha(Cabecalho400{.banco = u"000"}), Linha(Detalhe400{})}));
+  EXPECT_TRUE(r.starts_with(nome + u"não é um arquivo de retorno do ")) << ToUtf8(r);
 }
 
 }  // namespace

@@ -147,8 +147,11 @@ TEST_F(ExportsHost, LerRetornoOfWhatIsNoReadableReturnFileKeepsTheTitles) {
       {dir.string(), u"Cannot open file \"" + FromUtf8(dir.string()) + u"\". Is a directory"},
       {fifo, u"Cannot open file \"" + FromUtf8(fifo) + u"\". Not a regular file"},
       {"/dev/zero", u"Cannot open file \"/dev/zero\". Not a regular file"},
-      {(dir / "vazio.ret").string(), u"O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
-      {(dir / "texto.ret").string(), u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+      // The messages name the file the host gave.
+      {(dir / "vazio.ret").string(), u"O Arquivo de Retorno:\r\n" + FromUtf8((dir / "vazio.ret").string()) +
+                                         u"\r\nestá vazio.\r\n Não há dados para processar"},
+      {(dir / "texto.ret").string(),
+       FromUtf8((dir / "texto.ret").string()) + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
   };
   for (const auto& [nome, mensagem] : casos) {
     ::testing::internal::CaptureStderr();

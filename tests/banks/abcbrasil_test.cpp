@@ -486,7 +486,7 @@ TEST_F(ExportsABC, Cnab240ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42         ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"1234-5/12345-6", u"0000000042", u"001", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", u"PAGADOR UM", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -558,12 +558,14 @@ TEST_F(ExportsABC, ReturnFilesTheLayoutRefuses) {
   ASSERT_EQ(NovoTitulo(t), u"OK");
 
   // A file naming no bank passes the driver; the reader refuses it, as it refuses another bank's.
-  const std::u16string mensagem = u"abc.ret não é um arquivo de retorno do banco\r\nBanco ABC Brasil";
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho240(u"000")})), mensagem);
+  // Through the exports the message names the file the host gave, in C++ NomeArqRetorno.
+  const std::u16string mensagem = u" não é um arquivo de retorno do banco\r\nBanco ABC Brasil";
+  const auto zero = Grava("zero.ret", {Cabecalho240(u"000")});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + mensagem);
   TStringList outro;
   outro.Add(Cabecalho240(u"033"));
   Familia(TZuvoLayoutRemessa::c240);
-  EXPECT_EQ(Erro([&] { ABC().LerRetorno240(outro); }), mensagem);
+  EXPECT_EQ(Erro([&] { ABC().LerRetorno240(outro); }), u"abc.ret" + mensagem);
 
   EXPECT_EQ(LerRetorno(Grava("cnpj.ret", {Cabecalho240(u"246", u"2", u"99888777000106")})),
             u"CNPJ\\CPF do arquivo inválido");

@@ -328,7 +328,7 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"00000012345", u"DOC-77    ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"00000012345", u"DOC-77", u"1234,56", u"1225,46", u"", u"",
                                      u"1234/00123456", u"00000012345", u"09", u"toRetornoLiquidado",
                                      u"06-Liquidação normal", u"06", u"", u"5,4", u"15/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -458,7 +458,7 @@ TEST_F(ExportsAlfa, Cnab240ReturnThroughTheDefaultReader) {
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoAlteracaoOutrosDadosRejeitada);
   EXPECT_EQ(d[11], u"30-Alteração de Outros Dados Rejeitados");
   EXPECT_EQ(Titulo(0).SeuNumero(), PadRight(u"SEU-240", 25));
-  EXPECT_EQ(Titulo(0).NumeroDocumento(), PadRight(u"DOC-240", 15));
+  EXPECT_EQ(Titulo(0).NumeroDocumento(), u"DOC-240");
   EXPECT_EQ(Titulo(0).Carteira(), u"09");
   EXPECT_EQ(Titulo(0).ValorRecebido(), Currency::FromCents(122546));
   EXPECT_EQ(Titulo(0).DataCredito(), EncodeDate(2024, 4, 13));

@@ -484,7 +484,7 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
             u"04-Liquidação com cheque a compensar\r\n01-Liquidação normal\r\n");
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"00000000000000012345");
-  EXPECT_EQ(d[2], A(u"DOC-1", 15));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06 – Liquidação");
   EXPECT_EQ(d[12], u"06");
@@ -493,7 +493,7 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
   // holds the number and its check digit 0.
   d = Dados(1);
   EXPECT_EQ(d[1], u"0000000000000123");
-  EXPECT_EQ(d[2], Brancos(15));
+  EXPECT_EQ(d[2], u"");
   EXPECT_EQ(Titulo(1).Carteira(), u"002");
   EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(d[11], u"03 – Entrada Rejeitada");
@@ -571,11 +571,11 @@ TEST_F(ExportsAmazonia, Cnab240ReturnSixCharacterAgreementAndFailures) {
   const std::u16string t1 = SegmentoT(u"00001", u"02", u"12345600000000000987", u"1", u"");
   // Twenty digits for wallet 002 are more than it allows.
   const std::u16string t2 = SegmentoT(u"00002", u"02", u"00000000000000000001", u"2", u"");
-  EXPECT_EQ(LerRetorno(Grava("amz.ret", {Cabecalho240(u"003", u"123456"), t1, t2})),
-            u"Tamanho Máximo do Nosso Número é: 10");
-  // The title being read when the reading stopped stays, as the one before it.
-  ASSERT_EQ(Boleto().ListadeBoletos().Count(), 2);
-  EXPECT_EQ(Titulo(0).NossoNumero(), u"00000000000000000987");
+  const auto amz = Grava("amz.ret", {Cabecalho240(u"003", u"123456"), t1, t2});
+  EXPECT_EQ(LerRetorno(amz),
+            u"Arquivo de retorno \"" + FromUtf8(amz.string()) + u"\", linha 3: Tamanho Máximo do Nosso Número é: 10");
+  // The read is all or nothing: no title of the file stays.
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 
   std::u16string outroDocumento = Cabecalho240();
@@ -660,7 +660,10 @@ TEST_F(ExportsAmazonia, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(Titulo(1).Carteira(), u"017");
   EXPECT_EQ(Titulo(1).NossoNumero(), u"0000000123");
   const std::u16string d5 = Detalhe400(u"1", u"17", u"06").Em(63, u"12345678901");
-  EXPECT_EQ(LerRetorno(Grava("r17b.ret", {Cabecalho400(), d2, d5, d1})), u"Tamanho Máximo do Nosso Número é: 10");
+  const auto r17b = Grava("r17b.ret", {Cabecalho400(), d2, d5, d1});
+  EXPECT_EQ(LerRetorno(r17b),
+            u"Arquivo de retorno \"" + FromUtf8(r17b.string()) + u"\", linha 3: Tamanho Máximo do Nosso Número é: 10");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 3);  // the titles of the file read before
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 }
 

@@ -492,7 +492,8 @@ TEST_F(ExportsBanese, Cnab240ReturnRefusals) {
   // More than 9 significant digits in the nosso número.
   const auto longo = Grava("longo.ret", {Cabecalho240(), Lote240(),
                                          SegmentoT(u"06", u"000001234567890", u"S", u"000", u"")});
-  EXPECT_EQ(LerRetorno(longo), u"Tamanho Máximo do Nosso Número é: 9");
+  EXPECT_EQ(LerRetorno(longo),
+            u"Arquivo de retorno \"" + FromUtf8(longo.string()) + u"\", linha 3: Tamanho Máximo do Nosso Número é: 9");
 }
 
 // --- Code tables ------------------------------------------------------------------------------------

@@ -253,7 +253,7 @@ TEST_F(BanestesExports, Cnab240ReturnThroughTheExport) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK",
                                      u"00012345",
-                                     A(u"NF-42", 15),
+                                     u"NF-42",
                                      u"1234,56",
                                      u"1227,25",
                                      u"",
@@ -302,7 +302,7 @@ TEST_F(BanestesExports, Cnab400ReturnThroughTheExport) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"00012345");
-  EXPECT_EQ(pago[2], A(u"NF-1", 10));
+  EXPECT_EQ(pago[2], u"NF-1");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1227,25");
   EXPECT_EQ(pago[5].substr(19), u"0001234500000123456402175");

@@ -349,7 +349,7 @@ TEST_F(ExportsBanrisul, Cnab400ReturnReadBack) {
   ASSERT_EQ(pago.size(), 18u);
   // The bank's ten digits; the barcode takes the number without its check digits.
   EXPECT_EQ(pago[1], u"0000000183");
-  EXPECT_EQ(pago[2], u"DOC-1     ");
+  EXPECT_EQ(pago[2], u"DOC-1");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1234,56");
   EXPECT_EQ(pago[5].substr(19), u"2101001234567000000014021");

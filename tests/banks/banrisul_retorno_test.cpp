@@ -152,16 +152,14 @@ TEST_F(Retorno240Banrisul, FailuresAfterTheHeaderAreToldInOneMessage) {
   EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
 
-  // A title that cannot be read stays as far as it was read; the others are read.
+  // A title that cannot be read fails the whole file: no title of it stays.
   Banrisul().SetTamanhoMaximoNossoNum(6);
   EXPECT_EQ(MensagemDe([&] {
               LerRetorno({Cabecalho(), Lote(), T(1, u"02", u"0000000183", u"1"), U(2),
                           T(3, u"06", u"0000001678", u"1"), U(4), Trailers()});
             }),
             geral);
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
-  EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), u"DOC-1");
-  EXPECT_EQ(boleto.ListadeBoletos()[1].NumeroDocumento(), u"DOC-3");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
 
   // With the beneficiary read from the file, another beneficiary's file is read.
   Banrisul().SetTamanhoMaximoNossoNum(8);
@@ -213,7 +211,7 @@ TEST_F(Retorno400Banrisul, EveryFieldOfTheTitles) {
   // The bank's ten digits, its own check digits included.
   EXPECT_EQ(t.NossoNumero(), u"0000000183");
   EXPECT_EQ(t.SeuNumero(), u"SEU-1" + Brancos(20));
-  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1" + Brancos(5));
+  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(t.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(333));
   EXPECT_EQ(t.ValorDesconto(), Currency::FromCents(222));

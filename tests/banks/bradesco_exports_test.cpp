@@ -373,9 +373,11 @@ TEST_F(BradescoExports, RetornoComPixVazioCodigoDesconhecidoESemTrailer) {
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
 }
 
-// With the beneficiary read from the file, a document that fails its check is left as it was: the
-// file is still read, and the rest of the beneficiary comes from it.
+// With the beneficiary read from the file, a document that fails its check is no beneficiary's: a
+// bank writes its beneficiary's valid document there. The read fails naming the file and the
+// line, and the host's titles stay.
 TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
+  ASSERT_EQ(host_.NovoTitulo(Host::Titulo{}), u"OK");
   const std::u16string invalido = u"02" u"11222333000182";
   Gravar(dir_ / "retorno.ret", {Header400(), Detalhe400(u"00000000002P", u"06", u"0000000010000", 2, invalido.c_str()),
                                 LinhaFixa(400).Put(1, u"9").Put(395, u"000003").texto});
@@ -387,8 +389,8 @@ TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
   ::testing::internal::CaptureStderr();
   const std::u16string r = Host::Texto(host_.LerRetorno((dir_ / "retorno.ret").c_str()));
   const std::string caixa = ::testing::internal::GetCapturedStderr();
-  ASSERT_EQ(r, u"OK|1") << caixa;
-  EXPECT_EQ(Dados(0)[11], u"06-Liquidação Normal");
+  EXPECT_EQ(r, u"Arquivo de retorno \"" + FromUtf8((dir_ / "retorno.ret").string()) + u"\", linha 2: CNPJ inválido.");
+  EXPECT_EQ(Dados(0)[13], u"Pagador Teste");
 }
 
 // A payer document whose letters make no CNPJ is never sent as its digits.

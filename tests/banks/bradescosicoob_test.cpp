@@ -237,7 +237,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400ReturnReadThroughTheExports) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"000123");
-  EXPECT_EQ(d[2], u"DOC-1     ");  // fields are kept as the file has them
+  EXPECT_EQ(d[2], u"DOC-1");  // fields are kept as the file has them
   EXPECT_EQ(d[3], u"123,45");
   EXPECT_EQ(d[4], u"120");
   EXPECT_EQ(d[9], u"09");
@@ -296,8 +296,8 @@ TEST_F(ExportsBradescoSICOOB, ReturnFilesTheReaderRefuses) {
   opcoes.NomeArqRetorno = "sicoob.ret";
   ASSERT_EQ(DefineBoleto(), u"OK");
   // Bradesco's own number passes the driver (it is the layout's) but not the reader.
-  EXPECT_EQ(LerRetorno(Grava("bradesco.ret", {Cabecalho(u"237"), Detalhe(u"06", u"0000000000")})),
-            u"sicoob.retnão é um arquivo de retorno do Bradesco");
+  const auto bradesco = Grava("bradesco.ret", {Cabecalho(u"237"), Detalhe(u"06", u"0000000000")});
+  EXPECT_EQ(LerRetorno(bradesco), FromUtf8(bradesco.string()) + u"não é um arquivo de retorno do Bradesco");
   EXPECT_EQ(LerRetorno(Grava("itau.ret", {Cabecalho(u"341"), Detalhe(u"06", u"0000000000")})),
             u"Arquivo de retorno de banco diferente do Cedente");
   // Another beneficiary's agency, or document, while the file may not replace the beneficiary.

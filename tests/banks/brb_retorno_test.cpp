@@ -98,6 +98,34 @@ TEST_F(ExportsBRB, ReturnFileThroughTheExports) {
   EXPECT_EQ(u.ValorDocumento(), Currency::FromCents(10000));
 }
 
+// Every occurrence of the bank's table reaches the host with its code and a description; a
+// settlement sent as 09 answers as 06, the code of its kind.
+TEST_F(ExportsBRB, OccurrencesAnswerTheirCodeAndDescription) {
+  const struct {
+    const char16_t* codigo;
+    const char16_t* nome;
+    const char16_t* descricao;
+    const char16_t* codigoBanco;
+  } casos[] = {
+      {u"00", u"0", u"00-Baixado por Devolução", u"00"},
+      {u"02", u"toRetornoRegistroConfirmado", u"02-Entrada Confirmada", u"02"},
+      {u"05", u"0", u"05-Liquidação sem Registro", u"05"},
+      {u"06", u"toRetornoLiquidado", u"06-Liquidação", u"06"},
+      {u"09", u"toRetornoLiquidado", u"06-Liquidação", u"06"},
+      {u"99", u"0", u"99-Outras Ocorrências", u"99"},
+  };
+  std::vector<std::u16string> linhas = {Header()};
+  for (const auto& c : casos) linhas.push_back(Linha(400).Em(1, Liquidado()).Em(109, c.codigo));
+  ASSERT_EQ(LerRetorno(Grava("codigos.ret", linhas)), u"OK|6");
+  for (int i = 0; i < 6; ++i) {
+    const auto d = Dados(i);
+    ASSERT_EQ(d.size(), 18u);
+    EXPECT_EQ(d[10], casos[i].nome) << i;
+    EXPECT_EQ(d[11], casos[i].descricao) << i;
+    EXPECT_EQ(d[12], casos[i].codigoBanco) << i;
+  }
+}
+
 TEST_F(ExportsBRB, ReturnOfAnotherBankIsRefused) {
   const auto arquivo = Grava("outro.ret", {Linha(400).Em(1, u"02RETORNO").Em(77, u"237BRADESCO"), Liquidado()});
   EXPECT_EQ(LerRetorno(arquivo), u"Arquivo de retorno de banco diferente do Cedente");

@@ -262,7 +262,7 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"00123456789");
-  EXPECT_EQ(pago[2], u"DOC-B     ");
+  EXPECT_EQ(pago[2], u"DOC-B");
   EXPECT_EQ(pago[3], u"123,45");
   EXPECT_EQ(pago[4], u"120");
   EXPECT_EQ(pago[9], u"41");
@@ -301,7 +301,7 @@ TEST_F(ExportsBS2, FilesAndFamiliesTheLayoutRefuses) {
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
   const auto nenhum = Grava("ret000.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"000")});
-  EXPECT_EQ(LerRetorno(nenhum), u"ret000.retnão é um arquivo de retorno do Banco Bs2");
+  EXPECT_EQ(LerRetorno(nenhum), FromUtf8(nenhum.string()) + u"não é um arquivo de retorno do Banco Bs2");
   const auto cnab240 = Grava("ret240.ret", {Linha(240).Em(1, u"218").Em(143, u"2")});
   EXPECT_EQ(LerRetorno(cnab240), u"Não permitido para o layout deste banco.");
 

@@ -421,7 +421,7 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42         ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"1234/998877", u"00000000042", u"01", u"toRetornoLiquidado", u"", u"06", u"",
                                      u"5,4", u"13/04/2024", u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
@@ -482,11 +482,12 @@ TEST_F(ExportsBTG, ReturnFilesTheLayoutRefuses) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(NovoTitulo(Host::Titulo{}), u"OK");
 
-  const std::u16string mensagem = u"btg.retnão é um arquivo de retorno do BTG Pactual";
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho240(u"000")})), mensagem);
+  const std::u16string mensagem = u"não é um arquivo de retorno do BTG Pactual";
+  const auto zero = Grava("zero.ret", {Cabecalho240(u"000")});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + mensagem);
   TStringList outro;
   outro.Add(Cabecalho240(u"033"));
-  EXPECT_EQ(Erro([&] { BTG().LerRetorno240(outro); }), mensagem);
+  EXPECT_EQ(Erro([&] { BTG().LerRetorno240(outro); }), u"btg.ret" + mensagem);
   EXPECT_EQ(LerRetorno(Grava("outro.ret", {Cabecalho240(u"033")})), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(LerRetorno(Grava("cnpj.ret", {Cabecalho240(u"208", u"99888777000106")})),
             u"CNPJ\\CPF: 99888777000106 do arquivo não corresponde aos dados do Cedente!");

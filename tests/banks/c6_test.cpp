@@ -298,7 +298,7 @@ TEST_F(ExportsC6, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42    ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"0001/123456", u"0000000042", u"12", u"toRetornoLiquidado",
                                      u"06-Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -367,8 +367,8 @@ TEST_F(ExportsC6, ReturnFilesTheReaderRefuses) {
   EXPECT_EQ(c.CodigoCedente(), u"654321");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
   // An invalid document stops the reading and leaves the beneficiary as it was.
-  EXPECT_EQ(LerRetorno(Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")})),
-            u"CNPJ inválido.");
+  const auto invalido = Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")});
+  EXPECT_EQ(LerRetorno(invalido), u"Arquivo de retorno \"" + FromUtf8(invalido.string()) + u"\", linha 2: CNPJ inválido.");
   EXPECT_EQ(c.CodigoCedente(), u"654321");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
 }

@@ -286,7 +286,7 @@ TEST_F(CaixaExports, Cnab240ReturnThroughTheExport) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK",
                                      u"000000000000042",
-                                     u"NF-42      ",
+                                     u"NF-42",
                                      u"1234,56",
                                      u"1230",
                                      u"",
@@ -340,7 +340,7 @@ TEST_F(CaixaExports, Cnab400ReturnThroughTheExport) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"000000000000042");
-  EXPECT_EQ(pago[2], u"NF-1      ");
+  EXPECT_EQ(pago[2], u"NF-1");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1234,56");
   EXPECT_EQ(pago[9], u"SR");

@@ -261,7 +261,7 @@ TEST_F(SicobExports, Cnab240ReturnThroughTheExport) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK",
                                      u"8200000002",
-                                     A(u"NF-2", 25),
+                                     u"NF-2",
                                      u"250,5",
                                      u"252,15",
                                      u"",
@@ -302,7 +302,7 @@ TEST_F(SicobExports, Cnab400ReturnThroughTheExport) {
   const auto baixa = Dados(0);
   ASSERT_EQ(baixa.size(), 18u);
   EXPECT_EQ(baixa[1], u"8200000002");
-  EXPECT_EQ(baixa[2], A(u"NF-2", 10));
+  EXPECT_EQ(baixa[2], u"NF-2");
   EXPECT_EQ(baixa[3], u"250,5");
   EXPECT_EQ(baixa[4], u"252,15");
   // The beneficiary keeps its own code: the host did not ask for the file's.

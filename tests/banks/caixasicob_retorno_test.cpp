@@ -205,13 +205,15 @@ TEST_F(SicobRetorno, Cnab400WideNossoNumeroOfTheElectronicWalletWhileReading) {
   EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
 }
 
+// A line cut inside a number or date column fails naming the columns; none is read past its end.
 TEST_F(SicobRetorno, LinesCutShortAreReadWithoutReachingPastThem) {
   for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
     for (size_t tamanho : {0u, 1u, 8u, 14u, 60u, 150u, 215u, 300u}) {
       std::vector<std::u16string> linhas = familia == TZuvoLayoutRemessa::c240 ? Retorno240() : Retorno400();
       for (size_t i = familia == TZuvoLayoutRemessa::c240 ? 2 : 1; i < linhas.size(); ++i) linhas[i].resize(tamanho);
       SCOPED_TRACE(tamanho);
-      EXPECT_EQ(Falha([&] { Ler(familia, linhas); }), u"");
+      const std::u16string falha = Falha([&] { Ler(familia, linhas); });
+      EXPECT_TRUE(falha.empty() || falha.starts_with(u"Posições ")) << ToUtf8(falha);
     }
   }
 }

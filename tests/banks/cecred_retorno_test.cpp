@@ -46,7 +46,7 @@ TEST_F(ExportsCecred, Retorno240) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00123456000000123");
-  EXPECT_EQ(d[2], u"NF-1001        ");
+  EXPECT_EQ(d[2], u"NF-1001");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1229,97");
   EXPECT_EQ(d[9], u"01");
@@ -141,7 +141,7 @@ TEST_F(ExportsCecred, Retorno400) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00123456000000123");
-  EXPECT_EQ(d[2], u"NF-4001   ");
+  EXPECT_EQ(d[2], u"NF-4001");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1229,97");
   EXPECT_EQ(d[9], u"17");
@@ -192,8 +192,9 @@ TEST_F(ExportsCecred, Retorno400Refusals) {
     EXPECT_EQ(e.Message(), u"ret.retnão é um arquivo de retorno do Banco Cecred");
   }
   // A motive that is not a number stops the reading.
-  EXPECT_EQ(LerRetorno(Grava("motivo.ret", {Header400(), Detalhe400(u"03", u"AB", u"1")})),
-            u"'AB' is not a valid integer value");
+  const auto motivo = Grava("motivo.ret", {Header400(), Detalhe400(u"03", u"AB", u"1")});
+  EXPECT_EQ(LerRetorno(motivo),
+            u"Arquivo de retorno \"" + FromUtf8(motivo.string()) + u"\", linha 2: 'AB' is not a valid integer value");
 }
 
 // A host that selected another bank reaches this layout through a return file of bank 085.

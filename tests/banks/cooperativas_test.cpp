@@ -391,7 +391,7 @@ TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {
   const auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(d[1], u"00000000002");
-  EXPECT_EQ(d[2], u"DOC-RET   ");
+  EXPECT_EQ(d[2], u"DOC-RET");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
@@ -505,7 +505,7 @@ TEST_F(Cresol, Cnab240ReturnReadThroughTheExports) {
   const auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(d[1], u"00000000002");
-  EXPECT_EQ(d[2], u"DOC-240        ");
+  EXPECT_EQ(d[2], u"DOC-240");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(d[11], u"03-Entrada Rejeitada");

@@ -394,7 +394,7 @@ TEST_F(ExportsCredisis, Cnab240ReturnThroughTheExports) {
             u"Compensacao eletronica\r\nLiquidação no Guichê de Caixa em cheque\r\n");
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"000123");
-  EXPECT_EQ(d[2], A(u"NF-1001", 15));
+  EXPECT_EQ(d[2], u"NF-1001");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06 – Liquidação");
   EXPECT_EQ(d[12], u"06");
@@ -527,7 +527,7 @@ TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {
   EXPECT_EQ(c.Convenio(), u"7654321");
   TZuvoTitulo& a = Titulo(0);
   EXPECT_EQ(a.SeuNumero(), u"SEU-LONGO-000000000000002");
-  EXPECT_EQ(a.NumeroDocumento(), PadRight(u"DOC-77", 10));
+  EXPECT_EQ(a.NumeroDocumento(), u"DOC-77");
   EXPECT_EQ(a.NossoNumero(), u"00000000000000001234");
   EXPECT_EQ(a.Carteira(), u"02");
   EXPECT_EQ(a.DataOcorrencia(), EncodeDate(2024, 4, 11));

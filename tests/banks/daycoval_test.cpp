@@ -310,8 +310,8 @@ TEST_F(ExportsDaycoval, ReturnRefusalsAndTheBeneficiaryCode) {
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
   Novo("1", "112");
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")})),
-            u"outro.ret não é um arquivo de retorno do Banco Daycoval");
+  const auto zero = Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + u" não é um arquivo de retorno do Banco Daycoval");
   EXPECT_EQ(LerRetorno(Grava("codigo.ret", {Cabecalho(u"707", u"CED0002"), Detalhe(u"06", u"0000000001")})),
             u"Código da Empresa do arquivo inválido.");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);

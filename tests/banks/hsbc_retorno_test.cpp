@@ -60,7 +60,7 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   // A digit in the wallet column becomes wallet "001", whose number has up to 13 digits and which
   // makes no barcode.
   EXPECT_EQ(d[1], u"0012345006786");
-  EXPECT_EQ(d[2], u"DOC-1     ");
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[5], u"");
@@ -102,6 +102,33 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   EXPECT_EQ(b.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
   EXPECT_EQ(b.Cedente().ContaDigito(), u"67");
   EXPECT_EQ(b.Cedente().AgenciaDigito(), u"5");
+}
+
+// The bank's own return cut at byte 407 (inside its first detail's document, no trailer): the read
+// fails naming the file and the line, and the two titles the host added answer as before the call.
+TEST_F(HSBCRetornoExports, ArquivoCortadoNoPrimeiroDetalheNaoApagaOsTitulosDoHost) {
+  // With the beneficiary read from the file, so that the cut detail is read, not compared.
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(Opcoes(), u"OK");
+  teste::Host::Titulo t;
+  t.Carteira = "CNR";
+  for (const char* nosso : {"12345", "9"}) {
+    t.NossoNumero = nosso;
+    ASSERT_EQ(NovoTitulo(t), u"OK");
+  }
+  const std::u16string antes[2] = {Texto(api::BOL_DadosTitulo(0)), Texto(api::BOL_DadosTitulo(1))};
+  const auto inteiro = Grava("inteiro.ret", {Cabecalho400(), Detalhe400(u"1", u"06", u"DOC-1     " u"12345006786")
+                                                                  .Em(147, u"100424" u"0000000123456")
+                                                                  .Em(395, u"000002")});
+  std::string bytes;
+  std::getline(std::ifstream(inteiro, std::ios::binary), bytes, '\0');
+  const std::filesystem::path cortado = inteiro.parent_path() / "cortado.ret";
+  std::ofstream(cortado, std::ios::binary) << bytes.substr(0, 407);
+  EXPECT_EQ(Silencioso([&] { return Texto(api::BOL_LerRetorno(cortado.c_str())); }),
+            u"Arquivo de retorno \"" + FromUtf8(cortado.string()) +
+                u"\", linha 2: CNPJ deve ter 14 dígitos. (Apenas números)");
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), antes[0]);
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(1)), antes[1]);
 }
 
 TEST_F(HSBCRetornoExports, Cnab400CnrNaoTocaNoDocumentoDoCedente) {
@@ -163,7 +190,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
 
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"0012345006786");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(10));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");

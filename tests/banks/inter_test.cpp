@@ -266,7 +266,7 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"00011122233");
-  EXPECT_EQ(pago[2], u"DOC-A     ");
+  EXPECT_EQ(pago[2], u"DOC-A");
   EXPECT_EQ(pago[3], u"100");
   EXPECT_EQ(pago[4], u"99,5");
   EXPECT_EQ(pago[9], u"112");
@@ -304,7 +304,7 @@ TEST_F(ExportsInter, FilesAndFamiliesTheLayoutRefuses) {
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
   const auto nenhum = Grava("ret000.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"000")});
-  EXPECT_EQ(LerRetorno(nenhum), u"ret000.retnão é um arquivo de retorno do INTER");
+  EXPECT_EQ(LerRetorno(nenhum), FromUtf8(nenhum.string()) + u"não é um arquivo de retorno do INTER");
   TStringList outro;
   outro.Add(Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"237"));
   EXPECT_EQ(Erro([&] { Inter().LerRetorno400(outro); }), u"ret000.retnão é um arquivo de retorno do INTER");

@@ -206,7 +206,7 @@ TEST_F(ItauExports, RetornoCnab400) {
 
   std::vector<std::u16string> d = Dados(0);
   EXPECT_EQ(d[1], u"12345678");
-  EXPECT_EQ(d[2], u"DOC-RET   ");
+  EXPECT_EQ(d[2], u"DOC-RET");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1233,97");
   EXPECT_EQ(Col(d[5], 20, 44), u"1091234567800057123458000");
@@ -266,7 +266,7 @@ TEST_F(ItauExports, RetornoCnab240) {
 
   std::vector<std::u16string> d = Dados(0);
   EXPECT_EQ(d[1], u"12345678");
-  EXPECT_EQ(d[2], u"DOC-RET   ");
+  EXPECT_EQ(d[2], u"DOC-RET");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1233,97");
   EXPECT_EQ(d[9], u"109");

@@ -96,11 +96,14 @@ TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
 
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.SeuNumero(), PadRight(u"SEU-RET-1", 25));
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-1 ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-1");
   EXPECT_EQ(pago.Carteira(), u"109");
   EXPECT_EQ(pago.NossoNumero(), u"12345678");
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
+  EXPECT_EQ(pago.CodigoLiquidacao(), u"BL");
+  EXPECT_EQ(pago.CodigoLiquidacaoDescricao(), u"ITAÚ BANKLINE");
+  EXPECT_EQ(pago.MotivoRejeicaoComando().Count(), 0);
   EXPECT_EQ(pago.Sacado().NomeSacado(), PadRight(u"MARIA DA SILVA", 30));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(pago.DataBaixa(), EncodeDate(2024, 4, 12));
@@ -260,10 +263,11 @@ std::u16string SegmentoU(int seq) {
 TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   LerRetorno({Header240(),
               Linha(240).Em(1, u"341" u"0001" u"1" u"T"),
-              SegmentoT(1, u"06", u"12345678", u"          "), SegmentoU(2),
+              // The bank's errors take 214-221 and its settlement code 222-223.
+              SegmentoT(1, u"06", u"12345678", u"        BL"), SegmentoU(2),
               SegmentoT(3, u"94", u"00000123", u"          "), SegmentoU(4),
               SegmentoT(5, u"07", u"00000124", u"          "), SegmentoU(6),
-              SegmentoT(7, u"03", u"00000125", u"0400  11  "), SegmentoU(8),
+              SegmentoT(7, u"03", u"00000125", u"0400  1112"), SegmentoU(8),
               Linha(240).Em(1, u"341" u"0001" u"5"),
               Linha(240).Em(1, u"341" u"9999" u"9")});
 
@@ -274,7 +278,7 @@ TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.Carteira(), u"109");
   EXPECT_EQ(pago.NossoNumero(), u"12345678");
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-2 ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-RET-2");
   EXPECT_EQ(pago.SeuNumero(), PadRight(u"SEU-RET-2", 25));
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
@@ -289,6 +293,9 @@ TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(pago.DataCredito(), EncodeDate(2024, 4, 15));
   EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
+  EXPECT_EQ(pago.CodigoLiquidacao(), u"BL");
+  EXPECT_EQ(pago.CodigoLiquidacaoDescricao(), u"ITAÚ BANKLINE");
+  EXPECT_EQ(pago.MotivoRejeicaoComando().Count(), 0);
 
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Tipo(), toRetornoConfirmaRecebimentoInstrucaoNaoNegativar);
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Descricao(), u"94-Confirma Recebimento de Instrução de não Negativar");
@@ -298,6 +305,7 @@ TEST_F(ItauRetorno, Cnab240PelasPosicoesDoBanco) {
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"07-Outras Ocorrências");
 
   EXPECT_EQ(Itens(Lido(3).MotivoRejeicaoComando()), (V{u"04", u"11"}));
+  EXPECT_EQ(Lido(3).CodigoLiquidacao(), u"12");
   EXPECT_EQ(Itens(Lido(3).DescricaoMotivoRejeicaoComando()),
             (V{u"ESTADO -SIGLA DO ESTADO INVÁLIDA", u"CEP - CEP NÃO NUMÉRICO OU CEP INVÁLIDO"}));
 }

@@ -248,7 +248,7 @@ TEST_F(MercantilExports, Cnab400ReturnThroughTheExport) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {
-      u"OK", u"000042", u"NF-42     ", u"1234,56", u"1225,46",
+      u"OK", u"000042", u"NF-42", u"1234,56", u"1225,46",
       // The title read back has the barcode of its number, wallet and discount.
       u"", u"", u"1234-5/123456789", u"000042", u"09",
       // The layout has no occurrence table: the bank's code is kept as it came.
@@ -327,7 +327,7 @@ TEST_F(MercantilExports, Cnab240ReturnThroughTheExport) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK",
                                      u"000042",
-                                     u"NF-42          ",
+                                     u"NF-42",
                                      u"1234,56",
                                      u"1225,46",
                                      u"",
@@ -377,10 +377,8 @@ TEST_F(MercantilExports, Cnab240ReturnThroughTheExport) {
 TEST_F(MercantilExports, ReturnFilesOfAnotherBankOrBeneficiary) {
   EXPECT_EQ(LerRetorno(Grava("outro.ret", Retorno400(u"237"))), u"Arquivo de retorno de banco diferente do Cedente");
   // A file naming no bank passes the driver; the layout's reader refuses it.
-  EXPECT_EQ(LerRetorno(Grava("zero400.ret", Retorno400(u"000"))),
-            u"mercantil.retnão é um arquivo de retorno do Banco Mercantil");
-  EXPECT_EQ(LerRetorno(Grava("zero240.ret", Retorno240(u"000"))),
-            u"mercantil.retnão é um arquivo de retorno do Banco Mercantil");
+  for (const auto& zero : {Grava("zero400.ret", Retorno400(u"000")), Grava("zero240.ret", Retorno240(u"000"))})
+    EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + u"não é um arquivo de retorno do Banco Mercantil");
   EXPECT_EQ(LerRetorno(Grava("empresa.ret", Retorno400(u"389", u"00000000000987654321"))),
             u"Código da Empresa do arquivo inválido");
   EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");

@@ -288,7 +288,7 @@ TEST_F(MoneyPlusArquivos, Cnab400ReturnReadThroughTheExports) {
   const auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(d[1], u"00000000002");
-  EXPECT_EQ(d[2], u"DOC-RET   ");
+  EXPECT_EQ(d[2], u"DOC-RET");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"274", 123456, 2024y / April / 10),
@@ -358,7 +358,7 @@ TEST_F(MoneyPlusArquivos, Cnab240ReturnReadThroughTheExports) {
   const auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
   EXPECT_EQ(d[1], u"00000000002");
-  EXPECT_EQ(d[2], u"DOC-240        ");
+  EXPECT_EQ(d[2], u"DOC-240");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"274", 123456, 2024y / April / 10),

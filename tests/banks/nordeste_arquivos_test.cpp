@@ -142,9 +142,8 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
       {u"11" u"   12345678909", TZuvoPessoa::pFisica, u"123.456.789-09"},
       {u"01" u"00012345678909", TZuvoPessoa::pFisica, u"123.456.789-09"},
       {u"14" u"12345678000195", TZuvoPessoa::pJuridica, u"12.345.678/0001-95"},
-      // Another type leaves the kind; a document that fails its check leaves the beneficiary's.
+      // Another type leaves the kind.
       {u"07" u"11222333000181", TZuvoPessoa::pJuridica, u"11.222.333/0001-81"},
-      {u"02" u"11111111111111", TZuvoPessoa::pJuridica, u"11.222.333/0001-81"},
   };
   for (const Caso& c : casos) {
     Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica);
@@ -157,6 +156,16 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
     EXPECT_EQ(Cedente().Conta(), u"7654321");
     EXPECT_EQ(Cedente().ContaDigito(), u"X");
   }
+
+  // A document that fails its check is no beneficiary's: the read stops, as every layout's does,
+  // and the beneficiary stays as it was.
+  Cedente().SetNomeCedente(u"ANTES");
+  EXPECT_EQ(Falha([&] {
+              LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(u"4321" u"00" u"7654321" u"X"), Detalhe(u"02" u"11111111111111")});
+            }),
+            u"CNPJ inválido.");
+  EXPECT_EQ(Cedente().NomeCedente(), u"ANTES");
+  EXPECT_EQ(Cedente().CNPJCPF(), u"11.222.333/0001-81");
 
   // A file without details has no document to compare and no title.
   boleto.SetLeCedenteRetorno(false);

@@ -212,7 +212,7 @@ TEST_F(NordesteExports, RetornoCnab400) {
   auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
   EXPECT_EQ(d[1], u"0012345");
-  EXPECT_EQ(d[2], u"DOC-1     ");
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   {

@@ -269,7 +269,7 @@ TEST_F(ExportsOriginal, OriginalReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", PadRight(u"DOC-RETORNO-1", 25), u"1234,56", u"1225,46",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-RETORNO-1", u"1234,56", u"1225,46",
                                      u"", u"", u"00019/CED0001", u"0000000042", u"", u"toRetornoLiquidado",
                                      u"06-Liquidação Normal", u"", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -330,8 +330,8 @@ TEST_F(ExportsOriginal, ReturnFilesOfAnotherBankAreRefused) {
     ASSERT_EQ(DefineBoleto(), u"OK");
     Novo("1", "110");
     // A file naming no bank passes the driver; the reader refuses it, as it refuses another bank's.
-    EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")})),
-              std::u16string(u"outro.retnão é um arquivo de retorno do ") + c.nome);
+    const auto zero = Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")});
+    EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + u"não é um arquivo de retorno do " + c.nome);
     EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
     ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   }

@@ -275,7 +275,7 @@ TEST_F(ExportsPefisa, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42    ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"0001/123456", u"0000000042", u"01", u"toRetornoLiquidado",
                                      u"06-Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -353,7 +353,7 @@ TEST_F(ExportsPefisa, BeneficiaryOfTheFile) {
   Boleto().Cedente().SetCodigoTransmissao(u"999");
   Boleto().SetNumeroArquivo(0);
   EXPECT_EQ(LerRetorno(Grava("outra.ret", {Cabecalho(), pessoa})), u"Código da Empresa do arquivo inválido");
-  EXPECT_EQ(Boleto().NumeroArquivo(), 42);
+  EXPECT_EQ(Boleto().NumeroArquivo(), 0);  // a refused file changes nothing
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
 
   Boleto().SetNomeArqRetorno(u"pef.ret");

@@ -366,7 +366,7 @@ TEST_F(ExportsPine, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", PadRight(u"DOC-RETORNO-1", 25), u"1234,56", u"1228,67",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-RETORNO-1", u"1234,56", u"1228,67",
                                      u"", u"", u"0001/CED0001", u"0000000042", u"110", u"toRetornoLiquidado",
                                      u"Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899", u"0"};
   for (size_t i = 0; i < pago.size(); ++i) {
@@ -422,7 +422,7 @@ TEST_F(ExportsPine, ReturnRefusals) {
     const char16_t* mensagem;
   } casos[] = {
       // A file naming no bank passes the driver; the reader refuses it.
-      {"zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")}, u"outro.retnão é um arquivo de retorno do Banco Pine"},
+      {"zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"0000000001")}, u"não é um arquivo de retorno do Banco Pine"},
       {"codigo.ret", {Cabecalho(u"643", u"OUTRA"), Detalhe(u"06", u"0000000001")},
        u"Código da Empresa do arquivo inválido OUTRA c:CED0001"},
       {"cnpj.ret", {Cabecalho(u"643"), Detalhe(u"06", u"0000000001").Em(4, u"11444777000161")},
@@ -430,7 +430,10 @@ TEST_F(ExportsPine, ReturnRefusals) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(LerRetorno(Grava(c.nome, c.linhas)), c.mensagem);
+    const auto arquivo = Grava(c.nome, c.linhas);
+    // The reader's refusal names the file the host gave.
+    const std::u16string nome = std::u16string(c.mensagem).starts_with(u"não") ? FromUtf8(arquivo.string()) : u"";
+    EXPECT_EQ(LerRetorno(arquivo), nome + c.mensagem);
     // The titles the host has not sent yet stay where they were.
     EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
   }
@@ -641,8 +644,8 @@ TEST_F(ExportsPine, PineBradescoReturn) {
   opcoes.NomeArqRetorno = "bradesco.ret";
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(LerRetorno(Grava("bradesco.ret", {Cabecalho(u"237"), Detalhe(u"06", u"0000000042")})),
-            u"bradesco.retnão é um arquivo de retorno do Banco Pine");
+  const auto bradesco = Grava("bradesco.ret", {Cabecalho(u"237"), Detalhe(u"06", u"0000000042")});
+  EXPECT_EQ(LerRetorno(bradesco), FromUtf8(bradesco.string()) + u"não é um arquivo de retorno do Banco Pine");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
 }
 

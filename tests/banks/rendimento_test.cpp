@@ -386,8 +386,8 @@ TEST_F(ExportsRendimento, ReturnFilesOfAnotherCompanyOrBankAreRefused) {
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
   EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Empresa Teste Ltda");
   // A file naming no bank passes the driver; the reader refuses it, as it refuses another bank's.
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"1")})),
-            u"outro.ret não é um arquivo de retorno do RENDIMENTO");
+  const auto zero = Grava("zero.ret", {Cabecalho(u"000"), Detalhe(u"06", u"1")});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + u" não é um arquivo de retorno do RENDIMENTO");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
   // Its own company's file is read without LeCedenteRetorno, and the beneficiary keeps its name.
   ASSERT_EQ(LerRetorno(Grava("propria.ret", {Cabecalho(), Detalhe(u"06", u"1")})), u"OK|1");

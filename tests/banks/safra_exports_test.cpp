@@ -631,7 +631,7 @@ TEST_F(SafraExports, RetornoCnab240) {
   std::vector<std::u16string> d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
   EXPECT_EQ(d[1], u"000000123");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(10));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[5].substr(19), u"7" u"01234" u"01234567" u"8" u"000000123" u"2");
@@ -668,7 +668,7 @@ TEST_F(SafraExports, RetornoCnab400) {
   const std::vector<std::u16string> d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
   EXPECT_EQ(d[1], u"000000123");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(5));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[10], u"0");

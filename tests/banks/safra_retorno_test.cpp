@@ -57,7 +57,7 @@ TEST_F(SafraRetorno, Cnab240SegmentosTEU) {
   const TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.NossoNumero(), u"000000123");
   EXPECT_EQ(pago.Carteira(), u"2");
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + Brancos(10));
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(pago.SeuNumero(), u"SEU-1" + Brancos(20));
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
@@ -142,7 +142,7 @@ TEST_F(SafraRetorno, Cnab400Detalhes) {
   EXPECT_EQ(pago.Carteira(), u"2");
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + Brancos(5));
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(pago.EspecieDoc(), u"NP");
@@ -207,9 +207,10 @@ TEST_F(SafraRetorno, Cnab400LeOBeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().Conta(), u"87654321");
   EXPECT_EQ(Cedente().ContaDigito(), u"6");
 
-  // A document that fails its check is not taken; the payments are read all the same.
+  // A document that fails its check is no beneficiary's: the read fails and nothing is taken.
   detalhe.replace(3, 14, u"11444777000162");
-  Ler({Header400(u"422", u"04321876543216"), detalhe});
+  EXPECT_EQ(Falha([&] { Ler({Header400(u"422", u"04321876543216"), detalhe}); }),
+            u"Arquivo de retorno \"retorno.ret\", linha 2: CNPJ inválido.");
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.444.777/0001-61");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
@@ -257,7 +258,7 @@ TEST_F(SafraBradescoRetorno, DetalhesComMotivoEmQualquerOcorrencia) {
   EXPECT_EQ(pago.Carteira(), u"09");
   EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidacao Normal");
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + Brancos(5));
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(250));
@@ -304,10 +305,11 @@ TEST_F(SafraBradescoRetorno, RecusasEBeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().Conta(), u"7654321");
   EXPECT_EQ(Cedente().ContaDigito(), u"3");
 
-  // A document that fails its check stops the reading, once the person kind is taken.
+  // A document that fails its check stops the reading, and the beneficiary is as it was.
+  const TZuvoPessoa antes = Cedente().TipoInscricao();
   EXPECT_EQ(Falha([&] { Ler({HeaderSB(u"422", u"11110111111101"), DetalheSB(u"02", u"11444777000162", u"000", u"06", 2)}); }),
-            u"CNPJ inválido.");
-  EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
+            u"Arquivo de retorno \"retorno.ret\", linha 2: CNPJ inválido.");
+  EXPECT_EQ(Cedente().TipoInscricao(), antes);
   EXPECT_EQ(Cedente().CodigoCedente(), u"43210765432103");
 }
 

@@ -539,7 +539,7 @@ TEST_F(SantanderExports, RetornoCnab240) {
   std::vector<std::u16string> d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
   EXPECT_EQ(d[1], u"000001234567");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(10));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[5].substr(19), u"9123456700000123456790101");
@@ -582,7 +582,7 @@ TEST_F(SantanderExports, RetornoCnab400DoBanco353) {
 
   const std::vector<std::u16string> d = Dados(0);
   EXPECT_EQ(d[1], u"000001234567");
-  EXPECT_EQ(d[2], u"DOC-1" + Brancos(5));
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[10], u"0");

@@ -101,7 +101,7 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
 
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.NossoNumero(), u"000001234567");
-  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + Brancos(10));
+  EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(pago.SeuNumero(), u"SEU-1" + Brancos(20));
   EXPECT_EQ(pago.Carteira(), u"005");
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
@@ -177,6 +177,32 @@ TEST_F(SantanderRetorno, Cnab240OcorrenciasSemMotivo) {
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"07-Liquidação por Conta");
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().Tipo(), toRetornoRetiradoDeCartorio);
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().Descricao(), u"24-Retirada de Cartório/Manutenção em Carteira");
+}
+
+// Write-offs, settlements after a write-off and refused changes carry their reasons on the T
+// line as rejections and settlements do; other codes carry none.
+TEST_F(SantanderRetorno, Cnab240MotivosDasBaixasLiquidacoesAposBaixaEAlteracoesRecusadas) {
+  Ler({Header240(), SegmentoT(1, u"09", u"0000012345679", u"0312000000"),
+       SegmentoT(2, u"17", u"0000012345680", u"0312000000"), SegmentoT(3, u"30", u"0000012345681", u"0312000000"),
+       SegmentoT(4, u"02", u"0000012345682", u"0312000000")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* descricao;
+  } esperados[] = {
+      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
+      {toRetornoAlteracaoDadosRejeitados, u"30-Alteração de dados rejeitada"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Lido(i).OcorrenciaOriginal().Tipo(), esperados[i].tipo);
+    EXPECT_EQ(Lido(i).OcorrenciaOriginal().Descricao(), esperados[i].descricao);
+    EXPECT_EQ(Lista(Lido(i).MotivoRejeicaoComando()), (std::vector<std::u16string>{u"03", u"12"})) << i;
+    EXPECT_EQ(Lista(Lido(i).DescricaoMotivoRejeicaoComando()),
+              (std::vector<std::u16string>{u"03 - Outros Motivos", u"12 - Outros Motivos"}))
+        << i;
+  }
+  EXPECT_TRUE(Lido(3).MotivoRejeicaoComando().Text().empty());
 }
 
 // One PIX segment without data (or with data the BR Code refuses) costs that title its PIX data,
@@ -262,7 +288,7 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), u"06-Liquidação");
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1" + Brancos(5));
+  EXPECT_EQ(t.NumeroDocumento(), u"DOC-1");
   EXPECT_EQ(Lista(t.MotivoRejeicaoComando()), (std::vector<std::u16string>{u"001", u"007"}));
   EXPECT_EQ(Lista(t.DescricaoMotivoRejeicaoComando()),
             (std::vector<std::u16string>{u"001-NOSSO NUMERO NAO NUMERICO", u"007-ESPECIE DO DOCUMENTO INVALIDA"}));

@@ -110,7 +110,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"0000025");
-  EXPECT_EQ(pago[2], u"NF-25" + Brancos(10));
+  EXPECT_EQ(pago[2], u"NF-25");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1238,56");
   EXPECT_EQ(pago[5].substr(19), u"1306901012345600000256001");
@@ -370,7 +370,7 @@ TEST_F(ExportsSicoob, Cnab400ReturnThroughTheExport) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[1], u"0000025");
-  EXPECT_EQ(pago[2], u"NF-25" + Brancos(5));
+  EXPECT_EQ(pago[2], u"NF-25");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1238,56");
   EXPECT_EQ(pago[9], u"1");

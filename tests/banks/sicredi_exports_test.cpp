@@ -108,7 +108,7 @@ TEST_F(ExportsSicredi, Cnab400ReturnThroughTheExports) {
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[0], u"OK");
   EXPECT_EQ(pago[1], u"242000125");
-  EXPECT_EQ(pago[2], u"NF-1001   ");
+  EXPECT_EQ(pago[2], u"NF-1001");
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1229");
   EXPECT_EQ(pago[9], u"A");
@@ -166,7 +166,8 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(baixado[11], u"10-Baixado Conforme Instruções da Cooperativa de Crédito");
   EXPECT_EQ(baixado[12], u"10");
   EXPECT_EQ(baixado[13], u"EMPRESA PAGADORA");
-  EXPECT_EQ(baixado[15], u"21/03/2024");
+  // A write-off credits nothing: no credit date, though its own is blank.
+  EXPECT_EQ(baixado[15], u"30/12/1899");
 }
 
 TEST_F(ExportsSicredi, AFileOfNoBankIsRefusedByTheLayout) {
@@ -174,9 +175,9 @@ TEST_F(ExportsSicredi, AFileOfNoBankIsRefusedByTheLayout) {
   opcoes.NomeArqRetorno = "ret000.ret";
   ASSERT_EQ(DefineBoleto(), u"OK");
   const auto cnab400 = Grava("ret000.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"000")});
-  EXPECT_EQ(LerRetorno(cnab400), u"ret000.retnão é um arquivo de retorno do Sicredi");
+  EXPECT_EQ(LerRetorno(cnab400), FromUtf8(cnab400.string()) + u"não é um arquivo de retorno do Sicredi");
   const auto cnab240 = Grava("ret000.ret", {Linha(240).Em(1, u"00000000").Em(143, u"2")});
-  EXPECT_EQ(LerRetorno(cnab240), u"\"ret000.ret\" não é um arquivo de retorno do(a) SICREDI");
+  EXPECT_EQ(LerRetorno(cnab240), u"\"" + FromUtf8(cnab240.string()) + u"\" não é um arquivo de retorno do(a) SICREDI");
   // Another bank's file stops at the driver unless the beneficiary is read from the file.
   const auto bradesco = Grava("ret237.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"237")});
   EXPECT_EQ(LerRetorno(bradesco), u"Arquivo de retorno de banco diferente do Cedente");

@@ -97,7 +97,7 @@ TEST(SicrediRetorno400, DetailsBecomeTitlesWithPixData) {
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(190));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(25));
   EXPECT_EQ(pago.SeuNumero(), u"NF-1001   ");
-  EXPECT_EQ(pago.NumeroDocumento(), u"NF-1001   ");
+  EXPECT_EQ(pago.NumeroDocumento(), u"NF-1001");
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(500));
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(1000));
@@ -221,7 +221,7 @@ TEST(SicrediRetorno400, Refusals) {
   EXPECT_EQ(Mensagem([&] {
               Ler(c, {Header400(), Linha(400).Em(1, u"1").Em(14, u"A").Em(48, u"1234567890").Em(109, u"06")});
             }),
-            u"Tamanho Máximo do Nosso Número é: 9");
+            u"Arquivo de retorno \"retorno.ret\", linha 2: Tamanho Máximo do Nosso Número é: 9");
   EXPECT_EQ(c.boleto.Banco().TamanhoMaximoNossoNum(), 5);
   // A size the host chose is kept across a reading.
   c.boleto.Banco().SetTamanhoMaximoNossoNum(7);
@@ -343,8 +343,8 @@ TEST(SicrediRetorno240, SegmentsTUAndYBecomeTitles) {
   EXPECT_EQ(confirmado.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
   EXPECT_EQ(Lista(confirmado.DescricaoMotivoRejeicaoComando()),
             std::vector<std::u16string>{u"P1 -  Confirmado COM QrCode"});
-  // No credit date: the day of the occurrence.
-  EXPECT_EQ(confirmado.DataCredito(), EncodeDate(2024, 3, 20));
+  // No credit date, and nothing credited: a confirmation is no payment.
+  EXPECT_EQ(confirmado.DataCredito(), 0);
   EXPECT_TRUE(confirmado.QrCode().url().empty());
 
   TZuvoTitulo& recusado = lista[2];
@@ -365,6 +365,22 @@ TEST(SicrediRetorno240, SegmentsTUAndYBecomeTitles) {
                 c.Cedente().ContaDigito(),
             u"12345" u"0100" u"2" u"12345" u"6");
   EXPECT_EQ(c.boleto.Banco().TamanhoMaximoNossoNum(), 5);
+}
+
+// A blank credit date is the occurrence's own only for a settlement; a host that takes a credit
+// date for a payment must not see one on a title rejected or confirmed.
+TEST(SicrediRetorno240, ABlankCreditDateIsTheOccurrencesOnlyForASettlement) {
+  CenarioSicredi c;
+  Ler(c, {Header240(), Lote240(), T240(u"00001", u"06", u"242000125", u"          "), U240(u"00002", u"        "),
+          T240(u"00003", u"17", u"242000133", u"          "), U240(u"00004", u"        "),
+          T240(u"00005", u"03", u"242000141", u"          "), U240(u"00006", u"        "),
+          T240(u"00007", u"02", u"242000150", u"          "), U240(u"00008", u"        ")});
+  TListadeBoletos& lista = c.boleto.ListadeBoletos();
+  ASSERT_EQ(lista.Count(), 4);
+  EXPECT_EQ(lista[0].DataCredito(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(lista[1].DataCredito(), EncodeDate(2024, 3, 20));
+  EXPECT_EQ(lista[2].DataCredito(), 0);
+  EXPECT_EQ(lista[3].DataCredito(), 0);
 }
 
 TEST(SicrediRetorno240, WithoutTheWholeNumberTheCheckDigitIsLeftOut) {

@@ -345,7 +345,7 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"000000000042", u"DOC-42    ", u"1234,56", u"1225,46", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"000000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"1234-0/1234567", u"000000000042", u"0005", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", A(u"NOME DO PAGADOR", 36), u"5,4", u"13/04/2024",
                                      u"30/12/1899", u"2,75"};
@@ -427,8 +427,8 @@ TEST_F(ExportsSofisa, ReturnFilesTheReaderRefusesOrTakes) {
   EXPECT_EQ(c.Conta(), u"0000009876");
   EXPECT_EQ(c.ContaDigito(), u"5");
   // An invalid document stops the reading and leaves the beneficiary as it was.
-  EXPECT_EQ(LerRetorno(Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")})),
-            u"CNPJ inválido.");
+  const auto invalido = Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")});
+  EXPECT_EQ(LerRetorno(invalido), u"Arquivo de retorno \"" + FromUtf8(invalido.string()) + u"\", linha 2: CNPJ inválido.");
   EXPECT_EQ(c.Agencia(), u"4321");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
 }

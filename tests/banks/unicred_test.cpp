@@ -318,13 +318,14 @@ TEST_F(UnicredRS, Cnab400ReturnReadThroughExports) {
   opcoes.NomeArqRetorno = "unicred.ret";
   opcoes.LeCedenteRetorno = "False";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  const std::u16string mensagem = u"unicred.retnão é um arquivo de retorno do UNICRED";
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Linha(400).Em(1, u"02RETORNO01").Em(77, u"000"), detalhe})), mensagem);
+  const std::u16string mensagem = u"não é um arquivo de retorno do UNICRED";
+  const auto zero = Grava("zero.ret", {Linha(400).Em(1, u"02RETORNO01").Em(77, u"000"), detalhe});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + mensagem);
   TStringList outro;
   outro.Add(Linha(400).Em(1, u"02RETORNO01").Em(77, u"136"));
   outro.Add(detalhe);
   Familia(TZuvoLayoutRemessa::c400);
-  EXPECT_EQ(Erro([&] { RS().LerRetorno400(outro); }), mensagem);
+  EXPECT_EQ(Erro([&] { RS().LerRetorno400(outro); }), u"unicred.ret" + mensagem);
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobUnicredRS);
 }
 
@@ -788,7 +789,7 @@ TEST_F(UnicredES, Cnab240ReturnReadThroughExports) {
   falha.Add(cabecalho);
   falha.Add(t);
   falha.Add(Linha(240).Em(1, u"1360001300003T 06").Em(39, u"09").Em(58, u"X"));
-  EXPECT_EQ(Erro([&] { ES().LerRetorno240(falha); }), u"'X' is not a valid integer value");
+  EXPECT_EQ(Erro([&] { ES().LerRetorno240(falha); }), u"Posições 58 a 58: 'X' is not a valid integer value");
   EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
 }
@@ -1032,8 +1033,9 @@ TEST_F(ExportsUnicredSC, ReturnAccountReadAtBradescosWidth) {
   // Letters where the account belongs are refused, and the beneficiary keeps its account.
   opcoes.NomeArqRetorno = "letras.ret";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(LerRetorno(Grava("letras.ret", {Cabecalho(), Detalhe(u"76A4321", u"0")})),
-            u"Conta do cedente \"76A4321\" na linha 2 do arquivo de retorno letras.ret não é numérica");
+  const auto letras = Grava("letras.ret", {Cabecalho(), Detalhe(u"76A4321", u"0")});
+  EXPECT_EQ(LerRetorno(letras), u"Arquivo de retorno \"" + FromUtf8(letras.string()) +
+                                    u"\", linha 2: Conta do cedente \"76A4321\" não é numérica");
   EXPECT_EQ(Boleto().Cedente().Conta(), u"7654321");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
 }

@@ -284,7 +284,7 @@ TEST_F(ExportsUniprime, Cnab400ReturnReadThroughTheExports) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00000000123");
-  EXPECT_EQ(d[2], u"DOC-1     ");
+  EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"123,45");
   EXPECT_EQ(d[4], u"120");
   EXPECT_EQ(d[9], u"09");
@@ -331,16 +331,16 @@ TEST_F(ExportsUniprime, Cnab400ReturnReadThroughTheExports) {
 TEST_F(ExportsUniprime, Cnab400ReturnTakesTheBeneficiaryWhenAllowed) {
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  // A person's CPF at 7-17 that fails its check digits, another agency and account, zero dates.
+  // A person's CPF at 7-17, another agency and account, zero dates.
   std::u16string cabecalho = Cabecalho400();
   cabecalho.replace(379, 6, u"000000");
-  const std::u16string detalhe = Linha(400).Em(1, u"111").Em(4, u"00011144477799").Em(22, u"009").Em(26, u"4321")
+  const std::u16string detalhe = Linha(400).Em(1, u"111").Em(4, u"00011144477735").Em(22, u"009").Em(26, u"4321")
                                      .Em(30, u"7654321").Em(37, u"X").Em(71, u"00000000001").Em(109, u"02");
   Boleto().SetDataCreditoLanc(EncodeDate(2020, 1, 1));
   ASSERT_EQ(LerRetorno(Grava("cedente.ret", {cabecalho, detalhe, Linha(400).Em(1, u"9")})), u"OK|1");
   const TZuvoCedente& c = Boleto().Cedente();
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
-  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
   EXPECT_EQ(c.CodigoCedente(), u"00000000000000007654");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(c.Agencia(), u"4321");
@@ -390,7 +390,7 @@ TEST_F(ExportsUniprime, Cnab240ReturnReadThroughTheExports) {
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"12345678901");
-  EXPECT_EQ(d[2], u"DOC-240        ");
+  EXPECT_EQ(d[2], u"DOC-240");
   EXPECT_EQ(d[3], u"123,45");
   EXPECT_EQ(d[4], u"120");
   EXPECT_EQ(d[9], u"09");

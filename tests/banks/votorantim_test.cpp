@@ -297,7 +297,7 @@ TEST_F(ExportsVotorantim, Cnab400ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42    ", u"1234,56", u"0", u"", u"",
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"0", u"", u"",
                                      u"01234 / 001234567", u"0000000042", u"3", u"toRetornoLiquidado",
                                      u"06-LIQUIDAÇÃO NORMAL", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
@@ -356,8 +356,8 @@ TEST_F(ExportsVotorantim, ReturnFilesTheLayoutRefusesAndTakeOver) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(NovoTitulo(Host::Titulo{}), u"OK");
 
-  EXPECT_EQ(LerRetorno(Grava("zero.ret", {Cabecalho(u"000"), Linha(400).Em(1, u"9")})),
-            u"vot.retnão é um arquivo de retorno do Banco Votorantim");
+  const auto zero = Grava("zero.ret", {Cabecalho(u"000"), Linha(400).Em(1, u"9")});
+  EXPECT_EQ(LerRetorno(zero), FromUtf8(zero.string()) + u"não é um arquivo de retorno do Banco Votorantim");
   EXPECT_EQ(LerRetorno(Grava("cod.ret", {Cabecalho(u"655", u"0000099999"), Detalhe(u"06", u"1", u"")})),
             u"Código do Cedente do arquivo inválido 0000099999");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);

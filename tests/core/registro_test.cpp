@@ -263,22 +263,46 @@ TEST(LerInteiro, ReadsZeroFilledFieldsOfAnyWidth) {
       {u"   42   ", 1, 8, 42},
       {u"-0005", 1, 5, -5},
       {u"000000000000000000000000000123", 1, 30, 123},  // wider than any number
-      {u"12a45", 1, 5, 0},
       {u"     ", 1, 5, 0},
-      {u"99999999999999999999", 1, 20, 0},  // beyond 64 bits
-      {u"123", 2, 10, 23},                  // cut by the end of the line
+      {u"123", 2, 10, 23},  // outside a return file, a line that ends early answers what is there
       {u"+7", 1, 2, 7},
-      {u"-", 1, 1, 0},
   };
   for (const auto& c : casos)
     EXPECT_EQ(LerInteiro(c.linha, c.ini, c.fim), c.esperado) << ToUtf8(c.linha) << " " << c.ini << "-" << c.fim;
+}
+
+// A number column that holds something else is damage, never zero; codes that may hold letters
+// are read with the form that answers a value of the caller's.
+TEST(LerInteiro, RefusesWhatIsNoNumberNamingTheColumns) {
+  const struct {
+    std::u16string linha;
+    int ini, fim;
+    std::u16string mensagem;
+  } casos[] = {
+      {u"12a45", 1, 5, u"Posições 1 a 5: '12a45' is not a valid integer value"},
+      {u"xx99999999999999999999", 3, 22, u"Posições 3 a 22: '99999999999999999999' is not a valid integer value"},
+      {u"-", 1, 1, u"Posições 1 a 1: '-' is not a valid integer value"},
+      {u"1 2", 1, 3, u"Posições 1 a 3: '1 2' is not a valid integer value"},
+      // A NUL would end the host's text: it is shown as "?".
+      {std::u16string(u"12\0004", 4), 1, 4, u"Posições 1 a 4: '12?4' is not a valid integer value"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(MensagemDe([&] { LerInteiro(c.linha, c.ini, c.fim); }), c.mensagem);
+    EXPECT_EQ(LerInteiro(c.linha, c.ini, c.fim, -1), -1);
+  }
+  EXPECT_EQ(LerInteiro(u"A1", 1, 2, 0), 0);
 }
 
 TEST(LerValor, DividesByTheDecimalsOfTheField) {
   EXPECT_EQ(LerValor(u"0000000015025", 1, 13), Currency::FromCents(15025));
   EXPECT_EQ(LerValor(u"0000012345", 1, 10, 5), Currency::FromRaw(1234));  // the fifth decimal is dropped
   EXPECT_EQ(LerValor(u"0012", 1, 4, 0), Currency::FromUnits(12));
-  EXPECT_EQ(LerValor(u"abc", 1, 3), Currency());
+  EXPECT_EQ(LerValor(u"             ", 1, 13), Currency());
+  // A paid amount with letters would be reported as paid with zero.
+  EXPECT_EQ(MensagemDe([] { LerValor(u"00000001450AB", 1, 13); }),
+            u"Posições 1 a 13: '00000001450AB' is not a valid integer value");
+  EXPECT_EQ(MensagemDe([] { LerValor(u"999999999999999999", 1, 18); }),
+            u"Posições 1 a 18: '999999999999999999' is not a valid integer value");  // beyond the amount
 }
 
 TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
@@ -289,8 +313,63 @@ TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
   EXPECT_EQ(LerData(u"010175", 1, 6, u"ddmmyy"), EncodeDate(1975, 1, 1));
   EXPECT_EQ(LerData(u"010174", 1, 6, u"ddmmyy"), EncodeDate(2074, 1, 1));
   EXPECT_EQ(LerData(u"20241209", 1, 8, u"yyyymmdd"), EncodeDate(2024, 12, 9));
-  for (std::u16string_view nada : {u"000000", u"      ", u"310224", u"0912", u"09a224"})
+  EXPECT_EQ(LerData(u"09/12/2024", 1, 10, u"dd/mm/yyyy"), EncodeDate(2024, 12, 9));
+  // Zeros and blanks are "no date".
+  for (std::u16string_view nada : {u"000000", u"      ", u""})
     EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy"), 0) << ToUtf8(std::u16string(nada));
+  EXPECT_EQ(LerData(u"00/00/0000", 1, 10, u"dd/mm/yyyy"), 0);
+  for (std::u16string_view falha : {u"310224", u"0912", u"09a224", u"0000 1", u"000024"})
+    EXPECT_EQ(MensagemDe([&] { LerData(falha, 1, 6, u"ddmmyy"); }),
+              u"Posições 1 a 6: '" + std::u16string(falha) + u"' is not a valid date")
+        << ToUtf8(std::u16string(falha));
+}
+
+// While a return file is read, failures name the file and the line, and a line cut short loses
+// no number or date unnoticed.
+TEST(LeituraRetorno, NamesTheFileAndTheLineOfAFailureAndRefusesALineCutInANumber) {
+  TStringList linhas;
+  linhas.Add(std::u16string(400, u'0'));
+  linhas.Add(u"1" + std::u16string(399, u'0'));
+  linhas.Add(u"1" + std::u16string(159, u'0'));  // a detail cut at 160
+  const LeituraRetorno leitura(linhas, 400, u"RET.TXT");
+  EXPECT_EQ(LeituraRetorno::Local(), u"Arquivo de retorno \"RET.TXT\"");  // nothing read yet
+
+  std::u16string letras = linhas[1];
+  letras.replace(152, 2, u"AB");
+  linhas[1] = letras;
+  EXPECT_EQ(MensagemDe([&] { LerValor(linhas[1], 153, 165); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2, posições 153 a 165: 'AB00000000000' is not a valid integer value");
+  // A copy of a line is found by its text.
+  const std::u16string copia = linhas[1];
+  EXPECT_EQ(MensagemDe([&] { LerValor(copia, 153, 165); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2, posições 153 a 165: 'AB00000000000' is not a valid integer value");
+
+  const std::u16string& curta = linhas[2];
+  EXPECT_EQ(LerCampo(curta, 153, 165), u"00000000");  // text columns read what is there
+  EXPECT_EQ(MensagemDe([&] { LerValor(curta, 153, 165); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 153 a 165: linha incompleta: termina na posição "
+            u"160, dentro de um campo que deve conter um número");
+  EXPECT_EQ(MensagemDe([&] { LerData(curta, 296, 301, u"ddmmyy"); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 296 a 301: linha incompleta: termina na posição "
+            u"160, antes de um campo que deve conter uma data");
+  EXPECT_EQ(LerValor(curta, 2, 14), Currency());  // what the line holds whole still reads
+
+  // A text a reader builds from a line belongs to the line it read last.
+  EXPECT_EQ(MensagemDe([&] { LerData(LerCampo(curta, 2, 3) + u"/02/2024", 1, 10, u"dd/mm/yyyy"); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 1 a 10: '00/02/2024' is not a valid date");
+  EXPECT_EQ(LeituraRetorno::Local(), u"Arquivo de retorno \"RET.TXT\", linha 3");
+}
+
+TEST(LeituraRetorno, OutsideAReadFailuresNameOnlyTheColumns) {
+  {
+    TStringList linhas;
+    linhas.Add(u"X");
+    const LeituraRetorno leitura(linhas, 240, u"");
+    EXPECT_EQ(MensagemDe([&] { LerInteiro(linhas[0], 1, 1); }),
+              u"Arquivo de retorno, linha 1, posições 1 a 1: 'X' is not a valid integer value");
+  }
+  EXPECT_EQ(LeituraRetorno::Local(), u"");
+  EXPECT_EQ(MensagemDe([] { LerInteiro(u"X", 1, 1); }), u"Posições 1 a 1: 'X' is not a valid integer value");
 }
 
 // A return file is read against the day its reading began, however the clock moves meanwhile.

@@ -24,8 +24,10 @@ class Retorno240 : public ::testing::Test {
     boleto.Cedente().SetCNPJCPF(kCNPJ);
   }
 
+  // Read as the return driver hands a file to the layout.
   void Ler(std::initializer_list<std::u16string> linhas) {
     TStringList l = Linhas(linhas);
+    const LeituraRetorno leitura(l, 240, u"RET.TXT");
     layout.LerRetorno240(l);
   }
   // Header, batch header, the segments, batch trailer, file trailer.
@@ -36,6 +38,7 @@ class Retorno240 : public ::testing::Test {
     for (const std::u16string& s : segmentos) l.Add(s);
     l.Add(Registro240(u"5"));
     l.Add(Registro240(u"9"));
+    const LeituraRetorno leitura(l, 240, u"RET.TXT");
     layout.LerRetorno240(l);
   }
   TZuvoTitulo& Titulo(int i) { return boleto.ListadeBoletos()[i]; }
@@ -132,10 +135,7 @@ TEST_F(Retorno240, CharacteristicDigitsABlankChangesNothingAndANonDigitStopsTheR
   EXPECT_EQ(Falha([&] {
               LerSegmentos({Linha(SegmentoT{.seuNumero = u"LIDO"}), Linha(SegmentoT{.caracteristica = u"X"})});
             }),
-            u"'X' is not a valid integer value");
-  // The titles read before the failing record stay.
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
-  EXPECT_EQ(Trim(Titulo(0).SeuNumero()), u"LIDO");
+            u"Arquivo de retorno \"RET.TXT\", linha 4, posições 58 a 58: 'X' is not a valid integer value");
 }
 
 TEST_F(Retorno240, HeaderChecks) {
@@ -186,7 +186,7 @@ TEST_F(Retorno240, AnInvalidDocumentFailsWithTheValidatorsMessageAndChangesNothi
   c.SetNomeCedente(u"ORIGINAL");
   const TZuvoCedente antes = c;
   EXPECT_EQ(Falha([&] { LerSegmentos({}, {.documento = u"11222333000182", .convenio = u"OUTRO"}); }),
-            u"CNPJ inválido.");
+            u"Arquivo de retorno \"RET.TXT\", linha 1: CNPJ inválido.");
   EXPECT_EQ(c.NomeCedente(), antes.NomeCedente());
   EXPECT_EQ(c.CNPJCPF(), antes.CNPJCPF());
   EXPECT_EQ(c.Convenio(), antes.Convenio());
@@ -195,39 +195,47 @@ TEST_F(Retorno240, AnInvalidDocumentFailsWithTheValidatorsMessageAndChangesNothi
   EXPECT_EQ(c.TipoInscricao(), antes.TipoInscricao());
 }
 
-TEST_F(Retorno240, ShortRaggedAndNonNumericLinesReadAsEmptyOrZero) {
-  std::u16string t = Linha(SegmentoT{.vencimento = EncodeDate(2024, 5, 5), .valorDocumento = Currency::FromCents(5)});
-  t.replace(81, 15, u"12345678901234X");  // amount 82-96
-  t.replace(15, 2, u"??");                // occurrence 16-17
-  t.replace(73, 2, u"AB");                // due date 74-81
-  const std::u16string tCurto = u"1234567300000T" + std::u16string(43, u' ') + u"2";
-  const std::u16string uCurto = u"1234567300000U" + std::u16string(60, u'1');
-  Ler({Linha(Cabecalho240{}), u"", u"1234567", u"12345673", t, uCurto, tCurto, Registro240(u"9")});
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
-
-  TZuvoTitulo& a = Titulo(0);
-  EXPECT_EQ(a.ValorDocumento(), Currency());
-  EXPECT_EQ(a.Vencimento(), 0);
-  EXPECT_EQ(a.OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias);  // code 0
-  // The segment U ends inside the IOF: it holds twelve digits of it, and nothing after.
-  EXPECT_EQ(a.ValorMoraJuros(), Currency::FromCents(111111111111111));
-  EXPECT_EQ(a.ValorIOF(), Currency::FromCents(111111111111));
-  EXPECT_EQ(a.ValorRecebido(), Currency());
-  EXPECT_EQ(a.DataOcorrencia(), 0);
-  EXPECT_EQ(a.DataCredito(), 0);
-
-  TZuvoTitulo& b = Titulo(1);
-  EXPECT_EQ(b.CaracTitulo(), TZuvoCaracTitulo::tcVinculada);
-  EXPECT_EQ(b.SeuNumero(), u"");
-  EXPECT_EQ(b.NumeroDocumento(), u"");
-  EXPECT_EQ(b.NossoNumero(), u"00000000000");
-  EXPECT_EQ(b.MotivoRejeicaoComando().Count(), 0);
+TEST_F(Retorno240, LinesThatAreNoSegmentsAreSkippedAndCodesWithLettersAreKept) {
+  std::u16string t = Linha(SegmentoT{.valorDocumento = Currency::FromCents(5)});
+  t.replace(15, 2, u"??");  // occurrence 16-17
+  Ler({Linha(Cabecalho240{}), u"", u"1234567", u"12345673", t, Linha(SegmentoU{}), Registro240(u"9")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().CodigoBanco(), u"??");
+  EXPECT_EQ(Titulo(0).ValorDocumento(), Currency::FromCents(5));
 }
 
-TEST_F(Retorno240, ASegmentTThatEndsBeforeItsCharacteristicIsReadAsBlank) {
-  LerSegmentos({Linha(SegmentoT{}), u"1234567300000T", Linha(SegmentoT{.seuNumero = u"DEPOIS"})});
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
-  EXPECT_EQ(Trim(Titulo(2).SeuNumero()), u"DEPOIS");
+// A number or date column holding something else, or a segment cut before its last number, is
+// a damaged file: read as zero it would report a payment of nothing.
+TEST_F(Retorno240, ADamagedSegmentFailsNamingItsLineAndColumns) {
+  std::u16string valor = Linha(SegmentoT{});
+  valor.replace(81, 15, u"12345678901234X");
+  std::u16string vencimento = Linha(SegmentoT{.vencimento = EncodeDate(2024, 5, 5)});
+  vencimento.replace(73, 2, u"AB");
+  std::u16string credito = Linha(SegmentoU{.dataCredito = EncodeDate(2024, 2, 28)});
+  credito.replace(145, 2, u"31");
+  const std::pair<std::vector<std::u16string>, std::u16string> casos[] = {
+      {{valor}, u"linha 3, posições 82 a 96: '12345678901234X' is not a valid integer value"},
+      {{vencimento}, u"linha 3, posições 74 a 81: 'AB052024' is not a valid date"},
+      {{Linha(SegmentoT{}), credito}, u"linha 4, posições 146 a 153: '31022024' is not a valid date"},
+      // A segment U cut inside its IOF, and a segment T cut before its due date.
+      {{Linha(SegmentoT{}), Linha(SegmentoU{}).substr(0, 74)},
+       u"linha 4, posições 63 a 77: linha incompleta: termina na posição 74, dentro de um campo que deve conter "
+       u"um número"},
+      {{u"1234567300000T" + std::u16string(43, u' ') + u"2"},
+       u"linha 3, posições 74 a 81: linha incompleta: termina na posição 58, antes de um campo que deve conter "
+       u"uma data"},
+  };
+  for (const auto& [segmentos, mensagem] : casos) {
+    EXPECT_EQ(Falha([&] {
+                TStringList l;
+                l.Add(Linha(Cabecalho240{}));
+                l.Add(Registro240(u"1"));
+                for (const std::u16string& s : segmentos) l.Add(s);
+                const LeituraRetorno leitura(l, 240, u"RET.TXT");
+                layout.LerRetorno240(l);
+              }),
+              u"Arquivo de retorno \"RET.TXT\", " + mensagem);
+  }
 }
 
 }  // namespace

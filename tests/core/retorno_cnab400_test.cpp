@@ -26,8 +26,10 @@ class Retorno400 : public ::testing::Test {
     c.SetCNPJCPF(kCNPJ);
   }
 
+  // Read as the return driver hands a file to the layout.
   void Ler(std::initializer_list<std::u16string> linhas) {
     TStringList l = Linhas(linhas);
+    const LeituraRetorno leitura(l, 400, u"RET.TXT");
     layout.LerRetorno400(l);
   }
   TZuvoTitulo& Titulo(int i) { return boleto.ListadeBoletos()[i]; }
@@ -193,25 +195,23 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
 }
 
-TEST_F(Retorno400, AnInvalidDocumentIsLeftAsItWasAndTheFileIsStillRead) {
+TEST_F(Retorno400, AnInvalidDocumentStopsTheReadNamingTheFileAndLeavesTheBeneficiary) {
   boleto.SetLeCedenteRetorno(true);
   TZuvoCedente& c = boleto.Cedente();
   c.SetNomeCedente(u"ORIGINAL");
   const std::u16string documento = c.CNPJCPF();
 
-  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong. The rest
-  // of the beneficiary still comes from the file, and every detail is read.
+  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong. A bank
+  // writes the beneficiary's own valid document there: this is no file of the beneficiary's.
   Detalhe400 d{.tipoInscricao = u"11", .documento = u"00011144477736", .agencia = u"0777", .conta = u"0098765",
                .digitoConta = u"4"};
-  Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Linha(d, 3), Trailer400(4)});
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Linha(d, 3), Trailer400(4)}); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2: CPF inválido.");
   EXPECT_EQ(c.CNPJCPF(), documento);
-  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
-  EXPECT_EQ(c.CodigoCedente(), u"999");
-  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
-  EXPECT_EQ(c.Agencia(), u"0777");
-  EXPECT_EQ(c.Conta(), u"0098765");
-  EXPECT_EQ(c.ContaDigito(), u"4");
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(c.NomeCedente(), u"ORIGINAL");
+  EXPECT_EQ(c.Agencia(), u"1234");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
 }
 
 TEST_F(Retorno400, ATypeFourLineGoesToTheLayoutWithTheTitleOfTheDetailBeforeIt) {
@@ -234,34 +234,53 @@ TEST_F(Retorno400, TheBaseLayoutIgnoresTypeFourLines) {
   EXPECT_NO_THROW(base.LerRetorno400Transacao4(t, u"4 QUALQUER"));
 }
 
-TEST_F(Retorno400, ShortRaggedAndNonNumericLinesReadAsEmptyOrZero) {
+TEST_F(Retorno400, LinesThatAreNoRecordsAreSkippedAndCodesWithLettersAreKept) {
   std::u16string letras = Linha(Detalhe400{});
-  for (int pos : {109, 111, 147, 153, 166, 215, 254, 296}) letras.replace(static_cast<size_t>(pos - 1), 2, u"X?");
-  Ler({Linha(Cabecalho400{}), u"1", u"1" + std::u16string(120, u'9'), letras, u"", u"7 OUTRO REGISTRO",
-       Trailer400(9)});
-  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  letras.replace(108, 2, u"X?");  // occurrence
+  letras.replace(165, 3, u"B1?");  // paying bank: -1 when it is no number
+  Ler({Linha(Cabecalho400{}), u"", u"7 OUTRO REGISTRO", letras, Trailer400(9)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().CodigoBanco(), u"X?");
+  EXPECT_EQ(Titulo(0).Liquidacao().Banco(), -1);
+}
 
-  TZuvoTitulo& curto = Titulo(0);
-  EXPECT_EQ(curto.SeuNumero(), u"");
-  EXPECT_EQ(curto.NossoNumero(), u"00000000000");
-  EXPECT_EQ(curto.ValorDocumento(), Currency());
-  EXPECT_EQ(curto.Liquidacao().Banco(), -1);
-  EXPECT_EQ(curto.Vencimento(), 0);
+// A number or date column holding something else, or a detail cut before its last number, is a
+// damaged file: read as zero it would report a payment of nothing.
+TEST_F(Retorno400, ADamagedDetailFailsNamingItsLineAndColumns) {
+  const struct {
+    int coluna;
+    std::u16string mensagem;
+  } letras[] = {
+      {111, u"posições 111 a 116: 'X?0000' is not a valid date"},
+      {147, u"posições 147 a 152: 'X?0000' is not a valid date"},
+      {153, u"posições 153 a 165: 'X?00000000000' is not a valid integer value"},
+      {215, u"posições 215 a 227: 'X?00000000000' is not a valid integer value"},
+      {254, u"posições 254 a 266: 'X?00000000000' is not a valid integer value"},
+      {296, u"posições 296 a 301: 'X?0000' is not a valid date"},
+  };
+  for (const auto& c : letras) {
+    std::u16string detalhe = Linha(Detalhe400{});
+    detalhe.replace(static_cast<size_t>(c.coluna - 1), 2, u"X?");
+    EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{}), detalhe, Trailer400(4)}); }),
+              u"Arquivo de retorno \"RET.TXT\", linha 3, " + c.mensagem);
+  }
+  std::u16string data = Linha(Detalhe400{.vencimento = EncodeDate(2024, 2, 28)});
+  data.replace(146, 2, u"31");
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), data}); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2, posições 147 a 152: '310224' is not a valid date");
 
-  // A line that ends before the amounts and the reasons: what it holds is read, the rest is
-  // zero, and the missing reasons count as blanks.
-  EXPECT_EQ(Titulo(1).SeuNumero(), std::u16string(25, u'9'));
-  EXPECT_EQ(Titulo(1).ValorDocumento(), Currency());
-  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 1);
-
-  TZuvoTitulo& t = Titulo(2);
-  EXPECT_EQ(t.ValorDocumento(), Currency());
-  EXPECT_EQ(t.ValorIOF(), Currency());
-  EXPECT_EQ(t.ValorRecebido(), Currency());
-  EXPECT_EQ(t.DataOcorrencia(), 0);
-  EXPECT_EQ(t.Vencimento(), 0);
-  EXPECT_EQ(t.DataCredito(), 0);
-  EXPECT_EQ(t.Liquidacao().Banco(), -1);
+  // Cut: inside the due date, and before the occurrence date.
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{}).substr(0, 150)}); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2, posições 147 a 152: linha incompleta: termina na posição 150, "
+            u"dentro de um campo que deve conter uma data");
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{}).substr(0, 61)}); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 2, posições 111 a 116: linha incompleta: termina na posição 61, "
+            u"antes de um campo que deve conter uma data");
+  // What a line may lack as trailing blanks (the reasons and the filler after the credit date)
+  // is read as blanks.
+  Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.ocorrencia = u"03"}).substr(0, 310)});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Count(), 1);
 }
 
 // The beneficiary check, on its own.

@@ -113,6 +113,63 @@ TEST_F(DriverRetorno, EachBreakEndsOneLineAndTheLastDetailIsReadWithoutTrailer) 
   }
 }
 
+// A read is all or nothing. The file switches the layout and overwrites the beneficiary; its
+// second detail is damaged. Everything the host had is back, the very layout object with the
+// settings the host gave it included; the same file undamaged replaces it all.
+TEST_F(DriverRetorno, AFailedReadLeavesTitlesBeneficiaryLayoutAndFileDataAsTheyWere) {
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
+  TZuvoBanco& banco = boleto.Banco();
+  banco.OrientacoesBanco().Add(u"ORIENTACAO DO HOST");
+  banco.SetTamanhoMaximoNossoNum(7);
+  const TZuvoBancoClass* layout = &banco.BancoClass();
+  const std::u16string orientacoes = banco.OrientacoesBanco().Text();
+  boleto.Cedente().SetNomeCedente(u"HOST");
+  boleto.SetLeCedenteRetorno(true);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  boleto.SetNumeroArquivo(5);
+  boleto.SetDataArquivo(EncodeDate(2024, 1, 2));
+  boleto.SetDataCreditoLanc(EncodeDate(2024, 1, 3));
+  boleto.SetNomeArqRetorno(u"HOST.RET");
+  TZuvoTitulo& doHost = boleto.CriarTituloNaLista();
+  doHost.SetNumeroDocumento(u"NAO ENVIADO");
+
+  TStringList linhas = Linhas({Linha(Cabecalho400{.dataArquivo = EncodeDate(2024, 6, 1), .numeroArquivo = 9,
+                                                  .dataCredito = EncodeDate(2024, 6, 2)}),
+                               Linha(Detalhe400{.numeroDocumento = u"LIDO"}), Linha(Detalhe400{}, 3), Trailer400(4)});
+  std::u16string danificado = linhas[2];
+  danificado.replace(252, 3, u"1A5");  // the amount paid, 254-266
+  TStringList comDano = linhas;
+  comDano[2] = danificado;
+  EXPECT_EQ(FalhaDe(Arquivo(comDano)),
+            u"Arquivo de retorno \"HOST.RET\", linha 3, posições 254 a 266: 'A500000000000' is not a valid integer value");
+
+  EXPECT_EQ(&banco.BancoClass(), layout);
+  EXPECT_EQ(banco.TipoCobranca(), TZuvoTipoCobranca::cobItau);
+  EXPECT_EQ(banco.OrientacoesBanco().Text(), orientacoes);
+  EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 7);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+  EXPECT_EQ(&boleto.ListadeBoletos()[0], &doHost);
+  EXPECT_EQ(doHost.NumeroDocumento(), u"NAO ENVIADO");
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), u"HOST");
+  EXPECT_EQ(boleto.Cedente().CodigoCedente(), u"4321");
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(boleto.NumeroArquivo(), 5);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 1, 2));
+  EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2024, 1, 3));
+  EXPECT_EQ(boleto.NomeArqRetorno(), u"HOST.RET");
+
+  Ler(Arquivo(linhas));
+  EXPECT_EQ(banco.TipoCobranca(), TZuvoTipoCobranca::cobBradesco);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), u"LIDO");  // without the blanks of its column
+  EXPECT_EQ(boleto.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+  EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(boleto.NumeroArquivo(), 9);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 6, 1));
+  EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2024, 6, 2));
+  EXPECT_EQ(boleto.NomeArqRetorno(), u"HOST.RET");
+}
+
 TEST_F(DriverRetorno, AFileOfAnotherBankIsRefusedUnlessTheHostLetsItChooseTheBank) {
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   boleto.CriarTituloNaLista();
@@ -142,11 +199,8 @@ TEST_F(DriverRetorno, BanksSharingANumberAreChosenWithoutAWallet) {
       {u"637", TZuvoTipoCobranca::cobBancoSofisaSantander}, {u"643", TZuvoTipoCobranca::cobBancoPine}};
   for (const auto& [numero, tipo] : casos) {
     boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
-    const std::u16string falha400 = FalhaDe(Arquivo(Retorno400Bradesco(numero)));
-    EXPECT_EQ(boleto.Banco().TipoCobranca(), tipo) << ToUtf8(falha400);
-    boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
-    const std::u16string falha240 = FalhaDe(Arquivo(Retorno240Bradesco(numero)));
-    EXPECT_EQ(boleto.Banco().TipoCobranca(), tipo) << ToUtf8(falha240);
+    Ler(Arquivo(Retorno400Bradesco(numero)));
+    EXPECT_EQ(boleto.Banco().TipoCobranca(), tipo);
   }
 }
 

@@ -1,0 +1,418 @@
+// A return read through the exports is all or nothing, for every bank kind and both families: a
+// damaged file (cut anywhere, a letter or a NUL in a column of a detail, an impossible date)
+// either reads whole or fails naming the file and the line, and in both cases the host's
+// titles, beneficiary and bank answer exactly what they answered before the call.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "support/host.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+using teste::Host;
+using enum TZuvoTipoCobranca;
+
+constexpr char16_t kCNPJ[] = u"11222333000181";
+
+std::u16string Texto(const char16_t* r) { return r ? std::u16string(r) : std::u16string(); }
+
+// A line of `largura` columns filled with `preenchimento`, with fields written over it (1-based).
+struct Linha {
+  std::u16string texto;
+  Linha(int largura, char16_t preenchimento) : texto(static_cast<size_t>(largura), preenchimento) {}
+  Linha& Em(int coluna, std::u16string_view valor) {
+    texto.replace(static_cast<size_t>(coluna - 1), valor.size(), valor);
+    return *this;
+  }
+};
+
+// A minimal return of either family, in the FEBRABAN frame every layout's reader shares: zeros
+// wherever a field may be (a zero is a number, a "no date" and a text alike), the bank's number,
+// a valid CNPJ and an agreement where the beneficiary's go, and amounts and dates in the columns
+// most banks put them. Each family has two titles.
+std::vector<std::u16string> Retorno(TZuvoLayoutRemessa familia, int banco, char16_t tipoDetalhe = u'1') {
+  const std::u16string numero = IntToStrZero(banco, 3);
+  if (familia == TZuvoLayoutRemessa::c400) {
+    auto detalhe = [&](int sequencia) {
+      return Linha(400, u'0')
+          .Em(1, std::u16string(1, tipoDetalhe) + u"02")
+          .Em(4, kCNPJ)
+          .Em(109, u"06")
+          .Em(153, u"0000000123456")
+          .Em(254, u"0000000123000")
+          .Em(395, IntToStrZero(sequencia, 6))
+          .texto;
+    };
+    return {Linha(400, u'0')
+                .Em(1, u"02RETORNO01COBRANCA       ")
+                .Em(47, u"EMPRESA                       ")
+                .Em(77, numero)
+                .Em(80, u"BANCO          ")
+                .Em(395, u"000001")
+                .texto,
+            detalhe(2), detalhe(3), Linha(400, u'0').Em(1, u"9201").Em(5, numero).Em(395, u"000004").texto};
+  }
+  auto registro = [&](std::u16string_view lote, std::u16string_view tipo) {
+    return Linha(240, u'0').Em(1, numero).Em(4, lote).Em(8, tipo);
+  };
+  auto segmento = [&](int sequencia, std::u16string_view letra) {
+    return registro(u"0001", u"3").Em(9, IntToStrZero(sequencia, 5)).Em(14, letra).Em(15, u" 06");
+  };
+  auto t = [&](int sequencia) {
+    return segmento(sequencia, u"T").Em(55, u"   1").Em(82, u"000000000123456").texto;
+  };
+  auto u = [&](int sequencia) {
+    return segmento(sequencia, u"U").Em(78, u"000000000123000").Em(138, u"1503202416032024").texto;
+  };
+  return {registro(u"0000", u"0")
+              .Em(9, u"         2")
+              .Em(19, kCNPJ)
+              .Em(33, u"001234567")
+              .Em(73, u"EMPRESA                       BANCO")
+              .Em(133, u"          2")
+              .texto,
+          registro(u"0001", u"1").Em(9, u"T01").Em(18, u"20").Em(20, kCNPJ).Em(134, u"02").Em(136, kCNPJ).texto,
+          t(1),
+          u(2),
+          t(3),
+          u(4),
+          registro(u"0001", u"5").texto,
+          registro(u"9999", u"9").texto};
+}
+
+std::string Bytes(const std::vector<std::u16string>& linhas) {
+  std::string bytes;
+  for (const std::u16string& l : linhas) bytes += NativeStringToAnsi(l) + "\r\n";
+  return bytes;
+}
+
+std::vector<std::u16string> Campos(const std::u16string& resposta) {
+  std::vector<std::u16string> campos(1);
+  for (char16_t c : resposta) {
+    if (c == u'|')
+      campos.emplace_back();
+    else
+      campos.back().push_back(c);
+  }
+  return campos;
+}
+
+// The fields of a title that carry what the bank paid and when: amounts 3, 4, 14, 17 and dates
+// 15, 16. A damaged file read as whole must answer them as the undamaged file does.
+std::u16string Valores(const std::u16string& dados) {
+  const std::vector<std::u16string> c = Campos(dados);
+  if (c.size() != 18) return dados;
+  return c[3] + u"|" + c[4] + u"|" + c[14] + u"|" + c[15] + u"|" + c[16] + u"|" + c[17];
+}
+
+// A damaged copy of a valid file, and what it is.
+struct Dano {
+  std::string bytes;
+  std::string descricao;
+  int linha;  // 1-based line the damage is in; 0 when it cuts the file between lines
+  // Lines left whole or in part: a title whose last line a cut took away is not the file's
+  // title any more (a segment T without its U tells no payment), only what the file still holds.
+  int linhasPresentes = 1000;
+};
+
+class RetornoIntegridade : public ::testing::Test {
+ protected:
+  RetornoIntegridade() {
+    ::testing::internal::CaptureStderr();  // failures also go to the message box channel
+    arquivo_ = (std::filesystem::temp_directory_path() / ("tavro_integridade_" + std::to_string(::getpid()) + ".ret"))
+                   .string();
+  }
+  ~RetornoIntegridade() override {
+    ::testing::internal::GetCapturedStderr();
+    std::filesystem::remove(arquivo_);
+    boleto_.SetNomeArqRetorno({});
+    boleto_.SetLeCedenteRetorno(false);
+    api::BOL_LimparBoletos();
+  }
+
+  std::u16string Ler(const std::string& bytes) {
+    std::ofstream(arquivo_, std::ios::binary | std::ios::trunc) << bytes;
+    return Texto(api::BOL_LerRetorno(arquivo_.c_str()));
+  }
+
+  // The host before the read: a bank of its own (through BOL_Banco, with a guidance line and a
+  // maximum nosso número size, when the file's number leads to the kind read; otherwise the kind
+  // itself, as the host reaches it), its beneficiary, options and two titles not sent yet.
+  void PreparaHost(TZuvoTipoCobranca tipo, int numeroArquivo) {
+    api::BOL_LimparBoletos();
+    const bool trocaPeloArquivo = TipoDoNumero(numeroArquivo) == tipo;
+    if (trocaPeloArquivo) {
+      const char* host = numeroArquivo == 237 ? "cobItau" : "cobBradesco";
+      ASSERT_EQ(Texto(api::BOL_Banco(host, "", "ORIENTACAO DO HOST", 9, 0, 0)), u"OK");
+    } else {
+      boleto_.Banco().SetTipoCobranca(tipo);
+      boleto_.Banco().OrientacoesBanco().Add(u"ORIENTACAO DO HOST");
+    }
+    Host::Beneficiario b;
+    b.CNPJCPF = "11.444.777/0001-61";  // not the file's: a read that takes the file's shows it
+    b.Agencia = "123";
+    b.Conta = "12345";
+    b.Convenio = "1234567";
+    b.CodigoCedente = "4321";
+    api::BOL_Cedente(b.Agencia.c_str(), b.AgenciaDigito.c_str(), b.Bairro.c_str(), b.CaracTitulo.c_str(),
+                     b.CEP.c_str(), b.Cidade.c_str(), b.CNPJCPF.c_str(), b.CodigoCedente.c_str(),
+                     b.CodigoTransmissao.c_str(), b.Complemento.c_str(), b.Conta.c_str(), b.ContaDigito.c_str(),
+                     b.Convenio.c_str(), b.Logradouro.c_str(), b.Modalidade.c_str(), b.Nome.c_str(),
+                     b.NumeroRes.c_str(), b.ResponEmissao.c_str(), b.Telefone.c_str(), b.TipoCarteira.c_str(),
+                     b.TipoInscricao.c_str(), b.UF.c_str());
+    api::BOL_Boleto("01/03/2024", "02/03/2024", "", "", "True", "CNAB240", "True", "", "HOST.RET", "", 7);
+    for (const char* nossoNumero : {"1", "2"}) {
+      Host::Titulo t;
+      t.NossoNumero = nossoNumero;
+      t.SacadoNome = std::string("PAGADOR ") + nossoNumero;
+      api::BOL_NovoTitulo(t.DataDocumento.c_str(), t.Vencimento.c_str(), t.NumeroDocumento.c_str(),
+                          t.EspecieDoc.c_str(), t.Aceite.c_str(), t.DataProcessamento.c_str(), t.Carteira.c_str(),
+                          t.NossoNumero.c_str(), t.SacadoNome.c_str(), t.SacadoCNPJCPF.c_str(),
+                          t.SacadoLogradouro.c_str(), t.SacadoNumero.c_str(), t.SacadoBairro.c_str(),
+                          t.SacadoCidade.c_str(), t.SacadoUF.c_str(), t.SacadoCEP.c_str(), t.LocalPagamento.c_str(),
+                          t.DataMoraJuros.c_str(), t.DataDesconto.c_str(), t.DataAbatimento.c_str(),
+                          t.DataProtesto.c_str(), t.Mensagem.c_str(), t.OcorrenciaOriginal.c_str(),
+                          t.Instrucao1.c_str(), t.Instrucao2.c_str(), t.TipoPessoa.c_str(), t.DataMulta.c_str(),
+                          t.ValorDocumento, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento,
+                          t.PercentualMulta);
+    }
+  }
+
+  // Everything a read may change, as the host sees it through the exports and as the component
+  // holds it: the titles' data, the bank (its very layout object) and its settings, the
+  // beneficiary and the file data.
+  std::u16string Retrato() {
+    TZuvoBanco& banco = boleto_.Banco();
+    const TZuvoCedente& c = boleto_.Cedente();
+    std::u16string r = Texto(api::BOL_DadosTitulo(0)) + u"\n" + Texto(api::BOL_DadosTitulo(1)) + u"\n" +
+                       IntToStr(boleto_.ListadeBoletos().Count());
+    r += u"\n" + EnumName(banco.TipoCobranca()) + u" " +
+         IntToStr(static_cast<int64_t>(reinterpret_cast<uintptr_t>(&banco.BancoClass()))) + u" " +
+         banco.OrientacoesBanco().Text() + IntToStr(banco.TamanhoMaximoNossoNum()) + u" " + banco.LocalPagamento();
+    for (const std::u16string& campo :
+         {c.NomeCedente(), c.CNPJCPF(), c.CodigoCedente(), c.Agencia(), c.AgenciaDigito(), c.Conta(),
+          c.ContaDigito(), c.Convenio(), EnumName(c.TipoInscricao())})
+      r += u"|" + campo;
+    r += u"\n" + IntToStr(static_cast<int64_t>(boleto_.LayoutRemessa())) + u" " +
+         IntToStr(boleto_.NumeroArquivo()) + u" " + FloatToStr(boleto_.DataArquivo()) + u" " +
+         FloatToStr(boleto_.DataCreditoLanc()) + u" " + boleto_.NomeArqRetorno();
+    return r;
+  }
+
+  // The kind a file of this bank number selects; none for a number no kind has.
+  static std::optional<TZuvoTipoCobranca> TipoDoNumero(int numero) {
+    TZuvoBoleto rascunho;
+    try {
+      return rascunho.GetTipoCobranca(numero, u"0");
+    } catch (const Exception&) {
+      return std::nullopt;
+    }
+  }
+
+  ScopedClock relogio_{EncodeDate(2024, 6, 15)};
+  ScopedFormatSettings regional_{BrazilianFormatSettings()};
+  std::string arquivo_;
+  TZuvoBoleto& boleto_ = *Initialize().Boleto;
+};
+
+// The damaged copies of a valid file: cut between lines, inside the header and every fifteen
+// columns of the first detail (the trailer gone); letters over every digit column and a NUL in a
+// few columns of the first detail (both segments of the first title in CNAB 240); an impossible
+// date in the date columns of the FEBRABAN frame.
+std::vector<Dano> Danos(const std::vector<std::u16string>& linhas, TZuvoLayoutRemessa familia) {
+  std::vector<Dano> danos;
+  std::vector<std::string> ansi;
+  for (const std::u16string& l : linhas) ansi.push_back(NativeStringToAnsi(l));
+  auto junta = [&](const std::vector<std::string>& ls) {
+    std::string bytes;
+    for (const std::string& l : ls) bytes += l + "\r\n";
+    return bytes;
+  };
+  const std::string inteiro = junta(ansi);
+  size_t inicio = 0;
+  for (size_t i = 0; i < ansi.size(); ++i) {
+    const size_t fim = inicio + ansi[i].size();
+    const int presentes = static_cast<int>(i + 1);
+    danos.push_back({inteiro.substr(0, fim), "corte no fim da linha " + std::to_string(i + 1), 0, presentes});
+    danos.push_back({inteiro.substr(0, fim + 2), "corte após a linha " + std::to_string(i + 1), 0, presentes});
+    inicio = fim + 2;
+  }
+  for (size_t coluna : {size_t{1}, size_t{9}, size_t{100}, ansi[0].size() - 1})
+    danos.push_back({inteiro.substr(0, coluna), "corte no cabeçalho, coluna " + std::to_string(coluna), 1, 1});
+  const size_t primeiro = familia == TZuvoLayoutRemessa::c400 ? 1 : 2;
+  size_t antes = 0;
+  for (size_t i = 0; i < primeiro; ++i) antes += ansi[i].size() + 2;
+  for (size_t coluna = 1; coluna < ansi[primeiro].size(); coluna += 15)
+    danos.push_back({inteiro.substr(0, antes + coluna),
+                     "corte na coluna " + std::to_string(coluna) + " da linha " + std::to_string(primeiro + 1),
+                     static_cast<int>(primeiro + 1), static_cast<int>(primeiro + 1)});
+
+  // The columns that tell what record a line is (a CNAB 240 line's record type and segment) are
+  // left alone: a line they make another record is one the readers pass over, as they must.
+  const bool c400 = familia == TZuvoLayoutRemessa::c400;
+  auto estrutura = [&](size_t coluna) { return !c400 && (coluna == 8 || coluna == 14); };
+  const size_t detalhes = c400 ? 1 : 2;
+  for (size_t d = primeiro; d < primeiro + detalhes; ++d) {
+    // Letters over every digit, a few neighbouring columns at a time: any number or date column
+    // under them must fail the read, whatever layout reads it.
+    for (size_t coluna = 0; coluna < ansi[d].size();) {
+      std::vector<std::string> copia = ansi;
+      const size_t de = coluna;
+      for (int n = 0; n < 8 && coluna < ansi[d].size(); ++coluna) {
+        if (ansi[d][coluna] < '0' || ansi[d][coluna] > '9' || estrutura(coluna + 1)) continue;
+        copia[d][coluna] = 'A';
+        ++n;
+      }
+      if (copia[d] == ansi[d]) continue;
+      danos.push_back({junta(copia),
+                       "letras nas colunas " + std::to_string(de + 1) + " a " + std::to_string(coluna) + " da linha " +
+                           std::to_string(d + 1),
+                       static_cast<int>(d + 1)});
+    }
+    for (size_t coluna : {14, 110, 200}) {
+      if (coluna > ansi[d].size() || estrutura(coluna)) continue;
+      std::vector<std::string> copia = ansi;
+      copia[d][coluna - 1] = '\0';
+      danos.push_back({junta(copia), "NUL na coluna " + std::to_string(coluna) + " da linha " + std::to_string(d + 1),
+                       static_cast<int>(d + 1)});
+    }
+  }
+  const std::pair<size_t, std::string> datas400[] = {{111, "310224"}, {147, "310224"}, {296, "310224"}};
+  const std::pair<size_t, std::string> datas240[] = {{74, "31022024"}, {138, "31022024"}, {146, "31022024"}};
+  for (const auto& [coluna, data] : familia == TZuvoLayoutRemessa::c400 ? std::span(datas400) : std::span(datas240)) {
+    const size_t d = familia == TZuvoLayoutRemessa::c400 ? 1 : coluna == 74 ? 2 : 3;
+    std::vector<std::string> copia = ansi;
+    copia[d].replace(coluna - 1, data.size(), data);
+    danos.push_back({junta(copia), "31/02 na coluna " + std::to_string(coluna) + " da linha " + std::to_string(d + 1),
+                     static_cast<int>(d + 1)});
+  }
+  return danos;
+}
+
+// The file a kind reads in a family: its number (or its correspondent's, for the layouts that
+// read their partner bank's files) and its detail record type.
+struct ArquivoDoTipo {
+  int numero;
+  std::vector<std::u16string> linhas;
+  // The families some layouts refuse whole.
+  bool recusada;
+};
+
+ArquivoDoTipo ArquivoDe(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
+  const bool c400 = familia == TZuvoLayoutRemessa::c400;
+  TZuvoBoleto rascunho;
+  rascunho.Banco().SetTipoCobranca(tipo);
+  const bool correspondente = c400 ? tipo == cobBradescoSICOOB || tipo == cobSafraBradesco ||
+                                         tipo == cobBancoPineBradesco
+                                   : tipo == cobBancoDoBrasilSICOOB;
+  const int numero = correspondente ? rascunho.Banco().NumeroCorrespondente() : rascunho.Banco().Numero();
+  const bool recusada = c400 ? tipo == cobBancoABCBrasil || tipo == cobBTGPactual
+                             : tipo == cobBancoInter || tipo == cobBS2 || tipo == cobBancoVotorantim;
+  return {numero, Retorno(familia, numero, tipo == cobBancoCECRED ? u'7' : u'1'), recusada};
+}
+
+// Every bank kind, both families: each damaged copy of a file the kind reads either reads whole
+// (what was paid and when as the undamaged file tells it) or fails naming the file and, for
+// damage inside a record after the header, the line; and in both cases the host's titles,
+// beneficiary and bank are exactly as they were after a failure.
+TEST_F(RetornoIntegridade, EveryKindReadsADamagedFileWholeOrFailsNamingFileAndLineAndLosesNothing) {
+  const std::u16string nome = FromUtf8(arquivo_);
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+
+      PreparaHost(tipo, numero);
+      std::u16string antes = Retrato();
+      const std::u16string lido = Ler(Bytes(linhas));
+      if (recusada) {
+        EXPECT_FALSE(lido.starts_with(u"OK")) << ToUtf8(lido);
+        EXPECT_EQ(Retrato(), antes);
+        continue;
+      }
+      ASSERT_EQ(lido, u"OK|2");
+      const std::u16string valores[2] = {Valores(Texto(api::BOL_DadosTitulo(0))),
+                                         Valores(Texto(api::BOL_DadosTitulo(1)))};
+
+      bool hostEmDia = false;
+      for (const Dano& dano : Danos(linhas, familia)) {
+        if (!hostEmDia) {
+          PreparaHost(tipo, numero);
+          antes = Retrato();
+          hostEmDia = true;
+        }
+        const std::u16string r = Ler(dano.bytes);
+        if (r.starts_with(u"OK|")) {
+          hostEmDia = false;
+          const int titulos = static_cast<int>(StrToInt64Def(r.substr(3), -1));
+          EXPECT_LE(titulos, 2) << dano.descricao;
+          // Title t ends in line 2 + t of a CNAB 400 file, 4 + 2t of a CNAB 240 file.
+          for (int t = 0; t < titulos && t < 2 && (c400 ? 2 + t : 4 + 2 * t) <= dano.linhasPresentes; ++t)
+            EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(t))), valores[t]) << dano.descricao << ", título " << t;
+          continue;
+        }
+        EXPECT_NE(r.find(nome), std::u16string::npos) << dano.descricao << ": " << ToUtf8(r);
+        if (dano.linha > 1) {
+          EXPECT_NE(r.find(u", linha " + IntToStr(dano.linha)), std::u16string::npos)
+              << dano.descricao << ": " << ToUtf8(r);
+        }
+        EXPECT_EQ(Retrato(), antes) << dano.descricao << ": " << ToUtf8(r);
+      }
+    }
+  }
+}
+
+// Every reader that takes the beneficiary's document from the file takes it through the validating
+// setter: a document that fails its check is no beneficiary's (a bank writes its beneficiary's
+// valid document), so the read fails naming the file and changes nothing.
+TEST_F(RetornoIntegridade, EveryReaderRefusesAnInvalidBeneficiaryDocumentNamingTheFile) {
+  const std::u16string nome = FromUtf8(arquivo_);
+  int validados = 0;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240"));
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      // Layouts that leave the beneficiary's document as the host gave it have nothing to check.
+      if (OnlyNumber(boleto_.Cedente().CNPJCPF()) != kCNPJ) continue;
+      ++validados;
+
+      std::vector<std::u16string> invalidas = linhas;
+      for (std::u16string& l : invalidas)
+        for (size_t p; (p = l.find(kCNPJ)) != std::u16string::npos;) l.replace(p, 14, u"11222333000182");
+      PreparaHost(tipo, numero);
+      const std::u16string antes = Retrato();
+      const std::u16string r = Ler(Bytes(invalidas));
+      EXPECT_TRUE(r.starts_with(u"Arquivo de retorno \"" + nome + u"\", linha ") && r.ends_with(u": CNPJ inválido."))
+          << ToUtf8(r);
+      EXPECT_EQ(Retrato(), antes);
+    }
+  }
+  EXPECT_GT(validados, 60);
+}
+
+}  // namespace
+}  // namespace tavro
