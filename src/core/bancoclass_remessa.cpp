@@ -201,7 +201,7 @@ std::u16string TZuvoBancoClass::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoClass::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
   if (ZuvoTitulo.ValorMoraJuros() > Currency() && ZuvoTitulo.DataMoraJuros() > 0)
-    return FormatDateTime(AFormat, ZuvoTitulo.DataMoraJuros());
+    return FormatarDataRegistro(ZuvoTitulo.DataMoraJuros(), AFormat);
   return ZerosDoFormato(AFormat);
 }
 
@@ -213,7 +213,7 @@ std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoClass::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
   if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0)
-    return FormatDateTime(AFormat, ZuvoTitulo.DataDesconto());
+    return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
   return ZerosDoFormato(AFormat);
 }
 
@@ -225,7 +225,7 @@ std::u16string TZuvoBancoClass::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const s
   if (!(ZuvoTitulo.PercentualMulta() > 0)) return ZerosDoFormato(AFormat);
   // Without a date of its own the fine applies from the day after the due date.
   const TDateTime data = ZuvoTitulo.DataMulta() > 0 ? ZuvoTitulo.DataMulta() : IncDay(ZuvoTitulo.Vencimento(), 1);
-  return FormatDateTime(AFormat, data);
+  return FormatarDataRegistro(data, AFormat);
 }
 
 std::u16string TZuvoBancoClass::DefineTipoInscricao() {
