@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <type_traits>
 
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"
@@ -21,6 +27,8 @@
 
 namespace tavro {
 namespace {
+
+using namespace teste;
 
 // Every observable value of the objects a writer reaches, one "name=value" per line.
 class Retrato {
@@ -420,6 +428,74 @@ TEST(EscritorDeixaTituloIntacto, TodosOsLeiautesEFamilias) {
   }
   // Most layouts write these titles; the comparison is not made over refusals alone.
   EXPECT_GT(escritas, 450) << escritas;
+}
+
+// Through the exports, as a host drives them: the same titles written twice give the same file. A
+// writer that stored a code in the title would send it back in the second file, where it stands
+// for another kind, interest code or instruction.
+TEST(EscritorDeixaTituloIntacto, PelosExportsASegundaRemessaRepeteAPrimeira) {
+  ScopedClock relogio(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0));
+  TFormatSettings fs = BrazilianFormatSettings();
+  fs.ShortDateFormat = u"dd/mm/yyyy";
+  fs.DateSeparator = u'/';
+  ScopedFormatSettings regional(fs);
+  const MessageSink anterior = SetMessageSink([](const std::u16string&) {});
+  Host::Beneficiario cedente;
+  cedente.CodigoCedente = "1234567";
+  cedente.Convenio = "1234567";
+  cedente.Modalidade = "1";
+  Host::Titulo comProtesto;
+  comProtesto.Carteira = "1";
+  comProtesto.NossoNumero = "123";
+  comProtesto.Vencimento = "10/04/2024";
+  comProtesto.DataDocumento = "15/03/2024";
+  comProtesto.DataProcessamento = "15/03/2024";
+  comProtesto.DataMoraJuros = "11/04/2024";
+  comProtesto.ValorMoraJuros = 50;
+  comProtesto.DataDesconto = "05/04/2024";
+  comProtesto.DataMulta = "11/04/2024";
+  comProtesto.DataProtesto = "20/04/2024";
+  Host::Titulo semProtesto = comProtesto;
+  semProtesto.NossoNumero = "124";
+  semProtesto.EspecieDoc = "NP";
+  semProtesto.DataProtesto = "30/12/1899";
+  semProtesto.ValorMoraJuros = 0;
+
+  int comparadas = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (const char* familia : {"CNAB400", "CNAB240"}) {
+      api::BOL_LimparBoletos();
+      DefineBancoDireto("cobNenhum");
+      Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+      if (DefineCedenteDireto(cedente) != u"OK") continue;
+      // No export sets the operation, which some layouts carry in the barcode and refuse without.
+      Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+      DiretorioTemporario dir;
+      Host::Opcoes o;
+      o.DirArqRemessa = dir.Caminho();
+      o.LayoutRemessa = familia;
+      if (DefineBoletoDireto(o) != u"OK" || NovoTituloDireto(comProtesto) != u"OK" ||
+          NovoTituloDireto(semProtesto) != u"OK")
+        continue;
+      std::string arquivos[2];
+      for (std::string& arquivo : arquivos) {
+        if (Resposta(api::BOL_GerarRemessa(1)) != u"OK") break;
+        const std::vector<std::string> nomes = dir.Entradas();
+        ASSERT_EQ(nomes.size(), 1u);
+        arquivo = LeBytes(dir.U(nomes[0]));
+        std::filesystem::remove(dir.Caminho() + "/" + nomes[0]);
+      }
+      if (arquivos[0].empty()) continue;
+      ++comparadas;
+      EXPECT_EQ(arquivos[0], arquivos[1]) << ToUtf8(EnumName(tipo)) << " " << familia;
+    }
+  }
+  api::BOL_LimparBoletos();
+  DefineBancoDireto("cobNenhum");
+  Initialize().Boleto->Cedente().SetOperacao({});
+  SetMessageSink(anterior);
+  EXPECT_GT(comparadas, 40);
 }
 
 }  // namespace
