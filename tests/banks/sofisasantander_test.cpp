@@ -264,7 +264,7 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
   EXPECT_EQ(linha().substr(156, 4), u"0006");
   EXPECT_EQ(t.Instrucao1(), u"");
   EXPECT_EQ(linha().substr(391, 2), u"05");
-  // A term beyond the field is refused before the title changes.
+  // A term beyond the field is refused.
   t.SetInstrucao2(u"");
   t.SetDataProtesto(IncDay(t.Vencimento(), 120));
   EXPECT_EQ(Erro(linha), u"Prazo de protesto de 120 dias inválido: deve ser de até 99 dias");
