@@ -360,8 +360,9 @@ const char16_t* BOL_NovoTitulo(
     NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
-    TitulosDoHost().insert(&t);
     try {
+      // Inside: a title the set could not take would stay in the list as a return title.
+      TitulosDoHost().insert(&t);
       t.SetVencimento(Data(pVencimento));
       t.SetDataDocumento(Data(pDataDocumento));
       t.SetNumeroDocumento(Arg(pNumeroDocumento));

@@ -871,7 +871,9 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
   cedente.SetNomeCedente(LerCampo(cabecalho, 73, 102));
   cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   DefineCNPJCPFCedenteRetorno(cedente, documento);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));

@@ -497,6 +497,11 @@ void TZuvoBancoAlfa::LerRetorno400(TStringList& ARetorno) {
     ~RestauraAgencia() { banco.DefineTamanhoAgenciaRemessa(); }
   } restaura{*this};
   fpTamanhoAgencia = 4;
+  // The agency is read from the last 4 of the five columns the remittance writes: a digit in the
+  // first one is an agency of 5 digits, which read as 4 would be another agency.
+  if (ARetorno.Count() > 1 && LerInteiro(ARetorno[1], 25, 25) != 0)
+    throw Exception(Format(u"%s: Agência %s do arquivo não cabe nos 4 dígitos da agência do %s",
+                           {LeituraRetorno::Local(), LerCampo(ARetorno[1], 25, 29), fpNome}));
   TZuvoBancoClass::LerRetorno400(ARetorno);
 }
 

@@ -986,7 +986,9 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   cedente.SetNomeCedente(nome);
   if (temDetalhe) Banco.DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetConta(conta);
-  Banco.Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Banco.Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
 

@@ -251,7 +251,7 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
 
   ValidarDadosRetorno(agencia, conta, documento);
 
-  // The bank's data replace the beneficiary's whatever LeCedenteRetorno says; changed on a copy
+  // The bank's data replace the beneficiary's when the host asked for them; changed on a copy
   // and replaced whole, so an invalid document leaves the beneficiary as it was. The person kind
   // comes first: it tells whether the document is checked as CPF or CNPJ.
   TZuvoCedente cedente = Cedente();
@@ -262,7 +262,9 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
   cedente.SetConta(conta);
   cedente.SetAgenciaDigito(digitoAgencia);
   cedente.SetContaDigito(digitoConta);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   bradesco400::LerDetalhes(*this, ARetorno, [](TZuvoTitulo& t, const std::u16string& linha) {
     t.SetCarteira(LerCampo(linha, 108, 108));

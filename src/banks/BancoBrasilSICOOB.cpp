@@ -479,7 +479,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
 
   ValidarDadosRetorno({}, {}, documento);
 
-  // These are taken from the file whether or not the host lets the beneficiary be read from it;
+  // These are taken from the file when the host lets the beneficiary be read from it;
   // a blank field is no data and takes nothing away. Changed on a copy and replaced whole, so a
   // document that fails its check leaves the beneficiary as it was; the person kind comes
   // first, since it tells whether the document is checked as CPF or CNPJ.
@@ -487,7 +487,9 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
   if (temDetalhe) cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (!nome.empty()) cedente.SetNomeCedente(nome);
   if (!documento.empty()) DefineCNPJCPFCedenteRetorno(cedente, documento);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   // Segment T carries the nosso número in 20 digits; it is taken whole while the file is read.

@@ -654,7 +654,9 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
   if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()))
     throw Exception(ZuvoStr(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
                                    {codigoArquivo, cedente.CodigoCedente()})));
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -956,14 +956,15 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);
-  // The header's beneficiary data is taken whether or not the host asked for it, once it has
-  // passed the check above.
-  c.SetNomeCedente(nome);
-  c.SetAgencia(agencia);
-  c.SetAgenciaDigito(agenciaDigito);
-  c.SetConta(conta);
-  c.SetContaDigito(contaDigito);
-  c.SetCodigoCedente(codigo);
+  // The header's beneficiary data, once it has passed the check above, for a host that asked for it.
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nome);
+    c.SetAgencia(agencia);
+    c.SetAgenciaDigito(agenciaDigito);
+    c.SetConta(conta);
+    c.SetContaDigito(contaDigito);
+    c.SetCodigoCedente(codigo);
+  }
 
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

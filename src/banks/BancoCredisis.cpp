@@ -825,9 +825,9 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
 
   if (!boleto.LeCedenteRetorno() && DocumentoLimpo(c.CNPJCPF()) != documento)
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
-  // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
-  c.SetTipoInscricao(inscricao);
   if (boleto.LeCedenteRetorno()) {
+    // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
+    c.SetTipoInscricao(inscricao);
     c.SetNomeCedente(nome);
     banco.DefineCNPJCPFCedenteRetorno(c, documento);
     c.SetConvenio(convenio);

@@ -420,7 +420,9 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
   }
-  Banco.Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Banco.Cedente() = cedente;
 
   bradesco400::LerDetalhes(Banco, ARetorno, [](TZuvoTitulo& t, const std::u16string& linha) {
     t.SetNossoNumero(LerCampo(linha, 71, 81));

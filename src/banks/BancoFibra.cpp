@@ -339,7 +339,7 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
-  if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
+  if (boleto.LeCedenteRetorno() && ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
     c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3, 0) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
 
   boleto.ListadeBoletos().Clear();

@@ -487,7 +487,9 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
   if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"");
   cedente.SetConta(conta);
   cedente.SetContaDigito(digitoConta);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -200,7 +200,8 @@ void TZuvoBancoIndustrialBrasil::LerRetorno400(TStringList& ARetorno) {
     if (Trim(c.CodigoCedente()) != Trim(codigo))
       throw Exception(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
                              {codigo, c.CodigoCedente()}));
-    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+    if (boleto.LeCedenteRetorno())
+      c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   }
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 

@@ -1318,7 +1318,9 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   cedente.SetAgenciaDigito(u"0");
   cedente.SetConta(conta);
   cedente.SetContaDigito(digitoConta);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
 

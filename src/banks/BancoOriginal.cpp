@@ -418,20 +418,25 @@ void TZuvoBancoOriginal::LerCaracTitulo(TZuvoTitulo& Titulo, const std::u16strin
 
 void TZuvoBancoOriginal::LerRetorno400(TStringList& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
-  TZuvoCedente& c = boleto.Cedente();
   const std::u16string& header = ARetorno[0];
   ConfereBancoRetorno(header);
 
-  // The bank's file always names the beneficiary; its first detail gives the document and the
-  // operation. The document is set first: a file it refuses changes nothing.
-  if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
-    const std::u16string& primeiro = ARetorno[1];
-    DefineCNPJCPFCedenteRetorno(c, Trim(LerCampo(primeiro, 4, 17)));
-    c.SetOperacao(Trim(LerCampo(primeiro, 26, 37)));
-    c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  // The file names the beneficiary (its first detail gives the document and the operation), but
+  // only a host that asked for it gets it: the operation enters every barcode issued afterwards.
+  // Changed on a copy and replaced whole, so that a document the setter refuses changes nothing;
+  // the person kind first, since it tells how the document is checked.
+  if (boleto.LeCedenteRetorno()) {
+    TZuvoCedente c = boleto.Cedente();
+    if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
+      const std::u16string& primeiro = ARetorno[1];
+      c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+      DefineCNPJCPFCedenteRetorno(c, Trim(LerCampo(primeiro, 4, 17)));
+      c.SetOperacao(Trim(LerCampo(primeiro, 26, 37)));
+    }
+    c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
+    boleto.Cedente() = c;
   }
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
-  c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
 
   boleto.ListadeBoletos().Clear();
   // Read to the last line: the trailer is told by its record type, so a file cut after its last

@@ -217,7 +217,9 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
     cedente.SetContaDigito(digitoConta);
     cedente.SetCodigoTransmissao(codigoEmpresa);
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -226,7 +226,9 @@ void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
     cedente.SetCodigoCedente(Lido.codigo);
     cedente.SetNomeCedente(Lido.nome);
   }
-  Boleto.Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (Boleto.LeCedenteRetorno()) Boleto.Cedente() = cedente;
 }
 
 }  // namespace pine

@@ -386,7 +386,9 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
     cedente.SetAgencia(agencia);
     cedente.SetConta(conta);
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 

@@ -806,7 +806,9 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
       cedente.SetContaDigito(LerCampo(*d, 31, 31));
     }
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));

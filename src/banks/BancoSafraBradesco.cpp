@@ -272,16 +272,16 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
   if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
 
-  // The person kind and document travel in the details; the first one tells them. The kind is
-  // the beneficiary's from here, even when the document read with it is refused below.
+  // The person kind and document travel in the details; the first one tells them, to a host
+  // that asked for the file's beneficiary.
   const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
   if (d) {
     const bool fisica = LerInteiro(*d, 2, 3, 0) == 1;
-    Cedente().SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     if (leCedente) {
       // Changed on a copy and replaced whole: a document that fails its validation stops the
-      // reading with the beneficiary as it was.
+      // reading with the beneficiary as it was. The kind first: it tells how the document is checked.
       TZuvoCedente cedente = Cedente();
+      cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
       DefineCNPJCPFCedenteRetorno(cedente, fisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
       cedente.SetCodigoCedente(empresa);
       cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));

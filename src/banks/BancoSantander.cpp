@@ -838,7 +838,9 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
   cedente.SetAgenciaDigito(LerCampo(h, 37, 37));
   cedente.SetConta(conta);
   cedente.SetContaDigito(LerCampo(h, 47, 47));
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
@@ -963,7 +965,9 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(d, 385, 385));
     cedente.SetCodigoCedente(LerCampo(h, 109, 117));
-    Cedente() = cedente;
+    // Put in place only for a host that asked for the file's beneficiary; the checks above
+    // hold either way.
+    if (boleto.LeCedenteRetorno()) Cedente() = cedente;
   }
   boleto.SetDataArquivo(data);
 

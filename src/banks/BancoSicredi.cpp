@@ -1450,7 +1450,9 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
     DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   }
   cedente.SetCodigoCedente(codigo);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   fpTamanhoMaximoNossoNum = 9;
@@ -1556,7 +1558,9 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   cedente.SetAgenciaDigito(agenciaDigito);
   cedente.SetConta(conta);
   cedente.SetContaDigito(contaDigito);
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   fpTamanhoMaximoNossoNum = 9;

@@ -680,7 +680,9 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(primeiro, 385, 385));
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
   boleto.SetDataCreditoLanc(data);
   boleto.SetDataArquivo(data);
 

@@ -458,7 +458,9 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   Restaura<int> tamanho(fpTamanhoMaximoNossoNum, 17);

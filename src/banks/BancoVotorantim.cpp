@@ -428,8 +428,8 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
     if (leCedente) {
       DefineCNPJCPFCedenteRetorno(cedente, LerCampo(primeiro, 4, 17));
       cedente.SetCodigoCedente(codigoCedente);
+      Cedente() = cedente;
     }
-    Cedente() = cedente;
   }
 
   boleto.ListadeBoletos().Clear();

@@ -964,7 +964,9 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
     cedente.SetCodigoCedente(conta + digitoConta);
   }
   cedente.SetConta(RemoveZerosEsquerda(cedente.Conta()));
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
 

@@ -962,7 +962,9 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
     cedente.SetAgenciaDigito(agenciaDigito);
     cedente.SetConta(conta);
     cedente.SetContaDigito(contaDigito);
-    Cedente() = cedente;
+    // Put in place only for a host that asked for the file's beneficiary; the checks above
+    // hold either way.
+    if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
     boleto.ListadeBoletos().Clear();
     // Every segment T to the end of the file, whether or not the trailers follow; the line after

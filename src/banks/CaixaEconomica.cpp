@@ -982,7 +982,9 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
     cedente.SetCodigoCedente(conta + digitoConta);
     cedente.SetTipoInscricao(LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica);
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   TZuvoTitulo* titulo = nullptr;

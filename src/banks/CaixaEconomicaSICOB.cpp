@@ -815,20 +815,20 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
 
   ValidarDadosRetorno(agencia, conta, documento);
 
-  // Changed on a copy and replaced whole: a document that fails its check stops the reading with
-  // the beneficiary as it was.
-  TZuvoCedente cedente = Cedente();
-  cedente.SetTipoInscricao(pessoa);
+  // Only when the host asked for the file's beneficiary; changed on a copy and replaced whole: a
+  // document that fails its check stops the reading with the beneficiary as it was. The person
+  // kind comes first, since it tells whether the document is checked as CPF or CNPJ.
   if (boleto.LeCedenteRetorno()) {
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(pessoa);
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
-    cedente.SetTipoInscricao(pessoa);
+    Cedente() = cedente;
   }
-  Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
   TZuvoTitulo* titulo = nullptr;

@@ -439,7 +439,9 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetConvenio(convenio);
   }
-  Cedente() = cedente;
+  // Put in place only for a host that asked for the file's beneficiary; the checks above
+  // hold either way.
+  if (leCedente) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
 

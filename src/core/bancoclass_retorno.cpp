@@ -184,10 +184,12 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
-  // The beneficiary is changed on a copy and replaced whole in one step.
-  TZuvoCedente cedente = Cedente();
-  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  // Only when the host asked for the file's beneficiary: unasked, even the person kind would
+  // change what the next remittance says of the beneficiary. Changed on a copy and replaced whole
+  // in one step; the person kind first, since it tells how the document is checked.
   if (leCedente) {
+    TZuvoCedente cedente = Cedente();
+    cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
@@ -195,8 +197,8 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
     cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
+    Cedente() = cedente;
   }
-  Cedente() = cedente;
 }
 
 void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {

@@ -414,5 +414,96 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesAnInvalidBeneficiaryDocumentNamingT
   EXPECT_GT(validados, 60);
 }
 
+// Every field of the beneficiary its getters answer, one after the other.
+std::u16string Beneficiario(const TZuvoCedente& c) {
+  auto ordinal = [](auto valor) { return IntToStr(static_cast<int>(valor)); };
+  std::u16string r;
+  for (const std::u16string& campo :
+       {c.NomeCedente(), c.FantasiaCedente(), c.CNPJCPF(), ordinal(c.TipoInscricao()), c.CodigoCedente(),
+        c.CodigoTransmissao(), c.Convenio(), c.Modalidade(), c.Operacao(), c.Agencia(), c.AgenciaDigito(), c.Conta(),
+        c.ContaDigito(), c.DigitoVerificadorAgenciaConta(), ordinal(c.TipoCarteira()), ordinal(c.TipoDocumento()),
+        ordinal(c.ResponEmissao()), ordinal(c.CaracTitulo()), ordinal(c.IdentDistribuicao()), c.Logradouro(),
+        c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP(), c.Telefone(),
+        ordinal(c.PIX().TipoChave), c.PIX().Chave, c.CedenteWS().ClientID(), c.CedenteWS().KeyUser()})
+    r += campo + u"|";
+  return r;
+}
+
+// With LeCedenteRetorno off, a read leaves every field of the beneficiary as the host gave it, for
+// every bank kind and both families: a file's person kind, operation or name taken unasked would
+// change every barcode and remittance the host issues afterwards. The host's beneficiary is the
+// one the file names (what a read with the flag on makes of it, so that the readers that compare
+// the file with the beneficiary accept it), with each field that no reader compares given a value
+// of the host's own; the person kind too, save for the readers that check the file's document as
+// the beneficiary's kind says.
+TEST_F(RetornoIntegridade, EveryKindLeavesTheBeneficiaryAsItWasWhenNotAskedToReadIt) {
+  // The library's one beneficiary is handed back as it came: the fields given here for the host
+  // are not every export test's.
+  const TZuvoCedente doHost = boleto_.Cedente();
+  int conferidos = 0;
+  std::string recusados;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      const std::string nome = ToUtf8(EnumName(tipo)) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240");
+      SCOPED_TRACE(nome);
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      const TZuvoCedente doArquivo = boleto_.Cedente();
+
+      // The file names no code nor agreement (it holds zeros there): a reader that compares them
+      // with the beneficiary's reads it only for a beneficiary of no code, or of that many zeros.
+      struct Variante {
+        bool outraPessoa;
+        std::optional<std::u16string> codigo;
+      };
+      const Variante variantes[] = {{true, {}}, {false, {}}, {false, u""}, {false, std::u16string(20, u'0')}};
+      std::u16string resposta;
+      for (const auto& [outraPessoa, codigo] : variantes) {
+        PreparaHost(tipo, numero);
+        if (boleto_.Banco().TipoCobranca() != tipo) boleto_.Banco().SetTipoCobranca(tipo);
+        boleto_.SetLeCedenteRetorno(false);
+        TZuvoCedente& c = boleto_.Cedente();
+        c = doArquivo;
+        if (outraPessoa)
+          c.SetTipoInscricao(c.TipoInscricao() == TZuvoPessoa::pFisica ? TZuvoPessoa::pJuridica : TZuvoPessoa::pFisica);
+        c.SetNomeCedente(u"BENEFICIARIO DO HOST");
+        c.SetFantasiaCedente(u"FANTASIA DO HOST");
+        c.SetOperacao(u"7654321");
+        c.SetModalidade(u"21");
+        if (codigo) {
+          c.SetCodigoCedente(*codigo);
+          c.SetCodigoTransmissao(*codigo);
+          c.SetConvenio(*codigo);
+        } else {
+          c.SetCodigoTransmissao(u"987654321");
+        }
+        c.SetTipoCarteira(TZuvoTipoCarteira::tctEletronica);
+        c.SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+        c.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada);
+        c.SetDigitoVerificadorAgenciaConta(u"7");
+        c.SetLogradouro(u"RUA DO HOST");
+        c.SetCidade(u"CIDADE DO HOST");
+        c.SetUF(u"RS");
+        c.SetCEP(u"90000000");
+        const std::u16string antes = Beneficiario(c);
+        resposta = Ler(Bytes(linhas));
+        EXPECT_EQ(Beneficiario(boleto_.Cedente()), antes) << (outraPessoa ? "outra pessoa" : "mesma pessoa");
+        if (resposta == u"OK|2") break;
+      }
+      if (resposta == u"OK|2")
+        ++conferidos;
+      else
+        recusados += "\n" + nome + ": " + ToUtf8(resposta);
+    }
+  }
+  // Bancoob CNAB 240, Banrisul CNAB 400 and Rendimento refuse a file whose account or code (zeros
+  // here) is not the beneficiary's as they compare it; every other kind and family was read.
+  EXPECT_GE(conferidos, 100) << recusados;
+  boleto_.Cedente() = doHost;
+}
+
 }  // namespace
 }  // namespace tavro

@@ -377,6 +377,29 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
             u"1234" u"09" u"0000000001" u"1" u"0123456" u"0");
 }
 
+// The return carries the agency in the last 4 of the 5 columns the remittance writes: a fifth digit
+// in front is an agency of 5 digits, which read as 4 would be another agency, made the
+// beneficiary's with LeCedenteRetorno and refused as not the beneficiary's without it.
+TEST_F(ExportsAlfa, Cnab400ReturnRefusesAFiveDigitAgencyRatherThanCutIt) {
+  std::u16string detalhe = Detalhe400(u"00000012345", u"06", u"00");
+  detalhe.replace(24, 5, u"91234");
+  const auto arquivo = Grava("agencia5.ret", {Cabecalho400(), detalhe});
+  const std::u16string recusa = u"Arquivo de retorno \"" + FromUtf8(arquivo.string()) +
+                                u"\", linha 2: Agência 91234 do arquivo não cabe nos 4 dígitos da agência do BANCO ALFA S.A.";
+  for (const char* leCedente : {"True", "False"}) {
+    SCOPED_TRACE(leCedente);
+    opcoes.LeCedenteRetorno = leCedente;
+    ASSERT_EQ(DefineBoleto(), u"OK");
+    EXPECT_EQ(LerRetorno(arquivo), recusa);
+    EXPECT_EQ(Boleto().Cedente().Agencia(), u"01234");
+    EXPECT_EQ(Boleto().Banco().TamanhoAgencia(), 5);
+  }
+  // The same agency with its leading zero is the beneficiary's own.
+  detalhe.replace(24, 1, u"0");
+  ASSERT_EQ(LerRetorno(Grava("agencia4.ret", {Cabecalho400(), detalhe})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().Agencia(), u"01234");
+}
+
 TEST_F(ExportsAlfa, AccountsTheBarcodeCannotCarryAreRefusedSayingWhichFit) {
   // Account and digit share seven digits: six significant digits and the digit fit.
   beneficiario.Conta = "123456";

@@ -198,7 +198,8 @@ TEST_F(ExportsBanese, Cnab400ReturnThroughTheExports) {
   ASSERT_EQ(LerRetorno(arquivo), u"OK|3");
   TZuvoBoleto& b = Boleto();
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
-  EXPECT_EQ(b.Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
+  // Without LeCedenteRetorno the beneficiary stays the host's.
+  EXPECT_EQ(b.Cedente().NomeCedente(), u"Empresa Teste Ltda");
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);

@@ -225,8 +225,8 @@ TEST_F(BanestesRetorno, Cnab400EveryFieldOfTheDetail) {
   EXPECT_EQ(Motivos(outra), (std::vector<std::u16string>{u"00", u"ZZ", u"00", u"00", u"00"}));
   EXPECT_EQ(Descricoes(outra), (std::vector<std::u16string>{u""}));
 
-  // The beneficiary takes the file's name even when it is only compared.
-  EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
+  // Only compared, without LeCedenteRetorno: the beneficiary keeps its own name.
+  EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(Cedente().Conta(), u"00000123456");
 }
 

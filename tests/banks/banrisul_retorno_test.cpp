@@ -52,6 +52,8 @@ class Retorno240Banrisul : public AmbienteBanrisul {
 TEST_F(Retorno240Banrisul, EveryFieldOfTheTitlesAndTheBeneficiary) {
   TZuvoTitulo& velho = Titulo(u"5");
   velho.SetNumeroDocumento(u"VELHO");
+  // The host asks for the file's beneficiary: without LeCedenteRetorno a read changes none of it.
+  boleto.SetLeCedenteRetorno(true);
   LerRetorno({Cabecalho(), Lote(), T(1, u"06", u"0000000183", u"1"), U(2),
               T(3, u"AB", u"0000001678", u"2", u"A4    "), U(4),
               T(5, u"03", u"0000001290", u"3", u"08  16"), U(6),

@@ -233,7 +233,8 @@ TEST_F(ExportsBradescoSICOOB, Cnab400ReturnReadThroughTheExports) {
   ASSERT_EQ(LerRetorno(arquivo), u"OK|4");
   EXPECT_EQ(Boleto().NumeroArquivo(), 23456);  // columns 109-113, inside the account
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 14));
-  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Nome do Arquivo");
+  // Without LeCedenteRetorno the beneficiary stays the host's.
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Empresa Teste Ltda");
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"000123");

@@ -260,7 +260,8 @@ TEST_F(BrasilSicoobRetorno240, EveryFieldOfTheSegments) {
 
   EXPECT_EQ(boleto.NumeroArquivo(), 42);
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 3, 20));
-  EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA RETORNO LTDA");
+  // Without LeCedenteRetorno the file's beneficiary data is only compared.
+  EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
 
   TZuvoTitulo& a = Lido(0);

@@ -135,9 +135,9 @@ TEST_F(ExportsCecred, Retorno400) {
   ASSERT_EQ(LerRetorno(arquivo), u"OK|3");
   EXPECT_EQ(Boleto().NumeroArquivo(), 42);
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 16));
-  // The header's beneficiary data replaces the beneficiary's even without the host's leave.
-  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
-  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"000042");
+  // Without the host's leave the header's beneficiary data is only compared.
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Empresa Teste Ltda");
+  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"");
 
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"00123456000000123");

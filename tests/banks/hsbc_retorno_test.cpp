@@ -98,8 +98,8 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(b.DataCreditoLanc(), EncodeDate(2024, 3, 21));
-  // The file's beneficiary data; the agency digit, which the file lacks, stays.
-  EXPECT_EQ(b.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+  // Without LeCedenteRetorno the file's beneficiary data is only compared.
+  EXPECT_EQ(b.Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(b.Cedente().ContaDigito(), u"67");
   EXPECT_EQ(b.Cedente().AgenciaDigito(), u"5");
 }

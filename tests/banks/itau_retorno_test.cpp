@@ -73,6 +73,8 @@ using ItauRetorno = AmbienteItau;
 
 TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
   const std::u16string emv = u"00020101021226880014br.gov.bcb.pix2566qrpix.itau.com.br/cobv/9d36b84f";
+  // The host asks for the file's beneficiary: without LeCedenteRetorno a read changes none of it.
+  boleto.SetLeCedenteRetorno(true);
   LerRetorno({Header400(),
               Detalhe400({u"12345678", u"06", u"    ", u"00000000", u"150424", 2}),
               Linha(400).Em(1, u"3").Em(2, emv).Em(395, u"000003"),
@@ -171,6 +173,7 @@ TEST_F(ItauRetorno, Cnab400CpfNasColunas7a17EUltimoDetalheSemTrailer) {
 // A day without movement: header and trailer only. Nothing to check the beneficiary's document
 // against, and nothing to take from: the beneficiary keeps it.
 TEST_F(ItauRetorno, Cnab400SemDetalhesNaoApagaODocumento) {
+  boleto.SetLeCedenteRetorno(true);
   LerRetorno({Header400(), Linha(400).Em(1, u"3").Em(2, u"PIX SEM TITULO"), Trailer400(3)});
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.222.333/0001-81");

@@ -125,12 +125,14 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
             u"Agencia: 4321 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
 
-  // Every read takes the file's beneficiary; the person kind comes from the first detail.
+  // Asked for, the read takes the file's beneficiary; the person kind comes from the first detail.
+  boleto.SetLeCedenteRetorno(true);
   LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(), Detalhe(u"02" u"11222333000181"), Linha(400).Em(1, u"9")});
   EXPECT_EQ(Cedente().NomeCedente(), u"BENEFICIARIO DO ARQUIVO");
   EXPECT_EQ(Cedente().Conta(), u"0012345");
   EXPECT_EQ(Cedente().ContaDigito(), u"6");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
+  // The file carries no agency digit: the beneficiary read from it has "0".
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
   boleto.SetLeCedenteRetorno(true);

@@ -255,7 +255,8 @@ TEST_F(NordesteExports, RetornoCnab400) {
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(b.DataCreditoLanc(), EncodeDate(2024, 3, 21));
-  EXPECT_EQ(b.Cedente().NomeCedente(), u"EMPRESA TESTE LTDA");
+  // Without LeCedenteRetorno the file's beneficiary data is only compared.
+  EXPECT_EQ(b.Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(b.Cedente().AgenciaDigito(), u"5");
 }
 

@@ -187,10 +187,10 @@ TEST_F(SafraRetorno, Cnab400RecusaOutroBancoEOutroBeneficiario) {
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(boleto.ListadeBoletos().IndexOf(&guardado), 0);
 
-  // Accepted, the file's kind is the beneficiary's whether or not it is read from the file.
+  // Accepted without LeCedenteRetorno, the file changes nothing of the beneficiary, its kind included.
   TStringList aceito = ListaDe({Header400(), detalhe});
   Safra().LerRetorno400(aceito);
-  EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
 }
 

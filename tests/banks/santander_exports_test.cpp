@@ -543,7 +543,8 @@ TEST_F(SantanderExports, RetornoCnab240) {
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
   EXPECT_EQ(d[5].substr(19), u"9123456700000123456790101");
-  EXPECT_EQ(d[7], u"1234-5/001234567");
+  // The beneficiary's own code: without LeCedenteRetorno the file's is only compared.
+  EXPECT_EQ(d[7], u"1234-5/1234567");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação");
   EXPECT_EQ(d[12], u"06");

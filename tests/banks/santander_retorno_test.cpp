@@ -83,6 +83,8 @@ std::u16string TrailerLote240() { return Linha(240).Em(1, u"0330001" u"5"); }
 std::u16string TrailerArquivo240() { return Linha(240).Em(1, u"0339999" u"9"); }
 
 TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
+  // The host asks for the file's beneficiary: without LeCedenteRetorno a read changes none of it.
+  boleto.SetLeCedenteRetorno(true);
   Ler({Header240(), Lote240(),
        // A segment before any T belongs to no title.
        SegmentoU(1),
@@ -272,6 +274,8 @@ std::u16string Detalhe400(int seq, const char16_t* nossoNumero, const char16_t* 
 std::u16string Trailer400() { return Linha(400).Em(1, u"9").Em(395, u"000009"); }
 
 TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
+  // The host asks for the file's beneficiary: without LeCedenteRetorno a read changes none of it.
+  boleto.SetLeCedenteRetorno(true);
   Ler({Header400(), Detalhe400(2, u"12345679", u"06", u"01001   007"), Detalhe400(3, u"1234568", u"99", u"00"),
        Detalhe400(4, u"1234569", u"19", u"  "), Trailer400()});
 
@@ -323,8 +327,8 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(Cedente().CodigoCedente(), u"001234567");
   EXPECT_EQ(Cedente().Conta(), u"00000123456");
   EXPECT_EQ(Cedente().ContaDigito(), u"7");
-  // The file carries no agency digit: the beneficiary's own stays.
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
+  // The file carries no agency digit: the beneficiary read from it has "0".
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
 }
 
 TEST_F(SantanderRetorno, Cnab400DoBanco353EDeOutroBanco) {

@@ -172,11 +172,11 @@ TEST(SicrediRetorno400, LastDetailWithoutTrailerUnknownCodeAndBlankReasons) {
 
 TEST(SicrediRetorno400, BeneficiaryFromTheHeader) {
   {
-    // Same beneficiary: document and code from the file, agency and account as they were.
+    // Same beneficiary, not read from the file: only compared, it stays as it was.
     CenarioSicredi c;
     c.Cedente().SetCodigoCedente(u"345");
     Ler(c, {Header400(u"00345"), Liquidado400()});
-    EXPECT_EQ(c.Cedente().CodigoCedente(), u"00345");
+    EXPECT_EQ(c.Cedente().CodigoCedente(), u"345");
     EXPECT_EQ(c.Cedente().CNPJCPF(), u"11.222.333/0001-81");
     EXPECT_EQ(c.Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
     EXPECT_EQ(c.Cedente().Agencia() + c.Cedente().AgenciaDigito() + c.Cedente().Conta(), u"0100" u"02" u"12345");
@@ -289,6 +289,8 @@ std::u16string U240(const char16_t* seq, const char16_t* credito) {
 TEST(SicrediRetorno240, SegmentsTUAndYBecomeTitles) {
   CenarioSicredi c;
   c.boleto.SetLerNossoNumeroCompleto(true);
+  // The host asks for the file's beneficiary: without LeCedenteRetorno a read changes none of it.
+  c.boleto.SetLeCedenteRetorno(true);
   Ler(c, {Header240(), Lote240(), T240(u"00001", u"06", u"242000125", u"00  6100  "), U240(u"00002", u"22032024"),
           Linha(240).Em(1, u"74800013").Em(9, u"00003Y").Em(16, u"0104").Em(82, kUrl).Em(159, u"TxId01abc"),
           T240(u"00004", u"02", u"242000133", u"P1        ")

@@ -337,16 +337,17 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
   TZuvoBoleto& b = Boleto();
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(b.DataCreditoLanc(), EncodeDate(2024, 3, 20));
+  // Without LeCedenteRetorno the file is only compared: the beneficiary stays the host's.
   const TZuvoCedente& c = b.Cedente();
-  EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(c.NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(c.Conta(), u"0000123456");
   EXPECT_EQ(c.ContaDigito(), u"7");
-  EXPECT_EQ(c.AgenciaDigito(), u"0");
+  EXPECT_EQ(c.AgenciaDigito(), u"5");
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"000000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234-0/1234567", u"000000000042", u"0005", u"toRetornoLiquidado",
+                                     u"1234-5/1234567", u"000000000042", u"0005", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", A(u"NOME DO PAGADOR", 36), u"5,4", u"13/04/2024",
                                      u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
