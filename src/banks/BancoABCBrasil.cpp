@@ -479,14 +479,15 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
                                                           : t.EspecieDoc();
 
   int64_t diasProtesto = 0;
+  std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
   if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
     diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
-    // Instruction 06 asks the bank to protest; it goes where the title has room for it.
-    if (Trim(t.Instrucao1()) != u"06" && Trim(t.Instrucao2()) != u"06") {
-      if (Trim(t.Instrucao1()).empty())
-        t.SetInstrucao1(u"06");
+    // Instruction 06 asks the bank to protest; it goes where the record has room for it.
+    if (instrucao1 != u"06" && instrucao2 != u"06") {
+      if (instrucao1.empty())
+        instrucao1 = u"06";
       else
-        t.SetInstrucao2(u"06");
+        instrucao2 = u"06";
     }
   }
 
@@ -521,8 +522,8 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .A(148, 149, especieCodigo)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .NEsquerda(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
-      .NEsquerda(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .NEsquerda(157, 158, instrucao1, u"Instrução 1")
+      .NEsquerda(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, Desde2000(t.DataDesconto()), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
@@ -539,7 +540,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .A(352, 381, c.TipoInscricao() == TZuvoPessoa::pJuridica ? std::u16string() : s.SacadoAvalista().NomeAvalista())
       .L(382, 383, u" I")
       .A(384, 384, Ultimo(c.Conta()))
-      .A(385, 385, c.ContaDigito())
+      .Codigo(385, 385, c.ContaDigito(), u"Dígito da conta")
       .Brancos(386, 391)
       .N(392, 393, diasProtesto, u"Dias de protesto")
       .Brancos(394, 394)
@@ -557,7 +558,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
         .Brancos(100, 382)
         .L(383, 383, u"I")
         .A(384, 384, Ultimo(c.Conta()))
-        .A(385, 385, c.ContaDigito())
+        .Codigo(385, 385, c.ContaDigito(), u"Dígito da conta")
         .Brancos(386, 394)
         .N(395, 400, base + i + 2);
     aRemessa.Add(UpperCase(std::move(m).Texto()));
@@ -595,8 +596,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(33, 52, c.Convenio())
-      .A(53, 72, c.Convenio())
+      .Codigo(33, 52, c.Convenio(), u"Convênio")
+      .Codigo(53, 72, c.Convenio(), u"Convênio")
       .U(73, 102, nome)
       .A(103, 132, u"BANCO ABC BRASIL")
       .Brancos(133, 142)
@@ -619,8 +620,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(34, 53, c.Convenio())
-      .A(54, 73, c.Convenio())
+      .Codigo(34, 53, c.Convenio(), u"Convênio")
+      .Codigo(54, 73, c.Convenio(), u"Convênio")
       .U(74, 103, nome)
       .Brancos(104, 183)
       .N(184, 191, NumeroRemessa, u"Número da remessa")
@@ -632,7 +633,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 
 std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   TZuvoTitulo& t = ZuvoTitulo;
-  TZuvoCedente& c = Cedente();
+  const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   RecusaMultaValorFixo(t, fpNome);
@@ -653,8 +654,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
                              {EnumName(t.CaracTitulo()), fpNome}));
   }
 
-  // The pieces that can refuse the title come first, so a refused title changes neither the title,
-  // the beneficiary nor the lot's counts.
+  // The pieces that can refuse the title come first, so a refused title leaves the lot's counts as
+  // they were.
   auto pessoa = [this](TZuvoPessoa p, const char16_t* quem) -> std::u16string {
     switch (p) {
       case TZuvoPessoa::pFisica: return u"1";
@@ -701,7 +702,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   };
 
   TRegistro p = segmento(u'P');
-  p.A(18, 37, c.Convenio())
+  p.Codigo(18, 37, c.Convenio(), u"Convênio")
       .L(38, 38, u"5")
       .L(39, 41, u"000")
       .L(42, 43, u"00")
@@ -804,13 +805,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     texto += u"\r\n" + y.Texto();
   }
 
-  // The title went whole: what the records say is stored in the title and the beneficiary, and the
-  // lot counts it.
-  t.SetInstrucao1(protesto);
-  t.SetInstrucao2(baixa);
-  c.SetTipoCarteira(TZuvoTipoCarteira::tctRegistrada);
-  c.SetTipoDocumento(TZuvoTipoDocumento::Escritural);
-  c.SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  // The title went whole: the lot counts it. The codes the segments carry stay in the records: the
+  // title and the beneficiary are the host's.
   ISequencia = sequencia;
   switch (t.CaracTitulo()) {
     case TZuvoCaracTitulo::tcSimples: ++fpQtdCobrancaSimples; fpTotalCobrancaSimples += t.ValorDocumento(); break;

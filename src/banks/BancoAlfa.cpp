@@ -437,7 +437,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(22, 24, NumeroQueCabe(ZuvoTitulo.Carteira(), 3, u"Carteira", u"remessa"), u"Carteira")
       .NDigitos(25, 29, c.Agencia(), u"Agência")
       .NDigitos(30, 36, c.Conta(), u"Conta")
-      .L(37, 37, PadLeft(Trim(c.ContaDigito()), 1, u'0'))
+      .NDigitos(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
       .A(38, 62, ZuvoTitulo.SeuNumero())
       .L(63, 65, u"025")
       .Zeros(66, 70)

@@ -137,6 +137,16 @@ int64_t DiasEntre(TDateTime de, TDateTime ate) {
 
 std::u16string OuZero(const std::u16string& digito) { return digito.empty() ? u"0" : digito; }
 
+// The agreement's digits, as the records carry them: a letter is part of the bank's code, and
+// dropping it would name another agreement.
+std::u16string DigitosConvenio(const std::u16string& convenio) {
+  for (char16_t ch : convenio)
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
+      throw Exception(ZuvoStr(Format(u"Banco da Amazônia: o convênio %s tem letras e a remessa só aceita dígitos",
+                                     {convenio})));
+  return OnlyNumber(convenio);
+}
+
 std::u16string Inscricao(TZuvoPessoa p) {
   if (p == TZuvoPessoa::pFisica) return u"1";
   if (p == TZuvoPessoa::pJuridica) return u"2";
@@ -174,7 +184,7 @@ std::u16string CodigoEmissao(TZuvoResponEmissao respon) {
   }
 }
 
-// The species as the bank codes it; the title keeps the code, as the bank's files have always shown.
+// The species as the bank codes it, for the record only: the title keeps the host's.
 std::u16string EspecieDoc240(const std::u16string& especie) {
   if (especie == u"DM") return u"02";
   if (especie == u"RC") return u"17";
@@ -356,7 +366,7 @@ std::u16string TZuvoBancoAmazonia::MontarCampoCodigoCedente(TZuvoTitulo&) {
 std::u16string TZuvoBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
   const TZuvoCedente& c = Cedente();
   const std::u16string inscricao = Inscricao(c.TipoInscricao());
-  const std::u16string convenio = OnlyNumber(c.Convenio());
+  const std::u16string convenio = DigitosConvenio(c.Convenio());
   const std::u16string nome = TiraAcentos(c.NomeCedente());
   const TDateTime agora = Now();
 
@@ -367,11 +377,11 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(33, 52, convenio)
+      .Codigo(33, 52, convenio, u"Convênio")
       .NDigitos(53, 57, c.Agencia(), u"Agência")
-      .A(58, 58, OuZero(c.AgenciaDigito()))
+      .Codigo(58, 58, OuZero(c.AgenciaDigito()), u"Dígito da agência")
       .NDigitos(59, 70, c.Conta(), u"Conta")
-      .A(71, 71, OuZero(c.ContaDigito()))
+      .Codigo(71, 71, OuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(72, 72)
       .A(73, 102, nome)
       .A(103, 132, u"BANCO DA AMAZONIA")
@@ -397,11 +407,11 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(34, 53, convenio)
+      .Codigo(34, 53, convenio, u"Convênio")
       .NDigitos(54, 58, c.Agencia(), u"Agência")
-      .A(59, 59, OuZero(c.AgenciaDigito()))
+      .Codigo(59, 59, OuZero(c.AgenciaDigito()), u"Dígito da agência")
       .NDigitos(60, 71, c.Conta(), u"Conta")
-      .A(72, 72, OuZero(c.ContaDigito()))
+      .Codigo(72, 72, OuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(73, 73)
       .A(74, 103, nome)
       .Brancos(104, 183)
@@ -462,9 +472,9 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro p(240);
   inicio(p, 1, u"P")
       .NDigitos(18, 22, c.Agencia(), u"Agência")
-      .A(23, 23, OuZero(c.AgenciaDigito()))
+      .Codigo(23, 23, OuZero(c.AgenciaDigito()), u"Dígito da agência")
       .NDigitos(24, 35, c.Conta(), u"Conta")
-      .A(36, 36, OuZero(c.ContaDigito()))
+      .Codigo(36, 36, OuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(37, 37)
       .A(38, 57, nossoNumero)
       .L(58, 58, Copy(IntToStr(carteira), 1, 1))
@@ -475,7 +485,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
-      .A(106, 106, OuZero(c.AgenciaDigito()))
+      .Codigo(106, 106, OuZero(c.AgenciaDigito()), u"Dígito da agência")
       .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
@@ -525,8 +535,6 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     r.Zeros(67, 74).Zeros(75, 89);
   r.Brancos(90, 199).Zeros(200, 231).Brancos(232, 240);
 
-  // The records are built before the title changes: a refused title is left as it was.
-  t.SetEspecieDoc(especie);
   return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
 }
 

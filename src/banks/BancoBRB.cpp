@@ -315,11 +315,9 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .N(284, 288, Centesimos(t.PercentualMulta()), u"Percentual de multa")
       .A(289, 328, c.NomeCedente())
       .Brancos(329, 400);
+  // The instruction codes stay in the record: the title keeps the host's, so a later file works
+  // them out again from what the title then says.
   aRemessa.Add(AnsiUpperCase(std::move(r).Texto()));
-
-  // The title keeps the instruction codes it was sent with, once its record is whole.
-  t.SetInstrucao1(instrucoes.instrucao1);
-  t.SetInstrucao2(instrucoes.instrucao2);
 }
 
 std::u16string TZuvoBancoBRB::GerarRegistroTransacao240(TZuvoTitulo&) {

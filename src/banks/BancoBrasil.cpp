@@ -150,19 +150,17 @@ std::u16string CodigoCarteira240(const TZuvoTitulo& t) {
   return IntToStr(codigo);
 }
 
-// The kind of document becomes the bank's code in the title itself; anything not in the list
-// (a code included) stays as it is.
-void ConverteEspecie240(TZuvoTitulo& t) {
+// The kind of document as the bank codes it, for the record only: the title keeps the host's.
+// Anything not in the list (a code included) is written as it is.
+std::u16string Especie240(const TZuvoTitulo& t) {
   static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
       {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
       {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
       {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
       {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"}};
   for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) {
-      t.SetEspecieDoc(std::u16string(codigo));
-      return;
-    }
+    if (t.EspecieDoc() == sigla) return std::u16string(codigo);
+  return t.EspecieDoc();
 }
 
 std::u16string CodigoDesconto240(const TZuvoTitulo& t) {
@@ -232,32 +230,31 @@ std::u16string Observacao400(TZuvoTitulo& t) {
 }
 
 // The four instruction characters and the protest days of a CNAB 400 detail. Empty or "00"
-// instructions are stored back empty; a protest date turns into the bank's protest
-// instructions ("06" with days, or the 3, 4 and 5-day instructions), unless an instruction
-// already carries its own term.
+// instructions count as none; a protest date turns into the bank's protest instructions ("06"
+// with days, or the 3, 4 and 5-day instructions), unless an instruction already carries its own
+// term. All of it is worked out for the record: the title keeps the host's instructions, so a
+// protest asked later is not lost behind a code of an earlier file.
 struct Instrucoes400 {
   std::u16string campo;
   std::u16string dias;
 };
 
-Instrucoes400 InstrucoesProtesto400(TZuvoTitulo& t, const std::u16string& movimento) {
+Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& movimento) {
   auto limpa = [](const std::u16string& s) {
     std::u16string v = Trim(s);
     return v == u"00" ? std::u16string() : v;
   };
-  t.SetInstrucao1(limpa(t.Instrucao1()));
-  t.SetInstrucao2(limpa(t.Instrucao2()));
-  const std::u16string& i1 = t.Instrucao1();
-  const std::u16string& i2 = t.Instrucao2();
+  std::u16string i1 = limpa(t.Instrucao1());
+  std::u16string i2 = limpa(t.Instrucao2());
   if ((!i1.empty() || !i2.empty()) && i1 == i2)
     throw Exception(ZuvoStr(u"A Instrução1 não pode ser igual a Instrução2."));
 
   auto d2 = [](const std::u16string& s) { return PadLeft(s, 2, u'0'); };
   auto vazia06 = [](const std::u16string& s) { return s.empty() || s == u"06"; };
   // The instructions that carry their own protest term replace "06".
-  auto zera06 = [&t] {
-    if (t.Instrucao1() == u"06") t.SetInstrucao1(u"00");
-    if (t.Instrucao2() == u"06") t.SetInstrucao2(u"00");
+  auto zera06 = [&i1, &i2] {
+    if (i1 == u"06") i1 = u"00";
+    if (i2 == u"06") i2 = u"00";
   };
 
   Instrucoes400 r;
@@ -300,7 +297,7 @@ Instrucoes400 InstrucoesProtesto400(TZuvoTitulo& t, const std::u16string& movime
   if (prazoProprio(i1) || prazoProprio(i2)) {
     zera06();
     r.dias = u"  ";
-    r.campo = d2(t.Instrucao1()) + d2(t.Instrucao2());
+    r.campo = d2(i1) + d2(i2);
   }
   return r;
 }
@@ -1095,8 +1092,11 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
                                                     : t.DiasDeProtesto();
   const bool protesta = codigoProtesto != u"3" && diasProtesto > 0;
 
-  ConverteEspecie240(t);
-  if (t.CodigoMora().empty()) t.SetCodigoMora(t.ValorMoraJuros() > Currency() ? u"1" : u"3");
+  const std::u16string especie = Especie240(t);
+  // Without a code of the host's, the one the amount implies, for this record only: kept in the
+  // title, "3" would drop interest added before the next remittance.
+  const std::u16string codigoMora =
+      !t.CodigoMora().empty() ? t.CodigoMora() : t.ValorMoraJuros() > Currency() ? u"1" : u"3";
   const std::u16string codigoDesconto = CodigoDesconto240(t);
   const int64_t diasBaixa = movimento == u"01" ? DiasParaBaixa(t) : -1;
   const bool juros = t.ValorMoraJuros() > Currency();
@@ -1131,10 +1131,10 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento())
       .L(101, 106, u"00000 ")
-      .A(107, 108, t.EspecieDoc())
+      .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, Trim(t.CodigoMora()))
+      .A(118, 118, Trim(codigoMora))
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency())
       .L(142, 142, codigoDesconto)
@@ -1282,11 +1282,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
 
   Instrucoes400 instrucoes = InstrucoesProtesto400(t, movimento);
   const int64_t diasBaixa = (movimento == u"01" || movimento == u"39") ? DiasParaBaixa(t) : -1;
-  if (movimento == u"39") {
-    t.SetInstrucao1(u"00");
-    t.SetInstrucao2(u"00");
-    instrucoes.campo = u"0000";
-  }
+  if (movimento == u"39") instrucoes.campo = u"0000";
   const std::u16string dias =
       t.DiasDeNegativacao() > 0 ? IntToStr(t.DiasDeNegativacao()) : instrucoes.dias;
   const std::u16string avalista = t.Sacado().SacadoAvalista().CNPJCPF().empty() ? u"" : u"A";

@@ -209,17 +209,15 @@ int CodigoMovimento(TZuvoTipoOcorrencia tipo) {
   return achado ? achado->codigo : 1;
 }
 
-// The kind of document becomes the bank's code in the title itself; anything not in the list
-// (a code included) stays as it is.
-void ConverteEspecie(TZuvoTitulo& t) {
+// The kind of document as the bank codes it, for the record only: the title keeps the host's.
+// Anything not in the list (a code included) is written as it is.
+std::u16string Especie(const TZuvoTitulo& t) {
   static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
       {u"DM", u"02"}, {u"LC", u"07"}, {u"RC", u"17"}, {u"NP", u"12"},
       {u"NS", u"20"}, {u"ND", u"19"}, {u"DS", u"04"}};
   for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) {
-      t.SetEspecieDoc(std::u16string(codigo));
-      return;
-    }
+    if (t.EspecieDoc() == sigla) return std::u16string(codigo);
+  return t.EspecieDoc();
 }
 
 // Restores a field of the layout when a reader leaves, whatever way it leaves.
@@ -309,7 +307,14 @@ std::u16string TZuvoBancoBrasilSICOOB::MontarCampoCodigoCedente(TZuvoTitulo&) {
 }
 
 // --- Remittance records ------------------------------------------------------------------------
-//
+
+// The layout has no CNAB 400 title record: a file of header and trailer alone would be answered
+// "OK" while no title reaches the bank.
+void TZuvoBancoBrasilSICOOB::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {
+  throw Exception(
+      Format(u"O %s para o SICOOB não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {fpNome}));
+}
+
 // One batch without file header and trailer: its header, segments P and Q per title, its trailer.
 
 std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
@@ -340,10 +345,10 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   if (posicao < 0) throw Exception(ZuvoStr(u"O título não está na lista de boletos"));
   const int movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
 
-  ConverteEspecie(t);
+  const std::u16string especie = Especie(t);
   // A kind of document of more than two characters would reach the bank as another one.
-  if (t.EspecieDoc().size() > 2)
-    throw Exception(ZuvoStr(Format(u"%s: espécie do documento \"%s\" inválida", {fpNome, t.EspecieDoc()})));
+  if (especie.size() > 2)
+    throw Exception(ZuvoStr(Format(u"%s: espécie do documento \"%s\" inválida", {fpNome, especie})));
 
   // The segments carry interest and no fine: a fine written in the interest's place would reach
   // the bank as "no interest".
@@ -376,7 +381,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .Brancos(18, 40)
       .L(41, 57, FormataNossoNumero(t))
       .L(58, 58, u"9")
-      .A(59, 60, t.EspecieDoc())
+      .A(59, 60, especie)
       .L(61, 61, u"2")
       .Brancos(62, 62)
       .Direita(63, 77, t.SeuNumero())

@@ -24,6 +24,7 @@ class TZuvoBancoBrasilSICOOB : public TZuvoBancoClass {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+  void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 
   // --- Return reading ----------------------------------------------------------------------
   void LerRetorno240(TStringList& ARetorno) override;

@@ -373,6 +373,16 @@ std::u16string Numero12(const std::u16string& texto, std::u16string_view nome) {
 // A date of the records only from 2000 on; earlier ones, and none, are zeros.
 TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
 
+// Whether the beneficiary's account is the bank's second kind, known by the beneficiary code
+// alone (modality 2). The modality is a number: with letters it names neither kind, and taking it
+// for the first would send the account of a beneficiary who may have none.
+bool ContaPeloCodigo(const TZuvoCedente& c, const std::u16string& banco) {
+  const std::u16string& modalidade = c.Modalidade();
+  if (OnlyNumber(modalidade) != modalidade)
+    throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: a modalidade é um número", {modalidade, banco}));
+  return modalidade == u"2";
+}
+
 }  // namespace
 
 // --- Shared with the Pefisa layout ------------------------------------------------------------------
@@ -590,13 +600,14 @@ std::u16string TZuvoBancoC6::MontarCampoCodigoCedente(TZuvoTitulo&) {
 void TZuvoBancoC6::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
   // The bank's second kind of account is known by the beneficiary code alone.
-  const std::u16string conta = c.Modalidade() == u"2" ? std::u16string(12, u'0') : Numero12(c.Conta(), u"Conta");
+  const std::u16string conta = ContaPeloCodigo(c, fpNome) ? std::u16string(12, u'0') : Numero12(c.Conta(), u"Conta");
   ARemessa.Add(UpperCase(c6::Cabecalho(c, NumeroRemessa, u"336", conta)));
 }
 
 void TZuvoBancoC6::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = c.Modalidade() == u"2" ? Numero12(c.CodigoCedente(), u"Código do cedente") : c.Conta();
+  const std::u16string conta =
+      ContaPeloCodigo(c, fpNome) ? Numero12(c.CodigoCedente(), u"Código do cedente") : c.Conta();
   TRegistro r(400);
   c6::EscreveDetalhe(*this, ZuvoTitulo, aRemessa.Count() + 1, {conta, u"336", u"N"}, r);
   aRemessa.Add(UpperCase(std::move(r).Texto()));

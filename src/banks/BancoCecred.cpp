@@ -634,8 +634,9 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const std::u16string nossoNumero = FormataNossoNumero(t);
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
   DefineDataProtestoNegativacao(t);
-  // The bank's code replaces the kind in the title itself, as the system has always done.
-  t.SetEspecieDoc(t.EspecieDoc() == u"DM" ? u"02" : u"04");
+  // The bank's code for the kind, for the record only: stored in the title, a second remittance
+  // would read "02" as another kind than DM and send "04".
+  const std::u16string especie = t.EspecieDoc() == u"DM" ? u"02" : u"04";
 
   const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0;
   const bool desconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0;
@@ -672,7 +673,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 106, u"00000 ")
-      .A(107, 108, t.EspecieDoc())
+      .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, juros ? CodigoJuros240(t.CodigoMoraJuros()) : u"3")

@@ -513,6 +513,14 @@ std::u16string Ultimos(const std::u16string& texto, int tam, const char16_t* nom
   return t.substr(t.size() - static_cast<size_t>(tam));
 }
 
+// The agency's check digit inside the nosso número: one digit, zero when there is none. A longer
+// one, or a letter, would make the number of another title.
+std::u16string DigitoAgencia(const TZuvoCedente& c) {
+  TRegistro digito(1);
+  digito.NDigitos(1, 1, Trim(c.AgenciaDigito()), u"Dígito da agência");
+  return std::move(digito).Texto();
+}
+
 // The payer's postal code: eight digits at most, refused rather than cut.
 std::u16string CepDigitos(const std::u16string& cep) {
   const std::u16string d = OnlyNumber(cep);
@@ -914,7 +922,7 @@ std::u16string TZuvoBancoCredisis::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitul
                                    {numero})));
   // The agency's first three digits: the fourth is not part of the bank's number.
   return IntToStrZero(fpNumero, 3) + CalcularDigitoVerificador(ZuvoTitulo) + Esquerda(OnlyNumber(c.Agencia()), 3) +
-         Esquerda(OnlyNumber(c.AgenciaDigito()), 1) + Esquerda(OnlyNumber(c.Convenio()), 6) +
+         DigitoAgencia(c) + Esquerda(OnlyNumber(c.Convenio()), 6) +
          PadLeft(numero, 6, u'0');
 }
 
@@ -958,7 +966,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .NDigitos(53, 57, c.Agencia(), u"Agência")
       .Brancos(58, 58)
       .NDigitos(59, 70, c.Conta(), u"Conta")
-      .A(71, 71, contaDigito)
+      .Codigo(71, 71, contaDigito, u"Dígito da conta")
       .Brancos(72, 72)
       .U(73, 102, TiraAcentos(Copy(c.NomeCedente(), 1, 30)))
       .A(103, 132, u"097CENTRALCREDI")
@@ -987,7 +995,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .NDigitos(54, 58, c.Agencia(), u"Agência")
       .Brancos(59, 59)
       .NDigitos(60, 71, c.Conta(), u"Conta")
-      .A(72, 72, contaDigito)
+      .Codigo(72, 72, contaDigito, u"Dígito da conta")
       .Brancos(73, 73)
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 183)
@@ -1007,7 +1015,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
-  t.SetEspecieDoc(EspecieDoc240(t.EspecieDoc()));
+  const std::u16string especie = EspecieDoc240(t.EspecieDoc());
 
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
@@ -1032,7 +1040,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .NDigitos(18, 22, c.Agencia(), u"Agência")
       .Brancos(23, 23)
       .NDigitos(24, 35, c.Conta(), u"Conta")
-      .A(36, 36, contaDigito)
+      .Codigo(36, 36, contaDigito, u"Dígito da conta")
       .Brancos(37, 37)
       .A(38, 57, nossoNumero)
       .L(58, 58, u"1")
@@ -1044,7 +1052,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
       .Brancos(106, 106)
-      .A(107, 108, t.EspecieDoc())
+      .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, juros ? u"1" : u"3")
@@ -1130,9 +1138,9 @@ void TZuvoBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, TStringList& 
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
       .A(27, 30, Ultimos(c.Agencia(), 4, u"a agência"))
-      .A(31, 31, c.AgenciaDigito())
+      .Codigo(31, 31, Trim(c.AgenciaDigito()), u"Dígito da agência")
       .A(32, 39, Ultimos(c.Conta(), 8, u"a conta"))
-      .A(40, 40, c.ContaDigito())
+      .Codigo(40, 40, Trim(c.ContaDigito()), u"Dígito da conta")
       .N(41, 46, longo ? std::u16string(u"000000") : Trim(c.Convenio()))
       .A(47, 76, c.NomeCedente())
       .A(77, 94, u"097CENTRALCREDI")
@@ -1180,9 +1188,9 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 20, Copy(Esquerda(c.Agencia(), 4), 1, 3))
-      .A(21, 21, c.AgenciaDigito())
+      .Codigo(21, 21, Trim(c.AgenciaDigito()), u"Dígito da agência")
       .A(22, 29, Ultimos(c.Conta(), 8, u"a conta"))
-      .A(30, 30, c.ContaDigito())
+      .Codigo(30, 30, Trim(c.ContaDigito()), u"Dígito da conta")
       .Brancos(31, 56)
       .Direita(57, 76, nossoNumero)
       .L(77, 78, movimento)
@@ -1262,8 +1270,8 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   }
   r2.Brancos(343, 394).N(395, 400, aRemessa.Count() + 2);
 
-  // Both records are built before the title changes: a refused title is left as it was.
-  if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) t.SetInstrucao1(u"07");
+  // The "07" of a title without protest stays in the record: stored in the title, it would stand
+  // in the place of a protest asked later and drop it from the next remittance.
   aRemessa.Add(UpperCase(r.Texto()));
   aRemessa.Add(UpperCase(r2.Texto()));
 }

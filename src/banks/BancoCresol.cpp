@@ -80,7 +80,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
-  TZuvoSacado& s = t.Sacado();
+  const TZuvoSacado& s = t.Sacado();
 
   const std::u16string& nosso = t.NossoNumero();
   const bool semNumero = OnlyNumber(nosso).find_first_not_of(u'0') == std::u16string::npos;
@@ -96,12 +96,16 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       // The bank's table has no code for a pre-issued boleto; a blank would shift the segment.
       throw Exception(ZuvoStr(u"Responsabilidade de emissão não aceita pelo Cresol em CNAB 240"));
   }
-  s.SetPessoa(DocumentoLimpo(s.CNPJCPF()).size() < 12 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  // The payer's kind as its document shows it, for the record only: the payer stays the host's.
+  const bool pessoaFisica = DocumentoLimpo(s.CNPJCPF()).size() < 12;
   const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
   const int diasProtesto = t.DiasDeProtesto();
-  if (t.CodigoMora().empty() && t.ValorMoraJuros() > Currency()) {
-    if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia) t.SetCodigoMora(u"1");
-    else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal) t.SetCodigoMora(u"2");
+  // The interest code its kind implies when the title has none; worked out for this record, so
+  // that interest changed later is written with its own code.
+  std::u16string codigoMora = t.CodigoMora();
+  if (codigoMora.empty() && t.ValorMoraJuros() > Currency()) {
+    if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia) codigoMora = u"1";
+    else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal) codigoMora = u"2";
     else throw Exception(ZuvoStr(u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
   }
   const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
@@ -141,7 +145,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(107, 108, CodigoEspecie(t.EspecieDoc()))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .N(118, 118, t.CodigoMora().empty() ? u"0" : Copy(t.CodigoMora(), 1, 1))
+      .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros())
       .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
@@ -158,7 +162,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Zeros(230, 240);
 
   TRegistro q = segmento(u'Q');
-  q.L(18, 18, s.Pessoa() == TZuvoPessoa::pFisica ? u"1" : u"2")
+  q.L(18, 18, pessoaFisica ? u"1" : u"2")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
       .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())

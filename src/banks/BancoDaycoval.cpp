@@ -192,7 +192,7 @@ void TZuvoBancoDaycoval::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 46, Cedente().CodigoCedente())
+      .Codigo(27, 46, Cedente().CodigoCedente(), u"Código do cedente")
       .A(47, 76, Cedente().NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, u"BANCO DAYCOVAL")
@@ -209,6 +209,12 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  // The record sends no protest instruction nor days: a protest the host asked for would be
+  // dropped while the remittance answered success.
+  if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
+    throw Exception(ZuvoStr(Format(u"%s: a remessa não tem campo para o protesto; envie o título sem data de "
+                                   u"protesto e peça o protesto ao banco",
+                                   {fpNome})));
   const std::u16string nosso = PadLeft(t.NossoNumero(), 10, u'0').substr(2, 8);
   const std::u16string carteira = fpLayoutVersaoLote == 3 ? u"3" : fpLayoutVersaoLote == 4 ? u"4" : u"6";
   const std::u16string tipoSacado =
@@ -218,7 +224,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   r.L(1, 1, u"1")
       .N(2, 3, DefineTipoInscricao())
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 37, c.CodigoCedente())
+      .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero());
   r.N(63, 70, nosso);
   if (fpLayoutVersaoLote == 4)

@@ -127,7 +127,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
                            : (c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02"))
       .Documento(4, 17, temAvalista ? avalista.CNPJCPF() : c.CNPJCPF(),
                 temAvalista ? u"CNPJ/CPF do avalista" : u"CNPJ/CPF do cedente")
-      .A(18, 37, c.CodigoCedente())
+      .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, CalcularDigitoVerificador(t))

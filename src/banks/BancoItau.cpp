@@ -896,8 +896,6 @@ std::u16string TZuvoBancoItau::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
   } else if (ZuvoTitulo.DataNegativacao() > 0 && ZuvoTitulo.DataNegativacao() > vencimento) {
     codigo = u"66";
   }
-  // An instruction the host gave is kept; the protest code only fills an empty one.
-  if (!codigo.empty() && Poem_Zeros(ZuvoTitulo.Instrucao1(), 2) == u"00") ZuvoTitulo.SetInstrucao1(codigo);
   return codigo;
 }
 
@@ -946,7 +944,11 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const std::u16string tipoInscricao = DefineTipoInscricao();
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
-  InstrucoesProtesto(t);
+  // An instruction the host gave is kept; the protest code only fills an empty one, in the record:
+  // stored in the title it would stand for a protest the host may withdraw before the next file.
+  const std::u16string protesto = InstrucoesProtesto(t);
+  const std::u16string instrucao1 =
+      !protesto.empty() && Poem_Zeros(t.Instrucao1(), 2) == u"00" ? protesto : t.Instrucao1();
   DefineDataProtestoNegativacao(t);
   const int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
                                    ? StrToInt64Def(fDiasProtestoNegativacao, 0)
@@ -1021,7 +1023,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .N(148, 149, especie)
         .A(150, 150, aceite)
         .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-        .N(157, 158, Instrucao2(t.Instrucao1(), u"Instrução 1"))
+        .N(157, 158, Instrucao2(instrucao1, u"Instrução 1"))
         .N(159, 160, Instrucao2(t.Instrucao2(), u"Instrução 2"))
         .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
         .N(174, 179, dataDesconto)

@@ -174,10 +174,15 @@ std::u16string TZuvoBancoOriginal::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoOriginal::MontarConvenio() {
   const TZuvoCedente& c = Cedente();
   // The operation as the barcode carries it: its digits in 7 places (the bank's return file gives
-  // it zero-filled to 12), never cut.
-  TRegistro operacao(7);
-  operacao.NDigitos(1, 7, OperacaoObrigatoria(), u"Operação");
-  return u"090" + PadLeft(c.Agencia(), 4, u'0') + PadLeft(c.AgenciaDigito(), 1, u'0') + std::move(operacao).Texto();
+  // it zero-filled to 12). Agency, its digit and the operation name the beneficiary at the bank:
+  // none is cut.
+  const std::u16string digito = Trim(c.AgenciaDigito());
+  TRegistro convenio(15);
+  convenio.L(1, 3, u"090")
+      .NDigitos(4, 7, c.Agencia(), u"Agência")
+      .Codigo(8, 8, digito.empty() ? u"0" : digito, u"Dígito da agência")
+      .NDigitos(9, 15, OperacaoObrigatoria(), u"Operação");
+  return std::move(convenio).Texto();
 }
 
 // --- Printed fields -----------------------------------------------------------------------------
@@ -200,7 +205,7 @@ void TZuvoBancoOriginal::GerarHeader400(const std::u16string& Convenio, std::u16
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 46, Convenio)
+      .Codigo(27, 46, Convenio, u"Código da empresa")
       .A(47, 76, Cedente().NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, NomeBanco)

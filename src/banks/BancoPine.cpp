@@ -300,7 +300,7 @@ void TZuvoBancoPine::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 46, Cedente().CodigoCedente())
+      .Codigo(27, 46, Cedente().CodigoCedente(), u"Código do cedente")
       .A(47, 76, Cedente().NomeCedente())
       .L(77, 79, u"643")
       .A(80, 94, u"BANCO PINE")
@@ -343,7 +343,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 37, c.CodigoCedente())
+      .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.NumeroDocumento())
       .L(63, 89, CalcularNossoNumero(t))
       .L(90, 90, codigoMulta)

@@ -629,7 +629,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   const std::u16string codigoJuros = !juros ? u"3" : t.CodigoMora().empty() ? u"1" : t.CodigoMora();
   const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
 
-  // The protest instruction the title keeps once its segments are written.
+  // The protest instruction of the segment; the title keeps the host's.
   std::u16string instrucao1 = u"3";
   int64_t diasProtesto = 0;
   if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
@@ -728,11 +728,10 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
     texto += u"\r\n" + std::move(q).Texto() + u"\r\n" + std::move(r).Texto();
   }
 
-  // Only a title whose segments were all written counts in the batch and takes its instruction.
+  // Only a title whose segments were all written counts in the batch.
   fpQtdRegsLote = sequencia;
   ++*quantidade;
   *total += t.ValorDocumento();
-  t.SetInstrucao1(instrucao1);
   return texto;
 }
 

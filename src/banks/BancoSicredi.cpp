@@ -862,7 +862,7 @@ std::u16string TZuvoBancoSicredi::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, co
   const TZuvoTipoDesconto tipo = ZuvoTitulo.TipoDesconto();
   if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0 &&
       (tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada))
-    return FormatDateTime(AFormat, ZuvoTitulo.DataDesconto());
+    return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
   return std::u16string(AFormat.size(), u'0');
 }
 

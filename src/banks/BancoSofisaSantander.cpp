@@ -479,18 +479,18 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   TZuvoTitulo& t = titulo;
   const TZuvoSacado& s = t.Sacado();
 
-  // The protest is asked through instruction 06, which the title gets where it names none. The
-  // term is checked first, so a refused title keeps its instructions.
+  // The protest is asked through instruction 06, which the record carries where the title names
+  // none; the title keeps the host's instructions.
   const int64_t diasProtesto = DiasAposVencimento(t.DataProtesto(), t.Vencimento());
   if (diasProtesto > 99)
     throw Exception(Format(u"Prazo de protesto de %s dias inválido: deve ser de até 99 dias", {IntToStr(diasProtesto)}));
-  const std::u16string instrucao1 = CodigoAte(t.Instrucao1(), 2, u"Instrução 1");
-  const std::u16string instrucao2 = CodigoAte(t.Instrucao2(), 2, u"Instrução 2");
+  std::u16string instrucao1 = CodigoAte(t.Instrucao1(), 2, u"Instrução 1");
+  std::u16string instrucao2 = CodigoAte(t.Instrucao2(), 2, u"Instrução 2");
   if (diasProtesto > 0 && instrucao1 != u"06" && instrucao2 != u"06") {
     if (instrucao1.empty())
-      t.SetInstrucao1(u"06");
+      instrucao1 = u"06";
     else
-      t.SetInstrucao2(u"06");
+      instrucao2 = u"06";
   }
 
   const std::u16string cep = OnlyNumber(s.CEP());
@@ -525,8 +525,8 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Direita(148, 149, d.especie)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .NDigitos(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
-      .NDigitos(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
+      .NDigitos(157, 158, instrucao1, u"Instrução 1")
+      .NDigitos(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")

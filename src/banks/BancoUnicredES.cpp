@@ -294,13 +294,14 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
-  if (t.MultaValorFixo()) t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
 
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const bool multa = t.PercentualMulta() > 0;
-  const std::u16string codigoMulta = multa ? CodMultaToStr(t.CodigoMulta()) : u"3";
+  // A fine in value is a fixed amount whatever code the title holds.
+  const std::u16string codigoMulta =
+      !multa ? u"3" : CodMultaToStr(t.MultaValorFixo() ? TZuvoCodigoMulta::cmValorFixo : t.CodigoMulta());
   const bool protesto = t.DataProtesto() != 0 && t.DiasDeProtesto() > 0;
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
   if (protesto) {
@@ -361,11 +362,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 }
 
 std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
-  TZuvoCedente& c = Cedente();
-  // A two-character account digit carries the agency/account digit in its last character.
-  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
-    c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
-
+  const TZuvoCedente& c = Cedente();
   const std::u16string nome = fpLayoutVersaoLote == kVersaoUnicred ? u"UNICRED" : fpNome;
   const int versaoLote = fpLayoutVersaoLote == kVersaoUnicred ? 44 : fpLayoutVersaoLote;
   const TDateTime agora = Now();

@@ -408,6 +408,14 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     return r;
   };
 
+  // The segment holds a nosso número of ten places and its check digit. One held with more places
+  // (the eleven of Unicred SC) is refused in words, whatever its digits: cut, or with its digit
+  // pushed out, it would register another title.
+  if (nossoNumero.size() > 10)
+    throw Exception(Format(u"%s: o nosso número %s tem %d posições e o segmento P do CNAB 240 leva 10 e o dígito "
+                           u"verificador: gere a remessa em CNAB 400",
+                           {fpNome, nossoNumero, static_cast<int>(nossoNumero.size())}));
+
   TRegistro p = abre(u"P");
   // A two-character account digit carries the agency/account digit last (the headers write it):
   // the segment takes the account digit, its first character.

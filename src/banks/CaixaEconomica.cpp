@@ -821,8 +821,8 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string ocorrencia = IntToStrZero(movimento ? movimento->codigo : 1, 2);
 
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
-  t.SetInstrucao1(protesto ? u"01" : u"02");
-  t.SetInstrucao2(u"00");
+  // The instructions this record sends; the title keeps the host's.
+  const std::u16string instrucao1 = protesto ? u"01" : u"02", instrucao2 = u"00";
 
   const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() >= 0.00125;
   const std::u16string dataJuros = juros ? FormatarDataRegistro(t.DataMoraJuros(), u"ddmmyy") : u"000000";
@@ -884,8 +884,8 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(148, 149, Especie400(t.EspecieDoc()))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .N(157, 158, t.Instrucao1())
-      .N(159, 160, t.Instrucao2())
+      .N(157, 158, instrucao1)
+      .N(159, 160, instrucao2)
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .L(174, 179, dataDesconto)
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")

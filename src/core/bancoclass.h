@@ -193,6 +193,9 @@ class TZuvoBancoClass {
   // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not
   // fit (or is negative) is refused rather than cut, since a cut value would charge another amount.
   static std::u16string FormatarValorCodigoBarras(Currency valor);
+  // The beneficiary's agency/account digit; without one, a two-character account digit carries
+  // it in its last character. Worked out for the record, never stored in the beneficiary.
+  std::u16string DigitoAgenciaConta() const;
   // The default CNAB 400 header, upper-cased, naming the bank `Numero` and `Nome`: for layouts
   // whose header names another bank than the one of their boletos.
   std::u16string RegistroHeader400(int NumeroRemessa, int Numero, const std::u16string& Nome);

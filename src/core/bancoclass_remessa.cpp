@@ -201,7 +201,7 @@ std::u16string TZuvoBancoClass::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoClass::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
   if (ZuvoTitulo.ValorMoraJuros() > Currency() && ZuvoTitulo.DataMoraJuros() > 0)
-    return FormatDateTime(AFormat, ZuvoTitulo.DataMoraJuros());
+    return FormatarDataRegistro(ZuvoTitulo.DataMoraJuros(), AFormat);
   return ZerosDoFormato(AFormat);
 }
 
@@ -213,7 +213,7 @@ std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoClass::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
   if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0)
-    return FormatDateTime(AFormat, ZuvoTitulo.DataDesconto());
+    return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
   return ZerosDoFormato(AFormat);
 }
 
@@ -225,7 +225,7 @@ std::u16string TZuvoBancoClass::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const s
   if (!(ZuvoTitulo.PercentualMulta() > 0)) return ZerosDoFormato(AFormat);
   // Without a date of its own the fine applies from the day after the due date.
   const TDateTime data = ZuvoTitulo.DataMulta() > 0 ? ZuvoTitulo.DataMulta() : IncDay(ZuvoTitulo.Vencimento(), 1);
-  return FormatDateTime(AFormat, data);
+  return FormatarDataRegistro(data, AFormat);
 }
 
 std::u16string TZuvoBancoClass::DefineTipoInscricao() {
@@ -252,18 +252,23 @@ std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() {
   return CampoQueCabe(Cedente().AgenciaDigito(), 1, u'0', u"Dígito da agência");
 }
 
-std::u16string TZuvoBancoClass::DefineCampoDigitoConta() {
+std::u16string TZuvoBancoClass::DigitoAgenciaConta() const {
   const TZuvoCedente& c = Cedente();
+  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
+    return c.ContaDigito().substr(c.ContaDigito().size() - 1);
+  return c.DigitoVerificadorAgenciaConta();
+}
+
+std::u16string TZuvoBancoClass::DefineCampoDigitoConta() {
   // Two characters that end in the agency/account digit are the account digit followed by it.
-  const std::u16string& digito = c.ContaDigito();
-  if (digito.size() == 2 && !c.DigitoVerificadorAgenciaConta().empty() &&
-      digito.substr(1) == c.DigitoVerificadorAgenciaConta())
-    return digito.substr(0, 1);
+  const std::u16string& digito = Cedente().ContaDigito();
+  const std::u16string agenciaConta = DigitoAgenciaConta();
+  if (digito.size() == 2 && !agenciaConta.empty() && digito.substr(1) == agenciaConta) return digito.substr(0, 1);
   return CampoQueCabe(digito, 1, u'0', u"Dígito da conta");
 }
 
 std::u16string TZuvoBancoClass::DefineCampoDigitoAgenciaConta() {
-  return CampoQueCabe(Cedente().DigitoVerificadorAgenciaConta(), 1, u' ', u"Dígito da agência/conta");
+  return CampoQueCabe(DigitoAgenciaConta(), 1, u' ', u"Dígito da agência/conta");
 }
 
 std::u16string TZuvoBancoClass::DefinePosicaoUsoExclusivo() {
@@ -353,10 +358,7 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
 // --- CNAB 240 records ------------------------------------------------------------------------
 
 std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
-  TZuvoCedente& c = Cedente();
-  // A two-character account digit carries the agency/account digit in its last character.
-  if (c.ContaDigito().size() > 1 && Trim(c.DigitoVerificadorAgenciaConta()).empty())
-    c.SetDigitoVerificadorAgenciaConta(c.ContaDigito().substr(c.ContaDigito().size() - 1));
+  const TZuvoCedente& c = Cedente();
 
   // A bank's own beneficiary code takes the place of the account and its digits.
   const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());

@@ -243,15 +243,14 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[12], Registro()(1, 3, u"246")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                        24, 29, u"000013")(30, 35, u"000000").Brancos(36, 240).Texto());
 
-  // What the records say stays in the title and the beneficiary.
-  EXPECT_EQ(Titulo(0).Instrucao1(), u"3");
-  EXPECT_EQ(Titulo(0).Instrucao2(), u"2");
-  EXPECT_EQ(t2.Instrucao1(), u"1");
-  EXPECT_EQ(t2.Instrucao2(), u"1");
+  // The codes the records carry stay in the records: the titles and the beneficiary keep what the
+  // host gave.
+  EXPECT_EQ(Titulo(0).Instrucao1(), u"");
+  EXPECT_EQ(Titulo(0).Instrucao2(), u"");
+  EXPECT_EQ(t2.Instrucao2(), u" 1 ");
   const TZuvoCedente& c = Boleto().Cedente();
-  EXPECT_EQ(c.TipoCarteira(), TZuvoTipoCarteira::tctRegistrada);
-  EXPECT_EQ(c.TipoDocumento(), TZuvoTipoDocumento::Escritural);
-  EXPECT_EQ(c.ResponEmissao(), TZuvoResponEmissao::tbCliEmite);
+  EXPECT_EQ(c.TipoDocumento(), TZuvoTipoDocumento::Tradicional);
+  EXPECT_EQ(c.ResponEmissao(), TZuvoResponEmissao::tbBancoEmite);
 
   // A second run starts its counts again.
   ASSERT_EQ(GerarRemessa(6), u"OK");
@@ -383,7 +382,8 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
         << i;
   EXPECT_EQ(l[6], Registro()(1, 1, u"9")(2, 7, u"000007")(8, 20, u"0000000035050").Zeros(21, 394)(395, 400, u"000007")
                       .Texto());
-  EXPECT_EQ(t2.Instrucao2(), u"06");
+  // The protest instruction is the record's: the title keeps the host's.
+  EXPECT_EQ(t2.Instrucao2(), u"");
 }
 
 TEST_F(ExportsABC, Cnab400FieldRules) {

@@ -292,9 +292,9 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[9], Registro()(1, 3, u"003")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010").Brancos(30, 240).Texto());
 
-  // The titles keep the bank's species codes.
-  EXPECT_EQ(Titulo(0).EspecieDoc(), u"02");
-  EXPECT_EQ(t2.EspecieDoc(), u"12");
+  // The species codes are the records': the titles keep the host's.
+  EXPECT_EQ(Titulo(0).EspecieDoc(), u"DM");
+  EXPECT_EQ(t2.EspecieDoc(), u"NP");
   ASSERT_EQ(GerarRemessa(6), u"OK");
   EXPECT_EQ(teste::LinhasCrLf(dir_ / "amz240.rem")[2].substr(106, 2), u"02");
 }
@@ -364,13 +364,13 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(segmento(i).substr(15, 2), codigo) << ToUtf8(EnumName(tipo));
   }
 
-  // Species codes, written into the title.
+  // Species codes, for the record only.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"DM", u"02"}, {u"RC", u"17"}, {u"NP", u"12"}, {u"NS", u"16"}, {u"ND", u"19"}, {u"DS", u"04"}, {u"XY", u"XY"}};
   for (const auto& [especie, codigo] : especies) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(segmento(0).substr(106, 2), codigo);
-    EXPECT_EQ(t.EspecieDoc(), codigo);
+    EXPECT_EQ(t.EspecieDoc(), especie);
   }
 
   // Refusals that leave the title as it was.

@@ -101,10 +101,13 @@ TEST_F(Remessa240, SegmentsOfARegistrationColumnByColumn) {
                                      Zeros(15));
   EXPECT_EQ(LerCampo(s, 90, 240), Brancos(10) + Brancos(40) + Brancos(60) + Zeros(32) + Brancos(9));
 
-  // The record changed the title: the kind of document became its code, the interest code set.
-  EXPECT_EQ(t.EspecieDoc(), u"02");
-  EXPECT_EQ(t.CodigoMora(), u"3");
+  // The codes are the record's: the title keeps the host's kind and no interest code, so interest
+  // added before the next file is written with its own.
+  EXPECT_EQ(t.EspecieDoc(), u"DM");
+  EXPECT_EQ(t.CodigoMora(), u"");
   EXPECT_EQ(LerCampo(Gerar({&t})[2], 107, 108), u"02");
+  t.SetValorMoraJuros(Currency::FromCents(150));
+  EXPECT_EQ(LerCampo(Gerar({&t})[2], 118, 118), u"1");
 }
 
 TEST_F(Remessa240, TitleByEmailGetsSegmentSAndTheTrailersCountEveryRecord) {
@@ -193,7 +196,7 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
   t.SetDataBaixa(t.Vencimento() + 60);
   t.Mensagem().Add(u"Não receber após o vencimento");
   const auto r = Gerar({&t});
-  EXPECT_EQ(t.CodigoMora(), u"1");
+  EXPECT_EQ(t.CodigoMora(), u"");
   EXPECT_EQ(LerCampo(r[2], 118, 165),
             u"1" u"11042024" u"000000000000150" u"2" u"01042024" u"000000000001000");
   EXPECT_EQ(LerCampo(r[2], 225, 227), u"060");

@@ -138,15 +138,19 @@ TEST_F(Remessa400, ProtestInstructions) {
   }
 }
 
-TEST_F(Remessa400, InstructionsChangedByTheFirstRunStayInTheTitle) {
+// The instructions a record works out stay in the record: the title keeps the host's, so a protest
+// date given before the next file still turns into its instruction.
+TEST_F(Remessa400, InstructionsOfARecordLeaveTheTitleAsItWas) {
   TZuvoTitulo& t = Titulo(u"17", u"1");
   t.SetInstrucao1(u"06");
   t.SetInstrucao2(u"10");
   EXPECT_EQ(Instrucoes(t).first, u"0010");
-  EXPECT_EQ(t.Instrucao1(), u"00");
+  EXPECT_EQ(t.Instrucao1(), u"06");
   EXPECT_EQ(t.Instrucao2(), u"10");
   EXPECT_EQ(Instrucoes(t).first, u"0010");
-  EXPECT_EQ(t.Instrucao1(), u"");
+  t.SetInstrucao2(u"");
+  t.SetDataProtesto(t.Vencimento() + 10);
+  EXPECT_EQ(Instrucoes(t).first, u"0600");
 }
 
 TEST_F(Remessa400, EqualInstructionsAreRefused) {
@@ -207,7 +211,7 @@ TEST_F(Remessa400, PaymentLimitChangeCarriesTheDaysInTheDiscountDate) {
   EXPECT_EQ(LerCampo(r[1], 109, 110), u"39");
   EXPECT_EQ(LerCampo(r[1], 157, 160), u"0000");
   EXPECT_EQ(LerCampo(r[1], 174, 179), u"015000");
-  EXPECT_EQ(t.Instrucao1(), u"00");
+  EXPECT_EQ(t.Instrucao1(), u"03");
 }
 
 TEST_F(Remessa400, MovementCodesAndGuarantorObservation) {

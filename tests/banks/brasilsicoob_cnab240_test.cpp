@@ -71,7 +71,7 @@ TEST_F(BrasilSicoobRemessa240, EveryRecordColumnByColumn) {
   EXPECT_EQ(r[5], u"00000005" + Brancos(9) + u"000006" u"00000000000133456" u"000000" + Brancos(194));
 }
 
-TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeepsIt) {
+TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeInTheRecordOnly) {
   struct {
     const char16_t* especie;
     const char16_t* codigo;
@@ -86,7 +86,7 @@ TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeAndTheTitleKeeps
   }
   t.SetEspecieDoc(u"DM");
   Remessa();
-  EXPECT_EQ(t.EspecieDoc(), u"02");
+  EXPECT_EQ(t.EspecieDoc(), u"DM");
   EXPECT_EQ(LerCampo(Remessa()[1], 59, 60), u"02");
   // A longer kind is refused rather than cut into another one.
   t.SetEspecieDoc(u"DMI");

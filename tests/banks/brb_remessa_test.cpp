@@ -100,11 +100,9 @@ TEST_F(RemessaBRB, WholeFileOfTwoTitles) {
   trailer(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004");
   EXPECT_EQ(l[3], trailer.Texto());
 
-  // The titles keep the instruction codes they were sent with.
-  EXPECT_EQ(Titulo(0).Instrucao1(), u"09");
-  EXPECT_EQ(Titulo(0).Instrucao2(), u"01");
-  EXPECT_EQ(Titulo(1).Instrucao1(), u"00");
-  EXPECT_EQ(Titulo(1).Instrucao2(), u"00");
+  // The instruction codes are the records': the titles keep the host's (none).
+  EXPECT_EQ(Titulo(0).Instrucao1() + Titulo(0).Instrucao2(), u"");
+  EXPECT_EQ(Titulo(1).Instrucao1() + Titulo(1).Instrucao2(), u"");
 }
 
 TEST_F(RemessaBRB, RefusalsLeaveNoFile) {
@@ -193,7 +191,8 @@ TEST(BRBRemessa, Instructions) {
     }
     const std::u16string primeiro = Detalhe(c, t);
     EXPECT_EQ(LerCampo(primeiro, 276, 283), k.instrucoes);
-    EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), LerCampo(primeiro, 276, 277) + LerCampo(primeiro, 280, 281));
+    // The codes are the record's: the title keeps the host's.
+    EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"7788");
     // Written again, the title gives the same record.
     EXPECT_EQ(Detalhe(c, t), primeiro);
   }

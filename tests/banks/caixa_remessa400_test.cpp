@@ -54,8 +54,9 @@ TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
 
   EXPECT_EQ(l[3], u"9" + Brancos(393) + u"000004");
 
-  // The record set the title's instructions: protest after the due date.
-  EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"01" u"00");
+  // The record's instructions (protest after the due date) stay in the record: the title keeps the
+  // host's.
+  EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"");
 }
 
 TEST_F(CaixaRemessa400, SequenceRunsThroughTitlesAndTheirMessages) {
@@ -127,7 +128,7 @@ TEST_F(CaixaRemessa400, InstructionsDatesAndDays) {
     if (c.diasBaixa) t.SetDataBaixa(t.Vencimento() + c.diasBaixa);
     const std::u16string r = Detalhe(t);
     EXPECT_EQ(LerCampo(r, 157, 160), c.instrucoes) << c.caso;
-    EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), c.instrucoes) << c.caso;
+    EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"0907") << c.caso;
     EXPECT_EQ(LerCampo(r, 392, 393), c.dias) << c.caso;
   }
   // A count of 100 days does not fit its two digits.

@@ -84,10 +84,11 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
       .Zeros(30, 35).Brancos(36, 240);
   EXPECT_EQ(l[8], trailerArquivo.Texto());
 
-  // The title keeps the bank's code of its kind; written again it goes as "04".
-  EXPECT_EQ(Titulo(0).EspecieDoc(), u"02");
+  // The bank's code of the kind is the record's: the title keeps "DM", so written again it goes as
+  // "02" once more.
+  EXPECT_EQ(Titulo(0).EspecieDoc(), u"DM");
   const auto deNovo = Gerar("CNAB240");
-  EXPECT_EQ(deNovo[2].substr(106, 2), u"04");
+  EXPECT_EQ(deNovo[2].substr(106, 2), u"02");
   // The second file's totals hold only its own titles.
   EXPECT_EQ(deNovo[7].substr(17, 29), u"000007000002" u"00000000000133456");
 }

@@ -46,7 +46,7 @@ class ExportsCiti : public teste_inter::ExportsBancoDigital {
     beneficiario.Conta = "0012345678";
     beneficiario.ContaDigito = "9";
     beneficiario.CodigoCedente = "CITI-COD-1";
-    beneficiario.Modalidade = "X1";
+    beneficiario.Modalidade = "X";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
   ~ExportsCiti() override {

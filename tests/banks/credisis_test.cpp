@@ -235,8 +235,8 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
                       .Brancos(47, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"097")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010").Brancos(30, 240).Texto());
-  // The species code stays in the title.
-  EXPECT_EQ(Titulo(0).EspecieDoc(), u"12");
+  // The species code is the record's: the title keeps the host's.
+  EXPECT_EQ(Titulo(0).EspecieDoc(), u"NP");
 }
 
 TEST_F(ExportsCredisis, Cnab240RemittanceRefusals) {
@@ -288,7 +288,8 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[4].substr(284, 36), Zeros(15) + u"F2  " + Zeros(15) + u"F2");
   EXPECT_EQ(l[4].substr(394, 6), u"000005");
   EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
-  EXPECT_EQ(Titulo(1).Instrucao1(), u"07");
+  // The "07" of the title without protest is the record's: the title keeps the host's instruction.
+  EXPECT_EQ(Titulo(1).Instrucao1(), u"");
   EXPECT_EQ(Titulo(0).Instrucao1(), u"");
 }
 

@@ -190,7 +190,8 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
                   {392, 393, u"05"},
                   {394, 394, u" "},
                   {395, 400, u"000002"}});
-  EXPECT_EQ(Boleto().ListadeBoletos()[0].Instrucao1(), u"34");
+  // The protest code is the record's: the title keeps the host's empty instruction.
+  EXPECT_EQ(Boleto().ListadeBoletos()[0].Instrucao1(), u"");
 
   ConfereColunas(l[2], 400,
                  {{1, 1, u"2"},
@@ -542,7 +543,8 @@ TEST_F(ItauRemessaRegras, InstrucaoDeProtestoENegativacao) {
     const std::u16string r = Registros400(Itau(), t)[0];
     EXPECT_EQ(Col(r, 157, 158), caso.campo157) << caso.caso;
     EXPECT_EQ(Col(r, 392, 393), caso.campo392) << caso.caso;
-    EXPECT_EQ(Poem_Zeros(t.Instrucao1(), 2), caso.campo157) << caso.caso;
+    // The code is the record's: the title keeps the host's instruction.
+    EXPECT_EQ(t.Instrucao1(), caso.instrucao1) << caso.caso;
   }
 }
 

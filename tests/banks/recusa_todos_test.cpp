@@ -58,41 +58,6 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-// Cuts still in layouts whose own issues are open: each row goes when its bank is mended, so that
-// a new cut anywhere else fails at once.
-struct Pendente {
-  TZuvoTipoCobranca tipo;
-  const char* familia;
-  const char* campo;
-};
-const Pendente kPendentes[] = {
-    {TZuvoTipoCobranca::cobBancoABCBrasil, "CNAB240", "convênio longo"},
-    {TZuvoTipoCobranca::cobBancoABCBrasil, "CNAB400", "dígito da conta"},
-    {TZuvoTipoCobranca::cobBancoAlfa, "CNAB400", "dígito da conta"},
-    {TZuvoTipoCobranca::cobBancoC6, "CNAB400", "modalidade com letras"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "convênio longo"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "dígito da agência"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, "CNAB240", "dígito da conta"},
-    {TZuvoTipoCobranca::cobBancoIndustrialBrasil, "CNAB400", "código do cedente longo"},
-    {TZuvoTipoCobranca::cobBancoOriginal, "CNAB400", "dígito da agência"},
-    {TZuvoTipoCobranca::cobBancoPine, "CNAB400", "código do cedente longo"},
-    {TZuvoTipoCobranca::cobBancoPineBradesco, "CNAB400", "código do cedente longo"},
-    {TZuvoTipoCobranca::cobBradescoSICOOB, "CNAB400", "convênio longo"},
-    {TZuvoTipoCobranca::cobCitiBank, "CNAB240", "código do cedente longo"},
-    {TZuvoTipoCobranca::cobCitiBank, "CNAB240", "modalidade com letras"},
-    {TZuvoTipoCobranca::cobCrediSIS, "CNAB240", "dígito da agência"},
-    {TZuvoTipoCobranca::cobCrediSIS, "CNAB240", "dígito da conta"},
-    {TZuvoTipoCobranca::cobCrediSIS, "CNAB400", "dígito da agência"},
-    {TZuvoTipoCobranca::cobCrediSIS, "CNAB400", "dígito da conta"},
-    {TZuvoTipoCobranca::cobDaycoval, "CNAB400", "código do cedente longo"},
-};
-
-bool EhPendente(TZuvoTipoCobranca tipo, const char* familia, const char* campo) {
-  for (const Pendente& p : kPendentes)
-    if (p.tipo == tipo && std::string(p.familia) == familia && std::string(p.campo) == campo) return true;
-  return false;
-}
-
 class RecusaTodosOsLeiautes : public ::testing::Test {
  protected:
   RecusaTodosOsLeiautes() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
@@ -170,7 +135,6 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
     for (const char* familia : {"CNAB400", "CNAB240"}) {
       if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
       for (const Caso& caso : Casos()) {
-        if (EhPendente(tipo, familia, caso.campo)) continue;
         Dados ruim = Base(), mudado = Base(), outro = Base();
         caso.aplica(ruim, caso.ruim);
         caso.aplica(mudado, caso.mudado);
@@ -205,6 +169,72 @@ TEST_F(RecusaTodosOsLeiautes, Cnab240WithoutTitleRecordsIsRefused) {
     EXPECT_EQ(Remessa(l.tipo, "CNAB240", Base()),
               std::string("!O ") + l.nome + " não tem registros de título no CNAB 240: gere a remessa em CNAB 400");
   }
+}
+
+// Banco do Brasil for SICOOB writes titles in CNAB 240 only: its CNAB 400 file would be a
+// header and a trailer answered "OK" while no title reaches the bank.
+TEST_F(RecusaTodosOsLeiautes, Cnab400WithoutTitleRecordsIsRefused) {
+  ASSERT_FALSE(Remessa(TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, "CNAB240", Base()).starts_with("!"));
+  EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, "CNAB400", Base()),
+            "!O Banco do Brasil para o SICOOB não tem registros de título no CNAB 400: gere a remessa em CNAB 240");
+}
+
+// Daycoval's record has no protest instruction nor days: a protest the host asked for is refused
+// instead of dropped from a file answered "OK".
+TEST_F(RecusaTodosOsLeiautes, DaycovalRefusesAProtestItCannotSend) {
+  Dados d = Base();
+  d.titulo.DataProtesto = "20/04/2024";
+  EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", d),
+            "!Banco Daycoval: a remessa não tem campo para o protesto; envie o título sem data de protesto e peça o "
+            "protesto ao banco");
+  EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", Base()).starts_with("!"));
+}
+
+// Interest, discount and fine dates written with a two-digit year by the shared date rules: one
+// the bank would read in another century is refused, naming the date.
+TEST_F(RecusaTodosOsLeiautes, TwoDigitYearOutsideTheWindowIsRefused) {
+  struct Data {
+    TZuvoTipoCobranca tipo;
+    const char* qual;
+    std::function<void(Dados&)> aplica;
+  };
+  const Data datas[] = {
+      {TZuvoTipoCobranca::cobBancoInter, "juros",
+       [](Dados& d) {
+         d.titulo.ValorMoraJuros = 50;
+         d.titulo.DataMoraJuros = "15/06/2100";
+       }},
+      {TZuvoTipoCobranca::cobItau, "desconto",
+       [](Dados& d) {
+         d.titulo.ValorDesconto = 500;
+         d.titulo.DataDesconto = "15/06/2100";
+       }},
+      {TZuvoTipoCobranca::cobBancoSafra, "multa",
+       [](Dados& d) {
+         d.titulo.PercentualMulta = 20000;
+         d.titulo.DataMulta = "15/06/2100";
+       }},
+  };
+  for (const Data& data : datas) {
+    Dados d = Base();
+    data.aplica(d);
+    const std::string resposta = Remessa(data.tipo, "CNAB400", d);
+    EXPECT_TRUE(resposta.starts_with("!A data 15/06/2100 não pode ser gravada com o ano em dois dígitos"))
+        << ToUtf8(EnumName(data.tipo)) << " " << data.qual << ": " << resposta.substr(0, 120);
+  }
+}
+
+// Unicred SC holds its nosso número in eleven places, and the CNAB 240 segment it shares with
+// Unicred takes ten and the digit: the title is refused in words, not written with its digit
+// pushed out of the field or its number cut. Its CNAB 400 detail carries it whole.
+TEST_F(RecusaTodosOsLeiautes, UnicredScCnab240RefusesANossoNumeroItCannotHold) {
+  Dados d = Base();
+  d.titulo.Carteira = "09";
+  d.titulo.NossoNumero = "1";
+  EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB240", d),
+            "!BRADESCO: o nosso número 00000000001 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
+            "verificador: gere a remessa em CNAB 400");
+  EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB400", d).starts_with("!"));
 }
 
 }  // namespace

@@ -323,8 +323,8 @@ TEST_F(SafraExports, RemessaCnab240RegistroARegistro) {
                  {140, 179, u"Linha dois" + Brancos(30)},
                  {180, 240, Brancos(61)}},
                 240);
-  // The title keeps the protest instruction it was sent with.
-  EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao1(), u"1");
+  // The protest instruction is the segment's: the title keeps the host's.
+  EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao1(), u"");
 
   // The second title: no protest (instruction 3), no fine, no message.
   EXPECT_EQ(Col(r[5], 9, 14) + Col(r[5], 38, 46) + Col(r[5], 221, 227), u"00004P" u"000000124" u"300" u" " u"000");

@@ -105,14 +105,13 @@ TEST_F(SafraRemessa240, InstrucaoEDiasDeProtesto) {
     int dias;
     const char16_t* instrucao1;
     const char16_t* campo;
-    const char16_t* mantida;
   } casos[] = {
-      {TZuvoTipoDiasIntrucao::diUteis, 5, u"7", u"205", u"2"},
-      {TZuvoTipoDiasIntrucao::diUteis, 5, u"4", u"405", u"4"},
-      {TZuvoTipoDiasIntrucao::diCorridos, 12, u"", u"112", u"1"},
-      {TZuvoTipoDiasIntrucao::diCorridos, 12, u"01", u"112", u"1"},
+      {TZuvoTipoDiasIntrucao::diUteis, 5, u"7", u"205"},
+      {TZuvoTipoDiasIntrucao::diUteis, 5, u"4", u"405"},
+      {TZuvoTipoDiasIntrucao::diCorridos, 12, u"", u"112"},
+      {TZuvoTipoDiasIntrucao::diCorridos, 12, u"01", u"112"},
       // Without a protest date the instruction is "do not protest", whatever the title held.
-      {TZuvoTipoDiasIntrucao::diCorridos, 0, u"9", u"300", u"3"},
+      {TZuvoTipoDiasIntrucao::diCorridos, 0, u"9", u"300"},
   };
   for (const auto& caso : casos) {
     TZuvoTitulo& t = Titulo();
@@ -120,7 +119,8 @@ TEST_F(SafraRemessa240, InstrucaoEDiasDeProtesto) {
     t.SetDiasDeProtesto(caso.dias);
     t.SetInstrucao1(caso.instrucao1);
     EXPECT_EQ(Col(Segmentos(t)[0], 221, 223), caso.campo) << ToUtf8(caso.instrucao1);
-    EXPECT_EQ(t.Instrucao1(), caso.mantida);
+    // The code is the segment's: the title keeps the host's.
+    EXPECT_EQ(t.Instrucao1(), caso.instrucao1);
   }
 }
 

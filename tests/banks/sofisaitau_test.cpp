@@ -146,7 +146,8 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
   EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 71, u"PRIMEIRA").A(72, 140, u"SEGUNDA").Brancos(141, 394)(
                       395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
-  EXPECT_EQ(t2.Instrucao2(), u"06");
+  // The protest instruction is the record's: the title keeps the host's.
+  EXPECT_EQ(t2.Instrucao2(), u"");
 
   // A key that does not fit is refused, never cut.
   fs::remove(dir_ / "remessa.txt");

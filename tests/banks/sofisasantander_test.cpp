@@ -230,8 +230,8 @@ TEST_F(ExportsSofisa, RemittanceWholeFile) {
   EXPECT_EQ(l[4].substr(73, 13), u"0000000000310");
   EXPECT_EQ(l[5], Registro()(1, 2, u"20").A(3, 71, u"UNICA").Brancos(72, 394)(395, 400, u"000006").Texto());
   EXPECT_EQ(l[6], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000007").Texto());
-  // The protest asked for stays in the title as instruction 06.
-  EXPECT_EQ(t2.Instrucao1(), u"06");
+  // The protest asked for goes as instruction 06 in the record; the title keeps the host's.
+  EXPECT_EQ(t2.Instrucao1(), u"");
 }
 
 TEST_F(ExportsSofisa, DetailFieldRules) {
@@ -258,13 +258,13 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
   t.SetDataProtesto(IncDay(t.Vencimento(), 5));
   t.SetInstrucao1(u"09");
   EXPECT_EQ(linha().substr(156, 4), u"0906");
-  EXPECT_EQ(t.Instrucao2(), u"06");
+  EXPECT_EQ(t.Instrucao2(), u"");
   t.SetInstrucao1(u"");
   t.SetInstrucao2(u"06");
   EXPECT_EQ(linha().substr(156, 4), u"0006");
   EXPECT_EQ(t.Instrucao1(), u"");
   EXPECT_EQ(linha().substr(391, 2), u"05");
-  // A term beyond the field is refused before the title changes.
+  // A term beyond the field is refused.
   t.SetInstrucao2(u"");
   t.SetDataProtesto(IncDay(t.Vencimento(), 120));
   EXPECT_EQ(Erro(linha), u"Prazo de protesto de 120 dias inválido: deve ser de até 99 dias");

@@ -585,7 +585,8 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
         159, 160, u"05")(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000150")(
         193, 203, u"00000012343")(204, 205, u"00").Zeros(206, 218);
   EXPECT_EQ(l[1], fim(r1, u"01", u"00011144477735", u"000002"));
-  EXPECT_EQ(Titulo(0).CodigoMulta(), TZuvoCodigoMulta::cmValorFixo);
+  // The fixed-value code is the record's: the title keeps the host's.
+  EXPECT_EQ(Titulo(0).CodigoMulta(), TZuvoCodigoMulta::cmPercentual);
   // Instruction "04" carries the rebate; no interest amount: exempt.
   Registro r2 = abre();
   r2.Brancos(38, 62)(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"2")(

@@ -116,11 +116,12 @@ TEST_F(Remessa240, FileAndBatchHeaders) {
 
 TEST_F(Remessa240, DigitsOfAgencyAndAccount) {
   TZuvoCedente& c = boleto_.Cedente();
-  // A two-character account digit: its last character becomes the agency/account digit, for good.
+  // A two-character account digit: its last character is the agency/account digit of the records;
+  // the beneficiary keeps what the host gave.
   c.SetContaDigito(u"45");
   c.SetDigitoVerificadorAgenciaConta(u" ");
   auto [arquivo, lote] = Registros(layout_.GerarRegistroHeader240(1));
-  EXPECT_EQ(c.DigitoVerificadorAgenciaConta(), u"5");
+  EXPECT_EQ(c.DigitoVerificadorAgenciaConta(), u" ");
   EXPECT_EQ(Copy(arquivo, 71, 2), u"45");
   EXPECT_EQ(Copy(lote, 72, 2), u"45");
 
