@@ -182,7 +182,6 @@ std::u16string CEPSacado(const std::u16string& cep) {
   return PadRight(digitos, 8, u'0');
 }
 
-
 }  // namespace
 
 TZuvoBancoBRB::TZuvoBancoBRB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {

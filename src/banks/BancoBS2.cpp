@@ -43,8 +43,6 @@ constexpr CodigoTipo kCodigosProprios[] = {
 // One family only: the rows serve as those both families share.
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
-// A rate or a fixed fine with two implied decimals; exact halves to even.
-
 // The digits of a number typed by the host, for fields the bank fills with blanks: refused like
 // a zero-filled field when it has letters or too many digits.
 std::u16string DigitosCabendo(const std::u16string& texto, int tamanho, std::u16string_view nome) {

@@ -66,8 +66,6 @@ bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-// A rate held as a double, in hundredths, exact halves to even.
-
 std::u16string DigitoOuZero(const std::u16string& digito) { return Trim(digito).empty() ? u"0" : Trim(digito); }
 
 // A dd/mm/yy date of a return line from its day, month and year columns: false when the columns

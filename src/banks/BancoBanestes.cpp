@@ -321,8 +321,6 @@ std::u16string NossoNumero8(const TZuvoTitulo& t, std::u16string_view banco) {
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-// A rate or amount held as a double, in hundredths, exact halves to even.
-
 // Line `i` of a message list, empty when the list is shorter.
 std::u16string LinhaMensagem(const TStringList& m, int i) { return i < m.Count() ? m[i] : std::u16string(); }
 

@@ -95,7 +95,6 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
   return PadLeft(digitos, 8, u'0');
 }
 
-
 double MultaPercentual(TZuvoTitulo& ZuvoTitulo) {
   if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();
   const double valor = ZuvoTitulo.ValorDocumento().ToDouble();

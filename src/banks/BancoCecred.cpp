@@ -444,9 +444,6 @@ std::u16string TipoCobranca400(const TZuvoTitulo& t) {
   }
 }
 
-// The fine percentage with two decimals, exact halves to even.
-int64_t PercentualCentesimos(double percentual) { return static_cast<int64_t>(RoundABNT(percentual * 100, 0)); }
-
 }  // namespace
 
 TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -727,7 +724,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       // The percentage applied to the document, sent as an amount.
       r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta() / 100 * t.ValorDocumento().ToDouble()), u"Multa");
     else
-      r.N(75, 89, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa");
+      r.N(75, 89, Centesimos(t.PercentualMulta()), u"Percentual de multa");
     r.Brancos(90, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
         .Brancos(232, 240);
     texto += u"\r\n" + r.Texto();
@@ -866,7 +863,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(2, 3, u"99")
       .L(4, 4, u"2")
       .Data(5, 10, t.DataMoraJuros(), u"ddmmyy")
-      .N(11, 22, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa")
+      .N(11, 22, Centesimos(t.PercentualMulta()), u"Percentual de multa")
       .Brancos(23, 394)
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(multa.Texto()));

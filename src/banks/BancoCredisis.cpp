@@ -582,9 +582,6 @@ std::u16string PessoaSacado400(TZuvoPessoa p) {
   return u"00";
 }
 
-// A percentage with two decimals, exact halves to even.
-int64_t PercentualCentesimos(double percentual) { return static_cast<int64_t>(RoundABNT(percentual * 100, 0)); }
-
 bool ConvenioLongo(const TZuvoCedente& c) { return Trim(c.Convenio()).size() > 6; }
 
 }  // namespace
@@ -1098,7 +1095,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (multa)
     // The bank takes the fine from the interest date.
     r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
-        .N(75, 87, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa")
+        .N(75, 87, Centesimos(t.PercentualMulta()), u"Percentual de multa")
         .L(88, 89, u"00");
   else
     r.Brancos(67, 74).Zeros(75, 89);
@@ -1249,7 +1246,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
     r2.Zeros(285, 299);
   r2.L(300, 300, u"F").L(301, 301, u"2").Brancos(302, 303);
   if (t.PercentualMulta() > 0)
-    r2.N(304, 316, PercentualCentesimos(t.PercentualMulta()), u"Percentual de multa").L(317, 318, u"00");
+    r2.N(304, 316, Centesimos(t.PercentualMulta()), u"Percentual de multa").L(317, 318, u"00");
   else
     r2.Zeros(304, 318);
   r2.L(319, 319, t.PercentualMulta() > 0 ? u"P" : u"F")

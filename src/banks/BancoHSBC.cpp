@@ -148,8 +148,6 @@ std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16st
   return PadLeft(digitos, largura, u'0');
 }
 
-// A percentage with two implied decimals; exact halves to the even number.
-
 // The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
 // A code of more digits, or with letters, is refused, since a cut or guessed code would send the
 // title elsewhere.

@@ -29,8 +29,6 @@ constexpr CodigoTipo kRetorno[] = {
 // One family only: the rows serve as those both families share.
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
-// A rate or a fixed fine with two implied decimals; exact halves to even.
-
 // The bank takes a payment limit of 30 or 60 days after the due date; any other gives none.
 std::u16string DiasLimitePagamento(const TZuvoTitulo& t) {
   if (t.DataLimitePagto() == 0) return u"00";

@@ -739,8 +739,6 @@ std::u16string Instrucao2(const std::u16string& instrucao, const char16_t* nome)
   return PadLeft(codigo, 2, u'0');
 }
 
-// A rate or amount held as a plain number, in hundredths, exact halves to the even value.
-
 // Whole days a protest, negative listing or write-off comes after the due date; 0 when its date
 // is not set or not after the due date.
 int64_t DiasAposVencimento(TDateTime data, TDateTime vencimento) {

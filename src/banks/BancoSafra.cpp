@@ -252,7 +252,6 @@ std::u16string CEP8(const TZuvoSacado& sacado) {
   return digitos.empty() ? std::u16string() : PadLeft(digitos, 8, u'0');
 }
 
-
 Instrucoes400 Instrucoes(const TZuvoTitulo& t, bool registro, int64_t diasInstrucao) {
   Instrucoes400 r{Instrucao2(t.Instrucao1(), 157, u"Instrução 1"), Instrucao2(t.Instrucao2(), 159, u"Instrução 2")};
 

@@ -250,8 +250,6 @@ int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
   return dias;
 }
 
-// A percentage (or a fixed fine) in hundredths, exact halves to the even value.
-
 // The account digit of the CNAB 240 records, one numeral.
 std::u16string DigitoConta240(const TZuvoCedente& c) {
   const std::u16string digito = OnlyNumber(c.ContaDigito());

@@ -359,8 +359,6 @@ std::u16string EnderecoSacado(const TZuvoSacado& s) {
 
 const char16_t* Aceite(const TZuvoTitulo& t) { return t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N"; }
 
-// A rate or an amount held as a double, in hundredths; exact halves to even.
-
 // The bank reads its fine rates with one decimal (2% is 20). A rate of more decimals is refused:
 // rounded, the payer would be charged another rate than the title's.
 int64_t TaxaMultaUmaDecimal(double percentual) {

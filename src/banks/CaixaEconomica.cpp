@@ -408,8 +408,6 @@ std::u16string Especie400(const std::u16string& especie) {
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-// A rate (or an amount) with two implied decimals, exact halves to even.
-
 const std::u16string& Linha(const TStringList& l, int i) {
   static const std::u16string kVazia;
   return i < l.Count() ? l[i] : kVazia;
