@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "banks/todos_layouts.h"
 #include "core/boleto.h"
 #include "core/enums.h"
 #include "util/clock.h"
@@ -22,57 +23,14 @@ struct Resultado {
   std::string arquivo;
 };
 
-// What a few layouts ask for otherwise, so that they write the title too.
-struct Ajuste {
-  TZuvoTipoCobranca banco;
-  const char16_t* carteira;
-  const char16_t* agencia;
-  const char16_t* codigoCedente;
-  const char16_t* convenio = u"1234567";
-};
-
-const Ajuste kAjustes[] = {
-    {TZuvoTipoCobranca::cobCaixaEconomica, u"RG", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobSicred, u"1", u"1234", u"12345"},
-    {TZuvoTipoCobranca::cobBanestes, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBRB, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBanese, u"1", u"12", u"123456"},
-    {TZuvoTipoCobranca::cobHSBC, u"CSB", u"1234", u"123456", u"12345"},
-    {TZuvoTipoCobranca::cobBicBanco, u"09", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
-};
-
 // A beneficiary and a title with the data most layouts ask for; every document is `documento`.
 Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std::u16string& documento) {
-  Ajuste ajuste{banco, u"1", u"1234", u"123456"};
-  for (const Ajuste& a : kAjustes)
-    if (a.banco == banco) ajuste = a;
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
   try {
     TZuvoBoleto boleto;
     boleto.Banco().SetTipoCobranca(banco);
     boleto.SetLayoutRemessa(layout);
-    TZuvoCedente& c = boleto.Cedente();
-    c.SetTipoInscricao(TZuvoPessoa::pJuridica);
-    c.SetCNPJCPF(documento);
-    c.SetNomeCedente(u"Empresa Teste Ltda");
-    c.SetAgencia(ajuste.agencia);
-    c.SetAgenciaDigito(u"5");
-    c.SetConta(u"12345");
-    c.SetContaDigito(u"6");
-    c.SetCodigoCedente(ajuste.codigoCedente);
-    c.SetCodigoTransmissao(u"123456");
-    c.SetConvenio(ajuste.convenio);
-    c.SetModalidade(u"01");
-    // Layouts that carry the beneficiary's operation in the barcode refuse a title without it.
-    c.SetOperacao(u"1234567");
-    c.SetLogradouro(u"Rua A");
-    c.SetNumeroRes(u"10");
-    c.SetBairro(u"Centro");
-    c.SetCidade(u"Sao Paulo");
-    c.SetUF(u"SP");
-    c.SetCEP(u"01310-100");
+    teste::CedenteDeTeste(boleto.Cedente(), ajuste, documento);
 
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(ajuste.carteira);

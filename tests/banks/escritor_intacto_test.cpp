@@ -15,6 +15,7 @@
 
 #include "api/library.h"
 #include "api/messagebox.h"
+#include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
@@ -219,28 +220,6 @@ std::string RetratoDe(TZuvoBoleto& boleto) {
   return r.Texto();
 }
 
-// What a few layouts ask for otherwise, so that they write the titles too.
-struct Ajuste {
-  TZuvoTipoCobranca banco;
-  const char16_t* carteira;
-  const char16_t* agencia;
-  const char16_t* codigoCedente;
-  const char16_t* convenio = u"1234567";
-};
-
-const Ajuste kAjustes[] = {
-    {TZuvoTipoCobranca::cobCaixaEconomica, u"RG", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobSicred, u"1", u"1234", u"12345"},
-    {TZuvoTipoCobranca::cobBanestes, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBRB, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, u"1", u"123", u"123456"},
-    {TZuvoTipoCobranca::cobBanese, u"1", u"12", u"123456"},
-    {TZuvoTipoCobranca::cobHSBC, u"CSB", u"1234", u"123456", u"12345"},
-    {TZuvoTipoCobranca::cobBicBanco, u"09", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
-    {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
-};
-
 // The title of one case: a bare one, and others with what only some records carry.
 struct Variante {
   const char* nome;
@@ -329,31 +308,11 @@ struct Resultado {
 };
 
 Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Variante& variante) {
-  Ajuste ajuste{banco, u"1", u"1234", u"123456"};
-  for (const Ajuste& a : kAjustes)
-    if (a.banco == banco) ajuste = a;
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
   boleto.SetLayoutRemessa(layout);
-  TZuvoCedente& c = boleto.Cedente();
-  c.SetTipoInscricao(TZuvoPessoa::pJuridica);
-  c.SetCNPJCPF(u"11.222.333/0001-81");
-  c.SetNomeCedente(u"Empresa Teste Ltda");
-  c.SetAgencia(ajuste.agencia);
-  c.SetAgenciaDigito(u"5");
-  c.SetConta(u"12345");
-  c.SetContaDigito(u"6");
-  c.SetCodigoCedente(ajuste.codigoCedente);
-  c.SetCodigoTransmissao(u"123456");
-  c.SetConvenio(ajuste.convenio);
-  c.SetModalidade(u"01");
-  c.SetOperacao(u"1234567");
-  c.SetLogradouro(u"Rua A");
-  c.SetNumeroRes(u"10");
-  c.SetBairro(u"Centro");
-  c.SetCidade(u"Sao Paulo");
-  c.SetUF(u"SP");
-  c.SetCEP(u"01310-100");
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
 
   // Two titles: a writer may keep what it learnt from the first when it writes the second.
   for (int n = 1; n <= 2; ++n) {
