@@ -33,6 +33,14 @@ namespace {
 // in one process: a test that needs the state of a fresh load says so.
 class ExportsHost : public ::testing::Test {
  protected:
+  // Whatever the tests before left, each starts with an empty list and a bank whose barcode the
+  // default beneficiary builds: a title's data fail when its barcode cannot be built.
+  void SetUp() override {
+    ASSERT_EQ(host.DefineBanco("cobBradesco"), u"OK");
+    ASSERT_EQ(host.DefineCedente({}), u"OK");
+    ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
+  }
+
   Host host;
 };
 
