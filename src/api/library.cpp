@@ -155,8 +155,9 @@ std::u16string CampoMontado(Montar montar) {
   }
 }
 
-// Codes every bank reads as digits (postal codes, instruction codes): punctuation is the host's to type, letters are refused, since the layouts keep only
-// the digits and "12AB" would reach the bank as another code, "12".
+// Codes every bank reads as digits (postal codes, instruction codes): punctuation is the host's
+// to type, letters are refused, since the layouts keep only the digits and "12AB" would reach the
+// bank as another code, "12".
 void SoDigitos(const std::u16string& valor, std::u16string_view campo) {
   for (const char16_t c : valor)
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))

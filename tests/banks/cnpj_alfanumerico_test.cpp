@@ -33,24 +33,9 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     teste::CedenteDeTeste(boleto.Cedente(), ajuste, documento);
 
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(ajuste.carteira);
-    t.SetNossoNumero(u"1");
-    t.SetVencimento(EncodeDate(2026, 9, 10));
-    t.SetDataDocumento(EncodeDate(2026, 8, 3));
-    t.SetValorDocumento(Currency::FromCents(12345));
-    t.SetNumeroDocumento(u"NF-1");
+    teste::TituloDeTeste(t, ajuste, u"1", documento);
     t.SetSeuNumero(u"NF-1");
-    TZuvoSacado& s = t.Sacado();
-    s.SetPessoa(TZuvoPessoa::pJuridica);
-    s.SetCNPJCPF(documento);
-    s.SetNomeSacado(u"Pagador Teste");
-    s.SetLogradouro(u"Rua B");
-    s.SetNumero(u"20");
-    s.SetBairro(u"Centro");
-    s.SetCidade(u"Rio de Janeiro");
-    s.SetUF(u"RJ");
-    s.SetCEP(u"20000-000");
-    TZuvoSacadoAvalista& a = s.SacadoAvalista();
+    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
     a.SetPessoa(TZuvoPessoa::pJuridica);
     a.SetCNPJCPF(documento);
     a.SetNomeAvalista(u"Avalista Teste");

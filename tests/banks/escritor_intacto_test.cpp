@@ -317,22 +317,7 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Vari
   // Two titles: a writer may keep what it learnt from the first when it writes the second.
   for (int n = 1; n <= 2; ++n) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    t.SetCarteira(ajuste.carteira);
-    t.SetNossoNumero(IntToStr(n));
-    t.SetVencimento(EncodeDate(2026, 9, 10));
-    t.SetDataDocumento(EncodeDate(2026, 8, 3));
-    t.SetValorDocumento(Currency::FromCents(12345));
-    t.SetNumeroDocumento(u"NF-1");
-    TZuvoSacado& s = t.Sacado();
-    s.SetPessoa(TZuvoPessoa::pJuridica);
-    s.SetCNPJCPF(u"11.222.333/0001-81");
-    s.SetNomeSacado(u"Pagador Teste");
-    s.SetLogradouro(u"Rua B");
-    s.SetNumero(u"20");
-    s.SetBairro(u"Centro");
-    s.SetCidade(u"Rio de Janeiro");
-    s.SetUF(u"RJ");
-    s.SetCEP(u"20000-000");
+    teste::TituloDeTeste(t, ajuste, IntToStr(n), u"11.222.333/0001-81");
     variante.aplica(t);
   }
 

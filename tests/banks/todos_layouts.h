@@ -6,6 +6,7 @@
 
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "util/dates.h"
 
 namespace tavro::teste {
 
@@ -56,6 +57,28 @@ inline void CedenteDeTeste(TZuvoCedente& c, const AjusteLayout& ajuste, const st
   c.SetCidade(u"Sao Paulo");
   c.SetUF(u"SP");
   c.SetCEP(u"01310-100");
+}
+
+// A title due on 10/09/2026 of R$ 123,45, on the layout's wallet, and its company payer whose
+// CNPJ is `documento`.
+inline void TituloDeTeste(TZuvoTitulo& t, const AjusteLayout& ajuste, const std::u16string& nossoNumero,
+                          const std::u16string& documento) {
+  t.SetCarteira(ajuste.carteira);
+  t.SetNossoNumero(nossoNumero);
+  t.SetVencimento(EncodeDate(2026, 9, 10));
+  t.SetDataDocumento(EncodeDate(2026, 8, 3));
+  t.SetValorDocumento(Currency::FromCents(12345));
+  t.SetNumeroDocumento(u"NF-1");
+  TZuvoSacado& s = t.Sacado();
+  s.SetPessoa(TZuvoPessoa::pJuridica);
+  s.SetCNPJCPF(documento);
+  s.SetNomeSacado(u"Pagador Teste");
+  s.SetLogradouro(u"Rua B");
+  s.SetNumero(u"20");
+  s.SetBairro(u"Centro");
+  s.SetCidade(u"Rio de Janeiro");
+  s.SetUF(u"RJ");
+  s.SetCEP(u"20000-000");
 }
 
 }  // namespace tavro::teste
