@@ -226,7 +226,6 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
     {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
     {TZuvoTipoCobranca::cobBancoob, false, "account compared with the beneficiary code"},
-    {TZuvoTipoCobranca::cobBanestes, false, "credit date not read from U 146-153"},
     {TZuvoTipoCobranca::cobBancoCECRED, false, "nosso número read with the agreement before it"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "nosso número read one column off"},
