@@ -27,7 +27,8 @@ std::u16string ValorRegional(Currency v) {
 
 void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   TRLReport& r = Relatorio(fLayoutServicos, u"LayoutServicos", 210, 297, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtSwHouseServicos = TextoLateral(r, 3, 749, 90);
+  // As wide as the margin beside the band, so that a long text can take two lines.
+  e->txtSwHouseServicos = TextoLateral(r, 3, 749, 90, 12);
   LigarEventos(r, e->txtSwHouseServicos);
 
   // ---- Receipt and detail ----
