@@ -105,8 +105,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtCPF = Campo(b, 0, 305, 139, 11, 8);
   Rotulo(b, 642, 305, 101, u"Ficha de Compensação", B);
   e->txtOrientacoesBancoCarne = Memo(b, 0, 316, 139, 32, 7, true);
-  Legenda(b, 1, 349, 61, 12, 8, u"Recibo do Pagador");
-  Legenda(b, 69, 349, 61, 12, 8, u"Autenticar no Verso");
+  // The second caption ends at the stub's edge, 5 mm clear of the bars.
+  Legenda(b, 0, 349, 61, 12, 8, u"Recibo do Pagador");
+  Legenda(b, 78, 349, 61, 12, 8, u"Autenticar no Verso", false, TRLAlign::taRight);
   Tesoura(b, 0, 360);
   H(b, 42, 0, 756);
   H(b, 67.5, -1, 756);

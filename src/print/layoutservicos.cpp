@@ -44,7 +44,9 @@ void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   e->imgLogoEmpresaServicos = Imagem(b, 546, 14, 213, 114, true);
   Rotulo(b, 4, 52, 42, u"Beneficiário");
   f.Cedente = Campo(b, 50, 58, 480, 18, 11);
-  e->txtEnderecoCedenteTopServicos = Campo(b, 50, 72, 480, 13, 11);
+  // The address takes the free room below it down to the rule, where a long one wraps to a
+  // second line instead of shrinking out of legibility.
+  e->txtEnderecoCedenteTopServicos = Campo(b, 50, 72, 480, 19, 11);
   Rotulo(b, 4, 97, 30, u"Pagador");
   e->txtNomeSacadoTopServicos = Campo(b, 50, 101, 480, 13, 11);
   e->txtEnderecoSacadoTopServicos = Campo(b, 50, 117, 480, 14, 11);

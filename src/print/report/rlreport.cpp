@@ -129,9 +129,9 @@ void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLFont& fonte, const st
   }
   const double k = fontes.AlturaLinha(f) / fonte.Height;
   std::u16string primeira, segunda;
-  if (2 * k * minimo <= caixa.H + 0.5 && Partir(*corrida, primeira, segunda)) {
+  if (2 * k * minimo <= caixa.H && Partir(*corrida, primeira, segunda)) {
     const double maior = std::max(fontes.Moldar(f, primeira)->Avanco, fontes.Moldar(f, segunda)->Avanco);
-    menor.Height = std::max(minimo, Quarto(std::min({fonte.Height, (caixa.H + 0.5) / (2 * k),
+    menor.Height = std::max(minimo, Quarto(std::min({fonte.Height, caixa.H / (2 * k),
                                                      fonte.Height * w * kCondensacaoMaxima / maior})));
     const int f2 = fontes.Indice(menor);
     linha(f2, primeira, caixa.Y);
@@ -246,10 +246,16 @@ void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0)
       if (cabem(f, linhas.size())) break;
     }
     if (!cabem(f, linhas.size())) {
+      // At the smallest size the lines are broken wider and condensed back into the box, a
+      // little first and as far as they must at last, so that no word is lost; only lines the
+      // text itself breaks (instructions longer than their box) can still be left out.
       menor.Height = minimo;
       f = fontes.Indice(menor);
-      largura = Width * kCondensacaoMaxima;
-      linhas = Quebrar(fontes, f, Lines, largura);
+      for (double condensa = kCondensacaoMaxima;; condensa += 0.15) {
+        largura = Width * condensa;
+        linhas = Quebrar(fontes, f, Lines, largura);
+        if (cabem(f, linhas.size()) || linhas.size() <= Lines.size() || condensa > 4) break;
+      }
     }
   }
   const double asc = fontes.Get(f).Ascendente;
