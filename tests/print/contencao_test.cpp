@@ -83,6 +83,12 @@ std::string Descrever(const TRLElementoPagina& e) {
   return (e.Tipo == TRLElementoPagina::TTipo::Texto ? "\"" + ToUtf8(e.Texto) + "\"" : std::string("rule")) + buf;
 }
 
+std::string Caixa(double x, double y, double w, double h) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " (%.1f, %.1f %.1f x %.1f)", x, y, w, h);
+  return buf;
+}
+
 bool Cruzam(const TRLElementoPagina& a, const TRLElementoPagina& b, double folga) {
   return std::min(a.X + a.W, b.X + b.W) - std::max(a.X, b.X) > folga &&
          std::min(a.Y + a.H, b.Y + b.H) - std::max(a.Y, b.Y) > folga;
@@ -103,9 +109,9 @@ std::vector<std::string> Problemas(const TRLDocumento& doc) {
     const std::string pagina = "page " + std::to_string(p + 1) + ": ";
     for (size_t i = 0; i < textos.size(); ++i) {
       const TRLElementoPagina& a = textos[i];
-      if (a.Contido && (a.X < a.DonoX - kFolga || a.X + a.W > a.DonoX + a.DonoW + kFolga))
-        r.push_back(pagina + Descrever(a) + " leaves its box at x " + std::to_string(a.DonoX) + "-" +
-                    std::to_string(a.DonoX + a.DonoW));
+      if (a.Contido && (a.X < a.DonoX - kFolga || a.X + a.W > a.DonoX + a.DonoW + kFolga ||
+                        a.Y < a.DonoY - kFolga || a.Y + a.H > a.DonoY + a.DonoH + 1))
+        r.push_back(pagina + Descrever(a) + " leaves its box" + Caixa(a.DonoX, a.DonoY, a.DonoW, a.DonoH));
       for (size_t j = i + 1; j < textos.size(); ++j)
         if (Cruzam(a, textos[j], kFolga)) r.push_back(pagina + Descrever(a) + " over " + Descrever(textos[j]));
       for (const TRLElementoPagina& l : regras) {
