@@ -98,7 +98,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtEndSacado = Campo(b, 331, 248, 234, 13, 9);
   Rotulo(b, 571, 260, 57, u"Código de Baixa");
   Legenda(b, 151, 262, 78, 12, 9, u"Beneficiário Final:");
-  e->txtNomeSacadorAval4 = Campo(b, 235, 263, 325, 13, 9);
+  // The guarantor's name, document and address take the free room down to the rule above the
+  // barcode: a long one wraps to a second line.
+  e->txtNomeSacadorAval4 = Campo(b, 235, 263, 325, 24, 9);
   e->txtNomeSacadoCarne = Memo(b, 0, 282, 139, 23, 8, true);
   Rotulo(b, 643, 292, 80, u"Autenticação Mecânica");
   e->imgBarrasCarne = Barras(b, 156, 295, 465, 66);
