@@ -293,9 +293,15 @@ void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, doub
     if (menor.Height < std::min(Font.Height, kAlturaMinima) && Partir(*corrida, primeira, segunda)) {
       const double maior = std::max(fontes.Moldar(f, primeira)->Avanco, fontes.Moldar(f, segunda)->Avanco);
       const double k = fontes.AlturaLinha(f) / Font.Height;
-      menor.Height = Quarto(std::min({Font.Height, Font.Height * Height / maior, (l + w) / (2 * k)}));
-      f = fontes.Indice(menor);
-      linhas = {fontes.Moldar(f, primeira), fontes.Moldar(f, segunda)};
+      const double duas = Quarto(std::min({Font.Height, Font.Height * Height / maior, (l + w) / (2 * k)}));
+      if (duas > menor.Height) {
+        menor.Height = duas;
+        f = fontes.Indice(menor);
+        linhas = {fontes.Moldar(f, primeira), fontes.Moldar(f, segunda)};
+      } else {
+        f = fontes.Indice(menor);
+        linhas = {fontes.Moldar(f, Caption)};
+      }
     } else {
       f = fontes.Indice(menor);
       linhas = {fontes.Moldar(f, Caption)};
