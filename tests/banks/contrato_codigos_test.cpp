@@ -219,6 +219,34 @@ std::string Detalhe400(const std::string& arquivo) {
 TEST(ContratoCodigos, Cnab400Protesto) {
   using enum TZuvoTipoCobranca;
   static const Protesto400 kLeiautes[] = {
+      // The instruction and, in the second instruction, the days.
+      {cobBradesco, 157, 158, "06", 159, 160},
+      {cobSicred, 157, 158, "06", 159, 160},
+      {cobBanestes, 157, 158, "P6", 159, 160},
+      {cobBanese, 157, 158, "P6", 159, 160},
+      {cobUniprime, 157, 158, "06", 159, 160},
+      {cobUnicredRS, 157, 158, "06", 159, 160},
+      {cobUnicredES, 157, 158, "01", 159, 160},
+      {cobUnicredSC, 157, 158, "06", 159, 160},
+      {cobUniprimeNortePR, 157, 158, "01", 159, 160},
+      {cobBancoAlfa, 157, 158, "06", 159, 160},
+      {cobMoneyPlus, 157, 158, "06", 159, 160},
+      {cobBancoAthenaBradesco, 157, 158, "06", 159, 160},
+      {cobBancoC6, 157, 158, "06", 159, 160},
+      {cobBancoPefisa, 157, 158, "06", 159, 160},
+      // The instruction, and the days at the end of the record.
+      {cobSantander, 157, 158, "06", 392, 393},
+      {cobCaixaEconomica, 157, 158, "01", 392, 393},
+      {cobItau, 157, 158, "34", 392, 393},
+      {cobBicBanco, 157, 158, "07", 392, 393},
+      {cobBancoABCBrasil, 157, 158, "06", 392, 393},
+      {cobBancoSofisaSantander, 157, 158, "06", 392, 393},
+      {cobBancoSofisaItau, 157, 158, "06", 392, 393},
+      {cobBancoFibra, 157, 158, "09", 392, 393},
+      // "10" says do not protest; "00" with the days protests after them.
+      {cobBancoOriginal, 157, 158, "00", 392, 393},
+      {cobBancoIndustrialBrasil, 157, 158, "00", 392, 393},
+      // Only the host can give the bank's instruction.
       {cobBancoob, 157, 160, nullptr},
       {cobCaixaSicob, 157, 158, nullptr},
       {cobBancoPine, 157, 160, nullptr},
@@ -242,7 +270,7 @@ TEST(ContratoCodigos, Cnab400Protesto) {
     EXPECT_NE(Col(sem, l.codIni, l.codFim), l.codigo) << onde << "instrução sem protesto";
     if (l.diasIni > 0) {
       EXPECT_EQ(Col(com, l.diasIni, l.diasFim), "10") << onde << "dias de protesto";
-      EXPECT_TRUE(Um(Col(sem, l.diasIni, l.diasFim), {"00", "  "})) << onde << "dias sem protesto";
+      EXPECT_TRUE(Um(Col(sem, l.diasIni, l.diasFim), {"00", "  ", "99"})) << onde << "dias sem protesto";
     }
   }
 }
@@ -260,6 +288,51 @@ TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
   ASSERT_FALSE(com.empty());
   EXPECT_EQ(Col(com, 161, 166), "121507");
   EXPECT_EQ(Col(sem, 161, 166), "000000");
+}
+
+
+// CNAB 400 fine code, per layout as its bank's table has it: a fine of 2 % goes with the code of a
+// percentage (or, where the layout sends the fine as the amount it comes to, of an amount), a
+// title without a fine with the code of none.
+TEST(ContratoCodigos, Cnab400CodigoDaMulta) {
+  using enum TZuvoTipoCobranca;
+  struct Multa400 {
+    TZuvoTipoCobranca banco;
+    int pos;
+    const char* com;
+    const char* sem;
+  };
+  static const Multa400 kLeiautes[] = {
+      {cobBradesco, 66, "2", "0"},
+      {cobUniprime, 66, "2", "0"},
+      {cobBancoCresolSCRS, 66, "2", "0"},
+      {cobBancoCresol, 66, "2", "0"},
+      {cobUniprimeNortePR, 66, "2", "0"},
+      {cobUnicredSC, 66, "2", "0"},
+      {cobMoneyPlus, 66, "2", "0"},
+      {cobBancoAthenaBradesco, 66, "2", "0"},
+      {cobBancoInter, 66, "2", "0"},
+      {cobBancoPine, 90, "2", "0"},
+      {cobBancoPineBradesco, 90, "2", "0"},
+      {cobBancoRendimento, 90, "2", "0"},
+      {cobBancoSofisaSantander, 90, "2", "0"},
+      {cobBancoSofisaItau, 90, "2", "0"},
+      {cobBancoOriginal, 90, "2", "0"},
+      {cobBancoFibra, 90, "2", "0"},
+      {cobBancoIndustrialBrasil, 90, "2", "0"},
+      // The amount the rate comes to, and "3" (exempt) without a fine.
+      {cobUnicredES, 94, "1", "3"},
+  };
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  for (const Multa400& l : kLeiautes) {
+    const std::string onde = Nome(l.banco) + " CNAB400: ";
+    const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"nada"}));
+    const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"multa", false, false, true}));
+    ASSERT_FALSE(sem.empty() || com.empty()) << onde << "recusada";
+    EXPECT_EQ(Col(com, l.pos, l.pos), l.com) << onde << "com multa";
+    EXPECT_EQ(Col(sem, l.pos, l.pos), l.sem) << onde << "sem multa";
+  }
 }
 
 }  // namespace
