@@ -151,6 +151,8 @@ constexpr Trailer400 kTrailers400[] = {
     {cobBancoSafra, 369, 376, true, 377, 391},
     {cobSafraBradesco, 369, 376, true, 377, 391},
     {cobBanrisul, 0, 0, false, 28, 40},
+    // The detail records, one per title.
+    {cobBancoInter, 2, 7, true, 0, 0},
 };
 
 TEST(ContratoTrailers, Cnab400SequenciaContagemETotal) {
@@ -187,7 +189,9 @@ TEST(ContratoTrailers, Cnab400SequenciaContagemETotal) {
       if (t.qtdIni > 0) {
         EXPECT_EQ(Num(trailer, t.qtdIni, t.qtdFim), t.contaTitulos ? 2 : n) << onde << "quantidade";
       }
-      EXPECT_EQ(Num(trailer, t.totalIni, t.totalFim), kTotal) << onde << "valor total";
+      if (t.totalIni > 0) {
+        EXPECT_EQ(Num(trailer, t.totalIni, t.totalFim), kTotal) << onde << "valor total";
+      }
     }
     ++verificados;
   }
