@@ -879,7 +879,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {

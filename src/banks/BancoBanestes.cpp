@@ -966,7 +966,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 
   TZuvoCedente cedente = Banco.Cedente();
   if (!boleto.LeCedenteRetorno()) {
-    if (temDetalhe && documento != DocumentoLimpo(cedente.CNPJCPF()))
+    if (temDetalhe && !MesmoDocumento(documento, cedente.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());

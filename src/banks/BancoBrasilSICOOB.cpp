@@ -465,7 +465,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 189, 196, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 71, 100));
 
   // The beneficiary's document travels in the first detail. A file of the header alone tells

@@ -883,7 +883,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   const std::u16string conta = OnlyNumber(LerCampo(header, 60, 70));
@@ -953,7 +953,7 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(header, 32, 39));
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = LerCampo(header, 41, 46);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

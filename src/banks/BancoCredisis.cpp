@@ -701,6 +701,7 @@ const LeiauteRetorno400& LeiauteConvenio7() {
 // be refused.
 static std::u16string SemZerosExcedentes(TZuvoBancoClass& banco, const TZuvoTitulo& titulo,
                                          const std::u16string& campo) {
+  ConfereNossoNumeroRetorno(campo);
   std::u16string digitos = OnlyNumber(campo);
   const int tamanho = banco.CalcularTamMaximoNossoNumero(titulo.Carteira(), digitos, banco.Cedente().Convenio());
   while (static_cast<int>(digitos.size()) > tamanho && digitos.front() == u'0') digitos.erase(0, 1);
@@ -733,7 +734,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   const std::u16string codigo = LerCampoTamanho(l.codigoNoDetalhe ? primeiro : header, l.colunaCodigo, l.tamanhoCodigo);
   const std::u16string& linhaNumero = l.numeroArquivoNoDetalhe ? primeiro : header;
   boleto.SetNumeroArquivo(static_cast<int>(
-      LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1)));
+      LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   banco.ValidarDadosRetorno(agencia, conta);
@@ -814,14 +815,14 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + banco.Nome()));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   std::u16string convenio = LerCampoTamanho(header, 33, l.tamanhoConvenio);
   convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
   const TZuvoPessoa inscricao = LerInteiro(header, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 
-  if (!boleto.LeCedenteRetorno() && DocumentoLimpo(c.CNPJCPF()) != documento)
+  if (!boleto.LeCedenteRetorno() && !MesmoDocumento(documento, c.CNPJCPF()))
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
   if (boleto.LeCedenteRetorno()) {
     // The kind first: it decides whether the document is checked as a CPF or a CNPJ.

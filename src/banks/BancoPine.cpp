@@ -1,5 +1,6 @@
 #include "banks/BancoPine.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -208,22 +209,26 @@ CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorn
   CedenteRetorno lido;
   lido.codigo = Trim(LerCampo(header, 27, 46));
   lido.nome = Trim(LerCampo(header, 47, 76));
-  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113)));
+  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113, 0)));
   Boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   // Only a detail names the beneficiary's document: a file with no title says nothing of it.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& detalhe = ARetorno[1];
-    lido.pessoaFisica = LerInteiro(detalhe, 2, 3, 0) == 1;
-    lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
+    // A kind of inscription that is no CPF or CNPJ names no document of the beneficiary's.
+    const std::optional<TZuvoPessoa> pessoa = TZuvoBancoClass::PessoaDaInscricaoRetorno(LerCampo(detalhe, 2, 3));
+    lido.pessoaFisica = pessoa == TZuvoPessoa::pFisica;
+    if (pessoa) lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
   }
   return lido;
 }
 
 void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
   TZuvoCedente cedente = Boleto.Cedente();
-  cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (Boleto.LeCedenteRetorno()) {
-    if (!Trim(Lido.documento).empty()) Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    if (!Trim(Lido.documento).empty()) {
+      cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+      Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    }
     cedente.SetCodigoCedente(Lido.codigo);
     cedente.SetNomeCedente(Lido.nome);
   }

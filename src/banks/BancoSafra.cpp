@@ -810,7 +810,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   if (leCedente) Cedente() = cedente;
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
@@ -854,7 +854,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
   }
 
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.ListadeBoletos().Clear();
 
   // A segment T opens a title and the U after it completes it; a U without its T, and segments

@@ -843,7 +843,7 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
 
   // A segment T opens a title, the U and Y segments after it complete it; segments before the
   // first T have no title to fill. Headers and trailers of batch and file are told by their
@@ -938,7 +938,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
 
   const TDateTime data = LerData(h, 95, 100, u"ddmmyy");
   boleto.SetDataCreditoLanc(data);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
 
   // The beneficiary's agency, account and document travel in the details; the first one tells
   // them. A file without details (header and trailer alone) leaves the beneficiary as it was.

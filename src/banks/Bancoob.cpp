@@ -957,7 +957,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(arquivo, 53, 57));
   const std::u16string conta = Trim(LerCampo(arquivo, 59, 70));
   const std::u16string digitoConta = LerCampo(arquivo, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(arquivo, 144, 151, u"ddmmyyyy"));
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
 
@@ -1064,7 +1064,7 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 39));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
 
   // The beneficiary's document, agency and account travel in the details; a file without any
   // detail (header and trailer only) tells none of them and changes none.

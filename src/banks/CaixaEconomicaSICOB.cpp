@@ -810,7 +810,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(l0, 72, 72);
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
   boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   if (LerInteiro(l1, 200, 207) != 0) boleto.SetDataCreditoLanc(LerData(l1, 200, 207, u"ddmmyyyy"));
 
   const TZuvoPessoa pessoa = LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica;
@@ -890,7 +890,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(l0, 32, 39));
   const std::u16string digitoConta = LerCampo(l0, 40, 40);
   const std::u16string codigo = LerCampo(l0, 150, 156);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107, 0)));
   boleto.SetDataArquivo(LerData(l0, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);
