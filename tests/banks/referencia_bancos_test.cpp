@@ -59,8 +59,11 @@ bool Liquidacao(Tipo tipo) { return std::find(std::begin(kLiquidacoes), std::end
 // Markdown text of a table cell.
 std::string Celula(const std::u16string& texto) {
   std::string out;
+  // A message's line break (CR LF, or LF alone) is one blank in a table cell.
   for (char c : ToUtf8(texto)) {
     if (c == '|') out += "\\|";
+    else if (c == '\r') continue;
+    else if (c == '\n') out.push_back(' ');
     else out.push_back(c);
   }
   return out;
@@ -310,11 +313,11 @@ std::string Textos(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Es
   const Escrita e = Escrever(banco, familia, acento);
   std::string acentos = "—";
   if (e.escrita) {
-    bool achou = false;
-    for (const std::string& l : e.linhas) achou = achou || l.find("JOS\xC9") != std::string::npos;
-    acentos = achou ? "kept (`JOSÉ ÁVILA`)" : "removed";
-    for (const std::string& l : e.linhas)
+    acentos = "no payer's name";
+    for (const std::string& l : e.linhas) {
+      if (l.find("JOS\xC9 \xC1VILA") != std::string::npos) acentos = "kept (`JOSÉ ÁVILA`)";
       if (l.find("JOSE AVILA") != std::string::npos) acentos = "removed (`JOSE AVILA`)";
+    }
   }
   return (cortados.empty() ? "—" : cortados) + " | " + (recusados.empty() ? "—" : recusados) + " | " +
          (ausentes.empty() ? "—" : ausentes) + " | " + acentos;
