@@ -245,17 +245,20 @@ std::string Diferencas(TZuvoLayoutRemessa familia, const Escrita& a, const Escri
   return out;
 }
 
-// Where a number goes: two numbers that differ in every digit, the widest pair the layout writes.
+// Where a number goes: two numbers that differ in every digit, the widest pair the layout writes
+// (a wider one is refused). The columns are those of that many digits, the last of a wider field.
 template <class Ajusta>
 std::string OndeVaiNumero(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, Ajusta ajusta) {
-  for (int digitos = 7; digitos >= 1; --digitos) {
+  constexpr int kMaximo = 9;
+  for (int digitos = kMaximo; digitos >= 1; --digitos) {
     Pedido pa, pb;
     ajusta(pa, std::stoi(std::string(digitos, '3')));
     ajusta(pb, std::stoi(std::string(digitos, '6')));
     const Escrita a = Escrever(banco, familia, pa), b = Escrever(banco, familia, pb);
     if (a.escrita && b.escrita) {
       const std::string d = Diferencas(familia, a, b);
-      return d.empty() ? "not written" : d;
+      if (d.empty()) return "not written";
+      return d + (digitos == kMaximo ? " (9 digits taken)" : " (up to " + std::to_string(digitos) + " digits)");
     }
   }
   return "not written";
