@@ -446,9 +446,16 @@ TEST(ReferenciaDosBancos, ExportsMdDizOQueOsLeiautesFazem) {
     std::ofstream(arquivo, std::ios::binary) << doc;
     return;
   }
-  EXPECT_TRUE(atual == gerada)
-      << "docs/exports.md's per-bank reference differs from what the layouts do; regenerate it with\n"
-         "  TAVRO_ATUALIZAR_REFERENCIA=1 build-asan/test_banks --gtest_filter='ReferenciaDosBancos.*'";
+  if (atual == gerada) return;
+  // The first line that differs, to say which bank drifted.
+  std::istringstream a(atual), g(gerada);
+  std::string la, lg, banco;
+  while (std::getline(a, la) && std::getline(g, lg) && la == lg)
+    if (la.rfind("### ", 0) == 0) banco = la;
+  ADD_FAILURE() << "docs/exports.md's per-bank reference differs from what the layouts do (" << banco
+                << "):\n  docs:   " << la << "\n  layout: " << lg
+                << "\nregenerate it with\n"
+                   "  TAVRO_ATUALIZAR_REFERENCIA=1 build-asan/test_banks --gtest_filter='ReferenciaDosBancos.*'";
 }
 
 }  // namespace
