@@ -52,8 +52,9 @@ std::u16string TipoPessoa(TZuvoPessoa Pessoa, const char16_t* outra) {
 }
 
 std::u16string EnderecoSacado(const TZuvoSacado& Sacado) {
-  return Sacado.Logradouro() + u" " + Sacado.Numero() + u" " + Sacado.Bairro() + u" " + Sacado.Cidade() + u" " +
-         Sacado.UF();
+  // Its one field is 40 wide.
+  return TZuvoBancoClass::LogradouroComNumero(Sacado.Logradouro(), u" ", Sacado.Numero(), 40) + u" " + Sacado.Bairro() +
+         u" " + Sacado.Cidade() + u" " + Sacado.UF();
 }
 
 void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16string& ALinha,
@@ -194,7 +195,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .L(94, 94, u"N")
       .Brancos(95, 108)
       .A(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)

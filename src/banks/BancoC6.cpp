@@ -452,7 +452,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 29, d.conta)
       .Brancos(30, 37)
-      .A(38, 62, t.NumeroDocumento())
+      .Codigo(38, 62, TrimRight(t.NumeroDocumento()), TZuvoBancoClass::kNumeroDocumento)
       .L(63, 63, u"0")
       .NDigitos(64, 73, t.NossoNumero(), u"Nosso Número")
       .L(74, 74, digito)
@@ -478,7 +478,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .L(219, 220, banco.DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(275, 314, TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       // The postal code as its eight digits: typed with a hyphen and cut, it would name another.
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")

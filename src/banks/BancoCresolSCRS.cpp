@@ -530,7 +530,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .N(109, 110, CodigoRemessa400(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Brancos(140, 147)

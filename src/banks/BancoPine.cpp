@@ -186,8 +186,9 @@ std::u16string CodToEspecie(int64_t codigo) {
   return u"OU";
 }
 
+// Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
 }
 
 // Whole days from the due date to `data`, or 0 when the date is not set.
@@ -350,7 +351,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
-      .A(38, 62, t.NumeroDocumento())
+      .Codigo(38, 62, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .L(63, 89, CalcularNossoNumero(t))
       .L(90, 90, codigoMulta)
       .Valor(91, 103, valorMulta, casasMulta, u"Multa")
@@ -358,7 +359,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(106, 107)
       .L(108, 108, CalcularCarteira(t))
       .L(109, 110, TipoOcorrenciaRemessaToCod(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)

@@ -232,7 +232,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .N(327, 334, safra::CEP8(s))

@@ -310,10 +310,11 @@ std::u16string TZuvoBancoSantander::VersaoDF() { return ZuvoBoleto().Configuraco
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
+// The bank computes one digit over the whole nosso número: checking only its rightmost 7 digits
+// under CNAB 400 gave a number of more than 7 digits another digit on the boleto than in the
+// bank's register. Leading zeros weigh nothing, so the numbers of up to 7 digits keep theirs.
 std::u16string TZuvoBancoSantander::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
-  if (Familia240(*this)) return nosso;
-  return PadLeft(nosso.size() > 7 ? nosso.substr(nosso.size() - 7) : nosso, 7, u'0');
+  return ZuvoTitulo.NossoNumero();
 }
 
 std::u16string TZuvoBancoSantander::NossoNumero12(const TZuvoTitulo& ZuvoTitulo) {
@@ -548,7 +549,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(59, 59, DefineTipoCarteira(t))
       .L(60, 60, DefineTipoDocumento())
       .Brancos(61, 62)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 104, u"0000")
@@ -585,7 +586,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   q.L(18, 18, Copy(DefineTipoSacado(t), 2, 1))
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, Trim(s.NomeSacado()))
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, Trim(s.Bairro()))
       .N(129, 133, Copy(cep, 1, 5))
       .N(134, 136, Copy(cep, 6, 3))
@@ -735,7 +736,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(102, 107, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"033");
@@ -757,7 +758,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .A(327, 334, cep)
       .A(335, 349, s.Cidade())

@@ -908,7 +908,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
   const std::u16string nossoNumero = NossoNumeroRemessa(t);
-  const std::u16string documento = PadRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero(), 10);
+  const std::u16string documento =
+      NumeroDocumentoQueCabe(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero(), 111, 120);
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   const std::u16string ocorrencia = CodigoRemessa(tipo, TZuvoLayoutRemessa::c400);
   const std::u16string complemento =
@@ -1004,9 +1005,10 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(235, 274, SemAcentos(s.NomeSacado()));
   if (variaA)
     d.A(275, 314,
-        SemAcentos(s.Logradouro() + u"," + s.Numero() + u"," + s.Bairro() + u"," + s.Cidade() + u"," + s.UF()));
+        SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro() + u"," + s.Cidade() +
+                   u"," + s.UF()));
   else
-    d.A(275, 314, SemAcentos(s.Logradouro() + u"," + s.Numero() + u"," + s.Bairro()));
+    d.A(275, 314, SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro()));
   d.L(315, 319, u"00000").L(320, 325, u"000000").Brancos(326, 326).A(327, 334, CEP(s.CEP(), u"CEP do sacado"));
   if (variaA)
     d.L(335, 339, u"00000")
@@ -1248,7 +1250,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
     codigoMora = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
 
   std::u16string endereco = s.Logradouro();
-  if (!s.Numero().empty()) endereco += u", " + s.Numero();
+  if (!s.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", s.Numero(), 40);
   const std::u16string cep = CEP(s.CEP(), u"CEP do sacado");
   const std::u16string cepCompleto = cep.empty() ? u"00000000" : cep;
   auto pessoa = [](TZuvoPessoa p, const char16_t* outra) {
@@ -1280,7 +1282,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(59, 59, u"1")
       .L(60, 60, DefineTipoDocumento())
       .L(61, 62, tipoBoleto)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")

@@ -368,7 +368,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .A(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)

@@ -144,7 +144,7 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   Novo("1");
   Host::Titulo b;
   b.NossoNumero = "2";
-  b.NumeroDocumento = "Doc-2-longo";
+  b.NumeroDocumento = "Doc-2-lon";
   b.EspecieDoc = "OU";
   b.DataDocumento = "02/03/2024";
   b.Vencimento = "10/04/2024";
