@@ -11,6 +11,7 @@
 
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/dadoscedente.h"
 #include "core/remessa.h"
 #include "util/files.h"
 #include "util/stringlist.h"
@@ -175,6 +176,7 @@ namespace {
 void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   ABoleto.ChecarDadosObrigatorios();
+  ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
 }
 
 // The file name of the remittance, after the checks.
