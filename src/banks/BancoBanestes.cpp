@@ -781,6 +781,8 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
       t.SetDataOcorrencia(DataOuPadrao(linha, 138, boleto.DataArquivo()));
+      // The credit date the segment carries at 146-153, as every CNAB 240 return does.
+      if (const TDateTime credito = LerData(linha, 146, 153, u"ddmmyyyy"); credito != 0) t.SetDataCredito(credito);
     }
   }
 }

@@ -1321,6 +1321,10 @@ std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia
                                        static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
 }
 
+std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) {
+  return credisis::DescricaoOcorrencia(Layout240(), codigo);
+}
+
 std::u16string TZuvoBancoCredisis::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   return credisis::DescricaoMotivo(Layout240(), TipoOcorrencia, CodMotivo);
 }

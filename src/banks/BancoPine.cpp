@@ -435,9 +435,11 @@ void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
     t.SetValorDocumento(LerValor(linha, 153, 165));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
     t.SetValorDesconto(LerValor(linha, 241, 253));
+    // 254-266 is what the bank received, its interest (267-279) included: adding the interest
+    // again would answer more than was paid.
     t.SetValorPago(LerValor(linha, 254, 266));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
-    t.SetValorRecebido(t.ValorPago() + t.ValorMoraJuros());
+    t.SetValorRecebido(t.ValorPago());
     const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
     // The fifth motive of a refusal shares its columns with the credit date.
     const bool comMotivos = ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16;

@@ -457,7 +457,8 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
 
   EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toTipoOcorrenciaNenhum);
-  EXPECT_EQ(Dados(3)[12], u"");
+  // The code the bank sent reaches the host, though it stands for no occurrence.
+  EXPECT_EQ(Dados(3)[12], u"00");
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Count(), 0);
 
   EXPECT_EQ(Dados(4)[12], u"28");

@@ -495,13 +495,31 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   auto d = Dados(0);
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
-  // Code 02 of a CNAB 400 file is a liquidation, answered as 06.
+  // Code 02 of a CNAB 400 file reads as a liquidation; the host is told the code the bank sent,
+  // with the bank's text for it.
   d = Dados(1);
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[12], u"06");
+  EXPECT_EQ(d[11], u"02-Confirmação de Entrada de Título");
+  EXPECT_EQ(d[12], u"02");
   EXPECT_EQ(Titulo(1).Carteira(), u"01");
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
   EXPECT_EQ(b.Cedente().Agencia(), u"0101");
+}
+
+// Codes that the kind-to-code table answers as another (03 as 02, 17 as 03) reach the host as
+// the bank sent them, each with a description of its own code.
+TEST_F(ExportsCredisis, Cnab400CodesReachTheHostAsSent) {
+  const std::u16string baixa = Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, u"03").Em(107, u"01");
+  const std::u16string recusa = Linha(400).Em(1, u"1").Em(71, u"000007").Em(77, u"17").Em(107, u"01");
+  ASSERT_EQ(LerRetorno(Grava("codigos.ret", {Cabecalho400(), baixa, recusa, Linha(400).Em(1, u"9")})), u"OK|2");
+  auto d = Dados(0);
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoBaixaManualConfirmada);
+  EXPECT_EQ(d[11], u"03-Comando recusado");
+  EXPECT_EQ(d[12], u"03");
+  d = Dados(1);
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(d[11], u"17-Comando recusado");
+  EXPECT_EQ(d[12], u"17");
 }
 
 TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {
