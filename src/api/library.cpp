@@ -395,7 +395,7 @@ const char16_t* BOL_NovoTitulo(
       t.Mensagem().SetText(ArgMensagem(pMensagem));
       t.SetInstrucao1(Arg(pInstrucao1));
       t.SetInstrucao2(Arg(pInstrucao2));
-      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa))) s.SetPessoa(*pessoa);
+      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa")) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta));
     } catch (...) {

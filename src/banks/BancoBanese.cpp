@@ -427,7 +427,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(cabecalho, 53, 57));
   const std::u16string conta = Trim(LerCampo(cabecalho, 59, 63));
   const std::u16string contaDigito = LerCampo(cabecalho, 64, 64);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   TDateTime data;
   if (DataCurta(lote, 192, 194, 198, data)) boleto.SetDataArquivo(data);
   if (DataCurta(lote, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
@@ -475,7 +475,9 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       // The wallet first: the maximum size of the nosso número may depend on it. Zeros in front
       // of the field are no digits of the number.
       t.SetCarteira(LerCampo(linha, 40, 41));
-      std::u16string nosso = OnlyNumber(LerCampo(linha, 42, 56));
+      std::u16string nosso = LerCampo(linha, 42, 56);
+      ConfereNossoNumeroRetorno(nosso);
+      nosso = OnlyNumber(nosso);
       nosso.erase(0, std::min(nosso.find_first_not_of(u'0'), nosso.size()));
       t.SetNossoNumero(nosso);
 

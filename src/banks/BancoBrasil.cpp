@@ -1145,7 +1145,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesta ? codigoProtesto : u"3")
       .N(222, 223, protesta ? diasProtesto : 0)
-      .L(224, 224, u"0");
+      // Days to write off go with the code that asks for it, never beside "no write-off".
+      .L(224, 224, diasBaixa > 0 ? u"1" : u"0");
   if (diasBaixa >= 0)
     p.N(225, 227, diasBaixa);
   else
@@ -1215,7 +1216,9 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * linhas + qtMsg - 1)
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 123)
       .Brancos(124, 240);
 
@@ -1413,7 +1416,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, pessoaFisica ? 22 : 19, 32));
@@ -1548,7 +1551,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   const std::u16string conta = Trim(LerCampo(header, 32, 39));
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = Trim(LerCampo(header, v.convenioIni, v.convenioFim));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

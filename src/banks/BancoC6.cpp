@@ -643,8 +643,15 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
 
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
-  // A file of a single line has no beneficiary line and fails here with the list's index message.
-  const std::u16string& primeira = ARetorno[1];
+  // The beneficiary's code and document travel in the details; the first one tells them. A file
+  // without details (a day without movement) has none to compare or take.
+  std::u16string primeira;
+  for (int i = 1; i < ARetorno.Count() && primeira.empty(); ++i)
+    if (ARetorno[i].starts_with(u'1')) primeira = ARetorno[i];
+  if (primeira.empty()) {
+    boleto.ListadeBoletos().Clear();
+    return;
+  }
   const std::u16string codigoArquivo = LerCampo(primeira, 18, 37);
   const TZuvoPessoa pessoa = LerInteiro(primeira, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 

@@ -371,13 +371,15 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(h, 27, 30));
   const std::u16string conta = Trim(LerCampo(h, 33, 39));
   const std::u16string digitoConta = LerCampo(h, 40, 40);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113, 0)));
   if (LerCampo(h, 95, 96) != u"00") boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
   if (LerCampo(h, 120, 121) != u"00") boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
 
   // The beneficiary's document travels in the details; the first one tells it. A file without
   // details has none, and then nothing is compared or replaced.
-  const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  std::u16string primeiro;
+  for (int i = 1; i < ARetorno.Count() && primeiro.empty(); ++i)
+    if (ARetorno[i].starts_with(u'1')) primeiro = ARetorno[i];
   const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
   const std::u16string inscricao = Trim(tipoInscricao == 11 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
 

@@ -1,11 +1,13 @@
 #include "banks/BancoPine.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -207,22 +209,26 @@ CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorn
   CedenteRetorno lido;
   lido.codigo = Trim(LerCampo(header, 27, 46));
   lido.nome = Trim(LerCampo(header, 47, 76));
-  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113)));
+  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113, 0)));
   Boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   // Only a detail names the beneficiary's document: a file with no title says nothing of it.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& detalhe = ARetorno[1];
-    lido.pessoaFisica = LerInteiro(detalhe, 2, 3, 0) == 1;
-    lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
+    // A kind of inscription that is no CPF or CNPJ names no document of the beneficiary's.
+    const std::optional<TZuvoPessoa> pessoa = TZuvoBancoClass::PessoaDaInscricaoRetorno(LerCampo(detalhe, 2, 3));
+    lido.pessoaFisica = pessoa == TZuvoPessoa::pFisica;
+    if (pessoa) lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
   }
   return lido;
 }
 
 void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
   TZuvoCedente cedente = Boleto.Cedente();
-  cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (Boleto.LeCedenteRetorno()) {
-    if (!Trim(Lido.documento).empty()) Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    if (!Trim(Lido.documento).empty()) {
+      cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+      Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    }
     cedente.SetCodigoCedente(Lido.codigo);
     cedente.SetNomeCedente(Lido.nome);
   }
@@ -380,6 +386,8 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(392, 393, DiasAposVencimento(t, t.DataProtesto()), u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
+  ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
+                           Trim(t.Instrucao1()) + Trim(t.Instrucao2()), u"Instrução 1 ou Instrução 2");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
   // With instruction 94 the first message line went to the guarantor columns.

@@ -389,7 +389,7 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
   // Put in place only for a host that asked for the file's beneficiary; the checks above
   // hold either way.
   if (leCedente) Cedente() = cedente;
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
   boleto.ListadeBoletos().Clear();

@@ -4,6 +4,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -615,7 +616,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   }
 
   std::u16string tipoDesconto;
-  switch (t.TipoDesconto()) {
+  switch (TipoDescontoRemessa(t)) {
     case tdNaoConcederDesconto: tipoDesconto = u"0"; break;
     case tdValorFixoAteDataInformada: tipoDesconto = u"1"; break;
     case tdPercentualAteDataInformada: tipoDesconto = u"2"; break;
@@ -683,7 +684,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(196, 220, t.SeuNumero())
       .A(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"))
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .A(224, 224, safra::Um(t.Instrucao2(), 224, u"Instrução 2"))
+      .A(224, 224, safra::Um(Trim(t.Instrucao2()).empty() && diasBaixa > 0 ? u"1" : t.Instrucao2(), 224, u"Instrução 2"))
       .N(225, 227, diasBaixa, u"Dias para baixa")
       .L(228, 229, u"09")
       .Zeros(230, 239)
@@ -809,7 +810,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   if (leCedente) Cedente() = cedente;
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
@@ -853,7 +854,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
   }
 
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.ListadeBoletos().Clear();
 
   // A segment T opens a title and the U after it completes it; a U without its T, and segments

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -395,8 +396,9 @@ std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16
   } else {
     instrucao1 = u"0";
   }
+  // Without the host's code, a write-off date asks for the write-off.
   if (instrucao2.empty())
-    instrucao2 = u"2";
+    instrucao2 = DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   else if (!MatchText(instrucao2, {u"1", u"2", u"3"}))
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
   return dias;
@@ -841,7 +843,7 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
 
   // A segment T opens a title, the U and Y segments after it complete it; segments before the
   // first T have no title to fill. Headers and trailers of batch and file are told by their
@@ -936,7 +938,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
 
   const TDateTime data = LerData(h, 95, 100, u"ddmmyy");
   boleto.SetDataCreditoLanc(data);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
 
   // The beneficiary's agency, account and document travel in the details; the first one tells
   // them. A file without details (header and trailer alone) leaves the beneficiary as it was.

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -1290,7 +1291,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .A(118, 118, codigoMora)
       .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .L(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -1331,7 +1332,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
       .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
-      .L(66, 66, u"2")
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t), u"Percentual de multa")
       .Brancos(90, 99)
@@ -1376,7 +1377,9 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTrailler240(TStringList&) {
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, int64_t{fpQtdRegsLote} + 2, u"Quantidade de registros do lote")
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 240);
 
   TRegistro arquivo(240);
@@ -1420,7 +1423,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 27, 31));
   const std::u16string documento = Trim(LerCampo(cabecalho, 32, 45));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 111, 117)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 111, 117, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"yyyymmdd"));
 
   const bool leCedente = boleto.LeCedenteRetorno();
@@ -1539,7 +1542,7 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agenciaDigito = LerCampo(cabecalho, 58, 58);
   const std::u16string conta = LerCampo(cabecalho, 59, 70);
   const std::u16string contaDigito = LerCampo(cabecalho, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
   if (ARetorno.Count() > 1) {
     const std::u16string& lote = ARetorno[1];

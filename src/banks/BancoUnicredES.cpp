@@ -429,7 +429,7 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
   if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 108, 121));
 
   // The beneficiary's data travel in the first line after the header.

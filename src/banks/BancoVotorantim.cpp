@@ -414,7 +414,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(u"Código do Cedente do arquivo inválido " + codigoCedente));
 
   boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 395, 400)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 395, 400, 0)));
 
   // The beneficiary's kind and document travel in the details, so the first one tells them; a
   // file without details (a header, or a header and its trailer) leaves the beneficiary as it is.

@@ -928,7 +928,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
   if (InteiroEstrito(LerCampo(cabecalho, 1, 3)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
 
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
   const bool pessoaFisica = LerCampo(cabecalho, 18, 18) == u"1";
 
@@ -1067,7 +1067,7 @@ void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
     agencia = PadLeft(Trim(LerCampo(cabecalho, 27, 29)), 4, u'0');
     conta = Trim(LerCampo(cabecalho, 30, 38));
   }
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
   const bool leCedente = boleto.LeCedenteRetorno();

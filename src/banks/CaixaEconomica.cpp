@@ -954,7 +954,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   const bool versao047 = LerCampo(l0, 164, 166) == u"047";
   const std::u16string conta = Trim(LerCampo(l0, 59, versao047 ? 64 : 63));
   const std::u16string digitoConta = versao047 ? LerCampo(l0, 65, 65) : LerCampo(l0, 64, 64);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   TDateTime data;
   if (LerDataPartes(l1, 192, 194, 198, data)) boleto.SetDataArquivo(data);
   if (LerDataPartes(l1, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
@@ -1076,7 +1076,7 @@ void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
   const std::u16string nome = Trim(LerCampo(l0, 47, 76));
   const std::u16string agencia = LerCampo(l0, 27, 30);
   const std::u16string codigo = Trim(LerCampo(l0, 31, 37));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394, 0)));
   TDateTime data;
   if (LerDataPartes(l0, 95, 97, 99, data)) boleto.SetDataArquivo(data);
 

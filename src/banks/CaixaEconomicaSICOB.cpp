@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -661,8 +662,8 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTrailler240(TStringList& A
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * titulos + 2, u"Registros do lote")
-      .Zeros(24, 29)
-      .Zeros(30, 46)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
       .Brancos(47, 52)
       .Brancos(53, 69)
       .Zeros(70, 75)
@@ -782,6 +783,9 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
       .L(394, 394, u"1")
       .N(395, 400, aRemessa.Count() + 1, u"Sequencial do registro");
+  if (protesto)
+    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DaysBetween(t.Vencimento(), t.DataProtesto())), instrucao1,
+                             u"Instrução 1", {u"07"});
   aRemessa.Add(UpperCase(r.Texto()));
 }
 
@@ -806,7 +810,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(l0, 72, 72);
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
   boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   if (LerInteiro(l1, 200, 207) != 0) boleto.SetDataCreditoLanc(LerData(l1, 200, 207, u"ddmmyyyy"));
 
   const TZuvoPessoa pessoa = LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica;
@@ -886,7 +890,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(l0, 32, 39));
   const std::u16string digitoConta = LerCampo(l0, 40, 40);
   const std::u16string codigo = LerCampo(l0, 150, 156);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107, 0)));
   boleto.SetDataArquivo(LerData(l0, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

@@ -3,6 +3,7 @@
 // overrides only what its bank does differently. A plain base object stands for "no bank".
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -159,9 +160,14 @@ class TZuvoBancoClass {
   // TZuvoOcorrencia). Every reader sets occurrences through here.
   void DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia);
   // Sets the beneficiary's CNPJ/CPF read from a return file through the validating setter; every
-  // reader takes it through here. A bank writes the beneficiary's own valid document there, so
-  // one that fails stops the read with the validator's message, naming the file and the line.
+  // reader takes it through here. A document that fails validation, or blanks and zeros, leave
+  // the beneficiary's document and person kind as the component's beneficiary has them, and the
+  // read goes on.
   void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
+  // The person kind of a CNAB 400 detail's kind of inscription (columns 2-3): 01 or 11 a CPF,
+  // 02 or 14 a CNPJ; none for the other kinds (PIS/PASEP, none, other), whose document is no
+  // beneficiary's CPF or CNPJ.
+  static std::optional<TZuvoPessoa> PessoaDaInscricaoRetorno(std::u16string_view Codigo);
   virtual bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
                                    const std::u16string& ACNPJCPF = {}, bool AValidaCodCedente = false);
 

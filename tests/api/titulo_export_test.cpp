@@ -133,6 +133,15 @@ TEST_F(ExportsHost, UnknownCodedNameIsRefusedClearly) {
   EXPECT_EQ(host.DefineBanco("cobFoo"), u"Valor inválido para TipoCobranca: 'cobFoo'");
   // Kinds without a name entry cannot be chosen by name.
   EXPECT_EQ(host.DefineBanco("cobBancoInter"), u"Valor inválido para TipoCobranca: 'cobBancoInter'");
+  // The payer's kind takes the beneficiary's names, but its refusal names its own argument.
+  Host::Beneficiario c;
+  c.TipoInscricao = "Juridica";
+  EXPECT_EQ(host.DefineCedente(c), u"Valor inválido para TipoInscricao: 'Juridica'");
+  Host::Titulo t;
+  t.TipoPessoa = "PF";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(host.NovoTitulo(t), u"Valor inválido para TipoPessoa: 'PF'");
+  ::testing::internal::GetCapturedStderr();
 }
 
 // A name that leads to no readable return file answers why and leaves the titles the host has

@@ -49,6 +49,9 @@ class ExportsUnicred : public teste_inter::ExportsBancoDigital {
     beneficiario.CodigoCedente = "";
     beneficiario.Agencia = "1234";
     beneficiario.AgenciaDigito = "5";
+    // The selecting file has no detail, so it leaves the account the previous layout zero-filled to
+    // its width; the account setter keeps a value it already holds, so it is cleared first.
+    Boleto().Cedente().SetConta(u"");
     ASSERT_EQ(DefineCedente(), u"OK");
   }
   ~ExportsUnicred() override {
