@@ -12,6 +12,7 @@
 #include "api/messagebox.h"
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/dadoscedente.h"
 #include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
@@ -211,6 +212,7 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   TZuvoBanco& banco = boleto.Banco();
   std::u16string codigoBarras, linha;
   try {
+    ChecarDadosCedenteCodigoBarras(boleto);
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {

@@ -413,7 +413,7 @@ std::u16string TZuvoBancoABCBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) 
   // Every part has its fixed place in the free field: one that does not fit is refused and a
   // shorter one is zero-filled, since a free field of another width is a barcode no bank reads.
   TRegistro livre(25);
-  livre.NDigitos(1, 4, c.Agencia(), u"Agência")
+  livre.NAgenciaConta(1, 4, c.Agencia(), u"Agência")
       .NDigitos(5, 7, c.Modalidade(), u"Modalidade")
       .NDigitos(8, 14, OperacaoObrigatoria(), u"Operação")
       .NDigitos(15, 24, ZuvoTitulo.NossoNumero(), u"Nosso Número")

@@ -253,8 +253,8 @@ void TZuvoBancoBRB::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(39);
   r.L(1, 6, u"DCB001")
       .N(7, 9, fpLayoutVersaoArquivo, u"Versão do leiaute")
-      .NDigitos(10, 12, c.Agencia(), u"Agência")
-      .NDigitos(13, 18, c.Conta(), u"Conta")
+      .NAgenciaConta(10, 12, c.Agencia(), u"Agência")
+      .NAgenciaConta(13, 18, c.Conta(), u"Conta")
       .N(19, 19, DigitoConta(c))
       .Data(20, 27, agora, u"yyyymmdd")
       .Hora(28, 33, agora, u"hhmmss")
@@ -278,8 +278,8 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
 
   TRegistro r(400);
   r.L(1, 2, u"01")
-      .NDigitos(3, 5, c.Agencia(), u"Agência")
-      .NDigitos(6, 11, c.Conta(), u"Conta")
+      .NAgenciaConta(3, 5, c.Agencia(), u"Agência")
+      .NAgenciaConta(6, 11, c.Conta(), u"Conta")
       .N(12, 12, DigitoConta(c))
       .A(13, 26, DocumentoSacado(s.CNPJCPF()))
       .A(27, 61, s.NomeSacado())

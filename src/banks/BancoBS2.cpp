@@ -43,16 +43,18 @@ constexpr CodigoTipo kCodigosProprios[] = {
 // One family only: the rows serve as those both families share.
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
-// The digits of a number typed by the host, for fields the bank fills with blanks: refused like
-// a zero-filled field when it has letters or too many digits.
-std::u16string DigitosCabendo(const std::u16string& texto, int tamanho, std::u16string_view nome) {
-  TRegistro(tamanho).NDigitos(1, tamanho, texto, nome);
+// The digits of a number typed by the host, for the record's columns from `primeira` on, which
+// the bank fills with blanks: refused like a zero-filled field when it has letters or too many
+// digits.
+std::u16string DigitosCabendo(const std::u16string& texto, int primeira, int tamanho, std::u16string_view nome) {
+  TRegistro(tamanho, primeira).NDigitos(primeira, primeira + tamanho - 1, texto, nome);
   return OnlyNumber(texto);
 }
 
 // The same for a CNPJ/CPF, which may be an alphanumeric CNPJ: its 14 characters go as they are.
-std::u16string DocumentoCabendo(const std::u16string& documento, int tamanho, std::u16string_view nome) {
-  TRegistro(tamanho).Documento(1, tamanho, documento, nome);
+std::u16string DocumentoCabendo(const std::u16string& documento, int primeira, int tamanho,
+                                std::u16string_view nome) {
+  TRegistro(tamanho, primeira).Documento(primeira, primeira + tamanho - 1, documento, nome);
   return DocumentoLimpo(documento);
 }
 
@@ -141,7 +143,7 @@ void TZuvoBancoBS2::GerarRegistroHeader400(int NumeroRemessa, TStringList& AReme
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 40, DocumentoCabendo(c.CNPJCPF(), 14, u"CNPJ/CPF do cedente"))
+      .A(27, 40, DocumentoCabendo(c.CNPJCPF(), 27, 14, u"CNPJ/CPF do cedente"))
       .Brancos(41, 46)
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero)
@@ -214,7 +216,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(235, 274, nome)
       .A(275, 314, TiraAcentos(s.Logradouro()))
       .A(315, 326, TiraAcentos(s.Bairro()))
-      .A(327, 334, DigitosCabendo(s.CEP(), 8, u"CEP do sacado"))
+      .A(327, 334, DigitosCabendo(s.CEP(), 327, 8, u"CEP do sacado"))
       .A(335, 349, TiraAcentos(s.Cidade()))
       .A(350, 351, TiraAcentos(s.UF()))
       .A(352, 391, nome)

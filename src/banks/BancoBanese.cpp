@@ -155,11 +155,7 @@ void TZuvoBancoBanese::EhObrigatorioContaDV() {}
 
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
-std::u16string TZuvoBancoBanese::Conta400() {
-  TRegistro r(11);
-  r.NDigitos(1, 11, Trim(Cedente().Conta()), u"Conta");
-  return r.Texto();
-}
+std::u16string TZuvoBancoBanese::Conta400() { return Trim(Cedente().Conta()); }
 
 std::u16string TZuvoBancoBanese::TipoOcorrenciaToCodRemessa400(TZuvoTipoOcorrencia TipoOcorrencia) {
   for (const auto& r : kRemessa400)
@@ -174,6 +170,9 @@ void TZuvoBancoBanese::GerarRegistroHeader400(int, TStringList& ARemessa) {
 void TZuvoBancoBanese::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoBancoBanestes::TCampos400ASBACE campos;
   campos.Conta = Conta400();
+  // The account is refused in its own columns before the nosso número, whose key carries it, fails
+  // on it in words that name no field.
+  TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = MontarCampoNossoNumero(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa400(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.ValorMoraJuros() > Currency() ? u"0" : u"9";
@@ -216,9 +215,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(33, 52, c.Convenio())
-      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .NDigitos(58, 58, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
-      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .NAgenciaConta(59, 70, c.Conta(), u"Conta")
       .NDigitos(71, 71, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(72, 72)
       .A(73, 102, c.NomeCedente())
@@ -246,9 +245,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(34, 53, c.Convenio())
-      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .NDigitos(59, 59, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
-      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .NAgenciaConta(60, 71, c.Conta(), u"Conta")
       .NDigitos(72, 72, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(73, 73)
       .Direita(74, 103, c.NomeCedente())
@@ -294,9 +293,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
   TRegistro p = segmento(u'P');
   // Every digit of the nosso número goes: none is dropped to fit a shorter field.
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .NDigitos(23, 23, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .NDigitos(36, 36, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
       .Brancos(37, 37)
       .NDigitos(38, 57, nossoNumero, u"Nosso Número")

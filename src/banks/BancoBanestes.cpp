@@ -494,7 +494,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(33, 52)
       .L(53, 57, u"00000")
       .Brancos(58, 58)
-      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .NAgenciaConta(59, 70, c.Conta(), u"Conta")
       .L(71, 71, u"0")
       .L(72, 72, u"0")
       .A(73, 102, c.NomeCedente())
@@ -523,7 +523,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(34, 53)
       .L(54, 58, u"00000")
       .Brancos(59, 59)
-      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .NAgenciaConta(60, 71, c.Conta(), u"Conta")
       .L(72, 72, u"0")
       .Brancos(73, 73)
       .A(74, 103, c.NomeCedente())
@@ -564,7 +564,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro p = segmento(u'P');
   p.L(18, 22, u"00000")
       .Brancos(23, 23)
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .L(36, 36, u"0")
       .Brancos(37, 37)
       .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
@@ -794,12 +794,12 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   // The 11-digit account starts with a zero that the record has no room for; an account whose
   // first position is a digit of its own would lose it, so it is refused.
   const std::u16string conta = Trim(Cedente().Conta());
+  // One with anything but digits goes whole to the record, which refuses it in its columns.
+  if (OnlyNumber(conta) != conta) return conta + Trim(Cedente().ContaDigito());
   if (!conta.empty() && conta[0] >= u'1' && conta[0] <= u'9')
     throw Exception(Format(u"Conta \"%s\" tem mais dígitos do que os %d aceitos pelo %s no CNAB 400",
                            {conta, fpTamanhoConta - 1, fpNome}));
-  TRegistro r(11);
-  r.NDigitos(1, 11, Copy(conta, 2, static_cast<int64_t>(conta.size())) + Trim(Cedente().ContaDigito()), u"Conta");
-  return r.Texto();
+  return Copy(conta, 2, static_cast<int64_t>(conta.size())) + Trim(Cedente().ContaDigito());
 }
 
 void TZuvoBancoBanestes::GerarHeader400ASBACE(TZuvoBancoClass& Banco, const std::u16string& Conta,
@@ -807,7 +807,7 @@ void TZuvoBancoBanestes::GerarHeader400ASBACE(TZuvoBancoClass& Banco, const std:
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .N(27, 37, Conta)
+      .NAgenciaConta(27, 37, Conta, u"Conta")
       .Brancos(38, 46)
       .A(47, 76, Banco.Cedente().NomeCedente())
       .N(77, 79, Banco.Numero())
@@ -872,7 +872,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   r.L(1, 1, u"1")
       .L(2, 3, inscricao)
       .DocumentoEsquerda(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .N(18, 28, Campos.Conta)
+      .NAgenciaConta(18, 28, Campos.Conta, u"Conta")
       .Brancos(29, 37)
       .A(38, 62, t.SeuNumero())
       .NEsquerda(63, 72, Campos.NossoNumero, u"Nosso Número")
@@ -932,6 +932,9 @@ void TZuvoBancoBanestes::GerarRegistroHeader400(int, TStringList& ARemessa) {
 void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TCampos400ASBACE campos;
   campos.Conta = Conta400();
+  // The account is refused in its own columns before the nosso número, whose key carries it, fails
+  // on it in words that name no field.
+  TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";

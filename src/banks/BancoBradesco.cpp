@@ -187,8 +187,8 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .Zeros(2, 20)
       .L(21, 21, u"0")
       .NDigitos(22, 24, t.Carteira(), u"Carteira")
-      .NDigitos(25, 29, c.Agencia(), u"Agência")
-      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .N(37, 37, Trim(c.ContaDigito()))
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")
@@ -241,8 +241,8 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
         .Valor(347, 359, t.ValorDesconto3())
         .Brancos(360, 366)
         .NDigitos(367, 369, t.Carteira(), u"Carteira")
-        .NDigitos(370, 374, c.Agencia(), u"Agência")
-        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
+        .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .N(382, 382, c.ContaDigito())
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
@@ -281,9 +281,9 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   };
 
   TRegistro p = segmento(u'P');
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .N(23, 23, c.AgenciaDigito())
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .N(36, 36, c.ContaDigito())
       .Brancos(37, 37)
       .NDigitos(38, 40, t.Carteira(), u"Carteira")

@@ -74,8 +74,8 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .Zeros(2, 20)
       .L(21, 21, u"0")
       .NDigitos(22, 24, t.Carteira(), u"Carteira")
-      .NDigitos(25, 29, c.Agencia(), u"Agência")
-      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .N(37, 37, Trim(c.ContaDigito()))
       .A(38, 52, t.SeuNumero())
       .Brancos(53, 62)
@@ -128,8 +128,8 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
         .A(75, 76, avalista.UF())
         .Brancos(77, 366)
         .NDigitos(367, 369, t.Carteira(), u"Carteira")
-        .NDigitos(370, 374, c.Agencia(), u"Agência")
-        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
+        .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .N(382, 382, Trim(c.ContaDigito()))
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito)
@@ -165,9 +165,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
   };
 
   TRegistro p = segmento(u'P', 1);
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .N(23, 23, c.AgenciaDigito().empty() ? u"0" : Copy(c.AgenciaDigito(), 1, 1))
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .N(36, 36, c.ContaDigito())
       .Brancos(37, 37)
       .NDigitos(38, 40, t.Carteira(), u"Carteira")

@@ -135,7 +135,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, TString
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 39, c.Agencia() + c.AgenciaDigito(), u"Agência")
+      .NAgenciaConta(27, 39, c.Agencia() + c.AgenciaDigito(), u"Agência")
       .NDigitos(40, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumeroCorrespondente, u"Número do banco")
@@ -181,7 +181,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   TRegistro r(400);
   r.L(1, 1, u"1")
       .Zeros(2, 20)
-      .NDigitos(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
+      .NAgenciaConta(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
       .NDigitos(31, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero())
       // The fine where Bradesco's record carries it: its code and the rate with two decimals.

@@ -327,9 +327,9 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa)
       .L(9, 9, u"R")
       .L(10, 16, u"0000000")
       .Brancos(17, 18)
-      .NDigitos(19, 22, c.Agencia(), u"Agência")
+      .NAgenciaConta(19, 22, c.Agencia(), u"Agência")
       .NDigitos(23, 29, Trim(c.CodigoTransmissao()), u"Código de transmissão")
-      .NDigitos(30, 40, OnlyNumber(c.Conta()) + c.ContaDigito(), u"Conta")
+      .NAgenciaConta(30, 40, c.Conta() + c.ContaDigito(), u"Conta")
       .Brancos(41, 70)
       .U(71, 100, TiraAcentos(c.NomeCedente()))
       .Brancos(101, 180)
@@ -418,7 +418,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   // Only its digits (or an alphanumeric CNPJ's characters): a masked document would carry its
   // dots and be cut. The check of a scratch record, in the same columns, refuses one with other
   // letters or of more than 14 digits, as any document field.
-  TRegistro(169).Brancos(1, 155).Documento(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
+  TRegistro(14, 156).Documento(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
   std::u16string documentoAvalista = DocumentoLimpo(a.CNPJCPF());
   if (documentoAvalista.size() > 14) documentoAvalista.erase(0, documentoAvalista.size() - 14);
   documentoAvalista = PadRight(documentoAvalista, 14, u'0');

@@ -363,15 +363,23 @@ bool Contem(std::span<const int> codigos, int codigo) {
   return false;
 }
 
-// A number typed by the host as its twelve digits; one with more is refused, never cut.
-std::u16string Numero12(const std::u16string& texto, std::u16string_view nome) {
-  TRegistro r(12);
-  r.NDigitos(1, 12, texto, nome);
+// An account or beneficiary code typed by the host as the twelve digits of the record's columns
+// from `primeira` on; one with more, or with anything but digits, is refused, never cut.
+std::u16string Numero12(const std::u16string& texto, std::u16string_view nome, int primeira) {
+  TRegistro r(12, primeira);
+  r.NAgenciaConta(primeira, primeira + 11, texto, nome);
   return std::move(r).Texto();
 }
 
 // A date of the records only from 2000 on; earlier ones, and none, are zeros.
 TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
+
+// The account as the detail carries it, blank-filled on the right: it must still be all digits,
+// since the bank reads the field as the account's number.
+std::u16string ContaDetalhe(const std::u16string& conta) {
+  Numero12(conta, u"Conta", 18);
+  return conta;
+}
 
 // Whether the beneficiary's account is the bank's second kind, known by the beneficiary code
 // alone (modality 2). The modality is a number: with letters it names neither kind, and taking it
@@ -600,14 +608,15 @@ std::u16string TZuvoBancoC6::MontarCampoCodigoCedente(TZuvoTitulo&) {
 void TZuvoBancoC6::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
   // The bank's second kind of account is known by the beneficiary code alone.
-  const std::u16string conta = ContaPeloCodigo(c, fpNome) ? std::u16string(12, u'0') : Numero12(c.Conta(), u"Conta");
+  const std::u16string conta =
+      ContaPeloCodigo(c, fpNome) ? std::u16string(12, u'0') : Numero12(c.Conta(), u"Conta", 109);
   ARemessa.Add(UpperCase(c6::Cabecalho(c, NumeroRemessa, u"336", conta)));
 }
 
 void TZuvoBancoC6::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   const TZuvoCedente& c = Cedente();
   const std::u16string conta =
-      ContaPeloCodigo(c, fpNome) ? Numero12(c.CodigoCedente(), u"Código do cedente") : c.Conta();
+      ContaPeloCodigo(c, fpNome) ? Numero12(c.CodigoCedente(), u"Código do cedente", 18) : ContaDetalhe(c.Conta());
   TRegistro r(400);
   c6::EscreveDetalhe(*this, ZuvoTitulo, aRemessa.Count() + 1, {conta, u"336", u"N"}, r);
   aRemessa.Add(UpperCase(std::move(r).Texto()));

@@ -125,9 +125,9 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   };
 
   TRegistro p = segmento(u'P');
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .L(23, 23, u"0")
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .N(36, 36, c.ContaDigito())
       .Brancos(37, 37)
       .Zeros(38, 45)

@@ -111,7 +111,7 @@ std::u16string TZuvoBancoInter::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
       .L(4, 4, u"9")
       .L(5, 8, CalcularFatorVencimento(t.Vencimento()))
       .L(9, 18, FormatarValorCodigoBarras(t.ValorDocumento()))
-      .NDigitos(19, 22, Cedente().Agencia(), u"Agência")
+      .NAgenciaConta(19, 22, Cedente().Agencia(), u"Agência")
       .NDigitos(23, 25, t.Carteira(), u"Carteira")
       .NDigitos(26, 32, CodigoNoCodigoBarras(Cedente().CodigoCedente()), u"Código do Cedente")
       .NDigitos(33, 43, t.NossoNumero(), u"Nosso Número");
@@ -166,7 +166,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   r.L(1, 1, u"1")
       .Brancos(2, 20)
       .L(21, 27, u"1120001")
-      .NDigitos(28, 37, c.Conta() + c.ContaDigito(), u"Conta")
+      .NAgenciaConta(28, 37, c.Conta() + c.ContaDigito(), u"Conta")
       .A(38, 62, t.SeuNumero())
       .Brancos(63, 65)
       .L(66, 66, multa <= 0 ? u"0" : multaFixa ? u"1" : u"2")

@@ -916,9 +916,9 @@ void TZuvoBancoItau::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 30, c.Agencia(), u"Agência")
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .L(31, 32, u"00")
-      .NDigitos(33, 37, c.Conta(), u"Conta")
+      .NAgenciaConta(33, 37, c.Conta(), u"Conta")
       .N(38, 38, DigitoConta())
       .Brancos(39, 46)
       .A(47, 76, c.NomeCedente())
@@ -960,9 +960,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (EhUmDe(carteira, kCarteiras61)) {
     TRegistro r(400);
     r.L(1, 2, u"61")
-        .NDigitos(3, 6, c.Agencia(), u"Agência")
+        .NAgenciaConta(3, 6, c.Agencia(), u"Agência")
         .L(7, 8, u"00")
-        .NDigitos(9, 13, c.Conta(), u"Conta")
+        .NAgenciaConta(9, 13, c.Conta(), u"Conta")
         .A(14, 14, digitoConta)
         .Direita(15, 17, carteira)
         .N(18, 25, nossoNumero)
@@ -1002,9 +1002,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     r.L(1, 1, u"1")
         .N(2, 3, tipoInscricao)
         .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-        .NDigitos(18, 21, c.Agencia(), u"Agência")
+        .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
         .L(22, 23, u"00")
-        .NDigitos(24, 28, c.Conta(), u"Conta")
+        .NAgenciaConta(24, 28, c.Conta(), u"Conta")
         .A(29, 29, digitoConta)
         .Brancos(30, 33)
         .L(34, 37, u"0000")
@@ -1157,10 +1157,10 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const int64_t numeroP = int64_t{fpQtdRegsLote} + 1;
   TRegistro p = segmento(numeroP, u"P");
   p.L(18, 18, u"0")
-      .NDigitos(19, 22, c.Agencia(), u"Agência")
+      .NAgenciaConta(19, 22, c.Agencia(), u"Agência")
       .Brancos(23, 23)
       .Zeros(24, 30)
-      .NDigitos(31, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(31, 35, c.Conta(), u"Conta")
       .Brancos(36, 36)
       .A(37, 37, DigitoConta())
       .Direita(38, 40, Carteira3(t, fpNome))

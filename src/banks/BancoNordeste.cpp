@@ -282,9 +282,9 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 30, c.Agencia(), u"Agência")
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .L(31, 32, u"00")
-      .NDigitos(33, 39, c.Conta(), u"Conta")
+      .NAgenciaConta(33, 39, c.Conta(), u"Conta")
       .A(40, 40, DigitoConta(c))
       .Brancos(41, 46)
       .A(47, 76, c.NomeCedente())
@@ -311,9 +311,9 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro r(400);
   r.L(1, 1, u"1")
       .Brancos(2, 17)
-      .NDigitos(18, 21, c.Agencia(), u"Agência")
+      .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
       .L(22, 23, u"00")
-      .NDigitos(24, 30, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 30, c.Conta(), u"Conta")
       .A(31, 31, DigitoConta(c))
       .N(32, 33, PercentualMulta(t), u"Percentual de multa")
       .Brancos(34, 37)

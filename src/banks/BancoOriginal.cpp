@@ -180,7 +180,7 @@ std::u16string TZuvoBancoOriginal::MontarConvenio() {
   const std::u16string digito = Trim(c.AgenciaDigito());
   TRegistro convenio(15);
   convenio.L(1, 3, u"090")
-      .NDigitos(4, 7, c.Agencia(), u"Agência")
+      .NAgenciaConta(4, 7, c.Agencia(), u"Agência")
       .Codigo(8, 8, digito.empty() ? u"0" : digito, u"Dígito da agência")
       .NDigitos(9, 15, OperacaoObrigatoria(), u"Operação");
   return std::move(convenio).Texto();

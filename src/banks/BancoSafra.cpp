@@ -424,8 +424,8 @@ std::u16string TZuvoBancoSafra::MontarCampoCodigoCedente(TZuvoTitulo&) {
 void TZuvoBancoSafra::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
   safra::GerarHeader400(*this, NumeroRemessa, ARemessa, [&c](TRegistro& r) {
-    r.NDigitos(27, 31, c.Agencia(), u"Agência")
-        .NDigitos(32, 39, c.Conta(), u"Conta")
+    r.NAgenciaConta(27, 31, c.Agencia(), u"Agência")
+        .NAgenciaConta(32, 39, c.Conta(), u"Conta")
         .N(40, 40, safra::Um(c.ContaDigito(), 40, u"Dígito da conta", u"0"));
   });
   // A new file: its details are counted and summed from here.
@@ -453,8 +453,8 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .NDigitos(18, 22, c.Agencia(), u"Agência")
-      .NDigitos(23, 30, c.Conta(), u"Conta")
+      .NAgenciaConta(18, 22, c.Agencia(), u"Agência")
+      .NAgenciaConta(23, 30, c.Conta(), u"Conta")
       .N(31, 31, safra::Um(c.ContaDigito(), 31, u"Dígito da conta", u"0"))
       .Brancos(32, 37)
       .A(38, 62, t.SeuNumero())
@@ -530,9 +530,9 @@ std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(33, 52, c.CodigoCedente(), u"Código do cedente")
-      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .A(58, 58, safra::Um(c.AgenciaDigito(), 58, u"Dígito da agência"))
-      .NDigitos(59, 70, c.Conta(), u"Conta")
+      .NAgenciaConta(59, 70, c.Conta(), u"Conta")
       .A(71, 71, safra::Um(c.ContaDigito(), 71, u"Dígito da conta"))
       .Brancos(72, 72)
       .A(73, 102, c.NomeCedente())
@@ -558,9 +558,9 @@ std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(34, 53, c.CodigoCedente(), u"Código do cedente")
-      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .A(59, 59, safra::Um(c.AgenciaDigito(), 59, u"Dígito da agência"))
-      .NDigitos(60, 71, c.Conta(), u"Conta")
+      .NAgenciaConta(60, 71, c.Conta(), u"Conta")
       .A(72, 72, safra::Um(c.ContaDigito(), 72, u"Dígito da conta"))
       .Brancos(73, 73)
       .A(74, 103, c.NomeCedente())
@@ -654,9 +654,9 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   };
 
   TRegistro p = segmento(u"P");
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .A(23, 23, safra::Um(c.AgenciaDigito(), 23, u"Dígito da agência"))
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .A(36, 36, safra::Um(c.ContaDigito(), 36, u"Dígito da conta"))
       .Brancos(37, 37)
       .A(38, 57, t.NossoNumero())
@@ -668,7 +668,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .Codigo(63, 77, TrimRight(t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
-      .NDigitos(101, 105, c.Agencia(), u"Agência")
+      .NAgenciaConta(101, 105, c.Agencia(), u"Agência")
       .Brancos(106, 106)
       .L(107, 108, especie)
       .A(109, 109, DefineAceite(t))

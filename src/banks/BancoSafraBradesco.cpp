@@ -211,7 +211,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero, u"Número do banco")
-      .NDigitos(143, 146, c.Agencia(), u"Agência")
+      .NAgenciaConta(143, 146, c.Agencia(), u"Agência")
       .N(147, 147, safra::Um(c.AgenciaDigito(), 147, u"Dígito da agência", u"0"))
       .A(148, 149, Especie(t))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")

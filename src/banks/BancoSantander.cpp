@@ -537,11 +537,11 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   };
 
   TRegistro p = segmento(u"P");
-  p.NDigitos(18, 21, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 21, c.Agencia(), u"Agência")
       .A(22, 22, Cabe(c.AgenciaDigito(), 22, 22, u"Dígito da agência"))
-      .NDigitos(23, 31, c.Conta(), u"Conta")
+      .NAgenciaConta(23, 31, c.Conta(), u"Conta")
       .L(32, 32, digitoConta)
-      .NDigitos(33, 41, c.Conta(), u"Conta")
+      .NAgenciaConta(33, 41, c.Conta(), u"Conta")
       .L(42, 42, digitoConta)
       .Brancos(43, 44)
       .NDigitos(45, 57, t.NossoNumero() + digito, u"Nosso Número")
@@ -742,7 +742,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(140, 142, u"033");
   // Only wallet 5 names the collecting agency.
   if (carteira == 5)
-    r.NDigitos(143, 146, c.Agencia(), u"Agência").A(147, 147, Cabe(c.AgenciaDigito(), 147, 147, u"Dígito da agência"));
+    r.NAgenciaConta(143, 146, c.Agencia(), u"Agência").A(147, 147, Cabe(c.AgenciaDigito(), 147, 147, u"Dígito da agência"));
   else
     r.Zeros(143, 147);
   r.Direita(148, 149, especie)

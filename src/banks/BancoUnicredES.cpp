@@ -313,9 +313,9 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   }
 
   TRegistro r(400);
-  r.L(1, 1, u"1").NDigitos(2, 6, c.Agencia(), u"Agência");
+  r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
   DigitoUnico(r, 7, c.AgenciaDigito(), u"Dígito da agência");
-  r.NDigitos(8, 19, c.Conta(), u"Conta");
+  r.NAgenciaConta(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
       .N(22, 24, Trim(t.Carteira()), u"Carteira")
@@ -375,7 +375,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
       .Brancos(33, 52)
-      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DefineCampoDigitoAgencia())
       .NDigitos(59, 72, Trim(DefineCodBeneficiarioHeader()), u"Código do beneficiário")
       .A(73, 102, c.NomeCedente())
@@ -403,9 +403,9 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do beneficiário")
       .Brancos(34, 53)
-      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DefineCampoDigitoAgencia())
-      .NDigitos(60, 72, c.Conta(), u"Conta")
+      .NAgenciaConta(60, 72, c.Conta(), u"Conta")
       .L(73, 73, DefineCampoDigitoConta())
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 143)

@@ -424,9 +424,9 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   TRegistro p = abre(u"P");
   // A two-character account digit carries the agency/account digit last (the headers write it):
   // the segment takes the account digit, its first character.
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .Codigo(23, 23, c.AgenciaDigito(), u"Dígito da agência")
-      .NDigitos(24, 35, c.Conta(), u"Conta")
+      .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .L(36, 36, DefineCampoDigitoConta())
       .L(37, 37, u"0")
       .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
@@ -509,14 +509,14 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string tipoSacado = DefineTipoSacado(t);
 
   TRegistro r(400);
-  r.L(1, 1, u"1").NDigitos(2, 6, c.Agencia(), u"Agência");
+  r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
   DigitoUnico(r, 7, c.AgenciaDigito(), u"Dígito da agência");
-  r.NDigitos(8, 19, c.Conta(), u"Conta");
+  r.NAgenciaConta(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
       .N(22, 24, Trim(t.Carteira()), u"Carteira")
-      .NDigitos(25, 29, c.Agencia(), u"Agência")
-      .NDigitos(30, 36, c.Conta(), u"Conta");
+      .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");
   r.A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero, u"Número do banco")

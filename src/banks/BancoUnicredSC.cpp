@@ -100,8 +100,8 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(21, 21, u"0")
       .NDigitos(22, 24, t.Carteira(), u"Carteira")
       .L(25, 25, u"0")
-      .NDigitos(26, 29, c.Agencia(), u"Agência")
-      .NDigitos(30, 36, c.Conta(), u"Conta");
+      .NAgenciaConta(26, 29, c.Agencia(), u"Agência")
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");
   r.A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")

@@ -357,7 +357,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Data(88, 93, ZuvoTitulo.Vencimento(), u"ddmmyy")
       .Valor(94, 106, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .L(107, 109, u"655")
-      .NDigitos(110, 114, c.Agencia(), u"Agência")
+      .NAgenciaConta(110, 114, c.Agencia(), u"Agência")
       .L(115, 116, Especie(ZuvoTitulo))
       .L(117, 117, DefineAceite(ZuvoTitulo))
       .Data(118, 123, ZuvoTitulo.DataDocumento(), u"ddmmyy")

@@ -589,7 +589,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, TipoInscricao(c, 1))
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Zeros(33, 52)
-      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DigitoAgencia(c))
       .L(59, 65, codigo7)
       .Zeros(66, 71)
@@ -621,7 +621,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(34, 40, codigo7)
       .Zeros(41, 53)
-      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DigitoAgencia(c))
       .L(60, 65, codigo.size() == 6 ? codigo : u"000000")
       .Zeros(66, 72)
@@ -674,7 +674,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   };
 
   TRegistro p = segmento(u'P');
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .L(23, 23, DigitoAgencia(c))
       .L(24, 30, codigo7)
       .Zeros(31, 40)

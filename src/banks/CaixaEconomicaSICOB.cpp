@@ -475,7 +475,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
       .NEsquerda(37, 47, codigo, u"Código do cedente")
       .L(48, 48, dvComAgencia)
       .Brancos(49, 52)
-      .NDigitos(53, 57, c.Agencia(), u"Agência")
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DigitoAgencia())
       .N(59, 70, codigo8)
       .L(71, 71, dvSemAgencia)
@@ -507,7 +507,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
       .NEsquerda(38, 48, codigo, u"Código do cedente")
       .L(49, 49, dvComAgencia)
       .Brancos(50, 53)
-      .NDigitos(54, 58, c.Agencia(), u"Agência")
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DigitoAgencia())
       .N(60, 71, codigo8)
       .L(72, 72, dvSemAgencia)
@@ -586,7 +586,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
   };
 
   TRegistro p = segmento(u'P');
-  p.NDigitos(18, 22, c.Agencia(), u"Agência")
+  p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .L(23, 23, DigitoAgencia())
       .N(24, 35, Ultimos(CodigoCedente(), 8))
       .L(36, 36, CalcularDVCedente(primeiro, false))

@@ -326,8 +326,8 @@ std::u16string TZuvoUniprime::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, const 
   return bradesco::RegistroMensagens400(t, Sequencia, [&](TRegistro& r) {
     r.Brancos(322, 366)
         .N(367, 369, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
-        .NDigitos(370, 374, c.Agencia(), u"Agência")
-        .NDigitos(375, 381, c.Conta(), u"Conta")
+        .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
+        .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .A(382, 382, DigitoConta(c))
         .A(383, 393, NossoNumero.campo)
         .A(394, 394, NossoNumero.digito);
@@ -353,8 +353,8 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(2, 20)
       .L(21, 21, u"0")
       .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
-      .NDigitos(25, 29, c.Agencia(), u"Agência")
-      .NDigitos(30, 36, c.Conta(), u"Conta")
+      .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .A(37, 37, DigitoConta(c))
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")

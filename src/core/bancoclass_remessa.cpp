@@ -362,7 +362,6 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
 
   // A bank's own beneficiary code takes the place of the account and its digits.
   const std::u16string codigo = Trim(DefineCodBeneficiarioHeader());
-  const std::u16string agencia = OnlyNumber(c.Agencia());
   const TDateTime agora = Now();
 
   TRegistro arquivo(240);
@@ -373,12 +372,14 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(33, 52, DefineCampoConvenio(20))
-      .N(53, 57, agencia)
+      .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DefineCampoDigitoAgencia());
   if (!codigo.empty())
     arquivo.N(59, 72, codigo);
   else
-    arquivo.N(59, 70, c.Conta()).L(71, 71, DefineCampoDigitoConta()).L(72, 72, DefineCampoDigitoAgenciaConta());
+    arquivo.NAgenciaConta(59, 70, c.Conta(), u"Conta")
+        .L(71, 71, DefineCampoDigitoConta())
+        .L(72, 72, DefineCampoDigitoAgenciaConta());
   arquivo.A(73, 102, c.NomeCedente())
       .A(103, 132, fpNome)
       .Brancos(133, 142)
@@ -402,12 +403,14 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .L(34, 53, DefineCampoConvenio(20))
-      .N(54, 58, agencia)
+      .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DefineCampoDigitoAgencia());
   if (!codigo.empty())
     lote.N(60, 73, codigo);
   else
-    lote.N(60, 71, c.Conta()).L(72, 72, DefineCampoDigitoConta()).L(73, 73, DefineCampoDigitoAgenciaConta());
+    lote.NAgenciaConta(60, 71, c.Conta(), u"Conta")
+        .L(72, 72, DefineCampoDigitoConta())
+        .L(73, 73, DefineCampoDigitoAgenciaConta());
   lote.A(74, 103, c.NomeCedente())
       .Brancos(104, 143)
       .Brancos(144, 183)

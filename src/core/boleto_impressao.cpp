@@ -5,6 +5,7 @@
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/dadoscedente.h"
 #include "core/zuvomail.h"
 #include "util/text.h"
 
@@ -37,12 +38,14 @@ TZuvoBoletoFCClass& ChecarImpressao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* dri
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
   if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
   boleto.ChecarDadosObrigatorios();
+  ChecarDadosCedenteCodigoBarras(boleto);
   return fc;
 }
 
 TZuvoBoletoFCClass& ChecarExportacao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* driver) {
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
   boleto.ChecarDadosObrigatorios();
+  ChecarDadosCedenteCodigoBarras(boleto);
   return fc;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/dadoscedente.h"
 #include "core/remessa.h"
 #include "util/files.h"
 #include "util/stringlist.h"
@@ -186,6 +187,7 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
   // is refused in the file too, whichever family and whatever the record's date field holds.
   for (const auto& titulo : ABoleto.ListadeBoletos()) TZuvoBancoClass::ValidarFatorVencimento(*titulo);
+  ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
 }
 
 // The file name of the remittance, after the checks.

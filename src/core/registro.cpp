@@ -102,6 +102,29 @@ std::u16string TextoValor(Currency valor) {
                          {prefixo, valor, ini, fim}));
 }
 
+bool Letra(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+[[noreturn]] void ComLetras(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s tem letras e não pode ser gravado nas posições %d a %d do registro, que só "
+                         u"aceitam dígitos",
+                         {prefixo, valor, ini, fim}));
+}
+
+}  // namespace
+
+void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome) {
+  const std::u16string prefixo = std::u16string(nome) + u": o valor ";
+  if (std::any_of(texto.begin(), texto.end(), Letra))
+    throw Exception(Format(u"%s%s tem letras e não pode ser gravado no código de barras, que só aceita dígitos",
+                           {prefixo, texto}));
+  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado no código de barras",
+                           {prefixo, texto}));
+}
+
+namespace {
+
 [[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
   throw Exception(Format(u"%s%s é negativo e não pode ser gravado nas posições %d a %d do registro",
@@ -133,6 +156,12 @@ JanelaDeAnosFixa::JanelaDeAnosFixa() : fAnterior(tAnoBaseFixo) {
 
 JanelaDeAnosFixa::~JanelaDeAnosFixa() { tAnoBaseFixo = fAnterior; }
 
+TRegistro::TRegistro(int largura, int primeira) : TRegistro(largura) {
+  if (primeira < 1) throw Exception(Format(u"Primeira posição de registro inválida: %d", {primeira}));
+  fDesvio = primeira - 1;
+  fEscrito = fDesvio;
+}
+
 TRegistro::TRegistro(int largura) : fLargura(largura) {
   if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
   // Copied from a ready blank line: much cheaper than filling unit by unit, record after record.
@@ -144,10 +173,10 @@ TRegistro::TRegistro(int largura) : fLargura(largura) {
 }
 
 char16_t* TRegistro::Campo(int ini, int fim) {
-  if (ini != fEscrito + 1 || fim < ini || fim > fLargura)
+  if (ini != fEscrito + 1 || fim < ini || fim > fDesvio + fLargura)
     throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
                            {fLargura, ini, fim, fEscrito + 1}));
-  return fTexto.data() + fEscrito;
+  return fTexto.data() + (fEscrito - fDesvio);
 }
 
 bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
@@ -160,7 +189,7 @@ bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   const int tam = fim - ini + 1;
-  if (ini == fEscrito + 1 && fim >= ini && fim <= fLargura && static_cast<int>(campo.size()) != tam)
+  if (ini == fEscrito + 1 && fim >= ini && fim <= fDesvio + fLargura && static_cast<int>(campo.size()) != tam)
     throw Exception(Format(u"Registro: o campo %d-%d tem %d posições e recebeu \"%s\"",
                            {ini, fim, tam, campo}));
   char16_t* destino = Campo(ini, fim);
@@ -197,17 +226,22 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
   // Letters are part of the number: dropping them would send another number.
-  const auto letra = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
-  if (std::any_of(texto.begin(), texto.end(), letra)) {
-    const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-    throw Exception(Format(u"%s%s tem letras e não pode ser gravado nas posições %d a %d do registro, que só "
-                           u"aceitam dígitos",
-                           {prefixo, texto, ini, fim}));
-  }
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
   std::u16string digitos = OnlyNumber(texto);
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim);
   return N(ini, fim, digitos);
+}
+
+TRegistro& TRegistro::NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
+  Campo(ini, fim);
+  // Blanks around the number (a field read from a return file) are no part of it.
+  while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
+  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    NaoSoDigitos(nome, texto, ini, fim);
+  return N(ini, fim, texto, nome);
 }
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
@@ -365,7 +399,7 @@ TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view
 }
 
 void TRegistro::ValidaCompleto() const {
-  if (fEscrito != fLargura)
+  if (fEscrito != fDesvio + fLargura)
     throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d", {fLargura, fEscrito}));
 }
 

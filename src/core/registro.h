@@ -24,6 +24,10 @@ namespace tavro {
 class TRegistro {
  public:
   explicit TRegistro(int largura);
+  // A part of a record that a layout builds apart and places whole (a value it shares between
+  // records or with another layout): it covers the columns from `primeira` on and is written with
+  // the record's own positions, so that a refusal names the columns of the record line.
+  TRegistro(int largura, int primeira);
 
   // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
   // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
@@ -41,6 +45,11 @@ class TRegistro {
   // would name someone else. A text with letters is refused too: its digits alone are another
   // number (a CNPJ/CPF goes through Documento, which carries an alphanumeric CNPJ).
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
+  // N of the beneficiary's agency or account as the host typed it: digits only, zero-filled on
+  // the left. Unlike a CEP or a document they carry no mask to drop: "12345-6" is an account and
+  // its digit typed together, and its digits alone would be another account. Anything but digits
+  // is refused, letters in the words NDigitos uses.
+  TRegistro& NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
   // A CNPJ/CPF typed by the host. An alphanumeric CNPJ is written as its 14 characters,
   // upper-cased, right-aligned and zero-filled where the field is wider, and refused where it is
   // narrower or its check digits fail; any other text as NDigitos writes it.
@@ -106,11 +115,17 @@ class TRegistro {
   void ValidaCompleto() const;
 
   int fLargura;
+  // The column before the first this record (or part of a record) covers.
+  int fDesvio = 0;
   // The record is blank from the start; fields are written over it, left to right, so a field
   // costs only its own characters.
   std::u16string fTexto;
   int fEscrito = 0;
 };
+
+// Refuses a number the host typed (`nome`: the beneficiary's agency or account) holding anything
+// but digits where a barcode carries it, in the words the records use.
+void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome);
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.

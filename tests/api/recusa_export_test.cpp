@@ -74,18 +74,21 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char* nossoNumero;
     const char* modalidade;
     const char* convenio;
+    const char* codigo;
     const char16_t* mensagem;
   } casos[] = {
-      {"cobCaixaEconomica", "CS", "1", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
-      {"cobSicred", "1", "1", "-1", "", u"Modalidade \"-1\" inválida para o código de barras do Sicredi"},
-      {"cobBancoCECRED", "1", "1", "", "1234567", u"1234567"},
-      {"cobBancoCECRED", "1", "3000000000", "", "123456", u"3000000000"},
+      {"cobCaixaEconomica", "CS", "1", "", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+      {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade \"-1\" inválida para o código de barras do Sicredi"},
+      {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
+      {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},
+      {"cobBancoCECRED", "1", "3000000000", "", "123456", "", u"3000000000"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.banco);
     ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
     cedente.Modalidade = c.modalidade;
     cedente.Convenio = c.convenio;
+    cedente.CodigoCedente = c.codigo;
     Prepara(c.banco);
     Host::Titulo t;
     t.Carteira = c.carteira;

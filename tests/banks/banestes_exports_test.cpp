@@ -139,7 +139,8 @@ TEST_F(BanestesExports, AKeyThatCannotBeFormedGivesNoBarcode) {
   beneficiario.Conta = "12345-6";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
-  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"'-' is not a valid integer value");
+  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()),
+            u"Conta: o valor 12345-6 não é só de dígitos e não pode ser gravado no código de barras");
 }
 
 // --- Remittance files -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "banks/bradesco_cenario.h"
+#include "core/remessa_apoio.h"
 #include "util/clock.h"
 #include "util/stringlist.h"
 #include "util/text.h"
@@ -205,8 +206,13 @@ TEST(BradescoRemessa400, CepDoSacadoSoDigitosCompletadoAEsquerda) {
 TEST(BradescoRemessa400, DocumentosEContaNuncaCortados) {
   CenarioBradesco c;
   TZuvoTitulo& t = c.Titulo(u"1");
-  c.boleto.Cedente().SetConta(u"00-0012345");
+  c.boleto.Cedente().SetConta(u"000012345");
   EXPECT_EQ(Col(Detalhe400(c, t), 30, 36), u"0012345");
+  // Punctuation is refused rather than dropped: "12345-6" run together would be another account.
+  c.boleto.Cedente().SetConta(u"00-0012345");
+  EXPECT_EQ(MensagemDe([&] { Detalhe400(c, t); }),
+            u"Conta: o valor 00-0012345 não é só de dígitos e não pode ser gravado nas posições 30 a 36 do registro");
+  c.boleto.Cedente().SetConta(u"12345");
 
   t.Sacado().SetCNPJCPF(u"911.222.333/0001-81");
   try {

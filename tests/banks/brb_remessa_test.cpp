@@ -259,7 +259,7 @@ TEST(BRBRemessa, RefusesWhatDoesNotFit) {
       {[](CenarioBRB&, TZuvoTitulo& t) { t.SetDataLimitePagto(t.Vencimento() + 120); },
        u"Prazo da primeira instrução: o valor 120 não cabe nas posições 278 a 279 do registro (2 dígitos)"},
       {[](CenarioBRB& c, TZuvoTitulo&) { c.Cedente().SetConta(u"12-345-67"); },
-       u"Conta: o valor 12-345-67 não cabe nas posições 6 a 11 do registro (6 dígitos)"},
+       u"Conta: o valor 12-345-67 não é só de dígitos e não pode ser gravado nas posições 6 a 11 do registro"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(ToUtf8(k.mensagem));

@@ -62,13 +62,15 @@ TEST_F(ExportsCecred, BarcodeAndLinePassTheFebrabanCheck) {
   EXPECT_EQ(Cecred().LocalPagamento(), u"Pagar preferencialmente nas cooperativas do Sistema Ailos.");
 }
 
-TEST_F(ExportsCecred, BarcodeWithoutAgreementCarriesZeros) {
+// The agreement names the beneficiary in the barcode: zeros in its place would make a boleto the
+// bank pays to no one, so the title's data answer the missing agreement.
+TEST_F(ExportsCecred, BarcodeWithoutAgreementIsRefused) {
   beneficiario.Convenio = "";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
   const auto d = Dados(0);
-  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"085", 10000, year{2024} / April / 10),
-            u"000000" u"00123456" u"000000124" u"01");
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(d[0], u"Convênio não informado");
 }
 
 // Numbers that do not fit the bank's nosso número or the barcode are refused, not cut.

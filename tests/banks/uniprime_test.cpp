@@ -212,8 +212,15 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(Cortado(detalhe(), 71, 82), u"000000000003");
   Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
 
+  // An agency typed with its digit run together is refused, not written as another agency.
   Boleto().Cedente().SetAgencia(u"0012-3");
-  EXPECT_EQ(Cortado(detalhe(), 25, 29), u"00123");
+  try {
+    detalhe();
+    ADD_FAILURE() << "agency 0012-3 written";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              u"Agência: o valor 0012-3 não é só de dígitos e não pode ser gravado nas posições 25 a 29 do registro");
+  }
   Boleto().Cedente().SetAgencia(u"1234");
 
   for (const auto& [especie, codigo] : std::map<std::u16string, std::u16string>{

@@ -133,11 +133,12 @@ TEST_F(Remessa240, DigitsOfAgencyAndAccount) {
   EXPECT_EQ(Copy(arquivo, 58, 1), u"0");
   EXPECT_EQ(Copy(arquivo, 71, 2), u"0 ");
 
-  // An agency typed with punctuation gives its digits in both headers.
+  // An agency typed with punctuation is refused, naming its columns: its digits alone would be
+  // another agency (here the agency and its digit run together).
   c.SetAgencia(u"0123-4");
-  std::tie(arquivo, lote) = Registros(layout_.GerarRegistroHeader240(1));
-  EXPECT_EQ(Copy(arquivo, 53, 5), u"01234");
-  EXPECT_EQ(Copy(lote, 54, 5), u"01234");
+  EXPECT_EQ(MensagemDe([&] { layout_.GerarRegistroHeader240(1); }),
+            u"Agência: o valor 0123-4 não é só de dígitos e não pode ser gravado nas posições 53 a 57 do registro");
+  c.SetAgencia(u"01234");
 
   // A person: kind 1 and the CPF zero-filled.
   c.SetTipoInscricao(TZuvoPessoa::pFisica);

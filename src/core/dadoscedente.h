@@ -1,0 +1,21 @@
+#pragma once
+// The beneficiary data a boleto carries and cannot do without, checked before a barcode or a
+// remittance is built: zeros in the place of a missing agency, account or beneficiary code, or an
+// account stripped of its letters, make a boleto that no bank pays to this beneficiary.
+
+#include "core/enums.h"
+
+namespace tavro {
+
+class TZuvoBoleto;
+
+// Refuses, before the barcode of the selected layout is built, missing beneficiary data that the
+// barcode carries ("Agência não informada", ...) and an agency or account it carries holding
+// anything but digits ("Conta: o valor 12A45 tem letras ...").
+void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
+// Refuses, before a remittance of the family `Layout` is written, missing beneficiary data that its
+// records carry. Letters in the agency or account are refused by the records' own writer, which
+// names the columns.
+void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout);
+
+}  // namespace tavro

@@ -1,0 +1,266 @@
+// Every layout, its barcode and both remittance families, through the exports: the beneficiary
+// data a boleto carries (agency, account, beneficiary code, agreement, modality) reach it as the
+// host typed them or the call fails. An agency or account with letters or punctuation is refused,
+// never stripped into another account; missing data is refused, never written as zeros; and a
+// record's refusal names the columns of the record the value goes to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "banks/todos_layouts.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+// What the host gets: the barcode through the title data, or a remittance of one family.
+enum class Saida { CodigoBarras, Cnab400, Cnab240 };
+
+const char* NomeSaida(Saida s) {
+  return s == Saida::CodigoBarras ? "código de barras" : s == Saida::Cnab400 ? "CNAB 400" : "CNAB 240";
+}
+
+struct Dados {
+  Host::Beneficiario cedente;
+  Host::Titulo titulo;
+};
+
+using Aplica = std::function<void(Dados&, const char*)>;
+
+struct Campo {
+  const char* nome;
+  Aplica aplica;
+};
+
+const Campo kAgencia{"agência", [](Dados& d, const char* v) { d.cedente.Agencia = v; }};
+const Campo kConta{"conta", [](Dados& d, const char* v) { d.cedente.Conta = v; }};
+const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedente.CodigoCedente = v; }};
+const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
+const Campo kModalidade{"modalidade", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }};
+
+class DadosDoCedenteEmTodosOsLeiautes : public ::testing::Test {
+ protected:
+  DadosDoCedenteEmTodosOsLeiautes()
+      : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
+
+  void SetUp() override { anterior_ = SetMessageSink([](const std::u16string&) {}); }
+  void TearDown() override {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Cedente().SetOperacao({});
+    SetMessageSink(anterior_);
+  }
+
+  static TFormatSettings Regional() {
+    TFormatSettings fs = BrazilianFormatSettings();
+    fs.ShortDateFormat = u"dd/mm/yyyy";
+    fs.DateSeparator = u'/';
+    return fs;
+  }
+
+  // The agency the layout takes (some have fewer than four digits).
+  static Dados Base(TZuvoTipoCobranca tipo) {
+    Dados d;
+    d.cedente.Agencia = ToUtf8(AjusteDe(tipo).agencia);
+    d.cedente.AgenciaDigito = "5";
+    d.cedente.Conta = "12345";
+    d.cedente.ContaDigito = "6";
+    d.cedente.CodigoCedente = "1234567";
+    d.cedente.Convenio = "1234567";
+    d.cedente.Modalidade = "1";
+    d.titulo.Carteira = "1";
+    d.titulo.NossoNumero = "123";
+    d.titulo.Vencimento = "10/04/2024";
+    d.titulo.DataDocumento = "15/03/2024";
+    d.titulo.DataProcessamento = "15/03/2024";
+    d.titulo.DataMoraJuros = "11/04/2024";
+    d.titulo.DataDesconto = "05/04/2024";
+    d.titulo.DataMulta = "11/04/2024";
+    return d;
+  }
+
+  static Dados Com(TZuvoTipoCobranca tipo, const Campo& campo, const char* valor) {
+    Dados d = Base(tipo);
+    campo.aplica(d, valor);
+    return d;
+  }
+
+  // The barcode or the remittance file of one title with `d`, as the host gets it; the answer of
+  // the first export that did not say "OK" is prefixed with "!".
+  std::string Gera(TZuvoTipoCobranca tipo, Saida saida, const Dados& d) {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+    DiretorioTemporario dir;
+    Host::Opcoes o;
+    o.DirArqRemessa = dir.Caminho();
+    o.NomeArqRemessa = "remessa.txt";
+    o.LayoutRemessa = saida == Saida::Cnab240 ? "CNAB240" : "CNAB400";
+    const std::u16string cedente = DefineCedenteDireto(d.cedente);
+    if (cedente != u"OK") return "!" + ToUtf8(cedente);
+    // No export sets the operation, which some layouts carry in the barcode and refuse without.
+    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo)})
+      if (r != u"OK") return "!" + ToUtf8(r);
+    if (saida == Saida::CodigoBarras) {
+      const std::u16string r = Resposta(api::BOL_DadosTitulo(0));
+      if (!r.starts_with(u"OK")) return "!" + ToUtf8(r);
+      return ToUtf8(Campos(r)[5]);
+    }
+    const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
+    if (r != u"OK") return "!" + ToUtf8(r);
+    const std::vector<std::string> arquivos = dir.Entradas();
+    if (arquivos.size() != 1) return "!arquivos";
+    return LeBytes(dir.U(arquivos[0]));
+  }
+
+  // Every layout and output that works with the base data.
+  void ParaCada(const std::function<void(TZuvoTipoCobranca, Saida, const std::string&)>& f) {
+    int verificados = 0;
+    for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+      const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+      for (Saida saida : {Saida::CodigoBarras, Saida::Cnab400, Saida::Cnab240}) {
+        const std::string base = Gera(tipo, saida, Base(tipo));
+        if (base.starts_with("!")) continue;
+        ++verificados;
+        f(tipo, saida, base);
+      }
+    }
+    EXPECT_GT(verificados, 100);
+  }
+
+  ScopedClock relogio_;
+  ScopedFormatSettings regional_;
+
+ private:
+  MessageSink anterior_;
+};
+
+std::string Onde(TZuvoTipoCobranca tipo, Saida saida) {
+  return ToUtf8(EnumName(tipo)) + " " + NomeSaida(saida);
+}
+
+// A value with letters or punctuation, what it becomes once they are dropped, and a third value
+// that tells whether the output carries the field at all.
+struct Ruim {
+  const Campo* campo;
+  const char* ruim;
+  const char* sem;
+  const char* outro;
+};
+
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, AgencyOrAccountWithLettersOrPunctuationIsRefused) {
+  const Ruim casos[] = {
+      {&kAgencia, "12A4", "124", "9876"},
+      {&kAgencia, "12.34", "1234", "9876"},
+      {&kConta, "12A45", "1245", "98765"},
+      {&kConta, "12345-6", "123456", "987654"},
+  };
+  ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string&) {
+    for (const Ruim& c : casos) {
+      const std::string sem = Gera(tipo, saida, Com(tipo, *c.campo, c.sem));
+      const std::string outro = Gera(tipo, saida, Com(tipo, *c.campo, c.outro));
+      if (sem.starts_with("!") || outro.starts_with("!") || sem == outro) continue;  // not carried
+      const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
+      EXPECT_TRUE(ruim.starts_with("!") && ruim.find(c.ruim) != std::string::npos)
+          << Onde(tipo, saida) << ": " << c.campo->nome << " \"" << c.ruim << "\" answered "
+          << (ruim.starts_with("!") ? ruim : ruim == sem ? "OK, written as \"" + std::string(c.sem) + "\"" : "OK");
+    }
+  });
+}
+
+// Zeros in the place of missing data make a boleto for no one: where a barcode carries the field
+// and a blank one comes out as a zero one would, the call had to fail.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZeros) {
+  const struct {
+    const Campo* campo;
+    const char* outro;
+    const char* mensagem;
+  } campos[] = {
+      {&kAgencia, "9876", "Agência não informada"},
+      {&kConta, "98765", "Conta não informada"},
+      {&kCodigo, "7654321", "Código do cedente não informado"},
+      {&kConvenio, "7654321", "Convênio não informado"},
+      {&kModalidade, "2", "Modalidade não informada"},
+  };
+  ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
+    if (saida != Saida::CodigoBarras) return;
+    for (const auto& c : campos) {
+      const std::string outro = Gera(tipo, saida, Com(tipo, *c.campo, c.outro));
+      if (outro.starts_with("!") || outro == base) continue;  // not carried
+      const std::string vazio = Gera(tipo, saida, Com(tipo, *c.campo, ""));
+      if (vazio.starts_with("!")) continue;
+      const std::string zeros = Gera(tipo, saida, Com(tipo, *c.campo, "0"));
+      EXPECT_NE(vazio, zeros) << Onde(tipo, saida) << ": without " << c.campo->nome
+                              << " answered OK with zeros in its place (expected \"" << c.mensagem << "\")";
+    }
+  });
+}
+
+// The refusal of an agency or account with letters names the columns of the record where the
+// value belongs: in the file written with the good value, those columns hold it. Athena writes
+// zeros where the Bradesco detail it starts from carries them, and Original places one part
+// holding the agency in two records: both are left out of the column check.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord) {
+  const std::regex posicoes("posições ([0-9]+) a ([0-9]+) do registro");
+  ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
+    // The good value is the base one, whose significant digits the columns hold.
+    std::string agencia = ToUtf8(AjusteDe(tipo).agencia);
+    agencia.erase(0, agencia.find_first_not_of('0'));
+    const struct {
+      const Campo* campo;
+      const char* ruim;
+      std::string bom;
+    } casos[] = {{&kAgencia, "12A4", agencia}, {&kConta, "12A45", "12345"}};
+    if (saida == Saida::CodigoBarras || tipo == TZuvoTipoCobranca::cobBancoAthenaBradesco ||
+        tipo == TZuvoTipoCobranca::cobBancoOriginal)
+      return;
+    for (const auto& c : casos) {
+      const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
+      // An answer that is not about the value is the other tests' concern, and so are the layouts
+      // whose records take the agency and account in forms of their own, refused before the file
+      // is written.
+      if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
+          ruim.find("não pode ser gravado na remessa") != std::string::npos)
+        continue;
+      std::smatch m;
+      if (!std::regex_search(ruim, m, posicoes)) {
+        ADD_FAILURE() << Onde(tipo, saida) << ": " << c.campo->nome << " refused without its columns: " << ruim;
+        continue;
+      }
+      const size_t ini = std::stoul(m[1]), fim = std::stoul(m[2]);
+      bool achou = false;
+      size_t inicio = 0;
+      while (inicio < base.size() && !achou) {
+        size_t quebra = base.find("\r\n", inicio);
+        if (quebra == std::string::npos) quebra = base.size();
+        const std::string linha = base.substr(inicio, quebra - inicio);
+        if (fim <= linha.size()) {
+          std::string campo = linha.substr(ini - 1, fim - ini + 1);
+          campo.erase(0, campo.find_first_not_of('0'));
+          achou = campo.starts_with(c.bom);
+        }
+        inicio = quebra + 2;
+      }
+      EXPECT_TRUE(achou) << Onde(tipo, saida) << ": " << c.campo->nome << " refused naming columns " << ini
+                         << "-" << fim << ", which hold no " << c.bom << " in any line: " << ruim;
+    }
+  });
+}
+
+}  // namespace
