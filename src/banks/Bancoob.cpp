@@ -5,6 +5,7 @@
 
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -620,6 +621,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 2);
   using enum TZuvoCodigoNegativacao;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -837,8 +839,12 @@ void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemes
 }
 
 void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   if (t.Carteira().empty()) throw Exception(ZuvoStr(u"Carteira Inválida.\r\n"));
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   const std::u16string digito = CalcularDigitoVerificador(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
