@@ -8,6 +8,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -689,7 +690,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       throw Exception(ZuvoStr(u"Código de protesto informado incorretamente!"));
     diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
   }
-  const std::u16string baixa = instrucao2.empty() ? u"2" : instrucao2;
+  // Without the host's code, a write-off date asks for the write-off.
+  const std::u16string baixa = !instrucao2.empty() ? instrucao2 : DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   if (baixa != u"1" && baixa != u"2" && baixa != u"3")
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
   const int64_t diasBaixa = t.DataBaixa() > 0 ? std::abs(Dias(t.Vencimento(), t.DataBaixa())) : 0;

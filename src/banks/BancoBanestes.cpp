@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -591,16 +592,17 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(107, 108, EspecieDocToCod(t.EspecieDoc()))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, t.CodigoMora())
+      .A(118, 118, DefineCodigoMoraJuros(t))
       .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
-      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto(), t.ValorDesconto()), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, CodigoNegativacaoToCod(t.CodigoNegativacao()))
+      .L(221, 221, t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNenhum ? CodigoProtestoFebraban(t)
+                                                                            : CodigoNegativacaoToCod(t.CodigoNegativacao()))
       .N(222, 223, diasProtesto, u"Dias para protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
@@ -634,7 +636,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(42, 42, u"0")
       .Zeros(43, 50)
       .Zeros(51, 65)
-      .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+      .L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
       .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
       .Brancos(90, 99)
@@ -696,14 +698,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTrailler240(TStringList&) {
       .L(125, 127, u"000")
       .Brancos(128, 240);
 
-  // The bank's file trailer carries no counts.
   TRegistro arquivo(240);
   arquivo.N(1, 3, fpNumero)
       .L(4, 7, u"9999")
       .L(8, 8, u"9")
       .Brancos(9, 17)
-      .Zeros(18, 23)
-      .Zeros(24, 29)
+      .L(18, 23, u"000001")
+      .N(24, 29, fSequencialRegistro + 4, u"Registros do arquivo")
       .Zeros(30, 35)
       .Brancos(36, 240);
   return lote.Texto() + u"\r\n" + arquivo.Texto();
@@ -791,6 +792,8 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
       t.SetDataOcorrencia(DataOuPadrao(linha, 138, boleto.DataArquivo()));
+      // The credit date the segment carries at 146-153, as every CNAB 240 return does.
+      if (const TDateTime credito = LerData(linha, 146, 153, u"ddmmyyyy"); credito != 0) t.SetDataCredito(credito);
     }
   }
 }

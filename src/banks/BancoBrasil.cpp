@@ -1146,7 +1146,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesta ? codigoProtesto : u"3")
       .N(222, 223, protesta ? diasProtesto : 0)
-      .L(224, 224, u"0");
+      // Days to write off go with the code that asks for it, never beside "no write-off".
+      .L(224, 224, diasBaixa > 0 ? u"1" : u"0");
   if (diasBaixa >= 0)
     p.N(225, 227, diasBaixa);
   else
@@ -1216,7 +1217,9 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * linhas + qtMsg - 1)
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 123)
       .Brancos(124, 240);
 

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -404,7 +405,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .Direita(196, 220, t.NumeroDocumento())
       .L(221, 221, diasProtesto == 0 ? u"0" : u"1")
       .N(222, 223, diasProtesto)
-      .L(224, 227, u"0000")
+      .L(224, 227, BaixaFebraban(t, u"0000"))
       .L(228, 229, u"09")
       .L(230, 239, u"0000000000")
       .L(240, 240, u"0");

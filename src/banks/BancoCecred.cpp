@@ -6,6 +6,7 @@
 #include "banks/BancoBrasil.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -545,8 +546,8 @@ std::u16string TZuvoBancoCecred::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
     case cnProtestarCorrido:
     case cnProtestarUteis: return u"1";
     case cnNegativar: return u"2";
-    // The exports cannot set the code: a protest date the title carries asks for the protest.
-    case cnNenhum: return ZuvoTitulo.DataProtesto() > 0 ? u"1" : u"3";
+    // No instruction of the host's: a protest date or term asks for protest, as in CNAB 400.
+    case cnNenhum: return DiasProtestoRemessa(ZuvoTitulo) > 0 ? u"1" : u"3";
     default: return u"3";
   }
 }
@@ -685,7 +686,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(118, 118, juros ? CodigoJuros240(t.CodigoMoraJuros()) : u"3")
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, t.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1")
+      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
       .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
@@ -693,11 +694,12 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, DefineCodigoProtesto(t))
       .N(222, 223, diasProtesto, u"Dias de protesto/negativação")
-      .L(224, 224, u"2")
-      .Brancos(225, 227)
-      .L(228, 229, u"09")
-      .Zeros(230, 239)
-      .Brancos(240, 240);
+      .L(224, 224, DiasBaixaRemessa(t) > 0 ? u"1" : u"2");
+  if (DiasBaixaRemessa(t) > 0)
+    p.N(225, 227, DiasBaixaRemessa(t), u"Dias para baixa");
+  else
+    p.Brancos(225, 227);
+  p.L(228, 229, u"09").Zeros(230, 239).Brancos(240, 240);
   ++fpQtdRegsLote;
 
   const TZuvoSacado& s = t.Sacado();

@@ -338,10 +338,18 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemess
 
 // --- Code tables --------------------------------------------------------------------------------------
 
-TZuvoTipoOcorrencia TZuvoBancoCitiBank::CodOcorrenciaToTipo(int) {
-  // The base answers "register a title" for every code, which would read a payment as a new
-  // title and drop the code the bank sent; the code is kept instead.
-  return toRetornoOutrasOcorrencias;
+// The bank's layout names 06 a settlement: it reads as one, like every other bank's; any other
+// code is kept as the bank sent it.
+TZuvoTipoOcorrencia TZuvoBancoCitiBank::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return CodOcorrencia == 6 ? toRetornoLiquidado : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoCitiBank::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return TipoOcorrencia == toRetornoLiquidado ? u"06" : std::u16string();
+}
+
+std::u16string TZuvoBancoCitiBank::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return TipoOcorrencia == toRetornoLiquidado ? ZuvoStr(u"06-Liquidação") : std::u16string();
 }
 
 // --- Required beneficiary data ------------------------------------------------------------------------

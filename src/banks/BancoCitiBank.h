@@ -28,6 +28,8 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   // --- Code tables ------------------------------------------------------------------------------
   // The bank's occurrence codes are not tabled: every code is kept as read.
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // Agency and account digits are not part of the bank's identification.

@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -1069,7 +1070,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(196, 220, t.SeuNumero())
       .L(221, 221, codigoProtesto)
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .Brancos(224, 227)
+      .L(224, 227, BaixaFebraban(t, u"    "))
       .L(228, 229, u"09")
       .Brancos(230, 240);
 
@@ -1097,7 +1098,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     r.Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto");
   else
     r.Brancos(27, 41);
-  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"1");
+  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
     // The fine from its own date; without one, from the interest date.
     r.Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
@@ -1118,7 +1119,8 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTrailler240(TStringList& ARemess
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, titulos * 3 + 2, u"Registros do lote")
-      .Zeros(24, 46)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
       .Brancos(47, 240);
 
   TRegistro arquivo(240);
@@ -1331,6 +1333,10 @@ std::u16string TZuvoBancoCredisis::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoO
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   return credisis::DescricaoOcorrencia(Layout240(),
                                        static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+}
+
+std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) {
+  return credisis::DescricaoOcorrencia(Layout240(), codigo);
 }
 
 std::u16string TZuvoBancoCredisis::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/bancoclass.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
@@ -84,7 +85,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
 
 }  // namespace credisis
 
-class TZuvoBancoCredisis : public TZuvoBancoClass {
+class TZuvoBancoCredisis : public TZuvoBancoClass, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoCredisis(TZuvoBanco* AOwner);
 
@@ -117,6 +118,7 @@ class TZuvoBancoCredisis : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
  private:

@@ -3,6 +3,7 @@
 #include "banks/BancoBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -66,7 +67,7 @@ std::u16string TZuvoBancoCresol::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 }
 
 int TZuvoBancoCresol::DefinePosicaoNossoNumeroRetorno() {
-  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 71;
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 46 : 71;
 }
 
 // --- CNAB 240 -----------------------------------------------------------------------------------
@@ -148,7 +149,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros())
-      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, dataDesconto, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
       .Valor(166, 180, t.ValorIOF())
@@ -156,8 +157,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, diasProtesto > 0 ? u"1" : u"3")
       .N(222, 223, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
-      .L(224, 224, u"0")
-      .Brancos(225, 227)
+      .L(224, 227, BaixaFebraban(t, u"0   "))
       .L(228, 229, u"09")
       .Zeros(230, 240);
 
@@ -246,7 +246,9 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
       titulo = &t;
       t.SetSeuNumero(LerCampo(linha, 106, 130));
       t.SetNumeroDocumento(LerCampoTamanho(linha, 59, fpTamanhoNumeroDocumento));
-      t.SetCarteira(LerCampo(linha, 39, 40));
+      // The wallet where the bank's return carries it, ahead of the nosso número; zeros there
+      // carry none, and a wallet "00" would answer another title's barcode.
+      if (LerInteiro(linha, 39, 40, 0) != 0) t.SetCarteira(LerCampo(linha, 39, 40));
       switch (LerInteiro(linha, 58, 58)) {
         case 1: t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
         case 2: t.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
@@ -257,7 +259,9 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
       }
       if (const TDateTime d = Data240(linha, 74); d != 0) t.SetVencimento(d);
       t.SetValorDocumento(LerValor(linha, 82, 96));
-      t.SetNossoNumero(LerCampo(linha, 38, 48));
+      // The nosso número where the remittance writes it (46-56, its digit at 57): 38-45 hold the
+      // zeros before it.
+      t.SetNossoNumero(LerCampo(linha, 46, 56));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       for (int ini = 214; ini <= 222; ini += 2) {

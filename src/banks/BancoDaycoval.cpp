@@ -328,10 +328,18 @@ void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
     t.SetValorDesconto(LerValor(linha, 241, 253));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorRecebido(LerValor(linha, 254, 266));
+    // The bank's wallet number travels at 83-85; 108 holds only the kind of wallet (6 for most),
+    // which read as the wallet would build another title's barcode. It is the fallback of a file
+    // that leaves 83-85 blank.
+    const std::u16string carteira = Trim(LerCampo(linha, 83, 85));
+    t.SetCarteira(carteira.empty() ? LerCampo(linha, 108, 108) : carteira);
     t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
-    t.SetCarteira(LerCampo(linha, 108, 108));
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
-    if (const TDateTime credito = LerData(linha, 386, 391, u"ddmmyy"); credito != 0) t.SetDataCredito(credito);
+    // The credit date at 296-301, where the bank's file has it; 386-391 in the files that carry
+    // it there.
+    TDateTime credito = LerData(linha, 296, 301, u"ddmmyy");
+    if (credito == 0) credito = LerData(linha, 386, 391, u"ddmmyy");
+    if (credito != 0) t.SetDataCredito(credito);
   }
 }
 

@@ -352,9 +352,10 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 1, 1) != u"1") continue;
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    // The wallet is the title's, whoever the beneficiary is taken from.
+    t.SetCarteira(LerCampo(linha, 83, 85));
     if (boleto.LeCedenteRetorno()) {
       c.SetNomeCedente(nomeCedente);
-      t.SetCarteira(LerCampo(linha, 83, 85));
       c.SetAgencia(LerCampo(linha, 18, 21));
       c.SetConta(LerCampo(linha, 22, 37));
     }

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -1177,10 +1178,13 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(107, 108, especie)
       .A(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, u"0")
+      // An amount beside its code, never beside "0": the bank would charge no interest.
+      .L(118, 118, t.ValorMoraJuros() > Currency() ? DefineCodigoMoraJuros(t) : u"0")
       .N(119, 126, dataMoraJuros)
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
-      .L(142, 142, u"0")
+      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto
+                       ? u"0"
+                       : TipoDescontoToString(TipoDescontoRemessa(t)))
       .N(143, 150, dataDesconto)
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

@@ -243,10 +243,18 @@ std::u16string TZuvoBancoMercantil::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
-TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipo(int) {
-  // The base answers "register a title" for every code, which would read a payment as a new
-  // title and drop the code the bank sent; an unknown code keeps its own code instead.
-  return toRetornoOutrasOcorrencias;
+// The bank's layout names 06 a settlement: it reads as one, like every other bank's; any other
+// code is kept as the bank sent it.
+TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return CodOcorrencia == 6 ? toRetornoLiquidado : toRetornoOutrasOcorrencias;
+}
+
+std::u16string TZuvoBancoMercantil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return TipoOcorrencia == toRetornoLiquidado ? u"06" : std::u16string();
+}
+
+std::u16string TZuvoBancoMercantil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return TipoOcorrencia == toRetornoLiquidado ? ZuvoStr(u"06-Liquidação") : std::u16string();
 }
 
 TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -6,6 +6,7 @@
 #include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -383,6 +384,8 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(392, 393, DiasAposVencimento(t, t.DataProtesto()), u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
+  ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
+                           Trim(t.Instrucao1()) + Trim(t.Instrucao2()), u"Instrução 1 ou Instrução 2");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
   // With instruction 94 the first message line went to the guarantor columns.
@@ -438,9 +441,11 @@ void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
     t.SetValorDocumento(LerValor(linha, 153, 165));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
     t.SetValorDesconto(LerValor(linha, 241, 253));
+    // 254-266 is what the bank received, its interest (267-279) included: adding the interest
+    // again would answer more than was paid.
     t.SetValorPago(LerValor(linha, 254, 266));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
-    t.SetValorRecebido(t.ValorPago() + t.ValorMoraJuros());
+    t.SetValorRecebido(t.ValorPago());
     const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
     // The fifth motive of a refusal shares its columns with the credit date.
     const bool comMotivos = ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16;

@@ -4,6 +4,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -618,7 +619,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   }
 
   std::u16string tipoDesconto;
-  switch (t.TipoDesconto()) {
+  switch (TipoDescontoRemessa(t)) {
     case tdNaoConcederDesconto: tipoDesconto = u"0"; break;
     case tdValorFixoAteDataInformada: tipoDesconto = u"1"; break;
     case tdPercentualAteDataInformada: tipoDesconto = u"2"; break;
@@ -686,7 +687,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(196, 220, t.SeuNumero())
       .A(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"))
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .A(224, 224, safra::Um(t.Instrucao2(), 224, u"Instrução 2"))
+      .A(224, 224, safra::Um(Trim(t.Instrucao2()).empty() && diasBaixa > 0 ? u"1" : t.Instrucao2(), 224, u"Instrução 2"))
       .N(225, 227, diasBaixa, u"Dias para baixa")
       .L(228, 229, u"09")
       .Zeros(230, 239)

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -396,8 +397,9 @@ std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16
   } else {
     instrucao1 = u"0";
   }
+  // Without the host's code, a write-off date asks for the write-off.
   if (instrucao2.empty())
-    instrucao2 = u"2";
+    instrucao2 = DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   else if (!MatchText(instrucao2, {u"1", u"2", u"3"}))
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
   return dias;

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -1295,7 +1296,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .A(118, 118, codigoMora)
       .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .L(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -1336,7 +1337,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
       .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
-      .L(66, 66, u"2")
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t), u"Percentual de multa")
       .Brancos(90, 99)
@@ -1381,7 +1382,9 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTrailler240(TStringList&) {
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, int64_t{fpQtdRegsLote} + 2, u"Quantidade de registros do lote")
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 240);
 
   TRegistro arquivo(240);

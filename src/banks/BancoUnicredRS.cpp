@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -320,6 +321,8 @@ std::u16string TZuvoBancoUnicredRS::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 // --- Record field rules ---------------------------------------------------------------------------
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
+  // A title without interest is exempt, whatever kind it keeps: the kind's default is per day.
+  if (!(ZuvoTitulo.ValorMoraJuros() > Currency())) return u"5";
   switch (ZuvoTitulo.CodigoMoraJuros()) {
     case TZuvoCodigoJuros::cjValorDia: return u"1";
     case TZuvoCodigoJuros::cjTaxaMensal: return u"2";
@@ -329,7 +332,8 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitul
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
-  return ZuvoTitulo.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1";
+  // The exports set the amount but no kind: the amount is what grants the discount.
+  return TipoDescontoRemessa(ZuvoTitulo) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1";
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
@@ -455,7 +459,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 223, protesto)
-      .Brancos(224, 227)
+      .L(224, 227, BaixaFebraban(t, u"    "))
       .L(228, 229, u"09")
       .Zeros(230, 239)
       .Brancos(240, 240);

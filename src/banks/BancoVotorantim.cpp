@@ -457,7 +457,9 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
     t.SetValorIOF(LerValor(linha, 215, 227));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
     t.SetValorDesconto(LerValor(linha, 241, 253));
+    // What the bank received is what the host is answered as received.
     t.SetValorPago(LerValor(linha, 254, 266));
+    t.SetValorRecebido(t.ValorPago());
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
     if (LerCampo(linha, 296, 297) != u"00") {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -712,7 +713,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .L(118, 118, codigoMora)
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, codigoMora == u"0" ? Currency() : t.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -720,8 +721,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesto)
       .N(222, 223, protesto == u"3" ? 0 : diasProtesto, u"Dias de protesto")
-      .L(224, 224, u"0")
-      .Brancos(225, 227)
+      .L(224, 227, BaixaFebraban(t, u"0   "))
       .L(228, 229, u"09")
       .NDigitos(230, 239, c.Operacao(), u"Operação")
       .Brancos(240, 240);
@@ -838,6 +838,21 @@ void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemes
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
+namespace {
+
+// The CNAB 400 detail takes interest as a monthly rate. An amount a day, which is what a title
+// carries unless its kind says it is a monthly rate (the exports set no kind), goes as the rate
+// it comes to over thirty days of the document's value: written as it is, R$ 0,50 a day would be
+// read as 0,50 % a month.
+Currency TaxaMensalDeJuros(const TZuvoTitulo& t) {
+  if (!(t.ValorMoraJuros() > Currency()) || t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
+    return t.ValorMoraJuros();
+  if (!(t.ValorDocumento() > Currency())) return Currency();
+  return Currency::FromDouble(t.ValorMoraJuros().ToDouble() * 30 / t.ValorDocumento().ToDouble() * 100);
+}
+
+}  // namespace
+
 void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
@@ -889,7 +904,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1"))
       .N(159, 160, Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2"))
-      .Valor(161, 166, t.ValorMoraJuros(), 4, u"Taxa de juros de mora")
+      .Valor(161, 166, TaxaMensalDeJuros(t), 4, u"Taxa de juros de mora")
       .N(167, 172, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 10000, 0)), u"Taxa de multa")
       .L(173, 173, DefineTipoBoleto(t))
       .Data(174, 179, t.DataDesconto(), u"ddmmyy")
@@ -909,6 +924,8 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
+                           u"Instrução 1 ou Instrução 2");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 

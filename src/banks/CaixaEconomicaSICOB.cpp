@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -663,8 +664,8 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTrailler240(TStringList& A
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * titulos + 2, u"Registros do lote")
-      .Zeros(24, 29)
-      .Zeros(30, 46)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
       .Brancos(47, 52)
       .Brancos(53, 69)
       .Zeros(70, 75)
@@ -789,6 +790,9 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
       .L(394, 394, u"1")
       .N(395, 400, aRemessa.Count() + 1, u"Sequencial do registro");
+  if (protesto)
+    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DaysBetween(t.Vencimento(), t.DataProtesto())), instrucao1,
+                             u"Instrução 1", {u"07"});
   aRemessa.Add(UpperCase(r.Texto()));
 }
 

@@ -461,8 +461,8 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
       TZuvoTitulo& t = boleto.CriarTituloNaLista();
       titulo = &t;
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
-      // The wallet first: the maximum size of the nosso número may depend on it.
-      t.SetCarteira(LerCampo(linha, 58, 58));
+      // 58 is the kind of collection (1 simple, 2 linked...), not the wallet: read as one it
+      // would answer wallet "01" and another title's barcode. The return carries no wallet.
       t.SetNossoNumero(LerCampo(linha, 38, 48));
       t.SetNumeroDocumento(LerCampo(linha, 59, 73));
       if (LerCampo(linha, 74, 81) != u"00000000") t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));

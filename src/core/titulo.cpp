@@ -4,6 +4,7 @@
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/descricao_por_codigo.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -15,17 +16,69 @@ void RaiseListIndexError(int index) {
   throw Exception(Format(u"List index out of bounds (%d)", {index}));
 }
 
+namespace {
+
+// Two occurrence codes are the same when they are the same number ("6" and "06"), or the same text.
+bool MesmoCodigo(const std::u16string& a, const std::u16string& b) {
+  int64_t na, nb;
+  if (TryStrToInt64(a, na) && TryStrToInt64(b, nb)) return na == nb;
+  return a == b;
+}
+
+// The bank's code for a kind; empty where the layout has none (some refuse to answer one).
+std::u16string CodigoDoTipo(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
+  try {
+    return Trim(banco.TipoOcorrenciaToCod(tipo));
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   fTipo = tipo;
-  if (tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
-    fCodigoRetorno.Escrever() = Trim(std::u16string(codigo));
+  std::u16string lido = Trim(std::u16string(codigo));
+  // Where several codes of the bank read as one kind, the kind's code would answer another code
+  // than the one the bank sent: that one is kept.
+  const bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
+                     (!lido.empty() && !MesmoCodigo(lido, CodigoDoTipo(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo)));
+  if (outro)
+    fCodigoRetorno.Escrever() = std::move(lido);
   else
     fCodigoRetorno.Limpar();
 }
 
+namespace {
+
+// The description of a code the bank sent that is not its kind's own code (one of several codes
+// the bank's table reads as one kind): the bank's text for that code where the layout keeps texts
+// by code; otherwise the kind's, its leading code replaced by the one sent when it starts with
+// the kind's code ("06-Liquidação" of a kind whose code is 06 reads "17-Liquidação" for code 17).
+std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string& codigo, TZuvoTipoOcorrencia tipo) {
+  int64_t numero;
+  if (auto* porCodigo = dynamic_cast<TDescricaoPorCodigo*>(&banco.BancoClass());
+      porCodigo != nullptr && TryStrToInt64(codigo, numero) && numero >= 0 && numero <= INT32_MAX) {
+    std::u16string descricao = porCodigo->DescricaoDoCodigo(static_cast<int>(numero));
+    if (!descricao.empty()) return descricao;
+  }
+  std::u16string descricao = banco.TipoOcorrenciaToDescricao(tipo);
+  const std::u16string codigoDoTipo = CodigoDoTipo(banco, tipo);
+  const size_t n = codigoDoTipo.size();
+  const bool comCodigo = n > 0 && descricao.starts_with(codigoDoTipo) &&
+                         (descricao.size() == n || descricao[n] < u'0' || descricao[n] > u'9');
+  if (comCodigo) descricao.replace(0, n, codigo);
+  return descricao;
+}
+
+}  // namespace
+
 std::u16string TZuvoOcorrencia::Descricao() const {
-  if (!CodigoRetorno().empty()) return CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
-  return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToDescricao(fTipo);
+  TZuvoBanco& banco = fZuvoTitulo->ZuvoBoleto()->Banco();
+  if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricao(fTipo);
+  if (fTipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
+    return CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
+  return DescricaoDoCodigoEnviado(banco, CodigoRetorno(), fTipo);
 }
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const {

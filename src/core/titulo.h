@@ -82,9 +82,9 @@ class TZuvoSacado : public TZuvoPessoaEndereco {
 // Remittance instruction or return occurrence. Code and description are not stored: they are
 // asked of the bank layout current at reading time, so they follow a later change of bank.
 //
-// A return code that the bank's table does not know is the one exception: the reader keeps the
-// code as the file carried it (SetTipoRetorno), and code and description answer it, so the host
-// is never told of another event ("02-Entrada Confirmada") in its place.
+// A return code that the bank's kind-to-code table does not answer back (unknown, or one of the
+// codes of one kind) is the exception: the reader keeps it as the file carried it (SetTipoRetorno),
+// and code and description answer it, so the host is never told of another event in its place.
 class TZuvoOcorrencia {
  public:
   explicit TZuvoOcorrencia(TZuvoTitulo* owner) : fZuvoTitulo(owner) {}
@@ -97,10 +97,10 @@ class TZuvoOcorrencia {
     fTipo = value;
     fCodigoRetorno.Limpar();
   }
-  // The kind a reader found for the code `codigo` of a return file; the code is kept only when
-  // the kind is toRetornoOutrasOcorrencias.
+  // The kind a reader found for the code `codigo` of a return file; the code is kept when the kind
+  // is toRetornoOutrasOcorrencias or the bank's code for the kind is another.
   void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
-  // The unknown code kept by SetTipoRetorno; empty otherwise.
+  // The code kept by SetTipoRetorno; empty otherwise.
   const std::u16string& CodigoRetorno() const { return fCodigoRetorno.Ler(); }
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;

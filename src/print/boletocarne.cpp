@@ -20,7 +20,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   TRLReport& r = Relatorio(fBoletoCarne, u"BoletoCarne", 210, 297, 5, 2, 5, 0, 13);
   LigarEventos(r);
 
-  TRLBand* b = e->RLBand3 = Banda(r, 19, 756, 374);
+  // The leaf is 4 px taller than it was drawn: its cut line keeps 1 mm clear of the barcode's
+  // bars, which ended 0.4 mm above it. Two leaves still fit on a page.
+  TRLBand* b = e->RLBand3 = Banda(r, 19, 756, 378);
   b->BeforePrint = [this](bool&) { RLBand3BeforePrint(); };
   e->ImgLoja = Imagem(b, 5, 0, 140, 41, true);
   e->imgBancoCarne = Imagem(b, 152, 0, 101, 41, true);
@@ -96,16 +98,19 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtEndSacado = Campo(b, 331, 248, 234, 13, 9);
   Rotulo(b, 571, 260, 57, u"Código de Baixa");
   Legenda(b, 151, 262, 78, 12, 9, u"Beneficiário Final:");
-  e->txtNomeSacadorAval4 = Campo(b, 235, 263, 325, 13, 9);
+  // The guarantor's name, document and address take the free room down to the rule above the
+  // barcode: a long one wraps to a second line.
+  e->txtNomeSacadorAval4 = Campo(b, 235, 263, 325, 24, 9);
   e->txtNomeSacadoCarne = Memo(b, 0, 282, 139, 23, 8, true);
   Rotulo(b, 643, 292, 80, u"Autenticação Mecânica");
   e->imgBarrasCarne = Barras(b, 156, 295, 465, 66);
   e->txtCPF = Campo(b, 0, 305, 139, 11, 8);
   Rotulo(b, 642, 305, 101, u"Ficha de Compensação", B);
   e->txtOrientacoesBancoCarne = Memo(b, 0, 316, 139, 32, 7, true);
-  Legenda(b, 1, 349, 61, 12, 8, u"Recibo do Pagador");
-  Legenda(b, 71, 349, 61, 12, 8, u"Autenticar no Verso");
-  Tesoura(b, 0, 356);
+  // The second caption ends at the stub's edge, 5 mm clear of the bars.
+  Legenda(b, 0, 349, 61, 12, 8, u"Recibo do Pagador");
+  Legenda(b, 78, 349, 61, 12, 8, u"Autenticar no Verso", false, TRLAlign::taRight);
+  Tesoura(b, 0, 360);
   H(b, 42, 0, 756);
   H(b, 67.5, -1, 756);
   H(b, 94.5, -1, 756);
@@ -121,10 +126,11 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   H(b, 231.5, 152, 756);
   H(b, 281.5, 0, 141);
   H(b, 288.5, 149, 753);
-  H(b, 362.5, 0, 756, true);
+  H(b, 366.5, 0, 756, true);
   V(b, 55.5, 94, 121);
   V(b, 56.5, 41, 66);
-  V(b, 145.5, 0, 353, true);
+  // The stub's cut line keeps the barcode's 5 mm quiet zone: the bars start 19 px to its right.
+  V(b, 140.5, 0, 357, true);
   V(b, 245.5, 94, 146);
   V(b, 253.5, 1, 42);
   V(b, 296.5, 120, 146);

@@ -34,7 +34,9 @@ class TZuvoBoletoFCReport : public TZuvoBoletoFCClass {
   // Quality of the JPEG pages (1-100).
   int QualidadeJPG() const { return fQualidadeJPG; }
   void SetQualidadeJPG(int q) { fQualidadeJPG = q; }
-  // Resolution of the JPEG pages; 96 gives the layout's own pixel size (A4: 794 x 1123).
+  // Resolution of the JPEG pages; 96 gives the layout's own pixel size (A4: 794 x 1123). The
+  // default is the one at which every barcode and QR code of every layout scans; the page keeps
+  // its size in millimetres at any resolution.
   double ResolucaoJPG() const { return fResolucaoJPG; }
   void SetResolucaoJPG(double dpi) { fResolucaoJPG = dpi; }
 
@@ -46,7 +48,7 @@ class TZuvoBoletoFCReport : public TZuvoBoletoFCClass {
   std::unique_ptr<TRLImpressora> fImpressora;
   TRLPrinter fPrinter;
   int fQualidadeJPG = 100;
-  double fResolucaoJPG = 96;
+  double fResolucaoJPG = 200;
 };
 
 }  // namespace tavro

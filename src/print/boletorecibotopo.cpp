@@ -92,7 +92,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   f.Cedente = Campo(b, 48, 244, 486, 13, 12);
   Rotulo(b, 552, 244, 103, u"Agência / Código Beneficiário");
   f.CodigoCedente = Campo(b, 552, 255, 172, 14, 12, false, R);
-  e->txtEndCedenteRecTop1 = Legenda(b, 48, 258, 106, 15, 12, {});
+  // A box as wide as the beneficiary line above it: the address shrinks to fit rather than run
+  // over the beneficiary code.
+  e->txtEndCedenteRecTop1 = Campo(b, 48, 258, 486, 15, 12);
   LinhaDocumento(b, f, 276, 284, 552, 172, 12);
   f.TracoCIP = Traco(b, 81, 301, 17, 31);
   f.RotuloCIP = Rotulo(b, 91, 302, 15, u"CIP");
@@ -139,7 +141,8 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   H(b, 357, 538, 755);
   H(b, 384, 538, 755);
   H(b, 406.5, -12, 756);
-  H(b, 461.5, -18, 755);
+  // 1 mm above the barcode, which it would otherwise all but touch.
+  H(b, 460, -18, 755);
   V(b, 77.5, 97, 128);
   V(b, 129.5, 274, 333);
   V(b, 166, 127, 156);
@@ -156,7 +159,7 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   V(b, 341.5, 41, 128);
   V(b, 399.5, 274, 333);
   V(b, 460.5, 41, 156);
-  V(b, 538.5, 211, 461);
+  V(b, 538.5, 211, 460);
 }
 
 void TZuvoBoletoFCReportFr::RLBand5BeforePrint() {

@@ -63,7 +63,8 @@ void TZuvoBoletoFCReportFr::CriarFichaFatura(TRLBand* b, Ficha& f, bool servicos
   f.Cedente = s ? Campo(b, 3, 84, 533, 13, 11) : Campo(b, 48, 73, 481, 13, 11);
   Rotulo(b, 552, 76, 91, u"Agência / Código Cedente");
   f.CodigoCedente = Campo(b, 552, 86, 192, 14, 11, false, R);
-  if (!s) f.EnderecoCedente = Legenda(b, 48, 87, 481, 14, 11, {});
+  // Kept to its box, the address shrinks to fit instead of running over the beneficiary code.
+  if (!s) f.EnderecoCedente = Campo(b, 48, 87, 481, 14, 11);
   LinhaDocumento(b, f, 102, 112, 552, 192, 11);
   if (!s) {
     f.TracoCIP = Traco(b, 82, 128, 17, 26);

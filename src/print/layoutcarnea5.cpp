@@ -19,7 +19,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   TRLReport& r = Relatorio(fLayoutCarneA5, u"LayoutCarneA5", 210, 148, 4, 5, 3, 5, 11, u"MS Sans Serif");
   // Drawn 4 px further out than the layout was: a line of 9 px text from 7 reaches into the band,
   // which starts at 15, and the band's rules would run into the letters.
-  e->txtCA5Sw = TextoLateral(r, 3, 22, 220, 10);
+  e->txtCA5Sw = TextoLateral(r, 3, 22, 220, 12);
   LigarEventos(r, e->txtCA5Sw);
 
   TRLBand* b = e->RLBandCarneA5Topo = Banda(r, 15, 768, 510, u"RLBandCarneA5Topo");

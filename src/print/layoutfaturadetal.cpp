@@ -21,10 +21,13 @@ constexpr bool B = true;  // bold
 
 void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   TRLReport& r = Relatorio(fLayoutFaturaDetal, u"LayoutFaturaDetal", 210, 297, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtSwHouseCentDet = TextoLateral(r, 3, 564, 168);
+  // As wide as the margin beside the bands, so that a long text can take two lines.
+  e->txtSwHouseCentDet = TextoLateral(r, 3, 564, 168, 12);
   // Drawn at the edge as the other text is: a line of 9 px text from 7 reaches into the bands, which
   // start at 15, and the compensation form's rules would run into the letters.
-  e->txtSwHouseDet = TextoLateral(r, 3, 833, 218);
+  // It ends 1 mm above the compensation form's barcode, whose quiet zone it would otherwise
+  // narrow to less than the 5 mm a bank's reader needs.
+  e->txtSwHouseDet = TextoLateral(r, 3, 833, 194, 12);
   LigarEventos(r, e->txtSwHouseCentDet, e->txtSwHouseDet);
 
   // ---- Invoice head ----
@@ -181,7 +184,8 @@ void TZuvoBoletoFCReportFr::RLBandReciboPagDetalBeforePrint() {
   e->imgBancoTopDet->Picture.reset();
   CarregarLogoEmpresa(t, e->imgBancoTopDet);
   e->txtNomeCedenteTopDet->Caption = LinhaCedente();
-  e->txtEnderecoCedenteTopDet->Caption = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento();
+  // Number and complement run together here, as the invoice head has always printed them.
+  e->txtEnderecoCedenteTopDet->Caption = c.Logradouro() + u" " + c.NumeroRes() + c.Complemento();
   e->txtCidadeCedenteTopDet->Caption = u"CEP: " + c.CEP() + u", " + c.Bairro() + u", " + c.Cidade() + u" - " + c.UF();
   e->txtDataDocumentoTopDet->Caption = TextoData(t.DataDocumento());
   e->txtCompetenciaTopDet->Caption = t.Competencia();

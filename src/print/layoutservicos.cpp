@@ -27,7 +27,8 @@ std::u16string ValorRegional(Currency v) {
 
 void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   TRLReport& r = Relatorio(fLayoutServicos, u"LayoutServicos", 210, 297, 4, 5, 3, 5, 11, u"MS Sans Serif");
-  e->txtSwHouseServicos = TextoLateral(r, 3, 749, 90);
+  // As wide as the margin beside the band, so that a long text can take two lines.
+  e->txtSwHouseServicos = TextoLateral(r, 3, 749, 90, 12);
   LigarEventos(r, e->txtSwHouseServicos);
 
   // ---- Receipt and detail ----
@@ -43,7 +44,9 @@ void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   e->imgLogoEmpresaServicos = Imagem(b, 546, 14, 213, 114, true);
   Rotulo(b, 4, 52, 42, u"Beneficiário");
   f.Cedente = Campo(b, 50, 58, 480, 18, 11);
-  e->txtEnderecoCedenteTopServicos = Campo(b, 50, 72, 480, 13, 11);
+  // The address takes the free room below it down to the rule, where a long one wraps to a
+  // second line instead of shrinking out of legibility.
+  e->txtEnderecoCedenteTopServicos = Campo(b, 50, 72, 480, 19, 11);
   Rotulo(b, 4, 97, 30, u"Pagador");
   e->txtNomeSacadoTopServicos = Campo(b, 50, 101, 480, 13, 11);
   e->txtEnderecoSacadoTopServicos = Campo(b, 50, 117, 480, 14, 11);

@@ -106,18 +106,20 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   Campo(b, 928, 228, 37, 16, 12);  // write-off code, left for the bank
   e->lTertxtNomePagador2 = Memo(b, 10, 229, 158, 15, 8, true);
   e->lTertxtNomePagador2->Font.Bold = true;
-  Rotulo(b, 766, 232, 63, u"Código de Baixa", B);
-  e->lTertxtCpfCnpjPagador2 = Campo(b, 10, 243, 158, 11, 8, B);
+  Rotulo(b, 766, 230, 63, u"Código de Baixa", B);
+  // Beside the barcode the stub ends at 160: a bank's reader needs 5 mm clear left of the bars.
+  e->lTertxtCpfCnpjPagador2 = Campo(b, 10, 243, 150, 11, 8, B);
   f.Barras = Barras(b, 176, 244, 641, 46);
   f.Barras->Ratio = 2;
-  Rotulo(b, 819, 248, 156, u"Autent.Mecânica - Ficha de Compensação", B);
+  // 5 mm right of the bars' end, clear of their quiet zone.
+  Rotulo(b, 833, 248, 156, u"Autent.Mecânica - Ficha de Compensação", B);
   // Three lines of the bank's guidance did not fit above the stub's two captions, and the second
   // caption ran over the cut line: the captions sit at the band's foot, the guidance takes the room
   // they left, and the second caption keeps to the stub.
-  e->lTertxtOrientacoesBanco = Memo(b, 10, 254, 158, 27, 7, true);
+  e->lTertxtOrientacoesBanco = Memo(b, 10, 254, 150, 27, 7, true);
   e->lTertxtOrientacoesBanco->Font.Bold = true;
   Rotulo(b, 10, 281, 73, u"Recibo do Pagador", B);
-  Campo(b, 95, 281, 73, 10, 8, B, TRLAlign::taLeft, u"Autenticar no Verso");
+  Campo(b, 87, 281, 73, 10, 8, B, TRLAlign::taLeft, u"Autenticar no Verso");
   H(b, 68.5, 174, 972);
   H(b, 76.5, 10, 168);
   H(b, 90.5, 10, 972);
@@ -132,10 +134,13 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   H(b, 183.5, 760, 972);
   H(b, 197, 10, 876);
   H(b, 214.5, 752, 972);
-  H(b, 243.5, 174, 972);
+  // 1 mm above the bars, which touched it.
+  H(b, 240, 174, 972);
   V(b, 88.5, 49, 74);
   V(b, 88.5, 91, 103);
-  V(b, 170, 11, 283, true);  // the cut between stub and form
+  // The cut between stub and form stops above the barcode, 2.6 mm from the bars' start: it would
+  // take the quiet zone a bank's reader needs.
+  V(b, 170, 11, 240, true);
   V(b, 301.5, 90, 136);
   V(b, 349.5, 15, 51);
   V(b, 365.5, 118, 135);
@@ -143,7 +148,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   V(b, 433.5, 90, 136);
   V(b, 506.5, 90, 120);
   V(b, 585.5, 90, 136);
-  V(b, 752.5, 55, 243);
+  V(b, 752.5, 55, 240);
 }
 
 void TZuvoBoletoFCReportFr::RLBand7BeforePrint() {

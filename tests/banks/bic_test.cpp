@@ -229,8 +229,9 @@ TEST_F(ExportsBic, Cnab400ReturnReadWithTheLayoutsTables) {
   EXPECT_EQ(Dados(2)[1], u"123456");
   auto d = Dados(0);
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
-  EXPECT_EQ(d[11], u"03-Entrada Rejeitada");
-  EXPECT_EQ(d[12], u"03");
+  // Code 99 reads as a refusal, whose own code is 03: the host is told the code the bank sent.
+  EXPECT_EQ(d[11], u"99-Entrada Rejeitada");
+  EXPECT_EQ(d[12], u"99");
   EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando()[0], u"Nosso numero invalido");
   EXPECT_EQ(Dados(1)[11], u"06-Liquidação normal");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando()[0], u"00-Titulo pago com dinheiro");

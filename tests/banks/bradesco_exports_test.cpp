@@ -191,7 +191,8 @@ TEST_F(BradescoExports, RemessaCnab240) {
       EXPECT_EQ(Col(s, 129, 136), u"01310100");
     }
   }
-  EXPECT_EQ(Col(l[6], 1, 29), u"23700015" + std::u16string(9, u' ') + u"000006" u"000000");
+  // The batch trailer counts its titles.
+  EXPECT_EQ(Col(l[6], 1, 29), u"23700015" + std::u16string(9, u' ') + u"000006" u"000002");
   EXPECT_EQ(Col(l[7], 1, 35), u"23799999" + std::u16string(9, u' ') + u"000001" u"000008" u"000000");
 }
 

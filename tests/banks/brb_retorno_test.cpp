@@ -99,7 +99,7 @@ TEST_F(ExportsBRB, ReturnFileThroughTheExports) {
 }
 
 // Every occurrence of the bank's table reaches the host with its code and a description; a
-// settlement sent as 09 answers as 06, the code of its kind.
+// settlement sent as 09 answers its own code, 09, with the settlement's description.
 TEST_F(ExportsBRB, OccurrencesAnswerTheirCodeAndDescription) {
   const struct {
     const char16_t* codigo;
@@ -111,7 +111,7 @@ TEST_F(ExportsBRB, OccurrencesAnswerTheirCodeAndDescription) {
       {u"02", u"toRetornoRegistroConfirmado", u"02-Entrada Confirmada", u"02"},
       {u"05", u"0", u"05-Liquidação sem Registro", u"05"},
       {u"06", u"toRetornoLiquidado", u"06-Liquidação", u"06"},
-      {u"09", u"toRetornoLiquidado", u"06-Liquidação", u"06"},
+      {u"09", u"toRetornoLiquidado", u"09-Liquidação", u"09"},
       {u"99", u"0", u"99-Outras Ocorrências", u"99"},
   };
   std::vector<std::u16string> linhas = {Header()};
@@ -174,7 +174,7 @@ TEST(BRBRetorno, OccurrenceCodes) {
   } casos[] = {
       {u"00", toRetornoBaixadoPorDevolucao, u""}, {u"02", toRetornoRegistroConfirmado, u""},
       {u"05", toRetornoLiquidadoSemRegistro, u""}, {u"06", toRetornoLiquidado, u""},
-      {u"09", toRetornoLiquidado, u""},          {u"99", toRetornoOutrasOcorrencias, u"99"},
+      {u"09", toRetornoLiquidado, u"09"},        {u"99", toRetornoOutrasOcorrencias, u"99"},
       {u"AB", toRetornoOutrasOcorrencias, u"AB"},
   };
   for (const auto& k : casos) {

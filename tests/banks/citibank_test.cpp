@@ -263,8 +263,9 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1225,46");
   EXPECT_EQ(d[9], u"112");
-  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
-  EXPECT_EQ(d[11], u"06-Outras Ocorrências");
+  // The bank's layout names 06 a settlement.
+  EXPECT_EQ(d[10], u"toRetornoLiquidado");
+  EXPECT_EQ(d[11], u"06-Liquidação");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[15], u"13/04/2024");
   EXPECT_EQ(d[17], u"2,75");

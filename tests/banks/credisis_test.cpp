@@ -230,9 +230,9 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[6].substr(8, 6), u"00005Q");
   EXPECT_EQ(l[7].substr(8, 6), u"00006R");
   EXPECT_EQ(l[7].substr(17, 24), u"0" + Zeros(8) + Brancos(15));
-  EXPECT_EQ(l[7].substr(65, 24), u"1" + Brancos(8) + Zeros(15));
-  EXPECT_EQ(l[8], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008").Zeros(24, 46)
-                      .Brancos(47, 240).Texto());
+  EXPECT_EQ(l[7].substr(65, 24), u"0" + Brancos(8) + Zeros(15));
+  EXPECT_EQ(l[8], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
+                      24, 29, u"000002")(30, 46, u"00000000000133456").Brancos(47, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"097")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010").Brancos(30, 240).Texto());
   // The species code is the record's: the title keeps the host's.
@@ -495,13 +495,31 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   auto d = Dados(0);
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
-  // Code 02 of a CNAB 400 file is a liquidation, answered as 06.
+  // Code 02 of a CNAB 400 file reads as a liquidation; the host is told the code the bank sent,
+  // with the bank's text for it.
   d = Dados(1);
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[12], u"06");
+  EXPECT_EQ(d[11], u"02-Confirmação de Entrada de Título");
+  EXPECT_EQ(d[12], u"02");
   EXPECT_EQ(Titulo(1).Carteira(), u"01");
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
   EXPECT_EQ(b.Cedente().Agencia(), u"0101");
+}
+
+// Codes that the kind-to-code table answers as another (03 as 02, 17 as 03) reach the host as
+// the bank sent them, each with a description of its own code.
+TEST_F(ExportsCredisis, Cnab400CodesReachTheHostAsSent) {
+  const std::u16string baixa = Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, u"03").Em(107, u"01");
+  const std::u16string recusa = Linha(400).Em(1, u"1").Em(71, u"000007").Em(77, u"17").Em(107, u"01");
+  ASSERT_EQ(LerRetorno(Grava("codigos.ret", {Cabecalho400(), baixa, recusa, Linha(400).Em(1, u"9")})), u"OK|2");
+  auto d = Dados(0);
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoBaixaManualConfirmada);
+  EXPECT_EQ(d[11], u"03-Comando recusado");
+  EXPECT_EQ(d[12], u"03");
+  d = Dados(1);
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(d[11], u"17-Comando recusado");
+  EXPECT_EQ(d[12], u"17");
 }
 
 TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {

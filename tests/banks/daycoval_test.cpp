@@ -304,6 +304,24 @@ TEST_F(ExportsDaycoval, ReturnThroughTheExports) {
   EXPECT_EQ(teste::LinhasCrLf(dir_ / "depois.txt")[0].substr(76, 3), u"707");
 }
 
+// The bank's return carries the wallet number at 83-85 (108 holds only the kind of wallet, 6)
+// and the credit date at 296-301: a title sent on wallet 121 comes back on it, with the barcode
+// issued and its credit date.
+TEST_F(ExportsDaycoval, ReturnWalletAndCreditDate) {
+  Seleciona();
+  Novo("42", "121");
+  const std::u16string emitido = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()))[5];
+  ASSERT_FALSE(emitido.empty());
+  Linha pago = Detalhe(u"06", u"0000000042");
+  pago.Em(83, u"121").Em(296, u"150424").Em(386, u"      ");
+  ASSERT_EQ(LerRetorno(Grava("carteira.ret", {Cabecalho(u"707"), pago})), u"OK|1");
+  const auto d = Dados(0);
+  EXPECT_EQ(d[9], u"121");
+  EXPECT_EQ(d[15], u"15/04/2024");
+  // The free field: agency, wallet, operation, nosso número and digit, as issued.
+  EXPECT_EQ(d[5].substr(19), emitido.substr(19));
+}
+
 TEST_F(ExportsDaycoval, ReturnRefusalsAndTheBeneficiaryCode) {
   Seleciona();
   opcoes.NomeArqRetorno = "outro.ret";

@@ -219,8 +219,9 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   EXPECT_EQ(b.ListadeBoletos()[1].Liquidacao().Banco(), 237);
   d = Dados(1);
   EXPECT_EQ(d[10], u"0");
-  EXPECT_EQ(d[11], u"03-Entrada Rejeitada");
-  EXPECT_EQ(d[12], u"03");
+  // Code 99 reads as a refusal, whose own code is 03: the host is told the code the bank sent.
+  EXPECT_EQ(d[11], u"99-Entrada Rejeitada");
+  EXPECT_EQ(d[12], u"99");
 
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));

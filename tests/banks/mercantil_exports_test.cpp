@@ -252,8 +252,8 @@ TEST_F(MercantilExports, Cnab400ReturnThroughTheExport) {
       u"OK", u"000042", u"NF-42", u"1234,56", u"1225,46",
       // The title read back has the barcode of its number, wallet and discount.
       u"", u"", u"1234-5/123456789", u"000042", u"09",
-      // The layout has no occurrence table: the bank's code is kept as it came.
-      u"0", u"06-Outras Ocorrências", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899", u"2,75"};
+      // The bank's layout names 06 a settlement; its other codes are kept as they came.
+      u"toRetornoLiquidado", u"06-Liquidação", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6) continue;
     EXPECT_EQ(pago[i], esperado[i]) << i;
@@ -336,8 +336,8 @@ TEST_F(MercantilExports, Cnab240ReturnThroughTheExport) {
                                      u"1234-5/123456789",
                                      u"000042",
                                      u"09",
-                                     u"0",
-                                     u"06-Outras Ocorrências",
+                                     u"toRetornoLiquidado",
+                                     u"06-Liquidação",
                                      u"06",
                                      u"",
                                      u"5,4",
@@ -393,7 +393,7 @@ TEST_F(MercantilExports, AReturnFileSwitchesToThisLayout) {
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   const fs::path arquivo = Grava("ret400.ret", Retorno400(u"389"));
   ASSERT_EQ(LerRetorno(arquivo), u"OK|3");
-  EXPECT_EQ(Dados(0)[11], u"06-Outras Ocorrências");
+  EXPECT_EQ(Dados(0)[11], u"06-Liquidação");
   EXPECT_EQ(Dados(0)[5].substr(0, 3), u"389");
   EXPECT_EQ(Initialize().Boleto->Banco().Nome(), u"Banco Mercantil");
   EXPECT_EQ(LerRetorno(arquivo), u"OK|3");

@@ -271,7 +271,7 @@ TEST_F(ExportsOriginal, OriginalReturnThroughTheExports) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-RETORNO-1", u"1234,56", u"1225,46",
                                      u"", u"", u"00019/CED0001", u"0000000042", u"", u"toRetornoLiquidado",
-                                     u"06-Liquidação Normal", u"", u"", u"5,4", u"13/04/2024", u"30/12/1899",
+                                     u"06-Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6 || i == 9) continue;
@@ -293,6 +293,7 @@ TEST_F(ExportsOriginal, OriginalReturnThroughTheExports) {
 
   // A blank motive is none; an unreadable characteristic keeps the title's own.
   EXPECT_EQ(Dados(1)[11], u"03–Entrada Rejeitada");
+  EXPECT_EQ(Dados(1)[12], u"03");
   EXPECT_EQ(Titulo(1).CaracTitulo(), TZuvoCaracTitulo::tcSimples);
   EXPECT_EQ(Titulo(1).EspecieDoc(), u"Outros");
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\nJI\r\n");
@@ -611,6 +612,9 @@ TEST_F(ExportsOriginal, IndustrialReturnThroughTheExports) {
             u"0001110" u"1234567" u"0000000042" + Digito(u"0001110" u"0000000042"));
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06-Liquidação Normal");
+  // The bank's code reaches the host as sent.
+  EXPECT_EQ(pago[12], u"06");
+  EXPECT_EQ(Dados(1)[12], u"03");
   EXPECT_EQ(pago[14], u"5,4");
   EXPECT_EQ(pago[15], u"13/04/2024");
   EXPECT_EQ(pago[17], u"2,75");
@@ -891,6 +895,10 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(bo.ListadeBoletos().Count(), 5);
   c.SetCodigoCedente(u"CED0001");
   EXPECT_EQ(LerRetorno(arquivo), u"OK|5");
+  // The wallet is the title's whichever beneficiary is kept: the barcode the host issued.
+  EXPECT_EQ(Dados(0)[9], u"121");
+  EXPECT_EQ(teste::ConfereBoletoFebraban(Dados(0)[5], Dados(0)[6], u"224", 123456, 2024y / April / 10),
+            u"0002121" u"1234567" u"0000000042" + Digito(u"0002121" u"0000000042"));
 }
 
 TEST_F(ExportsOriginal, FibraCodeTables) {

@@ -366,7 +366,8 @@ TEST_F(ExportsPine, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-RETORNO-1", u"1234,56", u"1228,67",
+  // Field 4 is 254-266 alone: the bank's amount received already holds the interest (267-279).
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-RETORNO-1", u"1234,56", u"1225,46",
                                      u"", u"", u"0001/CED0001", u"0000000042", u"110", u"toRetornoLiquidado",
                                      u"Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899", u"0"};
   for (size_t i = 0; i < pago.size(); ++i) {
@@ -408,6 +409,19 @@ TEST_F(ExportsPine, ReturnThroughTheExports) {
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Novo("9", "110");
   EXPECT_EQ(Remessa("depois.rem")[0].substr(76, 3), u"643");
+}
+
+// The shape of the bank's own file: a settlement of 39.114,90 whose 254-266 holds 40.614,28, the
+// 1.499,38 of interest at 267-279 included. The host is answered what the bank received.
+TEST_F(ExportsPine, AmountReceivedIsWhatTheBankReceived) {
+  Seleciona();
+  Linha pago = Detalhe(u"06", u"0000000042");
+  pago.Em(153, u"0000003911490").Em(254, u"0000004061428").Em(267, u"0000000149938");
+  ASSERT_EQ(LerRetorno(Grava("pine-juros.ret", {Cabecalho(u"643"), pago})), u"OK|1");
+  EXPECT_EQ(Dados(0)[3], u"39114,9");
+  EXPECT_EQ(Dados(0)[4], u"40614,28");
+  EXPECT_EQ(Titulo(0).ValorPago(), Currency::FromCents(4061428));
+  EXPECT_EQ(Titulo(0).ValorMoraJuros(), Currency::FromCents(149938));
 }
 
 TEST_F(ExportsPine, ReturnRefusals) {

@@ -319,9 +319,11 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(desconhecida.Descricao(), u"99-Outras Ocorrências");
   EXPECT_TRUE(Lido(1).MotivoRejeicaoComando().Text().empty());
 
-  // In this family code 19 is the protest instruction, known by its code 25.
+  // In this family code 19 is the protest instruction, whose own code is 25: the host is told the
+  // code the bank sent.
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoRecebimentoInstrucaoProtestar);
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"25-Protestar Título");
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"19-Protestar Título");
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().CodigoBanco(), u"19");
 
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(Cedente().CodigoCedente(), u"001234567");

@@ -270,8 +270,9 @@ TEST_F(RemessaSicredi, Cnab240WholeRecordsAndTrailerCounts) {
   EXPECT_EQ(LerCampo(l[6], 9, 14) + LerCampo(l[7], 9, 14), u"00005Q" u"00006R");
 
   Registro trailerLote;
-  trailerLote(1, 3, u"748")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008").Zeros(24, 115)
-      .Brancos(116, 240);
+  // Two titles of R$ 1.234,56.
+  trailerLote(1, 3, u"748")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(24, 29, u"000002")(
+      30, 46, u"00000000000246912").Zeros(47, 115).Brancos(116, 240);
   EXPECT_EQ(l[8], trailerLote.Texto());
   Registro trailerArquivo;
   trailerArquivo(1, 3, u"748")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(24, 29, u"000010")
@@ -552,7 +553,12 @@ TEST(SicrediCampos, DiscountKindAndDate) {
     c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
     EXPECT_EQ(c.Sicredi().TipoDescontoToString(k.tipo), k.cnab240);
     EXPECT_EQ(c.Sicredi().DefineDataDesconto(t, u"ddmmyyyy"), k.data);
-    EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 142, 150), std::u16string(k.cnab240) + k.data);
+    // An amount without a kind (what the exports give) is a fixed amount up to its date.
+    const std::u16string segmentoP = Segmentos240(c, t)[0];
+    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto ? u"1" : k.cnab240);
+    if (k.tipo != tdNaoConcederDesconto) {
+      EXPECT_EQ(LerCampo(segmentoP, 143, 150), k.data);
+    }
   }
   // No amount, no date.
   CenarioSicredi c;

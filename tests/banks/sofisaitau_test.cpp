@@ -223,9 +223,10 @@ TEST_F(ExportsSofisaItau, ReturnThroughTheExports) {
     // Itau's reasons at 378-385, described by Itau's table.
     EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\n04\r\n");
     EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
-    // Sofisa's code 40 is Itau's 28, described in Sofisa's words.
+    // Sofisa's code 40 is Itau's 28, described in Sofisa's words; the host is told the code sent.
     EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoTarifaDeRelacaoDasLiquidacoes);
-    EXPECT_EQ(Dados(2)[11], u"28-Débito de Tarifas/Custas – Correspondentes");
+    EXPECT_EQ(Dados(2)[11], u"40-Débito de Tarifas/Custas – Correspondentes");
+    EXPECT_EQ(Dados(2)[12], u"40");
     EXPECT_EQ(Dados(3)[11], u"77-Outras Ocorrências");
   }
   // Another bank's file: the driver refuses it, the reader in its own words; the beneficiary stays.

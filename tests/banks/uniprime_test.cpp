@@ -48,7 +48,7 @@ std::u16string Cabecalho240(const char16_t* banco = u"099", const char16_t* docu
 }
 
 std::u16string SegmentoT(const char16_t* ocorrencia, const char16_t* motivos, const char16_t* vencimento = u"10042024") {
-  return Linha(240).Em(1, u"099").Em(8, u"3").Em(14, u"T").Em(16, ocorrencia).Em(38, u"12345678901").Em(58, u"9")
+  return Linha(240).Em(1, u"099").Em(8, u"3").Em(14, u"T").Em(16, ocorrencia).Em(38, u"12345678901").Em(58, u"1")
       .Em(59, u"DOC-240").Em(74, vencimento).Em(82, u"000000000012345").Em(106, u"SEU-240")
       .Em(199, u"000000000000111").Em(214, motivos);
 }
@@ -393,7 +393,10 @@ TEST_F(ExportsUniprime, Cnab240ReturnReadThroughTheExports) {
   EXPECT_EQ(d[2], u"DOC-240");
   EXPECT_EQ(d[3], u"123,45");
   EXPECT_EQ(d[4], u"120");
-  EXPECT_EQ(d[9], u"09");
+  // 58 is the kind of collection ("1", simple), not the wallet: the return carries no wallet, and
+  // the title answers none rather than wallet "01" and another title's barcode.
+  EXPECT_EQ(Titulo(0).Carteira(), u"");
+  EXPECT_EQ(d[5], u"");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
   EXPECT_EQ(d[14], u"5,55");
@@ -417,8 +420,9 @@ TEST_F(ExportsUniprime, Cnab240ReturnReadThroughTheExports) {
   EXPECT_EQ(Titulo(1).Vencimento(), 0);
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
   EXPECT_EQ(Titulo(1).ValorRecebido(), Currency());
-  EXPECT_EQ(Dados(2)[12], u"46");
-  EXPECT_EQ(Dados(2)[11], u"46-Instrução para Cancelar Protesto Confirmada");
+  // Code 20 reads as the kind whose own code is 46: the host is told the code the bank sent.
+  EXPECT_EQ(Dados(2)[12], u"20");
+  EXPECT_EQ(Dados(2)[11], u"20-Instrução para Cancelar Protesto Confirmada");
   EXPECT_EQ(Dados(3)[11], u"10-Outras Ocorrências");
   EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRemessaTransferenciaCarteira);
   EXPECT_EQ(Dados(4)[12], u"48");

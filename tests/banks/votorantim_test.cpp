@@ -297,7 +297,8 @@ TEST_F(ExportsVotorantim, Cnab400ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"0", u"", u"",
+  // Field 4 is what the bank received (254-266).
+  const std::u16string esperado[] = {u"OK", u"0000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"01234 / 001234567", u"0000000042", u"3", u"toRetornoLiquidado",
                                      u"06-LIQUIDAÇÃO NORMAL", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};

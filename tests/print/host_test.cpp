@@ -63,6 +63,52 @@ TEST(ImprimirPeloHost, SemTelaAVisualizacaoEUmPdfEAMensagemDizOnde) {
   SetMessageSink(anterior);
 }
 
+// A long payer street and a long beneficiary name through the exports: the standard layout keeps
+// the state and postal code, the carnê the beneficiary's CNPJ.
+TEST(ImprimirPeloHost, EnderecoLongoENomeLongoInteirosNaVisualizacao) {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  std::vector<std::u16string> caixa;
+  MessageSink anterior = SetMessageSink([&caixa](const std::u16string& m) { caixa.push_back(m); });
+  const char* display = std::getenv("DISPLAY");
+  const std::string guardado = display ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+
+  ASSERT_EQ(T(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(T(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
+  ASSERT_EQ(T(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01310-100", "Sao Paulo", "11.222.333/0001-81", "",
+                               "", "", "67890", "1", "", "Rua A", "",
+                               "Distribuidora de Produtos Alimenticios e Bebidas Boa Vista SA", "10", "tbCliEmite", "",
+                               "tctSimples", "pJuridica", "SP")),
+            u"OK");
+  const char* d = "10/05/2024";
+  ASSERT_EQ(T(api::BOL_NovoTitulo(d, d, "NF-77", "DM", "atNao", d, "09", "1", "Sacado do Host", "12345678909",
+                                  "Avenida Presidente Juscelino Kubitschek de Oliveira", "1909", "Vila Nova Conceicao",
+                                  "Sao Jose dos Campos", "SP", "12245-000", "Pagavel em qualquer banco", d, d, d, d, "",
+                                  "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
+            u"OK");
+  const struct {
+    int tipo;
+    const char16_t* texto;
+  } casos[] = {{0, u"Kubitschek de Oliveira 1909 - Vila Nova Conceicao, Sao Jose dos Campos / SP - 12245-000"},
+               {1, u"Boa Vista SA - CNPJ: 11.222.333/0001-81"}};
+  for (const auto& caso : casos) {
+    caixa.clear();
+    EXPECT_EQ(T(api::BOL_Imprimir(caso.tipo)), u"OK");
+    ASSERT_EQ(caixa.size(), 1u);
+    const std::u16string prefixo = u"Visualização do boleto gravada em ";
+    ASSERT_EQ(caixa[0].substr(0, prefixo.size()), prefixo);
+    const std::string pdf = ToUtf8(caixa[0].substr(prefixo.size()));
+    const std::string texto = teste::TextoPdf(pdf);
+    EXPECT_TRUE(teste::TemTexto(texto, caso.texto)) << ToUtf8(caso.texto) << "\n" << texto;
+    std::filesystem::remove(pdf);
+  }
+  api::BOL_LimparBoletos();
+  Initialize().Boleto->ZuvoBoletoFC()->SetLayOut(TZuvoBolLayOut::lPadrao);
+  if (!guardado.empty()) ::setenv("DISPLAY", guardado.c_str(), 1);
+  SetMessageSink(anterior);
+}
+
 // A bank logo in the host's logo folder that does not decode: the answer names the file, not the
 // decoder's reason.
 TEST(ImprimirPeloHost, LogoDoBancoDanificadoNomeiaOArquivo) {

@@ -72,12 +72,12 @@ const CasoLayout kLayouts[] = {
       u"Para uso dos Correios", u"Remetente", u"Reintegrado ao Serviço Postal em:", u"Sistema de Cobrança XYZ"}},
     {TZuvoBolLayOut::lTermica80mm, 765.35, 226.77, {{0}, {1}, {2}}, false,
      {u"Recibo do Pagador", u"Autenticar no Verso", u"Ag./Cód. Ben.", u"(=)Valor do Doc.", u"001 /", u"012",
-      u"Autent.Mecânica - Ficha de Compensação", u"Sistema de Cobrança XYZ"}},
+      u"Autent.Mecânica - Ficha de Compensação", u"Sistema de", u"Cobrança XYZ"}},  // the page-edge text on two lines
     {TZuvoBolLayOut::lPrestaServicos, kA4L, kA4A, {{0}, {1}, {2}}, true,
      {u"Recibo do Pagador", u"Logo da Empresa", u"Detalhamento do Boleto:",
       u"Serviço de manutenção mensal .... R$ 1.000,00", u"Linha Digitável", u"10,00",
       u"Cobrar juros de mora após o vencimento", u"Autenticação - Ficha de Compensação",
-      u"Sistema de Cobrança XYZ"}},
+      u"Sistema de", u"Cobrança XYZ"}},  // the page-edge text on two lines
     {TZuvoBolLayOut::lCarneA5, kA4L, 419.53, {{0}, {1}, {2}}, true,
      {u"Recibo do Pagador", u"( = ) Valor Pago", u"Nosso Número", u"Uso do Banco CIP Carteira Espécie Moeda",
       u"Instruções (Texto de responsabilidade do beneficiário.)", u"Beneficiário Ana Avalista - CPF: 529.982.247-25",
@@ -181,7 +181,7 @@ TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
     TZuvoBolLayOut layout;
     std::vector<Caixa> caixas;  // from the top down
     double bandas;              // pt from the page's left edge where the bands' drawing starts
-  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 218}}, 11.25},
+  } casos[] = {{TZuvoBolLayOut::lFaturaDetal, {{564, 168}, {833, 194}}, 11.25},
                {TZuvoBolLayOut::lPrestaServicos, {{749, 90}}, 11.25},
                {TZuvoBolLayOut::lCarneA5, {{22, 220}}, 11.25},
                {TZuvoBolLayOut::lTermica80mm, {{195, 80}}, 13.5}};
@@ -192,7 +192,17 @@ TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
       c.Driver.SetSoftwareHouse(texto);
       c.Titulo(u"NF-1", 10000, EncodeDate(2024, 3, 10));
       const std::string pdf = c.Pdf(caso.layout);
-      ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), texto));
+      // The short boxes of the services and thermal layouts take the long text on two lines side
+      // by side.
+      const bool duasLinhas =
+          (caso.layout == TZuvoBolLayOut::lPrestaServicos || caso.layout == TZuvoBolLayOut::lTermica80mm) &&
+          std::u16string(texto).size() > 20;
+      if (duasLinhas) {
+        ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), u"Sistema de Cobrança"));
+        ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), u"XYZ Informática Ltda"));
+      } else {
+        ASSERT_TRUE(TemTexto(teste::TextoPdf(pdf, 1), texto));
+      }
       const auto textos = TextosDaBorda(pdf);
       ASSERT_EQ(textos.size(), caso.caixas.size());
       for (size_t i = 0; i < textos.size(); ++i) {
@@ -202,7 +212,9 @@ TEST(TextoDaBorda, CentradoNaCaixaDoLayoutECabeDentroDela) {
         EXPECT_GE(e.Inicio, topo - 0.3) << i;
         EXPECT_LE(e.Fim, fim + 0.3) << i;
         // At its own size (9 px: a line 7.5 pt high) when it fits; smaller only as much as it must.
-        if (e.Largura < 7.4) {
+        if (duasLinhas) {
+          EXPECT_LT(e.Fim - e.Inicio, fim - topo + 0.3) << i;
+        } else if (e.Largura < 7.4) {
           EXPECT_NEAR(e.Fim - e.Inicio, fim - topo, 0.5) << i;
         } else {
           EXPECT_NEAR(e.Largura, 9 * 0.75 * 1.117, 0.1) << i;

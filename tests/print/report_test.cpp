@@ -132,7 +132,7 @@ TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
   }
 }
 
-TEST(RelatorioCamada, RotuloFixoCortaOTextoLongoERotuloLivreCresce) {
+TEST(RelatorioCamada, RotuloFixoEncolheOTextoLongoSemPerderLetraERotuloLivreCresce) {
   Relatorio r;
   Rotulo(r.Banda, 4, 40, 60, 14, 12, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   Rotulo(r.Banda, 4, 70, 10, 14, 12, u"abcdefghijklmnopqrstuvwxyz", false);
@@ -142,9 +142,13 @@ TEST(RelatorioCamada, RotuloFixoCortaOTextoLongoERotuloLivreCresce) {
   teste::Gravar(pdf, RLExportarPDF(*doc, u""));
   const std::string t = teste::TextoPdf(pdf);
   EXPECT_NE(t.find("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << t;
-  // 60 px at 12 px Arial hold about seven capitals: the rest of the alphabet is not printed.
-  EXPECT_NE(t.find("ABCDE"), std::string::npos) << t;
-  EXPECT_EQ(t.find("ABCDEFGHIJKL"), std::string::npos) << t;
+  // 60 px at 12 px Arial hold about seven capitals: the alphabet is drawn smaller and narrower,
+  // whole, and still inside the box.
+  EXPECT_NE(t.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << t;
+  const std::string bbox = teste::Rodar("pdftotext -bbox '" + pdf + "' - | grep 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'").Texto;
+  const size_t p = bbox.find("xMax=\"");
+  ASSERT_NE(p, std::string::npos) << bbox;
+  EXPECT_LE(std::stod(bbox.substr(p + 6)), (19 + 4 + 60) * 0.75 + 0.5) << bbox;
 }
 
 TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) {
@@ -166,31 +170,44 @@ TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) 
   EXPECT_NE(html.find("transform:scaleX(0.9"), std::string::npos);
 }
 
-TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoMostraSoAsQueCabem) {
+TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuMostraSoAsQueCabem) {
   Relatorio r;
+  auto memo = [&r](double top, const std::u16string& texto) {
+    auto* m = r.Banda->Add<TRLMemo>();
+    m->Left = 4;
+    m->Top = top;
+    m->Width = 120;
+    m->Height = 90;
+    m->Font.Name = u"Courier New";
+    m->Font.Height = 11;
+    m->Fixed = true;
+    m->SetText(texto);
+  };
+  // Courier New 11 px is 6.6 px a character: 18 characters to a line, 12.5 px a line, 7 lines
+  // in the box. Ten lines take a smaller type that holds them all.
+  memo(40, u"um dois tres quatro cinco seis sete oito\r\nsegunda linha\nl3\nl4\nl5\nl6\nl7\nl8");
+  // Twenty lines do not fit even at the smallest legible size (ten lines): the rest is cut.
+  std::u16string vinte;
+  for (int i = 1; i <= 20; ++i) vinte += u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i - 1)) + u"\n";
+  memo(150, vinte);
+  // A line wider than the box is broken at blanks.
   auto* m = r.Banda->Add<TRLMemo>();
-  m->Left = 4;
+  m->Left = 300;
   m->Top = 40;
   m->Width = 120;
-  m->Height = 90;
+  m->Height = 200;
   m->Font.Name = u"Courier New";
   m->Font.Height = 11;
-  m->Fixed = true;
-  // Courier New 11 px is 6.6 px a character: 18 characters to a line, 12.5 px
-  // a line: the baselines of 7 lines lie inside the box.
-  m->SetText(u"um dois tres quatro cinco seis sete oito\r\nsegunda linha\nl3\nl4\nl5\nl6\nl7\nl8");
+  m->SetText(u"um dois tres quatro cinco seis sete oito");
   auto doc = r.Rel.Preparar();
   PastaTemporaria pasta;
   const std::string pdf = pasta / "r.pdf";
   teste::Gravar(pdf, RLExportarPDF(*doc, u""));
   const std::string t = teste::TextoPdf(pdf);
-  EXPECT_NE(t.find("um dois tres"), std::string::npos) << t;
+  for (const char* s : {"segunda linha", "l5", "l6", "l8", "sete oito", "ma", "mj"}) EXPECT_NE(t.find(s), std::string::npos) << s << ": " << t;
+  EXPECT_EQ(t.find("mk"), std::string::npos) << t;
   EXPECT_NE(t.find("quatro cinco seis"), std::string::npos) << t;
-  EXPECT_EQ(t.find("tres quatro"), std::string::npos) << "a line break between them: " << t;
-  EXPECT_NE(t.find("sete oito"), std::string::npos) << t;
-  EXPECT_NE(t.find("segunda linha"), std::string::npos) << t;
-  EXPECT_NE(t.find("l5"), std::string::npos) << t;
-  EXPECT_EQ(t.find("l6"), std::string::npos) << t;
+  EXPECT_EQ(t.find("tres quatro cinco"), std::string::npos) << "a line break between them: " << t;
 }
 
 TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {

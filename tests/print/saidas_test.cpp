@@ -65,7 +65,7 @@ TEST(SaidasDoDriver, JpegUmArquivoPorPaginaComNumeroDeTresDigitos) {
   for (int p = 1; p <= 3; ++p) {
     const std::string jpg = c.Pasta / ("boleto00" + std::to_string(p) + ".jpeg");
     ASSERT_TRUE(Existe(jpg)) << jpg;
-    EXPECT_EQ(TamanhoJpeg(teste::Ler(jpg)), std::make_pair(794, 1123));
+    EXPECT_EQ(TamanhoJpeg(teste::Ler(jpg)), std::make_pair(1654, 2339));
     EXPECT_EQ(teste::LerI25(jpg), std::vector<std::string>{ToUtf8(c.CodigoBarras(p - 1))}) << p;
   }
   EXPECT_FALSE(Existe(c.Pasta / "boleto004.jpeg"));
@@ -291,11 +291,11 @@ namespace {
 TEST(SaidasDoDriver, OutrosLayoutsEmHtmlJpegVisualizacaoEImpressora) {
   struct Caso {
     TZuvoBolLayOut layout;
-    int largura, altura;  // JPEG pixels at 96 dpi
+    int largura, altura;  // JPEG pixels at 200 dpi
   };
-  for (const Caso caso : {Caso{TZuvoBolLayOut::lReciboTopo, 794, 1123}, Caso{TZuvoBolLayOut::lFaturaDetal, 794, 1123},
-                          Caso{TZuvoBolLayOut::lTermica80mm, 1020, 302}, Caso{TZuvoBolLayOut::lPrestaServicos, 794, 1123},
-                          Caso{TZuvoBolLayOut::lCarneA5, 794, 559}}) {
+  for (const Caso caso : {Caso{TZuvoBolLayOut::lReciboTopo, 1654, 2339}, Caso{TZuvoBolLayOut::lFaturaDetal, 1654, 2339},
+                          Caso{TZuvoBolLayOut::lTermica80mm, 2126, 630}, Caso{TZuvoBolLayOut::lPrestaServicos, 1654, 2339},
+                          Caso{TZuvoBolLayOut::lCarneA5, 1654, 1165}}) {
     SCOPED_TRACE(ToUtf8(EnumName(caso.layout)));
     Cenario c;
     c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10), u"Cliente <Especial> & Cia");

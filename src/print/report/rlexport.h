@@ -38,8 +38,30 @@ class TRLDocumento {
 struct TRLBitmap {
   int Width = 0;
   int Height = 0;
+  // Pixels per inch the page was painted at: written into the image, so that it prints at the
+  // page's own size in millimetres.
+  double Dpi = 96;
   std::vector<uint8_t> RGB;
 };
+
+// What a prepared page holds, in the layout unit from the page's top-left corner, for checks of
+// its geometry: every text with the box of its ink (its advance, from the cap height above the
+// baseline to the descenders below it) and the box of the element that placed it, every rule,
+// picture and barcode (the bars alone, without the margins).
+struct TRLElementoPagina {
+  enum class TTipo : uint8_t { Texto, Regra, Imagem, Barras };
+  TTipo Tipo = TTipo::Texto;
+  double X = 0, Y = 0, W = 0, H = 0;
+  // Texts only.
+  std::u16string Texto;
+  double Tamanho = 0;  // type size, px
+  double Escala = 1;   // horizontal condensing
+  bool Girado = false, Simbolo = false;
+  // Whether the text must keep to its element's box (a fixed box), and that box.
+  bool Contido = false;
+  double DonoX = 0, DonoY = 0, DonoW = 0, DonoH = 0;
+};
+std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina);
 
 // PDF of every page, fonts embedded (subset, once per document), with Title as the document
 // title. Written to the stream, or answered as bytes.

@@ -83,6 +83,10 @@ struct TRLItemTexto {
   double Escala;  // horizontal condensing of the run (1: none)
   bool Recorte;
   TRLRetangulo Caixa;  // clip box when Recorte
+  // The box of the element that placed the text; Contido when the text must keep inside it (a
+  // fixed box), not when the element grows to its text.
+  TRLRetangulo Dono;
+  bool Contido;
 };
 
 struct TRLItemLinha {
@@ -111,6 +115,12 @@ struct TRLItemBarras {
 };
 
 using TRLItem = std::variant<TRLItemTexto, TRLItemLinha, TRLItemCaixa, TRLItemImagem, TRLItemBarras>;
+
+// Whether JPEG bytes hold CMYK written the Adobe way, every component inverted; such a JPEG
+// embedded as it is needs the inversion written into the PDF image.
+bool RLJpegCmykAdobe(const std::string& jpeg);
+// The PDF with that inversion written into each such image it holds.
+std::string RLInverterCmykAdobe(const std::string& pdf);
 
 // PNG bytes of an image surface.
 std::string PngDeSuperficie(cairo_surface_t* s);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "print/report/rlinterno.h"
@@ -147,6 +148,29 @@ class Pintor {
       cairo_fill(fCr);
       return;
     }
+    if (p.Monocromatica()) {
+      // On a raster every module of a QR code is the same whole number of device pixels,
+      // centred in its box: modules of one and two pixels side by side do not scan.
+      double x0 = im.R.X, y0 = im.R.Y, x1 = im.R.X + im.R.W, y1 = im.R.Y + im.R.H;
+      cairo_user_to_device(fCr, &x0, &y0);
+      cairo_user_to_device(fCr, &x1, &y1);
+      const double m = std::max(1.0, std::floor(std::min((x1 - x0) / iw, (y1 - y0) / ih)));
+      const double esquerda = std::round((x0 + x1 - m * iw) / 2), topo = std::round((y0 + y1 - m * ih) / 2);
+      cairo_save(fCr);
+      cairo_identity_matrix(fCr);
+      cairo_set_antialias(fCr, CAIRO_ANTIALIAS_NONE);
+      cairo_set_source_rgb(fCr, 1, 1, 1);
+      cairo_rectangle(fCr, esquerda, topo, m * iw, m * ih);
+      cairo_fill(fCr);
+      cairo_set_source_rgb(fCr, 0, 0, 0);
+      for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+          if (p.Pixel(x, y) == 0) cairo_rectangle(fCr, esquerda + x * m, topo + y * m, m, m);
+      cairo_fill(fCr);
+      cairo_restore(fCr);
+      Esquecer();
+      return;
+    }
     cairo_save(fCr);
     cairo_translate(fCr, im.R.X, im.R.Y);
     cairo_scale(fCr, im.R.W / iw, im.R.H / ih);
@@ -220,9 +244,7 @@ void Verificar(cairo_status_t st) {
     throw Exception(Format(ZuvoStr(u"Falha ao gerar a impressão: %s"), {FromUtf8(cairo_status_to_string(st))}));
 }
 
-}  // namespace
-
-void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
+void EscreverPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
   const double mm = 72.0 / 25.4;
   const double w0 = doc.PageCount() ? doc.PageWidthMM(0) * mm : 595.0, h0 = doc.PageCount() ? doc.PageHeightMM(0) * mm : 842.0;
   cairo_surface_t* s = cairo_pdf_surface_create_for_stream(EscreverStream, &out, w0, h0);
@@ -256,6 +278,33 @@ void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16str
   if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
 }
 
+bool TemCmykAdobe(const TRLDocumento& doc) {
+  std::set<const TRLPicture*> vistas;
+  for (int i = 0; i < doc.PageCount(); ++i)
+    for (const TRLItem& item : doc.Pagina(i).Itens) {
+      const auto* im = std::get_if<TRLItemImagem>(&item);
+      if (!im || !vistas.insert(im->Imagem.get()).second) continue;
+      if (!im->Imagem->Interno().Jpeg.empty() && RLJpegCmykAdobe(im->Imagem->Interno().Jpeg)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
+  if (!TemCmykAdobe(doc)) {
+    EscreverPDF(doc, out, Title);
+    return;
+  }
+  // Cairo embeds a CMYK JPEG as it is, without the inversion that Adobe's files need: written in
+  // afterwards, or every viewer shows the logo as a dark negative.
+  std::ostringstream pdf;
+  EscreverPDF(doc, pdf, Title);
+  const std::string r = RLInverterCmykAdobe(std::move(pdf).str());
+  out.write(r.data(), static_cast<std::streamsize>(r.size()));
+  if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
+}
+
 std::string RLExportarPDF(const TRLDocumento& doc, const std::u16string& Title) {
   std::ostringstream out;
   RLExportarPDF(doc, out, Title);
@@ -282,6 +331,7 @@ TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi) {
   if (st == CAIRO_STATUS_SUCCESS) {
     bmp.Width = w;
     bmp.Height = h;
+    bmp.Dpi = dpi;
     bmp.RGB.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
     const unsigned char* dados = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -335,6 +385,8 @@ bool ComprimirJpeg(const TRLBitmap* bmp, int qualidade, unsigned char** saida, u
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, qualidade, TRUE);
+  cinfo.density_unit = 1;  // dots per inch
+  cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(std::clamp(std::lround(bmp->Dpi), 1L, 65535L));
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW linha = const_cast<JSAMPROW>(bmp->RGB.data() + static_cast<size_t>(cinfo.next_scanline) * static_cast<size_t>(bmp->Width) * 3);

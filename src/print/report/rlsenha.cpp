@@ -11,6 +11,9 @@ namespace tavro {
 
 namespace qpdfsenha {
 std::string Proteger(const std::string& pdf, const std::string& senha, std::string& erro);
+// The PDF with the inversion that Adobe's CMYK JPEGs need written into their images (the same
+// bytes when it has none), or an empty text with the reason in `erro`.
+std::string InverterCmykAdobe(const std::string& pdf, std::string& erro);
 }
 
 std::string RLProtegerPDF(const std::string& pdf, const std::u16string& Senha) {
@@ -21,6 +24,13 @@ std::string RLProtegerPDF(const std::string& pdf, const std::u16string& Senha) {
     throw Exception(ZuvoStr(u"Falha ao proteger o PDF com senha: " + FromUtf8(erro)));
   }
   return protegido;
+}
+
+std::string RLInverterCmykAdobe(const std::string& pdf) {
+  std::string erro;
+  std::string r = qpdfsenha::InverterCmykAdobe(pdf, erro);
+  if (r.empty()) throw Exception(Format(ZuvoStr(u"Falha ao gerar a impressão: %s"), {FromUtf8(erro)}));
+  return r;
 }
 
 }  // namespace tavro

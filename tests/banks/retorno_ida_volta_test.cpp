@@ -1,0 +1,266 @@
+// Every layout that writes a remittance, through the exports: the bank's return of the library's own
+// remittance, each title paid, reads back into the title the host issued. Its nosso número as the
+// host's title stores it, its document number, value and due date, the code the bank sent, the
+// amount received, the credit date, and the barcode issued (field 5), which a wallet or nosso número
+// read from another column would change. A layout whose reader takes a field from a column its
+// own writer does not fill answers another title here.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+// The 17 fields of a title's answer, "OK" first.
+std::vector<std::u16string> Campos(const std::u16string& resposta) {
+  std::vector<std::u16string> campos;
+  size_t ini = 0;
+  for (size_t fim; (fim = resposta.find(u'|', ini)) != std::u16string::npos; ini = fim + 1)
+    campos.push_back(resposta.substr(ini, fim - ini));
+  campos.push_back(resposta.substr(ini));
+  return campos;
+}
+
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> linhas;
+  size_t ini = 0;
+  for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
+    linhas.push_back(bytes.substr(ini, fim - ini));
+  if (ini < bytes.size()) linhas.push_back(bytes.substr(ini));
+  return linhas;
+}
+
+// Writes `texto` over `linha` from the 1-based column `ini`.
+void Poe(std::string& linha, int ini, const std::string& texto) { linha.replace(ini - 1, texto.size(), texto); }
+std::string De(const std::string& linha, int ini, int fim) { return linha.substr(ini - 1, fim - ini + 1); }
+
+constexpr const char* kPago = "0000000000012345";  // R$ 123,45, what the bank received
+constexpr const char* kCredito240 = "12042024";
+
+// The bank's CNAB 240 return of a remittance: the file and batch headers as sent, marked as a
+// return; each segment P answered by a segment T with occurrence 06 (paid) and the FEBRABAN
+// columns of the P moved to where a T carries them (document number, due date, value, the
+// company's own number); each Q by a U with the amount received and the occurrence and credit
+// dates; the trailers as sent.
+std::string Retorno240(const std::string& remessa) {
+  std::string retorno;
+  for (std::string linha : Linhas(remessa)) {
+    if (linha.size() != 240) continue;
+    const char tipo = linha[7];
+    if (tipo == '0') {
+      Poe(linha, 143, "2");
+    } else if (tipo == '1') {
+      Poe(linha, 9, "T");
+    } else if (tipo == '3' && linha[13] == 'P') {
+      const std::string p = linha;
+      std::string t(240, ' ');
+      Poe(t, 1, De(p, 1, 13));
+      Poe(t, 14, "T");
+      Poe(t, 16, "06");
+      Poe(t, 18, De(p, 18, 58));
+      Poe(t, 59, De(p, 63, 77));
+      Poe(t, 74, De(p, 78, 85));
+      Poe(t, 82, De(p, 86, 100));
+      Poe(t, 97, "00000000");
+      Poe(t, 106, De(p, 196, 220));
+      Poe(t, 199, "000000000000000");
+      Poe(t, 214, "0000000000");
+      linha = t;
+    } else if (tipo == '3' && linha[13] == 'Q') {
+      std::string u(240, ' ');
+      Poe(u, 1, De(linha, 1, 13));
+      Poe(u, 14, "U");
+      Poe(u, 16, "06");
+      Poe(u, 18, std::string(60, '0'));
+      Poe(u, 78, std::string(kPago).substr(1));
+      Poe(u, 93, std::string(kPago).substr(1));
+      Poe(u, 108, std::string(30, '0'));
+      Poe(u, 138, "10042024");
+      Poe(u, 146, kCredito240);
+      linha = u;
+    } else if (tipo == '3') {
+      continue;  // segments R, S, Y...: the bank answers none of them here
+    }
+    retorno += linha + "\r\n";
+  }
+  return retorno;
+}
+
+class RetornoIdaEVolta : public ::testing::Test {
+ protected:
+  RetornoIdaEVolta() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
+
+  void SetUp() override { anterior_ = SetMessageSink([](const std::u16string&) {}); }
+  void TearDown() override {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Cedente().SetOperacao({});
+    SetMessageSink(anterior_);
+  }
+
+  static TFormatSettings Regional() {
+    TFormatSettings fs = BrazilianFormatSettings();
+    fs.ShortDateFormat = u"dd/mm/yyyy";
+    fs.DateSeparator = u'/';
+    return fs;
+  }
+
+  struct Emitido {
+    std::string remessa;  // the file, or "!" and the answer that refused it
+    std::vector<std::u16string> campos;
+  };
+
+  // One title issued and sent in `familia` by the layout `tipo`, selected on the facade as a
+  // return file would select it: the title's answer and the remittance file.
+  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia) {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    Host::Beneficiario c;
+    c.Agencia = ToUtf8(ajuste.agencia);
+    c.AgenciaDigito = "5";
+    // BTG Pactual's barcode carries an account of seven digits.
+    c.Conta = tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
+    c.ContaDigito = "6";
+    c.CodigoCedente = ToUtf8(ajuste.codigoCedente);
+    // Cecred's barcode carries six digits of the agreement.
+    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED ? "123456" : ToUtf8(ajuste.convenio);
+    c.CodigoTransmissao = "123456";
+    c.Modalidade = "01";
+    Host::Titulo t;
+    t.Carteira = ToUtf8(ajuste.carteira);
+    t.NossoNumero = "123";
+    t.NumeroDocumento = "NF-4321";
+    t.Vencimento = "10/04/2024";
+    t.DataDocumento = "15/03/2024";
+    t.DataProcessamento = "15/03/2024";
+    t.DataMoraJuros = "30/12/1899";
+    t.DataDesconto = "30/12/1899";
+    t.DataMulta = "30/12/1899";
+    t.ValorDocumento = 1234500;
+    Emitido e;
+    dir_ = std::make_unique<DiretorioTemporario>();
+    Host::Opcoes o;
+    o.DirArqRemessa = dir_->Caminho();
+    o.NomeArqRemessa = "remessa.txt";
+    o.LayoutRemessa = familia;
+    o.LeCedenteRetorno = "False";
+    if (const std::u16string r = DefineCedenteDireto(c); r != u"OK") return {"!" + ToUtf8(r), {}};
+    // No export sets the operation, which some layouts carry in the barcode and refuse without.
+    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(t)})
+      if (r != u"OK") return {"!" + ToUtf8(r), {}};
+    e.campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
+    if (const std::u16string r = Resposta(api::BOL_GerarRemessa(1)); r != u"OK") return {"!" + ToUtf8(r), {}};
+    e.remessa = LeBytes(dir_->U("remessa.txt"));
+    return e;
+  }
+
+  // The return file read through the export: its answer and the first title's fields.
+  std::vector<std::u16string> Le(const std::string& retorno, std::u16string& resposta) {
+    const std::string caminho = dir_->Caminho() + "/retorno.ret";
+    std::ofstream(caminho, std::ios::binary) << retorno;
+    resposta = Resposta(api::BOL_LerRetorno(caminho.c_str()));
+    if (resposta != u"OK|1") return {};
+    return Campos(Resposta(api::BOL_DadosTitulo(0)));
+  }
+
+  // What the host must find of the title it issued in the bank's answer.
+  void Confere(const std::string& nome, const Emitido& e, const std::vector<std::u16string>& lido,
+               bool semCodigoDeBarras) {
+    ASSERT_EQ(lido.size(), 18u) << nome;
+    EXPECT_EQ(lido[1], e.campos[1]) << nome << ": nosso número";
+    EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+    EXPECT_EQ(lido[3], e.campos[3]) << nome << ": valor";
+    EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
+    if (!semCodigoDeBarras) {
+      EXPECT_EQ(lido[5], e.campos[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    }
+    EXPECT_EQ(lido[12], u"06") << nome << ": código da ocorrência";
+    EXPECT_EQ(lido[15], u"12/04/2024") << nome << ": data de crédito";
+    EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+  }
+
+  ScopedClock relogio_;
+  ScopedFormatSettings regional_;
+  std::unique_ptr<DiretorioTemporario> dir_;
+
+ private:
+  MessageSink anterior_;
+};
+
+// What this contract still finds in some layouts, to be mended in their own readers and writers:
+// the whole answer, or only the barcode (a wallet the return does not carry).
+struct Pendente {
+  TZuvoTipoCobranca tipo;
+  bool soCodigoDeBarras;
+  const char* achado;
+};
+constexpr Pendente kPendentes[] = {
+    {TZuvoTipoCobranca::cobBancoDoBrasil, true, "T 58 (kind of collection, 7) read as the wallet"},
+    {TZuvoTipoCobranca::cobBancoDoBrasilWS, true, "T 58 (kind of collection, 7) read as the wallet"},
+    {TZuvoTipoCobranca::cobPenseBankAPI, true, "T 58 (kind of collection, 7) read as the wallet"},
+    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, false, "nosso número and wallet from other columns than written"},
+    {TZuvoTipoCobranca::cobBancoCresol, true, "the return carries no wallet: P 38-45 are zeros, 58 one character"},
+    {TZuvoTipoCobranca::cobSantander, false, "segment T of its own shape: agency and account elsewhere"},
+    {TZuvoTipoCobranca::cobCaixaEconomica, false, "segment T of its own shape: modality elsewhere"},
+    {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
+    {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
+    {TZuvoTipoCobranca::cobBancoob, false, "account compared with the beneficiary code"},
+    {TZuvoTipoCobranca::cobBancoCECRED, false, "nosso número read with the agreement before it"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
+    {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
+    {TZuvoTipoCobranca::cobUnicredRS, false, "nosso número and wallet read at 46 and 39, written at 38 and 57"},
+    {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
+    {TZuvoTipoCobranca::cobUnicredES, false, "nosso número and wallet read at 39, written at 38 and 57"},
+    {TZuvoTipoCobranca::cobBancoABCBrasil, false, "segment P carries the seu número where the document number goes"},
+    {TZuvoTipoCobranca::cobBTGPactual, false, "nosso número and wallet read one column off"},
+};
+
+const Pendente* PendenteDe(TZuvoTipoCobranca tipo) {
+  for (const Pendente& p : kPendentes)
+    if (p.tipo == tipo) return &p;
+  return nullptr;
+}
+
+TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
+  int lidos = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const std::string nome = ToUtf8(EnumName(tipo));
+    const Emitido e = Emite(tipo, "CNAB240");
+    if (e.remessa.starts_with("!")) continue;
+    const Pendente* pendente = PendenteDe(tipo);
+    if (pendente != nullptr && !pendente->soCodigoDeBarras) continue;
+    EXPECT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
+    if (e.campos.size() != 18u) continue;
+    std::u16string resposta;
+    const std::vector<std::u16string> lido = Le(Retorno240(e.remessa), resposta);
+    EXPECT_EQ(resposta, u"OK|1") << nome;
+    if (resposta != u"OK|1") continue;
+    ++lidos;
+    Confere(nome, e, lido, pendente != nullptr);
+  }
+  EXPECT_GE(lidos, 10);
+}
+
+}  // namespace
