@@ -68,7 +68,8 @@ struct Caso {
 
 const std::vector<Caso>& Casos() {
   static const std::vector<Caso> casos = {
-      {"juros por dia", [](TZuvoTitulo&) {}, Juros, {{"129"}}, {"juros"}},
+      // As an amount per day, or as the monthly rate it makes of the title's value (4 decimals).
+      {"juros por dia", [](TZuvoTitulo&) {}, Juros, {{"129", "313487"}}, {"juros"}},
       {"data dos juros", JurosDiaSeguinte,
        [](TZuvoTitulo& t) {
          Juros(t);
