@@ -518,7 +518,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(102, 107, Desde2000(t.DataMoraJuros()), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, Movimento(kMovimento400, t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"033")
@@ -536,7 +536,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .N(327, 334, CEP8(s.CEP()))
       .A(335, 349, s.Cidade())
@@ -749,7 +749,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(240, 240);
 
   const std::u16string endereco =
-      Trim(Trim(s.Logradouro()) + u" " + Trim(s.Numero()) + Trim(s.Complemento()));
+      Trim(LogradouroComNumero(Trim(s.Logradouro()), u" ", Trim(s.Numero()), 40) + Trim(s.Complemento()));
   TRegistro q = segmento(u'Q');
   q.L(18, 18, tipoSacado)
       .Documento(19, 33, Trim(s.CNPJCPF()), u"CNPJ/CPF do sacado")
@@ -884,7 +884,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -473,7 +473,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .A(108, 108, safra::Um(t.Carteira(), 108, u"Carteira"))
       .L(109, 110, codigoInstrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, ZuvoBanco()->Numero(), u"Número do banco")
@@ -496,7 +496,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .A(327, 334, cep)
@@ -668,7 +668,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .L(60, 60, DefineTipoDocumento())
       .L(61, 61, carac)
       .L(62, 62, u"2")
-      .A(63, 77, t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
@@ -700,7 +700,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
     q.L(18, 18, Inscricao240(s.Pessoa()))
         .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(34, 73, Trim(s.NomeSacado()))
-        .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+        .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
         .A(114, 128, Trim(s.Bairro()))
         .N(129, 133, Copy(cep, 1, 5))
         .N(134, 136, Copy(cep, 6, 3))
@@ -813,7 +813,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   if (leCedente) Cedente() = cedente;
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
@@ -857,7 +857,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
   }
 
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.ListadeBoletos().Clear();
 
   // A segment T opens a title and the U after it completes it; a U without its T, and segments

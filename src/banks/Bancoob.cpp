@@ -517,9 +517,18 @@ std::u16string TZuvoBancoob::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) 
   return IntToStr(digito >= 10 ? 0 : digito);
 }
 
-std::u16string TZuvoBancoob::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+namespace {
+// The wallets the barcode takes are the ones the remittance registers: a title the bank
+// registered could not be paid without a barcode, and one with a barcode but no registration
+// would be refused at the bank.
+void ValidaCarteira(const TZuvoTitulo& ZuvoTitulo) {
   if (ZuvoTitulo.Carteira() != u"1" && ZuvoTitulo.Carteira() != u"3")
     throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."));
+}
+}  // namespace
+
+std::u16string TZuvoBancoob::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  ValidaCarteira(ZuvoTitulo);
   return TZuvoBancoClass::MontarCodigoBarras(ZuvoTitulo);
 }
 
@@ -628,6 +637,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  ValidaCarteira(t);
   const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), true);
 
   // The payer's person kind follows the size of the document. The writer leaves the title as the
@@ -702,7 +712,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Brancos(60, 60)
       .L(61, 61, TipoEmissao240(c.ResponEmissao()))
       .L(62, 62, DefineTipoBoleto(t))
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -730,7 +740,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   q.L(18, 18, sacadoJuridico ? u"2" : u"1")
       .Documento(19, 33, documentoSacado, u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .N(129, 136, CEP(s))
       .A(137, 151, s.Cidade())
@@ -856,7 +866,7 @@ Currency TaxaMensalDeJuros(const TZuvoTitulo& t) {
 void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
-  if (t.Carteira().empty()) throw Exception(ZuvoStr(u"Carteira Inválida.\r\n"));
+  ValidaCarteira(t);
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
@@ -893,7 +903,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(106, 106, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
       .N(107, 108, Encaixa(Trim(c.Modalidade()), 2, u"Modalidade"))
       .L(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo(), false))
-      .A(111, 120, Trim(t.NumeroDocumento()))
+      .Codigo(111, 120, Trim(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -915,7 +925,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 311, s.Logradouro() + u" " + s.Numero())
+      .A(275, 311, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 37))
       .A(312, 326, s.Bairro())
       .A(327, 334, CEP(s))
       .A(335, 349, s.Cidade())
@@ -963,7 +973,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(arquivo, 53, 57));
   const std::u16string conta = Trim(LerCampo(arquivo, 59, 70));
   const std::u16string digitoConta = LerCampo(arquivo, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(arquivo, 144, 151, u"ddmmyyyy"));
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
 
@@ -1070,7 +1080,7 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 39));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
 
   // The beneficiary's document, agency and account travel in the details; a file without any
   // detail (header and trailer only) tells none of them and changes none.

@@ -183,6 +183,9 @@ namespace {
 void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   ABoleto.ChecarDadosObrigatorios();
+  // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
+  // is refused in the file too, whichever family and whatever the record's date field holds.
+  for (const auto& titulo : ABoleto.ListadeBoletos()) TZuvoBancoClass::ValidarFatorVencimento(*titulo);
 }
 
 // The file name of the remittance, after the checks.

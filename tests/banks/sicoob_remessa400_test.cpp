@@ -81,7 +81,7 @@ TEST_F(ExportsSicoob, Cnab400RefusalLeavesNoFile) {
   t.Carteira = "";
   t.NossoNumero = "25";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira Inválida.\r\n");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }
 
@@ -196,8 +196,11 @@ TEST_F(Sicoob400, HeaderAlignsAgencyAndNameToTheRight) {
 
 TEST_F(Sicoob400, RefusalsNameTheField) {
   TZuvoTitulo& t = Titulo(u"25");
-  t.SetCarteira(u"");
-  EXPECT_EQ(Erro(t), u"Carteira Inválida.\r\n");
+  // The wallets the barcode refuses: registering one would give the bank a title without a boleto.
+  for (const char16_t* carteira : {u"", u"2", u"9"}) {
+    t.SetCarteira(carteira);
+    EXPECT_EQ(Erro(t), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".") << ToUtf8(carteira);
+  }
   t.SetCarteira(u"1");
   t.Sacado().SetCEP(u"700001000");
   EXPECT_EQ(Erro(t), u"CEP do sacado \"700001000\" inválido: tem mais de 8 dígitos");

@@ -481,8 +481,12 @@ TEST(SicrediCampos, DocumentNumberSeuNumeroFirst) {
   CenarioSicredi c;
   TZuvoTitulo& t = c.Titulo(u"12");
   EXPECT_EQ(LerCampo(Registros400(c, t)[0], 111, 120), u"NF-1001   ");
-  t.SetSeuNumero(u"seu-123456789");
+  t.SetSeuNumero(u"seu-123456");
   EXPECT_EQ(LerCampo(Registros400(c, t)[0], 111, 120), u"SEU-123456");
+  // It is the host's key for the return: one longer than the field is refused, never cut.
+  t.SetSeuNumero(u"seu-1234567");
+  EXPECT_THROW(Registros400(c, t), Exception);
+  t.SetSeuNumero(u"seu-123456");
   EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 63, 77), PadRight(u"NF-1001", 15));
 }
 
