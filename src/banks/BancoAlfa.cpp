@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -410,6 +411,7 @@ std::u16string TZuvoBancoAlfa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, i
 // --- Remittance records -------------------------------------------------------------------------------
 
 void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   // The detail has no field for a fine or its date, and carries interest only as an amount per
   // day, due from the day after the due date: sent anyway, the bank would register the title
   // without the fine, or charge interest from another day than the host's.
@@ -417,13 +419,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     throw Exception(Format(u"O %s não recebe multa no arquivo de remessa: o registro do título não tem campo para a "
                            u"multa nem para a sua data",
                            {fpNome}));
-  const TDateTime dataJuros = DateOf(ZuvoTitulo.DataMoraJuros());
-  if (ZuvoTitulo.ValorMoraJuros() > Currency() && dataJuros > 0 &&
-      dataJuros != IncDay(DateOf(ZuvoTitulo.Vencimento())))
-    throw Exception(Format(u"O %s não recebe a data dos juros de mora no arquivo de remessa (juros a partir de %s): o "
-                           u"registro do título leva só o valor dos juros por dia, a partir do dia seguinte ao "
-                           u"vencimento",
-                           {fpNome, FormatarDataRegistro(dataJuros, u"dd/mm/yyyy")}));
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();

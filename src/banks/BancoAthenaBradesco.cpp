@@ -1,6 +1,7 @@
 #include "banks/BancoAthenaBradesco.h"
 
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/text.h"
 
@@ -11,6 +12,7 @@ void TZuvoBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, TString
 }
 
 void TZuvoBancoAthenaBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   const std::u16string bradesco = GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa);
   const TZuvoListadeNFes& notas = ZuvoTitulo.ListaDadosNFe();
   TRegistro r(444);

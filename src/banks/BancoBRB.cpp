@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/calcdigito.h"
@@ -263,6 +264,7 @@ void TZuvoBancoBRB::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -272,6 +274,8 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const int64_t modalidade = StrToInt64Def(Trim(c.Modalidade()), 1);
   const std::u16string nossoNumero =
       modalidade == 1 || modalidade == 2 ? MontarCampoNossoNumero(t) : std::u16string(12, u'0');
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
   const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(c.Convenio(), 1, 4);
@@ -288,7 +292,8 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(112, 113, s.UF())
       .L(114, 121, CEPSacado(s.CEP()))
       .L(122, 122, TipoSacado(s.Pessoa()))
-      .A(123, 135, t.SeuNumero())
+      // The host's own number, or else the document number, its key for the return.
+      .A(123, 135, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
       .A(136, 136, c.Modalidade())
       .Data(137, 144, t.DataDocumento(), u"ddmmyyyy")
       .L(145, 146, CodigoEspecie(t.EspecieDoc()))

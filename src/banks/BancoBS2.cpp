@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -161,6 +162,7 @@ void TZuvoBancoBS2::GerarRegistroHeader400(int NumeroRemessa, TStringList& AReme
 }
 
 void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
@@ -168,13 +170,12 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const bool temMulta = t.PercentualMulta() > 0;
   const bool multaFixa = temMulta && t.MultaValorFixo();
   const int64_t multa = Centesimos(t.PercentualMulta());
-  // The record has no fine date: the bank charges the fine from the day after the due date, and
-  // another date would not reach it.
-  const bool diaSeguinte = static_cast<int64_t>(t.DataMulta()) == static_cast<int64_t>(t.Vencimento()) + 1;
-  if (temMulta && t.DataMulta() > 0 && !diaSeguinte)
-    throw Exception(Format(u"Data da multa %s não cabe no registro do %s, que cobra a multa a partir do dia "
-                           u"seguinte ao vencimento",
-                           {DateToStr(t.DataMulta()), fpNome}));
+  // The record has no field for the fine's date nor the interest's: the bank charges them from the
+  // day after the due date. Nor one for a protest, nor, before version 2, for an abatement.
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
+  if (!versao2 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   const std::u16string nome = TiraAcentos(s.NomeSacado());
 
   TRegistro r(400);

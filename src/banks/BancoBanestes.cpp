@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/calcdigito.h"
 #include "util/clock.h"
@@ -372,9 +373,11 @@ std::u16string CodigoNegativacaoToCod(TZuvoCodigoNegativacao c) {
 }
 
 // The date of a discount that is given: none for the kinds that give none.
-TDateTime DataDesconto(TZuvoTipoDesconto tipo, TDateTime data) {
+// A discount given without its kind is one up to its date: the date goes with it.
+TDateTime DataDesconto(TZuvoTipoDesconto tipo, TDateTime data, Currency valor) {
   using enum TZuvoTipoDesconto;
-  return tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto ? 0 : data;
+  if (tipo == tdNaoConcederDesconto) return valor > Currency() ? data : 0;
+  return tipo == tdCancelamentoDesconto ? 0 : data;
 }
 
 TZuvoPessoa CodToZuvoPessoa(const std::u16string& codigo) {
@@ -561,6 +564,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     return r;
   };
 
+  // The protest days the host gave, or those up to the protest date.
+  const int64_t diasProtesto = t.DiasDeProtesto() > 0 ? t.DiasDeProtesto()
+                               : t.DataProtesto() > t.Vencimento() ? Dias(t.Vencimento(), t.DataProtesto())
+                                                                   : 0;
+  // Segment R has no field for a third discount.
+  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
+
   TRegistro p = segmento(u'P');
   p.L(18, 22, u"00000")
       .Brancos(23, 23)
@@ -586,14 +596,14 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
       .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto()), u"ddmmyyyy")
+      .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto(), t.ValorDesconto()), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 221, t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNenhum ? CodigoProtestoFebraban(t)
                                                                             : CodigoNegativacaoToCod(t.CodigoNegativacao()))
-      .N(222, 223, t.DiasDeProtesto(), u"Dias para protesto")
+      .N(222, 223, diasProtesto, u"Dias para protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
       .L(228, 229, u"09")
@@ -621,7 +631,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // The fine's kind follows the title's own flag, the one its printed instructions follow.
   TRegistro r = segmento(u'R');
   r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, DataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
+      .Data(19, 26, DataDesconto(t.TipoDesconto2(), t.DataDesconto2(), t.ValorDesconto2()), u"ddmmyyyy")
       .Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto")
       .L(42, 42, u"0")
       .Zeros(43, 50)
@@ -848,6 +858,9 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
                              {EnumName(c.ResponEmissao()), Banco.Nome()}));
   }
 
+  ExigeJurosDoDiaSeguinte(t, Banco.Nome());
+  ExigeMultaDoDiaSeguinte(t, Banco.Nome());
+
   // A protest date after the due date goes as the protest instruction with its days; otherwise
   // the title's own two instructions.
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
@@ -930,6 +943,7 @@ void TZuvoBancoBanestes::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TCampos400ASBACE campos;
   campos.Conta = Conta400();
   // The account is refused in its own columns before the nosso número, whose key carries it, fails

@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -110,12 +111,12 @@ std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
-                                    const std::function<void(TRegistro&)>& final) {
+                                    const std::function<void(TRegistro&)>& final, int Primeira, bool Sempre) {
   const TStringList& m = ZuvoTitulo.Mensagem();
-  if (m.Count() <= 1) return {};
-  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  if (m.Count() <= Primeira && !Sempre) return {};
+  auto linha = [&m, Primeira](int i) { return i + Primeira < m.Count() ? m[i + Primeira] : std::u16string(); };
   TRegistro r(400);
-  r.L(1, 1, u"2").A(2, 81, linha(1)).A(82, 161, linha(2)).A(162, 241, linha(3)).A(242, 321, linha(4));
+  r.L(1, 1, u"2").A(2, 81, linha(0)).A(82, 161, linha(1)).A(162, 241, linha(2)).A(242, 321, linha(3));
   final(r);
   r.N(395, 400, Sequencia, u"Sequência do registro");
   return std::move(r).Texto();
@@ -177,6 +178,8 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
@@ -230,7 +233,10 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
 
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   TZuvoTitulo& t = ZuvoTitulo;
-  if (t.Mensagem().Count() <= 1) return {};
+  // The record also carries the second and third discounts: a title with them has it, messages
+  // or not.
+  const bool descontos = t.ValorDesconto2() > Currency() || t.ValorDesconto3() > Currency();
+  if (t.Mensagem().Count() <= 1 && !descontos) return {};
   const TZuvoCedente& c = Cedente();
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
@@ -246,7 +252,7 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
         .N(382, 382, c.ContaDigito())
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
-  });
+  }, 1, descontos);
 }
 
 void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
@@ -264,8 +270,14 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
+  // A further discount given without its kind is one up to its date: the amount says it is there.
+  auto tipoDe = [](TZuvoTipoDesconto tipo, Currency valor) {
+    return tipo == tdNaoConcederDesconto && valor > Currency() ? tdValorFixoAteDataInformada : tipo;
+  };
+  const TZuvoTipoDesconto tipo2 = tipoDe(t.TipoDesconto2(), t.ValorDesconto2());
+  const TZuvoTipoDesconto tipo3 = tipoDe(t.TipoDesconto3(), t.ValorDesconto3());
   const bool segmentoR =
-      t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto || t.PercentualMulta() > 0;
+      tipo2 != tdNaoConcederDesconto || tipo3 != tdNaoConcederDesconto || t.PercentualMulta() > 0;
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string responsavel = DefineResponsEmissao();
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
@@ -350,11 +362,11 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro r = segmento(u'R');
   r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, dataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
-      .Valor(27, 41, valorDesconto(t.TipoDesconto2(), t.ValorDesconto2()))
+      .Data(19, 26, dataDesconto(tipo2, t.DataDesconto2()), u"ddmmyyyy")
+      .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()))
       .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-      .Data(43, 50, dataDesconto(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
-      .Valor(51, 65, valorDesconto(t.TipoDesconto3(), t.ValorDesconto3()))
+      .Data(43, 50, dataDesconto(tipo3, t.DataDesconto3()), u"ddmmyyyy")
+      .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()))
       .N(66, 66, multaFixa ? u"1" : DefineCodigoMulta(t))
       .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
       .N(75, 89, t.PercentualMulta() > 0 ? Centesimos(t.PercentualMulta()) : 0)

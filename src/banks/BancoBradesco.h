@@ -40,11 +40,15 @@ double MultaPercentual(TZuvoTitulo& ZuvoTitulo);
 // The whole days from the due date to the protest date in two digits. A longer count is refused:
 // cut to its first two digits it would ask the bank for another term.
 std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo);
-// The type 2 message record of a CNAB 400 detail: lines 2 to 5 of the title's message, then
-// what `final` writes from column 322 up to 394, and the sequence number. Empty when the message
-// has at most one line (the first line travels in the type 1 record).
+// The type 2 message record of a CNAB 400 detail: four lines of the title's message from line
+// `Primeira` on (counting from 0), then what `final` writes from column 322 up to 394, and the
+// sequence number. Empty when the message has no line from there. The first line travels in the
+// type 1 record where it has a field; a layout whose detail has none starts from 0, so that the
+// first line is never the one left out. `Sempre` writes the record without lines too, for what
+// `final` carries.
 std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
-                                    const std::function<void(TRegistro&)>& final);
+                                    const std::function<void(TRegistro&)>& final, int Primeira = 1,
+                                    bool Sempre = false);
 
 }  // namespace bradesco
 

@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -1264,11 +1265,13 @@ void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 }
 
 void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const std::u16string convenio = Convenio();
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+  ExigeJurosDoDiaSeguinte(t, fpNome);
 
   // Wallets where the bank numbers the title send zeros and no digit.
   const int64_t w = CarteiraNumerica(t);

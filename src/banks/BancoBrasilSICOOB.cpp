@@ -7,6 +7,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
 #include "util/numbers.h"
@@ -341,6 +342,8 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa)
 }
 
 std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&t);
   if (posicao < 0) throw Exception(ZuvoStr(u"O título não está na lista de boletos"));

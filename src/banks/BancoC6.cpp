@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -504,9 +505,9 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
 
 std::u16string RegistroMensagens(const TZuvoTitulo& titulo, int nRegistro) {
   const TStringList& m = titulo.Mensagem();
-  // The first line is printed on the boleto only.
-  if (m.Count() <= 1) return {};
-  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
+  // The detail has no message field: this record carries the first lines, first line first.
+  if (m.Count() == 0) return {};
+  auto linha = [&m](int i) { return i - 1 < m.Count() ? m[i - 1] : std::u16string(); };
   TRegistro r(400);
   r.L(1, 1, u"2")
       .A(2, 81, linha(1))
@@ -614,6 +615,7 @@ void TZuvoBancoC6::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemes
 }
 
 void TZuvoBancoC6::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   const TZuvoCedente& c = Cedente();
   const std::u16string conta =
       ContaPeloCodigo(c, fpNome) ? Numero12(c.CodigoCedente(), u"Código do cedente", 18) : ContaDetalhe(c.Conta());

@@ -8,8 +8,10 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
+#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 #include "util/validador.h"
@@ -553,8 +555,12 @@ std::u16string TZuvoBancoCecred::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
 void TZuvoBancoCecred::DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
   if (codigo == u"1") {
+    // The protest days the host gave, or else those up to the protest date.
     fDataProtestoNegativacao = ZuvoTitulo.DataProtesto();
-    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeProtesto());
+    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeProtesto() > 0 || ZuvoTitulo.DataProtesto() <= 0
+                                            ? ZuvoTitulo.DiasDeProtesto()
+                                            : static_cast<int64_t>(DateOf(ZuvoTitulo.DataProtesto())) -
+                                                  static_cast<int64_t>(DateOf(ZuvoTitulo.Vencimento())));
   } else if (codigo == u"2") {
     fDataProtestoNegativacao = ZuvoTitulo.DataNegativacao();
     fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeNegativacao());
@@ -628,6 +634,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
@@ -715,7 +722,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   if (multa) {
-    const bool valorFixo = t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
+    const bool valorFixo = t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
     TRegistro r(240);
     inicio(r, u"R")
         .L(18, 18, u"0")
@@ -723,8 +730,12 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
         .L(42, 42, u"0")
         .Zeros(43, 65)
         .L(66, 66, valorFixo ? u"1" : u"2")
-        .Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy");
-    if (valorFixo)
+        // The fine from its own date; without one, from the interest date.
+        .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy");
+    if (t.MultaValorFixo())
+      // A fine the host gave as an amount is that amount.
+      r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta()), u"Multa");
+    else if (valorFixo)
       // The percentage applied to the document, sent as an amount.
       r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta() / 100 * t.ValorDocumento().ToDouble()), u"Multa");
     else
@@ -795,6 +806,8 @@ void TZuvoBancoCecred::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 }
 
 void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -839,7 +852,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(157, 158, instrucao)
       .L(159, 160, u"00")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .L(174, 179, u"000000")
+      .Data(174, 179, t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
@@ -861,12 +874,13 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   aRemessa.Add(UpperCase(r.Texto()));
 
   if (t.PercentualMulta() <= 0) return;
-  // The fine goes as a percentage whatever the title's fine code; its date is the interest date.
+  // The fine goes as a percentage whatever the title's fine code, from its own date or else the
+  // interest date.
   TRegistro multa(400);
   multa.L(1, 1, u"5")
       .L(2, 3, u"99")
       .L(4, 4, u"2")
-      .Data(5, 10, t.DataMoraJuros(), u"ddmmyy")
+      .Data(5, 10, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyy")
       .N(11, 22, Centesimos(t.PercentualMulta()), u"Percentual de multa")
       .Brancos(23, 394)
       .N(395, 400, aRemessa.Count() + 1);

@@ -9,6 +9,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
 #include "util/numbers.h"
@@ -1019,6 +1020,9 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
   const bool multa = t.PercentualMulta() > 0;
+  // The segments have no field for an abatement nor for a third discount.
+  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
   std::u16string codigoProtesto = u"3";
   if (t.DataProtesto() != 0)
     codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
@@ -1088,15 +1092,17 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro r(240);
   const std::u16string tipoDesconto2 = TipoDescontoToString(t.TipoDesconto2());
-  inicio(r, 3, u"R").L(18, 18, tipoDesconto2).Data(19, 26, tipoDesconto2 == u"0" ? 0 : t.DataDesconto2(), u"ddmmyyyy");
+  // The second discount's date goes with its amount, whether or not the host gave its kind.
+  const bool desconto2 = tipoDesconto2 != u"0" || t.ValorDesconto2() > Currency();
+  inicio(r, 3, u"R").L(18, 18, tipoDesconto2).Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy");
   if (t.ValorDesconto2() > Currency())
     r.Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto");
   else
     r.Brancos(27, 41);
   r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
-    // The bank takes the fine from the interest date.
-    r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
+    // The fine from its own date; without one, from the interest date.
+    r.Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
         .N(75, 87, Centesimos(t.PercentualMulta()), u"Percentual de multa")
         .L(88, 89, u"00");
   else
@@ -1159,6 +1165,12 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   InteiroEstrito(Trim(t.Carteira()));
+  // The records have no field for these: the bank would register the title without them.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.ValorDesconto2() > Currency()) RecusaSemCampo(fpNome, u"o segundo desconto");
+  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), false);
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());

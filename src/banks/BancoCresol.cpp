@@ -177,19 +177,19 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Brancos(213, 240);
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
-  if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
-      t.PercentualMulta() > 0) {
-    auto data = [](TZuvoTipoDesconto tipo, TDateTime d) { return tipo != tdNaoConcederDesconto && d > 0 ? d : 0; };
-    auto valor = [](TZuvoTipoDesconto tipo, Currency v) {
-      return tipo != tdNaoConcederDesconto && v > Currency() ? v : Currency();
-    };
+  // A discount the host gave without its kind is sent as well: the amount says it is there.
+  const bool desconto2 = t.TipoDesconto2() != tdNaoConcederDesconto || t.ValorDesconto2() > Currency();
+  const bool desconto3 = t.TipoDesconto3() != tdNaoConcederDesconto || t.ValorDesconto3() > Currency();
+  if (desconto2 || desconto3 || t.PercentualMulta() > 0) {
+    auto data = [](bool ha, TDateTime d) { return ha && d > 0 ? d : 0; };
+    auto valor = [](bool ha, Currency v) { return ha && v > Currency() ? v : Currency(); };
     TRegistro r = segmento(u'R');
     r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-        .Data(19, 26, data(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
-        .Valor(27, 41, valor(t.TipoDesconto2(), t.ValorDesconto2()))
+        .Data(19, 26, data(desconto2, t.DataDesconto2()), u"ddmmyyyy")
+        .Valor(27, 41, valor(desconto2, t.ValorDesconto2()))
         .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-        .Data(43, 50, data(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
-        .Valor(51, 65, valor(t.TipoDesconto3(), t.ValorDesconto3()))
+        .Data(43, 50, data(desconto3, t.DataDesconto3()), u"ddmmyyyy")
+        .Valor(51, 65, valor(desconto3, t.ValorDesconto3()))
         .N(66, 66, codigoMulta)
         .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
         .N(75, 89, t.PercentualMulta() > 0 ? bradesco::Centesimos(t.PercentualMulta()) : 0, u"Percentual de multa")

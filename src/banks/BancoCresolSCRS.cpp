@@ -10,6 +10,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -494,6 +495,7 @@ std::u16string TZuvoBancoCresolSCRS::CodigoRemessa400(TZuvoTipoOcorrencia TipoOc
 }
 
 void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -501,6 +503,9 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
     throw Exception(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
                             u"não pode ser enviado nela"));
+  // Nor a field for the dates interest and the fine start from.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
   std::u16string nossoNumero, digito;
   cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
@@ -553,7 +558,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(395, 400, sequencia, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
-  // Lines 2 to 5 of the message; the first line has no place in this bank's records.
+  // The detail has no message field: the message record carries the first four lines.
   const std::u16string mensagens = bradesco::RegistroMensagens400(t, sequencia + 1, [&](TRegistro& m) {
     m.Zeros(322, 327)
         .Zeros(328, 340)
@@ -566,7 +571,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
         .N(382, 382, c.ContaDigito())
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
-  });
+  }, 0);
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 }
 

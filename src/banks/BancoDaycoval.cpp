@@ -9,6 +9,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -204,6 +205,7 @@ void TZuvoBancoDaycoval::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   // Its boleto carries the beneficiary's operation code: a title registered without it could not
   // be paid.
   OperacaoObrigatoria();
@@ -216,6 +218,9 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
     throw Exception(ZuvoStr(Format(u"%s: a remessa não tem campo para o protesto; envie o título sem data de "
                                    u"protesto e peça o protesto ao banco",
                                    {fpNome})));
+  // Nor a field for a fine or for the date interest starts from.
+  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  ExigeJurosDoDiaSeguinte(t, fpNome);
   const std::u16string nosso = PadLeft(t.NossoNumero(), 10, u'0').substr(2, 8);
   const std::u16string carteira = fpLayoutVersaoLote == 3 ? u"3" : fpLayoutVersaoLote == 4 ? u"4" : u"6";
   const std::u16string tipoSacado =

@@ -7,6 +7,7 @@
 #include "banks/BancoOriginal.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -234,6 +235,8 @@ void TZuvoBancoFibra::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   // Its boleto carries the beneficiary's operation code: a title registered without it could not
   // be paid.
   OperacaoObrigatoria();

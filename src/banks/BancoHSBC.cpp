@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -336,6 +337,12 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // as instruction 15, a rate from a date, in the first instruction left free.
   const double multa = t.PercentualMulta();
   const bool abatimento = (ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency();
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  // One field carries the rebate of an abatement instruction or the fine: an abatement of a new
+  // title, or a fine beside an abatement, would not reach the bank.
+  if (t.ValorAbatimento() > Currency() && !abatimento)
+    RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
+  if (abatimento && multa > 0) RecusaSemCampo(fpNome, u"a multa junto de um abatimento");
   std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
   if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
     if (SemInstrucao(instrucao1))
@@ -392,7 +399,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // One field for the rebate or the fine, as the first rule that applies gives it.
   const std::u16string& instrucao = instrucaoMulta;
   const int64_t valorMulta = static_cast<int64_t>(RoundABNT(t.ValorDocumento().ToDouble() * multa, 0));
-  const int64_t diasMulta = DaysBetween(t.DataMoraJuros(), t.Vencimento());
+  const int64_t diasMulta = DaysBetween(dataMulta, t.Vencimento());
   if (abatimento)
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   else if ((instrucao == u"15" || instrucao == u"16") && multa > 0)

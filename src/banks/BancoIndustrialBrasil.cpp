@@ -6,6 +6,7 @@
 
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/text.h"
@@ -83,6 +84,8 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroHeader400(int, TStringList& ARemes
 }
 
 void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   // Its boleto carries the beneficiary's operation code: a title registered without it could not
   // be paid.
   OperacaoObrigatoria();
@@ -97,7 +100,10 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   // the rate with four decimals.
   const int64_t percentual = Currency::FromDouble(t.PercentualMulta()).Raw();
   int64_t valorMulta = 0;
-  if (codigoMulta == u"1") {
+  if (codigoMulta == u"1" && t.MultaValorFixo()) {
+    // A fine the host gave as an amount is that amount.
+    valorMulta = Currency::FromDouble(t.PercentualMulta()).CentsHalfEven();
+  } else if (codigoMulta == u"1") {
     const __int128 produto = static_cast<__int128>(t.ValorDocumento().Raw()) * percentual;
     constexpr __int128 escala = 100000000;
     __int128 q = produto / escala;

@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -151,6 +152,7 @@ void TZuvoBancoInter::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARe
 }
 
 void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -161,6 +163,8 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const bool jurosAoDia = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia;
   const bool comDataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() != 0;
   const std::u16string mensagem = LinhasNumaSo(t.Mensagem().Text());
+  // The record has no field for a protest: the bank would register the title without it.
+  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
 
   TRegistro r(400);
   r.L(1, 1, u"1")

@@ -1058,7 +1058,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       aRemessa.Add(UpperCase(std::move(multa).Texto()));
     }
 
-    if (!s.Email().empty() || !avalista.CNPJCPF().empty()) {
+    // The record carries the second and third discounts too: a title with them has it.
+    if (!s.Email().empty() || !avalista.CNPJCPF().empty() || t.ValorDesconto2() > Currency() ||
+        t.ValorDesconto3() > Currency()) {
       TRegistro r5(400);
       r5.L(1, 1, u"5")
           .A(2, 121, s.Email())

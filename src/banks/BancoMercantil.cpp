@@ -7,6 +7,7 @@
 
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -163,6 +164,7 @@ void TZuvoBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, TStringList&
 }
 
 void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -173,8 +175,12 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
     throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
                            u"não pode ser enviada",
                            {fpNome}));
-  // The fine starts the day after the due date.
-  const TDateTime dataMulta = t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
+  // The fine starts on its own date, or else the day after the due date.
+  const TDateTime dataMulta = multa && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
+  // No field for these: the bank would register the title without them.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
 
   TRegistro r(400);
   r.L(1, 1, u"1")

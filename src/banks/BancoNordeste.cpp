@@ -1,6 +1,7 @@
 #include "banks/BancoNordeste.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -186,13 +188,19 @@ std::u16string DigitoConta(const TZuvoCedente& c) {
 }
 
 // The fine as a whole percentage: a fixed fine is turned into its share of the document value.
-int64_t PercentualMulta(const TZuvoTitulo& t) {
+// The field has no decimals, so a fine that is no whole percentage is refused: cut, it would
+// charge the payer another fine.
+int64_t PercentualMulta(const TZuvoTitulo& t, const std::u16string& banco) {
   double percentual = t.PercentualMulta();
   if (t.MultaValorFixo()) {
     const double valor = t.ValorDocumento().ToDouble();
     percentual = valor > 0 ? percentual * 100 / valor : 0;
   }
-  return TruncFix(percentual);
+  const double inteiro = RoundABNT(percentual, 0);
+  if (std::fabs(percentual - inteiro) > 1e-6)
+    throw Exception(Format(u"Multa de %s%% não cabe no registro do %s, que recebe a multa em percentual inteiro",
+                           {FloatToStr(percentual), banco}));
+  return static_cast<int64_t>(inteiro);
 }
 
 // The wallet code of the detail, from the beneficiary's title characteristic and who issues.
@@ -297,10 +305,13 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   OperacaoDaCarteira(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
 
@@ -315,7 +326,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(22, 23, u"00")
       .NAgenciaConta(24, 30, c.Conta(), u"Conta")
       .A(31, 31, DigitoConta(c))
-      .N(32, 33, PercentualMulta(t), u"Percentual de multa")
+      .N(32, 33, PercentualMulta(t, fpNome), u"Percentual de multa")
       .Brancos(34, 37)
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")

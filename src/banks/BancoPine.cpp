@@ -9,6 +9,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -319,6 +320,8 @@ void TZuvoBancoPine::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   // Pine's boleto carries the beneficiary's operation code: a title registered without it could not
   // be paid. Bradesco's boleto of the correspondent layout has none.
   if (!fCorrespondente) OperacaoObrigatoria();

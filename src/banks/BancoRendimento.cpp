@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -253,6 +254,8 @@ void TZuvoBancoRendimento::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -324,15 +327,16 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
 }
 
 std::u16string TZuvoBancoRendimento::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
+  // The detail has no message field: this record carries the first four lines, first line first.
   const TStringList& m = ZuvoTitulo.Mensagem();
-  if (m.Count() <= 1) return {};
+  if (m.Count() == 0) return {};
   auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
   TRegistro r(400);
   r.L(1, 2, u"20")
-      .A(3, 82, linha(1))
-      .A(83, 162, linha(2))
-      .A(163, 242, linha(3))
-      .A(243, 322, linha(4))
+      .A(3, 82, linha(0))
+      .A(83, 162, linha(1))
+      .A(163, 242, linha(2))
+      .A(243, 322, linha(3))
       .Brancos(323, 394)
       .N(395, 400, Sequencia, u"Sequência do registro");
   return std::move(r).Texto();

@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -172,6 +173,8 @@ void TZuvoBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, TStringL
 }
 
 void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -207,7 +210,8 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .L(108, 108, carac)
       .L(109, 110, codigoInstrucao)
-      .A(111, 120, t.SeuNumero())
+      // The host's own number, or else the document number, its key for the return.
+      .A(111, 120, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero, u"Número do banco")

@@ -7,6 +7,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "core/webservice.h"
@@ -602,22 +603,33 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(222, 240);
   texto += u"\r\n" + std::move(q).Texto();
 
-  if (t.PercentualMulta() > 0) {
+  // A further discount given without its kind is one up to its date: the amount says it is there.
+  auto tipoDe = [](TZuvoTipoDesconto tipo, Currency valor) {
+    return tipo == TZuvoTipoDesconto::tdNaoConcederDesconto && valor > Currency()
+               ? TZuvoTipoDesconto::tdValorFixoAteDataInformada
+               : tipo;
+  };
+  const TZuvoTipoDesconto tipo2 = tipoDe(t.TipoDesconto2(), t.ValorDesconto2());
+  const TZuvoTipoDesconto tipo3 = tipoDe(t.TipoDesconto3(), t.ValorDesconto3());
+  const bool multa = t.PercentualMulta() > 0;
+  // Segment R carries the fine, the further discounts and the messages: a title with any of them has it.
+  if (multa || tipo2 != TZuvoTipoDesconto::tdNaoConcederDesconto ||
+      tipo3 != TZuvoTipoDesconto::tdNaoConcederDesconto || t.Mensagem().Count() > 0) {
     // A further discount goes only with its kind; a kind without a date or value sends zeros.
     auto dataDesconto = [](TZuvoTipoDesconto tipo, TDateTime data) {
-      return tipo != tdNaoConcederDesconto && data > 0 ? data : 0;
+      return tipo != TZuvoTipoDesconto::tdNaoConcederDesconto && data > 0 ? data : 0;
     };
     auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
-      return tipo != tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
+      return tipo != TZuvoTipoDesconto::tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
     };
     TRegistro r = segmento(u"R");
     r.L(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-        .Data(19, 26, dataDesconto(t.TipoDesconto2(), t.DataDesconto2()), u"ddmmyyyy")
-        .Valor(27, 41, valorDesconto(t.TipoDesconto2(), t.ValorDesconto2()), u"Desconto 2")
+        .Data(19, 26, dataDesconto(tipo2, t.DataDesconto2()), u"ddmmyyyy")
+        .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()), u"Desconto 2")
         .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-        .Data(43, 50, dataDesconto(t.TipoDesconto3(), t.DataDesconto3()), u"ddmmyyyy")
-        .Valor(51, 65, valorDesconto(t.TipoDesconto3(), t.ValorDesconto3()), u"Desconto 3")
-        .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+        .Data(43, 50, dataDesconto(tipo3, t.DataDesconto3()), u"ddmmyyyy")
+        .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()), u"Desconto 3")
+        .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
         // A fine without a date of its own applies from the day after the due date.
         .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
         .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
@@ -703,10 +715,12 @@ void TZuvoBancoSantander::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string transmissao = CodigoTransmissao400(c);
+  ExigeJurosDoDiaSeguinte(t, fpNome);
 
   const int64_t carteira = StrToInt64Def(DefineCarteira(t), 0);
   fpVlrRegsCobranca += t.ValorDocumento();

@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -861,8 +862,9 @@ std::u16string TZuvoBancoSicredi::NossoNumeroRemessa(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoSicredi::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
   using enum TZuvoTipoDesconto;
   const TZuvoTipoDesconto tipo = ZuvoTitulo.TipoDesconto();
+  // A discount given without its kind is one up to its date, as the code beside it says.
   if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0 &&
-      (tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada))
+      (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada))
     return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
   return std::u16string(AFormat.size(), u'0');
 }
@@ -901,6 +903,7 @@ void TZuvoBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, TStringList& A
 }
 
 void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 2);
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -934,6 +937,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // The one-letter kind goes into the record only; the title keeps its kind, so that a second
   // remittance of the same titles still finds it.
   const std::u16string especie = CodigoEspecie(kEspecies400, t.EspecieDoc(), u"A");
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
 
   std::vector<std::u16string> linhas;
   auto sequencia = [&] { return int64_t{aRemessa.Count()} + static_cast<int64_t>(linhas.size()) + 1; };

@@ -6,6 +6,7 @@
 #include "banks/BancoSofisaSantander.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/numbers.h"
@@ -90,6 +91,8 @@ void TZuvoBancoSofisaItau::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   if (StrToInt64Def(Trim(t.Carteira()), 0) != 109)
     throw Exception(ZuvoStr(u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));

@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -255,17 +256,20 @@ std::u16string TZuvoBancoUnicredES::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, cons
 
 std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
   std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  // The protest days the host gave, or else those up to the protest date.
+  const int64_t dias = ZuvoTitulo.DiasDeProtesto() > 0 || ZuvoTitulo.DataProtesto() <= 0
+                           ? ZuvoTitulo.DiasDeProtesto()
+                           : static_cast<int64_t>(DateOf(ZuvoTitulo.DataProtesto())) -
+                                 static_cast<int64_t>(DateOf(ZuvoTitulo.Vencimento()));
   // The bank takes 1, 2 or 3 and rejects "0" ("Código para Protesto Inválido"). The exports
   // cannot set the protest code: a protest date asks for protest in the title's kind of days, and
   // no protest is "do not protest".
   if (codigo == u"0")
-    codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0 ? DefineTipoDiasProtesto(ZuvoTitulo)
-                                                                               : u"3";
+    codigo = ZuvoTitulo.DataProtesto() > 0 && dias > 0 ? DefineTipoDiasProtesto(ZuvoTitulo) : u"3";
   if (codigo == u"3") return codigo + u"00";
-  if (ZuvoTitulo.DiasDeProtesto() > 99 || ZuvoTitulo.DiasDeProtesto() < 0)
-    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
-                           {ZuvoTitulo.DiasDeProtesto()}));
-  return codigo + IntToStrZero(ZuvoTitulo.DiasDeProtesto(), 2);
+  if (dias > 99 || dias < 0)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P", {dias}));
+  return codigo + IntToStrZero(dias, 2);
 }
 
 std::u16string TZuvoBancoUnicredES::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
@@ -291,6 +295,7 @@ void TZuvoBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, TStringList&
 }
 
 void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -301,16 +306,33 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const bool multa = t.PercentualMulta() > 0;
   // A fine in value is a fixed amount whatever code the title holds.
   const std::u16string codigoMulta =
-      !multa ? u"3" : CodMultaToStr(t.MultaValorFixo() ? TZuvoCodigoMulta::cmValorFixo : t.CodigoMulta());
-  const bool protesto = t.DataProtesto() != 0 && t.DiasDeProtesto() > 0;
+      !multa ? u"3"
+      : CodMultaToStr(t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo ? TZuvoCodigoMulta::cmValorFixo
+                                                                                          : TZuvoCodigoMulta::cmPercentual);
+  // The protest days the host gave, or else those up to the protest date.
+  const int64_t dias = t.DataProtesto() == 0 ? 0
+                       : t.DiasDeProtesto() > 0 ? t.DiasDeProtesto()
+                                                : static_cast<int64_t>(DateOf(t.DataProtesto())) -
+                                                      static_cast<int64_t>(DateOf(t.Vencimento()));
+  const bool protesto = dias > 0;
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
   if (protesto) {
     codigoProtesto = DefineTipoDiasProtesto(t);
-    if (t.DiasDeProtesto() > 99)
+    if (dias > 99)
       throw Exception(Format(u"Dias de protesto %d não cabem nas posições 159 a 160 do registro",
-                             {t.DiasDeProtesto()}));
-    diasProtesto = IntToStrZero(t.DiasDeProtesto(), 2);
+                             {dias}));
+    diasProtesto = IntToStrZero(dias, 2);
   }
+  // No field for these dates, for an abatement outside its own instruction, nor for a discount
+  // up to a date beside one per day of early payment: one field carries the discount.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  if (t.ValorAbatimento() > Currency() && instrucao != u"04")
+    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
+  if (t.ValorDesconto() > Currency() && t.ValorDescontoAntDia() > Currency())
+    RecusaSemCampo(fpNome, u"um desconto até a data junto do desconto por dia de antecipação");
+  const Currency desconto = t.ValorDesconto() > Currency() ? t.ValorDesconto() : t.ValorDescontoAntDia();
+  const std::u16string documento = Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento();
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
@@ -331,7 +353,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(106, 106, u"N")
       .Brancos(107, 108)
       .L(109, 110, instrucao)
-      .A(111, 120, t.SeuNumero())
+      .A(111, 120, documento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"000")
@@ -344,7 +366,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(159, 160, diasProtesto)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, t.DataDesconto() < EncodeDate(2000, 1, 1) ? 0 : t.DataDesconto(), u"ddmmyy")
-      .Valor(180, 192, t.ValorDescontoAntDia(), u"Valor do desconto por dia")
+      .Valor(180, 192, desconto, u"Valor do desconto")
       .NDigitos(193, 203, nossoNumero + digito, u"Nosso número")
       .L(204, 205, u"00")
       .Valor(206, 218, instrucao == u"04" ? t.ValorAbatimento() : Currency(), u"Valor do abatimento")

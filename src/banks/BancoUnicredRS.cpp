@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/numbers.h"
@@ -336,12 +337,11 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
+  // The exports cannot set the fine's code: a fine the title carries goes as the kind its value
+  // has, so that it reaches the bank; a title without one carries none.
   if (!(ZuvoTitulo.PercentualMulta() > 0)) return u"3";
-  switch (ZuvoTitulo.CodigoMulta()) {
-    case TZuvoCodigoMulta::cmValorFixo: return u"1";
-    case TZuvoCodigoMulta::cmPercentual: return u"2";
-    default: return u"3";
-  }
+  if (ZuvoTitulo.MultaValorFixo()) return u"1";
+  return ZuvoTitulo.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo ? u"1" : u"2";
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
@@ -377,7 +377,9 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
                                                       int Tamanho) {
   int64_t valor = 0;
   if (CodigoMulta == u"1")
-    valor = MultaSobreValor(ZuvoTitulo);
+    // A fine the host gave as an amount is that amount; a rate goes as its share of the value.
+    valor = ZuvoTitulo.MultaValorFixo() ? static_cast<int64_t>(RoundABNT(ZuvoTitulo.PercentualMulta() * 100.0, 0))
+                                        : MultaSobreValor(ZuvoTitulo);
   else if (CodigoMulta == u"2")
     valor = static_cast<int64_t>(RoundABNT(ZuvoTitulo.PercentualMulta() * 100.0, 0));
   const std::u16string texto = IntToStrZero(valor, Tamanho);
@@ -387,6 +389,7 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
 }
 
 std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -442,9 +445,13 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(108, 108)
       .L(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros)
-      .Brancos(119, 126)
-      .L(127, 141, JurosSegmentoP(t, juros))
+      .L(118, 118, juros);
+  // The date goes with the interest the code sends ("3" and "5" send none).
+  if (t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 && juros != u"3" && juros != u"5")
+    p.Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy");
+  else
+    p.Brancos(119, 126);
+  p.L(127, 141, JurosSegmentoP(t, juros))
       .L(142, 142, desconto)
       .N(143, 150, dataDesconto)
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
@@ -480,9 +487,12 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   if (t.PercentualMulta() > 0) {
     TRegistro r = abre(u"R");
     r.Brancos(18, 65)
-        .L(66, 66, multa)
-        .Brancos(67, 74)
-        .L(75, 89, ValorMultaRemessa(t, multa, 15))
+        .L(66, 66, multa);
+    if (t.DataMulta() > 0)
+      r.Data(67, 74, t.DataMulta(), u"ddmmyyyy");
+    else
+      r.Brancos(67, 74);
+    r.L(75, 89, ValorMultaRemessa(t, multa, 15))
         .Brancos(90, 99)
         .Brancos(100, 139)
         .Brancos(140, 179)
@@ -499,6 +509,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 // --- CNAB 400 detail --------------------------------------------------------------------------------
 
 void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -507,6 +518,9 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string instrucoes = InstrucoesProtesto(t);
   const std::u16string tipoSacado = DefineTipoSacado(t);
+  // The detail has no field for a fine nor for the date interest starts from.
+  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  ExigeJurosDoDiaSeguinte(t, fpNome);
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
@@ -553,7 +567,8 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
-  const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
+  // The detail has no message field: the message record carries the first lines.
+  const std::u16string mensagem = MensagensCNAB400(*this, t, aRemessa.Count(), 0);
   if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
 }
 

@@ -4,6 +4,7 @@
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -328,6 +329,8 @@ void TZuvoBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, TStringList
 }
 
 void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   // The bank's record has no place for a fine: sent without it, the payer would be charged none.

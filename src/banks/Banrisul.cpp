@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/calcdigito.h"
@@ -547,6 +548,7 @@ void TZuvoBanrisul::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -555,6 +557,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   if (t.MultaValorFixo() && t.PercentualMulta() > 0)
     throw Exception(
         ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
+  ExigeJurosDoDiaSeguinte(t, fpNome);
 
   // The instructions the bank needs go into the record, not back into the title: a title written
   // again, or into the other family, starts from what the host gave.
@@ -736,6 +739,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();

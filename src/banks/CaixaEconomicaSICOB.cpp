@@ -9,6 +9,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -523,6 +524,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
 }
 
 std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   using enum TZuvoPessoa;
   using enum TZuvoResponEmissao;
   TZuvoTitulo& t = ZuvoTitulo;
@@ -708,6 +710,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, TString
 }
 
 void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -730,9 +733,13 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   if (t.ValorDesconto() > Currency())
     dataDesconto =
         t.DataDesconto() > EncodeDate(2000, 1, 1) ? FormatarDataRegistro(t.DataDesconto(), u"ddmmyy") : u"777777";
-  const Currency multa = t.PercentualMulta() > 0
-                             ? Currency::FromDouble(t.ValorDocumento().ToDouble() * t.PercentualMulta() / 100)
-                             : Currency();
+  // The record carries the fine as an amount, from the day after the due date; a fine the host
+  // gives as an amount is that amount, not a percentage of the title.
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  const Currency multa = !(t.PercentualMulta() > 0) ? Currency()
+                         : t.MultaValorFixo()
+                             ? Currency::FromDouble(t.PercentualMulta())
+                             : Currency::FromDouble(t.ValorDocumento().ToDouble() * t.PercentualMulta() / 100);
 
   const std::u16string cep = SemLetras(s.CEP(), u"CEP do sacado");
   if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: deve ter 8 dígitos", {s.CEP()}));

@@ -5,6 +5,7 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -314,19 +315,26 @@ void TZuvoBancoClass::GerarRegistroTrailler400(TStringList& ARemessa) {
 }
 
 std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
-  const TStringList& mensagem = ZuvoTitulo.Mensagem();
-  if (mensagem.Count() < 2) return {};
-  const TZuvoCedente& c = Cedente();
-
   // Line 0 goes elsewhere in the layouts' detail records; lines 1 to 4 fill this record.
-  auto linha = [&mensagem](int n) { return n < mensagem.Count() ? TiraAcentos(mensagem[n]) : std::u16string(); };
+  return MensagensCNAB400(*this, ZuvoTitulo, nRegistro, 1);
+}
+
+std::u16string MensagensCNAB400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo, int nRegistro, int Primeira) {
+  const TStringList& mensagem = ZuvoTitulo.Mensagem();
+  if (mensagem.Count() <= Primeira) return {};
+  const TZuvoCedente& c = Banco.Cedente();
+
+  auto linha = [&mensagem, Primeira](int n) {
+    n += Primeira;
+    return n < mensagem.Count() ? TiraAcentos(mensagem[n]) : std::u16string();
+  };
 
   TRegistro r(400);
   r.L(1, 1, u"2")
-      .A(2, 81, linha(1))
-      .A(82, 161, linha(2))
-      .A(162, 241, linha(3))
-      .A(242, 321, linha(4))
+      .A(2, 81, linha(0))
+      .A(82, 161, linha(1))
+      .A(162, 241, linha(2))
+      .A(242, 321, linha(3))
       .Zeros(322, 327)
       .Zeros(328, 340)
       .Zeros(341, 346)
@@ -338,7 +346,7 @@ std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, 
   r.Codigo(382, 382, c.ContaDigito(), u"Dígito da conta");
 
   std::u16string nossoNumero, digito;
-  ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
+  Banco.ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
   // A nosso número zero-filled beyond the field loses only zeros; any other excess is refused.
   const size_t tam = 11;
   if (nossoNumero.size() > tam &&

@@ -156,12 +156,12 @@ TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
   ASSERT_EQ(NovoTitulo(juros), u"OK");
   const std::u16string semData =
       u"O BANCO ALFA S.A. não recebe a data dos juros de mora no arquivo de remessa (juros a partir de %s): o "
-      u"registro do título leva só o valor dos juros por dia, a partir do dia seguinte ao vencimento";
+      u"banco cobra os juros a partir do dia seguinte ao vencimento";
   EXPECT_EQ(GerarRemessa(2), Format(semData, {u"20/04/2024"}));
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
-  // A date before the due date is no more what the record says.
+  // A date on the due date asks for what the bank applies: interest runs once the title is overdue.
   Titulo(0).SetDataMoraJuros(EncodeDate(2024, 4, 10));
-  EXPECT_EQ(GerarRemessa(2), Format(semData, {u"10/04/2024"}));
+  EXPECT_EQ(GerarRemessa(2), u"OK");
 
   // Interest without a date, or from the day after the due date, is what the record carries.
   for (const char* data : {"30/12/1899", "11/04/2024"}) {

@@ -35,7 +35,7 @@ TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
   completo.SetDataProtesto(EncodeDate(2024, 4, 15));
   completo.SetPercentualMulta(2);
   completo.SetDataMulta(EncodeDate(2024, 4, 13));
-  completo.SetDataMoraJuros(EncodeDate(2024, 4, 12));
+  completo.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   completo.SetValorMoraJuros(Currency::FromCents(50));
   completo.SetDataDesconto(EncodeDate(2024, 4, 5));
   completo.SetValorDesconto(Currency::FromCents(1000));

@@ -4,6 +4,7 @@
 
 #include "banks/BancoBS2.h"
 #include "banks/inter_cenario.h"
+#include "core/remessa_apoio.h"
 #include "support/febraban_boleto.h"
 
 namespace tavro::teste_inter {
@@ -173,8 +174,11 @@ TEST_F(ExportsBS2, DetailVariants) {
   EXPECT_EQ(Cortado(d, 148, 148), u"M");
   EXPECT_EQ(Cortado(d, 195, 218), std::u16string(11, u' ') + u"0000000000750");
 
-  // A fixed fine is an amount; the version-1 field repeats it as it is.
+  // A fixed fine is an amount; the version-1 field repeats it as it is. Version 1 has no field for
+  // the rebate.
   BS2().SetLayoutVersaoArquivo(1);
+  EXPECT_NE(teste::MensagemDe([&] { Detalhe(t); }).find(u"abatimento"), std::u16string::npos);
+  t.SetValorAbatimento(Currency());
   t.SetMultaValorFixo(true);
   t.SetPercentualMulta(10.5);
   d = Detalhe(t);
@@ -210,8 +214,8 @@ TEST_F(ExportsBS2, AFineDateTheRecordCannotCarryIsRefused) {
   t.PercentualMulta = 20000;
   t.DataMulta = "15/03/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Data da multa 15/03/2024 não cabe no registro do Banco Bs2, que cobra a multa a partir "
-                             u"do dia seguinte ao vencimento");
+  EXPECT_EQ(GerarRemessa(1), u"O Banco Bs2 não recebe a data da multa no arquivo de remessa (multa a partir de "
+                             u"15/03/2024): o banco cobra a multa a partir do dia seguinte ao vencimento");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
   // Without a date of its own the fine goes as well.
   Ultimo().SetDataMulta(0);

@@ -181,7 +181,7 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
                       382, 382, u"2")(383, 384, u"02").Brancos(385, 385)(386, 391, u"110424")(392, 393, u"05")
                       .Brancos(394, 394)(395, 400, u"000003").Texto());
   // Lines 2 and 3 of the message; the first is the boleto's only.
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"SEGUNDA LINHA").A(82, 161, u"TERCEIRA LINHA").Brancos(162, 241)
+  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"PRIMEIRA LINHA").A(82, 161, u"SEGUNDA LINHA").A(162, 241, u"TERCEIRA LINHA")
                       .Brancos(242, 321).Brancos(322, 365).A(366, 375, u"SEU-2")(376, 381, u"100424")(
                       382, 394, u"0000000025050")(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());

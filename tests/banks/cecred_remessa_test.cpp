@@ -55,7 +55,8 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
   Registro r;
   r(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(16, 17, u"01")
       (18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(66, 66, u"1")
-      (67, 74, u"11042024")(75, 89, u"000000000002469").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
+      // The fine from its own date.
+      (67, 74, u"12042024")(75, 89, u"000000000002469").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
       .Brancos(180, 199).Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
       .Brancos(229, 229).Brancos(230, 230)(231, 231, u"0").Brancos(232, 240);
   EXPECT_EQ(l[4], r.Texto());
@@ -111,7 +112,7 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   EXPECT_EQ(l[2].substr(117, 24), u"3" u"00000000" u"000000000000041");
   EXPECT_EQ(l[2].substr(220, 3), u"215");
   // Fine as a percentage: 2% with two decimals; the date is the (empty) interest date.
-  EXPECT_EQ(l[4].substr(65, 24), u"2" u"00000000" u"000000000000200");
+  EXPECT_EQ(l[4].substr(65, 24), u"2" u"12042024" u"000000000000200");
 
   // A protest date on the due date sends no days.
   t.SetCodigoNegativacao(cnProtestarCorrido);
@@ -180,7 +181,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
       .Brancos(85, 87).Brancos(88, 88).Brancos(89, 91)(92, 94, u"000")(95, 101, u"0000000")(102, 106, u"04DSC")
       (107, 108, u"17")(109, 110, u"01").A(111, 120, u"NF-1001")(121, 126, u"100424")(127, 139, u"0000000123456")
       (140, 142, u"085")(143, 146, u"0000").Brancos(147, 147)(148, 149, u"01")(150, 150, u"A")(151, 156, u"010324")
-      (157, 158, u"06")(159, 160, u"00")(161, 173, u"0000000000041")(174, 179, u"000000")
+      (157, 158, u"06")(159, 160, u"00")(161, 173, u"0000000000041")(174, 179, u"050424")
       (180, 192, u"0000000001000").Zeros(193, 205)(206, 218, u"0000000000500")(219, 220, u"01")
       (221, 234, u"00012345678909").A(235, 271, u"JOAO DA SILVA").Brancos(272, 274)
       .A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u"89010100").A(335, 349, u"BLUMENAU")
@@ -189,7 +190,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
   EXPECT_EQ(l[1], detalhe.Texto());
 
   Registro multa;
-  multa(1, 1, u"5")(2, 3, u"99")(4, 4, u"2")(5, 10, u"110424")(11, 22, u"000000000200").Brancos(23, 394)
+  multa(1, 1, u"5")(2, 3, u"99")(4, 4, u"2")(5, 10, u"120424")(11, 22, u"000000000200").Brancos(23, 394)
       (395, 400, u"000003");
   EXPECT_EQ(l[2], multa.Texto());
 
@@ -246,7 +247,7 @@ TEST_F(ExportsCecred, Cnab400FieldRules) {
   t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
   l = Gerar("CNAB400");
   ASSERT_EQ(l.size(), 4u);
-  EXPECT_EQ(l[2].substr(0, 22), u"5992110424000000000250");
+  EXPECT_EQ(l[2].substr(0, 22), u"5992120424000000000250");
 
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> instrucoes[] = {
       {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},

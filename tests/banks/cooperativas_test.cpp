@@ -358,7 +358,7 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
                       219, 220, u"02")(221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
                       .A(275, 314, u"RUA A 10 CENTRO SAO PAULO SP").Brancos(315, 326)(327, 334, u"01310100")
                       .Brancos(335, 394)(395, 400, u"000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"LINHA DOIS").A(82, 161, u"LINHA TRES").Brancos(162, 241)
+  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"LINHA UM").A(82, 161, u"LINHA DOIS").A(162, 241, u"LINHA TRES")
                       .Brancos(242, 321).Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359)
                       .Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(
                       383, 393, u"00000000002")(394, 394, u"P")(395, 400, u"000004").Texto());

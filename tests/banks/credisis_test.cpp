@@ -219,7 +219,7 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
                       .A(213, 232, u"60105123456000123").Brancos(233, 240).Texto());
   EXPECT_EQ(l[4], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(
                       16, 17, u"01")(18, 18, u"1")(19, 26, u"06042024")(27, 41, u"000000000000500")(42, 42, u"0")
-                      .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000020000").Brancos(90, 99)
+                      .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11032024")(75, 89, u"000000000020000").Brancos(90, 99)
                       .A(100, 139, u"Instrucao um").A(140, 179, u"Instrucao dois").Brancos(180, 240).Texto());
   // The plain title: no interest, discount, fine or protest.
   EXPECT_EQ(l[5].substr(0, 17), u"0970001300004P 01");

@@ -2,6 +2,7 @@
 // with the bank's tables, the rebate-or-fine field under each of its rules, the coded columns,
 // and the remittances the layout refuses.
 
+#include "core/remessa_apoio.h"
 #include "banks/hsbc_cenario.h"
 
 namespace tavro::teste_hsbc {
@@ -41,7 +42,8 @@ class HSBCRemessaExports : public ExportsHSBC {
     t.ValorDocumento = 12345600;
     t.ValorMoraJuros = 5000;
     t.ValorDesconto = 100000;
-    t.ValorAbatimento = 50000;
+    // No abatement: a new title's record has no field for it.
+    t.ValorAbatimento = 0;
     t.PercentualMulta = 20000;
     return t;
   }
@@ -187,12 +189,12 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     double multa;
     const char16_t* campo;
   } casos[] = {
-      {toRemessaConcederAbatimento, 15000, u"15", 2, u"0000000015000"},
+      {toRemessaConcederAbatimento, 15000, u"15", 0, u"0000000015000"},
       {toRemessaCancelarAbatimento, 15000, u"", 0, u"0000000015000"},
       // Without rebate the fine rules apply.
       {toRemessaConcederAbatimento, 0, u"15", 2, u"1001250200   "},
-      {toRemessaRegistrar, 15000, u" 16 ", 2.5, u"1001250250   "},
-      // 2 per cent of 1234.56 is 24.69; the interest date is 3 days after the due date.
+      {toRemessaRegistrar, 0, u" 16 ", 2.5, u"1001250250   "},
+      // 2 per cent of 1234.56 is 24.69; the fine's date is 3 days after the due date.
       {toRemessaRegistrar, 0, u"22", 2, u"0000002469003"},
       {toRemessaRegistrar, 0, u"24", 2, u"0000002469000"},
       {toRemessaRegistrar, 0, u"73", 2, u"      0200003"},
@@ -206,7 +208,7 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"CSB", u"678");
     t.SetVencimento(EncodeDate(2025, 1, 7));
-    t.SetDataMoraJuros(EncodeDate(2025, 1, 10));
+    t.SetDataMulta(EncodeDate(2025, 1, 10));
     t.OcorrenciaOriginal().SetTipo(c.ocorrencia);
     t.SetValorAbatimento(Currency::FromCents(c.abatimento));
     t.SetInstrucao1(c.instrucao);
@@ -214,6 +216,17 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     const auto r = Remessa400();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(Col(r[1], 206, 218), std::u16string(c.campo)) << ToUtf8(c.instrucao) << " " << c.multa;
+  }
+  // One field carries the rebate or the fine: a fine beside a rebate, or the rebate of a new title,
+  // would not reach the bank.
+  for (const auto& [ocorrencia, multa] : {std::pair{toRemessaConcederAbatimento, 2.0}, std::pair{toRemessaRegistrar, 0.0}}) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"CSB", u"678");
+    t.SetVencimento(EncodeDate(2025, 1, 7));
+    t.OcorrenciaOriginal().SetTipo(ocorrencia);
+    t.SetValorAbatimento(Currency::FromCents(15000));
+    t.SetPercentualMulta(multa);
+    EXPECT_NE(teste::MensagemDe([&] { Remessa400(); }).find(u"não recebe"), std::u16string::npos);
   }
 
   // Instruction 15 goes in the first instruction left free, with the fine's own date when it has

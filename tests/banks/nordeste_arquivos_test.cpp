@@ -36,12 +36,18 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
     double valor;
     const char16_t* colunas;
   } multas[] = {
-      {true, 25, u"02"}, {false, 10.9, u"10"}, {false, 3, u"03"}, {true, 30, u"03"}, {false, 0, u"00"},
+      {true, 20, u"02"}, {false, 10, u"10"}, {false, 3, u"03"}, {true, 30, u"03"}, {false, 0, u"00"},
   };
   for (const Multa& m : multas) {
     t.SetMultaValorFixo(m.fixa);
     t.SetPercentualMulta(m.valor);
     EXPECT_EQ(Col(Remessa400()[1], 32, 33), m.colunas) << m.valor;
+  }
+  // The field has no decimals: a fine that is no whole percentage is refused, not cut.
+  for (const Multa& m : {Multa{true, 25, u""}, Multa{false, 10.9, u""}}) {
+    t.SetMultaValorFixo(m.fixa);
+    t.SetPercentualMulta(m.valor);
+    EXPECT_NE(Falha([&] { Remessa400(); }).find(u"percentual inteiro"), std::u16string::npos) << m.valor;
   }
   t.SetMultaValorFixo(true);
   t.SetValorDocumento(Currency());

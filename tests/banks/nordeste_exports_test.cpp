@@ -73,7 +73,7 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
   a.ValorMoraJuros = 5000;
   a.ValorDesconto = 100000;
   a.ValorAbatimento = 50000;
-  a.PercentualMulta = 25000;
+  a.PercentualMulta = 20000;
   ASSERT_EQ(NovoTitulo(a), u"OK");
   TZuvoTitulo& primeiro = Estado().ListadeBoletos()[0];
   primeiro.SetSeuNumero(u"Seu-1");
@@ -88,9 +88,9 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
   b.Instrucao1 = "";
   b.Instrucao2 = "6";
   b.ValorDocumento = 10000000;
-  b.PercentualMulta = 250000;
+  b.PercentualMulta = 200000;
   ASSERT_EQ(NovoTitulo(b), u"OK");
-  // A fixed fine of 25.00 on 1000.00 is 2.5 per cent.
+  // A fixed fine of 20.00 on 1000.00 is 2 per cent.
   Estado().ListadeBoletos()[1].SetMultaValorFixo(true);
 
   ASSERT_EQ(Texto(api::BOL_GerarRemessa(7)), u"OK");

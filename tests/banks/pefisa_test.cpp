@@ -164,7 +164,7 @@ TEST_F(ExportsPefisa, RemittanceWholeFile) {
                       661, 666, u"070424")(667, 679, u"0000000000100")(680, 680, u"2")(681, 681, u"V")(
                       682, 694, u"0000000010000")(695, 707, u"0000000050000").Brancos(708, 708)(709, 710, u"03")
                       .Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"INSTRUCAO DOIS").Brancos(82, 161).Brancos(162, 241)
+  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"LINHA UM").A(82, 161, u"INSTRUCAO DOIS").Brancos(162, 241)
                       .Brancos(242, 321).Brancos(322, 365).A(366, 375, u"SEU-2")(376, 381, u"100424")(
                       382, 394, u"0000000025050")(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());

@@ -204,16 +204,17 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"AV BRASIL 500 SALA 2")
                       .A(315, 326, u"JARDIM")(327, 334, u"20040020").A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ")
                       .A(352, 381, u"AVALISTA UM").Brancos(382, 391)(392, 393, u"05")(394, 400, u"0000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 82, u"SEGUNDA LINHA").A(83, 162, u"TERCEIRA LINHA").Brancos(163, 242)
+  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 82, u"PRIMEIRA LINHA").A(83, 162, u"SEGUNDA LINHA").A(163, 242, u"TERCEIRA LINHA")
                       .Brancos(243, 322).Brancos(323, 394)(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
 
-  // One message line writes no record "20".
+  // One message line writes the record "20" too: the detail has no field for it.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Novo("3").Mensagem().Add(u"so uma");
   const auto uma = Remessa("uma.rem");
-  ASSERT_EQ(uma.size(), 3u);
-  EXPECT_EQ(uma[2].substr(394), u"000003");
+  ASSERT_EQ(uma.size(), 4u);
+  EXPECT_EQ(uma[2].substr(0, 8), u"20SO UMA");
+  EXPECT_EQ(uma[3].substr(394), u"000004");
 }
 
 TEST_F(ExportsRendimento, DetailRulesAndRefusals) {

@@ -391,6 +391,9 @@ TEST_F(SantanderExports, RemessaCnab400RegistroARegistro) {
   a.Mensagem = "Linha um";
   ASSERT_EQ(NovoTitulo(a), u"OK");
   Completa(Estado().ListadeBoletos()[0]);
+  // The detail has no field for the further discounts: they are refused, not dropped.
+  EXPECT_NE(Texto(api::BOL_GerarRemessa(7)).find(u"segundo desconto"), std::u16string::npos);
+  Estado().ListadeBoletos()[0].SetValorDesconto2(Currency());
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "1234568";
   b.ValorDocumento = 1000000;

@@ -70,20 +70,22 @@ TEST_F(SantanderRemessa240, SequenciaEContagensDoLote) {
   const auto r = Gerar({&com, &sem}, 7, [&](TZuvoTitulo&) {
     Cedente().PIX() = n++ == 0 ? TZuvoBoletoChavePIX{TZuvoPIXTipoChave::tchCPF, u"12345678909"} : TZuvoBoletoChavePIX{};
   });
-  ASSERT_EQ(r.size(), 12u);
+  ASSERT_EQ(r.size(), 13u);
   std::u16string sequencia;
-  for (size_t i = 2; i <= 9; ++i) sequencia += Col(r[i], 9, 14) + u" ";
-  EXPECT_EQ(sequencia, u"00001P 00002Q 00003R 00004Y 00005S 00006P 00007Q 00008S ");
+  for (size_t i = 2; i <= 10; ++i) sequencia += Col(r[i], 9, 14) + u" ";
+  EXPECT_EQ(sequencia, u"00001P 00002Q 00003R 00004Y 00005S 00006P 00007Q 00008R 00009S ");
   EXPECT_EQ(Col(r[5], 81, 92), u"1" u"12345678909");
-  // Two message lines and no fine: no segment R, and segment S is blank.
-  EXPECT_EQ(Col(r[9], 18, 240), u"2" + Brancos(222));
-  EXPECT_EQ(Col(r[10], 18, 23), u"000010");
-  EXPECT_EQ(Col(r[11], 18, 29), u"000001" u"000012");
+  // Two message lines and no fine: segment R carries the lines, and segment S is blank.
+  EXPECT_EQ(Col(r[9], 66, 66), u"0");
+  EXPECT_EQ(Col(r[9], 100, 107), u"Linha um");
+  EXPECT_EQ(Col(r[10], 18, 240), u"2" + Brancos(222));
+  EXPECT_EQ(Col(r[11], 18, 23), u"000011");
+  EXPECT_EQ(Col(r[12], 18, 29), u"000001" u"000013");
 
   // The trailer set the counts back to zero: the next file numbers from 1 again.
   const auto seguinte = Gerar({&sem});
   EXPECT_EQ(Col(seguinte[2], 9, 14), u"00001P");
-  EXPECT_EQ(Col(seguinte[5], 18, 23), u"000005");
+  EXPECT_EQ(Col(seguinte[6], 18, 23), u"000006");
 }
 
 TEST_F(SantanderRemessa240, InstrucaoQueNaoEEntradaLevaSoOSegmentoP) {

@@ -536,7 +536,8 @@ TEST(SicrediCampos, DiscountKindAndDate) {
     const char16_t* cnab240;
     const char16_t* data;
   } casos[] = {
-      {tdNaoConcederDesconto, u"A", u"0", u"00000000"},
+      // A discount without its kind is one up to its date: the date goes with it.
+      {tdNaoConcederDesconto, u"A", u"0", u"05042024"},
       {tdValorFixoAteDataInformada, u"A", u"1", u"05042024"},
       {tdPercentualAteDataInformada, u"B", u"2", u"05042024"},
       {tdValorAntecipacaoDiaCorrido, u"A", u"3", u"00000000"},

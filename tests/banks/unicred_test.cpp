@@ -154,7 +154,7 @@ TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
                       219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
                       .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 354, u"SAO PAULO")(
                       355, 356, u"SP").Brancos(357, 394)(395, 400, u"000002").Texto());
-  EXPECT_EQ(l[2], Registro()(1, 1, u"2").A(2, 81, u"LINHA DOIS").A(82, 161, u"LINHA TRES").Brancos(162, 321)
+  EXPECT_EQ(l[2], Registro()(1, 1, u"2").A(2, 81, u"LINHA UM").A(82, 161, u"LINHA DOIS").A(162, 241, u"LINHA TRES").Brancos(242, 321)
                       .Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359).Brancos(360, 366)(
                       367, 369, u"109")(370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(
                       383, 393, u"00000001234")(394, 394, u"4")(395, 400, u"000003").Texto());
@@ -225,7 +225,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
     return r;
   };
   EXPECT_EQ(l[2], p(u"00001", u"00000012344")(86, 100, u"000000000015000").Brancos(101, 106)(107, 107, u"N")
-                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1").Brancos(119, 126)(
+                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11032024")(
                       127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"05042024")(151, 165, u"000000000002500")
                       .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
                       .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
@@ -233,7 +233,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       .A(74, 113, u"Rua A 10 Ap 2").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")
                       .Brancos(210, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1").Brancos(67, 74)(75, 89, u"000000000000300")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11032024")(75, 89, u"000000000000300")
                       .Brancos(90, 240).Texto());
   // No fine: no segment R, and the next title still starts at 3 x 1 + 1.
   EXPECT_EQ(l[5], p(u"00004", u"00000000060")(86, 100, u"000000000123456").Brancos(101, 106)(107, 107, u"N")
@@ -541,7 +541,8 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   t1.ValorDocumento = 10000000;
   t1.PercentualMulta = 20000;
   t1.ValorMoraJuros = 1500;
-  t1.ValorAbatimento = 100000;
+  // No abatement on entry: the record carries one only under the abatement instruction.
+  t1.ValorAbatimento = 0;
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   TZuvoTitulo& a = Titulo(0);
   a.SetMultaValorFixo(true);
@@ -582,8 +583,10 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   // The fixed-value flag makes the fine code "1": 2 % of 1000.00.
   Registro r1 = abre();
   r1.A(38, 62, u"SEU NUMERO ES")(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"1")(
-        95, 104, u"0000002000")(105, 105, u"2")(106, 106, u"N").Brancos(107, 108)(109, 110, u"01")(
-        111, 120, u"SEU NUMERO")(121, 126, u"100424")(127, 139, u"0000000100000")(140, 142, u"000")(
+        // A fixed fine of 2,00 is 2,00, not 2 per cent of the value; the document number is the
+        // host's key for the return.
+        95, 104, u"0000000200")(105, 105, u"2")(106, 106, u"N").Brancos(107, 108)(109, 110, u"01")(
+        111, 120, u"NF-1      ")(121, 126, u"100424")(127, 139, u"0000000100000")(140, 142, u"000")(
         143, 147, u"00000")(148, 149, u"00")(150, 150, u"1")(151, 156, u"010324")(157, 157, u"0")(158, 158, u"1")(
         159, 160, u"05")(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000150")(
         193, 203, u"00000012343")(204, 205, u"00").Zeros(206, 218);
@@ -593,7 +596,7 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   // Instruction "04" carries the rebate; no interest amount: exempt.
   Registro r2 = abre();
   r2.Brancos(38, 62)(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"2")(
-        95, 104, u"0000000200")(105, 105, u"5")(106, 106, u"N").Brancos(107, 108)(109, 110, u"04").Brancos(111, 120)(
+        95, 104, u"0000000200")(105, 105, u"5")(106, 106, u"N").Brancos(107, 108)(109, 110, u"04")(111, 120, u"NF-1      ")(
         121, 126, u"100424")(127, 139, u"0000000123456")(140, 142, u"000")(143, 147, u"00000")(148, 149, u"00")(
         150, 150, u"0")(151, 156, u"010324")(157, 157, u"0")(158, 158, u"3")(159, 160, u"00").Zeros(161, 173)(
         174, 179, u"000000").Zeros(180, 192)(193, 203, u"00000000060")(204, 205, u"00")(206, 218, u"0000000001000");
@@ -657,7 +660,7 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
                       .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2").Brancos(67, 74)(75, 89, u"000000000000200")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2")(67, 74, u"11032024")(75, 89, u"000000000000200")
                       .Brancos(90, 240).Texto());
   EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
   EXPECT_EQ(Cortado(l[5], 221, 223), u"300");

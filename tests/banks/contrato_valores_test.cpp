@@ -1,0 +1,315 @@
+// Every layout, both families: every value the host gives a title reaches the records in the
+// bank's form (cents, a rate, ddmmyy or ddmmyyyy, days counted from the due date), or the
+// remittance is refused with a message that names it. A value a record has no field for would
+// otherwise vanish while the remittance answers OK, and the bank would register the title
+// without the interest, discount or fine the host's customer was told about.
+//
+// Each case writes two files: the title with one optional value, with digits found nowhere else
+// in the file, and the same title without it (or with another date). The value must show in the
+// columns where the two differ.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+using Aplica = std::function<void(TZuvoTitulo&)>;
+
+// The due date of the test title is 10/09/2026.
+void Juros(TZuvoTitulo& t) { t.SetValorMoraJuros(Currency::FromCents(129)); }
+void JurosDiaSeguinte(TZuvoTitulo& t) {
+  Juros(t);
+  t.SetDataMoraJuros(EncodeDate(2026, 9, 11));
+}
+void Multa(TZuvoTitulo& t) { t.SetPercentualMulta(3.71); }
+// A fine every layout takes, for the cases about its date.
+void MultaSimples(TZuvoTitulo& t) { t.SetPercentualMulta(2); }
+void MultaDiaSeguinte(TZuvoTitulo& t) {
+  MultaSimples(t);
+  t.SetDataMulta(EncodeDate(2026, 9, 11));
+}
+void Desconto(TZuvoTitulo& t) {
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2026, 9, 5));
+}
+void Desconto2(TZuvoTitulo& t) {
+  Desconto(t);
+  t.SetValorDesconto2(Currency::FromCents(317));
+  t.SetDataDesconto2(EncodeDate(2026, 9, 7));
+}
+
+struct Caso {
+  const char* nome;
+  Aplica referencia;  // the title the file is compared with, beyond the bare test title
+  Aplica aplica;      // the same title with the value under test
+  // Each group must show in the changed columns in one of its forms.
+  std::vector<std::vector<std::string>> formas;
+  // A refusal must name the value: its message holds one of these (lower case, no accents).
+  std::vector<std::string> nomes;
+};
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> casos = {
+      // As an amount per day, or as the monthly rate it makes of the title's value (4 decimals).
+      {"juros por dia", [](TZuvoTitulo&) {}, Juros, {{"129", "313487"}}, {"juros"}},
+      {"data dos juros", JurosDiaSeguinte,
+       [](TZuvoTitulo& t) {
+         Juros(t);
+         t.SetDataMoraJuros(EncodeDate(2026, 9, 23));
+       },
+       {{"230926", "23092026", "13"}}, {"juros"}},
+      {"desconto", [](TZuvoTitulo&) {}, Desconto, {{"543"}, {"050926", "05092026"}}, {"desconto"}},
+      {"data do desconto",
+       [](TZuvoTitulo& t) {
+         Desconto(t);
+         t.SetDataDesconto(EncodeDate(2026, 9, 2));
+       },
+       Desconto, {{"050926", "05092026"}}, {"desconto"}},
+      {"segundo desconto", Desconto, Desconto2, {{"317"}, {"070926", "07092026"}}, {"desconto"}},
+      {"terceiro desconto", Desconto2,
+       [](TZuvoTitulo& t) {
+         Desconto2(t);
+         t.SetValorDesconto3(Currency::FromCents(218));
+         t.SetDataDesconto3(EncodeDate(2026, 9, 8));
+       },
+       {{"218"}, {"080926", "08092026"}}, {"desconto"}},
+      {"abatimento", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
+       {{"296"}}, {"abatimento"}},
+      // As a rate, or as the amount it is of the title's value (rounded or cut to the cent).
+      {"multa", [](TZuvoTitulo&) {}, Multa, {{"371", "458", "457"}}, {"multa"}},
+      {"multa em valor", [](TZuvoTitulo&) {},
+       [](TZuvoTitulo& t) {
+         Multa(t);
+         t.SetMultaValorFixo(true);
+       },
+       // As an amount, or as the rate it is of the title's value.
+       {{"371", "301"}}, {"multa"}},
+      {"data da multa", MultaDiaSeguinte,
+       [](TZuvoTitulo& t) {
+         MultaSimples(t);
+         t.SetDataMulta(EncodeDate(2026, 9, 24));
+       },
+       {{"240926", "24092026", "14"}}, {"multa"}},
+      {"multa e abatimento", [](TZuvoTitulo&) {},
+       [](TZuvoTitulo& t) {
+         Multa(t);
+         t.SetValorAbatimento(Currency::FromCents(296));
+       },
+       {{"371", "458", "457"}, {"296"}}, {"multa", "abatimento"}},
+      {"protesto", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetDataProtesto(EncodeDate(2026, 10, 23)); },
+       {{"43", "231026", "23102026"}}, {"protesto"}},
+      {"número do documento", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetNumeroDocumento(u"73519"); },
+       {{"73519"}}, {"documento"}},
+  };
+  return casos;
+}
+
+// Interest and fine from the day after the due date are what a bank without a field for their
+// date applies: such a date is never refused where the value without a date is written.
+const std::pair<Aplica, Aplica> kDiaSeguinte[] = {{Juros, JurosDiaSeguinte}, {MultaSimples, MultaDiaSeguinte}};
+
+struct Arquivo {
+  bool escrito = false;
+  std::string texto;  // the file, or the message of the refusal
+  std::vector<std::string> linhas;
+};
+
+Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Aplica& aplica) {
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  boleto.SetLayoutRemessa(layout);
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  teste::TituloDeTeste(t, ajuste, u"1", u"11.222.333/0001-81");
+  // Digits only, which the layouts with a numeric field for it take too.
+  t.SetNumeroDocumento(u"1001");
+  aplica(t);
+  Arquivo a;
+  try {
+    std::ostringstream saida;
+    boleto.GerarRemessaStream(1, saida);
+    a.escrito = true;
+    a.texto = saida.str();
+    std::string::size_type inicio = 0, fim;
+    while ((fim = a.texto.find("\r\n", inicio)) != std::string::npos) {
+      a.linhas.push_back(a.texto.substr(inicio, fim - inicio));
+      inicio = fim + 2;
+    }
+  } catch (const Exception& e) {
+    a.texto = ToUtf8(e.Message());
+  }
+  return a;
+}
+
+// Whether `forma` stands in a line of `novo` where the line of the same place in `referencia`
+// does not have it.
+bool MostraNoQueMudou(const Arquivo& novo, const Arquivo& referencia, const std::string& forma) {
+  for (size_t i = 0; i < novo.linhas.size(); ++i) {
+    const std::string& linha = novo.linhas[i];
+    for (size_t p = linha.find(forma); p != std::string::npos; p = linha.find(forma, p + 1)) {
+      if (i >= referencia.linhas.size() || referencia.linhas[i].compare(p, forma.size(), forma) != 0) return true;
+    }
+  }
+  return false;
+}
+
+std::string Minusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+std::string NomeDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+  return ToUtf8(EnumName(banco)) + (layout == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240");
+}
+
+template <class F>
+void ParaCadaLeiaute(F&& f) {
+  for (int i = static_cast<int>(TZuvoTipoCobranca::cobNenhum) + 1;
+       i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
+    for (TZuvoLayoutRemessa layout : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240})
+      f(static_cast<TZuvoTipoCobranca>(i), layout);
+}
+
+class ContratoValores : public ::testing::Test {
+ protected:
+  ContratoValores() : regional_(BrazilianFormatSettings()), relogio_(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0)) {}
+  ScopedFormatSettings regional_;
+  ScopedClock relogio_;
+};
+
+TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
+  int escritos = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    if (!Remessa(banco, layout, [](TZuvoTitulo&) {}).escrito) return;  // a family the layout does not write
+    for (const Caso& c : Casos()) {
+      const Arquivo referencia = Remessa(banco, layout, c.referencia);
+      if (!referencia.escrito) continue;  // what the reference carries is refused, and checked by its own case
+      const Arquivo novo = Remessa(banco, layout, c.aplica);
+      if (!novo.escrito) {
+        const std::string mensagem = Minusculas(novo.texto);
+        EXPECT_TRUE(std::any_of(c.nomes.begin(), c.nomes.end(),
+                                [&](const std::string& n) { return mensagem.find(n) != std::string::npos; }))
+            << NomeDe(banco, layout) << ", " << c.nome << ": recusada sem nomear o valor: " << novo.texto;
+        continue;
+      }
+      ++escritos;
+      for (const auto& grupo : c.formas) {
+        EXPECT_TRUE(std::any_of(grupo.begin(), grupo.end(),
+                                [&](const std::string& f) { return MostraNoQueMudou(novo, referencia, f); }))
+            << NomeDe(banco, layout) << ", " << c.nome << ": " << grupo.front() << " não chega ao registro";
+      }
+    }
+    for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
+      if (!Remessa(banco, layout, semData).escrito) continue;
+      const Arquivo f = Remessa(banco, layout, diaSeguinte);
+      EXPECT_TRUE(f.escrito) << NomeDe(banco, layout) << ": juros ou multa do dia seguinte ao vencimento recusados: "
+                             << f.texto;
+    }
+  });
+  EXPECT_GT(escritos, 500) << escritos;
+}
+
+// How many message lines each layout's records have room for, where it has any; layouts not
+// listed carry none (their boleto prints them). A record with room for fewer lines than the title
+// has carries the first ones, first line first.
+struct Mensagens {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa layout;
+  int linhas;
+};
+
+const std::vector<Mensagens> kMensagens = {
+    {TZuvoTipoCobranca::cobBancoDoBrasil, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBancoDoBrasil, TZuvoLayoutRemessa::c240, 1},
+    {TZuvoTipoCobranca::cobSantander, TZuvoLayoutRemessa::c400, 6},
+    {TZuvoTipoCobranca::cobSantander, TZuvoLayoutRemessa::c240, 6},
+    {TZuvoTipoCobranca::cobCaixaEconomica, TZuvoLayoutRemessa::c400, 6},
+    {TZuvoTipoCobranca::cobCaixaEconomica, TZuvoLayoutRemessa::c240, 6},
+    {TZuvoTipoCobranca::cobCaixaSicob, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBradesco, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c240, 2},
+    {TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c240, 6},
+    {TZuvoTipoCobranca::cobBanrisul, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBanestes, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBanestes, TZuvoLayoutRemessa::c240, 5},
+    {TZuvoTipoCobranca::cobBancoDoNordeste, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBancoSafra, TZuvoLayoutRemessa::c240, 2},
+    {TZuvoTipoCobranca::cobBancoCECRED, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobUniprime, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobUnicredRS, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBanese, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBancoCresolSCRS, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoABCBrasil, TZuvoLayoutRemessa::c400, 6},
+    {TZuvoTipoCobranca::cobBancoABCBrasil, TZuvoLayoutRemessa::c240, 2},
+    {TZuvoTipoCobranca::cobDaycoval, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobUniprimeNortePR, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoPine, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoPineBradesco, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobUnicredSC, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c240, 1},
+    {TZuvoTipoCobranca::cobBancoDoBrasilWS, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobBancoDoBrasilWS, TZuvoLayoutRemessa::c240, 1},
+    {TZuvoTipoCobranca::cobBancoCresol, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobMoneyPlus, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoC6, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoRendimento, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoInter, TZuvoLayoutRemessa::c400, 6},
+    {TZuvoTipoCobranca::cobBancoSofisaSantander, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobPenseBankAPI, TZuvoLayoutRemessa::c400, 1},
+    {TZuvoTipoCobranca::cobPenseBankAPI, TZuvoLayoutRemessa::c240, 1},
+    {TZuvoTipoCobranca::cobBTGPactual, TZuvoLayoutRemessa::c240, 6},
+    {TZuvoTipoCobranca::cobBancoPefisa, TZuvoLayoutRemessa::c400, 4},
+    {TZuvoTipoCobranca::cobBancoFibra, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoSofisaItau, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoAthenaBradesco, TZuvoLayoutRemessa::c400, 1},
+};
+
+const char* const kLinhas[] = {"PRIMEIRAQZ", "SEGUNDAQZ", "TERCEIRAQZ", "QUARTAQZ", "QUINTAQZ", "SEXTAQZ"};
+
+TEST_F(ContratoValores, AsLinhasDeMensagemQueCabemChegamNaOrdem) {
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    const Arquivo f = Remessa(banco, layout, [](TZuvoTitulo& t) {
+      for (const char* l : kLinhas) t.Mensagem().Add(FromUtf8(l));
+    });
+    if (!f.escrito) return;
+    // Alfa's message record still starts from the second line: left for its own mend.
+    if (banco == TZuvoTipoCobranca::cobBancoAlfa) return;
+    int presentes = 0;
+    std::string quais;
+    for (const char* l : kLinhas) {
+      const bool esta = f.texto.find(l) != std::string::npos;
+      quais += esta ? '1' : '0';
+      if (esta) ++presentes;
+    }
+    int esperadas = 0;
+    for (const Mensagens& m : kMensagens)
+      if (m.banco == banco && m.layout == layout) esperadas = m.linhas;
+    EXPECT_EQ(quais, std::string(static_cast<size_t>(esperadas), '1') + std::string(std::size(kLinhas) - esperadas, '0'))
+        << NomeDe(banco, layout);
+  });
+}
+
+}  // namespace
+}  // namespace tavro
