@@ -229,9 +229,7 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobBancoCECRED, false, "nosso número read with the agreement before it"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
-    {TZuvoTipoCobranca::cobUnicredRS, false, "nosso número and wallet read at 46 and 39, written at 38 and 57"},
     {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
-    {TZuvoTipoCobranca::cobUnicredES, false, "nosso número and wallet read at 39, written at 38 and 57"},
     {TZuvoTipoCobranca::cobBancoABCBrasil, false, "segment P carries the seu número where the document number goes"},
     {TZuvoTipoCobranca::cobBTGPactual, false, "nosso número and wallet read one column off"},
 };
