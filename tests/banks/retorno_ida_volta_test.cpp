@@ -226,7 +226,6 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
     {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
     {TZuvoTipoCobranca::cobBancoob, false, "account compared with the beneficiary code"},
-    {TZuvoTipoCobranca::cobBancoCECRED, false, "nosso número read with the agreement before it"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
     {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
