@@ -225,7 +225,6 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobCaixaEconomica, false, "segment T of its own shape: modality elsewhere"},
     {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
     {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
-    {TZuvoTipoCobranca::cobBancoob, false, "account compared with the beneficiary code"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
     {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
