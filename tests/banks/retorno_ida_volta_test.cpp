@@ -227,7 +227,7 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
-    {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
+    {TZuvoTipoCobranca::cobBanese, false, "nosso número read at 42-56 after a wallet at 40-41, written to 57"},
     {TZuvoTipoCobranca::cobBancoABCBrasil, false, "segment P carries the seu número where the document number goes"},
     {TZuvoTipoCobranca::cobBTGPactual, false, "nosso número and wallet read one column off"},
 };
