@@ -232,6 +232,19 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: %s LIBRARY OUTPUT_DIR [RETURN_FILE]\n", argv[0]);
     return 2;
   }
+  /* Dates ("10/03/2024") and amounts are read and written in the format of the locale the
+   * environment names when the library is loaded: LC_ALL=C pins dd/mm/yyyy, "30/12/1899" for no
+   * date and a decimal comma, whatever the machine's locale. A host that loads the library with
+   * dlopen only needs the variable set before that call; this one is also built linked with the
+   * library (pkg-config --libs), which loads it before main, so it sets the variable and starts
+   * itself again. */
+  const char* localeAll = getenv("LC_ALL");
+  if (localeAll == NULL || strcmp(localeAll, "C") != 0) {
+    setenv("LC_ALL", "C", 1);
+    execv("/proc/self/exe", argv);
+    fprintf(stderr, "cannot start again with LC_ALL=C: %s\n", strerror(errno));
+    return 1;
+  }
   const char* library = argv[1];
   const char* outputDir = argv[2];
   const char* returnFile = argc == 4 ? argv[3] : NULL;

@@ -9,12 +9,16 @@
 // Writes OUTPUT_DIR/boletos-senha.pdf (password "tavro") and the remittance bytes the stream took
 // as OUTPUT_DIR/remessa-unicred-sc.rem; OUTPUT_DIR is made when missing. Exits with 1 when anything
 // failed.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/boleto.h"
 #include "print/boletofcreport.h"
@@ -78,6 +82,16 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: " << argv[0] << " OUTPUT_DIR\n";
     return 2;
+  }
+  // The library takes the regional format of dates and amounts (here the dates printed on the
+  // boleto) from the locale the environment names when it is loaded, which for a program linked
+  // with it is before main: LC_ALL=C pins the Brazilian dd/mm/yyyy and decimal comma on every
+  // machine, so the program sets it and starts itself again.
+  if (const char* all = std::getenv("LC_ALL"); all == nullptr || std::string_view(all) != "C") {
+    ::setenv("LC_ALL", "C", 1);
+    ::execv("/proc/self/exe", argv);
+    std::cerr << "cannot start again with LC_ALL=C\n";
+    return 1;
   }
   const std::string pasta = argv[1];
   try {

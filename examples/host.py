@@ -2,7 +2,11 @@
 """host.py - drives libtavroboleto.so from Python with ctypes, as examples/host.c does from C:
 loads the library, declares its ten functions and calls them, printing every answer.
 
-    python3 examples/host.py LIBRARY OUTPUT_DIR [RETURN_FILE]
+    python3 examples/host.py LIBRARY OUTPUT_DIR [RETURN_FILE] [--more-banks]
+
+With --more-banks it goes on to Itau, Banco do Brasil and Sicredi: one title each, its remittance
+file and one return file of the bank read back (examples/retorno-*.ret), the returned title matched
+to the issued one and told paid or not.
 
 Only the standard library is used. What the declarations below take care of:
   - text goes in as Windows-1252 (ANSI) bytes, NUL-terminated (ctypes.c_char_p);
@@ -53,6 +57,23 @@ class Library:
     def call(self, name, *args):
         converted = [a.encode("cp1252") if isinstance(a, str) else a for a in args]
         return utf16_text(getattr(self._lib, name)(*converted))
+
+
+def load_pinned(path):
+    """Loads the library with the C locale pinned. The library reads dates ("10/03/2024") and
+    writes dates and amounts in the format of the locale the environment names when it is loaded
+    (LC_ALL, else LC_TIME and LC_NUMERIC, else LANG), once: under en_US.UTF-8 "10/03/2024" would be
+    3 October and "30/12/1899" (no date) refused. With LC_ALL=C it is dd/mm/yyyy and a decimal comma
+    on every machine. The environment is put back once the library has taken its reading."""
+    saved = os.environ.get("LC_ALL")
+    os.environ["LC_ALL"] = "C"
+    try:
+        return Library(path)
+    finally:
+        if saved is None:
+            os.environ.pop("LC_ALL", None)
+        else:
+            os.environ["LC_ALL"] = saved
 
 
 def utf16_text(address):
@@ -161,15 +182,103 @@ def print_boletos(lib, output_dir):
         all_ok = False
 
 
+# Three more banks, each with one title, its remittance file and one return file of the bank
+# (examples/retorno-*.ret: small files typed for this example, one title each). What each needs
+# comes from docs/exports.md alone:
+#   - the beneficiary's arguments in BOL_Cedente's order (alphabetical: pTipoInscricao is the 21st);
+#   - "paid": the bank's occurrence codes that carry an amount received (the per-bank tables);
+#   - "match": how the returned title is found among the issued ones (field 1 after the return
+#     against field 1 at issue, or against the digits of field 8, the nosso número as printed).
+OTHER_BANKS = [
+    {
+        "name": "Itaú", "kind": "cobItau", "family": "CNAB400",
+        # pAgencia .. pUF, in the order of the call
+        "cedente": ["1234", "", "Centro", "tcSimples", "01310-100", "São Paulo",
+                    "11.222.333/0001-81", "", "", "", "12345", "1", "", "Av. Paulista", "",
+                    "Empresa Exemplo Ltda", "1000", "tbCliEmite", "", "tctSimples", "pJuridica", "SP"],
+        "wallet": "109", "nosso_numero": "1001", "document": "NF-2001",
+        "remittance": "remessa-itau.rem", "return": "retorno-itau.ret",
+        "paid": {"06", "07", "08", "10", "59", "72"}, "match": "field 1",
+    },
+    {
+        "name": "Banco do Brasil", "kind": "cobBancoDoBrasil", "family": "CNAB240",
+        "cedente": ["1234", "3", "Centro", "tcSimples", "01310-100", "São Paulo",
+                    "11.222.333/0001-81", "", "", "", "12345", "5", "1234567", "Av. Paulista", "019",
+                    "Empresa Exemplo Ltda", "1000", "tbCliEmite", "", "tctSimples", "pJuridica", "SP"],
+        "wallet": "17", "nosso_numero": "2001", "document": "NF-2002",
+        "remittance": "remessa-bb.rem", "return": "retorno-bb.ret",
+        "paid": {"06", "17"}, "match": "field 1",
+    },
+    {
+        "name": "Sicredi", "kind": "cobSicred", "family": "CNAB400",
+        "cedente": ["0100", "02", "Centro", "tcSimples", "01310-100", "São Paulo",
+                    "11.222.333/0001-81", "12345", "", "", "12345", "6", "", "Av. Paulista", "",
+                    "Empresa Exemplo Ltda", "1000", "tbCliEmite", "", "tctSimples", "pJuridica", "SP"],
+        "wallet": "1", "nosso_numero": "3", "document": "NF-2003",
+        "remittance": "remessa-sicredi.rem", "return": "retorno-sicredi.ret",
+        "paid": {"06", "15", "17"}, "match": "field 8",
+    },
+]
+
+
+def fields(answer):
+    """The 17 fields of a title's data ("OK|f1|f2|..."), numbered from 1 as the reference does."""
+    return dict(enumerate(answer.split("|")[1:], start=1)) if answer and answer.startswith("OK|") else {}
+
+
+def digits(text):
+    return "".join(c for c in text if c.isdigit())
+
+
+def other_bank(lib, output_dir, here, bank):
+    global all_ok
+    name = bank["name"]
+    print_answer(f"{name}: BOL_Banco", lib.call("BOL_Banco", bank["kind"], "", "", 0, 0, 0))
+    print_answer(f"{name}: BOL_Cedente", lib.call("BOL_Cedente", *bank["cedente"]))
+    print_answer(f"{name}: BOL_Boleto", lib.call(
+        "BOL_Boleto", "", "", output_dir, output_dir, "False", bank["family"], "False",
+        bank["remittance"], "", "", 1))
+    print_answer(f"{name}: BOL_LimparBoletos", lib.call("BOL_LimparBoletos"))
+    # R$ 150,00 due on 14 December 2026: "14/12/2026" under the pinned C locale.
+    print_answer(f"{name}: BOL_NovoTitulo", lib.call(
+        "BOL_NovoTitulo", "01/12/2026", "14/12/2026", bank["document"], "DM", "atNao", "01/12/2026",
+        bank["wallet"], bank["nosso_numero"], "José da Silva", "111.444.777-35", "Rua das Flores",
+        "12", "Jardim", "Campinas", "SP", "13000-000", "", "30/12/1899", "30/12/1899", "",
+        "30/12/1899", "", "", "", "", "pFisica", "30/12/1899", 1500000, 0, 0, 0, 0))
+    issued = lib.call("BOL_DadosUltimoTitulo")
+    print_answer(f"{name}: BOL_DadosUltimoTitulo", issued)
+    print_answer(f"{name}: BOL_GerarRemessa", lib.call("BOL_GerarRemessa", 1))
+    print_file_start(output_dir, bank["remittance"])
+
+    print_answer(f"{name}: BOL_LerRetorno", lib.call("BOL_LerRetorno", f"{here}/{bank['return']}"))
+    returned = lib.call("BOL_DadosTitulo", 0)
+    print_answer(f"{name}: BOL_DadosTitulo(0)", returned)
+
+    at_issue, back = fields(issued), fields(returned)
+    if bank["match"] == "field 1":
+        key_issued, key_back = at_issue.get(1, ""), back.get(1, "")
+    else:
+        key_issued, key_back = digits(at_issue.get(8, "")), back.get(1, "")
+    if not key_issued or key_issued != key_back:
+        say(f"{name}: the returned title {key_back!r} is not the issued {key_issued!r}")
+        all_ok = False
+        return
+    code = back.get(12, "")
+    state = f"paid, {back.get(4, '')} received on {back.get(15, '')}" if code in bank["paid"] else "not paid"
+    say(f"{name}: title {back.get(2, '')} (nosso número {key_back}): occurrence {code}, {state}")
+
+
 def main(argv):
+    more_banks = "--more-banks" in argv[1:]
+    argv = [a for a in argv if a != "--more-banks"]
     if len(argv) not in (3, 4):
-        print(f"usage: {argv[0]} LIBRARY OUTPUT_DIR [RETURN_FILE]", file=sys.stderr)
+        print(f"usage: {argv[0]} LIBRARY OUTPUT_DIR [RETURN_FILE] [--more-banks]", file=sys.stderr)
         return 2
     library, output_dir = argv[1], argv[2]
     return_file = argv[3] if len(argv) == 4 else None
     os.makedirs(output_dir, exist_ok=True)
     try:
-        lib = Library(library)
+        lib = load_pinned(library)
     except (OSError, AttributeError) as e:
         print(f"cannot load {library}: {e}", file=sys.stderr)
         return 1
@@ -217,6 +326,12 @@ def main(argv):
         print_answer("BOL_LerRetorno", lib.call("BOL_LerRetorno", return_file))
         print_answer("BOL_DadosTitulo(0)", lib.call("BOL_DadosTitulo", 0))
         print_answer("BOL_DadosTitulo(1)", lib.call("BOL_DadosTitulo", 1))
+
+    if more_banks:
+        say("--- Itaú, Banco do Brasil and Sicredi")
+        here = os.path.dirname(os.path.abspath(__file__))
+        for bank in OTHER_BANKS:
+            other_bank(lib, output_dir, here, bank)
 
     return 0 if all_ok else 1
 

@@ -9,8 +9,10 @@
  *             separate its lines.
  *   Integer:  signed 32-bit.
  *   Amounts:  signed 64-bit, the amount times 10000 (R$ 12,34 is 123400).
- *   Dates:    text in the short date format of the regional settings the library took when it
- *             loaded (dd/mm/yyyy under the C/POSIX locale); 30/12/1899 is "no date".
+ *   Dates:    text in the short date format of the locale the environment names (LC_ALL, else
+ *             LC_TIME, else LANG) when the library is loaded: dd/mm/yyyy under the C/POSIX locale,
+ *             where 30/12/1899 is "no date"; mm/dd/yyyy and 12/30/1899 under en_US.UTF-8. A host
+ *             pins it by setting LC_ALL=C before the library is loaded.
  *   Booleans: "True"/"False" in any letter case, or a number (non-zero is true).
  *
  * Result

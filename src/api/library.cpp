@@ -182,6 +182,17 @@ void NaoNegativo(int64_t valor, std::u16string_view campo) {
     throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
 }
 
+void NaoAcimaDoValor(int64_t valor, int64_t valorDocumento, std::u16string_view campo) {
+  if (valor > valorDocumento)
+    throw Exception(Format(u"%s (%s) maior que o valor do documento (%s) não é aceito",
+                           {campo, FormatFloatBr(ArgValor(valor)), FormatFloatBr(ArgValor(valorDocumento))}));
+}
+
+// Without a bank the base layout answers a barcode of 19 digits and records of no bank.
+void ChecarBanco(TZuvoBoleto& boleto) {
+  if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
+}
+
 // A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
 // shift every field after it, so they become blanks, as every other control character does.
 void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
@@ -351,10 +362,14 @@ const char16_t* BOL_NovoTitulo(
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
     // Every layout reads these as "none" when they are not above zero: a negative one would be
     // dropped without a word, and the payer charged as if the host had given none.
+    NaoNegativo(pValorDocumento, u"Valor do documento");
     NaoNegativo(pValorMoraJuros, u"Valor de juros de mora");
     NaoNegativo(pValorDesconto, u"Valor do desconto");
     NaoNegativo(pValorAbatimento, u"Valor do abatimento");
     NaoNegativo(pPercentualMulta, u"Percentual de multa");
+    // Taken off the document value, neither can be larger than it: the payer would be owed money.
+    NaoAcimaDoValor(pValorDesconto, pValorDocumento, u"Valor do desconto");
+    NaoAcimaDoValor(pValorAbatimento, pValorDocumento, u"Valor do abatimento");
     SoDigitos(Arg(pSacadoCEP), u"CEP do sacado");
     SoDigitos(Arg(pInstrucao1), u"Instrução 1");
     SoDigitos(Arg(pInstrucao2), u"Instrução 2");
@@ -393,7 +408,7 @@ const char16_t* BOL_NovoTitulo(
       t.Mensagem().SetText(ArgMensagem(pMensagem));
       t.SetInstrucao1(Arg(pInstrucao1));
       t.SetInstrucao2(Arg(pInstrucao2));
-      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa))) s.SetPessoa(*pessoa);
+      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa")) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta));
     } catch (...) {
@@ -420,6 +435,8 @@ const char16_t* BOL_Imprimir(int32_t tipoImpressao) noexcept {
 
 const char16_t* BOL_GerarRemessa(int32_t NumeroRemessa) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+    // Without a bank the base layout would write a header and a trailer around no titles at all.
+    ChecarBanco(*state.Boleto);
     state.Boleto->GerarRemessa(NumeroRemessa);
     return u"OK";
   });
@@ -450,6 +467,7 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
 const char16_t* BOL_DadosTitulo(int32_t Posicao) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
     TZuvoBoleto& b = *state.Boleto;
+    ChecarBanco(b);
     return DadosDoTitulo(b, b.ListadeBoletos()[Posicao], false);
   });
 }
@@ -457,6 +475,7 @@ const char16_t* BOL_DadosTitulo(int32_t Posicao) noexcept {
 const char16_t* BOL_DadosUltimoTitulo() noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [](LibraryState& state) -> std::u16string {
     TZuvoBoleto& b = *state.Boleto;
+    ChecarBanco(b);
     return DadosDoTitulo(b, b.ListadeBoletos()[b.ListadeBoletos().Count() - 1], true);
   });
 }

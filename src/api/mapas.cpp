@@ -44,9 +44,9 @@ std::optional<TZuvoTipoCarteira> StrToTipoCarteira(std::u16string_view texto) {
   return Mapeia(u"TipoCarteira", texto, {tctSimples, tctRegistrada});
 }
 
-std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto) {
+std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto, std::u16string_view campo) {
   using enum TZuvoPessoa;
-  return Mapeia(u"TipoInscricao", texto, {pFisica, pJuridica});
+  return Mapeia(campo, texto, {pFisica, pJuridica});
 }
 
 std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) {

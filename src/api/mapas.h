@@ -15,7 +15,8 @@ std::optional<TZuvoTipoCobranca> StrToTipoCobranca(std::u16string_view texto);
 std::optional<TZuvoCaracTitulo> StrToCaracTitulo(std::u16string_view texto);
 std::optional<TZuvoResponEmissao> StrToReponEmissao(std::u16string_view texto);
 std::optional<TZuvoTipoCarteira> StrToTipoCarteira(std::u16string_view texto);
-std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto);
+// `campo` names the argument in the message: the payer's kind is the same map under another name.
+std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto, std::u16string_view campo = u"TipoInscricao");
 std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto);
 std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(std::u16string_view texto);
 

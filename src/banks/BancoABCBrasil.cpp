@@ -8,6 +8,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -514,7 +515,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(102, 107, Desde2000(t.DataMoraJuros()), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, Movimento(kMovimento400, t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"033")
@@ -532,7 +533,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .N(327, 334, CEP8(s.CEP()))
       .A(335, 349, s.Cidade())
@@ -685,7 +686,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       throw Exception(ZuvoStr(u"Código de protesto informado incorretamente!"));
     diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
   }
-  const std::u16string baixa = instrucao2.empty() ? u"2" : instrucao2;
+  // Without the host's code, a write-off date asks for the write-off.
+  const std::u16string baixa = !instrucao2.empty() ? instrucao2 : DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   if (baixa != u"1" && baixa != u"2" && baixa != u"3")
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
   const int64_t diasBaixa = t.DataBaixa() > 0 ? std::abs(Dias(t.Vencimento(), t.DataBaixa())) : 0;
@@ -742,7 +744,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(240, 240);
 
   const std::u16string endereco =
-      Trim(Trim(s.Logradouro()) + u" " + Trim(s.Numero()) + Trim(s.Complemento()));
+      Trim(LogradouroComNumero(Trim(s.Logradouro()), u" ", Trim(s.Numero()), 40) + Trim(s.Complemento()));
   TRegistro q = segmento(u'Q');
   q.L(18, 18, tipoSacado)
       .Documento(19, 33, Trim(s.CNPJCPF()), u"CNPJ/CPF do sacado")
@@ -877,7 +879,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -449,7 +449,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(95, 104, c.Operacao())
       .Brancos(105, 108)
       .L(109, 110, TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, ZuvoTitulo.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, ZuvoTitulo.Vencimento(), u"ddmmyy")
       .Valor(127, 139, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 142)
@@ -466,7 +466,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .L(219, 220, DefineTipoSacado(ZuvoTitulo))
       .Documento(221, 234, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, sacado.NomeSacado())
-      .A(275, 314, sacado.Logradouro() + u" " + sacado.Numero() + u" " + sacado.Complemento())
+      .A(275, 314, LogradouroComNumero(sacado.Logradouro(), u" ", sacado.Numero(), 40) + u" " + sacado.Complemento())
       .Brancos(315, 326)
       // The postal code by its 8 digits: written as typed, a hyphen would push its last digit out.
       .NDigitos(327, 334, sacado.CEP(), u"CEP do sacado")

@@ -453,11 +453,10 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool protesto = t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento();
   const bool baixa = t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento();
   const int64_t diasProtesto = protesto ? DiasEntre(t.Vencimento(), t.DataProtesto()) : 0;
-  std::u16string codigoBaixa = u"1";
-  if (movimento == u"31" && baixa)
-    codigoBaixa = u"3";
-  else if (protesto && !baixa)
-    codigoBaixa = u"2";
+  // Written off only when the host set a write-off date: code 1 with no days would ask the bank to
+  // write the title off on its due date.
+  std::u16string codigoBaixa = baixa ? u"1" : u"2";
+  if (movimento == u"31" && baixa) codigoBaixa = u"3";
 
   auto inicio = [&](TRegistro& r, int64_t n, const char16_t* segmento) -> TRegistro& {
     return r.N(1, 3, fpNumero)
@@ -481,7 +480,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(59, 59, u"1")
       .N(60, 60, static_cast<int64_t>(c.TipoDocumento()))
       .L(61, 62, emissao)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
@@ -500,7 +499,8 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, !protesto ? u"3" : (diasProtesto > 5 ? u"1" : u"2"))
+      // The days are counted as the title's kind of days says, whatever their number.
+      .L(221, 221, !protesto ? u"3" : DefineTipoDiasProtesto(t))
       .N(222, 223, diasProtesto, u"Dias de protesto")
       .L(224, 224, codigoBaixa)
       .N(225, 227, baixa ? DiasEntre(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
@@ -516,7 +516,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .Direita(34, 73, TiraAcentos(s.NomeSacado()))
-      .Direita(74, 113, TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento()))
+      .Direita(74, 113, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .Direita(114, 128, TiraAcentos(s.Bairro()))
       .Direita(129, 136, cep)
       .Direita(137, 151, TiraAcentos(s.Cidade()))
@@ -546,7 +546,9 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTrailler240(TStringList& ARemess
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, titulos * 3 + 2, u"Registros do lote")
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 240);
 
   TRegistro arquivo(240);

@@ -283,7 +283,7 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .N(12, 12, DigitoConta(c))
       .A(13, 26, DocumentoSacado(s.CNPJCPF()))
       .A(27, 61, s.NomeSacado())
-      .A(62, 96, s.Logradouro() + u", " + s.Numero() + u" " + s.Complemento())
+      .A(62, 96, LogradouroComNumero(s.Logradouro(), u", ", s.Numero(), 35) + u" " + s.Complemento())
       .A(97, 111, s.Cidade())
       .A(112, 113, s.UF())
       .L(114, 121, CEPSacado(s.CEP()))

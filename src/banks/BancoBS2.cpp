@@ -191,7 +191,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .N(104, 107, temMulta && !multaFixa ? multa : 0, u"Percentual de multa")
       .NDigitos(108, 109, Trim(t.Carteira()), u"Carteira")
       .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
-      .N(112, 121, t.NumeroDocumento())
+      .N(112, 121, t.NumeroDocumento(), kNumeroDocumento)
       .Data(122, 129, t.Vencimento(), u"ddmmyyyy")
       .Valor(130, 142, t.ValorDocumento())
       .Brancos(143, 147)

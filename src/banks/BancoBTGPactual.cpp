@@ -470,7 +470,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .L(60, 60, DefineTipoDocumento())
       .L(61, 61, c.ResponEmissao() == TZuvoResponEmissao::tbBancoEmite ? u"1" : u"2")
       .L(62, 62, c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbBancoDistribui ? u"1" : u"2")
-      .A(63, 77, ZuvoTitulo.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, vencimento, u"ddmmyyyy")
       .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
@@ -486,7 +486,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
-      .A(196, 220, ZuvoTitulo.NumeroDocumento())
+      .Codigo(196, 220, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .L(221, 221, codigoProtesto)
       .L(222, 223, diasProtesto)
       .L(224, 224, ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento ? u"1" : u"2")
@@ -496,7 +496,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .Brancos(240, 240);
 
   std::u16string endereco = sacado.Logradouro();
-  if (!sacado.Numero().empty()) endereco += u", " + sacado.Numero();
+  if (!sacado.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", sacado.Numero(), 40);
   const std::u16string documentoAvalista = DocumentoLimpo(avalista.CNPJCPF());
   const bool semAvalista = documentoAvalista.find_first_not_of(u'0') == std::u16string::npos;
 

@@ -305,7 +305,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(60, 60, u"1")
       .L(61, 61, u"2")
       .L(62, 62, u"2")
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -335,7 +335,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .Direita(34, 73, s.NomeSacado())
-      .Direita(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .Direita(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .Direita(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .Direita(137, 151, s.Cidade())
@@ -430,7 +430,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
   // remittance's header writes them.
   const std::u16string conta = RemoveZerosEsquerda(Trim(LerCampo(cabecalho, 59, 70)));
   const std::u16string contaDigito = LerCampo(cabecalho, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   TDateTime data;
   if (DataCurta(lote, 192, 194, 198, data)) boleto.SetDataArquivo(data);
   if (DataCurta(lote, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
@@ -478,7 +478,9 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       // The wallet first: the maximum size of the nosso número may depend on it. Zeros in front
       // of the field are no digits of the number.
       t.SetCarteira(LerCampo(linha, 40, 41));
-      std::u16string nosso = OnlyNumber(LerCampo(linha, 42, 56));
+      std::u16string nosso = LerCampo(linha, 42, 56);
+      ConfereNossoNumeroRetorno(nosso);
+      nosso = OnlyNumber(nosso);
       nosso.erase(0, std::min(nosso.find_first_not_of(u'0'), nosso.size()));
       t.SetNossoNumero(nosso);
 

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/calcdigito.h"
@@ -573,7 +574,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(60, 60)
       .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
       .L(62, 62, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -581,16 +582,17 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(107, 108, EspecieDocToCod(t.EspecieDoc()))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, t.CodigoMora())
+      .A(118, 118, DefineCodigoMoraJuros(t))
       .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
-      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto()), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, CodigoNegativacaoToCod(t.CodigoNegativacao()))
+      .L(221, 221, t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNenhum ? CodigoProtestoFebraban(t)
+                                                                            : CodigoNegativacaoToCod(t.CodigoNegativacao()))
       .N(222, 223, t.DiasDeProtesto(), u"Dias para protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
@@ -624,7 +626,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(42, 42, u"0")
       .Zeros(43, 50)
       .Zeros(51, 65)
-      .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+      .L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
       .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
       .Brancos(90, 99)
@@ -686,14 +688,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTrailler240(TStringList&) {
       .L(125, 127, u"000")
       .Brancos(128, 240);
 
-  // The bank's file trailer carries no counts.
   TRegistro arquivo(240);
   arquivo.N(1, 3, fpNumero)
       .L(4, 7, u"9999")
       .L(8, 8, u"9")
       .Brancos(9, 17)
-      .Zeros(18, 23)
-      .Zeros(24, 29)
+      .L(18, 23, u"000001")
+      .N(24, 29, fSequencialRegistro + 4, u"Registros do arquivo")
       .Zeros(30, 35)
       .Brancos(36, 240);
   return lote.Texto() + u"\r\n" + arquivo.Texto();
@@ -884,7 +885,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .Documento(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .N(108, 108, carteira, u"Carteira")
       .A(109, 110, Campos.Instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .L(127, 129, u"000")
       .Valor(130, 139, t.ValorDocumento(), u"Valor do documento")
@@ -906,7 +907,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .L(219, 220, pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99")
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, s.Cidade())
@@ -965,7 +966,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 
   TZuvoCedente cedente = Banco.Cedente();
   if (!boleto.LeCedenteRetorno()) {
-    if (temDetalhe && documento != DocumentoLimpo(cedente.CNPJCPF()))
+    if (temDetalhe && !MesmoDocumento(documento, cedente.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());

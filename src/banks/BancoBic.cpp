@@ -246,7 +246,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(108, 108, u"4")
       .A(109, 110, instrucao)
       // No export sets SeuNumero: the host's document number goes in its place.
-      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .L(140, 142, u"320")
@@ -263,7 +263,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(219, 220, TipoPessoa(s.Pessoa(), u"99"))
       .Documento(221, 235, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(236, 275, s.NomeSacado())
-      .A(276, 315, s.Logradouro() + s.Numero())
+      .A(276, 315, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40))
       .A(316, 327, s.Bairro())
       .N(328, 335, bradesco::CEPSacado(s))
       .A(336, 350, s.Cidade())

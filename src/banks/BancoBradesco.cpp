@@ -43,8 +43,9 @@ constexpr CodigoTexto kMotivosPix[] = {
 
 // --- Record field helpers -----------------------------------------------------------------------
 
+// Every field it fills is 40 wide.
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
-  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento();
 }
 
 int64_t Dias(TDateTime de, TDateTime ate) {
@@ -203,7 +204,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)
@@ -294,7 +295,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(60, 60, u"1")
       .N(61, 61, responsavel)
       .N(62, 62, responsavel)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento())
       .Zeros(101, 105)
@@ -310,7 +311,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(151, 165, t.ValorDesconto())
       .Valor(166, 180, t.ValorIOF())
       .Valor(181, 195, t.ValorAbatimento())
-      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0)
       .L(224, 224, baixa ? u"1" : u"2")

@@ -19,7 +19,10 @@ bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() ==
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-std::u16string Endereco(const TZuvoSacado& s) { return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento(); }
+// Every field it fills is 40 wide.
+std::u16string Endereco(const TZuvoSacado& s) {
+  return TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento();
+}
 
 }  // namespace
 
@@ -87,7 +90,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .A(106, 106, versao2 ? u"" : u"2")
       .A(107, 108, versao2 ? u"01" : u"")
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)
@@ -176,7 +179,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .L(60, 60, u"1")
       .N(61, 61, emissao)
       .N(62, 62, emissao)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento())
       .Zeros(101, 105)
@@ -192,7 +195,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
       .Valor(166, 180, t.ValorIOF())
       .Valor(181, 195, t.ValorAbatimento())
-      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias de protesto")
       .L(224, 224, baixa ? u"1" : u"2")

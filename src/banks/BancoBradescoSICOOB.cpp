@@ -1,5 +1,7 @@
 #include "banks/BancoBradescoSICOOB.h"
 
+#include <optional>
+
 #include "banks/BancoBic.h"
 #include "banks/BancoBradesco.h"
 #include "banks/MotivosFamiliaBradesco.h"
@@ -50,8 +52,9 @@ std::u16string TipoPessoa(TZuvoPessoa Pessoa, const char16_t* outra) {
 }
 
 std::u16string EnderecoSacado(const TZuvoSacado& Sacado) {
-  return Sacado.Logradouro() + u" " + Sacado.Numero() + u" " + Sacado.Bairro() + u" " + Sacado.Cidade() + u" " +
-         Sacado.UF();
+  // Its one field is 40 wide.
+  return TZuvoBancoClass::LogradouroComNumero(Sacado.Logradouro(), u" ", Sacado.Numero(), 40) + u" " + Sacado.Bairro() +
+         u" " + Sacado.Cidade() + u" " + Sacado.UF();
 }
 
 void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16string& ALinha,
@@ -192,7 +195,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .L(94, 94, u"N")
       .Brancos(95, 108)
       .A(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)
@@ -240,24 +243,33 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string digitoAgencia = LerCampoTamanho(cabecalho, 101 + fpTamanhoAgencia, 1);
   const std::u16string conta = Trim(LerCampoTamanho(cabecalho, 106, fpTamanhoConta));
   const std::u16string digitoConta = LerCampoTamanho(cabecalho, 106 + fpTamanhoConta, 1);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
-  // A file of a single line has no detail and fails here with the list's index message.
-  const std::u16string& primeiro = ARetorno[1];
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 1;
-  // A CPF travels zero-filled to fourteen: its own eleven digits are what the beneficiary holds.
-  const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
+  // The person kind and document travel in the details; the first one tells them. A file without
+  // details (a day without movement) tells none, and a kind of inscription that is no CPF or CNPJ
+  // names no document: the beneficiary's stays as it is.
+  std::optional<TZuvoPessoa> pessoa;
+  std::u16string documento;
+  for (int i = 1; i < ARetorno.Count() && !pessoa; ++i) {
+    if (!ARetorno[i].starts_with(u'1')) continue;
+    pessoa = PessoaDaInscricaoRetorno(LerCampo(ARetorno[i], 2, 3));
+    // A CPF travels zero-filled to fourteen: its own eleven digits are what the beneficiary holds.
+    if (pessoa) documento = *pessoa == TZuvoPessoa::pFisica ? LerCampo(ARetorno[i], 7, 17) : LerCampo(ARetorno[i], 4, 17);
+    break;
+  }
 
-  ValidarDadosRetorno(agencia, conta, documento);
+  ValidarDadosRetorno(agencia, conta, Trim(documento));
 
   // The bank's data replace the beneficiary's when the host asked for them; changed on a copy
-  // and replaced whole, so an invalid document leaves the beneficiary as it was. The person kind
-  // comes first: it tells whether the document is checked as CPF or CNPJ.
+  // and replaced whole. The person kind comes first: it tells whether the document is checked as
+  // CPF or CNPJ.
   TZuvoCedente cedente = Cedente();
-  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (pessoa) {
+    cedente.SetTipoInscricao(*pessoa);
+    DefineCNPJCPFCedenteRetorno(cedente, documento);
+  }
   cedente.SetNomeCedente(nome);
-  DefineCNPJCPFCedenteRetorno(cedente, documento);
   cedente.SetAgencia(agencia);
   cedente.SetConta(conta);
   cedente.SetAgenciaDigito(digitoAgencia);

@@ -1127,7 +1127,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(59, 59, u"1")
       .A(60, 60, DefineTipoDocumento())
       .L(61, 62, CodigoEmissao240(c.ResponEmissao(), email))
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento())
       .L(101, 106, u"00000 ")
@@ -1145,7 +1145,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesta ? codigoProtesto : u"3")
       .N(222, 223, protesta ? diasProtesto : 0)
-      .L(224, 224, u"0");
+      // Days to write off go with the code that asks for it, never beside "no write-off".
+      .L(224, 224, diasBaixa > 0 ? u"1" : u"0");
   if (diasBaixa >= 0)
     p.N(225, 227, diasBaixa);
   else
@@ -1159,7 +1160,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .N(129, 136, OnlyNumber(s.CEP()))
       .A(137, 151, s.Cidade())
@@ -1215,7 +1216,9 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * linhas + qtMsg - 1)
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 123)
       .Brancos(124, 240);
 
@@ -1334,7 +1337,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   r.A(102, 106, TipoCobranca400(t, c))
       .A(107, 108, t.Carteira())
       .L(109, 110, movimento)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .L(140, 142, u"001")
@@ -1366,7 +1369,8 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
-      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u", " + Trim(s.Complemento()))
+      .A(275, 314,
+         LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) + u", " + Trim(s.Complemento()))
       .A(315, 326, Trim(s.Bairro()))
       .Direita(327, 334, OnlyNumber(s.CEP()))
       .A(335, 349, Trim(s.Cidade()))
@@ -1413,7 +1417,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, pessoaFisica ? 22 : 19, 32));
@@ -1551,7 +1555,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   const std::u16string conta = Trim(LerCampo(header, 32, 39));
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = Trim(LerCampo(header, v.convenioIni, v.convenioFim));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
@@ -398,17 +399,17 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Brancos(166, 180)
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
-      .Direita(196, 220, t.NumeroDocumento())
+      .Direita(196, 220, NumeroDocumentoQueCabe(t.NumeroDocumento(), 196, 220))
       .L(221, 221, diasProtesto == 0 ? u"0" : u"1")
       .N(222, 223, diasProtesto)
-      .L(224, 227, u"0000")
+      .L(224, 227, BaixaFebraban(t, u"0000"))
       .L(228, 229, u"09")
       .L(230, 239, u"0000000000")
       .L(240, 240, u"0");
 
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& a = s.SacadoAvalista();
-  std::u16string endereco = s.Logradouro() + u", " + s.Numero();
+  std::u16string endereco = LogradouroComNumero(s.Logradouro(), u", ", s.Numero(), 40);
   if (!s.Complemento().empty()) endereco += u", " + s.Complemento();
   const char16_t* tipoAvalista = a.Pessoa() == TZuvoPessoa::pFisica     ? u"01"
                                  : a.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
@@ -464,7 +465,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 189, 196, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 71, 100));
 
   // The beneficiary's document travels in the first detail. A file of the header alone tells

@@ -452,7 +452,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 29, d.conta)
       .Brancos(30, 37)
-      .A(38, 62, t.NumeroDocumento())
+      .Codigo(38, 62, TrimRight(t.NumeroDocumento()), TZuvoBancoClass::kNumeroDocumento)
       .L(63, 63, u"0")
       .NDigitos(64, 73, t.NossoNumero(), u"Nosso Número")
       .L(74, 74, digito)
@@ -478,7 +478,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .L(219, 220, banco.DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(275, 314, TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       // The postal code as its eight digits: typed with a hyphen and cut, it would name another.
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
@@ -634,8 +634,15 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
 
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
-  // A file of a single line has no beneficiary line and fails here with the list's index message.
-  const std::u16string& primeira = ARetorno[1];
+  // The beneficiary's code and document travel in the details; the first one tells them. A file
+  // without details (a day without movement) has none to compare or take.
+  std::u16string primeira;
+  for (int i = 1; i < ARetorno.Count() && primeira.empty(); ++i)
+    if (ARetorno[i].starts_with(u'1')) primeira = ARetorno[i];
+  if (primeira.empty()) {
+    boleto.ListadeBoletos().Clear();
+    return;
+  }
   const std::u16string codigoArquivo = LerCampo(primeira, 18, 37);
   const TZuvoPessoa pessoa = LerInteiro(primeira, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 

@@ -6,6 +6,7 @@
 #include "banks/BancoBrasil.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
@@ -543,6 +544,8 @@ std::u16string TZuvoBancoCecred::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
     case cnProtestarCorrido:
     case cnProtestarUteis: return u"1";
     case cnNegativar: return u"2";
+    // No instruction of the host's: a protest date or term asks for protest, as in CNAB 400.
+    case cnNenhum: return DiasProtestoRemessa(ZuvoTitulo) > 0 ? u"1" : u"3";
     default: return u"3";
   }
 }
@@ -666,7 +669,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(59, 59, u"1")
       .L(60, 60, u"1")
       .L(61, 62, emissao)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 106, u"00000 ")
@@ -676,7 +679,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(118, 118, juros ? CodigoJuros240(t.CodigoMoraJuros()) : u"3")
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, t.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1")
+      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
       .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
@@ -684,11 +687,12 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, DefineCodigoProtesto(t))
       .N(222, 223, diasProtesto, u"Dias de protesto/negativação")
-      .L(224, 224, u"2")
-      .Brancos(225, 227)
-      .L(228, 229, u"09")
-      .Zeros(230, 239)
-      .Brancos(240, 240);
+      .L(224, 224, DiasBaixaRemessa(t) > 0 ? u"1" : u"2");
+  if (DiasBaixaRemessa(t) > 0)
+    p.N(225, 227, DiasBaixaRemessa(t), u"Dias para baixa");
+  else
+    p.Brancos(225, 227);
+  p.L(228, 229, u"09").Zeros(230, 239).Brancos(240, 240);
   ++fpQtdRegsLote;
 
   const TZuvoSacado& s = t.Sacado();
@@ -697,7 +701,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
@@ -823,7 +827,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .A(102, 106, TipoCobranca400(t))
       .A(107, 108, t.Carteira())
       .L(109, 110, movimento)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"085")
@@ -843,7 +847,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
-      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()))
+      .A(275, 314, LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40))
       .A(315, 326, Trim(s.Bairro()))
       .Direita(327, 334, OnlyNumber(s.CEP()))
       .A(335, 349, Trim(s.Cidade()))
@@ -879,7 +883,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   const std::u16string conta = OnlyNumber(LerCampo(header, 60, 70));
@@ -954,7 +958,7 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(header, 32, 39));
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = LerCampo(header, 41, 46);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

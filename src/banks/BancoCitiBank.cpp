@@ -234,7 +234,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(60, 60)
       .L(61, 61, emissao)
       .Brancos(62, 62)
-      .A(63, 72, ZuvoTitulo.NumeroDocumento())
+      .Codigo(63, 72, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .Brancos(73, 77)
       .Data(78, 85, vencimento, u"ddmmyyyy")
       .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
@@ -251,7 +251,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
-      .A(196, 220, ZuvoTitulo.NumeroDocumento())
+      .Codigo(196, 220, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .L(221, 221, codigoProtesto)
       .L(222, 223, diasProtesto)
       .L(224, 224, baixa ? u"1" : u"2")
@@ -267,7 +267,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     default: tipoSacado = u"9"; break;
   }
   std::u16string endereco = sacado.Logradouro();
-  if (!sacado.Numero().empty()) endereco += u", " + sacado.Numero();
+  if (!sacado.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", sacado.Numero(), 40);
 
   TRegistro q(240);
   q.L(1, 3, u"745")

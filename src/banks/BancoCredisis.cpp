@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "util/clock.h"
@@ -700,6 +701,7 @@ const LeiauteRetorno400& LeiauteConvenio7() {
 // be refused.
 static std::u16string SemZerosExcedentes(TZuvoBancoClass& banco, const TZuvoTitulo& titulo,
                                          const std::u16string& campo) {
+  ConfereNossoNumeroRetorno(campo);
   std::u16string digitos = OnlyNumber(campo);
   const int tamanho = banco.CalcularTamMaximoNossoNumero(titulo.Carteira(), digitos, banco.Cedente().Convenio());
   while (static_cast<int>(digitos.size()) > tamanho && digitos.front() == u'0') digitos.erase(0, 1);
@@ -732,7 +734,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   const std::u16string codigo = LerCampoTamanho(l.codigoNoDetalhe ? primeiro : header, l.colunaCodigo, l.tamanhoCodigo);
   const std::u16string& linhaNumero = l.numeroArquivoNoDetalhe ? primeiro : header;
   boleto.SetNumeroArquivo(static_cast<int>(
-      LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1)));
+      LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1, 0)));
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
 
   banco.ValidarDadosRetorno(agencia, conta);
@@ -813,14 +815,14 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + banco.Nome()));
 
   boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
   std::u16string convenio = LerCampoTamanho(header, 33, l.tamanhoConvenio);
   convenio = Trim(convenio.substr(std::min(convenio.find_first_not_of(u'0'), convenio.size())));
   const TZuvoPessoa inscricao = LerInteiro(header, 18, 18, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
 
-  if (!boleto.LeCedenteRetorno() && DocumentoLimpo(c.CNPJCPF()) != documento)
+  if (!boleto.LeCedenteRetorno() && !MesmoDocumento(documento, c.CNPJCPF()))
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
   if (boleto.LeCedenteRetorno()) {
     // The kind first: it decides whether the document is checked as a CPF or a CNPJ.
@@ -1044,7 +1046,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 62, emissao)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
@@ -1065,7 +1067,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(196, 220, t.SeuNumero())
       .L(221, 221, codigoProtesto)
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .Brancos(224, 227)
+      .L(224, 227, BaixaFebraban(t, u"    "))
       .L(228, 229, u"09")
       .Brancos(230, 240);
 
@@ -1074,7 +1076,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
@@ -1091,7 +1093,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     r.Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto");
   else
     r.Brancos(27, 41);
-  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"1");
+  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
     // The bank takes the fine from the interest date.
     r.Data(67, 74, t.DataMoraJuros(), u"ddmmyyyy")
@@ -1112,7 +1114,8 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTrailler240(TStringList& ARemess
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, titulos * 3 + 2, u"Registros do lote")
-      .Zeros(24, 46)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
       .Brancos(47, 240);
 
   TRegistro arquivo(240);
@@ -1201,7 +1204,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(98, 99, diasProtesto)
       .L(100, 101, u"01")
       .Brancos(102, 110)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Data(140, 145, t.Vencimento(), u"ddmmyy")
@@ -1232,9 +1235,10 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Direita(58, 92, s.Logradouro())
       .N(93, 98, OnlyNumber(s.Numero()))
       .Direita(99, 123, s.Complemento())
-      // The bank's layout fills these texts with zeros on the left.
-      .N(124, 148, s.Bairro())
-      .N(149, 173, s.Cidade())
+      // The bank's layout fills these texts with zeros on the left. They are free texts, cut to the
+      // field as every zero-fill keeps its leftmost characters, not codes to refuse.
+      .N(124, 148, std::u16string_view(s.Bairro()).substr(0, 25))
+      .N(149, 173, std::u16string_view(s.Cidade()).substr(0, 25))
       .N(174, 175, s.UF())
       .N(176, 183, cep)
       .Brancos(184, 184)

@@ -3,6 +3,7 @@
 #include "banks/BancoBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -137,7 +138,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(60, 60, u"0")
       .L(61, 61, emissao)
       .L(62, 62, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento())
       .Zeros(101, 105)
@@ -148,7 +149,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros())
-      .N(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, dataDesconto, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
       .Valor(166, 180, t.ValorIOF())
@@ -156,8 +157,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(196, 220, t.SeuNumero())
       .L(221, 221, diasProtesto > 0 ? u"1" : u"3")
       .N(222, 223, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
-      .L(224, 224, u"0")
-      .Brancos(225, 227)
+      .L(224, 227, BaixaFebraban(t, u"0   "))
       .L(228, 229, u"09")
       .Zeros(230, 240);
 
@@ -165,7 +165,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   q.L(18, 18, pessoaFisica ? u"1" : u"2")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
@@ -216,7 +216,7 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(Data240(cabecalho, 144));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));

@@ -1,6 +1,7 @@
 #include "banks/BancoCresolSCRS.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "banks/BancoBradesco.h"
 #include "banks/BancoBradescoSICOOB.h"
@@ -385,7 +386,7 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
 
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 27, 46));
   const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
   boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
@@ -400,8 +401,10 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
   const std::u16string agencia = Trim(LerCampoTamanho(primeiro, 30 - tamanhoAgencia, tamanhoAgencia));
   const std::u16string conta = Trim(LerCampoTamanho(primeiro, 30, Banco.TamanhoConta()));
   const std::u16string digitoConta = LerCampo(primeiro, 37, 37);
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 11;
-  const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
+  // A kind of inscription that is no CPF or CNPJ names no document of the beneficiary's.
+  const std::optional<TZuvoPessoa> pessoa = TZuvoBancoClass::PessoaDaInscricaoRetorno(LerCampo(primeiro, 2, 3));
+  const std::u16string documento =
+      !pessoa ? std::u16string() : *pessoa == TZuvoPessoa::pFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
 
   Banco.ValidarDadosRetorno(agencia, conta);
   const bool leCedente = boleto.LeCedenteRetorno();
@@ -410,7 +413,7 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
 
   // Changed on a copy and replaced whole; a document the beneficiary refuses is left as it was.
   TZuvoCedente cedente = Banco.Cedente();
-  cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  if (pessoa) cedente.SetTipoInscricao(*pessoa);
   if (leCedente) {
     Banco.DefineCNPJCPFCedenteRetorno(cedente, documento);
     if (GuardaCodigoEmpresa) cedente.SetCodigoCedente(codigoEmpresa);
@@ -527,7 +530,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .N(109, 110, CodigoRemessa400(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Brancos(140, 147)

@@ -126,8 +126,9 @@ std::u16string Especie(const std::u16string& especie) {
   return especie;
 }
 
+// Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
 }
 
 }  // namespace
@@ -234,7 +235,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   r.Brancos(84, 107)
       .L(108, 108, carteira)
       .L(109, 110, Movimento(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento().empty() ? t.SeuNumero() : t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento().empty() ? t.SeuNumero() : t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)

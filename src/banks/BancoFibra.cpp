@@ -143,6 +143,14 @@ std::u16string TZuvoBancoFibra::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
   return carteira;
 }
 
+// The bank has two wallets, 110 ("D") and 121 ("6"). Any other got a barcode the remittance then
+// refused: both refuse it now, with one message.
+void TZuvoBancoFibra::ValidaCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string carteira = DefineCarteira(ZuvoTitulo);
+  if (carteira != u"110" && carteira != u"121")
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.Carteira(), fpNome}));
+}
+
 std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
   switch (StrToIntDef(ZuvoTitulo.Carteira(), 0)) {
     case 110: return u"D";
@@ -162,6 +170,7 @@ std::u16string TZuvoBancoFibra::ConverterDigitoModuloFinal() {
 }
 
 std::u16string TZuvoBancoFibra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  ValidaCarteira(ZuvoTitulo);
   return TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), OperacaoObrigatoria(),
                                         ZuvoTitulo.NossoNumero(), DigitoNossoNumero(ZuvoTitulo));
 }
@@ -235,9 +244,8 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
 
   // Wallet code and kind of document go as typed when the bank has no code for them: one of
   // another width would shift the rest of the record, or tell the bank another wallet.
+  ValidaCarteira(t);
   const std::u16string carteira = DefineCarteiraRemessa(t);
-  if (carteira.size() != 1)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {t.Carteira(), fpNome}));
   const std::u16string especie = DefineEspecieDoc(t);
   if (especie.size() != 2)
     throw Exception(Format(u"Espécie do documento \"%s\" inválida para o %s: use DM, NP, CQ, LC, REC, AS, DS, CC, "
@@ -255,7 +263,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(2, 3, DefineTipoInscricao())
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, c.CodigoCedente())
-      .A(38, 62, t.NumeroDocumento())
+      .Codigo(38, 62, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, DigitoNossoNumero(t))
       .Zeros(74, 86)
@@ -267,7 +275,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(108, 108, carteira)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       // No export sets SeuNumero: the host's document number goes in its place.
-      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -286,7 +294,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
       .Brancos(265, 274)
-      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, s.Cidade())

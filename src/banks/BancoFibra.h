@@ -22,6 +22,8 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   std::u16string DefineCarteira(TZuvoTitulo& ZuvoTitulo);
   // Wallet code of the remittance: 110 is "D", 121 is "6".
   std::u16string DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo);
+  // Refuses a wallet that is neither 110 nor 121 once translated.
+  void ValidaCarteira(TZuvoTitulo& ZuvoTitulo);
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Printed fields ---------------------------------------------------------------------------

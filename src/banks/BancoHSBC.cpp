@@ -374,7 +374,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Valor(97, 107, t.ValorDesconto3(), u"Desconto 3")
       .L(108, 108, u"1")
       .N(109, 110, ocorrencia)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"399")
@@ -409,7 +409,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   r.N(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 312, s.Logradouro() + s.Numero() + s.Complemento())
+      .A(275, 312, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 38) + s.Complemento())
       .Brancos(313, 314)
       .A(315, 326, s.Bairro())
       .N(327, 331, cep.substr(0, 5))
@@ -443,7 +443,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(h, 28, 31));
   const std::u16string conta = Trim(LerCampo(h, 38, 42));
   const std::u16string digitoConta = LerCampo(h, 43, 44);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 389, 393)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 389, 393, 0)));
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
   const bool cnr = Trim(LerCampo(h, 12, 26)) == u"COBRANCA CNR";
   if (!cnr) boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
@@ -457,7 +457,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
 
   if (!boleto.LeCedenteRetorno()) {
     const TZuvoCedente& c = Cedente();
-    if (!inscricao.empty() && inscricao != DocumentoLimpo(c.CNPJCPF()))
+    if (!inscricao.empty() && !MesmoDocumento(inscricao, c.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     const std::u16string codigoCedente = OnlyNumber(c.CodigoCedente());
     if (StrToInt64Def(Trim(codigo), -1) != StrToInt64Def(codigoCedente, 0))
@@ -523,7 +523,7 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(h, 59, 70));
   const std::u16string digitoConta = LerCampo(h, 71, 71);
   const std::u16string nome = Trim(LerCampo(h, 73, 102));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
 
   const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();

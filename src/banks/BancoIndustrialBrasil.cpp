@@ -47,11 +47,16 @@ TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZu
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
+// The bank has two wallets, 110 and 121, which the remittance writes as the codes 4 and 6. The
+// title holds a numeric wallet zero-filled ("004"), so the numbers are compared as numbers. Any
+// other wallet is refused by the barcode and the remittance alike: the remittance used to register
+// it as code 0 beside a barcode of another wallet.
 std::u16string TZuvoBancoIndustrialBrasil::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
-  if (carteira == u"D" || carteira == u"4") return u"110";
-  if (carteira == u"6") return u"121";
-  return carteira;
+  const int numero = StrToIntDef(Trim(carteira), -1);
+  if (carteira == u"D" || numero == 4 || numero == 110) return u"110";
+  if (numero == 6 || numero == 121) return u"121";
+  throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""));
 }
 
 std::u16string TZuvoBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -67,9 +72,7 @@ std::u16string TZuvoBancoIndustrialBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoT
 // --- Printed fields -----------------------------------------------------------------------------
 
 std::u16string TZuvoBancoIndustrialBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& carteira = ZuvoTitulo.Carteira();
-  if (carteira != u"121" && carteira != u"110")
-    throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""));
+  DefineCarteira(ZuvoTitulo);
   return TZuvoBancoOriginal::MontarCampoNossoNumero(ZuvoTitulo);
 }
 
@@ -104,12 +107,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   } else if (codigoMulta == u"2") {
     valorMulta = percentual;
   }
-  std::u16string carteira = u"0";
-  switch (StrToIntDef(t.Carteira(), 0)) {
-    case 4: case 110: carteira = u"4"; break;
-    case 6: case 121: carteira = u"6"; break;
-    default: break;
-  }
+  const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
   const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
   std::u16string especie = t.EspecieDoc();
   for (const auto& [sigla, codigo] : kEspecies)
@@ -138,7 +136,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .Brancos(106, 107)
       .L(108, 108, carteira)
       .N(109, 110, instrucao ? instrucao->codigo : 1)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -157,7 +155,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, TiraAcentos(s.NomeSacado()))
       .Brancos(265, 274)
-      .A(275, 314, TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento()))
+      .A(275, 314, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .A(315, 326, TiraAcentos(s.Bairro()))
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, TiraAcentos(s.Cidade()))

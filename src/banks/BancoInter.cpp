@@ -64,7 +64,9 @@ std::u16string CodigoNoCodigoBarras(const std::u16string& codigo) {
 
 // Address parts joined by single blanks, so a missing part leaves no double blank.
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
-  return RemoverEspacosDuplos(TiraAcentos(s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " +
+  // Its one field is 40 wide.
+  return RemoverEspacosDuplos(TiraAcentos(TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) +
+                                          u" " + s.Complemento() + u" " +
                                           s.Bairro() + u" " + s.Cidade() + u" " + s.UF()));
 }
 
@@ -174,7 +176,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Zeros(90, 100)
       .Brancos(101, 108)
       .L(109, 110, u"01")
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .L(140, 141, DiasLimitePagamento(t))

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -699,8 +700,9 @@ bool Cnab240(const TZuvoBancoClass& banco) {
   return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
 }
 
+// Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
 }
 
 // The wallet of a record, right-aligned in its three columns; a longer one would lose digits.
@@ -1013,7 +1015,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .Brancos(87, 107)
         .L(108, 108, u"I")
         .L(109, 110, ocorrencia)
-        .A(111, 120, t.NumeroDocumento())
+        .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
         .Data(121, 126, t.Vencimento(), u"ddmmyy")
         .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
         .N(140, 142, fpNumero, u"Número do banco")
@@ -1166,7 +1168,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(49, 49, CalcularDigitoVerificador(t))
       .Brancos(50, 57)
       .Zeros(58, 62)
-      .A(63, 72, t.NumeroDocumento())
+      .Codigo(63, 72, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(73, 77)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
@@ -1175,10 +1177,13 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(107, 108, especie)
       .A(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, u"0")
+      // An amount beside its code, never beside "0": the bank would charge no interest.
+      .L(118, 118, t.ValorMoraJuros() > Currency() ? DefineCodigoMoraJuros(t) : u"0")
       .N(119, 126, dataMoraJuros)
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
-      .L(142, 142, u"0")
+      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto
+                       ? u"0"
+                       : TipoDescontoToString(TipoDescontoRemessa(t)))
       .N(143, 150, dataDesconto)
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -1287,7 +1292,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(cabecalho, 27, 30));
   const std::u16string conta = Trim(LerCampo(cabecalho, 33, 37));
   const std::u16string digitoConta = LerCampo(cabecalho, 38, 38);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
   boleto.SetDataCreditoLanc(LerData(cabecalho, 114, 119, u"ddmmyy"));
 

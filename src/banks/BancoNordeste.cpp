@@ -227,6 +227,17 @@ std::u16string TZuvoBancoNordeste::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
   return IntToStr(fpModulo->DigitoFinal());
 }
 
+// An operation type of another size would shift the digits after it in the barcode. The detail
+// refuses the same wallets, so that no title is registered whose boleto cannot be printed.
+std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string operacao = CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
+  if (operacao.size() != 2 || OnlyNumber(operacao) != operacao)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
+                           u"4, 5, 6, I ou uma carteira de 2 dígitos",
+                           {ZuvoTitulo.Carteira()}));
+  return operacao;
+}
+
 std::u16string TZuvoBancoNordeste::CarteiraToTipoOperacao(const std::u16string& Carteira) {
   if (Carteira == u"01" || Carteira == u"04") return u"21";
   if (Carteira == u"02" || Carteira == u"05") return u"41";
@@ -243,12 +254,7 @@ std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuv
     throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do Banco do Nordeste: deve "
                            u"ser um dígito",
                            {digito}));
-  // An operation type of another size would shift the digits after it.
-  const std::u16string operacao = CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
-  if (operacao.size() != 2 || OnlyNumber(operacao) != operacao)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
-                           u"4, 5, 6, I ou uma carteira de 2 dígitos",
-                           {ZuvoTitulo.Carteira()}));
+  const std::u16string operacao = OperacaoDaCarteira(ZuvoTitulo);
   return DigitosFixos(c.Agencia(), 4, u"Agência") + DigitosFixos(c.Conta(), 7, u"Conta") + digito +
          DigitosFixos(ZuvoTitulo.NossoNumero(), 7, u"Nosso Número") + CalcularDigitoVerificador(ZuvoTitulo) +
          operacao + u"000";
@@ -292,6 +298,7 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
 
 void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
+  OperacaoDaCarteira(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
@@ -319,7 +326,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Brancos(100, 107)
       .A(108, 108, CodigoCarteira(c))
       .N(109, 110, TZuvoBancoHSBC::CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 146, u"0000000")
@@ -337,7 +344,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .N(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Complemento())
       // The postal code by its eight digits: as typed, a hyphen would push its last digit out.
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
@@ -371,13 +378,15 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(h, 27, 30));
   const std::u16string conta = Trim(LerCampo(h, 33, 39));
   const std::u16string digitoConta = LerCampo(h, 40, 40);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113, 0)));
   if (LerCampo(h, 95, 96) != u"00") boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
   if (LerCampo(h, 120, 121) != u"00") boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
 
   // The beneficiary's document travels in the details; the first one tells it. A file without
   // details has none, and then nothing is compared or replaced.
-  const std::u16string primeiro = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
+  std::u16string primeiro;
+  for (int i = 1; i < ARetorno.Count() && primeiro.empty(); ++i)
+    if (ARetorno[i].starts_with(u'1')) primeiro = ARetorno[i];
   const int64_t tipoInscricao = LerInteiro(primeiro, 2, 3, 0);
   const std::u16string inscricao = Trim(tipoInscricao == 11 ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17));
 

@@ -17,6 +17,8 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   // The bank's two-character operation type of a wallet; a wallet without one is used as given.
   static std::u16string CarteiraToTipoOperacao(const std::u16string& Carteira);
+  // The operation type of the title's wallet; a wallet without one is refused.
+  static std::u16string OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo);
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

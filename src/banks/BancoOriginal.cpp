@@ -112,8 +112,9 @@ constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
     {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"},
 };
 
+// Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
 }
 
 }  // namespace
@@ -264,7 +265,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(18, 37, MontarConvenio())
-      .A(38, 62, documento)
+      .Codigo(38, 62, TrimRight(documento), kNumeroDocumento)
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, CalcularDigitoVerificador(t))
       .Brancos(74, 89)

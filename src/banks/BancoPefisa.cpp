@@ -186,7 +186,7 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(cabecalho, 38, 38);
   const std::u16string codigoEmpresa = conta + digitoConta;
 
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 

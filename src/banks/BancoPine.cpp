@@ -1,11 +1,13 @@
 #include "banks/BancoPine.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -184,8 +186,9 @@ std::u16string CodToEspecie(int64_t codigo) {
   return u"OU";
 }
 
+// Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return p.Logradouro() + u" " + p.Numero() + u" " + p.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
 }
 
 // Whole days from the due date to `data`, or 0 when the date is not set.
@@ -207,22 +210,26 @@ CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorn
   CedenteRetorno lido;
   lido.codigo = Trim(LerCampo(header, 27, 46));
   lido.nome = Trim(LerCampo(header, 47, 76));
-  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113)));
+  Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113, 0)));
   Boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
   // Only a detail names the beneficiary's document: a file with no title says nothing of it.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& detalhe = ARetorno[1];
-    lido.pessoaFisica = LerInteiro(detalhe, 2, 3, 0) == 1;
-    lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
+    // A kind of inscription that is no CPF or CNPJ names no document of the beneficiary's.
+    const std::optional<TZuvoPessoa> pessoa = TZuvoBancoClass::PessoaDaInscricaoRetorno(LerCampo(detalhe, 2, 3));
+    lido.pessoaFisica = pessoa == TZuvoPessoa::pFisica;
+    if (pessoa) lido.documento = lido.pessoaFisica ? LerCampo(detalhe, 7, 17) : LerCampo(detalhe, 4, 17);
   }
   return lido;
 }
 
 void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
   TZuvoCedente cedente = Boleto.Cedente();
-  cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   if (Boleto.LeCedenteRetorno()) {
-    if (!Trim(Lido.documento).empty()) Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    if (!Trim(Lido.documento).empty()) {
+      cedente.SetTipoInscricao(Lido.pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+      Boleto.Banco().BancoClass().DefineCNPJCPFCedenteRetorno(cedente, Lido.documento);
+    }
     cedente.SetCodigoCedente(Lido.codigo);
     cedente.SetNomeCedente(Lido.nome);
   }
@@ -344,7 +351,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
-      .A(38, 62, t.NumeroDocumento())
+      .Codigo(38, 62, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .L(63, 89, CalcularNossoNumero(t))
       .L(90, 90, codigoMulta)
       .Valor(91, 103, valorMulta, casasMulta, u"Multa")
@@ -352,7 +359,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(106, 107)
       .L(108, 108, CalcularCarteira(t))
       .L(109, 110, TipoOcorrenciaRemessaToCod(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -380,6 +387,8 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(392, 393, DiasAposVencimento(t, t.DataProtesto()), u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
+  ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
+                           Trim(t.Instrucao1()) + Trim(t.Instrucao2()), u"Instrução 1 ou Instrução 2");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
   // With instruction 94 the first message line went to the guarantor columns.

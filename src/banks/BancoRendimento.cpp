@@ -288,7 +288,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Brancos(106, 107)
       .L(108, 108, carac)
       .N(109, 110, movimento ? movimento->codigo : 1)
-      .A(111, 119, t.NumeroDocumento())
+      .Codigo(111, 119, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(120, 120)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
@@ -307,7 +307,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       // Digits only: the punctuation of a postal code typed "01310-100" would push its last digit out.
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
@@ -389,7 +389,7 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
   // Put in place only for a host that asked for the file's beneficiary; the checks above
   // hold either way.
   if (leCedente) Cedente() = cedente;
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
   boleto.ListadeBoletos().Clear();

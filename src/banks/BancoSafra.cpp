@@ -4,6 +4,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -470,7 +471,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .A(108, 108, safra::Um(t.Carteira(), 108, u"Carteira"))
       .L(109, 110, codigoInstrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, ZuvoBanco()->Numero(), u"Número do banco")
@@ -493,7 +494,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .A(327, 334, cep)
@@ -615,7 +616,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   }
 
   std::u16string tipoDesconto;
-  switch (t.TipoDesconto()) {
+  switch (TipoDescontoRemessa(t)) {
     case tdNaoConcederDesconto: tipoDesconto = u"0"; break;
     case tdValorFixoAteDataInformada: tipoDesconto = u"1"; break;
     case tdPercentualAteDataInformada: tipoDesconto = u"2"; break;
@@ -664,7 +665,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .L(60, 60, DefineTipoDocumento())
       .L(61, 61, carac)
       .L(62, 62, u"2")
-      .A(63, 77, t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento().empty() ? t.NossoNumero() : t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .NDigitos(101, 105, c.Agencia(), u"Agência")
@@ -683,7 +684,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(196, 220, t.SeuNumero())
       .A(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"))
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .A(224, 224, safra::Um(t.Instrucao2(), 224, u"Instrução 2"))
+      .A(224, 224, safra::Um(Trim(t.Instrucao2()).empty() && diasBaixa > 0 ? u"1" : t.Instrucao2(), 224, u"Instrução 2"))
       .N(225, 227, diasBaixa, u"Dias para baixa")
       .L(228, 229, u"09")
       .Zeros(230, 239)
@@ -696,7 +697,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
     q.L(18, 18, Inscricao240(s.Pessoa()))
         .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(34, 73, Trim(s.NomeSacado()))
-        .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+        .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
         .A(114, 128, Trim(s.Bairro()))
         .N(129, 133, Copy(cep, 1, 5))
         .N(134, 136, Copy(cep, 6, 3))
@@ -809,7 +810,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   if (leCedente) Cedente() = cedente;
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
@@ -853,7 +854,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
   }
 
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.ListadeBoletos().Clear();
 
   // A segment T opens a title and the U after it completes it; a U without its T, and segments

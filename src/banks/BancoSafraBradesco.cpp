@@ -1,5 +1,7 @@
 #include "banks/BancoSafraBradesco.h"
 
+#include <optional>
+
 #include "banks/BancoSafra.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -230,7 +232,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .N(327, 334, safra::CEP8(s))
@@ -276,13 +278,16 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
   // that asked for the file's beneficiary.
   const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
   if (d) {
-    const bool fisica = LerInteiro(*d, 2, 3, 0) == 1;
+    const std::optional<TZuvoPessoa> pessoa = PessoaDaInscricaoRetorno(LerCampo(*d, 2, 3));
     if (leCedente) {
-      // Changed on a copy and replaced whole: a document that fails its validation stops the
-      // reading with the beneficiary as it was. The kind first: it tells how the document is checked.
+      // Changed on a copy and replaced whole. The kind first: it tells how the document is
+      // checked; a kind that is no CPF or CNPJ leaves both as they are.
       TZuvoCedente cedente = Cedente();
-      cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-      DefineCNPJCPFCedenteRetorno(cedente, fisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
+      if (pessoa) {
+        cedente.SetTipoInscricao(*pessoa);
+        DefineCNPJCPFCedenteRetorno(cedente,
+                                    *pessoa == TZuvoPessoa::pFisica ? LerCampo(*d, 7, 17) : LerCampo(*d, 4, 17));
+      }
       cedente.SetCodigoCedente(empresa);
       cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
       cedente.SetAgencia(agencia);
@@ -293,7 +298,7 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
   }
 
   boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];

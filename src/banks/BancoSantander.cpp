@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -309,10 +310,11 @@ std::u16string TZuvoBancoSantander::VersaoDF() { return ZuvoBoleto().Configuraco
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
+// The bank computes one digit over the whole nosso número: checking only its rightmost 7 digits
+// under CNAB 400 gave a number of more than 7 digits another digit on the boleto than in the
+// bank's register. Leading zeros weigh nothing, so the numbers of up to 7 digits keep theirs.
 std::u16string TZuvoBancoSantander::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
-  if (Familia240(*this)) return nosso;
-  return PadLeft(nosso.size() > 7 ? nosso.substr(nosso.size() - 7) : nosso, 7, u'0');
+  return ZuvoTitulo.NossoNumero();
 }
 
 std::u16string TZuvoBancoSantander::NossoNumero12(const TZuvoTitulo& ZuvoTitulo) {
@@ -395,8 +397,9 @@ std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16
   } else {
     instrucao1 = u"0";
   }
+  // Without the host's code, a write-off date asks for the write-off.
   if (instrucao2.empty())
-    instrucao2 = u"2";
+    instrucao2 = DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   else if (!MatchText(instrucao2, {u"1", u"2", u"3"}))
     throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
   return dias;
@@ -546,7 +549,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(59, 59, DefineTipoCarteira(t))
       .L(60, 60, DefineTipoDocumento())
       .Brancos(61, 62)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 104, u"0000")
@@ -583,7 +586,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   q.L(18, 18, Copy(DefineTipoSacado(t), 2, 1))
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, Trim(s.NomeSacado()))
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, Trim(s.Bairro()))
       .N(129, 133, Copy(cep, 1, 5))
       .N(134, 136, Copy(cep, 6, 3))
@@ -733,7 +736,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(102, 107, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"033");
@@ -755,7 +758,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .A(327, 334, cep)
       .A(335, 349, s.Cidade())
@@ -841,7 +844,7 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
 
   boleto.ListadeBoletos().Clear();
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
 
   // A segment T opens a title, the U and Y segments after it complete it; segments before the
   // first T have no title to fill. Headers and trailers of batch and file are told by their
@@ -936,7 +939,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
 
   const TDateTime data = LerData(h, 95, 100, u"ddmmyy");
   boleto.SetDataCreditoLanc(data);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
 
   // The beneficiary's agency, account and document travel in the details; the first one tells
   // them. A file without details (header and trailer alone) leaves the beneficiary as it was.

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -907,7 +908,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
   const std::u16string nossoNumero = NossoNumeroRemessa(t);
-  const std::u16string documento = PadRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero(), 10);
+  const std::u16string documento =
+      NumeroDocumentoQueCabe(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero(), 111, 120);
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   const std::u16string ocorrencia = CodigoRemessa(tipo, TZuvoLayoutRemessa::c400);
   const std::u16string complemento =
@@ -1003,9 +1005,10 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(235, 274, SemAcentos(s.NomeSacado()));
   if (variaA)
     d.A(275, 314,
-        SemAcentos(s.Logradouro() + u"," + s.Numero() + u"," + s.Bairro() + u"," + s.Cidade() + u"," + s.UF()));
+        SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro() + u"," + s.Cidade() +
+                   u"," + s.UF()));
   else
-    d.A(275, 314, SemAcentos(s.Logradouro() + u"," + s.Numero() + u"," + s.Bairro()));
+    d.A(275, 314, SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro()));
   d.L(315, 319, u"00000").L(320, 325, u"000000").Brancos(326, 326).A(327, 334, CEP(s.CEP(), u"CEP do sacado"));
   if (variaA)
     d.L(335, 339, u"00000")
@@ -1247,7 +1250,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
     codigoMora = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
 
   std::u16string endereco = s.Logradouro();
-  if (!s.Numero().empty()) endereco += u", " + s.Numero();
+  if (!s.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", s.Numero(), 40);
   const std::u16string cep = CEP(s.CEP(), u"CEP do sacado");
   const std::u16string cepCompleto = cep.empty() ? u"00000000" : cep;
   auto pessoa = [](TZuvoPessoa p, const char16_t* outra) {
@@ -1279,7 +1282,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(59, 59, u"1")
       .L(60, 60, DefineTipoDocumento())
       .L(61, 62, tipoBoleto)
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -1290,7 +1293,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .A(118, 118, codigoMora)
       .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .L(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -1331,7 +1334,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
       .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
-      .L(66, 66, u"2")
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t), u"Percentual de multa")
       .Brancos(90, 99)
@@ -1376,7 +1379,9 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTrailler240(TStringList&) {
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, int64_t{fpQtdRegsLote} + 2, u"Quantidade de registros do lote")
-      .Zeros(24, 115)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
+      .Zeros(47, 115)
       .Brancos(116, 240);
 
   TRegistro arquivo(240);
@@ -1420,7 +1425,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 27, 31));
   const std::u16string documento = Trim(LerCampo(cabecalho, 32, 45));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 111, 117)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 111, 117, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"yyyymmdd"));
 
   const bool leCedente = boleto.LeCedenteRetorno();
@@ -1539,7 +1544,7 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agenciaDigito = LerCampo(cabecalho, 58, 58);
   const std::u16string conta = LerCampo(cabecalho, 59, 70);
   const std::u16string contaDigito = LerCampo(cabecalho, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
   if (ARetorno.Count() > 1) {
     const std::u16string& lote = ARetorno[1];

@@ -269,9 +269,9 @@ std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoUnicredES::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
-  // Beneficiaries in Santa Catarina send the first ten characters, right-aligned. The title keeps
-  // its own number: rewriting it would shorten it again on every remittance of the same title.
-  if (Cedente().UF() == u"SC") return PadLeft(Copy(ZuvoTitulo.NumeroDocumento(), 1, 10), 15, u' ');
+  // Beneficiaries in Santa Catarina send at most ten characters, right-aligned: a longer number
+  // is refused, since its first ten would be another title's key.
+  if (Cedente().UF() == u"SC") return PadLeft(NumeroDocumentoQueCabe(ZuvoTitulo.NumeroDocumento(), 68, 77), 15, u' ');
   return ZuvoTitulo.NumeroDocumento();
 }
 
@@ -351,7 +351,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Cidade())
@@ -429,7 +429,7 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
   if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 108, 121));
 
   // The beneficiary's data travel in the first line after the header.

@@ -8,6 +8,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -321,6 +322,8 @@ std::u16string TZuvoBancoUnicredRS::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 // --- Record field rules ---------------------------------------------------------------------------
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
+  // A title without interest is exempt, whatever kind it keeps: the kind's default is per day.
+  if (!(ZuvoTitulo.ValorMoraJuros() > Currency())) return u"5";
   switch (ZuvoTitulo.CodigoMoraJuros()) {
     case TZuvoCodigoJuros::cjValorDia: return u"1";
     case TZuvoCodigoJuros::cjTaxaMensal: return u"2";
@@ -330,10 +333,12 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitul
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
-  return ZuvoTitulo.CodigoDesconto() == TZuvoCodigoDesconto::cdSemDesconto ? u"0" : u"1";
+  // The exports set the amount but no kind: the amount is what grants the discount.
+  return TipoDescontoRemessa(ZuvoTitulo) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1";
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
+  if (!(ZuvoTitulo.PercentualMulta() > 0)) return u"3";
   switch (ZuvoTitulo.CodigoMulta()) {
     case TZuvoCodigoMulta::cmValorFixo: return u"1";
     case TZuvoCodigoMulta::cmPercentual: return u"2";
@@ -451,7 +456,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       // The wallet's last two digits, those that enter the nosso número's digit and print.
       .N(57, 58, Copy(PadLeft(Trim(t.Carteira()), 3, u'0'), 2, 2))
       .Brancos(59, 62)
-      .A(63, 77, NumeroDocumentoSegmentoP(t))
+      .Codigo(63, 77, TrimRight(NumeroDocumentoSegmentoP(t)), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Brancos(101, 106)
@@ -469,7 +474,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 223, protesto)
-      .Brancos(224, 227)
+      .L(224, 227, BaixaFebraban(t, u"    "))
       .L(228, 229, u"09")
       .Zeros(230, 239)
       .Brancos(240, 240);
@@ -482,7 +487,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do pagador")
       .A(137, 151, s.Cidade())
@@ -545,7 +550,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(106, 106, u"0")
       .Brancos(107, 108)
       .L(109, 110, movimento)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 150)
@@ -561,7 +566,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Cidade())

@@ -44,16 +44,21 @@ TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicred
   fpModuloMultiplicadorFinal = 7;
 }
 
-std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
-  const std::u16string conta = c.Conta().size() > 7 ? c.Conta().substr(c.Conta().size() - 7) : c.Conta();
+// The barcode carries two digits of wallet where the remittance writes three: a wallet whose
+// first digit would be dropped, or letters anywhere, would pay another title than the one
+// registered. The detail refuses the same wallets, so no title is registered without a boleto.
+std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
-  // The barcode carries two digits of wallet where the remittance writes three: a wallet whose
-  // first digit would be dropped, or letters anywhere, would pay another title than the one
-  // registered.
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
                            {ZuvoTitulo.Carteira(), fpNome}));
+  return carteira;
+}
+
+std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = c.Conta().size() > 7 ? c.Conta().substr(c.Conta().size() - 7) : c.Conta();
+  const std::u16string carteira = CarteiraDoCodigoDeBarras(ZuvoTitulo);
   if (!SoDigitos(conta))
     throw Exception(Format(u"Conta \"%s\" do cedente inválida para o código de barras do %s: informe só dígitos",
                            {c.Conta(), fpNome}));
@@ -74,6 +79,7 @@ std::u16string TZuvoBancoUnicredSC::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
 
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
+  CarteiraDoCodigoDeBarras(t);
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
@@ -111,7 +117,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .L(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"000")
@@ -128,7 +134,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, s.Logradouro() + u" " + s.Numero())
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, primeiraMensagem)
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Bairro())

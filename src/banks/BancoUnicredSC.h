@@ -14,6 +14,12 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 
+ private:
+  // The title's wallet as the barcode takes it; one it cannot carry is refused.
+  std::u16string CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTitulo);
+
+ public:
+
   // --- Return reading ---------------------------------------------------------------------------
   // The return files are Bradesco's: the account at Bradesco's width, its digit right after.
   int DefineTamanhoContaRemessa() override;

@@ -349,11 +349,11 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(18, 19, u"00")
       .NDigitos(20, 29, c.Convenio(), u"Convênio")
       .Brancos(30, 37)
-      .Direita(38, 62, ZuvoTitulo.NumeroDocumento())
+      .Direita(38, 62, NumeroDocumentoQueCabe(ZuvoTitulo.NumeroDocumento(), 38, 62))
       .NDigitos(63, 72, ZuvoTitulo.NossoNumero(), u"Nosso número")
       .NDigitos(73, 75, ZuvoTitulo.Carteira(), u"Carteira")
       .L(76, 77, CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo()))
-      .N(78, 87, ZuvoTitulo.NumeroDocumento())
+      .N(78, 87, ZuvoTitulo.NumeroDocumento(), kNumeroDocumento)
       .Data(88, 93, ZuvoTitulo.Vencimento(), u"ddmmyy")
       .Valor(94, 106, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .L(107, 109, u"655")
@@ -372,7 +372,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(196, 197, tipoSacado)
       .Documento(198, 211, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(212, 251, sacado.NomeSacado())
-      .A(252, 288, Trim(sacado.Logradouro()) + u" " + Trim(sacado.Numero()))
+      .A(252, 288, LogradouroComNumero(Trim(sacado.Logradouro()), u" ", Trim(sacado.Numero()), 37))
       .Brancos(289, 291)
       .A(292, 303, sacado.Bairro())
       // Digits only: a postal code typed with its hyphen would lose its last digit here.
@@ -414,7 +414,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(u"Código do Cedente do arquivo inválido " + codigoCedente));
 
   boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 395, 400)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 395, 400, 0)));
 
   // The beneficiary's kind and document travel in the details, so the first one tells them; a
   // file without details (a header, or a header and its trailer) leaves the beneficiary as it is.

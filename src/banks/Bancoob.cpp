@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -515,9 +516,18 @@ std::u16string TZuvoBancoob::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) 
   return IntToStr(digito >= 10 ? 0 : digito);
 }
 
-std::u16string TZuvoBancoob::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+namespace {
+// The wallets the barcode takes are the ones the remittance registers: a title the bank
+// registered could not be paid without a barcode, and one with a barcode but no registration
+// would be refused at the bank.
+void ValidaCarteira(const TZuvoTitulo& ZuvoTitulo) {
   if (ZuvoTitulo.Carteira() != u"1" && ZuvoTitulo.Carteira() != u"3")
     throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."));
+}
+}  // namespace
+
+std::u16string TZuvoBancoob::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  ValidaCarteira(ZuvoTitulo);
   return TZuvoBancoClass::MontarCodigoBarras(ZuvoTitulo);
 }
 
@@ -625,6 +635,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  ValidaCarteira(t);
   const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), true);
 
   // The payer's person kind follows the size of the document. The writer leaves the title as the
@@ -699,7 +710,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Brancos(60, 60)
       .L(61, 61, TipoEmissao240(c.ResponEmissao()))
       .L(62, 62, DefineTipoBoleto(t))
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -710,7 +721,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .L(118, 118, codigoMora)
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, codigoMora == u"0" ? Currency() : t.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, TipoDescontoToString(t.TipoDesconto()))
+      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -718,8 +729,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesto)
       .N(222, 223, protesto == u"3" ? 0 : diasProtesto, u"Dias de protesto")
-      .L(224, 224, u"0")
-      .Brancos(225, 227)
+      .L(224, 227, BaixaFebraban(t, u"0   "))
       .L(228, 229, u"09")
       .NDigitos(230, 239, c.Operacao(), u"Operação")
       .Brancos(240, 240);
@@ -728,7 +738,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   q.L(18, 18, sacadoJuridico ? u"2" : u"1")
       .Documento(19, 33, documentoSacado, u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .N(129, 136, CEP(s))
       .A(137, 151, s.Cidade())
@@ -836,9 +846,24 @@ void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemes
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
+namespace {
+
+// The CNAB 400 detail takes interest as a monthly rate. An amount a day, which is what a title
+// carries unless its kind says it is a monthly rate (the exports set no kind), goes as the rate
+// it comes to over thirty days of the document's value: written as it is, R$ 0,50 a day would be
+// read as 0,50 % a month.
+Currency TaxaMensalDeJuros(const TZuvoTitulo& t) {
+  if (!(t.ValorMoraJuros() > Currency()) || t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
+    return t.ValorMoraJuros();
+  if (!(t.ValorDocumento() > Currency())) return Currency();
+  return Currency::FromDouble(t.ValorMoraJuros().ToDouble() * 30 / t.ValorDocumento().ToDouble() * 100);
+}
+
+}  // namespace
+
 void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   TZuvoTitulo& t = ZuvoTitulo;
-  if (t.Carteira().empty()) throw Exception(ZuvoStr(u"Carteira Inválida.\r\n"));
+  ValidaCarteira(t);
   const std::u16string digito = CalcularDigitoVerificador(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -872,7 +897,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(106, 106, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
       .N(107, 108, Encaixa(Trim(c.Modalidade()), 2, u"Modalidade"))
       .L(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo(), false))
-      .A(111, 120, Trim(t.NumeroDocumento()))
+      .Codigo(111, 120, Trim(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
@@ -883,7 +908,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1"))
       .N(159, 160, Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2"))
-      .Valor(161, 166, t.ValorMoraJuros(), 4, u"Taxa de juros de mora")
+      .Valor(161, 166, TaxaMensalDeJuros(t), 4, u"Taxa de juros de mora")
       .N(167, 172, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 10000, 0)), u"Taxa de multa")
       .L(173, 173, DefineTipoBoleto(t))
       .Data(174, 179, t.DataDesconto(), u"ddmmyy")
@@ -894,7 +919,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 311, s.Logradouro() + u" " + s.Numero())
+      .A(275, 311, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 37))
       .A(312, 326, s.Bairro())
       .A(327, 334, CEP(s))
       .A(335, 349, s.Cidade())
@@ -903,6 +928,8 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
+                           u"Instrução 1 ou Instrução 2");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
@@ -940,7 +967,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   const std::u16string agencia = Trim(LerCampo(arquivo, 53, 57));
   const std::u16string conta = Trim(LerCampo(arquivo, 59, 70));
   const std::u16string digitoConta = LerCampo(arquivo, 71, 71);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(arquivo, 144, 151, u"ddmmyyyy"));
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
 
@@ -1048,7 +1075,7 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 39));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
 
   // The beneficiary's document, agency and account travel in the details; a file without any
   // detail (header and trailer only) tells none of them and changes none.

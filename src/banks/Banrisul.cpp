@@ -353,8 +353,9 @@ std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
   return texto;
 }
 
+// Every field it fills is 40 wide.
 std::u16string EnderecoSacado(const TZuvoSacado& s) {
-  return s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento();
+  return TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento();
 }
 
 const char16_t* Aceite(const TZuvoTitulo& t) { return t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N"; }
@@ -588,7 +589,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(105, 107)
       .L(108, 108, TipoCobranca400(t.CaracTitulo()))
       .L(109, 110, Movimento400(t.OcorrenciaOriginal().Tipo()))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"041")
@@ -785,7 +786,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .L(61, 61, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
       .L(62, 62,
          !segunda ? u"0" : c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbClienteDistribui ? u"2" : u"1")
-      .A(63, 77, t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
@@ -808,7 +809,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
-      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero());
+      .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento);
   if (segunda && t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar)
     p.L(221, 223, u"300");
   else if (diasProtesto > 0)
@@ -928,7 +929,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
   if (InteiroEstrito(LerCampo(cabecalho, 1, 3)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
 
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
   const bool pessoaFisica = LerCampo(cabecalho, 18, 18) == u"1";
 
@@ -1067,7 +1068,7 @@ void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
     agencia = PadLeft(Trim(LerCampo(cabecalho, 27, 29)), 4, u'0');
     conta = Trim(LerCampo(cabecalho, 30, 38));
   }
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394, 0)));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
 
   const bool leCedente = boleto.LeCedenteRetorno();

@@ -472,9 +472,28 @@ std::u16string TZuvoCaixaEconomica::DigitoModulo11(const std::u16string& Documen
   return resto == 10 ? u"0" : IntToStr(resto);
 }
 
+namespace {
+constexpr int kVersaoArquivoInicial = 50, kVersaoLoteInicial = 30;
+}  // namespace
+
 bool TZuvoCaixaEconomica::CodigoCedente7() const {
-  return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
+  return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) ||
+         CodigoCedente7PeloCodigo();
 }
+
+// The bank has issued 7-digit codes (from 1100000) since 2020, and no export sets the layout
+// versions: without this a new contract could issue nothing. A host that set the versions
+// itself keeps what it chose.
+bool TZuvoCaixaEconomica::CodigoCedente7PeloCodigo() const {
+  if (fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial) return false;
+  const std::u16string& codigo = Cedente().CodigoCedente();
+  if (codigo.empty() || OnlyNumber(codigo) != codigo) return false;
+  return codigo.size() - std::min(codigo.find_first_not_of(u'0'), codigo.size()) == 7;
+}
+
+int TZuvoCaixaEconomica::VersaoArquivo() const { return CodigoCedente7PeloCodigo() ? 107 : fpLayoutVersaoArquivo; }
+
+int TZuvoCaixaEconomica::VersaoLote() const { return CodigoCedente7PeloCodigo() ? 67 : fpLayoutVersaoLote; }
 
 std::u16string TZuvoCaixaEconomica::RetornaModalidade(TZuvoTitulo& ZuvoTitulo) {
   const bool registrada = CarteiraRegistrada(ZuvoTitulo);
@@ -582,7 +601,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .Data(144, 151, agora, u"ddmmyyyy")
       .Hora(152, 157, agora, u"hhmmss")
       .N(158, 163, NumeroRemessa, u"Número da remessa")
-      .N(164, 166, fpLayoutVersaoArquivo, u"Versão do leiaute do arquivo")
+      .N(164, 166, VersaoArquivo(), u"Versão do leiaute do arquivo")
       .Zeros(167, 171)
       .Brancos(172, 191)
       .A(192, 211, ZuvoBoleto().Homologacao() ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO")
@@ -596,7 +615,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
       .L(9, 9, u"R")
       .L(10, 11, u"01")
       .L(12, 13, u"00")
-      .N(14, 16, fpLayoutVersaoLote, u"Versão do leiaute do lote")
+      .N(14, 16, VersaoLote(), u"Versão do leiaute do lote")
       .Brancos(17, 17)
       .L(18, 18, TipoInscricao(c, 1))
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
@@ -665,7 +684,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(59, 59, u"1")
       .L(60, 60, u"2")
       .L(61, 62, emissao)
-      .A(63, 73, t.NumeroDocumento())
+      .Codigo(63, 73, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(74, 77)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
@@ -682,7 +701,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
-      .A(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
       // "1" with no days would have the bank write the title off the day after it falls due, and
@@ -697,7 +716,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   q.L(18, 18, s.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(137, 151, s.Cidade())
@@ -708,7 +727,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     q.L(154, 154, avalista.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1");
   q.Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
-      .A(210, 212, fpLayoutVersaoArquivo == 50 ? u"" : u"000")
+      .A(210, 212, VersaoArquivo() == 50 ? u"" : u"000")
       .Brancos(213, 232)
       .Brancos(233, 240);
 
@@ -874,7 +893,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Brancos(85, 106)
       .L(107, 108, u"01")
       .L(109, 110, ocorrencia)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"104")
@@ -892,7 +911,8 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u" " + Trim(s.Complemento()))
+      .A(275, 314,
+         LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) + u" " + Trim(s.Complemento()))
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
@@ -954,7 +974,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   const bool versao047 = LerCampo(l0, 164, 166) == u"047";
   const std::u16string conta = Trim(LerCampo(l0, 59, versao047 ? 64 : 63));
   const std::u16string digitoConta = versao047 ? LerCampo(l0, 65, 65) : LerCampo(l0, 64, 64);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   TDateTime data;
   if (LerDataPartes(l1, 192, 194, 198, data)) boleto.SetDataArquivo(data);
   if (LerDataPartes(l1, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
@@ -1076,7 +1096,7 @@ void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
   const std::u16string nome = Trim(LerCampo(l0, 47, 76));
   const std::u16string agencia = LerCampo(l0, 27, 30);
   const std::u16string codigo = Trim(LerCampo(l0, 31, 37));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394, 0)));
   TDateTime data;
   if (LerDataPartes(l0, 95, 97, 99, data)) boleto.SetDataArquivo(data);
 

@@ -67,8 +67,13 @@ class TZuvoCaixaEconomica : public TZuvoBancoClass {
   // The bank's modulo 11 digit: weights 9 down to 2 from the right, the remainder itself, 10
   // written as 0.
   std::u16string DigitoModulo11(const std::u16string& Documento);
-  // The 7-digit beneficiary code of the layout versions that carry it.
+  // The 7-digit beneficiary code of the layout versions that carry it, or of a code of seven
+  // digits where the host left the versions as the layout starts them.
   bool CodigoCedente7() const;
+  bool CodigoCedente7PeloCodigo() const;
+  // The versions the CNAB 240 headers announce: those of the 7-digit layout when the code chose it.
+  int VersaoArquivo() const;
+  int VersaoLote() const;
 };
 
 }  // namespace tavro

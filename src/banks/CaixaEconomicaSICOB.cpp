@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -596,7 +597,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .L(59, 59, u"1")
       .L(60, 60, u"2")
       .L(61, 62, emissao)
-      .A(63, 73, t.NumeroDocumento())
+      .Codigo(63, 73, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(74, 77)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
@@ -613,7 +614,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
-      .A(196, 220, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .Codigo(196, 220, TrimRight(Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
       .N(222, 223, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
       .L(224, 224, baixa ? u"1" : u"2")
@@ -626,7 +627,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
   q.L(18, 18, tipoSacado)
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(137, 151, s.Cidade())
@@ -661,8 +662,8 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTrailler240(TStringList& A
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * titulos + 2, u"Registros do lote")
-      .Zeros(24, 29)
-      .Zeros(30, 46)
+      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
+      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
       .Brancos(47, 52)
       .Brancos(53, 69)
       .Zeros(70, 75)
@@ -735,7 +736,8 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
 
   const std::u16string cep = SemLetras(s.CEP(), u"CEP do sacado");
   if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: deve ter 8 dígitos", {s.CEP()}));
-  const std::u16string endereco = Trim(s.Logradouro()) + u", " + Trim(s.Numero()) + u" " + Trim(s.Complemento());
+  const std::u16string endereco =
+      LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) + u" " + Trim(s.Complemento());
   const std::u16string mensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : u"";
 
   TRegistro r(400);
@@ -752,7 +754,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .A(77, 106, mensagem)
       .N(107, 108, carteira)
       .L(109, 110, IntToStrZero(CodigoDaTabela(kInstrucao400, t.OcorrenciaOriginal().Tipo()), 2))
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"104")
@@ -782,6 +784,9 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
       .L(394, 394, u"1")
       .N(395, 400, aRemessa.Count() + 1, u"Sequencial do registro");
+  if (protesto)
+    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DaysBetween(t.Vencimento(), t.DataProtesto())), instrucao1,
+                             u"Instrução 1", {u"07"});
   aRemessa.Add(UpperCase(r.Texto()));
 }
 
@@ -806,7 +811,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(l0, 72, 72);
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
   boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   if (LerInteiro(l1, 200, 207) != 0) boleto.SetDataCreditoLanc(LerData(l1, 200, 207, u"ddmmyyyy"));
 
   const TZuvoPessoa pessoa = LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica;
@@ -886,7 +891,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(l0, 32, 39));
   const std::u16string digitoConta = LerCampo(l0, 40, 40);
   const std::u16string codigo = LerCampo(l0, 150, 156);
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107, 0)));
   boleto.SetDataArquivo(LerData(l0, 95, 100, u"ddmmyy"));
 
   ValidarDadosRetorno(agencia, conta);

@@ -368,7 +368,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .A(109, 110, instrucao)
-      .A(111, 120, t.NumeroDocumento())
+      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento())
       .Zeros(140, 147)
@@ -424,10 +424,11 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && documento != DocumentoLimpo(Cedente().CNPJCPF()))
+  // A CPF zero-filled to a CNPJ's width is the same CPF.
+  if (!leCedente && !MesmoDocumento(documento, Cedente().CNPJCPF()))
     throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
 
   // Changed on a copy and replaced whole: a failing document leaves the beneficiary as it was. The

@@ -92,7 +92,12 @@ class TZuvoBanco {
   }
   std::u16string MontarCampoCarteira(TZuvoTitulo& t) { return fBancoClass->MontarCampoCarteira(t); }
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& t) { return fBancoClass->MontarCampoNossoNumero(t); }
-  std::u16string MontarCodigoBarras(TZuvoTitulo& t) { return fBancoClass->MontarCodigoBarras(t); }
+  // Every barcode (title data, printing) is built here, so a due date no factor carries is
+  // refused once for every layout.
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t) {
+    TZuvoBancoClass::ValidarFatorVencimento(t);
+    return fBancoClass->MontarCodigoBarras(t);
+  }
   std::u16string MontarLinhaDigitavel(const std::u16string& codigoBarras, TZuvoTitulo* t) {
     return fBancoClass->MontarLinhaDigitavel(codigoBarras, t);
   }

@@ -39,6 +39,38 @@ std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento
   return IntToStrZero(fator, 4);
 }
 
+void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
+  const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  if (vencimento == 0) return;
+  // 0001 on 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later.
+  const TDateTime primeiro = EncodeDate(1997, 10, 8);
+  const TDateTime ultimo = EncodeDate(2025, 2, 22) + 8999;
+  const TDateTime dia = static_cast<TDateTime>(static_cast<int64_t>(vencimento));
+  if (dia < primeiro || dia > ultimo)
+    throw Exception(Format(ZuvoStr(u"Vencimento %s fora do alcance do fator de vencimento (%s a %s): "
+                                   u"nenhum código de barras representa essa data"),
+                           {DateToStr(vencimento), DateToStr(primeiro), DateToStr(ultimo)}));
+}
+
+std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view documento, int ini, int fim) {
+  std::u16string texto = TrimRight(std::u16string(documento));
+  if (static_cast<int>(texto.size()) > fim - ini + 1)
+    throw Exception(Format(u"%s: o valor %s não cabe nas posições %d a %d do registro (%d caracteres)",
+                           {kNumeroDocumento, texto, ini, fim, fim - ini + 1}));
+  return texto;
+}
+
+std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
+                                                    std::u16string_view numero, int largura) {
+  const size_t cauda = separador.size() + numero.size();
+  const size_t campo = largura > 0 ? static_cast<size_t>(largura) : 0;
+  if (logradouro.size() + cauda > campo && !Trim(std::u16string(numero)).empty() && cauda < campo) {
+    std::u16string rua = TrimRight(std::u16string(logradouro.substr(0, campo - cauda)));
+    return rua + std::u16string(separador) + std::u16string(numero);
+  }
+  return std::u16string(logradouro) + std::u16string(separador) + std::u16string(numero);
+}
+
 std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras) {
   fpModulo->CalculoPadrao();
   fpModulo->SetDocumento(CodigoBarras);

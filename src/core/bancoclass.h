@@ -3,6 +3,7 @@
 // overrides only what its bank does differently. A plain base object stands for "no bank".
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,10 @@ class TZuvoBancoClass {
 
   // --- Nosso número, due-date factor and barcode ----------------------------------------------
   virtual std::u16string CalcularFatorVencimento(TDateTime DataVencimento);
+  // Refuses a due date that no factor can carry: before the first factor (0001) or past the
+  // last day of the cycle that began on 22/02/2025. Out of that range a barcode would name
+  // another date, decades away, or "no due date". A title without a due date (0) passes.
+  static void ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();
@@ -89,6 +94,18 @@ class TZuvoBancoClass {
   virtual std::u16string DefineAceiteImpressao(TZuvoTitulo& ZuvoTitulo);
 
   // --- Record field rules (both families) ----------------------------------------------------
+  // The document number is the host's key for matching the bank's return: one longer than its
+  // field is refused, never cut, or "000123456/01" and "000123456/02" would come back as one
+  // title. Blanks on the right are no part of it. Record writers write it with TRegistro::Codigo
+  // and this name; a field that is right-aligned or shorter than the record's takes it from here.
+  static constexpr std::u16string_view kNumeroDocumento = u"Número do documento";
+  static std::u16string NumeroDocumentoQueCabe(std::u16string_view documento, int ini, int fim);
+  // A street and its house number sharing a field of `largura` characters: `logradouro`,
+  // `separador` and `numero` as they are when they fit; otherwise the street is shortened so
+  // that the number survives whole, since a payer's address without its number reaches no one.
+  // What the caller appends after the number is cut by the field as any text.
+  static std::u16string LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
+                                            std::u16string_view numero, int largura);
   virtual std::u16string FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro);
   virtual std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo);
@@ -159,9 +176,14 @@ class TZuvoBancoClass {
   // TZuvoOcorrencia). Every reader sets occurrences through here.
   void DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia);
   // Sets the beneficiary's CNPJ/CPF read from a return file through the validating setter; every
-  // reader takes it through here. A bank writes the beneficiary's own valid document there, so
-  // one that fails stops the read with the validator's message, naming the file and the line.
+  // reader takes it through here. A document that fails validation, or blanks and zeros, leave
+  // the beneficiary's document and person kind as the component's beneficiary has them, and the
+  // read goes on.
   void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
+  // The person kind of a CNAB 400 detail's kind of inscription (columns 2-3): 01 or 11 a CPF,
+  // 02 or 14 a CNPJ; none for the other kinds (PIS/PASEP, none, other), whose document is no
+  // beneficiary's CPF or CNPJ.
+  static std::optional<TZuvoPessoa> PessoaDaInscricaoRetorno(std::u16string_view Codigo);
   virtual bool ValidarDadosRetorno(const std::u16string& AAgencia, const std::u16string& AContaCedente,
                                    const std::u16string& ACNPJCPF = {}, bool AValidaCodCedente = false);
 

@@ -4,6 +4,7 @@
 // Every byte of a return file is untrusted: fields are cut only through the record readers, which
 // answer what is there (possibly nothing) and never read past a line.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -162,23 +163,30 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
 
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 27, 46));
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113)));
+  // A file number that is not a number tells none: it is no payment and no title's key.
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
 
-  // The beneficiary's agency and account travel in every detail; the first one tells them.
-  // A file of a single line has no detail and fails here with the list's index message.
-  const std::u16string& primeiro = ARetorno[1];
-  const int tamanhoConta = DefineTamanhoContaRemessa();
-  const std::u16string agencia = Trim(LerCampoTamanho(primeiro, 26, fpAOwner->TamanhoAgencia()));
-  const std::u16string conta = Trim(LerCampoTamanho(primeiro, 30, tamanhoConta));
-  const std::u16string digitoConta = LerCampoTamanho(primeiro, 30 + tamanhoConta, 1);
+  // The beneficiary's agency, account and document travel in every detail; the first one tells
+  // them. A file without details (a day without movement, header and trailer only) tells none:
+  // nothing is compared with the beneficiary's nor taken from the file but the header's.
+  const std::u16string* primeiro = nullptr;
+  for (int i = 1; i < ARetorno.Count() && primeiro == nullptr; ++i)
+    if (ARetorno[i].starts_with(u'1')) primeiro = &ARetorno[i];
 
   if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
-  const bool pessoaFisica = LerInteiro(primeiro, 2, 3, 0) == 11;
-  const std::u16string documento = pessoaFisica ? LerCampo(primeiro, 7, 17) : LerCampo(primeiro, 4, 17);
-
-  ValidarDadosRetorno(agencia, conta, {}, false);
+  std::u16string agencia, conta, digitoConta, documento;
+  std::optional<TZuvoPessoa> pessoa;
+  if (primeiro != nullptr) {
+    const int tamanhoConta = DefineTamanhoContaRemessa();
+    agencia = Trim(LerCampoTamanho(*primeiro, 26, fpAOwner->TamanhoAgencia()));
+    conta = Trim(LerCampoTamanho(*primeiro, 30, tamanhoConta));
+    digitoConta = LerCampoTamanho(*primeiro, 30 + tamanhoConta, 1);
+    pessoa = PessoaDaInscricaoRetorno(LerCampo(*primeiro, 2, 3));
+    if (pessoa) documento = *pessoa == TZuvoPessoa::pFisica ? LerCampo(*primeiro, 7, 17) : LerCampo(*primeiro, 4, 17);
+    ValidarDadosRetorno(agencia, conta, {}, false);
+  }
 
   const bool leCedente = boleto.LeCedenteRetorno();
   if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
@@ -186,19 +194,32 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
 
   // Only when the host asked for the file's beneficiary: unasked, even the person kind would
   // change what the next remittance says of the beneficiary. Changed on a copy and replaced whole
-  // in one step; the person kind first, since it tells how the document is checked.
+  // in one step; the person kind first, since it tells how the document is checked. A kind of
+  // inscription other than CPF or CNPJ (PIS/PASEP, none, other) leaves both as they are.
   if (leCedente) {
     TZuvoCedente cedente = Cedente();
-    cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
-    DefineCNPJCPFCedenteRetorno(cedente, documento);
+    if (pessoa) {
+      cedente.SetTipoInscricao(*pessoa);
+      DefineCNPJCPFCedenteRetorno(cedente, documento);
+    }
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
-    cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
-    cedente.SetConta(conta);
-    cedente.SetContaDigito(digitoConta);
+    if (primeiro != nullptr) {
+      cedente.SetAgencia(agencia);
+      cedente.SetAgenciaDigito(u"0");
+      cedente.SetConta(conta);
+      cedente.SetContaDigito(digitoConta);
+    }
     Cedente() = cedente;
   }
+}
+
+std::optional<TZuvoPessoa> TZuvoBancoClass::PessoaDaInscricaoRetorno(std::u16string_view Codigo) {
+  int64_t codigo;
+  if (!TryStrToInt64(Trim(std::u16string(Codigo)), codigo)) return std::nullopt;
+  if (codigo == 1 || codigo == 11) return TZuvoPessoa::pFisica;
+  if (codigo == 2 || codigo == 14) return TZuvoPessoa::pJuridica;
+  return std::nullopt;
 }
 
 void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
@@ -234,7 +255,7 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
-  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163)));
+  boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 73, 102));
   const std::u16string documento = DefinerCnpjCPFRetorno240(cabecalho);
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
@@ -307,13 +328,20 @@ void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16strin
 }
 
 void TZuvoBancoClass::DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento) {
-  try {
-    Cedente.SetCNPJCPF(Documento);
-  } catch (const Exception& e) {
-    const std::u16string local = LeituraRetorno::Local(Documento);
-    if (local.empty()) throw;
-    throw ECampoRetorno(local + u": " + e.Message());
+  // A bank's file is not where a beneficiary's document is corrected: one that fails validation
+  // (anonymised copies, a bank's placeholder), or blanks and zeros that name no one, leave the
+  // beneficiary's document as it is, and with it the person kind that tells how it is read; the
+  // payments of the file are still read.
+  const std::u16string limpo = DocumentoLimpo(Documento);
+  bool aceito = limpo.find_first_not_of(u'0') != std::u16string::npos;
+  if (aceito) {
+    try {
+      Cedente.SetCNPJCPF(Documento);
+    } catch (const Exception&) {
+      aceito = false;
+    }
   }
+  if (!aceito && &Cedente != &this->Cedente()) Cedente.SetTipoInscricao(this->Cedente().TipoInscricao());
 }
 
 // --- Field rules -----------------------------------------------------------------------------
@@ -369,7 +397,8 @@ bool TZuvoBancoClass::ValidarDadosRetorno(const std::u16string& AAgencia, const 
   if (ZuvoBoleto().LeCedenteRetorno()) return true;
   const TZuvoCedente& cedente = Cedente();
 
-  if (!ACNPJCPF.empty() && ACNPJCPF != DocumentoLimpo(cedente.CNPJCPF()))
+  // A CPF zero-filled to a CNPJ's width is the same CPF.
+  if (!ACNPJCPF.empty() && !MesmoDocumento(ACNPJCPF, cedente.CNPJCPF()))
     throw Exception(ZuvoStr(Format(u"CNPJ\\CPF: %s do arquivo não corresponde aos dados do Cedente!", {ACNPJCPF})));
 
   if (!AContaCedente.empty()) {

@@ -140,10 +140,18 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
   TStringList linhas;
   if (ABoleto.LayoutRemessa() == TZuvoLayoutRemessa::c240) {
     linhas.Add(ALayout.GerarRegistroHeader240(NumeroRemessa));
+    int quantidade = 0;
+    Currency total;
     for (const auto& titulo : titulos) {
       linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
       saida.Escoar(linhas, 1);
+      ++quantidade;
+      total += titulo->ValorDocumento();
     }
+    // The batch trailer counts the titles written and their total, whoever writes it: a layout
+    // left to fill them itself wrote zeros beside the titles it had just written.
+    ALayout.SetQtdRegsCobranca(quantidade);
+    ALayout.SetVlrRegsCobranca(total);
     linhas.Add(ALayout.GerarRegistroTrailler240(linhas));
   } else {
     ALayout.GerarRegistroHeader400(NumeroRemessa, linhas);
@@ -175,6 +183,9 @@ namespace {
 void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   ABoleto.ChecarDadosObrigatorios();
+  // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
+  // is refused in the file too, whichever family and whatever the record's date field holds.
+  for (const auto& titulo : ABoleto.ListadeBoletos()) TZuvoBancoClass::ValidarFatorVencimento(*titulo);
 }
 
 // The file name of the remittance, after the checks.

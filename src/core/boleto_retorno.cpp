@@ -174,9 +174,25 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
   if (outroBanco && !boleto.LeCedenteRetorno())
     throw Exception(ZuvoStr(u"Arquivo de retorno de banco diferente do Cedente"));
 
-  EstadoAntesDoRetorno anterior(boleto);
   const std::u16string mostrado = nome.empty() ? boleto.NomeArqRetorno() : nome;
   const LeituraRetorno leitura(retorno, familia == TZuvoLayoutRemessa::c240 ? 240 : 400, mostrado);
+  // Every CNAB 400 record ends in its sequence number, so no sound line is shorter than 400 even
+  // where a transfer trimmed its blanks: a shorter one was cut (an interrupted transfer leaves a
+  // last detail without its end), and read as it is it would be a title of the wrong amount or
+  // none. A line holding no record (blanks, an end-of-file mark) is no record to cut. CNAB 240
+  // records end in blanks, so their readers keep telling a cut line by the field it ends in.
+  if (familia == TZuvoLayoutRemessa::c400) {
+    for (int i = 1; i < retorno.Count(); ++i) {
+      const std::u16string& linha = retorno[i];
+      const bool registro = std::any_of(linha.begin(), linha.end(), [](char16_t c) { return c > u' ' && c != 0x7F; });
+      if (registro && linha.size() < 400)
+        throw ECampoRetorno(LeituraRetorno::LocalDaLinha(i) +
+                            Format(u": linha incompleta: tem %d posições, e um registro CNAB400 tem 400",
+                                   {static_cast<int64_t>(linha.size())}));
+    }
+  }
+
+  EstadoAntesDoRetorno anterior(boleto);
   try {
     boleto.SetLayoutRemessa(familia);
     if (nomeAosLeitores) boleto.SetNomeArqRetorno(nome);

@@ -571,6 +571,35 @@ std::u16string LeituraRetorno::Local() {
   return tLeitura == nullptr ? std::u16string() : tLeitura->Local(tLeitura->UltimaLida());
 }
 
+bool LeituraRetorno::Ativa() { return tLeitura != nullptr; }
+
+void LeituraRetorno::FalhaTexto(std::u16string_view texto, std::u16string_view problema) {
+  while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
+  const std::u16string mensagem = Format(problema, {Visivel(texto)});
+  if (tLeitura == nullptr) throw ECampoRetorno(mensagem);
+  const int indice = tLeitura->IndiceDoTexto(texto);
+  std::u16string local = tLeitura->Local(indice);
+  if (indice >= 0 && !texto.empty()) {
+    const size_t pos = tLeitura->linhas[indice].find(texto);
+    if (pos != std::u16string::npos)
+      local += Format(u", posições %d a %d", {static_cast<int64_t>(pos + 1), static_cast<int64_t>(pos + texto.size())});
+  }
+  throw ECampoRetorno(local + u": " + mensagem);
+}
+
+void ConfereNossoNumeroRetorno(std::u16string_view texto) {
+  const bool digitos = std::all_of(texto.begin(), texto.end(), [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-' || c == u'.' || c == u'/';
+  });
+  if (!digitos && LeituraRetorno::Ativa())
+    LeituraRetorno::FalhaTexto(texto, u"Nosso Número \"%s\" deve conter apenas dígitos");
+}
+
+std::u16string LeituraRetorno::LocalDaLinha(int indice) {
+  return tLeitura == nullptr ? std::u16string() : tLeitura->Local(indice);
+}
+
 std::u16string LeituraRetorno::Local(std::u16string_view texto) {
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
   while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
@@ -626,7 +655,9 @@ TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_vi
   int dia, mes, ano;
   if (LeNumero(campo, p.dia, 2, dia) && LeNumero(campo, p.mes, 2, mes) &&
       LeNumero(campo, p.ano, p.digitosAno, ano)) {
-    if (dia == 0 && mes == 0 && ano == 0) return 0;
+    // Banks fill a date they do not have with zeros, sometimes only its day or month ("001110"):
+    // no day or no month is no date. Any other impossible date is damage.
+    if (dia == 0 || mes == 0) return 0;
     if (p.digitosAno == 2) ano = AnoCompleto(ano);
     TDateTime data;
     if (TryEncodeDate(ano, mes, dia, data)) return data;

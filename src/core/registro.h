@@ -130,7 +130,8 @@ int64_t LerInteiro(std::u16string_view linha, int ini, int fim);
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao);
 // An amount in cents (or another number of decimals) divided accordingly.
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais = 2);
-// A date in a pattern of dd, mm, yy and yyyy; 0 when the field is zeros or blank.
+// A date in a pattern of dd, mm, yy and yyyy; 0 when the field is blank or its day or month is 00
+// (zeros included).
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
 
 // A number or date column of a return file that holds something else, or that a line cut short
@@ -159,12 +160,25 @@ class LeituraRetorno {
   // The same for a text a reader took from a line and checked: the line it stands in, among the
   // lines read last first (a document read from a detail while the header is read too).
   static std::u16string Local(std::u16string_view texto);
+  // The same for the line of index `indice` (0-based) of the file.
+  static std::u16string LocalDaLinha(int indice);
+  // Whether a return file is being read on this thread.
+  static bool Ativa();
+  // Fails with ECampoRetorno for a text a reader took from a line: the message names the file,
+  // the line and the columns the text stands in (where it can be told), then `problema` with the
+  // text (its control characters shown as "?") in place of its "%s".
+  [[noreturn]] static void FalhaTexto(std::u16string_view texto, std::u16string_view problema);
 
   struct Estado;
 
  private:
   std::unique_ptr<Estado> fEstado;
 };
+
+// A nosso número a reader took from a return line, while a return file is read: a letter (or any
+// character but digits, blanks and the separators "-./") among its digits is damage, since the
+// digits alone, re-padded, would name another title; it fails naming the file, line and columns.
+void ConfereNossoNumeroRetorno(std::u16string_view texto);
 
 // While one lives on a thread, two-digit years read there fall in the window of the day it was
 // made: a return file is read against one today, asked of the clock once and not for every date

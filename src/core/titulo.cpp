@@ -5,6 +5,7 @@
 #include "core/boleto.h"
 #include "core/boletofc.h"
 #include "core/descricao_por_codigo.h"
+#include "core/registro.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -96,6 +97,8 @@ TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
 }
 
 void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
+  // Read from a bank's file, a letter among the digits is damage, not a character to drop.
+  ConfereNossoNumeroRetorno(value);
   std::u16string digits = OnlyNumber(value);
   int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
                                                               fZuvoBoleto->Cedente().Convenio());

@@ -192,10 +192,10 @@ TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
     const char* documento;
     const char16_t* data;
   } casos[] = {
-      {"01/01/1899", "15/03/2024", u"01/01/1899"},
-      {"15/06/2100", "15/03/2024", u"15/06/2100"},
+      {"10/04/2024", "01/01/1899", u"01/01/1899"},
+      {"10/04/2024", "15/06/2100", u"15/06/2100"},
       {"10/04/2024", "31/12/1973", u"31/12/1973"},
-      {"01/01/2074", "15/03/2024", u"01/01/2074"},
+      {"10/04/2024", "01/01/2074", u"01/01/2074"},
   };
   Prepara("cobBradesco");
   for (const Caso& c : casos) {
@@ -210,14 +210,20 @@ TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
         << ToUtf8(resposta);
     EXPECT_TRUE(dir_.Entradas().empty());
   }
-  // The window's edges go out as they are; CNAB 240 carries four digits and takes any year.
+  // The window's edges go out as they are; CNAB 240 carries four digits and takes any year. (A due
+  // date is held to the due-date factor's range first, which ends on 13/10/2049.)
   ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo t;
-  t.Vencimento = "31/12/2073";
+  t.Vencimento = "13/10/2049";
+  t.DataDocumento = "31/12/2073";
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  ASSERT_EQ(Remessa(), u"OK");
+  EXPECT_EQ(Linhas()[1].substr(120, 6), "131049");
+  EXPECT_EQ(Linhas()[1].substr(150, 6), "311273");
+  ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
   t.DataDocumento = "01/01/1974";
   ASSERT_EQ(NovoTituloDireto(t), u"OK");
   ASSERT_EQ(Remessa(), u"OK");
-  EXPECT_EQ(Linhas()[1].substr(120, 6), "311273");
   EXPECT_EQ(Linhas()[1].substr(150, 6), "010174");
 }
 

@@ -45,7 +45,8 @@ class RemessaExport : public ::testing::Test {
   void Preparar() {
     const std::string dir = dir_.Caminho();
     ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
-    ASSERT_EQ(std::u16string(api::BOL_Banco("cobNenhum", "", "", 10, 0, 0)), u"OK");
+    // A bank is needed: without one the remittance is refused (its own test below).
+    ASSERT_EQ(std::u16string(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
     ASSERT_EQ(std::u16string(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01001000", "S\xE3o Paulo",
                                               "11222333000181", "123", "", "", "12345", "6", "123456",
                                               "Rua A", "", "Empresa A\xE7\xE3o", "10", "tbCliEmite", "",
@@ -81,16 +82,16 @@ class RemessaExport : public ::testing::Test {
 TEST_F(RemessaExport, WritesWindows1252WithCrLfAfterEveryLineAndNoBom) {
   ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(5)), u"OK");
   const std::string bytes = LeBytes(Arquivo());
-  ASSERT_EQ(bytes.size(), 2u * 402u);  // the plain base writes no detail: header and trailer
+  ASSERT_EQ(bytes.size(), 3u * 402u);  // header, the title's detail, trailer
   const std::vector<std::string> linhas = LinhasCRLF(bytes);
-  ASSERT_EQ(linhas.size(), 2u);
+  ASSERT_EQ(linhas.size(), 3u);
   EXPECT_EQ(linhas[0].substr(0, 26), "01REMESSA01COBRANCA       ");
   // Upper-casing changes only a-z: "ç" and "ã" stay, one byte each (0xE7, 0xE3).
   EXPECT_EQ(linhas[0].substr(46, 30), "EMPRESA A\xE7\xE3O" + std::string(18, ' '));
-  EXPECT_EQ(linhas[0].substr(79, 15), "N\xE3O DEFINIDO   ");
+  EXPECT_EQ(linhas[0].substr(79, 15), "BRADESCO       ");
   EXPECT_EQ(linhas[0].substr(94, 6), "091224");
   EXPECT_EQ(linhas[0].substr(110, 7), "0000005");
-  EXPECT_EQ(linhas[1], "9" + std::string(393, ' ') + "000002");
+  EXPECT_EQ(linhas[2], "9" + std::string(393, ' ') + "000003");
   EXPECT_TRUE(caixa_.empty());
 }
 
@@ -105,7 +106,6 @@ TEST_F(RemessaExport, UnmappableCharactersAndAccentRemoval) {
   // Accents go after the records are built, so an accented letter left lower-case by the
   // upper-casing comes out as a lower-case plain letter; "€" is no letter and becomes a blank.
   EXPECT_EQ(cabecalho.substr(46, 16), "EMPRESA AcaO ?  ");
-  EXPECT_EQ(cabecalho.substr(79, 15), "NaO DEFINIDO   ");
 }
 
 TEST_F(RemessaExport, Cnab240WritesOneLinePerRecord) {
@@ -116,14 +116,13 @@ TEST_F(RemessaExport, Cnab240WritesOneLinePerRecord) {
   ASSERT_EQ(std::u16string(NovoTitulo()), u"OK");
   ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(7)), u"OK");
   const std::vector<std::string> linhas = LinhasCRLF(LeBytes(Arquivo()));
-  ASSERT_EQ(linhas.size(), 6u);  // headers, an empty line per title of the plain base, trailers
-  EXPECT_EQ(linhas[0].size(), 240u);
+  // Headers, the segments each title's entry joins with CR LF, trailers: one line per record.
+  ASSERT_EQ(linhas.size(), 8u);
+  for (const std::string& linha : linhas) EXPECT_EQ(linha.size(), 240u);
   EXPECT_EQ(linhas[0].substr(157, 6), "000007");
-  EXPECT_EQ(linhas[1].size(), 240u);
-  EXPECT_EQ(linhas[2], "");
-  EXPECT_EQ(linhas[3], "");
-  EXPECT_EQ(linhas[4].substr(17, 6), "000008");
-  EXPECT_EQ(linhas[5].substr(23, 6), "000010");
+  EXPECT_EQ(linhas[2].substr(13, 1) + linhas[3].substr(13, 1), "PQ");
+  EXPECT_EQ(linhas[5].substr(13, 1) + linhas[6].substr(7, 1), "Q5");
+  EXPECT_EQ(linhas[7].substr(23, 6), "000008");
 }
 
 TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
@@ -134,6 +133,8 @@ TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
     const char* mensagem;
   } casos[] = {
       {"no titles", [] { api::BOL_LimparBoletos(); }, 1, "Lista de Boletos está vazia"},
+      {"no bank", [] { api::BOL_Banco("cobNenhum", "", "", 0, 0, 0); }, 1,
+       "Banco não definido, impossivel listar boleto"},
       {"no beneficiary name", [] { Boleto().Cedente().SetNomeCedente(u""); }, 1, "Nome do cedente não informado"},
       {"no directory", [] { Boleto().SetDirArqRemessa(u""); }, 1, "Unable to create directory"},
       {"negative remittance number", [] {}, -5,

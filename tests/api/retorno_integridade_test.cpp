@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,9 @@ struct Dano {
   // Lines left whole or in part: a title whose last line a cut took away is not the file's
   // title any more (a segment T without its U tells no payment), only what the file still holds.
   int linhasPresentes = 1000;
+  // Digits over digits: in a layout that reads the columns as an amount, not a date, they are
+  // another amount no reader can tell from a true one.
+  bool soDigitos = false;
 };
 
 class RetornoIntegridade : public ::testing::Test {
@@ -295,14 +299,17 @@ std::vector<Dano> Danos(const std::vector<std::u16string>& linhas, TZuvoLayoutRe
                        static_cast<int>(d + 1)});
     }
   }
-  const std::pair<size_t, std::string> datas400[] = {{111, "310224"}, {147, "310224"}, {296, "310224"}};
-  const std::pair<size_t, std::string> datas240[] = {{74, "31022024"}, {138, "31022024"}, {146, "31022024"}};
+  // A day or month of 00 is no date (banks fill so a date they do not have); out of range is damage.
+  const std::pair<size_t, std::string> datas400[] = {{111, "310224"}, {147, "310224"}, {296, "310224"},
+                                                     {111, "320124"}, {147, "151324"}, {296, "151324"}};
+  const std::pair<size_t, std::string> datas240[] = {{74, "31022024"}, {138, "31022024"}, {146, "31022024"},
+                                                     {74, "32012024"}, {138, "15132024"}, {146, "15132024"}};
   for (const auto& [coluna, data] : familia == TZuvoLayoutRemessa::c400 ? std::span(datas400) : std::span(datas240)) {
     const size_t d = familia == TZuvoLayoutRemessa::c400 ? 1 : coluna == 74 ? 2 : 3;
     std::vector<std::string> copia = ansi;
     copia[d].replace(coluna - 1, data.size(), data);
-    danos.push_back({junta(copia), "31/02 na coluna " + std::to_string(coluna) + " da linha " + std::to_string(d + 1),
-                     static_cast<int>(d + 1)});
+    danos.push_back({junta(copia), data + " na coluna " + std::to_string(coluna) + " da linha " + std::to_string(d + 1),
+                     static_cast<int>(d + 1), 1000, true});
   }
   return danos;
 }
@@ -367,7 +374,7 @@ TEST_F(RetornoIntegridade, EveryKindReadsADamagedFileWholeOrFailsNamingFileAndLi
           const int titulos = static_cast<int>(StrToInt64Def(r.substr(3), -1));
           EXPECT_LE(titulos, 2) << dano.descricao;
           // Title t ends in line 2 + t of a CNAB 400 file, 4 + 2t of a CNAB 240 file.
-          for (int t = 0; t < titulos && t < 2 && (c400 ? 2 + t : 4 + 2 * t) <= dano.linhasPresentes; ++t)
+          for (int t = 0; t < titulos && t < 2 && !dano.soDigitos && (c400 ? 2 + t : 4 + 2 * t) <= dano.linhasPresentes; ++t)
             EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(t))), valores[t]) << dano.descricao << ", título " << t;
           continue;
         }
@@ -382,11 +389,11 @@ TEST_F(RetornoIntegridade, EveryKindReadsADamagedFileWholeOrFailsNamingFileAndLi
   }
 }
 
-// Every reader that takes the beneficiary's document from the file takes it through the validating
-// setter: a document that fails its check is no beneficiary's (a bank writes its beneficiary's
-// valid document), so the read fails naming the file and changes nothing.
-TEST_F(RetornoIntegridade, EveryReaderRefusesAnInvalidBeneficiaryDocumentNamingTheFile) {
-  const std::u16string nome = FromUtf8(arquivo_);
+// A document that fails its check is not the place to correct the beneficiary's (the peers' anonymised
+// copies of real files carry such documents): every reader that takes the beneficiary's document from
+// the file leaves it, and the person kind that tells how it is read, as they were, and the read goes
+// on with every payment of the file.
+TEST_F(RetornoIntegridade, EveryReaderLeavesTheBeneficiaryDocumentAsItWasWhenTheFileHoldsAnInvalidOne) {
   int validados = 0;
   for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
@@ -396,6 +403,7 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesAnInvalidBeneficiaryDocumentNamingT
       SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240"));
       PreparaHost(tipo, numero);
       ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
       // Layouts that leave the beneficiary's document as the host gave it have nothing to check.
       if (OnlyNumber(boleto_.Cedente().CNPJCPF()) != kCNPJ) continue;
       ++validados;
@@ -404,14 +412,279 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesAnInvalidBeneficiaryDocumentNamingT
       for (std::u16string& l : invalidas)
         for (size_t p; (p = l.find(kCNPJ)) != std::u16string::npos;) l.replace(p, 14, u"11222333000182");
       PreparaHost(tipo, numero);
-      const std::u16string antes = Retrato();
-      const std::u16string r = Ler(Bytes(invalidas));
-      EXPECT_TRUE(r.starts_with(u"Arquivo de retorno \"" + nome + u"\", linha ") && r.ends_with(u": CNPJ inválido."))
-          << ToUtf8(r);
-      EXPECT_EQ(Retrato(), antes);
+      const std::u16string documento = boleto_.Cedente().CNPJCPF();
+      const TZuvoPessoa pessoa = boleto_.Cedente().TipoInscricao();
+      EXPECT_EQ(Ler(Bytes(invalidas)), u"OK|2");
+      EXPECT_EQ(boleto_.Cedente().CNPJCPF(), documento);
+      EXPECT_EQ(boleto_.Cedente().TipoInscricao(), pessoa);
+      EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
     }
   }
   EXPECT_GT(validados, 60);
+}
+
+// The CNAB 400 details of Bradesco's layout name the beneficiary's kind of inscription in columns
+// 2-3: 01 CPF, 02 CNPJ, 03 PIS/PASEP, 98 none, 99 other. No reader refuses a file for the kind or
+// the document it names; the readers of that layout take a CPF (zero-filled to the 14 columns) as
+// the beneficiary's CPF, and leave the document as it was for the kinds that are no CPF or CNPJ.
+TEST_F(RetornoIntegridade, EveryCnab400ReaderReadsEveryKindOfInscriptionOfTheBradescoLayout) {
+  const TZuvoTipoCobranca familiaBradesco[] = {cobBradesco,        cobBancoAthenaBradesco, cobMoneyPlus,
+                                               cobBancoPineBradesco, cobBradescoSICOOB,    cobSafraBradesco,
+                                               cobUnicredRS,       cobUnicredSC,           cobUniprimeNortePR,
+                                               cobCitiBank};
+  struct Inscricao {
+    const char16_t* colunas2a17;
+    const char16_t* documento;  // the beneficiary's in the Bradesco layout's readers; empty: unchanged
+    TZuvoPessoa pessoa;
+  };
+  const Inscricao casos[] = {
+      {u"01000" u"52998224725", u"529.982.247-25", TZuvoPessoa::pFisica},
+      {u"0211222333000181", u"11.222.333/0001-81", TZuvoPessoa::pJuridica},
+      {u"03000" u"12345678919", u"", TZuvoPessoa::pJuridica},
+      {u"9800000000000000", u"", TZuvoPessoa::pJuridica},
+      {u"9911222333000181", u"", TZuvoPessoa::pJuridica},
+  };
+  int lidos = 0;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const auto [numero, linhas, recusada] = ArquivoDe(tipo, TZuvoLayoutRemessa::c400);
+    if (recusada) continue;
+    const bool bradesco = std::ranges::find(familiaBradesco, tipo) != std::end(familiaBradesco);
+    for (const Inscricao& caso : casos) {
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + " " + ToUtf8(caso.colunas2a17));
+      std::vector<std::u16string> arquivo = linhas;
+      for (size_t d = 1; d + 1 < arquivo.size(); ++d) arquivo[d].replace(1, 16, caso.colunas2a17);
+      PreparaHost(tipo, numero);
+      const std::u16string documento = boleto_.Cedente().CNPJCPF();
+      ASSERT_EQ(Ler(Bytes(arquivo)), u"OK|2");
+      if (!bradesco) continue;
+      ++lidos;
+      const std::u16string esperado = *caso.documento ? std::u16string(caso.documento) : documento;
+      EXPECT_EQ(boleto_.Cedente().CNPJCPF(), esperado);
+      EXPECT_EQ(boleto_.Cedente().TipoInscricao(), caso.pessoa);
+    }
+  }
+  EXPECT_EQ(lidos, static_cast<int>(std::size(familiaBradesco) * std::size(casos)));
+}
+
+// Read again with LeCedenteRetorno off, a file answers what it answered with the CNPJ beneficiary
+// when its beneficiary is a CPF: the file's header carries the CPF zero-filled to 14 digits, and that
+// is the beneficiary's CPF, not another document.
+TEST_F(RetornoIntegridade, EveryCnab240ReaderTakesACpfZeroFilledTo14DigitsAsTheBeneficiarysCpf) {
+  int conferidos = 0;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const auto [numero, linhas, recusada] = ArquivoDe(tipo, TZuvoLayoutRemessa::c240);
+    if (recusada) continue;
+    SCOPED_TRACE(ToUtf8(EnumName(tipo)));
+    std::vector<std::u16string> cpf = linhas;
+    cpf[0].replace(17, 15, u"100052998224725");
+    cpf[1].replace(17, 16, u"1000052998224725").replace(133, 16, u"0100052998224725");
+    // Read with the flag on, the file makes the beneficiary its own; read again with it off, the
+    // file is compared with that beneficiary.
+    auto releitura = [&](const std::vector<std::u16string>& arquivo) {
+      PreparaHost(tipo, numero);
+      const std::u16string primeira = Ler(Bytes(arquivo));
+      if (primeira != u"OK|2") return u"com o cedente do arquivo: " + primeira;
+      boleto_.SetLeCedenteRetorno(false);
+      return Ler(Bytes(arquivo));
+    };
+    const std::u16string comCNPJ = releitura(linhas);
+    const std::u16string comCPF = releitura(cpf);
+    if (OnlyNumber(boleto_.Cedente().CNPJCPF()) != u"52998224725") continue;
+    ++conferidos;
+    EXPECT_EQ(comCPF, comCNPJ);
+  }
+  EXPECT_GT(conferidos, 20);
+}
+
+// A day without movement: a file of its header and trailer only (in CNAB 240, with the lot's header
+// and trailer) holds no title, and reads as none, with LeCedenteRetorno on, and with it off wherever
+// the whole file reads so. A CNAB 400 trailer is blank where a detail has the beneficiary's data.
+TEST_F(RetornoIntegridade, EveryKindReadsAFileWithoutDetailsAsNoTitle) {
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+      const std::vector<std::u16string> vazio =
+          c400 ? std::vector<std::u16string>{linhas[0], Linha(400, u' ').Em(1, u"9201").Em(5, IntToStrZero(numero, 3)).Em(395, u"000002").texto}
+               : std::vector<std::u16string>{linhas[0], linhas[1], linhas[6], linhas[7]};
+      PreparaHost(tipo, numero);
+      EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0");
+      EXPECT_EQ(boleto_.ListadeBoletos().Count(), 0);
+
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      boleto_.SetLeCedenteRetorno(false);
+      if (Ler(Bytes(linhas)) == u"OK|2") {
+        EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0") << "sem LeCedenteRetorno";
+      }
+    }
+  }
+}
+
+// Banks fill with zeros a date they do not have, sometimes only its day or its month (Banco do
+// Nordeste's return has "001110" where a credit date goes): such a date is no date, in every date
+// column of every reader, as a date of zeros is. Any other impossible date still fails the read
+// naming the line (the damaged-file contract above).
+TEST_F(RetornoIntegridade, EveryKindReadsADateWithDayOrMonth00AsNoDate) {
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+
+      // Every date column of the FEBRABAN frame: occurrence, due and credit dates.
+      const std::vector<std::pair<size_t, int>> colunas =
+          c400 ? std::vector<std::pair<size_t, int>>{{1, 111}, {1, 147}, {1, 296}, {1, 386}}
+               : std::vector<std::pair<size_t, int>>{{2, 74}, {3, 138}, {3, 146}};
+      auto comData = [&](std::u16string_view data) {
+        std::vector<std::u16string> arquivo = linhas;
+        for (const auto& [linha, coluna] : colunas) arquivo[linha].replace(coluna - 1, data.size(), data);
+        return arquivo;
+      };
+      // The dates the host reads from the file whose date columns hold zeros.
+      auto datas = [&] {
+        const std::vector<std::u16string> c = Campos(Texto(api::BOL_DadosTitulo(0)));
+        return c.size() == 18 ? c[15] + u"|" + c[16] : Texto(api::BOL_DadosTitulo(0));
+      };
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(comData(c400 ? u"000000" : u"00000000"))), u"OK|2");
+      const std::u16string semData = datas();
+
+      // Day 00 and month 00, their other digits placed so that a layout reading its dates a column
+      // off still reads a day or month of 00 there, and no other field shares the change.
+      const std::vector<std::u16string> datasZeradas =
+          c400 ? std::vector<std::u16string>{u"001000", u"100000"}
+               : std::vector<std::u16string>{u"00100000", u"10000000"};
+      for (const std::u16string& data : datasZeradas) {
+        PreparaHost(tipo, numero);
+        EXPECT_EQ(Ler(Bytes(comData(data))), u"OK|2") << ToUtf8(data);
+        EXPECT_EQ(datas(), semData) << ToUtf8(data);
+      }
+    }
+  }
+}
+
+// Banco do Nordeste's own return carries "001110" where its credit date goes (296-301) on a title
+// that has none.
+TEST_F(RetornoIntegridade, BancoDoNordesteReadsItsCreditDateOfDay00AsNoDate) {
+  auto [numero, linhas, recusada] = ArquivoDe(cobBancoDoNordeste, TZuvoLayoutRemessa::c400);
+  ASSERT_FALSE(recusada);
+  for (size_t d = 1; d + 1 < linhas.size(); ++d) linhas[d].replace(295, 6, u"001110");
+  PreparaHost(cobBancoDoNordeste, numero);
+  ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+  EXPECT_EQ(boleto_.ListadeBoletos()[0].DataCredito(), 0);
+  EXPECT_EQ(Campos(Texto(api::BOL_DadosTitulo(0)))[4], u"1230");
+}
+
+// Every CNAB 400 record ends in its sequence number, so a line shorter than 400 columns was cut (an
+// interrupted transfer leaves a last detail without its end): every reader fails naming the file and
+// the line, and the host's titles stay as they were.
+TEST_F(RetornoIntegridade, EveryCnab400ReaderRefusesALineShorterThan400NamingFileAndLine) {
+  const std::u16string nome = FromUtf8(arquivo_);
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const auto [numero, linhas, recusada] = ArquivoDe(tipo, TZuvoLayoutRemessa::c400);
+    if (recusada) continue;
+    SCOPED_TRACE(ToUtf8(EnumName(tipo)));
+    for (size_t largura : {394u, 399u}) {
+      for (bool comTrailer : {true, false}) {
+        std::vector<std::u16string> arquivo = linhas;
+        if (!comTrailer) arquivo.pop_back();
+        arquivo[2].resize(largura);
+        PreparaHost(tipo, numero);
+        const std::u16string antes = Retrato();
+        const std::u16string r = Ler(Bytes(arquivo));
+        EXPECT_EQ(r, u"Arquivo de retorno \"" + nome + u"\", linha 3: linha incompleta: tem " + IntToStr(largura) +
+                         u" posições, e um registro CNAB400 tem 400");
+        EXPECT_EQ(Retrato(), antes);
+      }
+    }
+  }
+}
+
+// The nosso número is strict: a letter in any column a reader takes it from fails the read naming
+// the file, the line and the columns, never dropped with the other digits re-padded (another
+// title's number). The columns are found for each layout as those where a digit changes the
+// nosso número the host reads.
+TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheColumns) {
+  const std::u16string nome = FromUtf8(arquivo_);
+  int colunasConferidas = 0;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      const std::u16string nossoNumero = Campos(Texto(api::BOL_DadosTitulo(0)))[1];
+      const size_t detalhe = c400 ? 1 : 2;
+      for (int coluna = 15; coluna <= (c400 ? 150 : 80); ++coluna) {
+        if (linhas[detalhe][coluna - 1] != u'0') continue;
+        std::vector<std::u16string> arquivo = linhas;
+        arquivo[detalhe][coluna - 1] = u'7';
+        PreparaHost(tipo, numero);
+        if (Ler(Bytes(arquivo)) != u"OK|2" || Campos(Texto(api::BOL_DadosTitulo(0)))[1] == nossoNumero) continue;
+        ++colunasConferidas;
+        arquivo[detalhe][coluna - 1] = u'A';
+        PreparaHost(tipo, numero);
+        const std::u16string antes = Retrato();
+        const std::u16string r = Ler(Bytes(arquivo));
+        EXPECT_TRUE(r.starts_with(u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(detalhe + 1) + u", posições "))
+            << "coluna " << coluna << ": " << ToUtf8(r);
+        EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
+      }
+    }
+  }
+  EXPECT_GT(colunasConferidas, 500);
+}
+
+// Columns the Parts read "0 when not a number" are no payment and no title's key: the file number
+// of the header (FEBRABAN's columns in either family), and CrediSIS's document number of its model
+// return ("TESTE"), which the reader of six-character agreements takes for the file number. Text
+// there reads as no number and the titles read whole.
+TEST_F(RetornoIntegridade, EveryKindReadsTextInTheFileNumberAsNoNumber) {
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
+      std::vector<std::u16string> arquivo = linhas;
+      if (c400)
+        arquivo[0].replace(108, 5, u"TESTE");
+      else
+        arquivo[0].replace(157, 6, u"TESTE ");
+      PreparaHost(tipo, numero);
+      EXPECT_EQ(Ler(Bytes(arquivo)), u"OK|2");
+      EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
+    }
+  }
+}
+
+TEST_F(RetornoIntegridade, CrediSISReadsTheDocumentNumberOfItsModelReturnAsText) {
+  auto [numero, linhas, recusada] = ArquivoDe(cobCrediSIS, TZuvoLayoutRemessa::c400);
+  ASSERT_FALSE(recusada);
+  for (size_t d = 1; d + 1 < linhas.size(); ++d) linhas[d].replace(84, 10, u"TESTE     ");
+  for (const char* convenio : {"123456", "1234567"}) {
+    SCOPED_TRACE(convenio);
+    PreparaHost(cobCrediSIS, numero);
+    boleto_.Cedente().SetConvenio(FromUtf8(convenio));
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    EXPECT_EQ(boleto_.NumeroArquivo(), 0);
+  }
 }
 
 // Every field of the beneficiary its getters answer, one after the other.

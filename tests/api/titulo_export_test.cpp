@@ -71,11 +71,17 @@ TEST_F(ExportsHost, FirstCallMayBeNovoTituloAndDadosAnswersSeventeenFields) {
   t.ValorDocumento = 12345000;  // 1234,50
   t.NossoNumero = "123";
   ASSERT_EQ(fresca.NovoTitulo(t), u"OK");
-  const std::u16string r = Host::Texto(fresca.DadosTitulo(0));
+  // Without a bank the title data refuses, as printing does, instead of a 19-digit "barcode".
+  EXPECT_EQ(Host::Texto(fresca.DadosTitulo(0)), u"Banco não definido, impossivel listar boleto");
+  EXPECT_EQ(Host::Texto(fresca.DadosUltimoTitulo()), u"Banco não definido, impossivel listar boleto");
+  ASSERT_EQ(fresca.DefineBanco("cobBradesco"), u"OK");
+  ASSERT_EQ(fresca.DefineCedente(Host::Beneficiario{}), u"OK");
+  ASSERT_EQ(fresca.NovoTitulo(t), u"OK");
+  const std::u16string r = Host::Texto(fresca.DadosTitulo(1));
   const auto campos = Campos(r);
   ASSERT_EQ(campos.size(), 18u) << ToUtf8(r);
   EXPECT_EQ(campos[0], u"OK");
-  EXPECT_EQ(campos[1], u"0000000123");  // base layout: 10 digits
+  EXPECT_EQ(campos[1], u"00000000123");  // Bradesco: 11 digits
   EXPECT_EQ(campos[2], u"NF-1");
   EXPECT_EQ(campos[3], u"1234,5");
   EXPECT_EQ(campos[4], u"0");
@@ -133,6 +139,15 @@ TEST_F(ExportsHost, UnknownCodedNameIsRefusedClearly) {
   EXPECT_EQ(host.DefineBanco("cobFoo"), u"Valor inválido para TipoCobranca: 'cobFoo'");
   // Kinds without a name entry cannot be chosen by name.
   EXPECT_EQ(host.DefineBanco("cobBancoInter"), u"Valor inválido para TipoCobranca: 'cobBancoInter'");
+  // The payer's kind takes the beneficiary's names, but its refusal names its own argument.
+  Host::Beneficiario c;
+  c.TipoInscricao = "Juridica";
+  EXPECT_EQ(host.DefineCedente(c), u"Valor inválido para TipoInscricao: 'Juridica'");
+  Host::Titulo t;
+  t.TipoPessoa = "PF";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(host.NovoTitulo(t), u"Valor inválido para TipoPessoa: 'PF'");
+  ::testing::internal::GetCapturedStderr();
 }
 
 // A name that leads to no readable return file answers why and leaves the titles the host has

@@ -452,8 +452,8 @@ TEST_F(ExportsAlfa, FailedReadsPutTheAgencySizeBack) {
                                             Detalhe400(u"00000000001", u"02", u"00")});
   EXPECT_EQ(LerRetorno(alheio), u"Código da Empresa do arquivo inválido");
   EXPECT_EQ(Boleto().Banco().TamanhoAgencia(), 5);
-  // A file of one line has no detail to read the agency from.
-  EXPECT_NE(LerRetorno(Grava("curto.ret", {Cabecalho400()})).substr(0, 2), u"OK");
+  // A file of one line has no detail, and no title: the read leaves the size as it was too.
+  EXPECT_EQ(LerRetorno(Grava("curto.ret", {Cabecalho400()})), u"OK|0");
   EXPECT_EQ(Boleto().Banco().TamanhoAgencia(), 5);
   // The remittance sees the layout's own size.
   Boleto().Cedente().SetAgencia(u"123");

@@ -261,7 +261,7 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
                       106, 106, u"4")(107, 108, u"02")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"3")
                       .Zeros(119, 126).Zeros(127, 141)(142, 142, u"0").Zeros(143, 150).Zeros(151, 165)
                       .Zeros(166, 180).Zeros(181, 195).A(196, 220, u"SEU-1")(221, 221, u"3")(222, 223, u"00")(
-                      224, 224, u"1")(225, 227, u"000")(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
+                      224, 224, u"2")(225, 227, u"000")(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
   EXPECT_EQ(l[3], Abre(u"00002", u"Q", u"01")(18, 18, u"1")(19, 33, u"000011144477735")
                       (34, 73, D(u"Pagador Teste", 40))(74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(
                       129, 136, u"01310100")(137, 151, D(u"Sao Paulo", 15))(152, 153, u"SP").Zeros(154, 169)
@@ -287,8 +287,9 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[7], Abre(u"00006", u"R", u"31").Zeros(18, 65)(66, 66, u"2")(67, 74, u"12042024")(
                       75, 89, u"000000000000200").Brancos(90, 199).Zeros(200, 231).Brancos(232, 240).Texto());
 
-  EXPECT_EQ(l[8], Registro()(1, 3, u"003")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")
-                      .Zeros(24, 115).Brancos(116, 240).Texto());
+  // The batch trailer counts the two titles and their total (R$ 100,00 + R$ 250,50).
+  EXPECT_EQ(l[8], Registro()(1, 3, u"003")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
+                      24, 29, u"000002")(30, 46, u"00000000000035050").Zeros(47, 115).Brancos(116, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"003")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010").Brancos(30, 240).Texto());
 
@@ -315,11 +316,12 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
     TDateTime data;
     const char16_t* campos;  // 221 to 224
   } protestos[] = {
+      // Calendar days, as the title counts them, however few; no write-off without its date.
       {EncodeDate(2024, 4, 20), u"1102"},
-      {EncodeDate(2024, 4, 13), u"2032"},
-      {EncodeDate(2024, 4, 15), u"2052"},
-      {0, u"3001"},
-      {EncodeDate(2024, 4, 5), u"3001"},
+      {EncodeDate(2024, 4, 13), u"1032"},
+      {EncodeDate(2024, 4, 15), u"1052"},
+      {0, u"3002"},
+      {EncodeDate(2024, 4, 5), u"3002"},
   };
   for (const Protesto& p : protestos) {
     t.SetDataProtesto(p.data);

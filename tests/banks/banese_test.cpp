@@ -465,7 +465,9 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(Dados(2)[11], u"29-Ocorrência do Sacado");
   EXPECT_EQ(Titulo(2).Liquidacao().Banco(), 104);
 
-  // The layout stays selected: the next remittance is the bank's.
+  // The layout stays selected: the next remittance is the bank's. (The file's document numbers
+  // are longer than the remittance's field, which refuses rather than cuts them.)
+  for (const auto& titulo : Boleto().ListadeBoletos()) titulo->SetNumeroDocumento(u"DOC-1");
   opcoes.NomeArqRemessa = "depois.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(GerarRemessa(1), u"OK");

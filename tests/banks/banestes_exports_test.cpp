@@ -168,18 +168,19 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
                   u" " u"000000123456" u"0" u" " + A(u"Empresa Teste Ltda", 30) + Brancos(80) + u"00000007" +
                   u"15032024" u"00000000" + Brancos(33),
               Abertura(u"00001", u'P') + conta + u"0000000191" + Brancos(10) + u"0" u"1" u" " u"2" u"2" +
-                  A(u"NF-1", 15) + u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u" " +
+                  A(u"NF-1", 15) + u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u"3" +
                   u"11032024" + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + Brancos(25) +
-                  u"0" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
+                  u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
               Abertura(u"00002", u'Q') + u"1" u"000011144477735" + A(u"Pagador Teste", 40) + endereco,
-              Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" + Zeros(15) +
+              // No fine: code 0.
+              Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"0" u"11032024" + Zeros(15) +
                   Brancos(10) + Brancos(80) + fimR,
               Abertura(u"00004", u'S') + u"3" + Brancos(200) + Brancos(22),
               // Wallet 01 is written as 1; the protest date gives 5 days.
               Abertura(u"00005", u'P') + conta + u"0000000272" + Brancos(10) + u"1" u"1" u" " u"2" u"2" +
-                  A(u"NF-2", 15) + u"20032024" u"000000000025050" u"00000" u"0" u"12" u"A" u"01032024" + u" " +
+                  A(u"NF-2", 15) + u"20032024" u"000000000025050" u"00000" u"0" u"12" u"A" u"01032024" + u"1" +
                   u"11032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
-                  Brancos(25) + u"0" u"05" u"2" u"000" u"09" + Zeros(10) + u" ",
+                  Brancos(25) + u"1" u"05" u"2" u"000" u"09" + Zeros(10) + u" ",
               Abertura(u"00006", u'Q') + u"1" u"000011144477735" + A(u"Joao Souza", 40) + endereco,
               Abertura(u"00007", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" +
                   u"000000000000200" + Brancos(10) + A(u"Linha 1", 40) + Brancos(40) + fimR,
@@ -187,7 +188,7 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
               u"021" u"0001" u"5" + Brancos(9) + u"000010" + u"000001" u"00000000000010000" + u"000" u"000000" +
                   Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" + u"000001" u"00000000000025050" + u"000" +
                   Brancos(113),
-              u"021" u"9999" u"9" + Brancos(9) + Zeros(18) + Brancos(205),
+              u"021" u"9999" u"9" + Brancos(9) + u"000001" u"000012" u"000000" + Brancos(205),
           },
           240);
 }

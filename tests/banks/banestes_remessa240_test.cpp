@@ -79,8 +79,8 @@ TEST_F(BanestesRemessa240, RecordsOfATitleWithEveryFieldWhole) {
           Brancos(80) + Brancos(22),
       u"021" u"0001" u"5" + Brancos(9) + u"000006" + u"000001" u"00000000000123456" + u"000" + u"000000" +
           Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" + Brancos(113),
-      // The bank's file trailer carries no counts.
-      u"021" u"9999" u"9" + Brancos(9) + u"000000" u"000000" u"000000" + Brancos(205),
+      // One batch, eight records.
+      u"021" u"9999" u"9" + Brancos(9) + u"000001" u"000008" u"000000" + Brancos(205),
   };
   for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i], esperado[i]) << i;
 }
@@ -100,7 +100,7 @@ TEST_F(BanestesRemessa240, TrailerCountsEachCollectionKind) {
   EXPECT_EQ(LerCampo(lote, 24, 46), u"000001" u"00000000000030050");  // simple: wallet 02
   EXPECT_EQ(LerCampo(lote, 76, 98), u"000002" u"00000000000060000");  // secured: wallets 3 and 13
   EXPECT_EQ(LerCampo(lote, 102, 124), u"000001" u"00000000000010000");  // discounted: wallet 01
-  EXPECT_EQ(LerCampo(l[19], 18, 29), Zeros(12));
+  EXPECT_EQ(LerCampo(l[19], 18, 29), u"000001" u"000020");
 
   // The header starts every file from zero.
   const auto outra = Remessa(c240);
@@ -135,7 +135,7 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
       {"interest code 2", [](T& t) { t.SetCodigoMora(u"2"); t.SetDataMoraJuros(EncodeDate(2024, 4, 11)); }, 118,
        126, u"2" u"11042024"},
       {"interest without a date", [](T& t) { t.SetCodigoMora(u"1"); }, 118, 126, u"1" u"00000000"},
-      {"no interest code", [](T&) {}, 118, 126, u" " u"00000000"},
+      {"no interest code", [](T&) {}, 118, 126, u"3" u"00000000"},
       {"discount cancelled",
        [](T& t) { t.SetTipoDesconto(tdCancelamentoDesconto); t.SetDataDesconto(EncodeDate(2024, 4, 1)); }, 142,
        150, u"7" u"00000000"},

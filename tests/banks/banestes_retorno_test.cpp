@@ -146,11 +146,12 @@ TEST_F(BanestesRetorno, Cnab240BeneficiaryFromTheFile) {
   EXPECT_EQ(Cedente().Conta(), u"00000654321");
   EXPECT_EQ(Cedente().NomeCedente(), A(u"EMPRESA DO ARQUIVO", 30));
 
-  // A document that is no valid CNPJ leaves the beneficiary as it was.
-  EXPECT_EQ(Falha([&] { LerRetorno(c240, {Cabecalho240(u"021", u"2", u"11222333000182", u"000000999999")}); }),
-            u"CNPJ inválido.");
-  EXPECT_EQ(Cedente().Conta(), u"00000654321");
+  // A document that is no valid CNPJ leaves the beneficiary's document, and its person kind, as
+  // they were; the rest of the file's beneficiary is read.
+  LerRetorno(c240, {Cabecalho240(u"021", u"2", u"11222333000182", u"000000999999")});
+  EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(Cedente().Conta(), u"00000999999");
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------
@@ -266,10 +267,12 @@ TEST_F(BanestesRetorno, Cnab400BeneficiaryFromTheFile) {
   EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(Cedente().Conta(), u"00000654321");
 
-  // A document that is no valid CPF leaves the beneficiary as it was.
+  // A document that is no valid CPF leaves the beneficiary's document as it was; the rest of the
+  // file is read.
   EXPECT_EQ(Falha([&] { LerRetorno(c400, {Cabecalho400(u"021", u"999"), Detalhe400(u"01" u"00012345678900")}); }),
-            u"CPF inválido.");
-  EXPECT_EQ(Cedente().Conta(), u"00000654321");
+            u"");
+  EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
+  EXPECT_EQ(Cedente().Conta(), u"00000000999");
 }
 
 // Every byte of a return file is untrusted: short, empty and blank records are read as far as

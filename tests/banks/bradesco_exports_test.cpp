@@ -191,7 +191,8 @@ TEST_F(BradescoExports, RemessaCnab240) {
       EXPECT_EQ(Col(s, 129, 136), u"01310100");
     }
   }
-  EXPECT_EQ(Col(l[6], 1, 29), u"23700015" + std::u16string(9, u' ') + u"000006" u"000000");
+  // The batch trailer counts its titles.
+  EXPECT_EQ(Col(l[6], 1, 29), u"23700015" + std::u16string(9, u' ') + u"000006" u"000002");
   EXPECT_EQ(Col(l[7], 1, 35), u"23799999" + std::u16string(9, u' ') + u"000001" u"000008" u"000000");
 }
 
@@ -373,9 +374,9 @@ TEST_F(BradescoExports, RetornoComPixVazioCodigoDesconhecidoESemTrailer) {
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
 }
 
-// With the beneficiary read from the file, a document that fails its check is no beneficiary's: a
-// bank writes its beneficiary's valid document there. The read fails naming the file and the
-// line, and the host's titles stay.
+// With the beneficiary read from the file, a document that fails its check (the anonymised copies
+// of real files carry such documents) leaves the beneficiary's document as it was, and the
+// payments of the file are read.
 TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
   ASSERT_EQ(host_.NovoTitulo(Host::Titulo{}), u"OK");
   const std::u16string invalido = u"02" u"11222333000182";
@@ -389,8 +390,8 @@ TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
   ::testing::internal::CaptureStderr();
   const std::u16string r = Host::Texto(host_.LerRetorno((dir_ / "retorno.ret").c_str()));
   const std::string caixa = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(r, u"Arquivo de retorno \"" + FromUtf8((dir_ / "retorno.ret").string()) + u"\", linha 2: CNPJ inválido.");
-  EXPECT_EQ(Dados(0)[13], u"Pagador Teste");
+  EXPECT_EQ(r, u"OK|1");
+  EXPECT_EQ(Dados(0)[1], u"00000000002");
 }
 
 // A payer document whose letters make no CNPJ is never sent as its digits.

@@ -223,7 +223,8 @@ TEST(BradescoRemessa400, LarguraFixaQualquerQueSejaODado) {
   TZuvoTitulo& t = c.Titulo(u"1");
   const std::u16string longo(120, u'x');
   t.SetSeuNumero(longo);
-  t.SetNumeroDocumento(longo);
+  // The document number is the host's key: a longer one is refused (the every-layout test).
+  t.SetNumeroDocumento(u"0123456789");
   t.Sacado().SetNomeSacado(longo);
   t.Sacado().SetLogradouro(longo);
   t.Sacado().SetMensagem(longo);

@@ -337,8 +337,8 @@ TEST_F(BrasilSicoobRetorno240, BeneficiaryTakesNameAndDocumentFromTheFile) {
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.444.777/0001-61");
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA RETORNO LTDA");
-  // An invalid one stops the reading with the validator's message.
-  EXPECT_NE(Falha([&] { LerRetorno({Cabecalho(), SegmentoT(u"00001", u"06", u"1", u"11444777000162")}); }), u"");
+  // An invalid one leaves the beneficiary's document as it was; the file is read.
+  EXPECT_EQ(Falha([&] { LerRetorno({Cabecalho(), SegmentoT(u"00001", u"06", u"1", u"11444777000162")}); }), u"");
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.444.777/0001-61");
 
   // A beneficiary of CPF: the file's zero-filled CPF is the same document.

@@ -241,7 +241,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
 
   // Six segments plus the lot's header and trailer; the file adds its own two.
   EXPECT_EQ(l[8], Registro()(1, 3, u"208")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
-                      24, 29, u"000000")(30, 46, u"00000000000035050").Zeros(47, 115).Brancos(116, 123)
+                      24, 29, u"000002")(30, 46, u"00000000000035050").Zeros(47, 115).Brancos(116, 123)
                       .Brancos(124, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"208")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010")(30, 35, u"000000").Brancos(36, 240).Texto());
@@ -250,7 +250,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(GerarRemessa(6), u"OK");
   const auto l2 = teste::LinhasCrLf(dir_ / "btg.rem");
   EXPECT_EQ(l2[2].substr(8, 5), u"00001");
-  EXPECT_EQ(l2[8].substr(17, 29), u"000008000000" u"00000000000035050");
+  EXPECT_EQ(l2[8].substr(17, 29), u"000008000002" u"00000000000035050");
 }
 
 TEST_F(ExportsBTG, Cnab240FieldRules) {

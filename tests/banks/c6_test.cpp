@@ -366,11 +366,12 @@ TEST_F(ExportsC6, ReturnFilesTheReaderRefuses) {
   EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(c.CodigoCedente(), u"654321");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
-  // An invalid document stops the reading and leaves the beneficiary as it was.
+  // An invalid document leaves the beneficiary's document and person kind as they were; the file
+  // is read.
   const auto invalido = Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")});
-  EXPECT_EQ(LerRetorno(invalido), u"Arquivo de retorno \"" + FromUtf8(invalido.string()) + u"\", linha 2: CNPJ inválido.");
-  EXPECT_EQ(c.CodigoCedente(), u"654321");
-  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
+  EXPECT_EQ(LerRetorno(invalido), u"OK|1");
+  EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
 }
 
 // --- Code tables ----------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ const CasoCedente kCedente[] = {
     // Remainder 10.
     {u"100008", 50, 30, u"100008", u"0", u"1234/100008-0"},
     {u"1234567", 7, 30, u"1234567", u"9", u"1234/1234567-9"},
+    // Seven digits where the versions were left as they start: the 7-digit code's handling.
+    {u"1234567", 50, 30, u"1234567", u"9", u"1234/1234567-9"},
     {u"123456", 107, 67, u"0123456", u"0", u"1234/123456-0"},
     // Version 107 needs batch version 67 for the 7-digit code.
     {u"123456", 107, 30, u"123456", u"0", u"1234/123456-0"},
@@ -135,6 +137,7 @@ struct CasoCampoLivre {
 const CasoCampoLivre kCampoLivre[] = {
     {u"123456", 50, u"RG", tceCedente, u"1", u"1234560000100040000000013"},
     {u"1234567", 7, u"RG", tceCedente, u"1", u"1234567000100040000000014"},
+    {u"1234567", 50, u"RG", tceCedente, u"1", u"1234567000100040000000014"},
     {u"12345", 50, u"SR", tceBanco, u"12345", u"0123455000200010000123453"},
     {u"654321", 50, u"RG", tceBanco, u"123456789012345", u"6543219123145617890123451"},
 };
@@ -198,7 +201,7 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
             u"Nosso Número \"01234567890123456\" inválido para a Caixa: deve ter até 15 dígitos");
 
   TZuvoTitulo& t = Titulo(u"RG", u"1");
-  for (const char16_t* codigo : {u"1234567", u"12345A", u"123.456", u""}) {
+  for (const char16_t* codigo : {u"12345678", u"12345A", u"123.456", u""}) {
     Cedente().SetCodigoCedente(codigo);
     EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }),
               u"Código do Cedente \"" + std::u16string(codigo) +

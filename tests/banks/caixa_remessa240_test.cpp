@@ -271,6 +271,21 @@ TEST_F(CaixaRemessa240, LayoutVersionsAndTestFiles) {
   EXPECT_EQ(LerCampo(l[3], 210, 212), u"000");
 }
 
+// A 7-digit code where nobody set the versions (no export can) is written as the 7-digit layout,
+// 107/067, writes it; a 6-digit code keeps 050/030.
+TEST_F(CaixaRemessa240, SevenDigitCodeWithoutVersionsTakesTheSevenDigitLayout) {
+  Titulo(u"RG", u"1");
+  Cedente().SetCodigoCedente(u"1100123");
+  auto l = Remessa(c240);
+  EXPECT_EQ(LerCampo(l[0], 59, 65) + LerCampo(l[0], 164, 166), u"1100123" u"107");
+  EXPECT_EQ(LerCampo(l[1], 14, 16) + LerCampo(l[1], 34, 40) + LerCampo(l[1], 60, 65), u"067" u"1100123" u"000000");
+  EXPECT_EQ(LerCampo(l[2], 24, 30), u"1100123");
+  EXPECT_EQ(LerCampo(l[3], 210, 212), u"000");
+  Cedente().SetCodigoCedente(u"123456");
+  l = Remessa(c240);
+  EXPECT_EQ(LerCampo(l[0], 164, 166) + LerCampo(l[1], 14, 16) + LerCampo(l[3], 210, 212), u"050" u"030" u"   ");
+}
+
 // Documents, postal codes and day counts are refused when they do not fit, never cut.
 TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
   struct {

@@ -202,7 +202,7 @@ TEST_F(SicobExports, Cnab240RemittanceWholeFile) {
           Abertura(u"00005", u'Q') + u"2" u"011222333000181" + A(u"Joao Souza", 40) + endereco + u"70000100" +
               A(u"Sao Paulo", 15) + semAvalista,
           Abertura(u"00006", u'R') + Brancos(48) + u"2" u"21032024" u"000000000000200" + Brancos(151),
-          u"104" u"0001" u"5" + Brancos(9) + u"000008" + Zeros(6) + Zeros(17) + Brancos(23) + Zeros(6) + Zeros(17) +
+          u"104" u"0001" u"5" + Brancos(9) + u"000008" + u"000002" u"00000000000035050" + Brancos(23) + Zeros(6) + Zeros(17) +
               Brancos(148),
           u"104" u"9999" u"9" + Brancos(9) + u"000001" u"000010" + Brancos(211),
       },

@@ -230,9 +230,9 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[6].substr(8, 6), u"00005Q");
   EXPECT_EQ(l[7].substr(8, 6), u"00006R");
   EXPECT_EQ(l[7].substr(17, 24), u"0" + Zeros(8) + Brancos(15));
-  EXPECT_EQ(l[7].substr(65, 24), u"1" + Brancos(8) + Zeros(15));
-  EXPECT_EQ(l[8], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008").Zeros(24, 46)
-                      .Brancos(47, 240).Texto());
+  EXPECT_EQ(l[7].substr(65, 24), u"0" + Brancos(8) + Zeros(15));
+  EXPECT_EQ(l[8], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
+                      24, 29, u"000002")(30, 46, u"00000000000133456").Brancos(47, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"097")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010").Brancos(30, 240).Texto());
   // The species code is the record's: the title keeps the host's.

@@ -126,7 +126,7 @@ TEST_F(HSBCRetornoExports, ArquivoCortadoNoPrimeiroDetalheNaoApagaOsTitulosDoHos
   std::ofstream(cortado, std::ios::binary) << bytes.substr(0, 407);
   EXPECT_EQ(Silencioso([&] { return Texto(api::BOL_LerRetorno(cortado.c_str())); }),
             u"Arquivo de retorno \"" + FromUtf8(cortado.string()) +
-                u"\", linha 2: CNPJ deve ter 14 dígitos. (Apenas números)");
+                u"\", linha 2: linha incompleta: tem 5 posições, e um registro CNAB400 tem 400");
   EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), antes[0]);
   EXPECT_EQ(Texto(api::BOL_DadosTitulo(1)), antes[1]);
 }

@@ -377,10 +377,11 @@ TEST_F(ItauRemessa, Cnab240UmLoteComSegmentosPQRETrailers) {
                   {107, 108, u"01"},
                   {109, 109, u"N"},
                   {110, 117, u"15032024"},
-                  {118, 118, u"0"},
+                  // Interest and a discount, each beside the code that announces it.
+                  {118, 118, u"1"},
                   {119, 126, u"11042024"},
                   {127, 141, u"000000000000041"},
-                  {142, 142, u"0"},
+                  {142, 142, u"1"},
                   {143, 150, u"05042024"},
                   {151, 165, u"000000000001000"},
                   {166, 180, u"000000000000012"},

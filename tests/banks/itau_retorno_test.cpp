@@ -211,7 +211,8 @@ TEST_F(ItauRetorno, Cnab400RecusadoSemLerNada) {
   }
 }
 
-// A document the beneficiary's validator refuses stops the reading and changes nothing.
+// A document the beneficiary's validator refuses leaves the beneficiary's document as it was; the
+// rest of the file's beneficiary and its titles are read.
 TEST_F(ItauRetorno, Cnab400DocumentoInvalidoComLeCedente) {
   boleto.SetLeCedenteRetorno(true);
   std::u16string invalido = Detalhe400({u"12345678", u"06", u"    ", u"00000000", u"000000", 2});
@@ -219,9 +220,10 @@ TEST_F(ItauRetorno, Cnab400DocumentoInvalidoComLeCedente) {
   TStringList linhas;
   linhas.Add(Header400());
   linhas.Add(invalido);
-  EXPECT_NE(MensagemDe([&] { Itau().LerRetorno400(linhas); }), u"(nenhuma falha)");
+  EXPECT_EQ(MensagemDe([&] { Itau().LerRetorno400(linhas); }), u"(nenhuma falha)");
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.222.333/0001-81");
-  EXPECT_EQ(Cedente().NomeCedente(), u"Empresa Teste Ltda");
+  EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 }
 
 // --- CNAB 240 ---------------------------------------------------------------------------------

@@ -262,7 +262,7 @@ TEST_F(MoneyPlusArquivos, Cnab240FileWholeWithSegmentsAndCounters) {
   EXPECT_EQ(l[7], r(u"00006", u"07", u"0", u"00000000", u"000000000000000"));
   // Six segments, the batch header and its trailer; the file counts its own two records too.
   EXPECT_EQ(l[8], Registro()(1, 3, u"274")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
-                      24, 29, u"000000").Zeros(30, 46).Zeros(47, 52).Zeros(53, 69).Zeros(70, 75).Zeros(76, 92)
+                      24, 29, u"000002")(30, 46, u"00000000000133456").Zeros(47, 52).Zeros(53, 69).Zeros(70, 75).Zeros(76, 92)
                       .Zeros(93, 98).Zeros(99, 115).Brancos(116, 123).Brancos(124, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"274")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
                       24, 29, u"000010")(30, 35, u"000000").Brancos(36, 240).Texto());

@@ -159,14 +159,11 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
     EXPECT_EQ(Cedente().ContaDigito(), u"X");
   }
 
-  // A document that fails its check is no beneficiary's: the read stops, as every layout's does,
-  // and the beneficiary stays as it was.
+  // A document that fails its check (anonymised copies of real files carry them) leaves the
+  // beneficiary's document as it was; the rest of the file is read.
   Cedente().SetNomeCedente(u"ANTES");
-  EXPECT_EQ(Falha([&] {
-              LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(u"4321" u"00" u"7654321" u"X"), Detalhe(u"02" u"11111111111111")});
-            }),
-            u"CNPJ inválido.");
-  EXPECT_EQ(Cedente().NomeCedente(), u"ANTES");
+  LerRetorno(TZuvoLayoutRemessa::c400, {Cabecalho(u"4321" u"00" u"7654321" u"X"), Detalhe(u"02" u"11111111111111")});
+  EXPECT_NE(Cedente().NomeCedente(), u"ANTES");
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.222.333/0001-81");
 
   // A file without details has no document to compare and no title.

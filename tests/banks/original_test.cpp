@@ -444,12 +444,12 @@ TEST_F(ExportsOriginal, IndustrialBarcodeWalletsAndPrintedFields) {
 
   auto& industrial = static_cast<TZuvoBancoIndustrialBrasil&>(Layout());
   TZuvoTitulo& t = Titulo(0);
+  // "D" and 4 are wallet 110 (code 4), 6 is 121 (code 6), whether typed or held zero-filled:
+  // barcode, detail and printed number give one answer.
   struct Carteira {
     const char16_t *carteira, *livre, *detalhe;
-    bool impressa;
   } carteiras[] = {
-      {u"121", u"121", u"6", true}, {u"110", u"110", u"4", true}, {u"D", u"110", u"0", false},
-      {u"4", u"004", u"4", false},  {u"6", u"006", u"6", false},
+      {u"121", u"121", u"6"}, {u"110", u"110", u"4"}, {u"D", u"110", u"4"}, {u"4", u"110", u"4"}, {u"6", u"121", u"6"},
   };
   for (const Carteira& c : carteiras) {
     SCOPED_TRACE(ToUtf8(c.carteira));
@@ -461,8 +461,17 @@ TEST_F(ExportsOriginal, IndustrialBarcodeWalletsAndPrintedFields) {
     TStringList remessa;
     industrial.GerarRegistroTransacao400(t, remessa);
     EXPECT_EQ(remessa[0].substr(107, 1), c.detalhe);
-    EXPECT_EQ(Erro([&] { industrial.MontarCampoNossoNumero(t); }) == u"Carteira Inválida.\r\nUtilize \"121 ou 110\"",
-              !c.impressa);
+    EXPECT_NO_THROW(industrial.MontarCampoNossoNumero(t));
+  }
+  // Any other wallet is refused alike; the detail used to register it as code 0.
+  for (const char16_t* carteira : {u"999", u"X", u"1"}) {
+    SCOPED_TRACE(ToUtf8(carteira));
+    t.SetCarteira(carteira);
+    const std::u16string invalida = u"Carteira Inválida.\r\nUtilize \"121 ou 110\"";
+    EXPECT_EQ(Erro([&] { industrial.DefineCampoLivreCodigoBarras(t); }), invalida);
+    EXPECT_EQ(Erro([&] { industrial.MontarCampoNossoNumero(t); }), invalida);
+    TStringList remessa;
+    EXPECT_EQ(Erro([&] { industrial.GerarRegistroTransacao400(t, remessa); }), invalida);
   }
   // Unlike the Original layout, a title without nosso número still gets its barcode.
   t.SetCarteira(u"110");
@@ -664,17 +673,22 @@ TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
   TZuvoTitulo& t = Titulo(0);
   struct Carteira {
     const char16_t *carteira, *numero, *remessa;
-  } carteiras[] = {{u"110", u"110", u"D"}, {u"121", u"121", u"6"}, {u"D", u"110", u"D"}, {u"6", u"006", u"006"}};
+  } carteiras[] = {{u"110", u"110", u"D"}, {u"121", u"121", u"6"}, {u"D", u"110", u"D"}};
   for (const Carteira& c : carteiras) {
     SCOPED_TRACE(ToUtf8(c.carteira));
     t.SetCarteira(c.carteira);
     EXPECT_EQ(fibra.DefineCampoLivreCodigoBarras(t).substr(4, 3), c.numero);
     EXPECT_EQ(fibra.DefineCarteiraRemessa(t), c.remessa);
   }
-  // A wallet code of more than one character is refused, never cut.
-  TStringList remessa;
-  EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }),
-            u"Carteira \"006\" inválida para o FIBRA: use 110 ou 121");
+  // Any other wallet ("6" is held as "006", which this bank does not translate) is refused by the
+  // barcode and the detail alike, never cut to one character.
+  for (const char16_t* carteira : {u"6", u"999", u"X"}) {
+    t.SetCarteira(carteira);
+    const std::u16string invalida = u"Carteira \"" + t.Carteira() + u"\" inválida para o FIBRA: use 110 ou 121";
+    EXPECT_EQ(Erro([&] { fibra.DefineCampoLivreCodigoBarras(t); }), invalida);
+    TStringList remessa;
+    EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }), invalida);
+  }
   // The base digit, modulo 11, stays for callers of the base interface.
   t.SetCarteira(u"110");
   EXPECT_EQ(fibra.DigitoNossoNumero(t), u"6");

@@ -263,7 +263,8 @@ TEST_F(SafraExports, RemessaCnab240RegistroARegistro) {
                  {118, 118, u"1"},
                  {119, 126, u"11042024"},
                  {127, 141, u"000000000000050"},
-                 {142, 142, u"0"},
+                 // The discount and the write-off the host gave, each with the code that asks for it.
+                 {142, 142, u"1"},
                  {143, 150, u"05042024"},
                  {151, 165, u"000000000001000"},
                  {166, 180, u"000000000000030"},
@@ -271,7 +272,7 @@ TEST_F(SafraExports, RemessaCnab240RegistroARegistro) {
                  {196, 220, u"SEU-1" + Brancos(20)},
                  {221, 221, u"1"},
                  {222, 223, u"10"},
-                 {224, 224, u" "},
+                 {224, 224, u"1"},
                  {225, 227, u"010"},
                  {228, 229, u"09"},
                  {230, 239, Zeros(10)},

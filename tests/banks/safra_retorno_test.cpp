@@ -207,10 +207,9 @@ TEST_F(SafraRetorno, Cnab400LeOBeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().Conta(), u"87654321");
   EXPECT_EQ(Cedente().ContaDigito(), u"6");
 
-  // A document that fails its check is no beneficiary's: the read fails and nothing is taken.
+  // A document that fails its check leaves the beneficiary's as it was; the file is read.
   detalhe.replace(3, 14, u"11444777000162");
-  EXPECT_EQ(Falha([&] { Ler({Header400(u"422", u"04321876543216"), detalhe}); }),
-            u"Arquivo de retorno \"retorno.ret\", linha 2: CNPJ inválido.");
+  Ler({Header400(u"422", u"04321876543216"), detalhe});
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.444.777/0001-61");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
@@ -305,12 +304,14 @@ TEST_F(SafraBradescoRetorno, RecusasEBeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().Conta(), u"7654321");
   EXPECT_EQ(Cedente().ContaDigito(), u"3");
 
-  // A document that fails its check stops the reading, and the beneficiary is as it was.
+  // A document that fails its check leaves the beneficiary's document and person kind as they
+  // were; the rest of the file's beneficiary is read.
   const TZuvoPessoa antes = Cedente().TipoInscricao();
   EXPECT_EQ(Falha([&] { Ler({HeaderSB(u"422", u"11110111111101"), DetalheSB(u"02", u"11444777000162", u"000", u"06", 2)}); }),
-            u"Arquivo de retorno \"retorno.ret\", linha 2: CNPJ inválido.");
+            u"(no failure)");
   EXPECT_EQ(Cedente().TipoInscricao(), antes);
-  EXPECT_EQ(Cedente().CodigoCedente(), u"43210765432103");
+  EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"11110111111101");
 }
 
 }  // namespace

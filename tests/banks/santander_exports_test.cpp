@@ -279,7 +279,8 @@ TEST_F(SantanderExports, RemessaCnab240RegistroARegistro) {
                  {166, 180, Zeros(15)},
                  {181, 195, u"000000000000500"},
                  {196, 220, u"SEU-1" + Brancos(20)},
-                 {221, 224, u"0002"},
+                 // Written off 10 days after the due date: code 1, which asks for it.
+                 {221, 224, u"0001"},
                  {225, 225, u"0"},
                  {226, 227, u"10"},
                  {228, 229, u"00"},

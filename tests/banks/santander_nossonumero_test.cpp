@@ -18,13 +18,13 @@ struct DigitoCaso {
 };
 
 // 1234567: 7x2 + 6x3 + 5x4 + 4x5 + 3x6 + 2x7 + 1x8 = 112, remainder 2. 14: 4x2 + 1x3 = 11,
-// remainder 0. 6: 12, remainder 1. 5: 10, remainder 10. 123456789012 whole: 272, remainder 8;
-// its last seven 6789012: 197, remainder 10.
+// remainder 0. 6: 12, remainder 1. 5: 10, remainder 10. 123456789012 whole: 272, remainder 8,
+// in either family (the bank checks all 12 digits, never only the last seven).
 const DigitoCaso kDigitos[] = {
     {u"1234567", c240, u"9"},      {u"1234567", c400, u"9"},      {u"1", c240, u"9"},
     {u"1", c400, u"9"},            {u"10", c400, u"8"},           {u"14", c240, u"0"},
     {u"14", c400, u"0"},           {u"6", c240, u"0"},            {u"5", c400, u"1"},
-    {u"123456789012", c240, u"3"}, {u"123456789012", c400, u"1"},
+    {u"123456789012", c240, u"3"}, {u"123456789012", c400, u"3"},
 };
 
 class SantanderNossoNumero : public CenarioSantander {};

@@ -57,11 +57,13 @@ TEST_F(ExportsSicoob, Cnab400FileRecordByRecord) {
   EXPECT_EQ(l[0], u"01REMESSA01" u"COBRANÇA" + Brancos(7) + u"3069" u"1" u"000123456" + Brancos(6) + Brancos(11) +
                       u"COOPERATIVA EXEMPLO" u"756BANCOOBCED" + Brancos(5) + u"150324" u"0000007" + Brancos(287) +
                       u"000001");
-  // Upper-casing changes only a to z: the payer's accented letters keep their case.
+  // Upper-casing changes only a to z: the payer's accented letters keep their case. R$ 1,50 of
+  // interest a day on R$ 1.234,56 goes as the monthly rate it comes to: 1,50 × 30 / 1.234,56 =
+  // 3,6450 %.
   EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"3069" u"1" u"00012345" u"6" u"000000" u"SEU-25" + Brancos(19) +
                       u"000000000256" u"03" u"00" + Brancos(3) + u" " + Brancos(3) + u"000" u"0" u"00000" u"0"
                       u"000000" + Brancos(4) + u"2" u"01" u"01" u"NF-25" + Brancos(5) + u"100424" u"0000000123456"
-                      u"756" u"3069" u"1" u"01" u"1" u"150324" u"06" u"02" u"015000" u"020000" u"1" u"050424"
+                      u"756" u"3069" u"1" u"01" u"1" u"150324" u"06" u"02" u"036450" u"020000" u"1" u"050424"
                       u"0000000001000" u"9" + Zeros(12) + Zeros(13) + u"01" u"00012345678909" u"MARIA DA CONCEIçãO" +
                       Brancos(22) + u"RUA DAS FLORES 100" + Brancos(19) + u"CENTRO" + Brancos(9) + u"70000100" +
                       u"BRASILIA" + Brancos(7) + u"DF" u"PRIMEIRA LINHA DA MENSAGEMSEGUNDA LINHAT" u"05" u" "
@@ -79,7 +81,7 @@ TEST_F(ExportsSicoob, Cnab400RefusalLeavesNoFile) {
   t.Carteira = "";
   t.NossoNumero = "25";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira Inválida.\r\n");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }
 
@@ -159,6 +161,8 @@ TEST_F(Sicoob400, BeneficiaryInstallmentRatesAndMessage) {
   Cedente().SetContaDigito(u"");
   TZuvoTitulo& t = Titulo(u"25");
   t.SetParcela(-1);
+  // A title that says its interest is a monthly rate sends the rate itself.
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
   t.SetValorMoraJuros(Currency::FromRaw(25000));
   t.SetPercentualMulta(2);
   t.Mensagem().SetText(u"Linha de trinta caracteres 001\r\nlinha de trinta caracteres 002");
@@ -192,8 +196,11 @@ TEST_F(Sicoob400, HeaderAlignsAgencyAndNameToTheRight) {
 
 TEST_F(Sicoob400, RefusalsNameTheField) {
   TZuvoTitulo& t = Titulo(u"25");
-  t.SetCarteira(u"");
-  EXPECT_EQ(Erro(t), u"Carteira Inválida.\r\n");
+  // The wallets the barcode refuses: registering one would give the bank a title without a boleto.
+  for (const char16_t* carteira : {u"", u"2", u"9"}) {
+    t.SetCarteira(carteira);
+    EXPECT_EQ(Erro(t), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".") << ToUtf8(carteira);
+  }
   t.SetCarteira(u"1");
   t.Sacado().SetCEP(u"700001000");
   EXPECT_EQ(Erro(t), u"CEP do sacado \"700001000\" inválido: tem mais de 8 dígitos");

@@ -273,11 +273,11 @@ TEST_F(SicoobRetorno240, BeneficiaryReadFromTheFile) {
   // The code read carries leading zeros beyond its ten positions; the digit still works.
   EXPECT_EQ(Sicoob().CalcularDigitoVerificador(boleto.ListadeBoletos()[0]).size(), 1u);
 
-  // A document that fails its validation stops the reading and leaves the beneficiary as it was.
+  // A document that fails its validation leaves the beneficiary's document as it was; the file
+  // is read.
   const std::u16string loteRuim = Linha(240).Em(1, Lote240()).Em(18, u"2" u"011222333000199");
-  EXPECT_NE(Ler({Arquivo240(), loteRuim, T(kPago)}), u"OK");
+  EXPECT_EQ(Ler({Arquivo240(), loteRuim, T(kPago)}), u"OK");
   EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
-  EXPECT_EQ(c.Agencia(), u"3070");
 }
 
 TEST_F(SicoobRetorno240, OptionalDataNeverStopsTheFile) {

@@ -270,8 +270,9 @@ TEST_F(RemessaSicredi, Cnab240WholeRecordsAndTrailerCounts) {
   EXPECT_EQ(LerCampo(l[6], 9, 14) + LerCampo(l[7], 9, 14), u"00005Q" u"00006R");
 
   Registro trailerLote;
-  trailerLote(1, 3, u"748")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008").Zeros(24, 115)
-      .Brancos(116, 240);
+  // Two titles of R$ 1.234,56.
+  trailerLote(1, 3, u"748")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(24, 29, u"000002")(
+      30, 46, u"00000000000246912").Zeros(47, 115).Brancos(116, 240);
   EXPECT_EQ(l[8], trailerLote.Texto());
   Registro trailerArquivo;
   trailerArquivo(1, 3, u"748")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(24, 29, u"000010")
@@ -480,8 +481,12 @@ TEST(SicrediCampos, DocumentNumberSeuNumeroFirst) {
   CenarioSicredi c;
   TZuvoTitulo& t = c.Titulo(u"12");
   EXPECT_EQ(LerCampo(Registros400(c, t)[0], 111, 120), u"NF-1001   ");
-  t.SetSeuNumero(u"seu-123456789");
+  t.SetSeuNumero(u"seu-123456");
   EXPECT_EQ(LerCampo(Registros400(c, t)[0], 111, 120), u"SEU-123456");
+  // It is the host's key for the return: one longer than the field is refused, never cut.
+  t.SetSeuNumero(u"seu-1234567");
+  EXPECT_THROW(Registros400(c, t), Exception);
+  t.SetSeuNumero(u"seu-123456");
   EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 63, 77), PadRight(u"NF-1001", 15));
 }
 
@@ -551,7 +556,12 @@ TEST(SicrediCampos, DiscountKindAndDate) {
     c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
     EXPECT_EQ(c.Sicredi().TipoDescontoToString(k.tipo), k.cnab240);
     EXPECT_EQ(c.Sicredi().DefineDataDesconto(t, u"ddmmyyyy"), k.data);
-    EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 142, 150), std::u16string(k.cnab240) + k.data);
+    // An amount without a kind (what the exports give) is a fixed amount up to its date.
+    const std::u16string segmentoP = Segmentos240(c, t)[0];
+    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto ? u"1" : k.cnab240);
+    if (k.tipo != tdNaoConcederDesconto) {
+      EXPECT_EQ(LerCampo(segmentoP, 143, 150), k.data);
+    }
   }
   // No amount, no date.
   CenarioSicredi c;

@@ -427,10 +427,11 @@ TEST_F(ExportsSofisa, ReturnFilesTheReaderRefusesOrTakes) {
   EXPECT_EQ(c.Agencia(), u"4321");
   EXPECT_EQ(c.Conta(), u"0000009876");
   EXPECT_EQ(c.ContaDigito(), u"5");
-  // An invalid document stops the reading and leaves the beneficiary as it was.
+  // An invalid document leaves the beneficiary's document and person kind as they were; the file
+  // is read.
   const auto invalido = Grava("invalido.ret", {Cabecalho(), Linha(400).Em(1, u"102").Em(4, u"11222333000199")});
-  EXPECT_EQ(LerRetorno(invalido), u"Arquivo de retorno \"" + FromUtf8(invalido.string()) + u"\", linha 2: CNPJ inválido.");
-  EXPECT_EQ(c.Agencia(), u"4321");
+  EXPECT_EQ(LerRetorno(invalido), u"OK|1");
+  EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
 }
 

@@ -49,6 +49,9 @@ class ExportsUnicred : public teste_inter::ExportsBancoDigital {
     beneficiario.CodigoCedente = "";
     beneficiario.Agencia = "1234";
     beneficiario.AgenciaDigito = "5";
+    // The selecting file has no detail, so it leaves the account the previous layout zero-filled to
+    // its width; the account setter keeps a value it already holds, so it is cleared first.
+    Boleto().Cedente().SetConta(u"");
     ASSERT_EQ(DefineCedente(), u"OK");
   }
   ~ExportsUnicred() override {
@@ -611,7 +614,7 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
   opcoes.NomeArqRemessa = "es240.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t1 = Base("09", "1234");
-  t1.NumeroDocumento = "DOCUMENTO-12";
+  t1.NumeroDocumento = "DOCUMENTO-";
   t1.PercentualMulta = 20000;
   t1.ValorMoraJuros = 1500;
   ASSERT_EQ(NovoTitulo(t1), u"OK");
@@ -650,7 +653,7 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
                       .Brancos(119, 126).Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165)
                       .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
                       .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
-  EXPECT_EQ(Titulo(0).NumeroDocumento(), u"DOCUMENTO-12");
+  EXPECT_EQ(Titulo(0).NumeroDocumento(), u"DOCUMENTO-");
   EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
                       .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 240).Texto());

@@ -314,11 +314,12 @@ TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
   EXPECT_EQ(LerData(u"010174", 1, 6, u"ddmmyy"), EncodeDate(2074, 1, 1));
   EXPECT_EQ(LerData(u"20241209", 1, 8, u"yyyymmdd"), EncodeDate(2024, 12, 9));
   EXPECT_EQ(LerData(u"09/12/2024", 1, 10, u"dd/mm/yyyy"), EncodeDate(2024, 12, 9));
-  // Zeros and blanks are "no date".
-  for (std::u16string_view nada : {u"000000", u"      ", u""})
+  // Zeros, blanks and a day or month of 00 (banks fill so a date they do not have) are "no date".
+  for (std::u16string_view nada : {u"000000", u"      ", u"", u"000024", u"001110", u"150024"})
     EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy"), 0) << ToUtf8(std::u16string(nada));
   EXPECT_EQ(LerData(u"00/00/0000", 1, 10, u"dd/mm/yyyy"), 0);
-  for (std::u16string_view falha : {u"310224", u"0912", u"09a224", u"0000 1", u"000024"})
+  EXPECT_EQ(LerData(u"00112010", 1, 8, u"ddmmyyyy"), 0);
+  for (std::u16string_view falha : {u"310224", u"0912", u"09a224", u"0000 1", u"320124", u"151324", u"00a024"})
     EXPECT_EQ(MensagemDe([&] { LerData(falha, 1, 6, u"ddmmyy"); }),
               u"Posições 1 a 6: '" + std::u16string(falha) + u"' is not a valid date")
         << ToUtf8(std::u16string(falha));
@@ -355,8 +356,8 @@ TEST(LeituraRetorno, NamesTheFileAndTheLineOfAFailureAndRefusesALineCutInANumber
   EXPECT_EQ(LerValor(curta, 2, 14), Currency());  // what the line holds whole still reads
 
   // A text a reader builds from a line belongs to the line it read last.
-  EXPECT_EQ(MensagemDe([&] { LerData(LerCampo(curta, 2, 3) + u"/02/2024", 1, 10, u"dd/mm/yyyy"); }),
-            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 1 a 10: '00/02/2024' is not a valid date");
+  EXPECT_EQ(MensagemDe([&] { LerData(u"3" + LerCampo(curta, 1, 1) + u"/02/2024", 1, 10, u"dd/mm/yyyy"); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 1 a 10: '31/02/2024' is not a valid date");
   EXPECT_EQ(LeituraRetorno::Local(), u"Arquivo de retorno \"RET.TXT\", linha 3");
 }
 

@@ -180,19 +180,16 @@ TEST_F(Retorno240, WithLeCedenteRetornoTheBeneficiaryTakesTheHeadersData) {
   EXPECT_EQ(c.Conta(), u"0098765");
 }
 
-TEST_F(Retorno240, AnInvalidDocumentFailsWithTheValidatorsMessageAndChangesNothing) {
+TEST_F(Retorno240, AnInvalidDocumentLeavesTheBeneficiarysDocumentAndTheReadGoesOn) {
   boleto.SetLeCedenteRetorno(true);
   TZuvoCedente& c = boleto.Cedente();
   c.SetNomeCedente(u"ORIGINAL");
   const TZuvoCedente antes = c;
-  EXPECT_EQ(Falha([&] { LerSegmentos({}, {.documento = u"11222333000182", .convenio = u"OUTRO"}); }),
-            u"Arquivo de retorno \"RET.TXT\", linha 1: CNPJ inválido.");
-  EXPECT_EQ(c.NomeCedente(), antes.NomeCedente());
+  EXPECT_EQ(Falha([&] { LerSegmentos({}, {.documento = u"11222333000182", .convenio = u"OUTRO"}); }), u"(sem falha)");
   EXPECT_EQ(c.CNPJCPF(), antes.CNPJCPF());
-  EXPECT_EQ(c.Convenio(), antes.Convenio());
-  EXPECT_EQ(c.Agencia(), antes.Agencia());
-  EXPECT_EQ(c.Conta(), antes.Conta());
   EXPECT_EQ(c.TipoInscricao(), antes.TipoInscricao());
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
+  EXPECT_EQ(c.Convenio(), u"OUTRO");
 }
 
 TEST_F(Retorno240, LinesThatAreNoSegmentsAreSkippedAndCodesWithLettersAreKept) {

@@ -164,9 +164,12 @@ TEST_F(Retorno400, HeaderChecksFailBeforeThePreviousTitlesAreCleared) {
             u"Agencia: 9999 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.conta = u"0054321"}), Trailer400(3)}); }),
             u"Agencia: 1234 \\ Conta: 0054321 do arquivo não correspondem aos dados do Cedente!");
-  // A file of a single line has no detail to tell the agency and account.
-  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{})}); }), u"List index out of bounds (1)");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  // A file of a single line, or of header and trailer (a day without movement), has no detail to
+  // compare: it reads as no title.
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{})}); }), u"(sem falha)");
+  EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Trailer400(2)}); }), u"(sem falha)");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
 }
 
 TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
@@ -195,23 +198,24 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
 }
 
-TEST_F(Retorno400, AnInvalidDocumentStopsTheReadNamingTheFileAndLeavesTheBeneficiary) {
+TEST_F(Retorno400, AnInvalidDocumentLeavesTheBeneficiarysDocumentAndTheReadGoesOn) {
   boleto.SetLeCedenteRetorno(true);
   TZuvoCedente& c = boleto.Cedente();
   c.SetNomeCedente(u"ORIGINAL");
   const std::u16string documento = c.CNPJCPF();
 
-  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong. A bank
-  // writes the beneficiary's own valid document there: this is no file of the beneficiary's.
+  // The document is checked as a CPF, as columns 2-3 say; its check digits are wrong (anonymised
+  // copies of real files carry such documents). The beneficiary's document and person kind stay;
+  // the rest of the file's beneficiary and the titles are read.
   Detalhe400 d{.tipoInscricao = u"11", .documento = u"00011144477736", .agencia = u"0777", .conta = u"0098765",
                .digitoConta = u"4"};
   EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{.codigoEmpresa = u"999"}), Linha(d), Linha(d, 3), Trailer400(4)}); }),
-            u"Arquivo de retorno \"RET.TXT\", linha 2: CPF inválido.");
+            u"(sem falha)");
   EXPECT_EQ(c.CNPJCPF(), documento);
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
-  EXPECT_EQ(c.NomeCedente(), u"ORIGINAL");
-  EXPECT_EQ(c.Agencia(), u"1234");
-  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
+  EXPECT_EQ(c.Agencia(), u"0777");
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
 }
 
 TEST_F(Retorno400, ATypeFourLineGoesToTheLayoutWithTheTitleOfTheDetailBeforeIt) {

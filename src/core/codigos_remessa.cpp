@@ -1,0 +1,56 @@
+#include "core/codigos_remessa.h"
+
+#include "core/titulo.h"
+#include "util/numbers.h"
+#include "util/text.h"
+#include "util/types.h"
+
+namespace tavro {
+
+TZuvoTipoDesconto TipoDescontoRemessa(const TZuvoTitulo& t) {
+  using enum TZuvoTipoDesconto;
+  if (t.TipoDesconto() != tdNaoConcederDesconto) return t.TipoDesconto();
+  return t.ValorDesconto() > Currency() ? tdValorFixoAteDataInformada : tdNaoConcederDesconto;
+}
+
+int DiasProtestoRemessa(const TZuvoTitulo& t) {
+  if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar) return 0;
+  if (t.DataProtesto() > 0 && !(t.DataProtesto() > t.Vencimento())) return 0;
+  return t.DiasDeProtesto() > 0 ? t.DiasDeProtesto() : 0;
+}
+
+int DiasBaixaRemessa(const TZuvoTitulo& t) {
+  if (!(t.DataBaixa() > 0) || !(t.DataBaixa() > t.Vencimento())) return 0;
+  return static_cast<int>(static_cast<int64_t>(t.DataBaixa()) - static_cast<int64_t>(t.Vencimento()));
+}
+
+std::u16string BaixaFebraban(const TZuvoTitulo& t, std::u16string_view semBaixa) {
+  const int dias = DiasBaixaRemessa(t);
+  if (dias == 0) return std::u16string(semBaixa);
+  if (dias > 999)
+    throw Exception(Format(u"Baixa em %d dias após o vencimento: o registro comporta no máximo 999 dias", {dias}));
+  return u"1" + IntToStrZero(dias, 3);
+}
+
+void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16string_view instrucao,
+                              std::u16string_view campos, std::initializer_list<std::u16string_view> naoProtesta) {
+  if (dias <= 0) return;
+  const std::u16string codigo = Trim(std::u16string(instrucao));
+  bool semCodigo = codigo.find_first_not_of(u'0') == std::u16string::npos;
+  for (std::u16string_view n : naoProtesta) semCodigo = semCodigo || codigo == n;
+  if (semCodigo)
+    throw Exception(
+        Format(u"%s: a data de protesto precisa da instrução de protesto do banco em %s", {banco, campos}));
+}
+
+std::u16string CodigoProtestoFebraban(const TZuvoTitulo& t) {
+  if (DiasProtestoRemessa(t) == 0) return u"3";
+  return t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
+}
+
+std::u16string CodigoMultaFebraban(const TZuvoTitulo& t) {
+  if (!(t.PercentualMulta() > 0)) return u"0";
+  return t.MultaValorFixo() ? u"1" : u"2";
+}
+
+}  // namespace tavro

@@ -1,0 +1,50 @@
+#pragma once
+// The codes a remittance record writes beside an amount or a date, worked out from what the
+// title carries. The exports set amounts and dates but no kinds (of discount, interest or
+// protest), so a kind left at its default is the one the value implies; a kind without its
+// value announces nothing, since the bank would apply a charge the title does not carry.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/enums.h"
+
+namespace tavro {
+
+class TZuvoTitulo;
+
+// The first discount's kind: the kind the caller set; without one, a fixed amount up to its date
+// when the title has an amount (what an amount given through the exports is), else none.
+TZuvoTipoDesconto TipoDescontoRemessa(const TZuvoTitulo& t);
+
+// Days after the due date the title goes to protest, counted as its kind of days says; 0 when
+// it does not go (no protest date or days, or the caller asked for no protest).
+int DiasProtestoRemessa(const TZuvoTitulo& t);
+
+// FEBRABAN's CNAB 240 protest code (segment P): "1" calendar days, "2" working days, "3" do not
+// protest.
+std::u16string CodigoProtestoFebraban(const TZuvoTitulo& t);
+
+// Days after the due date the title is to be written off; 0 when the host set no write-off date
+// after the due date.
+int DiasBaixaRemessa(const TZuvoTitulo& t);
+
+// FEBRABAN's write-off of segment P (224-227): "1" and the days when the host set a write-off
+// date, otherwise `semBaixa`, the layout's own four characters for a title without one. A term
+// the three digits cannot hold is refused: cut, the title would be written off on another day.
+std::u16string BaixaFebraban(const TZuvoTitulo& t, std::u16string_view semBaixa);
+
+// For layouts whose protest days go beside an instruction only the host can choose (the layout
+// knows no code of the bank's own to put there): refuses days without an instruction that could
+// ask for the protest (`instrucao` blank or zeros, or one of `naoProtesta`), since the bank would
+// read the days and protest nothing while the remittance answered success. `campos` names where
+// the host gives the instruction.
+void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16string_view instrucao,
+                              std::u16string_view campos,
+                              std::initializer_list<std::u16string_view> naoProtesta = {});
+
+// FEBRABAN's fine code (segment R): "0" no fine, "1" a fixed amount, "2" a percentage.
+std::u16string CodigoMultaFebraban(const TZuvoTitulo& t);
+
+}  // namespace tavro

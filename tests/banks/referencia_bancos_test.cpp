@@ -1,0 +1,462 @@
+// The per-bank part of docs/exports.md is the layouts' own answer: every occurrence code each
+// layout knows and what the title's data then say, how its remittance files are named, where the
+// file number, the remittance number and the file date go, and how the nosso número reads at issue.
+// It is written by this program and compared here, so that the reference cannot drift from the
+// code. After a change to a layout, regenerate it with
+//   TAVRO_ATUALIZAR_REFERENCIA=1 build-asan/test_banks --gtest_filter='ReferenciaDosBancos.*'
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "core/titulo.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = TZuvoTipoOcorrencia;
+
+constexpr std::string_view kInicio = "<!-- per-bank reference: generated, do not edit -->";
+constexpr std::string_view kFim = "<!-- end of the generated per-bank reference -->";
+
+// The kinds that mean the title was paid: the return then carries the amount received (field 4).
+constexpr Tipo kLiquidacoes[] = {
+    Tipo::toRetornoLiquidado,
+    Tipo::toRetornoLiquidadoAposBaixaOuNaoRegistro,
+    Tipo::toRetornoLiquidadoEmCartorio,
+    Tipo::toRetornoLiquidadoParcialmente,
+    Tipo::toRetornoLiquidadoPorConta,
+    Tipo::toRetornoLiquidadoSaldoRestante,
+    Tipo::toRetornoLiquidadoSemRegistro,
+    Tipo::toRetornoBaixaPorTerSidoLiquidado,
+    Tipo::toRetornoBaixaLiquidadoEdital,
+    Tipo::toRetornoBaixaCreditoCCAtravesSispag,
+    Tipo::toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp,
+};
+
+bool Liquidacao(Tipo tipo) { return std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), tipo) != std::end(kLiquidacoes); }
+
+// Markdown text of a table cell.
+std::string Celula(const std::u16string& texto) {
+  std::string out;
+  // A message's line break (CR LF, or LF alone) is one blank in a table cell.
+  for (char c : ToUtf8(texto)) {
+    if (c == '|') out += "\\|";
+    else if (c == '\r') continue;
+    else if (c == '\n') out.push_back(' ');
+    else out.push_back(c);
+  }
+  return out;
+}
+
+std::string Codigo(const std::u16string& texto) { return "`" + Celula(texto) + "`"; }
+
+const TZuvoLayoutRemessa kFamilias[] = {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240};
+
+// --- Occurrences ---------------------------------------------------------------------------------
+
+// What fields 11 and 12 of a title read from a return file say for the code, or empty for a code
+// the layout does not know (which answers "NN-Outras Ocorrências").
+std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
+  const std::u16string texto = IntToStrZero(codigo, 2);
+  boleto.Banco().BancoClass().DefineOcorrenciaRetorno(titulo, texto);
+  const TZuvoOcorrencia& o = titulo.OcorrenciaOriginal();
+  if (o.Tipo() == Tipo::toRetornoOutrasOcorrencias) return {};
+  std::string celula;
+  try {
+    celula = Celula(o.Descricao());
+    if (o.CodigoBanco() != texto) celula += " (field 12: " + Codigo(o.CodigoBanco()) + ")";
+  } catch (const Exception& e) {
+    // The title data of such a title fail with this message.
+    return "the title's data fail: " + Codigo(e.Message());
+  }
+  if (Liquidacao(o.Tipo())) celula = "**" + celula + "** · paid";
+  return celula;
+}
+
+std::string Ocorrencias(TZuvoTipoCobranca banco) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  teste::CedenteDeTeste(boleto.Cedente(), teste::AjusteDe(banco), u"11.222.333/0001-81");
+  TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
+  std::string out = "| Code | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
+  int linhas = 0;
+  for (int codigo = 0; codigo <= 99; ++codigo) {
+    std::string celulas[2];
+    for (int f = 0; f < 2; ++f) {
+      boleto.SetLayoutRemessa(kFamilias[f]);
+      celulas[f] = Ocorrencia(boleto, titulo, codigo);
+    }
+    if (celulas[0].empty() && celulas[1].empty()) continue;
+    out += "| " + ToUtf8(IntToStrZero(codigo, 2)) + " | " + (celulas[0].empty() ? "—" : celulas[0]) + " | " +
+           (celulas[1].empty() ? "—" : celulas[1]) + " |\n";
+    ++linhas;
+  }
+  if (linhas == 0) return "No occurrence table of its own: every code reads as `NN-Outras Ocorrências`.\n";
+  return out;
+}
+
+// --- Remittance files ----------------------------------------------------------------------------
+
+struct Escrita {
+  bool escrita = false;
+  std::string erro;
+  std::string nome;
+  std::vector<std::string> linhas;
+};
+
+struct Pedido {
+  std::u16string nomeHost;
+  int numeroArquivo = 1;
+  int numeroRemessa = 1;
+  TDateTime dataArquivo = EncodeDate(2026, 12, 1);
+  TDateTime hoje = EncodeDateTime(2026, 12, 13, 9, 30, 0, 0);
+  // Changes the host's data before the file is written.
+  std::function<void(TZuvoCedente&, TZuvoTitulo&)> altera;
+};
+
+class Pasta {
+ public:
+  Pasta() {
+    static int n = 0;
+    caminho_ = fs::temp_directory_path() / ("tavro_referencia_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+    fs::create_directories(caminho_);
+  }
+  ~Pasta() {
+    std::error_code ec;
+    fs::remove_all(caminho_, ec);
+  }
+  const fs::path& Caminho() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+std::vector<std::string> Linhas(const fs::path& arquivo) {
+  std::ifstream in(arquivo, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::vector<std::string> linhas;
+  std::string texto = s.str(), linha;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+      linhas.push_back(linha);
+      linha.clear();
+      ++i;
+    } else {
+      linha.push_back(texto[i]);
+    }
+  }
+  if (!linha.empty()) linhas.push_back(linha);
+  return linhas;
+}
+
+Escrita Escrever(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Pedido& p, std::string* segundo = nullptr) {
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+  Pasta pasta;
+  Escrita e;
+  // The title is made on another day than the file, so that the day of writing shows on its own.
+  ScopedClock antes(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  boleto.SetLayoutRemessa(familia);
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
+  teste::TituloDeTeste(titulo, ajuste, u"123", u"11.222.333/0001-81");
+  if (p.altera) p.altera(boleto.Cedente(), titulo);
+  boleto.SetDirArqRemessa(FromUtf8(pasta.Caminho().string()));
+  boleto.SetNomeArqRemessa(p.nomeHost);
+  boleto.SetNumeroArquivo(p.numeroArquivo);
+  boleto.SetDataArquivo(p.dataArquivo);
+  ScopedClock hoje(p.hoje);
+  try {
+    const std::u16string nome = boleto.GerarRemessa(p.numeroRemessa);
+    e.escrita = true;
+    e.nome = fs::path(ToUtf8(nome)).filename().string();
+    e.linhas = Linhas(ToUtf8(nome));
+    if (segundo != nullptr) {
+      boleto.SetNomeArqRemessa(p.nomeHost);
+      *segundo = fs::path(ToUtf8(boleto.GerarRemessa(p.numeroRemessa))).filename().string();
+    }
+  } catch (const Exception& ex) {
+    e.erro = ToUtf8(ex.Message());
+  }
+  return e;
+}
+
+std::string NomeDaLinha(TZuvoLayoutRemessa familia, size_t i, size_t total) {
+  if (i == 0) return "file header";
+  if (familia == TZuvoLayoutRemessa::c240 && i == 1) return "batch header";
+  if (i + 1 == total) return "trailer";
+  return "line " + std::to_string(i + 1);
+}
+
+// The columns where two files differ, line by line: "file header 158-163; batch header 184-191".
+std::string Diferencas(TZuvoLayoutRemessa familia, const Escrita& a, const Escrita& b) {
+  if (!a.escrita || !b.escrita) return {};
+  std::string out;
+  const size_t n = std::min(a.linhas.size(), b.linhas.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& la = a.linhas[i];
+    const std::string& lb = b.linhas[i];
+    std::string trechos;
+    size_t c = 0;
+    const size_t fim = std::min(la.size(), lb.size());
+    while (c < fim) {
+      if (la[c] == lb[c]) {
+        ++c;
+        continue;
+      }
+      size_t d = c;
+      while (d + 1 < fim && la[d + 1] != lb[d + 1]) ++d;
+      // Two changed stretches with one equal column between them are one field.
+      while (d + 2 < fim && la[d + 1] == lb[d + 1] && la[d + 2] != lb[d + 2]) {
+        d += 2;
+        while (d + 1 < fim && la[d + 1] != lb[d + 1]) ++d;
+      }
+      if (!trechos.empty()) trechos += ", ";
+      trechos += std::to_string(c + 1) + (d > c ? "-" + std::to_string(d + 1) : "");
+      c = d + 1;
+    }
+    if (trechos.empty()) continue;
+    if (!out.empty()) out += "; ";
+    out += NomeDaLinha(familia, i, a.linhas.size()) + " " + trechos;
+  }
+  return out;
+}
+
+// Where a number goes: two numbers that differ in every digit, the widest pair the layout writes
+// (a wider one is refused). The columns are those of that many digits, the last of a wider field.
+template <class Ajusta>
+std::string OndeVaiNumero(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, Ajusta ajusta) {
+  constexpr int kMaximo = 9;
+  for (int digitos = kMaximo; digitos >= 1; --digitos) {
+    Pedido pa, pb;
+    ajusta(pa, std::stoi(std::string(digitos, '3')));
+    ajusta(pb, std::stoi(std::string(digitos, '6')));
+    const Escrita a = Escrever(banco, familia, pa), b = Escrever(banco, familia, pb);
+    if (a.escrita && b.escrita) {
+      const std::string d = Diferencas(familia, a, b);
+      if (d.empty()) return "not written";
+      return d + (digitos == kMaximo ? " (9 digits taken)" : " (up to " + std::to_string(digitos) + " digits)");
+    }
+  }
+  return "not written";
+}
+
+// The host's free texts, each given longer than any record's field.
+struct TextoLivre {
+  const char* nome;
+  void (*poe)(TZuvoCedente&, TZuvoTitulo&, const std::u16string&);
+  bool digitos;
+};
+
+const TextoLivre kTextos[] = {
+    {"`pNome`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetNomeCedente(v); }, false},
+    {"`pLogradouro`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetLogradouro(v); }, false},
+    {"`pNumeroRes`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetNumeroRes(v); }, true},
+    {"`pComplemento`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetComplemento(v); }, false},
+    {"`pBairro`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetBairro(v); }, false},
+    {"`pCidade`", [](TZuvoCedente& c, TZuvoTitulo&, const std::u16string& v) { c.SetCidade(v); }, false},
+    {"`pNumeroDocumento`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.SetNumeroDocumento(v); },
+     false},
+    {"`pSacadoNome`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Sacado().SetNomeSacado(v); },
+     false},
+    {"`pSacadoLogradouro`",
+     [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Sacado().SetLogradouro(v); }, false},
+    {"`pSacadoNumero`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Sacado().SetNumero(v); },
+     true},
+    {"`pSacadoBairro`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Sacado().SetBairro(v); },
+     false},
+    {"`pSacadoCidade`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Sacado().SetCidade(v); },
+     false},
+    {"`pMensagem`", [](TZuvoCedente&, TZuvoTitulo& t, const std::u16string& v) { t.Mensagem().Add(v); }, false},
+};
+
+// Which free texts the family's records cut to their field, which they refuse, which they do not
+// carry; and whether they keep the accents.
+std::string Textos(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Escrita& base) {
+  std::string cortados, recusados, ausentes;
+  auto junta = [](std::string& lista, const char* nome) {
+    if (!lista.empty()) lista += ", ";
+    lista += nome;
+  };
+  for (const TextoLivre& texto : kTextos) {
+    std::u16string longo;
+    for (int i = 0; i < 12; ++i) longo += texto.digitos ? u"1234567890" : u"ABCDEFGHIJ";
+    Pedido p;
+    p.altera = [&](TZuvoCedente& c, TZuvoTitulo& t) { texto.poe(c, t, longo); };
+    const Escrita e = Escrever(banco, familia, p);
+    if (!e.escrita) junta(recusados, texto.nome);
+    else if (e.linhas == base.linhas) junta(ausentes, texto.nome);
+    else junta(cortados, texto.nome);
+  }
+  Pedido acento;
+  acento.altera = [](TZuvoCedente&, TZuvoTitulo& t) { t.Sacado().SetNomeSacado(u"JOSÉ ÁVILA"); };
+  const Escrita e = Escrever(banco, familia, acento);
+  std::string acentos = "—";
+  if (e.escrita) {
+    acentos = "no payer's name";
+    for (const std::string& l : e.linhas) {
+      if (l.find("JOS\xC9 \xC1VILA") != std::string::npos) acentos = "kept (`JOSÉ ÁVILA`)";
+      if (l.find("JOSE AVILA") != std::string::npos) acentos = "removed (`JOSE AVILA`)";
+    }
+  }
+  return (cortados.empty() ? "—" : cortados) + " | " + (recusados.empty() ? "—" : recusados) + " | " +
+         (ausentes.empty() ? "—" : ausentes) + " | " + acentos;
+}
+
+std::string Remessas(TZuvoTipoCobranca banco) {
+  std::string linhas[7][2];
+  std::string textos[2];
+  bool algumaEscrita = false;
+  for (int f = 0; f < 2; ++f) {
+    const TZuvoLayoutRemessa familia = kFamilias[f];
+    Pedido base;
+    std::string segundo;
+    const Escrita primeira = Escrever(banco, familia, base, &segundo);
+    if (!primeira.escrita) {
+      for (auto& l : linhas) l[f] = "—";
+      linhas[0][f] = "refused: " + Codigo(FromUtf8(primeira.erro));
+      continue;
+    }
+    algumaEscrita = true;
+    linhas[0][f] = "`" + primeira.nome + "`, then `" + segundo + "`";
+    textos[f] = Textos(banco, familia, primeira);
+
+    Pedido host;
+    host.nomeHost = u"minha.rem";
+    const Escrita comNome = Escrever(banco, familia, host);
+    linhas[1][f] = comNome.nome == "minha.rem" ? "`minha.rem`" : "`" + comNome.nome + "` (the host's name ignored)";
+
+    linhas[2][f] = OndeVaiNumero(banco, familia, [](Pedido& p, int n) { p.numeroArquivo = n; });
+    linhas[3][f] = OndeVaiNumero(banco, familia, [](Pedido& p, int n) { p.numeroRemessa = n; });
+
+    Pedido da, db;
+    // Dates that differ in every digit, inside the window a two-digit year is written in.
+    da.dataArquivo = EncodeDate(1999, 11, 11);
+    db.dataArquivo = EncodeDate(2066, 2, 22);
+    const std::string data = Diferencas(familia, Escrever(banco, familia, da), Escrever(banco, familia, db));
+    linhas[4][f] = data.empty() ? "not written" : data;
+
+    Pedido ha, hb;
+    ha.hoje = EncodeDateTime(1999, 11, 11, 11, 11, 11, 0);
+    hb.hoje = EncodeDateTime(2066, 2, 22, 22, 22, 22, 0);
+    const std::string dia = Diferencas(familia, Escrever(banco, familia, ha), Escrever(banco, familia, hb));
+    linhas[5][f] = dia.empty() ? "not written" : dia;
+  }
+  if (!algumaEscrita)
+    return "Remittance: CNAB 400 " + linhas[0][0] + "; CNAB 240 " + linhas[0][1] + ".\n";
+  const char* rotulos[] = {
+      "File name, `pNomeArqRemessa` empty (13/12/2026: first file of the day, then the second)",
+      "File name, `pNomeArqRemessa` = `minha.rem`",
+      "`pNumeroArquivo` (`BOL_Boleto`), columns",
+      "Remittance number (`BOL_GerarRemessa`), columns",
+      "`pDataArquivo` (`BOL_Boleto`), columns",
+      "Day of writing (and time), columns",
+  };
+  std::string out = "| Remittance | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
+  for (int i = 0; i < 6; ++i) out += std::string("| ") + rotulos[i] + " | " + linhas[i][0] + " | " + linhas[i][1] + " |\n";
+  out += "\n| Free texts, too long | Cut to the field | Refused | Not in the records | Accents |\n|---|---|---|---|---|\n";
+  for (int f = 0; f < 2; ++f)
+    if (!textos[f].empty()) out += std::string("| ") + (f == 0 ? "CNAB 400" : "CNAB 240") + " | " + textos[f] + " |\n";
+  return out;
+}
+
+// --- Nosso número at issue -----------------------------------------------------------------------
+
+std::string NossoNumero(TZuvoTipoCobranca banco) {
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+  ScopedClock hoje(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
+  std::string impresso;
+  try {
+    impresso = Codigo(boleto.Banco().BancoClass().MontarCampoNossoNumero(t));
+  } catch (const Exception& e) {
+    impresso = "refused: " + Codigo(e.Message());
+  }
+  return "Nosso número `123` (wallet " + Codigo(ajuste.carteira) + "): field 1 " + Codigo(t.NossoNumero()) +
+         ", field 8 as printed " + impresso + ".\n";
+}
+
+std::string Referencia() {
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  std::string out;
+  out += kInicio;
+  out += "\n\n";
+  for (int i = static_cast<int>(TZuvoTipoCobranca::cobNenhum) + 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>);
+       ++i) {
+    const auto banco = static_cast<TZuvoTipoCobranca>(i);
+    TZuvoBoleto boleto;
+    boleto.Banco().SetTipoCobranca(banco);
+    const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
+    out += "### " + ToUtf8(layout.Nome()) + " (`" + ToUtf8(EnumName(banco)) + "`, " +
+           ToUtf8(IntToStrZero(layout.Numero(), 3)) + ")\n\n";
+    out += Ocorrencias(banco) + "\n";
+    out += Remessas(banco) + "\n";
+    out += NossoNumero(banco) + "\n";
+  }
+  out += kFim;
+  out += "\n";
+  return out;
+}
+
+TEST(ReferenciaDosBancos, ExportsMdDizOQueOsLeiautesFazem) {
+  const fs::path arquivo = fs::path(TAVRO_TEST_DIR) / ".." / "docs" / "exports.md";
+  std::ifstream in(arquivo, std::ios::binary);
+  ASSERT_TRUE(in) << arquivo;
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string doc = s.str();
+  in.close();
+  const size_t ini = doc.find(kInicio);
+  const size_t fim = doc.find(kFim);
+  ASSERT_NE(ini, std::string::npos) << "no start marker in " << arquivo;
+  ASSERT_NE(fim, std::string::npos) << "no end marker in " << arquivo;
+  size_t depois = fim + kFim.size();
+  if (depois < doc.size() && doc[depois] == '\n') ++depois;
+  const std::string atual = doc.substr(ini, depois - ini);
+  const std::string gerada = Referencia();
+  if (std::getenv("TAVRO_ATUALIZAR_REFERENCIA") != nullptr) {
+    doc.replace(ini, depois - ini, gerada);
+    std::ofstream(arquivo, std::ios::binary) << doc;
+    return;
+  }
+  if (atual == gerada) return;
+  // The first line that differs, to say which bank drifted.
+  std::istringstream a(atual), g(gerada);
+  std::string la, lg, banco;
+  while (std::getline(a, la) && std::getline(g, lg) && la == lg)
+    if (la.rfind("### ", 0) == 0) banco = la;
+  ADD_FAILURE() << "docs/exports.md's per-bank reference differs from what the layouts do (" << banco
+                << "):\n  docs:   " << la << "\n  layout: " << lg
+                << "\nregenerate it with\n"
+                   "  TAVRO_ATUALIZAR_REFERENCIA=1 build-asan/test_banks --gtest_filter='ReferenciaDosBancos.*'";
+}
+
+}  // namespace
+}  // namespace tavro
