@@ -1456,9 +1456,6 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
       if (vencimento > 0) t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 82, 96));
       t.SetNossoNumero(NossoNumeroSemFormatacaoLerRetorno(c.Convenio(), t.Carteira(), linha));
-      // Column 58 is the kind of collection (simple, pledged, ...), which sized the number above as
-      // it always has; it names no wallet, and a wallet taken from it would print another barcode.
-      t.SetCarteira({});
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();

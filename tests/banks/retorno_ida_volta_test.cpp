@@ -241,9 +241,9 @@ struct Pendente {
   const char* achado;
 };
 constexpr Pendente kPendentes[] = {
-    {TZuvoTipoCobranca::cobBancoDoBrasil, true, "the return carries no wallet: T 58 is the kind of collection"},
-    {TZuvoTipoCobranca::cobBancoDoBrasilWS, true, "the return carries no wallet: T 58 is the kind of collection"},
-    {TZuvoTipoCobranca::cobPenseBankAPI, true, "the return carries no wallet: T 58 is the kind of collection"},
+    {TZuvoTipoCobranca::cobBancoDoBrasil, true, "T 58 (kind of collection, 7) read as the wallet"},
+    {TZuvoTipoCobranca::cobBancoDoBrasilWS, true, "T 58 (kind of collection, 7) read as the wallet"},
+    {TZuvoTipoCobranca::cobPenseBankAPI, true, "T 58 (kind of collection, 7) read as the wallet"},
     {TZuvoTipoCobranca::cobBancoDoBrasilAPI, false, "nosso número and wallet from other columns than written"},
     {TZuvoTipoCobranca::cobBancoCresol, true, "the return carries no wallet: P 38-45 are zeros, 58 one character"},
     {TZuvoTipoCobranca::cobCaixaEconomica, false, "segment T of its own shape: modality elsewhere"},
