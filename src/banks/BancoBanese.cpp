@@ -428,8 +428,10 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
 
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   const std::u16string agencia = Trim(LerCampo(cabecalho, 53, 57));
-  const std::u16string conta = Trim(LerCampo(cabecalho, 59, 63));
-  const std::u16string contaDigito = LerCampo(cabecalho, 64, 64);
+  // The account in the file header's twelve places and its digit after them, where the
+  // remittance's header writes them.
+  const std::u16string conta = RemoveZerosEsquerda(Trim(LerCampo(cabecalho, 59, 70)));
+  const std::u16string contaDigito = LerCampo(cabecalho, 71, 71);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   TDateTime data;
   if (DataCurta(lote, 192, 194, 198, data)) boleto.SetDataArquivo(data);

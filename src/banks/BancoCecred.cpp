@@ -923,7 +923,12 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
       titulo = &t;
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       t.SetCarteira(LerCampo(linha, 58, 58));
-      t.SetNossoNumero(LerCampo(linha, 38, 57));
+      // Segment P sends the nosso número as the bank formats it, the account with its digit in eight
+      // places before the title's own number: the title keeps only its number.
+      std::u16string nosso = Trim(LerCampo(linha, 38, 57));
+      const std::u16string contaNosso = PadLeft(OnlyNumber(c.Conta() + c.ContaDigito()), 8, u'0');
+      if (nosso.size() == 17 && contaNosso.size() == 8 && nosso.starts_with(contaNosso)) nosso.erase(0, 8);
+      t.SetNossoNumero(nosso);
       t.SetNumeroDocumento(LerCampo(linha, 59, 73));
       if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
         t.SetVencimento(vencimento);

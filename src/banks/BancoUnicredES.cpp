@@ -520,15 +520,6 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoUnicredES::LerRetorno240(TStringList& ARetorno) {
-  Restaura<int> tamanho(fpTamanhoMaximoNossoNum, 19);
-  TZuvoBancoUnicredRS::LerRetorno240(ARetorno);
-}
-
-int TZuvoBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
-  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 39 : 71;
-}
-
 std::u16string TZuvoBancoUnicredES::DefineSeuNumeroRetorno(const std::u16string& ALinha) {
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) return LerCampo(ALinha, 59, 73);
   return TZuvoBancoUnicredRS::DefineSeuNumeroRetorno(ALinha);

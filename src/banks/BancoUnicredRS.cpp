@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -347,6 +349,26 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
 
 int TZuvoBancoUnicredRS::DefineTamanhoContaRemessa() { return 12; }
+
+// The bank's segment T answers the title as segment P sent it: the nosso número from column 38
+// (its check digit, at 48, is not part of the title's number) and the wallet's two digits at
+// 57-58, where the columns the base reads hold the number's zeros and blanks.
+int TZuvoBancoUnicredRS::DefinePosicaoNossoNumeroRetorno() {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) return 38;
+  return TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno();
+}
+
+void TZuvoBancoUnicredRS::LerRetorno240(TStringList& ARetorno) {
+  std::vector<std::u16string> carteiras;
+  for (int i = 1; i < ARetorno.Count(); ++i)
+    if (LerCampo(ARetorno[i], 8, 8) == u"3" && LerCampo(ARetorno[i], 14, 14) == u"T")
+      carteiras.push_back(Trim(LerCampo(ARetorno[i], 57, 58)));
+  TZuvoBancoClass::LerRetorno240(ARetorno);
+  // One title per segment T, in the file's order.
+  auto& titulos = ZuvoBoleto().ListadeBoletos();
+  for (size_t i = 0; i < carteiras.size() && static_cast<int>(i) < titulos.Count(); ++i)
+    titulos[static_cast<int>(i)].SetCarteira(carteiras[i]);
+}
 
 // --- CNAB 240 detail --------------------------------------------------------------------------------
 

@@ -34,6 +34,8 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
 
   // --- Return reading ---------------------------------------------------------------------------
   int DefineTamanhoContaRemessa() override;
+  void LerRetorno240(TStringList& ARetorno) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -985,7 +985,8 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
     if (InteiroEstrito(agencia) != InteiroEstrito(agenciaCedente))
       throw Exception(ZuvoStr(Format(u"Agencia do arquivo %s inválida, config %s", {agencia, agenciaCedente})));
     const std::u16string contaCedente = OnlyNumber(cedente.Conta() + cedente.ContaDigito());
-    if (conta + digitoConta != contaCedente)
+    // The header zero-fills the account to twelve places: its zeros in front are no digits.
+    if (RemoveZerosEsquerda(conta + digitoConta) != RemoveZerosEsquerda(contaCedente))
       throw Exception(ZuvoStr(Format(u"Conta do arquivo %s inválida, config %s", {conta, contaCedente})));
   } else {
     cedente.SetNomeCedente(nome);

@@ -386,7 +386,7 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
 // --- CNAB 240 return ----------------------------------------------------------------------------
 
 std::u16string Cabecalho240(const char16_t* banco = u"047") {
-  return Linha(240).Em(1, banco).Em(4, u"0000").Em(8, u"0").Em(53, u"00001").Em(59, u"123456")
+  return Linha(240).Em(1, banco).Em(4, u"0000").Em(8, u"0").Em(53, u"00001").Em(59, u"0000000123456")
       .Em(73, u"EMPRESA DO ARQUIVO").Em(143, u"2").Em(158, u"000042");
 }
 std::u16string Lote240(const char16_t* documento = u"011222333000181") {
@@ -488,7 +488,7 @@ TEST_F(ExportsBanese, Cnab240ReturnRefusals) {
   const auto outroDoc = Grava("doc.ret", {Cabecalho240(), Lote240(u"099888777000166")});
   EXPECT_EQ(LerRetorno(outroDoc), u"CNPJ\\CPF: 99888777000166 do arquivo não corresponde aos dados do Cedente!");
   const auto outraConta =
-      Grava("conta.ret", {Cabecalho240().substr(0, 58) + u"99999" + Cabecalho240().substr(63), Lote240()});
+      Grava("conta.ret", {Cabecalho240().substr(0, 58) + u"000000099999" + Cabecalho240().substr(70), Lote240()});
   EXPECT_EQ(LerRetorno(outraConta),
             u"Agencia: 00001 \\ Conta: 999996 do arquivo não correspondem aos dados do Cedente!");
 

@@ -60,13 +60,38 @@ constexpr const char* kCredito240 = "12042024";
 // columns of the P moved to where a T carries them (document number, due date, value, the
 // company's own number); each Q by a U with the amount received and the occurrence and credit
 // dates; the trailers as sent.
-std::string Retorno240(const std::string& remessa) {
+//
+// Santander's return has a segment T of its own shape (the bank's return layout): the agency and
+// account of segment P 18-32 at 18-32 as sent, and in the file header at 33-47; the nosso número at
+// 41-53, the wallet at 54, the document number at 55-69, the due date at 70-77, the value at
+// 78-92, the company's own number at 101-125.
+std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZuvoTipoCobranca::cobNenhum) {
+  const bool santander = banco == TZuvoTipoCobranca::cobSantander;
+  std::string contaP;
+  for (const std::string& linha : Linhas(remessa))
+    if (contaP.empty() && linha.size() == 240 && linha[7] == '3' && linha[13] == 'P') contaP = De(linha, 18, 32);
   std::string retorno;
   for (std::string linha : Linhas(remessa)) {
     if (linha.size() != 240) continue;
     const char tipo = linha[7];
     if (tipo == '0') {
       Poe(linha, 143, "2");
+      if (santander && !contaP.empty()) Poe(linha, 33, contaP);
+    } else if (tipo == '3' && linha[13] == 'P' && santander) {
+      const std::string p = linha;
+      std::string t(240, ' ');
+      Poe(t, 1, De(p, 1, 13));
+      Poe(t, 14, "T");
+      Poe(t, 16, "06");
+      Poe(t, 18, De(p, 18, 32));
+      Poe(t, 41, De(p, 45, 57));
+      Poe(t, 54, De(p, 58, 58));
+      Poe(t, 55, De(p, 63, 77));
+      Poe(t, 70, De(p, 78, 85));
+      Poe(t, 78, De(p, 86, 100));
+      Poe(t, 101, De(p, 196, 220));
+      Poe(t, 194, "000000000000000");
+      linha = t;
     } else if (tipo == '1') {
       Poe(linha, 9, "T");
     } else if (tipo == '3' && linha[13] == 'P') {
@@ -221,17 +246,12 @@ constexpr Pendente kPendentes[] = {
     {TZuvoTipoCobranca::cobPenseBankAPI, true, "T 58 (kind of collection, 7) read as the wallet"},
     {TZuvoTipoCobranca::cobBancoDoBrasilAPI, false, "nosso número and wallet from other columns than written"},
     {TZuvoTipoCobranca::cobBancoCresol, true, "the return carries no wallet: P 38-45 are zeros, 58 one character"},
-    {TZuvoTipoCobranca::cobSantander, false, "segment T of its own shape: agency and account elsewhere"},
     {TZuvoTipoCobranca::cobCaixaEconomica, false, "segment T of its own shape: modality elsewhere"},
     {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
     {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
-    {TZuvoTipoCobranca::cobBancoob, false, "account compared with the beneficiary code"},
-    {TZuvoTipoCobranca::cobBancoCECRED, false, "nosso número read with the agreement before it"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
     {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
-    {TZuvoTipoCobranca::cobUnicredRS, false, "nosso número and wallet read at 46 and 39, written at 38 and 57"},
-    {TZuvoTipoCobranca::cobBanese, false, "agency and account read from other columns than written"},
-    {TZuvoTipoCobranca::cobUnicredES, false, "nosso número and wallet read at 39, written at 38 and 57"},
+    {TZuvoTipoCobranca::cobBanese, false, "nosso número read at 42-56 after a wallet at 40-41, written to 57"},
     {TZuvoTipoCobranca::cobBancoABCBrasil, false, "segment P carries the seu número where the document number goes"},
     {TZuvoTipoCobranca::cobBTGPactual, false, "nosso número and wallet read one column off"},
 };
@@ -254,7 +274,7 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
     EXPECT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
     if (e.campos.size() != 18u) continue;
     std::u16string resposta;
-    const std::vector<std::u16string> lido = Le(Retorno240(e.remessa), resposta);
+    const std::vector<std::u16string> lido = Le(Retorno240(e.remessa, tipo), resposta);
     EXPECT_EQ(resposta, u"OK|1") << nome;
     if (resposta != u"OK|1") continue;
     ++lidos;

@@ -336,12 +336,12 @@ TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
   const std::u16string cabecalho = Linha(240).Em(1, u"09100000").Em(18, u"211222333000181").Em(53, u"012345")
                                        .Em(59, u"000000054321").Em(71, u"7").Em(73, u"EMPRESA DO ARQUIVO")
                                        .Em(143, u"214032024091500000042");
-  const std::u16string t = Linha(240).Em(1, u"0910001300001T 06").Em(39, u"109").Em(46, u"0000001234")
-      .Em(58, u"1DOC-00000000001").Em(74, u"10042024000000000123456").Em(106, u"SEU-NUMERO-TITULO-0000001").Em(199, u"000000000000250")
+  const std::u16string t = Linha(240).Em(1, u"0910001300001T 06").Em(38, u"00000012345")
+      .Em(57, u"09DOC-00000000001").Em(74, u"10042024000000000123456").Em(106, u"SEU-NUMERO-TITULO-0000001").Em(199, u"000000000000250")
       .Em(214, u"0815");
   const std::u16string u = Linha(240).Em(1, u"0910001300002U 06").Em(18, u"000000000000040000000000000030")
       .Em(48, u"000000000000020000000000000010000000000123400").Em(138, u"1203202415032024");
-  const std::u16string recusa = Linha(240).Em(1, u"0910001300003T 03").Em(39, u"109").Em(46, u"0000000006")
+  const std::u16string recusa = Linha(240).Em(1, u"0910001300003T 03").Em(38, u"00000000060")
       .Em(214, u"0800");
   ASSERT_EQ(LerRetorno(Grava("unicred240.ret", {cabecalho, Linha(240).Em(1, u"09100011"), t, u, recusa})), u"OK|2");
   EXPECT_EQ(Boleto().Cedente().Conta(), u"0054321");
@@ -353,7 +353,7 @@ TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
   EXPECT_EQ(d[14], u"0,3");
   EXPECT_EQ(d[15], u"15/03/2024");
   EXPECT_EQ(d[17], u"2,5");
-  EXPECT_EQ(Titulo(0).Carteira(), u"109");
+  EXPECT_EQ(Titulo(0).Carteira(), u"009");
   EXPECT_EQ(Titulo(0).SeuNumero(), u"SEU-NUMERO-TITULO-0000001");
   EXPECT_EQ(Titulo(0).DataOcorrencia(), EncodeDate(2024, 3, 12));
   const TZuvoTitulo& r = Titulo(1);
@@ -763,8 +763,8 @@ TEST_F(UnicredES, Cnab240ReturnReadThroughExports) {
   const std::u16string cabecalho = Linha(240).Em(1, u"13600000").Em(18, u"1").Em(22, u"11144477735")
                                        .Em(53, u"012345").Em(59, u"00000000001234").Em(73, u"EMPRESA DO ARQUIVO")
                                        .Em(143, u"214032024091500000042");
-  const std::u16string t = Linha(240).Em(1, u"1360001300001T 03").Em(39, u"0912345678901234567")
-      .Em(58, u"1DOC-00000000001").Em(74, u"10042024000000000123456").Em(199, u"000000000000250").Em(214, u" E10    ");
+  const std::u16string t = Linha(240).Em(1, u"1360001300001T 03").Em(38, u"00123456780")
+      .Em(57, u"09DOC-00000000001").Em(74, u"10042024000000000123456").Em(199, u"000000000000250").Em(214, u" E10    ");
   const std::u16string u = Linha(240).Em(1, u"1360001300002U 03").Em(18, u"000000000000040000000000000030")
       .Em(138, u"1203202415032024");
   ASSERT_EQ(LerRetorno(Grava("es240.ret", {cabecalho, t, u})), u"OK|1");
@@ -772,7 +772,7 @@ TEST_F(UnicredES, Cnab240ReturnReadThroughExports) {
   EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"00000000001234");
   EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"111.444.777-35");
   const auto d = Dados(0);
-  EXPECT_EQ(d[1], u"0912345678901234567");
+  EXPECT_EQ(d[1], u"0012345678");
   EXPECT_EQ(d[2], u"DOC-00000000001");
   EXPECT_EQ(d[11], u"03-Instrução Rejeitada");
   EXPECT_EQ(d[15], u"15/03/2024");
