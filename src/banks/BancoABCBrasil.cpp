@@ -721,7 +721,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(61, 61, u"2")
       .L(62, 62, distribuicao)
       // The title's document number, the host's key for the return; its own number when it has none.
-      .A(63, 77, Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento())
+      .Codigo(63, 77, TrimRight(Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento()),
+              kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")

@@ -211,7 +211,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .L(108, 108, carac)
       .L(109, 110, codigoInstrucao)
       // The host's own number, or else the document number, its key for the return.
-      .A(111, 120, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
+      .A(111, 120, Trim(t.SeuNumero()).empty() ? NumeroDocumentoQueCabe(t.NumeroDocumento(), 111, 120) : t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero, u"Número do banco")

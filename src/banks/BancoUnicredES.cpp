@@ -353,7 +353,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(106, 106, u"N")
       .Brancos(107, 108)
       .L(109, 110, instrucao)
-      .A(111, 120, documento)
+      .A(111, 120, NumeroDocumentoQueCabe(documento, 111, 120))
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"000")

@@ -616,7 +616,8 @@ TEST_F(RetornoIntegridade, EveryCnab400ReaderRefusesALineShorterThan400NamingFil
 TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheColumns) {
   const std::u16string nome = FromUtf8(arquivo_);
   int colunasConferidas = 0;
-  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+  // From 1: without a bank no title's data is answered.
+  for (size_t i = 1; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
     for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
       const bool c400 = familia == TZuvoLayoutRemessa::c400;
@@ -625,14 +626,18 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheCol
       SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
       PreparaHost(tipo, numero);
       ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      const std::u16string nossoNumero = Campos(Texto(api::BOL_DadosTitulo(0)))[1];
+      const std::vector<std::u16string> lidos = Campos(Texto(api::BOL_DadosTitulo(0)));
+      ASSERT_GT(lidos.size(), 1u) << ToUtf8(lidos[0]);
+      const std::u16string nossoNumero = lidos[1];
       const size_t detalhe = c400 ? 1 : 2;
       for (int coluna = 15; coluna <= (c400 ? 150 : 80); ++coluna) {
         if (linhas[detalhe][coluna - 1] != u'0') continue;
         std::vector<std::u16string> arquivo = linhas;
         arquivo[detalhe][coluna - 1] = u'7';
         PreparaHost(tipo, numero);
-        if (Ler(Bytes(arquivo)) != u"OK|2" || Campos(Texto(api::BOL_DadosTitulo(0)))[1] == nossoNumero) continue;
+        if (Ler(Bytes(arquivo)) != u"OK|2") continue;
+        const std::vector<std::u16string> mudados = Campos(Texto(api::BOL_DadosTitulo(0)));
+        if (mudados.size() < 2 || mudados[1] == nossoNumero) continue;
         ++colunasConferidas;
         arquivo[detalhe][coluna - 1] = u'A';
         PreparaHost(tipo, numero);

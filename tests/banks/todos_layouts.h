@@ -29,6 +29,7 @@ inline AjusteLayout AjusteDe(TZuvoTipoCobranca banco) {
       {TZuvoTipoCobranca::cobHSBC, u"CSB", u"1234", u"123456", u"12345"},
       {TZuvoTipoCobranca::cobBicBanco, u"09", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
+      {TZuvoTipoCobranca::cobBancoIndustrialBrasil, u"110", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
   };
   for (const AjusteLayout& a : kAjustes)
