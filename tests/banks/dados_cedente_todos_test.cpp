@@ -15,6 +15,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "banks/host_todos_layouts.h"
 #include "banks/todos_layouts.h"
 #include "core/remessa_apoio.h"
 #include "support/exports_diretos.h"
@@ -53,26 +54,8 @@ const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedent
 const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
 const Campo kModalidade{"modalidade", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }};
 
-class DadosDoCedenteEmTodosOsLeiautes : public ::testing::Test {
+class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
-  DadosDoCedenteEmTodosOsLeiautes()
-      : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
-
-  void SetUp() override { anterior_ = SetMessageSink([](const std::u16string&) {}); }
-  void TearDown() override {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Cedente().SetOperacao({});
-    SetMessageSink(anterior_);
-  }
-
-  static TFormatSettings Regional() {
-    TFormatSettings fs = BrazilianFormatSettings();
-    fs.ShortDateFormat = u"dd/mm/yyyy";
-    fs.DateSeparator = u'/';
-    return fs;
-  }
-
   // The agency the layout takes (some have fewer than four digits).
   static Dados Base(TZuvoTipoCobranca tipo) {
     Dados d;
@@ -144,11 +127,6 @@ class DadosDoCedenteEmTodosOsLeiautes : public ::testing::Test {
     EXPECT_GT(verificados, 100);
   }
 
-  ScopedClock relogio_;
-  ScopedFormatSettings regional_;
-
- private:
-  MessageSink anterior_;
 };
 
 std::string Onde(TZuvoTipoCobranca tipo, Saida saida) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/library.h"
+#include "banks/host_todos_layouts.h"
 #include "api/messagebox.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -31,25 +32,8 @@ struct Dados {
 
 constexpr char kSemBanco[] = "Banco não definido, impossivel listar boleto";
 
-class EntradaDoHost : public ::testing::Test {
+class EntradaDoHost : public HostEmTodosOsLeiautes {
  protected:
-  EntradaDoHost() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
-
-  void SetUp() override { anterior_ = SetMessageSink([](const std::u16string&) {}); }
-  void TearDown() override {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Cedente().SetOperacao({});
-    SetMessageSink(anterior_);
-  }
-
-  static TFormatSettings Regional() {
-    TFormatSettings fs = BrazilianFormatSettings();
-    fs.ShortDateFormat = u"dd/mm/yyyy";
-    fs.DateSeparator = u'/';
-    return fs;
-  }
-
   static Dados Base() {
     Dados d;
     d.cedente.Agencia = "1234";
@@ -120,11 +104,6 @@ class EntradaDoHost : public ::testing::Test {
     return todos;
   }
 
-  ScopedClock relogio_;
-  ScopedFormatSettings regional_;
-
- private:
-  MessageSink anterior_;
 };
 
 // A negative document value, and a discount or an abatement above the value, are refused where

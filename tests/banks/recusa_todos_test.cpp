@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/library.h"
+#include "banks/host_todos_layouts.h"
 #include "api/messagebox.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -58,27 +59,8 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-class RecusaTodosOsLeiautes : public ::testing::Test {
+class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
-  RecusaTodosOsLeiautes() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
-
-  void SetUp() override {
-    anterior_ = SetMessageSink([](const std::u16string&) {});
-  }
-  void TearDown() override {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Cedente().SetOperacao({});
-    SetMessageSink(anterior_);
-  }
-
-  static TFormatSettings Regional() {
-    TFormatSettings fs = BrazilianFormatSettings();
-    fs.ShortDateFormat = u"dd/mm/yyyy";
-    fs.DateSeparator = u'/';
-    return fs;
-  }
-
   static Dados Base() {
     Dados d;
     d.cedente.Agencia = "1234";
@@ -121,11 +103,6 @@ class RecusaTodosOsLeiautes : public ::testing::Test {
     return LeBytes(dir.U(arquivos[0]));
   }
 
-  ScopedClock relogio_;
-  ScopedFormatSettings regional_;
-
- private:
-  MessageSink anterior_;
 };
 
 TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
@@ -152,7 +129,6 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
   }
   EXPECT_GT(verificados, 0);
 }
-
 
 // Layouts without CNAB 240 title records refuse the family, as the others without them do,
 // instead of answering "OK" for a file with an empty line where each title belongs.

@@ -13,6 +13,7 @@
 
 #include "api/library.h"
 #include "api/messagebox.h"
+#include "banks/host_todos_layouts.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -129,25 +130,8 @@ std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZu
   return retorno;
 }
 
-class RetornoIdaEVolta : public ::testing::Test {
+class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
  protected:
-  RetornoIdaEVolta() : relogio_(EncodeDateTime(2024, 3, 15, 10, 20, 30, 0)), regional_(Regional()) {}
-
-  void SetUp() override { anterior_ = SetMessageSink([](const std::u16string&) {}); }
-  void TearDown() override {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Cedente().SetOperacao({});
-    SetMessageSink(anterior_);
-  }
-
-  static TFormatSettings Regional() {
-    TFormatSettings fs = BrazilianFormatSettings();
-    fs.ShortDateFormat = u"dd/mm/yyyy";
-    fs.DateSeparator = u'/';
-    return fs;
-  }
-
   struct Emitido {
     std::string remessa;  // the file, or "!" and the answer that refused it
     std::vector<std::u16string> campos;
@@ -225,12 +209,8 @@ class RetornoIdaEVolta : public ::testing::Test {
     EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
   }
 
-  ScopedClock relogio_;
-  ScopedFormatSettings regional_;
   std::unique_ptr<DiretorioTemporario> dir_;
 
- private:
-  MessageSink anterior_;
 };
 
 // What this contract still finds in some layouts, to be mended in their own readers and writers:
