@@ -926,8 +926,20 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const std::u16string modalidade = variaA ? u"A" : u"C";
   const bool carne = t.TipoImpressao() == TZuvoTipoImpressao::tipCarne;
   const std::u16string postagem = t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceBanco ? u"S" : u"N";
-  // Protest and negative listing need at least three days after the due date.
+  // Protest and negative listing need at least three days after the due date. The "C" variant has
+  // no field for a protest or an abatement, and a protest sooner than the bank takes would leave
+  // the record without it: either way the bank would register the title without what the host
+  // asked for, so the remittance is refused naming it.
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() >= t.Vencimento() + 3;
+  if (!variaA && t.DataProtesto() > 0)
+    RecusaSemCampo(fpNome, Format(u"o protesto na modalidade %s", {Trim(c.Modalidade())}));
+  if (!variaA && t.ValorAbatimento() > Currency())
+    RecusaSemCampo(fpNome, Format(u"o abatimento na modalidade %s", {Trim(c.Modalidade())}));
+  if (t.DataProtesto() > 0 && !protesto)
+    throw Exception(Format(u"O %s não recebe o protesto em %s no arquivo de remessa: o banco protesta a partir de 3 "
+                           u"dias após o vencimento (%s)",
+                           {fpNome, FormatarDataRegistro(DateOf(t.DataProtesto()), u"dd/mm/yyyy"),
+                            FormatarDataRegistro(DateOf(t.Vencimento()), u"dd/mm/yyyy")}));
   const bool negativacao = t.DataNegativacao() > 0 && t.DataNegativacao() >= t.Vencimento() + 3;
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   const std::u16string documentoAvalista = CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");

@@ -165,7 +165,25 @@ TEST_F(RemessaSicredi, Cnab400WithEveryOptionalRecord) {
 TEST_F(RemessaSicredi, Cnab400ModalityCVariant) {
   beneficiario.Modalidade = "3";
   ASSERT_EQ(DefineCedente(), u"OK");
+  // The "C" detail has no field for a protest or an abatement: either is refused naming it, and
+  // no file is left behind.
+  opcoes.LayoutRemessa = "CNAB400";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t = Base();
+  t.ValorAbatimento = 0;
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe o protesto na modalidade 3 no arquivo de remessa: o registro do "
+                             u"título não tem campo para isso");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   ASSERT_EQ(NovoTitulo(Base()), u"OK");
+  Titulo(0).SetDataProtesto(0);  // the exports take no empty protest date
+  EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe o abatimento na modalidade 3 no arquivo de remessa: o registro "
+                             u"do título não tem campo para isso");
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  Titulo(0).SetDataProtesto(0);
   Completa(Titulo(0));
   const auto l = Gerar("CNAB400");
   ASSERT_EQ(l.size(), 8u);
@@ -365,6 +383,9 @@ TEST_F(RemessaSicredi, RefusedTitlesLeaveNoFile) {
        u"CNPJ/CPF do sacado \"12.ABC.345/01DE-36\" inválido: só dígitos e pontuação são aceitos"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCEP(u"90010-1500"); },
        u"CEP do sacado \"90010-1500\" inválido: tem mais de 8 dígitos"},
+      {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 2); },
+       u"O Sicredi não recebe o protesto em 12/04/2024 no arquivo de remessa: o banco protesta a partir de 3 dias "
+       u"após o vencimento (10/04/2024)"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 100); },
        u"Dias para protesto: o valor 100 não cabe nas posições 159 a 160 do registro (2 dígitos)"},
       {"CNAB240", [](TZuvoBoleto& b, TZuvoTitulo& t) {
@@ -414,12 +435,16 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
   struct Caso {
     int protesto, negativacao;  // days after the due date; 0 = none
     const char16_t* movimento;  // CNAB 240 kind
-    const char16_t* cnab400;    // columns 157-160 and 193-196
+    const char16_t* cnab400;    // columns 157-160 and 193-196, or the message refusing the title
     const char16_t* cnab240;    // columns 221-223
   } casos[] = {
-      {2, 0, u"", u"0000" u"0000", u"102"},
+      // CNAB 400 protests from the third day after the due date: a sooner protest would leave the
+      // record without it, so the title is refused.
+      {2, 0, u"", u"O Sicredi não recebe o protesto em 12/04/2024 no arquivo de remessa: o banco protesta a partir de "
+                  u"3 dias após o vencimento (10/04/2024)", u"102"},
       {3, 0, u"", u"0603" u"0000", u"103"},
-      {1, 0, u"", u"0000" u"0000", u"101"},
+      {1, 0, u"", u"O Sicredi não recebe o protesto em 11/04/2024 no arquivo de remessa: o banco protesta a partir de "
+                  u"3 dias após o vencimento (10/04/2024)", u"101"},
       {0, 5, u"", u"0000" u"0605", u"805"},
       {0, 2, u"", u"0000" u"0000", u"300"},
       {4, 5, u"", u"0604" u"0605", u"104"},
@@ -434,8 +459,14 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
     if (std::u16string_view(k.movimento) == u"75") t.OcorrenciaOriginal().SetTipo(toRemessaExcluirNegativacaoSerasa);
     if (std::u16string_view(k.movimento) == u"76")
       t.OcorrenciaOriginal().SetTipo(toRemessaExcluirNegativacaoSerasaBaixar);
-    const std::u16string d = Registros400(c, t)[0];
-    EXPECT_EQ(LerCampo(d, 157, 160) + LerCampo(d, 193, 196), k.cnab400) << k.protesto << "/" << k.negativacao;
+    std::u16string d;
+    try {
+      const std::u16string r = Registros400(c, t)[0];
+      d = LerCampo(r, 157, 160) + LerCampo(r, 193, 196);
+    } catch (const Exception& e) {
+      d = e.Message();
+    }
+    EXPECT_EQ(d, k.cnab400) << k.protesto << "/" << k.negativacao;
     EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 221, 223), k.cnab240) << k.protesto << "/" << k.negativacao;
   }
 }
