@@ -384,19 +384,20 @@ std::u16string TZuvoBancoAlfa::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoAlfa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   const TStringList& mensagem = ZuvoTitulo.Mensagem();
-  if (mensagem.Count() < 2) return {};
+  if (mensagem.Count() == 0) return {};
   const TZuvoCedente& c = Cedente();
-  // The first line travels elsewhere; lines 2 to 5 fill this record.
+  // The detail has no field for a message line, so this record carries the first four, first line
+  // first; the title's further lines are printed on the boleto only.
   auto linha = [&mensagem](int n) { return n < mensagem.Count() ? TiraAcentos(mensagem[n]) : std::u16string(); };
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
 
   TRegistro r(400);
   r.L(1, 1, u"2")
-      .A(2, 81, linha(1))
-      .A(82, 161, linha(2))
-      .A(162, 241, linha(3))
-      .A(242, 321, linha(4))
+      .A(2, 81, linha(0))
+      .A(82, 161, linha(1))
+      .A(162, 241, linha(2))
+      .A(242, 321, linha(3))
       .Brancos(322, 366)
       .N(367, 369, NumeroQueCabe(ZuvoTitulo.Carteira(), 3, u"Carteira", u"registro de mensagens"), u"Carteira")
       .NAgenciaConta(370, 374, c.Agencia(), u"Agência")

@@ -183,7 +183,7 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
-  simples.Mensagem = "Uma linha só";
+  simples.Mensagem = Host::Ansi("Uma linha só");
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.Carteira = "11";
@@ -223,14 +223,13 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
 
   ASSERT_EQ(GerarRemessa(7), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "alfa400.rem");
-  ASSERT_EQ(l.size(), 5u);
+  ASSERT_EQ(l.size(), 6u);
 
   EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"00000000000000004567")
                       .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"025")(80, 94, u"BANCO ALFA S.A.")(
                       95, 100, u"150324").Brancos(101, 107)(108, 110, u" 32")(111, 117, u"0000007")
                       .Brancos(118, 394)(395, 400, u"000001").Texto());
 
-  // One message line writes no type 2 record.
   EXPECT_EQ(l[1], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 29, u"01234")(
                       30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"")(63, 65, u"025")(66, 70, u"00000")(
                       71, 81, u"00000000001")(82, 82, u"1")(83, 92, u"0000000000")(93, 93, u"2").Brancos(94, 94)
@@ -242,7 +241,14 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
                       .A(275, 314, u"RUA A 10").Brancos(315, 326)(327, 334, u"01310100").Zeros(335, 349)
                       .Brancos(350, 351).Brancos(352, 394)(395, 400, u"000002").Texto());
 
-  EXPECT_EQ(l[2], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"011")(25, 29, u"01234")(
+  // The detail has no field for a message line: the type 2 record carries them, the first line
+  // first, also when the title has only one.
+  EXPECT_EQ(l[2], Registro()(1, 1, u"2").A(2, 81, u"UMA LINHA SO").Brancos(82, 161).Brancos(162, 241)
+                      .Brancos(242, 321).Brancos(322, 366)(367, 369, u"009")(370, 374, u"01234")(
+                      375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000000001")(394, 394, u"1")(
+                      395, 400, u"000003").Texto());
+
+  EXPECT_EQ(l[3], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"011")(25, 29, u"01234")(
                       30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"SEU-2")(63, 65, u"025")(66, 70, u"00000")(
                       71, 81, u"00000012345")(82, 82, u"5")(83, 92, u"0000000250")(93, 93, u"2").Brancos(94, 94)
                       .A(95, 104, u"OP123").Brancos(105, 108)(109, 110, u"19").A(111, 120, u"DOC-2")(
@@ -253,14 +259,14 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
                       .A(275, 314, u"AV BRASIL 500 SALA 2").Brancos(315, 326)(327, 334, u"20040020")(
                       335, 349, u"000012345678909").Brancos(350, 351).A(352, 394, u"AVALISTA UM")(
-                      395, 400, u"000003").Texto());
-
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"SEGUNDA LINHA ACAO").Brancos(82, 161).Brancos(162, 241)
-                      .Brancos(242, 321).Brancos(322, 366)(367, 369, u"011")(370, 374, u"01234")(
-                      375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000012345")(394, 394, u"5")(
                       395, 400, u"000004").Texto());
 
-  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"2").A(2, 81, u"PRIMEIRA LINHA").A(82, 161, u"SEGUNDA LINHA ACAO")
+                      .Brancos(162, 241).Brancos(242, 321).Brancos(322, 366)(367, 369, u"011")(370, 374, u"01234")(
+                      375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000012345")(394, 394, u"5")(
+                      395, 400, u"000005").Texto());
+
+  EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
 }
 
 TEST_F(ExportsAlfa, BankIssuedTitlesCarryZerosAndCnab240IsRefused) {

@@ -267,6 +267,7 @@ const std::vector<Mensagens> kMensagens = {
     {TZuvoTipoCobranca::cobBancoPine, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobBancoPineBradesco, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobUnicredSC, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBancoAlfa, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c400, 1},
     {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c240, 1},
     {TZuvoTipoCobranca::cobBancoDoBrasilWS, TZuvoLayoutRemessa::c400, 1},
@@ -294,8 +295,6 @@ TEST_F(ContratoValores, AsLinhasDeMensagemQueCabemChegamNaOrdem) {
       for (const char* l : kLinhas) t.Mensagem().Add(FromUtf8(l));
     });
     if (!f.escrito) return;
-    // Alfa's message record still starts from the second line: left for its own mend.
-    if (banco == TZuvoTipoCobranca::cobBancoAlfa) return;
     int presentes = 0;
     std::string quais;
     for (const char* l : kLinhas) {
