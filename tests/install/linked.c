@@ -38,8 +38,9 @@ int main(void) {
   printf("tavro_boleto.h %s (%d.%d.%d)\n", TAVRO_BOLETO_VERSION, TAVRO_BOLETO_VERSION_MAJOR,
          TAVRO_BOLETO_VERSION_MINOR, TAVRO_BOLETO_VERSION_PATCH);
   int ok = 1;
-  ok &= Expect("BOL_DadosUltimoTitulo", BOL_DadosUltimoTitulo(), "List index out of bounds (-1)");
+  /* Without a bank no title data is answered: the bank comes first. */
   ok &= Expect("BOL_Banco", BOL_Banco("cobItau", "", "", 0, 0, 0), "OK");
+  ok &= Expect("BOL_DadosUltimoTitulo", BOL_DadosUltimoTitulo(), "List index out of bounds (-1)");
   ok &= Expect("BOL_LimparBoletos", BOL_LimparBoletos(), "OK");
   return ok ? 0 : 1;
 }
