@@ -36,11 +36,6 @@ const char* NomeSaida(Saida s) {
   return s == Saida::CodigoBarras ? "código de barras" : s == Saida::Cnab400 ? "CNAB 400" : "CNAB 240";
 }
 
-struct Dados {
-  Host::Beneficiario cedente;
-  Host::Titulo titulo;
-};
-
 using Aplica = std::function<void(Dados&, const char*)>;
 
 struct Campo {
@@ -58,22 +53,8 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
   // The agency the layout takes (some have fewer than four digits).
   static Dados Base(TZuvoTipoCobranca tipo) {
-    Dados d;
+    Dados d = DadosBase();
     d.cedente.Agencia = ToUtf8(AjusteDe(tipo).agencia);
-    d.cedente.AgenciaDigito = "5";
-    d.cedente.Conta = "12345";
-    d.cedente.ContaDigito = "6";
-    d.cedente.CodigoCedente = "1234567";
-    d.cedente.Convenio = "1234567";
-    d.cedente.Modalidade = "1";
-    d.titulo.Carteira = "1";
-    d.titulo.NossoNumero = "123";
-    d.titulo.Vencimento = "10/04/2024";
-    d.titulo.DataDocumento = "15/03/2024";
-    d.titulo.DataProcessamento = "15/03/2024";
-    d.titulo.DataMoraJuros = "11/04/2024";
-    d.titulo.DataDesconto = "05/04/2024";
-    d.titulo.DataMulta = "11/04/2024";
     return d;
   }
 

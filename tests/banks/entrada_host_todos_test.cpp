@@ -25,33 +25,13 @@ using namespace tavro::teste;
 
 namespace {
 
-struct Dados {
-  Host::Beneficiario cedente;
-  Host::Titulo titulo;
-};
-
 constexpr char kSemBanco[] = "Banco não definido, impossivel listar boleto";
 
 class EntradaDoHost : public HostEmTodosOsLeiautes {
  protected:
   static Dados Base() {
-    Dados d;
-    d.cedente.Agencia = "1234";
-    d.cedente.AgenciaDigito = "5";
-    d.cedente.Conta = "12345";
-    d.cedente.ContaDigito = "6";
-    d.cedente.CodigoCedente = "1234567";
-    d.cedente.Convenio = "1234567";
-    d.cedente.Modalidade = "1";
-    d.titulo.Carteira = "1";
-    d.titulo.NossoNumero = "123";
+    Dados d = DadosBase();
     d.titulo.NumeroDocumento = "NF-1";
-    d.titulo.Vencimento = "10/04/2024";
-    d.titulo.DataDocumento = "15/03/2024";
-    d.titulo.DataProcessamento = "15/03/2024";
-    d.titulo.DataMoraJuros = "11/04/2024";
-    d.titulo.DataDesconto = "05/04/2024";
-    d.titulo.DataMulta = "11/04/2024";
     return d;
   }
 

@@ -12,11 +12,40 @@
 #include "api/messagebox.h"
 #include "core/boleto.h"
 #include "support/exports_diretos.h"
+#include "support/host.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"
 
 namespace tavro::teste {
+
+// What a host gives the exports for one title: the beneficiary and the title, by argument name.
+struct Dados {
+  Host::Beneficiario cedente;
+  Host::Titulo titulo;
+};
+
+// A beneficiary and a title most layouts take, dated so that interest, discount and fine each
+// have a date of their own.
+inline Dados DadosBase() {
+  Dados d;
+  d.cedente.Agencia = "1234";
+  d.cedente.AgenciaDigito = "5";
+  d.cedente.Conta = "12345";
+  d.cedente.ContaDigito = "6";
+  d.cedente.CodigoCedente = "1234567";
+  d.cedente.Convenio = "1234567";
+  d.cedente.Modalidade = "1";
+  d.titulo.Carteira = "1";
+  d.titulo.NossoNumero = "123";
+  d.titulo.Vencimento = "10/04/2024";
+  d.titulo.DataDocumento = "15/03/2024";
+  d.titulo.DataProcessamento = "15/03/2024";
+  d.titulo.DataMoraJuros = "11/04/2024";
+  d.titulo.DataDesconto = "05/04/2024";
+  d.titulo.DataMulta = "11/04/2024";
+  return d;
+}
 
 class HostEmTodosOsLeiautes : public ::testing::Test {
  protected:

@@ -26,11 +26,6 @@ using namespace tavro::teste;
 
 namespace {
 
-struct Dados {
-  Host::Beneficiario cedente;
-  Host::Titulo titulo;
-};
-
 // A value, the one it must not silently become, and a third that tells whether the field is
 // written at all.
 struct Caso {
@@ -62,23 +57,7 @@ const std::vector<Caso>& Casos() {
 class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
   static Dados Base() {
-    Dados d;
-    d.cedente.Agencia = "1234";
-    d.cedente.AgenciaDigito = "5";
-    d.cedente.Conta = "12345";
-    d.cedente.ContaDigito = "6";
-    d.cedente.CodigoCedente = "1234567";
-    d.cedente.Convenio = "1234567";
-    d.cedente.Modalidade = "1";
-    d.titulo.Carteira = "1";
-    d.titulo.NossoNumero = "123";
-    d.titulo.Vencimento = "10/04/2024";
-    d.titulo.DataDocumento = "15/03/2024";
-    d.titulo.DataProcessamento = "15/03/2024";
-    d.titulo.DataMoraJuros = "11/04/2024";
-    d.titulo.DataDesconto = "05/04/2024";
-    d.titulo.DataMulta = "11/04/2024";
-    return d;
+    return DadosBase();
   }
 
   // The remittance of one title with `d`, as the host gets it: the file's bytes, or the answer
