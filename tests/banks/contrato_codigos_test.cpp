@@ -16,6 +16,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "support/arquivos.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"
@@ -61,17 +62,6 @@ const Encargos kCasos[] = {
     {"baixa", false, false, false, false, true},
     {"tudo", true, true, true, true, true},
 };
-
-std::vector<std::string> Linhas(const std::string& arquivo) {
-  std::vector<std::string> linhas;
-  std::istringstream in(arquivo);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!l.empty()) linhas.push_back(l);
-  }
-  return linhas;
-}
 
 // The file of one title in `layout`, or empty when the layout refuses it or does not write the
 // family (the refusals are the other contracts' concern).
@@ -142,7 +132,7 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
       if (arquivo.empty()) continue;
       const std::string onde = Nome(banco) + " CNAB240 " + e.nome + ": ";
       std::string p, r;
-      for (const std::string& l : Linhas(arquivo)) {
+      for (const std::string& l : LinhasDoTexto(arquivo)) {
         if (l.size() != 240 || l[7] != '3') continue;
         if (l[13] == 'P' && p.empty()) p = l;
         if (l[13] == 'R' && r.empty()) r = l;
@@ -212,7 +202,7 @@ struct Protesto400 {
 };
 
 std::string Detalhe400(const std::string& arquivo) {
-  const std::vector<std::string> linhas = Linhas(arquivo);
+  const std::vector<std::string> linhas = LinhasDoTexto(arquivo);
   return linhas.size() > 1 ? linhas[1] : std::string();
 }
 

@@ -13,6 +13,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "support/arquivos.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"
@@ -25,17 +26,6 @@ using namespace teste;
 using enum TZuvoTipoCobranca;
 
 constexpr int64_t kTotal = 12345 + 20000;
-
-std::vector<std::string> Linhas(const std::string& arquivo) {
-  std::vector<std::string> linhas;
-  std::istringstream in(arquivo);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!l.empty()) linhas.push_back(l);
-  }
-  return linhas;
-}
 
 std::string Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
   const AjusteLayout ajuste = AjusteDe(banco);
@@ -93,7 +83,7 @@ TEST(ContratoTrailers, Cnab240LoteEArquivo) {
     const std::string arquivo = Remessa(banco, TZuvoLayoutRemessa::c240);
     if (arquivo.empty()) continue;
     const std::string onde = Nome(banco) + " CNAB240: ";
-    const std::vector<std::string> linhas = Linhas(arquivo);
+    const std::vector<std::string> linhas = LinhasDoTexto(arquivo);
     ASSERT_GE(linhas.size(), 4u) << onde;
     int lotes = 0, noLote = 0, titulos = 0, sequencia = 0;
     for (const std::string& l : linhas) {
@@ -164,7 +154,7 @@ TEST(ContratoTrailers, Cnab400SequenciaContagemETotal) {
     const std::string arquivo = Remessa(banco, TZuvoLayoutRemessa::c400);
     if (arquivo.empty()) continue;
     const std::string onde = Nome(banco) + " CNAB400: ";
-    const std::vector<std::string> linhas = Linhas(arquivo);
+    const std::vector<std::string> linhas = LinhasDoTexto(arquivo);
     ASSERT_GE(linhas.size(), 4u) << onde;
     int64_t n = 0;
     for (const std::string& l : linhas) {

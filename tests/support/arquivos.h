@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ inline std::vector<std::u16string> LinhasCrLf(const std::filesystem::path& arqui
   for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
     linhas.push_back(AnsiToNativeString(bytes.substr(ini, fim - ini)));
   EXPECT_EQ(ini, bytes.size()) << "text after the last CR LF in " << arquivo;
+  return linhas;
+}
+
+// The non-empty lines of a file's bytes, each without its CR.
+inline std::vector<std::string> LinhasDoTexto(const std::string& arquivo) {
+  std::vector<std::string> linhas;
+  std::istringstream in(arquivo);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!l.empty()) linhas.push_back(l);
+  }
   return linhas;
 }
 
