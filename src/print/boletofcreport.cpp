@@ -40,9 +40,11 @@ void TZuvoBoletoFCReport::Imprimir(std::ostream& AStream) {
   ImprimirInternal(&AStream);
 }
 
-TRLReport& TZuvoBoletoFCReport::Relatorio(TZuvoBoletoFCReportFr& form) {
+TRLReport& TZuvoBoletoFCReport::Relatorio(TZuvoBoletoFCReportFr& form) { return RelatorioDoLayout(form, LayOut()); }
+
+TRLReport& RelatorioDoLayout(TZuvoBoletoFCReportFr& form, TZuvoBolLayOut l) {
   using enum TZuvoBolLayOut;
-  switch (LayOut()) {
+  switch (l) {
     case lCarne: return form.BoletoCarne();
     case lReciboTopo: return form.BoletoReciboTopo();
     case lFaturaDetal: return form.LayoutFaturaDetal();

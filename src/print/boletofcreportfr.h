@@ -160,4 +160,7 @@ class TZuvoBoletoFCReportFr {
 // Text of a date as the boleto prints it: dd/mm/yyyy (a date not set prints as 30/12/1899).
 std::u16string TextoData(double data);
 
+// The form's report that prints the layout `l` (the standard boleto for the layouts that share it).
+TRLReport& RelatorioDoLayout(TZuvoBoletoFCReportFr& form, TZuvoBolLayOut l);
+
 }  // namespace tavro

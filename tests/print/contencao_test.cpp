@@ -127,19 +127,6 @@ std::vector<std::string> Problemas(const TRLDocumento& doc) {
   return r;
 }
 
-TRLReport& RelatorioDe(TZuvoBoletoFCReportFr& form, TZuvoBolLayOut l) {
-  using enum TZuvoBolLayOut;
-  switch (l) {
-    case lCarne: return form.BoletoCarne();
-    case lReciboTopo: return form.BoletoReciboTopo();
-    case lFaturaDetal: return form.LayoutFaturaDetal();
-    case lTermica80mm: return form.LayoutTermica();
-    case lPrestaServicos: return form.LayoutServicos();
-    case lCarneA5: return form.LayoutCarneA5();
-    default: return form.LayoutBoleto();
-  }
-}
-
 TEST(Contencao, TodoLayoutComOsTextosMaisLongosSemTextoSobreTextoNemForaDaCaixa) {
   using enum TZuvoBolLayOut;
   for (const TZuvoBolLayOut layout : {lPadrao, lPadraoEntrega, lPadraoEntrega2, lPadraoPIX, lCarne, lReciboTopo,
@@ -149,7 +136,7 @@ TEST(Contencao, TodoLayoutComOsTextosMaisLongosSemTextoSobreTextoNemForaDaCaixa)
     Longos(c);
     c.Driver.SetLayOut(layout);
     TZuvoBoletoFCReportFr form(&c.Driver);
-    const auto doc = RelatorioDe(form, layout).Preparar();
+    const auto doc = RelatorioDoLayout(form, layout).Preparar();
     ASSERT_TRUE(doc);
     const std::vector<std::string> problemas = Problemas(*doc);
     std::string todos;

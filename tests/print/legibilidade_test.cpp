@@ -26,23 +26,10 @@ namespace {
 using teste::Cenario;
 using teste::TemTexto;
 
-TRLReport& RelatorioDe(TZuvoBoletoFCReportFr& form, TZuvoBolLayOut l) {
-  using enum TZuvoBolLayOut;
-  switch (l) {
-    case lCarne: return form.BoletoCarne();
-    case lReciboTopo: return form.BoletoReciboTopo();
-    case lFaturaDetal: return form.LayoutFaturaDetal();
-    case lTermica80mm: return form.LayoutTermica();
-    case lPrestaServicos: return form.LayoutServicos();
-    case lCarneA5: return form.LayoutCarneA5();
-    default: return form.LayoutBoleto();
-  }
-}
-
 std::unique_ptr<TRLDocumento> Preparar(Cenario& c, TZuvoBolLayOut layout) {
   c.Driver.SetLayOut(layout);
   TZuvoBoletoFCReportFr form(&c.Driver);
-  return RelatorioDe(form, layout).Preparar();
+  return RelatorioDoLayout(form, layout).Preparar();
 }
 
 // A beneficiary and a payer with the long address of a real registration.
