@@ -1,0 +1,203 @@
+#pragma once
+// The round trip of the library's own remittance through the bank's return, for the tests that
+// hold every layout to it: a title issued and sent through the exports, the bank's answer built
+// from the remittance at the columns the bank's return layout gives, and the return read back.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/library.h"
+#include "api/messagebox.h"
+#include "banks/host_todos_layouts.h"
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "core/remessa_apoio.h"
+#include "support/exports_diretos.h"
+#include "support/host.h"
+#include "util/clock.h"
+#include "util/dates.h"
+#include "util/regional.h"
+#include "util/text.h"
+
+namespace tavro::teste {
+
+inline std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> linhas;
+  size_t ini = 0;
+  for (size_t fim; (fim = bytes.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
+    linhas.push_back(bytes.substr(ini, fim - ini));
+  if (ini < bytes.size()) linhas.push_back(bytes.substr(ini));
+  return linhas;
+}
+
+// Writes `texto` over `linha` from the 1-based column `ini`.
+inline void Poe(std::string& linha, int ini, const std::string& texto) { linha.replace(ini - 1, texto.size(), texto); }
+inline std::string De(const std::string& linha, int ini, int fim) { return linha.substr(ini - 1, fim - ini + 1); }
+
+inline constexpr const char* kPago = "0000000000012345";  // R$ 123,45, what the bank received
+inline constexpr const char* kCredito240 = "12042024";
+
+// The bank's CNAB 240 return of a remittance: the file and batch headers as sent, marked as a
+// return; each segment P answered by a segment T with occurrence 06 (paid) and the FEBRABAN
+// columns of the P moved to where a T carries them (document number, due date, value, the
+// company's own number); each Q by a U with the amount received and the occurrence and credit
+// dates; the trailers as sent.
+//
+// Santander's return has a segment T of its own shape (the bank's return layout): the agency and
+// account of segment P 18-32 at 18-32 as sent, and in the file header at 33-47; the nosso número at
+// 41-53, the wallet at 54, the document number at 55-69, the due date at 70-77, the value at
+// 78-92, the company's own number at 101-125.
+inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZuvoTipoCobranca::cobNenhum) {
+  const bool santander = banco == TZuvoTipoCobranca::cobSantander;
+  std::string contaP;
+  for (const std::string& linha : Linhas(remessa))
+    if (contaP.empty() && linha.size() == 240 && linha[7] == '3' && linha[13] == 'P') contaP = De(linha, 18, 32);
+  std::string retorno;
+  for (std::string linha : Linhas(remessa)) {
+    if (linha.size() != 240) continue;
+    const char tipo = linha[7];
+    if (tipo == '0') {
+      Poe(linha, 143, "2");
+      if (santander && !contaP.empty()) Poe(linha, 33, contaP);
+    } else if (tipo == '3' && linha[13] == 'P' && santander) {
+      const std::string p = linha;
+      std::string t(240, ' ');
+      Poe(t, 1, De(p, 1, 13));
+      Poe(t, 14, "T");
+      Poe(t, 16, "06");
+      Poe(t, 18, De(p, 18, 32));
+      Poe(t, 41, De(p, 45, 57));
+      Poe(t, 54, De(p, 58, 58));
+      Poe(t, 55, De(p, 63, 77));
+      Poe(t, 70, De(p, 78, 85));
+      Poe(t, 78, De(p, 86, 100));
+      Poe(t, 101, De(p, 196, 220));
+      Poe(t, 194, "000000000000000");
+      linha = t;
+    } else if (tipo == '1') {
+      Poe(linha, 9, "T");
+    } else if (tipo == '3' && linha[13] == 'P') {
+      const std::string p = linha;
+      std::string t(240, ' ');
+      Poe(t, 1, De(p, 1, 13));
+      Poe(t, 14, "T");
+      Poe(t, 16, "06");
+      Poe(t, 18, De(p, 18, 58));
+      Poe(t, 59, De(p, 63, 77));
+      Poe(t, 74, De(p, 78, 85));
+      Poe(t, 82, De(p, 86, 100));
+      Poe(t, 97, "00000000");
+      Poe(t, 106, De(p, 196, 220));
+      Poe(t, 199, "000000000000000");
+      Poe(t, 214, "0000000000");
+      linha = t;
+    } else if (tipo == '3' && linha[13] == 'Q') {
+      std::string u(240, ' ');
+      Poe(u, 1, De(linha, 1, 13));
+      Poe(u, 14, "U");
+      Poe(u, 16, "06");
+      Poe(u, 18, std::string(60, '0'));
+      Poe(u, 78, std::string(kPago).substr(1));
+      Poe(u, 93, std::string(kPago).substr(1));
+      Poe(u, 108, std::string(30, '0'));
+      Poe(u, 138, "10042024");
+      Poe(u, 146, kCredito240);
+      linha = u;
+    } else if (tipo == '3') {
+      continue;  // segments R, S, Y...: the bank answers none of them here
+    }
+    retorno += linha + "\r\n";
+  }
+  return retorno;
+}
+
+class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
+ protected:
+  struct Emitido {
+    std::string remessa;  // the file, or "!" and the answer that refused it
+    std::vector<std::u16string> campos;
+  };
+
+  // One title issued and sent in `familia` by the layout `tipo`, selected on the facade as a
+  // return file would select it: the title's answer and the remittance file.
+  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia) {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    Host::Beneficiario c;
+    c.Agencia = ToUtf8(ajuste.agencia);
+    c.AgenciaDigito = "5";
+    // BTG Pactual's barcode carries an account of seven digits.
+    c.Conta = tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
+    c.ContaDigito = "6";
+    c.CodigoCedente = ToUtf8(ajuste.codigoCedente);
+    // Cecred's barcode carries six digits of the agreement.
+    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED ? "123456" : ToUtf8(ajuste.convenio);
+    c.CodigoTransmissao = "123456";
+    c.Modalidade = "01";
+    Host::Titulo t;
+    t.Carteira = ToUtf8(ajuste.carteira);
+    t.NossoNumero = "123";
+    t.NumeroDocumento = "NF-4321";
+    t.Vencimento = "10/04/2024";
+    t.DataDocumento = "15/03/2024";
+    t.DataProcessamento = "15/03/2024";
+    t.DataMoraJuros = "30/12/1899";
+    t.DataDesconto = "30/12/1899";
+    t.DataMulta = "30/12/1899";
+    t.ValorDocumento = 1234500;
+    Emitido e;
+    dir_ = std::make_unique<DiretorioTemporario>();
+    Host::Opcoes o;
+    o.DirArqRemessa = dir_->Caminho();
+    o.NomeArqRemessa = "remessa.txt";
+    o.LayoutRemessa = familia;
+    o.LeCedenteRetorno = "False";
+    if (const std::u16string r = DefineCedenteDireto(c); r != u"OK") return {"!" + ToUtf8(r), {}};
+    // No export sets the operation, which some layouts carry in the barcode and refuse without.
+    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(t)})
+      if (r != u"OK") return {"!" + ToUtf8(r), {}};
+    e.campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
+    if (const std::u16string r = Resposta(api::BOL_GerarRemessa(1)); r != u"OK") return {"!" + ToUtf8(r), {}};
+    e.remessa = LeBytes(dir_->U("remessa.txt"));
+    return e;
+  }
+
+  // The return file read through the export: its answer and the first title's fields.
+  std::vector<std::u16string> Le(const std::string& retorno, std::u16string& resposta) {
+    const std::string caminho = dir_->Caminho() + "/retorno.ret";
+    std::ofstream(caminho, std::ios::binary) << retorno;
+    resposta = Resposta(api::BOL_LerRetorno(caminho.c_str()));
+    if (resposta != u"OK|1") return {};
+    return Campos(Resposta(api::BOL_DadosTitulo(0)));
+  }
+
+  // What the host must find of the title it issued in the bank's answer.
+  void Confere(const std::string& nome, const Emitido& e, const std::vector<std::u16string>& lido,
+               bool semCodigoDeBarras) {
+    ASSERT_EQ(lido.size(), 18u) << nome;
+    EXPECT_EQ(lido[1], e.campos[1]) << nome << ": nosso número";
+    EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+    EXPECT_EQ(lido[3], e.campos[3]) << nome << ": valor";
+    EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
+    if (!semCodigoDeBarras) {
+      EXPECT_EQ(lido[5], e.campos[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    }
+    EXPECT_EQ(lido[12], u"06") << nome << ": código da ocorrência";
+    EXPECT_EQ(lido[15], u"12/04/2024") << nome << ": data de crédito";
+    EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+  }
+
+  std::unique_ptr<DiretorioTemporario> dir_;
+
+};
+
+}  // namespace tavro::teste
