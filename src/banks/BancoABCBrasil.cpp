@@ -372,10 +372,11 @@ TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? da
 std::u16string Ultimo(const std::u16string& texto) { return texto.empty() ? std::u16string() : texto.substr(texto.size() - 1); }
 
 // The payer's postal code as its eight digits, a lost leading zero put back. A code of more
-// digits, or with letters, is refused: cut, it would send the title elsewhere.
-std::u16string CEP8(const std::u16string& cep) {
-  TRegistro r(8);
-  r.NDigitos(1, 8, cep, u"CEP do sacado");
+// digits, or with letters, is refused: cut, it would send the title elsewhere. `primeira` is its
+// first column in the record, which a refusal names.
+std::u16string CEP8(const std::u16string& cep, int primeira) {
+  TRegistro r(8, primeira);
+  r.NDigitos(primeira, primeira + 7, cep, u"CEP do sacado");
   return std::move(r).Texto();
 }
 
@@ -389,6 +390,18 @@ TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 8;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
+}
+
+// The CNAB 400 detail gives the wallet one digit (101, 102 and 201 go as 5, 4 and 6) where
+// CNAB 240 gives it three: under CNAB 400 another wallet got a boleto the remittance then refused.
+void TZuvoBancoABCBrasil::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  int64_t codigo = StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0);
+  if (codigo == 101) codigo = 5;
+  else if (codigo == 201) codigo = 6;
+  else if (codigo == 102) codigo = 4;
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, codigo, true);
 }
 
 std::u16string TZuvoBancoABCBrasil::GetLocalPagamento() {
@@ -413,7 +426,7 @@ std::u16string TZuvoBancoABCBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) 
   const TZuvoCedente& c = Cedente();
   // Every part has its fixed place in the free field: one that does not fit is refused and a
   // shorter one is zero-filled, since a free field of another width is a barcode no bank reads.
-  TRegistro livre(25);
+  TRegistro livre = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   livre.NAgenciaConta(1, 4, c.Agencia(), u"Agência")
       .NDigitos(5, 7, c.Modalidade(), u"Modalidade")
       .NDigitos(8, 14, OperacaoObrigatoria(), u"Operação")
@@ -538,7 +551,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .A(235, 274, s.NomeSacado())
       .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
       .A(315, 326, s.Bairro())
-      .N(327, 334, CEP8(s.CEP()))
+      .N(327, 334, CEP8(s.CEP(), 327))
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 381, c.TipoInscricao() == TZuvoPessoa::pJuridica ? std::u16string() : s.SacadoAvalista().NomeAvalista())
@@ -676,7 +689,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string tipoAvalista = Trim(avalista.CNPJCPF()).empty()       ? u"0"
                                       : avalista.Pessoa() == TZuvoPessoa::pNenhum ? u" "
                                                                                    : pessoa(avalista.Pessoa(), u"avalista");
-  const std::u16string cep = CEP8(s.CEP());
+  const std::u16string cep = CEP8(s.CEP(), 129);
 
   const std::u16string instrucao1 = Trim(t.Instrucao1());
   const std::u16string instrucao2 = Trim(t.Instrucao2());

@@ -16,6 +16,7 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

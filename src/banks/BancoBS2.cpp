@@ -79,6 +79,7 @@ TZuvoBancoBS2::TZuvoBancoBS2(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 8;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"012";
   fpLayoutVersaoArquivo = 1;
 }
@@ -101,7 +102,7 @@ std::u16string TZuvoBancoBS2::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo)
 }
 
 std::u16string TZuvoBancoBS2::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  TRegistro campo(25);
+  TRegistro campo = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   campo.L(1, 3, u"001")
       .NDigitos(4, 13, Cedente().CodigoCedente(), u"Código do Cedente")
       .N(14, 24, MontarCampoNossoNumero(ZuvoTitulo))

@@ -300,6 +300,7 @@ TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpDensidadeGravacao = u"01600";
   fpModuloMultiplicadorFinal = 7;
   fpLayoutVersaoLote = 60;

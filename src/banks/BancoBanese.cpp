@@ -94,6 +94,14 @@ TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoAgencia = 2;
   fpTamanhoConta = 9;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
+}
+
+// The CNAB 400 detail gives the wallet one digit where CNAB 240 gives it two: under CNAB 400 a
+// wallet of two got a boleto the remittance then refused.
+void TZuvoBancoBanese::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), true);
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------

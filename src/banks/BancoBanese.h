@@ -19,6 +19,7 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // The ASBACE key of the title; keeps it for ASBACE().
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   // Agency, account with its digit, printed nosso número and bank number, with the key's two
   // check digits.
   std::u16string CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo);

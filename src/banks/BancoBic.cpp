@@ -163,6 +163,15 @@ std::u16string TZuvoBancoBic::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo)
   return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + BlocoNossoNumero(ZuvoTitulo));
 }
 
+// Position 108 of the remittance has room for one character, and the bank's code is known only
+// for wallet 09: another wallet is refused there, and by the barcode, so that no boleto is issued
+// for a title the bank could never register.
+void TZuvoBancoBic::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  if (PadLeft(Trim(ZuvoTitulo.Carteira()), 2, u'0') != u"09")
+    throw Exception(
+        Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {ZuvoTitulo.Carteira()}));
+}
+
 std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), BlocoNossoNumero(ZuvoTitulo));
 }
@@ -213,10 +222,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoSacado& s = t.Sacado();
 
   std::u16string digito = CalcularDigitoVerificadorArquivo(t);
-  // Position 108 has room for one character, and the bank's code is known only for wallet 09.
-  // Another wallet would push every later field one column right, so it is refused.
-  if (PadLeft(Trim(t.Carteira()), 2, u'0') != u"09")
-    throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {t.Carteira()}));
+  ValidarCarteira(t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   if (c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && t.NossoNumero().empty()) digito = u"0";
 

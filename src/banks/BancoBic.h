@@ -33,6 +33,7 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   // Over wallet, modality, beneficiary code and nosso número; a remainder of 1 gives the letter P.
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   // The digit the remittance records carry after the nosso número: over modality and nosso
   // número, with rules of its own for remainders 0, 1 and 10.
   std::u16string CalcularDigitoVerificadorArquivo(TZuvoTitulo& ZuvoTitulo);

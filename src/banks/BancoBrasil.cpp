@@ -822,6 +822,7 @@ TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoConta = 12;
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"123";
 }
 

@@ -247,6 +247,7 @@ TZuvoBancoBrasilSICOOB::TZuvoBancoBrasilSICOOB(TZuvoBanco* AOwner) : TZuvoBancoC
   fpTamanhoConta = 8;
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpNumeroCorrespondente = 756;
 }
 

@@ -457,6 +457,7 @@ TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoConta = 8;
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpLayoutVersaoArquivo = 87;
   fpLayoutVersaoLote = 45;
 }

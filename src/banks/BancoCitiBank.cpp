@@ -47,6 +47,7 @@ TZuvoBancoCitiBank::TZuvoBancoCitiBank(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 12;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------------

@@ -518,7 +518,7 @@ std::u16string Ultimos(const std::u16string& texto, int tam, const char16_t* nom
 // The agency's check digit inside the nosso número: one digit, zero when there is none. A longer
 // one, or a letter, would make the number of another title.
 std::u16string DigitoAgencia(const TZuvoCedente& c) {
-  TRegistro digito(1);
+  TRegistro digito = TRegistro::Parte(1, u"nosso número");
   digito.NDigitos(1, 1, Trim(c.AgenciaDigito()), u"Dígito da agência");
   return std::move(digito).Texto();
 }
@@ -895,6 +895,7 @@ TZuvoBancoCredisis::TZuvoBancoCredisis(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoConta = 12;
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"123";
 }
 

@@ -445,6 +445,7 @@ TZuvoBancoCresolSCRS::TZuvoBancoCresolSCRS(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------

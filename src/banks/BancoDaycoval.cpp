@@ -142,6 +142,7 @@ TZuvoBancoDaycoval::TZuvoBancoDaycoval(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
 }
 
 std::u16string TZuvoBancoDaycoval::GetLocalPagamento() { return u"Pagavel em toda rede bancaria"; }

@@ -123,10 +123,18 @@ constexpr struct {
 
 // --- Wallets and numbers ------------------------------------------------------------------------
 
-// The wallet is compared as given: the title model stores a numeric wallet zero-filled to three
-// characters ("001"), which is neither wallet.
-bool EhCSB(std::u16string_view carteira) { return carteira == u"CSB" || carteira == u"1"; }
-bool EhCNR(std::u16string_view carteira) { return carteira == u"CNR" || carteira == u"2"; }
+// A wallet by its letters or its number. The number is compared without its leading zeros: the
+// title holds the host's "1" zero-filled to the wallet size ("001"), while a return file gives
+// the "1" it carries as it came, and both are one wallet that must get one answer.
+bool EhCarteira(std::u16string_view carteira, std::u16string_view sigla, char16_t numero) {
+  const std::u16string_view c = carteira;
+  if (c == sigla) return true;
+  if (c.empty() || std::any_of(c.begin(), c.end(), [](char16_t ch) { return ch < u'0' || ch > u'9'; })) return false;
+  const size_t primeiro = c.find_first_not_of(u'0');
+  return primeiro != std::u16string_view::npos && c.size() - primeiro == 1 && c[primeiro] == numero;
+}
+bool EhCSB(std::u16string_view carteira) { return EhCarteira(carteira, u"CSB", u'1'); }
+bool EhCNR(std::u16string_view carteira) { return EhCarteira(carteira, u"CNR", u'2'); }
 
 std::u16string Direita(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
@@ -218,7 +226,9 @@ int TZuvoBancoHSBC::CalcularTamMaximoNossoNumero(const std::u16string& Carteira,
   if (carteira.empty())
     throw Exception(ZuvoStr(u"Banco HSBC requer que a carteira seja informada antes do Nosso Número."));
   // The CSB size is answered, never stored: a title of the other wallet keeps its own maximum.
-  if (EhCSB(carteira)) return 5;
+  // A return file gives a CSB title's number as printed, agreement and check digit included,
+  // which the title read from it keeps whole.
+  if (EhCSB(carteira) && !fLendoRetorno) return 5;
   return fpTamanhoMaximoNossoNum;
 }
 
@@ -266,6 +276,12 @@ std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
   if (!EhCSB(ZuvoTitulo.Carteira())) return nossoNumero + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
 
+  // A number read from a return file is the printed one, agreement and check digit included:
+  // its last 11 digits, when the digit they end in is theirs.
+  if (nossoNumero.size() > 11 && nossoNumero.find_first_not_of(u'0') >= nossoNumero.size() - 11) {
+    const std::u16string impresso = Direita(nossoNumero, 11);
+    if (impresso.substr(10) == CalcularDigitoCSB(impresso.substr(0, 10))) return impresso;
+  }
   // A CSB number of five digits is completed by the agreement. A longer one (the wallet changed
   // to CSB after the number was set) already is the whole number.
   std::u16string base;
@@ -274,11 +290,15 @@ std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   } else {
     base = DigitosFixos(Trim(Cedente().Convenio()), 5, u"Convênio", u"Nosso Número") + Direita(nossoNumero, 5);
   }
+  return Direita(base, 10) + CalcularDigitoCSB(Direita(base, 10));
+}
+
+std::u16string TZuvoBancoHSBC::CalcularDigitoCSB(const std::u16string& ANumero) {
   fpModulo->CalculoPadrao();
   fpModulo->SetMultiplicadorFinal(7);
-  fpModulo->SetDocumento(base);
+  fpModulo->SetDocumento(ANumero);
   fpModulo->Calcular();
-  return Direita(base, 10) + IntToStr(fpModulo->DigitoFinal());
+  return IntToStr(fpModulo->DigitoFinal());
 }
 
 std::u16string TZuvoBancoHSBC::MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) {
@@ -440,6 +460,7 @@ std::u16string TZuvoBancoHSBC::GerarRegistroTransacao240(TZuvoTitulo&) {
 // --- Return reading -----------------------------------------------------------------------------
 
 void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
+  const Lendo lendo(fLendoRetorno);
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 77, 79, -1) != 399)
@@ -521,6 +542,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
 }
 
 void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
+  const Lendo lendo(fLendoRetorno);
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerCampo(h, 1, 3) != u"399")

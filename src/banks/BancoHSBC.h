@@ -58,6 +58,20 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
  protected:
   // Modulo 11, weights 2 to 9, of a text of digits, as one character.
   std::u16string CalcularDigito(const std::u16string& ANumero);
+  // The check digit of a CSB nosso número (agreement and number, 10 digits): weights 2 to 7.
+  std::u16string CalcularDigitoCSB(const std::u16string& ANumero);
+
+ private:
+  // While a return file is read: its CSB numbers come as printed and are kept whole.
+  bool fLendoRetorno = false;
+  struct Lendo {
+    explicit Lendo(bool& lendo) : fLendo(lendo), fAntes(lendo) { fLendo = true; }
+    ~Lendo() { fLendo = fAntes; }
+    Lendo(const Lendo&) = delete;
+    Lendo& operator=(const Lendo&) = delete;
+    bool& fLendo;
+    bool fAntes;
+  };
 };
 
 }  // namespace tavro

@@ -44,6 +44,8 @@ TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZu
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+  // Its wallet "D" stands for 110: the base layout's digits-only rule does not hold here.
+  fpCarteiraSoDigitos = false;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------

@@ -93,6 +93,7 @@ TZuvoBancoInter::TZuvoBancoInter(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 9;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"012";
 }
 
@@ -107,7 +108,7 @@ std::u16string TZuvoBancoInter::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 
   // Agency, wallet and code are refused rather than cut: a barcode with another one would pay
   // another account.
-  TRegistro corpo(43);
+  TRegistro corpo = TRegistro::Parte(43, TRegistro::kCodigoDeBarras);
   corpo.N(1, 3, fpNumero)
       .L(4, 4, u"9")
       .L(5, 8, CalcularFatorVencimento(t.Vencimento()))

@@ -757,6 +757,7 @@ TZuvoBancoItau::TZuvoBancoItau(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 5;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
   fpTamanhoNumeroDocumento = 10;
   fpLayoutVersaoArquivo = 40;
   fpLayoutVersaoLote = 30;

@@ -128,6 +128,7 @@ TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
 }
 
 std::u16string TZuvoBancoOriginal::GetLocalPagamento() { return u"Pagavel em qualquer banco até o vencimento."; }
@@ -154,7 +155,7 @@ std::u16string TZuvoBancoOriginal::CampoLivre(std::u16string_view Agencia, std::
                                               std::u16string_view Digito) {
   // Every part has its fixed place in the barcode: one that does not fit is refused, since a
   // shorter or longer part would move every digit after it.
-  TRegistro r(25);
+  TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   r.NDigitos(1, 4, Agencia, u"Agência")
       .NDigitos(5, 7, Carteira, u"Carteira")
       .NDigitos(8, 14, Operacao, u"Operação")
@@ -173,17 +174,18 @@ std::u16string TZuvoBancoOriginal::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   return corpo.substr(0, 4) + CalcularDigitoCodigoBarras(corpo) + corpo.substr(4);
 }
 
-std::u16string TZuvoBancoOriginal::MontarConvenio() {
+std::u16string TZuvoBancoOriginal::MontarConvenio(int primeira) {
   const TZuvoCedente& c = Cedente();
   // The operation as the barcode carries it: its digits in 7 places (the bank's return file gives
   // it zero-filled to 12). Agency, its digit and the operation name the beneficiary at the bank:
   // none is cut.
   const std::u16string digito = Trim(c.AgenciaDigito());
-  TRegistro convenio(15);
-  convenio.L(1, 3, u"090")
-      .NAgenciaConta(4, 7, c.Agencia(), u"Agência")
-      .Codigo(8, 8, digito.empty() ? u"0" : digito, u"Dígito da agência")
-      .NDigitos(9, 15, OperacaoObrigatoria(), u"Operação");
+  const int p = primeira;
+  TRegistro convenio(15, p);
+  convenio.L(p, p + 2, u"090")
+      .NAgenciaConta(p + 3, p + 6, c.Agencia(), u"Agência")
+      .Codigo(p + 7, p + 7, digito.empty() ? u"0" : digito, u"Dígito da agência")
+      .NDigitos(p + 8, p + 14, OperacaoObrigatoria(), u"Operação");
   return std::move(convenio).Texto();
 }
 
@@ -218,7 +220,7 @@ void TZuvoBancoOriginal::GerarHeader400(const std::u16string& Convenio, std::u16
 }
 
 void TZuvoBancoOriginal::GerarRegistroHeader400(int, TStringList& ARemessa) {
-  GerarHeader400(MontarConvenio(), u"BANCO ORIGINAL", ARemessa);
+  GerarHeader400(MontarConvenio(27), u"BANCO ORIGINAL", ARemessa);
 }
 
 int64_t TZuvoBancoOriginal::DiasMulta(const TZuvoTitulo& ZuvoTitulo) {
@@ -267,7 +269,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 37, MontarConvenio())
+      .A(18, 37, MontarConvenio(18))
       .Codigo(38, 62, TrimRight(documento), kNumeroDocumento)
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, CalcularDigitoVerificador(t))

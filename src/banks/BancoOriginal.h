@@ -23,8 +23,9 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  // The agreement field of the header and detail records.
-  std::u16string MontarConvenio();
+  // The agreement field of the header and detail records, placed from column `primeira` on, which
+  // its refusals name.
+  std::u16string MontarConvenio(int primeira);
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

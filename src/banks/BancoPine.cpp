@@ -249,6 +249,7 @@ TZuvoBancoPine::TZuvoBancoPine(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 6;
   fpTamanhoCarteira = 3;
+  fpCarteiraSoDigitos = true;
 }
 
 std::u16string TZuvoBancoPine::GetLocalPagamento() {

@@ -212,6 +212,7 @@ TZuvoBancoRendimento::TZuvoBancoRendimento(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------

@@ -381,6 +381,14 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpLayoutVersaoLote = 45;
 }
 
+// The barcode does not carry the wallet, and both families give it one character: a longer one
+// got a boleto the remittance then refused.
+void TZuvoBancoSafra::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  if (Trim(ZuvoTitulo.Carteira()).size() > 1)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: a carteira tem 1 caractere",
+                           {ZuvoTitulo.Carteira(), fpNome}));
+}
+
 void TZuvoBancoSafra::EhObrigatorioAgenciaDV() {}
 
 // --- Nosso número and barcode -----------------------------------------------------------------

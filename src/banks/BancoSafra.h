@@ -23,6 +23,7 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

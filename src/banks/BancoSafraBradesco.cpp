@@ -126,6 +126,7 @@ TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBanc
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpNumeroCorrespondente = 422;
 }
 

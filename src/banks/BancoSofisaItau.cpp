@@ -84,6 +84,13 @@ TZuvoBancoSofisaItau::TZuvoBancoSofisaItau(TZuvoBanco* AOwner) : TZuvoBancoItau(
   fpNumeroCorrespondente = 637;
 }
 
+// The bank registers wallet 109 only: a boleto of another wallet would be one the bank never
+// registered, so the barcode refuses it as the remittance does.
+void TZuvoBancoSofisaItau::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  if (StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0) != 109)
+    throw Exception(ZuvoStr(u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
+}
+
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
 void TZuvoBancoSofisaItau::GerarRegistroHeader400(int, TStringList& ARemessa) {
@@ -94,8 +101,7 @@ void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
-  if (StrToInt64Def(Trim(t.Carteira()), 0) != 109)
-    throw Exception(ZuvoStr(u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
+  ValidarCarteira(t);
   const std::u16string especie = Trim(t.EspecieDoc());
   std::u16string codigoEspecie = t.EspecieDoc();
   for (const EspecieCodigo& e : kEspecies)

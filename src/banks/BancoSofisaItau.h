@@ -12,6 +12,7 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau {
   explicit TZuvoBancoSofisaItau(TZuvoBanco* AOwner);
 
   // --- Remittance records -----------------------------------------------------------------------
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;

@@ -573,7 +573,15 @@ TZuvoBancoSofisaSantander::TZuvoBancoSofisaSantander(TZuvoBanco* AOwner) : TZuvo
   fpNumeroCorrespondente = 637;
   fpTamanhoMaximoNossoNum = 12;
   fpTamanhoCarteira = 4;
+  fpCarteiraSoDigitos = true;
   fpTamanhoConta = 10;
+}
+
+// Its only remittance, CNAB 400, gives the wallet one digit (101, 102 and 201 go as 4, 5 and 6):
+// another wallet got a boleto that could never be registered.
+void TZuvoBancoSofisaSantander::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, CodigoCarteira(ZuvoTitulo), false);
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------
@@ -585,7 +593,7 @@ std::u16string TZuvoBancoSofisaSantander::CalcularDigitoVerificador(TZuvoTitulo&
 
 std::u16string TZuvoBancoSofisaSantander::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
-  TRegistro r(25);
+  TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   r.L(1, 1, u"9")
       .NDigitos(2, 8, Trim(c.CodigoCedente()), u"Código do cedente")
       .NDigitos(9, 21, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo), u"Nosso Número")

@@ -269,6 +269,7 @@ TZuvoBancoVotorantim::TZuvoBancoVotorantim(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 10;
   fpTamanhoCarteira = 1;
+  fpCarteiraSoDigitos = true;
   fpTamanhoMaximoNossoNum = 10;
   fpLayoutVersaoArquivo = 87;
   fpLayoutVersaoLote = 45;

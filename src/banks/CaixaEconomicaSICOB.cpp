@@ -430,6 +430,19 @@ int TZuvoCaixaEconomicaSICOB::RetornaCodCarteira(const std::u16string& Carteira)
   return 11;
 }
 
+// The bank's wallets are the four codes. Any other text used to be written as wallet 11 (CS)
+// while its barcode took the form of CR: such a title is refused by both. A wallet without
+// letters stays as before: the host's number, which this bank has no use for, and what a return
+// file gives for a code of no wallet (digits or blanks), whose titles still get their barcode.
+void TZuvoCaixaEconomicaSICOB::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string& carteira = ZuvoTitulo.Carteira();
+  const bool letras = std::any_of(carteira.begin(), carteira.end(), [](char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  });
+  if (letras && carteira != u"CS" && carteira != u"CR" && carteira != u"SR" && carteira != u"DE")
+    throw Exception(Format(u"Carteira \"%s\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE", {carteira}));
+}
+
 std::u16string TZuvoCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string f = FormataNossoNumero(ZuvoTitulo);
   const std::u16string c = PadLeft(CodigoCedente(), 11, u'0');

@@ -29,6 +29,7 @@ class TZuvoCaixaEconomicaSICOB : public TZuvoBancoClass {
   // "CS" 11, "CR" 12, "SR" 14, "DE" 41; any other text 11.
   int RetornaCodCarteira(const std::u16string& Carteira);
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

@@ -270,6 +270,7 @@ TZuvoUniprime::TZuvoUniprime(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
 }
 
 bool TZuvoUniprime::CNAB240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/registro.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -50,6 +51,17 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
     throw Exception(Format(ZuvoStr(u"Vencimento %s fora do alcance do fator de vencimento (%s a %s): "
                                    u"nenhum código de barras representa essa data"),
                            {DateToStr(vencimento), DateToStr(primeiro), DateToStr(ultimo)}));
+}
+
+void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
+}
+
+void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) {
+  if (soNoCnab400 && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c400) return;
+  if (codigo > 9)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 400 do %s: o código da carteira tem 1 dígito",
+                           {ZuvoTitulo.Carteira(), fpNome}));
 }
 
 std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view documento, int ini, int fim) {

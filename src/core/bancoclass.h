@@ -74,6 +74,16 @@ class TZuvoBancoClass {
   // last day of the cycle that began on 22/02/2025. Out of that range a barcode would name
   // another date, decades away, or "no due date". A title without a due date (0) passes.
   static void ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo);
+  // The wallets the layout takes. The barcode (title data, printing) and every remittance family
+  // ask here first, so that a wallet gets one answer wherever the title goes: one a record could
+  // not carry never gets a boleto, and one a barcode refuses is never registered at the bank.
+  // The base refuses, where the layout's barcode carries the wallet as a number
+  // (`fpCarteiraSoDigitos`), a wallet with anything but digits.
+  virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
+  // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
+  // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
+  // chosen family, or always where the layout writes no other (`soNoCnab400` false).
+  void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400);
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();
@@ -228,6 +238,7 @@ class TZuvoBancoClass {
   std::unique_ptr<TZuvoCalcDigito> fpModulo;
   int fpTamanhoAgencia = 4;
   int fpTamanhoCarteira = 0;
+  bool fpCarteiraSoDigitos = false;
   int fpTamanhoConta = 10;
   TZuvoBanco* fpAOwner;
   int fpTamanhoMaximoNossoNum = 10;

@@ -186,7 +186,11 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   ABoleto.ChecarDadosObrigatorios();
   // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
   // is refused in the file too, whichever family and whatever the record's date field holds.
-  for (const auto& titulo : ABoleto.ListadeBoletos()) TZuvoBancoClass::ValidarFatorVencimento(*titulo);
+  // Likewise a wallet: the barcode and every family give it one answer.
+  for (const auto& titulo : ABoleto.ListadeBoletos()) {
+    TZuvoBancoClass::ValidarFatorVencimento(*titulo);
+    ABoleto.Banco().ValidarCarteira(*titulo);
+  }
   ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
 }
 

@@ -90,25 +90,28 @@ std::u16string TextoValor(Currency valor) {
   return texto;
 }
 
-[[noreturn]] void NaoCabe(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
-  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-  throw Exception(Format(u"%s%s não cabe nas posições %d a %d do registro (%d dígitos)",
-                         {prefixo, valor, ini, fim, fim - ini + 1}));
+// Where a refused value was to go: the columns of the record line, or the barcode (or another
+// code built apart, `lugar`), which has no columns a host could look for.
+std::u16string Onde(int ini, int fim, std::u16string_view lugar) {
+  return lugar.empty() ? Format(u"nas posições %d a %d do registro", {ini, fim}) : u"no " + std::u16string(lugar);
 }
 
-[[noreturn]] void NaoSoDigitos(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+[[noreturn]] void NaoCabe(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-  throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado nas posições %d a %d do registro",
-                         {prefixo, valor, ini, fim}));
+  throw Exception(Format(u"%s%s não cabe %s (%d dígitos)", {prefixo, valor, Onde(ini, fim, lugar), fim - ini + 1}));
+}
+
+[[noreturn]] void NaoSoDigitos(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado %s", {prefixo, valor, Onde(ini, fim, lugar)}));
 }
 
 bool Letra(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
-[[noreturn]] void ComLetras(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+[[noreturn]] void ComLetras(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-  throw Exception(Format(u"%s%s tem letras e não pode ser gravado nas posições %d a %d do registro, que só "
-                         u"aceitam dígitos",
-                         {prefixo, valor, ini, fim}));
+  throw Exception(Format(u"%s%s tem letras e não pode ser gravado %s, que só %s dígitos",
+                         {prefixo, valor, Onde(ini, fim, lugar), std::u16string_view(lugar.empty() ? u"aceitam" : u"aceita")}));
 }
 
 }  // namespace
@@ -125,10 +128,9 @@ void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome
 
 namespace {
 
-[[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim) {
+[[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-  throw Exception(Format(u"%s%s é negativo e não pode ser gravado nas posições %d a %d do registro",
-                         {prefixo, valor, ini, fim}));
+  throw Exception(Format(u"%s%s é negativo e não pode ser gravado %s", {prefixo, valor, Onde(ini, fim, lugar)}));
 }
 
 // The field as LerCampo cuts it, read in place.
@@ -155,6 +157,12 @@ JanelaDeAnosFixa::JanelaDeAnosFixa() : fAnterior(tAnoBaseFixo) {
 }
 
 JanelaDeAnosFixa::~JanelaDeAnosFixa() { tAnoBaseFixo = fAnterior; }
+
+TRegistro TRegistro::Parte(int largura, std::u16string_view lugar) {
+  TRegistro r(largura);
+  r.fLugar = lugar;
+  return r;
+}
 
 TRegistro::TRegistro(int largura, int primeira) : TRegistro(largura) {
   if (primeira < 1) throw Exception(Format(u"Primeira posição de registro inválida: %d", {primeira}));
@@ -204,7 +212,7 @@ TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16s
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   std::u16string_view significativos = digitos;
   while (significativos.size() > tam && significativos.front() == u'0') significativos.remove_prefix(1);
-  if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim);
+  if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim, fLugar);
   const size_t n = significativos.size();
   std::fill(destino, destino + (tam - n), u'0');
   std::copy(significativos.begin(), significativos.end(), destino + (tam - n));
@@ -215,10 +223,10 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor) { return N(ini, fim, va
 
 TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
-  if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim);
+  if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim, fLugar);
   if (!Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor))) {
     std::fill(destino, destino + (fim - ini + 1), u' ');
-    NaoCabe(nome, IntToStr(valor), ini, fim);
+    NaoCabe(nome, IntToStr(valor), ini, fim, fLugar);
   }
   return Avanca(fim);
 }
@@ -226,10 +234,10 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
   // Letters are part of the number: dropping them would send another number.
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
   std::u16string digitos = OnlyNumber(texto);
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim);
+  if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim, fLugar);
   return N(ini, fim, digitos);
 }
 
@@ -238,9 +246,9 @@ TRegistro& TRegistro::NAgenciaConta(int ini, int fim, std::u16string_view texto,
   // Blanks around the number (a field read from a return file) are no part of it.
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
   while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
   if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, texto, ini, fim);
+    NaoSoDigitos(nome, texto, ini, fim, fLugar);
   return N(ini, fim, texto, nome);
 }
 
@@ -252,10 +260,10 @@ TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento,
   // here in those words, where the digits-only rule would blame the letters.
   if (!ValidarCNPJ(cnpj).empty()) {
     const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
-    throw Exception(Format(u"%s%s não é um CNPJ válido e não pode ser gravado nas posições %d a %d do registro",
-                           {prefixo, documento, ini, fim}));
+    throw Exception(Format(u"%s%s não é um CNPJ válido e não pode ser gravado %s",
+                           {prefixo, documento, Onde(ini, fim, fLugar)}));
   }
-  if (cnpj.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, documento, ini, fim);
+  if (cnpj.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, documento, ini, fim, fLugar);
   return N(ini, fim, cnpj);
 }
 
@@ -271,8 +279,8 @@ TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, s
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   if (std::any_of(digitos.begin(), digitos.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, digitos, ini, fim);
-  if (digitos.size() > tam) NaoCabe(nome, digitos, ini, fim);
+    NaoSoDigitos(nome, digitos, ini, fim, fLugar);
+  if (digitos.size() > tam) NaoCabe(nome, digitos, ini, fim, fLugar);
   std::copy(digitos.begin(), digitos.end(), destino);
   std::fill(destino + digitos.size(), destino + tam, u'0');
   return Avanca(fim);
@@ -288,7 +296,7 @@ TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
 
 TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
-  if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim);
+  if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim, fLugar);
   std::copy(codigo.begin(), codigo.end(), destino);
   return Avanca(fim);
 }
@@ -338,7 +346,7 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
   char16_t* destino = Campo(ini, fim);
   if (casasDecimais < 0 || casasDecimais > 8)
     throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
-  if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim);
+  if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim, fLugar);
   // The amount holds four decimals: more are exact, fewer round with halves to the even digit.
   uint64_t n;
   if (casasDecimais == 2) {
@@ -352,12 +360,12 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
   } else {
     unsigned __int128 m = static_cast<uint64_t>(valor.Raw());
     for (int i = 4; i < casasDecimais; ++i) m *= 10;
-    if (m > UINT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim);
+    if (m > UINT64_MAX) NaoCabe(nome, TextoValor(valor), ini, fim, fLugar);
     n = static_cast<uint64_t>(m);
   }
   if (!Digitos(destino, fim - ini + 1, n)) {
     std::fill(destino, destino + (fim - ini + 1), u' ');
-    NaoCabe(nome, TextoValor(valor), ini, fim);
+    NaoCabe(nome, TextoValor(valor), ini, fim, fLugar);
   }
   return Avanca(fim);
 }

@@ -28,6 +28,11 @@ class TRegistro {
   // records or with another layout): it covers the columns from `primeira` on and is written with
   // the record's own positions, so that a refusal names the columns of the record line.
   TRegistro(int largura, int primeira);
+  // A code that is no record line, built with the same rules: a barcode (`kCodigoDeBarras`) or a
+  // part of one, or a nosso número the barcode and the records both carry. It has no columns a
+  // host could look up, so its refusals name the field and `lugar` ("no <lugar>") instead.
+  static TRegistro Parte(int largura, std::u16string_view lugar);
+  static constexpr std::u16string_view kCodigoDeBarras = u"código de barras";
 
   // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
   // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
@@ -121,6 +126,8 @@ class TRegistro {
   // costs only its own characters.
   std::u16string fTexto;
   int fEscrito = 0;
+  // Empty for a record line; otherwise what Parte named.
+  std::u16string fLugar;
 };
 
 // Refuses a number the host typed (`nome`: the beneficiary's agency or account) holding anything

@@ -114,7 +114,7 @@ TEST_F(ExportsABC, NossoNumeroDigitBarcodeAndPrintedFields) {
   EXPECT_EQ(ABC().MontarCodigoBarras(Titulo(0)).substr(19, 14), u"1234" u"012" u"1234567");
   Boleto().Cedente().SetModalidade(u"1234");
   EXPECT_EQ(Erro([&] { ABC().MontarCodigoBarras(Titulo(0)); }),
-            u"Modalidade: o valor 1234 não cabe nas posições 5 a 7 do registro (3 dígitos)");
+            u"Modalidade: o valor 1234 não cabe no código de barras (3 dígitos)");
 }
 
 // --- CNAB 240 remittance ----------------------------------------------------------------------------

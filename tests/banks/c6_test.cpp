@@ -105,9 +105,9 @@ TEST_F(ExportsC6, NossoNumeroDigitBarcodeAndPrintedFields) {
   // A beneficiary code of more than twelve digits is refused, never cut, and the title has no barcode.
   Boleto().Cedente().SetCodigoCedente(u"1234567890123");
   EXPECT_EQ(Erro([&] { C6().DefineCampoLivreCodigoBarras(Titulo(0)); }),
-            u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
+            u"Código do cedente: o valor 1234567890123 não cabe no código de barras (12 dígitos)");
   EXPECT_EQ(Dados(0)[0],
-            u"Código do cedente: o valor 1234567890123 não cabe nas posições 1 a 12 do registro (12 dígitos)");
+            u"Código do cedente: o valor 1234567890123 não cabe no código de barras (12 dígitos)");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------

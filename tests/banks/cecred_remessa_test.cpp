@@ -275,7 +275,7 @@ TEST_F(ExportsCecred, Cnab400RefusesAWalletThatIsNotANumber) {
   Titulo(0).SetCarteira(u"AB");
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"'AB' is not a valid integer value");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira: o valor AB tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
 }
 

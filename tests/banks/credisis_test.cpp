@@ -341,7 +341,7 @@ TEST_F(ExportsCredisis, Cnab400RemittanceRefusals) {
   t.Carteira = "A";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   Layout("CNAB400");
-  EXPECT_EQ(GerarRemessa(1), u"'A' is not a valid integer value");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo cep = Completo();

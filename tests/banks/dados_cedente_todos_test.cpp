@@ -171,24 +171,29 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZe
   });
 }
 
-// The refusal of an agency or account with letters names the columns of the record where the
-// value belongs: in the file written with the good value, those columns hold it. Athena writes
-// zeros where the Bradesco detail it starts from carries them, and Original places one part
-// holding the agency in two records: both are left out of the column check.
+// A record's refusal of a beneficiary field names the columns of the record where the value
+// belongs: in the file written with the good value, those columns hold it. That holds for a
+// piece a layout builds apart and places whole (Original's agreement, ABC's postal code) as for a
+// field written in place. A barcode has no record columns: its refusals name none. Athena writes
+// zeros where the Bradesco detail it starts from carries the agency and account: it is left out
+// of the column check.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord) {
   const std::regex posicoes("posições ([0-9]+) a ([0-9]+) do registro");
+  int conferidos = 0;
   ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
     // The good value is the base one, whose significant digits the columns hold.
     std::string agencia = ToUtf8(AjusteDe(tipo).agencia);
     agencia.erase(0, agencia.find_first_not_of('0'));
+    const char* longo = "123456789012345678901234567";
     const struct {
       const Campo* campo;
       const char* ruim;
       std::string bom;
-    } casos[] = {{&kAgencia, "12A4", agencia}, {&kConta, "12A45", "12345"}};
-    if (saida == Saida::CodigoBarras || tipo == TZuvoTipoCobranca::cobBancoAthenaBradesco ||
-        tipo == TZuvoTipoCobranca::cobBancoOriginal)
-      return;
+    } casos[] = {{&kAgencia, "12A4", agencia},
+                 {&kConta, "12A45", "12345"},
+                 {&kCodigo, longo, "1234567"},
+                 {&kConvenio, longo, "1234567"}};
+    if (tipo == TZuvoTipoCobranca::cobBancoAthenaBradesco) return;
     for (const auto& c : casos) {
       const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
       // An answer that is not about the value is the other tests' concern, and so are the layouts
@@ -197,9 +202,17 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
       if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
           ruim.find("não pode ser gravado na remessa") != std::string::npos)
         continue;
+      if (saida == Saida::CodigoBarras) {
+        EXPECT_EQ(ruim.find("do registro"), std::string::npos)
+            << Onde(tipo, saida) << ": " << c.campo->nome << " refused naming record columns: " << ruim;
+        continue;
+      }
       std::smatch m;
       if (!std::regex_search(ruim, m, posicoes)) {
-        ADD_FAILURE() << Onde(tipo, saida) << ": " << c.campo->nome << " refused without its columns: " << ruim;
+        // Only letters and punctuation are refused by the record mechanism; a code too long for
+        // the layout may be refused by its own rule, in its own words.
+        if (c.campo == &kAgencia || c.campo == &kConta)
+          ADD_FAILURE() << Onde(tipo, saida) << ": " << c.campo->nome << " refused without its columns: " << ruim;
         continue;
       }
       const size_t ini = std::stoul(m[1]), fim = std::stoul(m[2]);
@@ -212,14 +225,17 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
         if (fim <= linha.size()) {
           std::string campo = linha.substr(ini - 1, fim - ini + 1);
           campo.erase(0, campo.find_first_not_of('0'));
-          achou = campo.starts_with(c.bom);
+          // The field may hold the value beside another (Banrisul's agency and code).
+          achou = campo.find(c.bom) != std::string::npos;
         }
         inicio = quebra + 2;
       }
+      ++conferidos;
       EXPECT_TRUE(achou) << Onde(tipo, saida) << ": " << c.campo->nome << " refused naming columns " << ini
                          << "-" << fim << ", which hold no " << c.bom << " in any line: " << ruim;
     }
   });
+  EXPECT_GT(conferidos, 60);
 }
 
 }  // namespace

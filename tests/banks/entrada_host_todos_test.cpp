@@ -9,6 +9,7 @@
 
 #include "api/library.h"
 #include "banks/host_todos_layouts.h"
+#include "banks/todos_layouts.h"
 #include "api/messagebox.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -67,8 +68,8 @@ class EntradaDoHost : public HostEmTodosOsLeiautes {
   }
 
   // The title data of the one title (its barcode is built there), or "!" and the refusal.
-  std::string DadosDoTitulo(TZuvoTipoCobranca tipo, const Dados& d) {
-    const std::string preparo = Prepara(tipo, "CNAB400", d);
+  std::string DadosDoTitulo(TZuvoTipoCobranca tipo, const Dados& d, const char* familia = "CNAB400") {
+    const std::string preparo = Prepara(tipo, familia, d);
     if (!preparo.empty()) return preparo;
     const std::u16string r = Resposta(api::BOL_DadosTitulo(0));
     return r.starts_with(u"OK|") ? ToUtf8(r) : "!" + ToUtf8(r);
@@ -258,27 +259,42 @@ TEST_F(EntradaDoHost, HouseNumberSurvivesALongStreet) {
   EXPECT_NE(arquivo.find("SAO JOSE DOS CAMPOS DO SU"), std::string::npos);
 }
 
-// One answer per wallet: a wallet whose barcode a layout builds is taken by its remittance, and
-// one the remittance refuses is refused by the barcode too, in the layouts where the two disagreed.
+// One answer per wallet, in every layout and every family it writes: a wallet whose barcode the
+// layout builds is taken by the remittance of the family the host chose, and one that remittance
+// refuses is refused by the barcode too. The wallets are the documented ones of every layout, and
+// a few no layout may take as they are: letters, an unknown number, one longer than any wallet.
 TEST_F(EntradaDoHost, EachWalletGetsOneAnswer) {
-  const char* const carteiras[] = {"1",   "2",   "3",   "4",   "5",   "6",  "9",  "09", "11",  "12",  "17", "18",
-                                   "19",  "21",  "101", "102", "104", "109", "110", "112", "121", "157", "175",
-                                   "201", "999", "RG",  "SR",  "CSB", "CNR", "D",   "X",   "XX",  "A"};
+  const char* const carteiras[] = {"1",   "2",   "3",   "4",   "5",   "6",   "9",   "09",  "11",  "12",  "17",
+                                   "18",  "19",  "21",  "001", "101", "102", "104", "109", "110", "112", "121",
+                                   "157", "175", "201", "999", "0101", "0102", "0201", "RG", "SR", "CR", "DE",
+                                   "CS",  "CSB", "CNR", "D",   "I",   "X",   "XX",  "A",   "12345"};
   using enum TZuvoTipoCobranca;
-  int comparados = 0;
-  for (const TZuvoTipoCobranca tipo :
-       {cobBancoFibra, cobBancoIndustrialBrasil, cobBancoob, cobBancoDoNordeste, cobUnicredSC}) {
-    std::vector<const char*> familias;
-    for (const char* familia : {"CNAB400", "CNAB240"})
-      if (!Remessa(tipo, familia, Base()).starts_with("!")) familias.push_back(familia);
-    for (const char* carteira : carteiras) {
-      Dados d = Base();
-      d.titulo.Carteira = carteira;
-      const std::string dados = DadosDoTitulo(tipo, d);
-      const bool barras = !dados.starts_with("!");
-      for (const char* familia : familias) {
+  int comparados = 0, aceitos = 0, recusados = 0;
+  for (const TZuvoTipoCobranca tipo : Layouts()) {
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    Dados base = Base();
+    base.cedente.Agencia = ToUtf8(ajuste.agencia);
+    base.cedente.CodigoCedente = ToUtf8(ajuste.codigoCedente);
+    base.cedente.Convenio = ToUtf8(ajuste.convenio);
+    base.titulo.Carteira = ToUtf8(ajuste.carteira);
+    // What these layouts' barcodes need beyond what AjusteDe gives for their records.
+    if (tipo == cobBicBanco) base.cedente.CodigoCedente = "12345";
+    if (tipo == cobBradescoSICOOB) base.cedente.Convenio = "123";
+    if (tipo == cobBancoCECRED) base.cedente.Convenio = "123456";
+    if (tipo == cobBTGPactual) base.cedente.Conta = "1234567";
+    EXPECT_FALSE(DadosDoTitulo(tipo, base).starts_with("!")) << Nome(tipo) << ": no barcode on its own wallet";
+    for (const char* familia : {"CNAB400", "CNAB240"}) {
+      if (Remessa(tipo, familia, base).starts_with("!")) continue;
+      for (const char* carteira : carteiras) {
+        // HSBC's CNR is collection without registration: boletos the bank never receives a file for.
+        if (tipo == cobHSBC && (std::string(carteira) == "CNR" || std::string(carteira) == "2")) continue;
+        Dados d = base;
+        d.titulo.Carteira = carteira;
+        const std::string dados = DadosDoTitulo(tipo, d, familia);
         const std::string remessa = Remessa(tipo, familia, d);
+        const bool barras = !dados.starts_with("!");
         ++comparados;
+        ++(barras ? aceitos : recusados);
         EXPECT_EQ(barras, !remessa.starts_with("!"))
             << Nome(tipo) << " " << familia << " wallet \"" << carteira << "\": barcode "
             << (barras ? "OK" : dados.substr(0, 120)) << " / remittance "
@@ -286,7 +302,9 @@ TEST_F(EntradaDoHost, EachWalletGetsOneAnswer) {
       }
     }
   }
-  EXPECT_GT(comparados, 100);
+  EXPECT_GT(comparados, 3000);
+  EXPECT_GT(aceitos, 1000);
+  EXPECT_GT(recusados, 1000);
 }
 
 // Caixa's 7-digit beneficiary codes (since 2020, from 1100000) through the exports, which set no

@@ -18,7 +18,7 @@ TEST_F(HSBCNossoNumero, TamanhoDependeDaCarteira) {
     const char16_t* carteira;
     int tamanho;
   } casos[] = {
-      {u"CSB", 5}, {u" CSB ", 5}, {u"CNR", 13}, {u"2", 13}, {u"001", 13}, {u"XYZ", 13},
+      {u"CSB", 5}, {u" CSB ", 5}, {u"CNR", 13}, {u"2", 13}, {u"001", 5}, {u"01", 5}, {u"XYZ", 13},
   };
   for (const Caso& c : casos) EXPECT_EQ(Banco().CalcularTamMaximoNossoNumero(c.carteira, u"1"), c.tamanho) << ToUtf8(c.carteira);
 
@@ -108,9 +108,9 @@ TEST_F(HSBCNossoNumero, SufixoCnr) {
 
   // Any wallet but CSB prints the CNR way.
   Cedente().SetCodigoCedente(u"1234567");
-  TZuvoTitulo& outra = Titulo(u"1", u"12345");
+  TZuvoTitulo& outra = Titulo(u"2", u"12345");
   outra.SetVencimento(EncodeDate(2024, 12, 31));
-  EXPECT_EQ(outra.Carteira(), u"001");
+  EXPECT_EQ(outra.Carteira(), u"002");
   EXPECT_EQ(Banco().MontarCampoNossoNumero(outra), u"0000000012345-547");
 
   // The code must be a decimal number.
@@ -147,10 +147,11 @@ TEST_F(HSBCNossoNumero, CampoLivreDeCadaCarteira) {
 }
 
 TEST_F(HSBCNossoNumero, CodigoDeBarrasRecusaCarteiraEDadosQueNaoCabem) {
-  // The wallet is compared as stored: "001" (a "1" through the title model) is neither.
+  // A number is compared without its zeros ("001", the host's "1" through the title model, is
+  // CSB); any other wallet is refused.
   const std::u16string invalida = u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"";
   EXPECT_EQ(invalida.size(), 52u);
-  for (const char16_t* carteira : {u"XYZ", u"1", u" CSB"}) {
+  for (const char16_t* carteira : {u"XYZ", u"3", u"000", u"12", u" CSB"}) {
     TZuvoTitulo& t = Titulo(carteira, u"678");
     EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }), invalida) << ToUtf8(carteira);
   }
@@ -205,16 +206,23 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
     EXPECT_EQ(d[9], std::u16string(c.carteira, c.carteira + 3));
   }
 
-  // A wallet typed as a number becomes "001" in the title and makes no barcode: the host's own
-  // title answers why, not "OK".
+  // A wallet typed as its number becomes "001" in the title and is CSB, barcode and all, as the
+  // bank's message offers it.
   teste::Host::Titulo t;
   t.Carteira = "1";
   t.NossoNumero = "12345";
   t.Vencimento = "31/12/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_FALSE(Texto(api::BOL_DadosUltimoTitulo()).starts_with(u"OK"));
+  const auto d = DadosUltimo();
+  ASSERT_EQ(d.size(), 18u);
   const TListadeBoletos& titulos = Initialize().Boleto->ListadeBoletos();
   EXPECT_EQ(titulos[titulos.Count() - 1].Carteira(), u"001");
+  t.Carteira = "CSB";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const auto csb = DadosUltimo();
+  ASSERT_EQ(csb.size(), 18u);
+  EXPECT_EQ(d[5], csb[5]);
+  EXPECT_EQ(d[8], csb[8]);
 }
 
 }  // namespace

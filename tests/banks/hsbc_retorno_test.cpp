@@ -57,14 +57,16 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
 
   auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
-  // A digit in the wallet column becomes wallet "001", whose number has up to 13 digits and which
-  // makes no barcode.
+  // A digit in the wallet column becomes wallet "001", which is CSB as the host's "1" is. The
+  // number comes as printed, agreement and check digit included, and is kept whole; the barcode
+  // carries it as the bank printed it.
   EXPECT_EQ(d[1], u"0012345006786");
   EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1230");
-  EXPECT_EQ(d[5], u"");
-  EXPECT_EQ(d[7], u"1234567");
+  ASSERT_EQ(d[5].size(), 44u);
+  EXPECT_EQ(d[5].substr(19, 11), u"12345006786");
+  EXPECT_EQ(d[7], u"1234-1234567");
   EXPECT_EQ(d[9], u"001");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação normal");

@@ -113,7 +113,7 @@ TEST_F(OperacaoDoCedente, Cnab240OfAbcBrasilAndOriginalsAgreementField) {
   // More significant digits than the seven places is another operation: refused, not cut.
   Boleto().Cedente().SetOperacao(u"12345678");
   EXPECT_EQ(Erro([&] { Boleto().Banco().BancoClass().MontarCodigoBarras(Titulo(0)); }),
-            u"Operação: o valor 12345678 não cabe nas posições 8 a 14 do registro (7 dígitos)");
+            u"Operação: o valor 12345678 não cabe no código de barras (7 dígitos)");
 }
 
 // The Pine-Bradesco layout prints Bradesco's boleto, which has no operation: its remittance needs

@@ -110,7 +110,7 @@ TEST_F(ExportsOriginal, OriginalNossoNumeroBarcodeAndPrintedFields) {
     EXPECT_EQ(d[8], u"00019/110/" + nosso + u"-" + c.digito);
   }
   auto& original = static_cast<TZuvoBancoOriginal&>(Layout());
-  EXPECT_EQ(original.MontarConvenio(), u"090000191234567");
+  EXPECT_EQ(original.MontarConvenio(18), u"090000191234567");
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagavel em qualquer banco até o vencimento.");
   Titulo(0).SetNossoNumero(u"0");
   EXPECT_EQ(Erro([&] { original.MontarCodigoBarras(Titulo(0)); }), u"Banco ORIGINAL:: Nosso Número não Informado");

@@ -114,8 +114,8 @@ TEST_F(ExportsSofisa, NossoNumeroDigitBarcodeAndPrintedFields) {
   // A beneficiary code or modality that does not fit is refused, never cut: no barcode.
   Boleto().Cedente().SetCodigoCedente(u"12345678");
   EXPECT_EQ(Erro([&] { Sofisa().DefineCampoLivreCodigoBarras(Titulo(0)); }),
-            u"Código do cedente: o valor 12345678 não cabe nas posições 2 a 8 do registro (7 dígitos)");
-  EXPECT_EQ(Dados(0)[0], u"Código do cedente: o valor 12345678 não cabe nas posições 2 a 8 do registro (7 dígitos)");
+            u"Código do cedente: o valor 12345678 não cabe no código de barras (7 dígitos)");
+  EXPECT_EQ(Dados(0)[0], u"Código do cedente: o valor 12345678 não cabe no código de barras (7 dígitos)");
   Boleto().Cedente().SetCodigoCedente(u"1234567");
   Boleto().Cedente().SetModalidade(u"1010");
   EXPECT_FALSE(Dados(0)[0].starts_with(u"OK"));
@@ -148,7 +148,7 @@ TEST_F(ExportsSofisa, PrintedNossoNumeroRewritesTheWallet) {
   // A wallet of two digits has no place in the record: refused, no file left behind.
   fs::remove(dir_ / "remessa.txt");
   Titulo(3).SetCarteira(u"12");
-  EXPECT_EQ(GerarRemessa(2), u"Carteira: o valor 12 não cabe nas posições 108 a 108 do registro (1 dígitos)");
+  EXPECT_EQ(GerarRemessa(2), u"Carteira \"0012\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 
