@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/enums.h"
@@ -72,26 +73,17 @@ constexpr SemCarteira kSemCarteira[] = {
     {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},
 };
 
-// Layouts whose bank's return gives the nosso número in the form the bank prints it (with the
-// wallet's mark in front), which names the same title and gives the same barcode: the title read
-// holds that form, the printed nosso número without its check digit.
+// Layouts whose bank's return gives the nosso número in the form the bank prints it (the wallet's
+// mark, or the year and generation byte, in front of the host's digits), which names the same title
+// and gives the same barcode: the title read holds that form, the printed nosso número without its
+// check digit.
 struct FormaDoBanco {
   TZuvoTipoCobranca tipo;
   const char* porque;
 };
 constexpr FormaDoBanco kNossoNumeroNaFormaDoBanco[] = {
     {TZuvoTipoCobranca::cobCaixaSicob, "segment P carries the wallet's mark 9 before the nine-digit number"},
-};
-
-// What this contract still finds, to be mended in the layout's own reader.
-struct Pendente {
-  TZuvoTipoCobranca tipo;
-  const char* achado;
-};
-constexpr Pendente kPendentes[] = {
-    {TZuvoTipoCobranca::cobSicred,
-     "the return gives the nosso número as year, byte and sequence; the title stores the sequence and "
-     "builds the year from its document date, which the return does not carry"},
+    {TZuvoTipoCobranca::cobSicred, "segment P carries the year and the generation byte before the five digits"},
 };
 
 template <typename T, size_t N>
@@ -104,6 +96,7 @@ const T* Achado(const T (&lista)[N], TZuvoTipoCobranca tipo) {
 // Every layout is accounted for: it refuses CNAB 240 with its own answer, or its remittance comes
 // back through the bank's return into the title it issued.
 TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
+  int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
     const std::string nome = ToUtf8(EnumName(tipo));
@@ -113,23 +106,26 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
       continue;
     }
     ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
-    if (Achado(kPendentes, tipo) != nullptr) continue;
     ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
     std::u16string resposta;
     const std::vector<std::u16string> lido = Le(Retorno240(e.remessa, tipo), resposta);
     EXPECT_EQ(resposta, u"OK|1") << nome;
     if (resposta != u"OK|1") continue;
+    ++lidos;
+    ASSERT_EQ(lido.size(), 18u) << nome;
     const bool semCarteira = Achado(kSemCarteira, tipo) != nullptr;
     Emitido esperado = e;
     if (Achado(kNossoNumeroNaFormaDoBanco, tipo) != nullptr) {
       const std::u16string impresso = OnlyNumber(e.campos[8]);
-      esperado.campos[1] = impresso.substr(0, impresso.size() - 1);
+      esperado.campos[1] = PadLeft(impresso.substr(0, impresso.size() - 1), static_cast<int>(lido[1].size()), u'0');
     }
     Confere(nome, esperado, lido, semCarteira);
     if (semCarteira) {
       EXPECT_TRUE(lido[9].empty() || lido[9] == e.campos[9]) << nome << ": carteira " << ToUtf8(lido[9]);
     }
   }
+  // None passed over: every layout that writes CNAB 240 read its title back.
+  EXPECT_EQ(lidos, static_cast<int>(kEnumCount<TZuvoTipoCobranca>) - 1 - static_cast<int>(std::size(kSemCnab240)));
 }
 
 }  // namespace
