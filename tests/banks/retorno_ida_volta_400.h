@@ -1,0 +1,177 @@
+#pragma once
+// The bank's CNAB 400 return of the library's own remittance, built from each bank's return
+// layout: a table per layout of where the remittance writes a field and where the bank's return
+// carries it back, for the tests that hold every layout to the round trip.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "banks/retorno_ida_volta.h"
+#include "core/enums.h"
+
+namespace tavro::teste {
+
+// Columns `de`-`ate` of the remittance's detail (or header) go to the return's from column `para`.
+struct Move {
+  int de, ate, para;
+};
+// A text the bank writes at a column of its return.
+struct Literal {
+  int col;
+  const char* texto;
+};
+
+// What a layout's CNAB 400 return carries, and where. Every row starts from the shape most banks
+// share: the identification of the detail (columns 1-108: beneficiary, company's own number, nosso
+// número, wallet) echoed as the remittance wrote it; the occurrence at 109-110 and its date at
+// 111-116, the document number at 117-126, the due date at 147-152 and the value at 153-165 (moved
+// from 111-120, 121-126 and 127-139 of the remittance), the amount received at 254-266 and the
+// credit date at 296-301. A row states what its bank's return layout does otherwise.
+struct Retorno400Leiaute {
+  std::vector<TZuvoTipoCobranca> tipos;
+  std::vector<Move> detalhe;      // beside the shared moves
+  std::vector<Literal> literais;  // written after the moves
+  std::vector<Move> cabecalho;    // the remittance's header is answered as sent, marked as a return
+  const char* liquidacao;         // the bank's code for a settlement
+  const char* porQue;             // when set: the layout is not held to the round trip, and why
+  // The return carries the bank's whole nosso número (the one printed, field 8, in digits), not
+  // the number the host gave: field 1 then differs across issue and return.
+  bool nossoNumeroDoBanco = false;
+  // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
+  // says so.
+  bool semCnab400 = false;
+
+  Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
+                    std::vector<Move> c = {}, const char* liq = "06", const char* pq = nullptr)
+      : tipos(std::move(t)), detalhe(std::move(d)), literais(std::move(l)), cabecalho(std::move(c)),
+        liquidacao(liq), porQue(pq) {}
+  Retorno400Leiaute& DoBanco() {
+    nossoNumeroDoBanco = true;
+    return *this;
+  }
+  Retorno400Leiaute& SemCnab400() {
+    semCnab400 = true;
+    return *this;
+  }
+};
+
+inline constexpr const char* kCnpjCedente = "11222333000181";
+
+// The return of `remessa` (the library's own CNAB 400 file) as the bank of `leiaute` answers it:
+// each title paid on 10/04/2024, credited on 12/04/2024, R$ 123,45 received.
+inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaute& leiaute) {
+  std::vector<std::string> linhas;
+  for (const std::string& l : Linhas(remessa))
+    if (l.size() == 400) linhas.push_back(l);
+  if (linhas.size() < 2) return {};
+  std::string retorno;
+  std::string cab = linhas.front();
+  Poe(cab, 2, "2RETORNO");
+  for (const Move& m : leiaute.cabecalho) Poe(cab, m.para, De(linhas.front(), m.de, m.ate));
+  retorno += cab + "\r\n";
+  size_t seq = 1;
+  for (size_t i = 1; i + 1 < linhas.size(); ++i) {
+    const std::string& r = linhas[i];
+    if (r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
+    std::string d(400, ' ');
+    Poe(d, 1, De(r, 1, 108));
+    Poe(d, 153, std::string(140, '0'));
+    Poe(d, 109, leiaute.liquidacao);
+    Poe(d, 111, "100424");
+    Poe(d, 117, De(r, 111, 120));
+    Poe(d, 147, De(r, 121, 126));
+    Poe(d, 153, De(r, 127, 139));
+    Poe(d, 254, std::string(kPago).substr(3));
+    Poe(d, 296, "120424");
+    Poe(d, 302, std::string(93, ' '));
+    for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
+    for (const Literal& l : leiaute.literais) Poe(d, l.col, l.texto);
+    const std::string s = std::to_string(++seq);
+    Poe(d, 395, std::string(6 - s.size(), '0') + s);
+    retorno += d + "\r\n";
+  }
+  std::string trailer(400, ' ');
+  Poe(trailer, 1, "9201");
+  Poe(trailer, 5, De(cab, 77, 79));
+  const std::string s = std::to_string(++seq);
+  Poe(trailer, 395, std::string(6 - s.size(), '0') + s);
+  retorno += trailer + "\r\n";
+  return retorno;
+}
+
+using T400 = TZuvoTipoCobranca;
+
+// Each layout's return, from its bank's CNAB 400 return layout.
+inline const std::vector<Retorno400Leiaute>& Retornos400() {
+  static const std::vector<Retorno400Leiaute> k = [] {
+    std::vector<Retorno400Leiaute> v;
+    // The return detail opens with the beneficiary's document, where the remittance carries the
+    // payer's debit account.
+    v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
+    // Type 7 details echo the remittance's identification; the credit date is at 176-181.
+    v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
+                 {},
+                 {{176, "120424"}}});
+    v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
+                  T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus}});
+    // The wallet is answered at 83-85, one column before the remittance's 84-86.
+    v.push_back({{T400::cobItau}, {{84, 86, 83}}});
+    // The wallet at 14; the nosso número, 48-56, is the bank's whole number; the credit date at
+    // 329-336, as yyyymmdd.
+    v.push_back(Retorno400Leiaute({T400::cobSicred}, {}, {{14, "1"}, {296, "000000"}, {329, "20240412"}}).DoBanco());
+    // The wallet at 86-88; the credit date at 176-181.
+    v.push_back({{T400::cobBancoob}, {}, {{86, "001"}, {176, "120424"}}});
+    // Type 7 details; the credit date at 176-181 and the amount received at 306-318.
+    v.push_back(
+        Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012345"}}).DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
+                                  "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobBancoDoBrasilSICOOB}, {}, {}, {}, "06",
+                                  "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobCitiBank}, {}, {}, {}, "06", "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobBTGPactual}, {}, {}, {}, "06", "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    return v;
+  }();
+  return k;
+}
+
+inline Retorno400Leiaute Retorno400De(TZuvoTipoCobranca tipo) {
+  for (const Retorno400Leiaute& l : Retornos400())
+    for (TZuvoTipoCobranca t : l.tipos)
+      if (t == tipo) return l;
+  return Retorno400Leiaute({tipo}, {}, {}, {}, "06", "no row: its return is not built yet");
+}
+
+inline std::u16string SoDigitos(const std::u16string& texto) {
+  std::u16string out;
+  for (char16_t c : texto)
+    if (c >= u'0' && c <= u'9') out.push_back(c);
+  return out;
+}
+
+// What the host must find of the title it issued in the bank's answer, from CNAB 400.
+inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u16string>& emitido,
+                              const std::vector<std::u16string>& lido, const Retorno400Leiaute& l) {
+  ASSERT_EQ(lido.size(), 18u) << nome;
+  if (l.nossoNumeroDoBanco) {
+    EXPECT_EQ(SoDigitos(lido[1]).find_first_not_of(u'0') == std::u16string::npos ? u"" : lido[1].substr(lido[1].find_first_not_of(u'0')),
+              SoDigitos(emitido[8]).substr(SoDigitos(emitido[8]).find_first_not_of(u'0')))
+        << nome << ": nosso número as printed";
+  } else {
+    EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
+    EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+  }
+  EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+  EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
+  EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
+  EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";
+  EXPECT_EQ(lido[15], u"12/04/2024") << nome << ": data de crédito";
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+}
+
+}  // namespace tavro::teste
