@@ -125,6 +125,10 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // Type 7 details; the credit date at 176-181 and the amount received at 306-318.
     v.push_back(
         Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012345"}}).DoBanco());
+    // The account at 22-29 and 384, its digit at 385; the nosso número at 63-69, the wallet at 108.
+    v.push_back({{T400::cobSantander}, {}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    // The credit date at 294-299.
+    v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
                     .SemCnab400());
