@@ -32,7 +32,7 @@ struct Retorno400Leiaute {
   std::vector<TZuvoTipoCobranca> tipos;
   std::vector<Move> detalhe;      // beside the shared moves
   std::vector<Literal> literais;  // written after the moves
-  std::vector<Move> cabecalho;    // the remittance's header is answered as sent, marked as a return
+  std::vector<Literal> cabecalho;  // the remittance's header is answered as sent, marked as a return
   const char* liquidacao;         // the bank's code for a settlement
   const char* porQue;             // when set: the layout is not held to the round trip, and why
   // The return carries the bank's whole nosso número (the one printed, field 8, in digits), not
@@ -43,7 +43,7 @@ struct Retorno400Leiaute {
   bool semCnab400 = false;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
-                    std::vector<Move> c = {}, const char* liq = "06", const char* pq = nullptr)
+                    std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
       : tipos(std::move(t)), detalhe(std::move(d)), literais(std::move(l)), cabecalho(std::move(c)),
         liquidacao(liq), porQue(pq) {}
   Retorno400Leiaute& DoBanco() {
@@ -68,7 +68,7 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
   std::string retorno;
   std::string cab = linhas.front();
   Poe(cab, 2, "2RETORNO");
-  for (const Move& m : leiaute.cabecalho) Poe(cab, m.para, De(linhas.front(), m.de, m.ate));
+  for (const Literal& l : leiaute.cabecalho) Poe(cab, l.col, l.texto);
   retorno += cab + "\r\n";
   size_t seq = 1;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
@@ -129,6 +129,44 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back({{T400::cobSantander}, {}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
     // The credit date at 294-299.
     v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
+    // The document number is answered at 38-62, where the remittance wrote it, the wallet at 83-85,
+    // the credit date at 386-391.
+    v.push_back({{T400::cobBancoPine, T400::cobDaycoval, T400::cobBancoOriginal},
+                 {},
+                 {{83, "001"}, {296, "000000"}, {386, "120424"}}});
+    v.push_back({{T400::cobBancoIndustrialBrasil}, {}, {{83, "110"}, {296, "000000"}, {386, "120424"}}});
+    // Fibra answers the occurrence at 90-91.
+    v.push_back({{T400::cobBancoFibra}, {}, {{83, "110"}, {90, "06"}, {296, "000000"}, {386, "120424"}}});
+    // The remittance sends no nosso número (zeros at 63-73: the bank numbers the title), so the
+    // return's 63-71 carries the bank's number.
+    v.push_back(Retorno400Leiaute({T400::cobBancoRendimento}, {}, {}, {}, "06",
+                                  "the remittance sends no nosso número (zeros at 63-73); the return's 63-71 carries "
+                                  "the bank's own"));
+    // The return's 63-72 carries Pine's own number; the Bradesco nosso número the host issued comes
+    // back at 95-105, as the correspondent's number, which no field of the title's data answers.
+    v.push_back(Retorno400Leiaute({T400::cobBancoPineBradesco}, {}, {}, {}, "06",
+                                  "the return's 63-72 carries Pine's own number; the host's (Bradesco) number comes "
+                                  "back at 95-105 as the correspondent's, which the title's data do not answer"));
+    // The credit date is the occurrence date, 111-116.
+    v.push_back({{T400::cobBanese}, {}, {{111, "120424"}}});
+    // The nosso número at 71-80 (written with its digit at 68-82); the agency at 26-29, the account
+    // at 30-41 and its digit at 42.
+    v.push_back({{T400::cobUnicredRS},
+                 {{72, 81, 71}},
+                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001"}, {25, "01234000000012345"}, {42, "6"}}});
+    // The company code at 108-121 of the header; the agency at 18-21, the account at 23-30 and its
+    // digit at 31; the nosso número, 46-62, is the bank's whole number with its digit (written at
+    // 193-203); the credit date at 176-181, the amount received at 306-318.
+    v.push_back(Retorno400Leiaute({T400::cobUnicredES},
+                                  {{193, 203, 52}},
+                                  {{1, "102"},
+                                   {4, kCnpjCedente},
+                                   {18, "1234 000123456"},
+                                   {46, "000000"},
+                                   {176, "120424"},
+                                   {306, "0000000012345"}},
+                                  {{108, "00000000123456"}})
+                    .DoBanco());
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
                     .SemCnab400());
