@@ -41,6 +41,8 @@ struct Retorno400Leiaute {
   // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
   // says so.
   bool semCnab400 = false;
+  // The bank's return layout carries no credit date of the title (field 15 stays empty).
+  bool semDataCredito = false;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
                     std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
@@ -48,6 +50,10 @@ struct Retorno400Leiaute {
         liquidacao(liq), porQue(pq) {}
   Retorno400Leiaute& DoBanco() {
     nossoNumeroDoBanco = true;
+    return *this;
+  }
+  Retorno400Leiaute& SemDataCredito() {
+    semDataCredito = true;
     return *this;
   }
   Retorno400Leiaute& SemCnab400() {
@@ -61,19 +67,19 @@ inline constexpr const char* kCnpjCedente = "11222333000181";
 // The return of `remessa` (the library's own CNAB 400 file) as the bank of `leiaute` answers it:
 // each title paid on 10/04/2024, credited on 12/04/2024, R$ 123,45 received.
 inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaute& leiaute) {
-  std::vector<std::string> linhas;
-  for (const std::string& l : Linhas(remessa))
-    if (l.size() == 400) linhas.push_back(l);
+  std::vector<std::string> linhas = Linhas(remessa);
   if (linhas.size() < 2) return {};
   std::string retorno;
+  // A return header is 400 wide, whatever the bank's remittance header is.
   std::string cab = linhas.front();
+  cab.resize(400, ' ');
   Poe(cab, 2, "2RETORNO");
   for (const Literal& l : leiaute.cabecalho) Poe(cab, l.col, l.texto);
   retorno += cab + "\r\n";
   size_t seq = 1;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     const std::string& r = linhas[i];
-    if (r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
+    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
     std::string d(400, ' ');
     Poe(d, 1, De(r, 1, 108));
     Poe(d, 153, std::string(140, '0'));
@@ -167,6 +173,30 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                    {306, "0000000012345"}},
                                   {{108, "00000000123456"}})
                     .DoBanco());
+    // The company code at 27-40 of the header, the beneficiary code zero-filled.
+    v.push_back({{T400::cobBancoSafra}, {}, {}, {{27, "00000000123456"}}});
+    // The header carries the agency at 28-31, the account at 38-42 and its digit at 43-44, the
+    // beneficiary code at 109-119; the detail the nosso número as printed at 127-137. No credit
+    // date of the title (the header's 120-125 is the file's).
+    v.push_back(Retorno400Leiaute({T400::cobHSBC},
+                                  {{63, 73, 127}},
+                                  {},
+                                  {{27, " 1234      123456 "}, {101, "        00000123456"}},
+                                  "06",
+                                  "pending: the wallet column 108 ('1', as written for CSB) reads as wallet 001, not "
+                                  "CSB; the nosso número then takes another size and the barcode is not rebuilt")
+                    .SemDataCredito()
+                    .DoBanco());
+    // Its own shape: "RETORNO" at 3-9 and the date at 95-102 of the header; the bank's nosso número
+    // (as printed) at 71-82, the document number at 129-140, the occurrence date at 111-118, the
+    // due date at 149-156, the value at 157-169, the amount received at 258-270; no credit date.
+    v.push_back(Retorno400Leiaute({T400::cobBRB},
+                                  {{210, 221, 71}, {123, 134, 129}, {188, 195, 149}, {197, 209, 157}},
+                                  {{1, "1"}, {111, "10042024"}, {254, "0000"}, {258, "0000000012345"},
+                                   {284, "0000000000000"}, {296, "000000000000"}},
+                                  {{1, "02RETORNO"}, {77, "070"}, {95, "12042024"}})
+                    .SemDataCredito()
+                    .DoBanco());
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
                     .SemCnab400());
@@ -212,7 +242,7 @@ inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u1
   EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
   EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
   EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";
-  EXPECT_EQ(lido[15], u"12/04/2024") << nome << ": data de crédito";
+  EXPECT_EQ(lido[15], l.semDataCredito ? u"30/12/1899" : u"12/04/2024") << nome << ": data de crédito";
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
 }
 
