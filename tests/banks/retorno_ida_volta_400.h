@@ -120,7 +120,7 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                  {},
                  {{176, "120424"}}});
     v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
-                  T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus}});
+                  T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus, T400::cobUniprimeNortePR}});
     // The wallet is answered at 83-85, one column before the remittance's 84-86.
     v.push_back({{T400::cobItau}, {{84, 86, 83}}});
     // The wallet at 14; the nosso número, 48-56, is the bank's whole number; the credit date at
