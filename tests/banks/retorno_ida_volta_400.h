@@ -78,7 +78,8 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
   retorno += cab + "\r\n";
   size_t seq = 1;
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
-    const std::string& r = linhas[i];
+    // A detail that carries more after its 400 columns (an invoice key) is answered for its 400.
+    const std::string r = linhas[i].substr(0, 400);
     if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
     std::string d(400, ' ');
     Poe(d, 1, De(r, 1, 108));
@@ -115,6 +116,9 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // The return detail opens with the beneficiary's document, where the remittance carries the
     // payer's debit account.
     v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
+    // Bradesco's return, of bank 237, for a remittance whose header names no bank and whose details
+    // leave the wallet, agency and account (21-37) as zeros.
+    v.push_back({{T400::cobBancoAthenaBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}}, {{77, "237"}}});
     // Type 7 details echo the remittance's identification; the credit date is at 176-181.
     v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
                  {},
@@ -133,6 +137,11 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
         Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012345"}}).DoBanco());
     // The account at 22-29 and 384, its digit at 385; the nosso número at 63-69, the wallet at 108.
     v.push_back({{T400::cobSantander}, {}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    // Santander's shape, with the nosso número (written at 74-85) answered at 95-106.
+    v.push_back({{T400::cobBancoSofisaSantander}, {{74, 85, 95}}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    // Itaú's shape: the nosso número's last eight digits (written at 74-86) at 63-70, the wallet at
+    // 83-85.
+    v.push_back({{T400::cobBancoSofisaItau}, {{79, 86, 63}}, {{71, "000000000000"}, {83, "109"}}});
     // The credit date at 294-299.
     v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
     // The document number is answered at 38-62, where the remittance wrote it, the wallet at 83-85,
