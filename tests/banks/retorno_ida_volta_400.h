@@ -41,6 +41,8 @@ struct Retorno400Leiaute {
   // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
   // says so.
   bool semCnab400 = false;
+  // Still to be mended or settled with the bank: `porQue` holds what the round trip finds.
+  bool pendente = false;
   // The bank's return layout carries no credit date of the title (field 15 stays empty).
   bool semDataCredito = false;
 
@@ -54,6 +56,11 @@ struct Retorno400Leiaute {
   }
   Retorno400Leiaute& SemDataCredito() {
     semDataCredito = true;
+    return *this;
+  }
+  Retorno400Leiaute& Pendente(const char* achado) {
+    pendente = true;
+    porQue = achado;
     return *this;
   }
   Retorno400Leiaute& SemCnab400() {
@@ -190,12 +197,11 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobHSBC},
                                   {{63, 73, 127}},
                                   {},
-                                  {{27, " 1234      123456 "}, {101, "        00000123456"}},
-                                  "06",
-                                  "pending: the wallet column 108 ('1', as written for CSB) reads as wallet 001, not "
-                                  "CSB; the nosso número then takes another size and the barcode is not rebuilt")
+                                  {{27, " 1234      123456 "}, {101, "        00000123456"}})
                     .SemDataCredito()
-                    .DoBanco());
+                    .DoBanco()
+                    .Pendente("the wallet column 108 (\"1\", as the remittance writes it for CSB) reads as wallet "
+                              "001, not CSB: the nosso número takes another size and the barcode is not rebuilt"));
     // Its own shape: "RETORNO" at 3-9 and the date at 95-102 of the header; the bank's nosso número
     // (as printed) at 71-82, the document number at 129-140, the occurrence date at 111-118, the
     // due date at 149-156, the value at 157-169, the amount received at 258-270; no credit date.
@@ -206,6 +212,37 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {{1, "02RETORNO"}, {77, "070"}, {95, "12042024"}})
                     .SemDataCredito()
                     .DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
+                                  "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
+                                  "shape, bank 033, which the return driver refuses as another bank)"));
+    // What the round trip still finds, each to be mended in its layout or settled with its bank.
+    const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
+        {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
+                              "columns than the remittance's 18-33"},
+        {T400::cobBancoMercantil, "return header not built yet: the remittance header's 380-385 hold text the "
+                                  "reader takes for the credit date"},
+        {T400::cobBanrisul, "return not built yet: its own detail shape (agency and account checked at other "
+                            "columns)"},
+        {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
+                            "(an 11-digit account)"},
+        {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
+                                  "gives it"},
+        {T400::cobBicBanco, "its return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's "
+                            "71-81 (modality, beneficiary code, six digits), which its remittance does not send"},
+        {T400::cobSafraBradesco, "the return header carries the company code and the agency/account in the same "
+                                 "columns (27-40): a return of its own remittance fails the agency check"},
+        {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
+                            "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
+                            "(nosso número at 71-80): which the bank answers is to settle"},
+        {T400::cobBancoC6, "return not built yet: the header's beneficiary code is compared at other columns than "
+                           "the remittance writes it"},
+        {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
+                               "than the remittance writes them"},
+        {T400::cobBancoInter, "return not built yet: the reader refuses the remittance's header shape"},
+        {T400::cobBS2, "return not built yet: its own detail shape (dates of eight digits)"},
+        {T400::cobBancoVotorantim, "return not built yet: the header's beneficiary code at other columns"},
+    };
+    for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
                     .SemCnab400());
@@ -221,11 +258,18 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
   return k;
 }
 
+inline bool TemRetorno400(TZuvoTipoCobranca tipo) {
+  for (const Retorno400Leiaute& l : Retornos400())
+    for (TZuvoTipoCobranca t : l.tipos)
+      if (t == tipo) return true;
+  return false;
+}
+
 inline Retorno400Leiaute Retorno400De(TZuvoTipoCobranca tipo) {
   for (const Retorno400Leiaute& l : Retornos400())
     for (TZuvoTipoCobranca t : l.tipos)
       if (t == tipo) return l;
-  return Retorno400Leiaute({tipo}, {}, {}, {}, "06", "no row: its return is not built yet");
+  return Retorno400Leiaute({tipo}).Pendente("no row: its return is not built yet");
 }
 
 inline std::u16string SoDigitos(const std::u16string& texto) {

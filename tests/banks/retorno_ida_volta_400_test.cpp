@@ -24,12 +24,15 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
     const std::string nome = ToUtf8(EnumName(tipo));
+    // Every layout is accounted for: held to the round trip, or listed with the reason it is not.
+    EXPECT_TRUE(TemRetorno400(tipo)) << nome << " has no row in Retornos400()";
     const Retorno400Leiaute l = Retorno400De(tipo);
     const Emitido e = Emite(tipo, "CNAB400");
     if (l.semCnab400) {
       EXPECT_TRUE(e.remessa.starts_with("!")) << nome << " writes CNAB 400 but is listed as writing none";
       continue;
     }
+    // Not held, by its bank's layout or until mended (the reason is in its row).
     if (l.porQue != nullptr) continue;
     ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
     ASSERT_EQ(e.campos.size(), 18u) << nome;
@@ -40,7 +43,7 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
     ++lidos;
     ConfereRetorno400(nome, e.campos, lido, l);
   }
-  EXPECT_GE(lidos, 16);
+  EXPECT_GE(lidos, 32);
 }
 
 }  // namespace
