@@ -153,7 +153,7 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
     // The document number is answered at 38-62, where the remittance wrote it, the wallet at 83-85,
     // the credit date at 386-391.
-    v.push_back({{T400::cobBancoPine, T400::cobDaycoval, T400::cobBancoOriginal},
+    v.push_back({{T400::cobBancoPine, T400::cobDaycoval, T400::cobBancoOriginal, T400::cobBancoC6},
                  {},
                  {{83, "001"}, {296, "000000"}, {386, "120424"}}});
     v.push_back({{T400::cobBancoIndustrialBrasil}, {}, {{83, "110"}, {296, "000000"}, {386, "120424"}}});
@@ -234,8 +234,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
         {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
                             "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
                             "(nosso número at 71-80): which the bank answers is to settle"},
-        {T400::cobBancoC6, "return not built yet: the header's beneficiary code is compared at other columns than "
-                           "the remittance writes it"},
         {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
                                "than the remittance writes them"},
         {T400::cobBancoInter, "return not built yet: the reader refuses the remittance's header shape"},
