@@ -212,6 +212,13 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {{1, "02RETORNO"}, {77, "070"}, {95, "12042024"}})
                     .SemDataCredito()
                     .DoBanco());
+    // The default return: the company code at 27-46 of the header, whose 380-385 carry the file's
+    // credit date; in the detail the wallet at 22-24, the agency at 26-29, the account at 30-39 and
+    // its digit at 40 (the nosso número stays at 71-76, inside the 63-77 the remittance wrote).
+    v.push_back({{T400::cobBancoMercantil},
+                 {},
+                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001 12340000012345"}, {40, "6"}},
+                 {{27, "00000000000000123456"}, {380, "120424"}}});
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
@@ -219,8 +226,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
         {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
                               "columns than the remittance's 18-33"},
-        {T400::cobBancoMercantil, "return header not built yet: the remittance header's 380-385 hold text the "
-                                  "reader takes for the credit date"},
         {T400::cobBanrisul, "return not built yet: its own detail shape (agency and account checked at other "
                             "columns)"},
         {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
