@@ -219,6 +219,8 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                  {},
                  {{1, "102"}, {4, kCnpjCedente}, {18, "0000001 12340000012345"}, {40, "6"}},
                  {{27, "00000000000000123456"}, {380, "120424"}}});
+    // The nosso número comes back with its two check digits, as printed, at 63-72; no wallet.
+    v.push_back(Retorno400Leiaute({T400::cobBanrisul}).DoBanco());
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
@@ -226,8 +228,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
         {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
                               "columns than the remittance's 18-33"},
-        {T400::cobBanrisul, "return not built yet: its own detail shape (agency and account checked at other "
-                            "columns)"},
         {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
                             "(an 11-digit account)"},
         {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
