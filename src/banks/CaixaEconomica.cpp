@@ -429,7 +429,10 @@ bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDate
   const std::u16string texto =
       LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" + LerCampo(linha, ano, ano + 1);
   if (texto == u"00/00/00") return false;
-  data = LerData(texto, 1, 8, u"dd/mm/yy");
+  // Read from the line itself, so that a damaged date names the columns it stands in, not those
+  // of the text put together above. The parts are day, month and year side by side, the year's
+  // two digits ending a four-digit year where the month is followed by one.
+  data = ano == mes + 4 ? LerData(linha, dia, ano + 1, u"ddmmyyyy") : LerData(linha, dia, ano + 1, u"ddmmyy");
   return true;
 }
 
