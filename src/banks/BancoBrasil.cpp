@@ -1419,7 +1419,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(header, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
@@ -1556,7 +1556,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = Trim(LerCampo(header, v.convenioIni, v.convenioFim));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107, 0)));
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   ValidarDadosRetorno(agencia, conta);
   if (boleto.LeCedenteRetorno()) {
