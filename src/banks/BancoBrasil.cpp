@@ -1605,7 +1605,8 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
       // A blank motive is no motive ("00"), as in the default reader: it never stops the file.
       std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
       if (Trim(motivo).empty()) motivo = u"00";
-      const int64_t codigoMotivo = v.motivoEstrito ? InteiroEstrito(motivo) : StrToInt64Def(motivo, 0);
+      const int64_t codigoMotivo =
+          v.motivoEstrito ? LerInteiro(linha, v.motivoIni, v.motivoIni + 1) : StrToInt64Def(motivo, 0);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
     }

@@ -689,6 +689,8 @@ TEST_F(RetornoIntegridade, CrediSISReadsTheDocumentNumberOfItsModelReturnAsText)
     boleto_.Cedente().SetConvenio(FromUtf8(convenio));
     ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
     EXPECT_EQ(boleto_.NumeroArquivo(), 0);
+    // The layout of six-digit agreements has its document number there; the other, at 117-126.
+    EXPECT_EQ(Trim(Campos(Texto(api::BOL_DadosTitulo(0)))[2]), std::string(convenio).size() == 6 ? u"TESTE" : u"0000000000");
   }
 }
 
