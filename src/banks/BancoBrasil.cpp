@@ -1421,7 +1421,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(header, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const bool pessoaFisica = LerCampo(header, 18, 18) == u"1";
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
@@ -1563,7 +1563,7 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = Trim(LerCampo(header, v.convenioIni, v.convenioFim));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 101, 107, 0)));
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   ValidarDadosRetorno(agencia, conta);
   if (boleto.LeCedenteRetorno()) {
@@ -1612,7 +1612,8 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
       // A blank motive is no motive ("00"), as in the default reader: it never stops the file.
       std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
       if (Trim(motivo).empty()) motivo = u"00";
-      const int64_t codigoMotivo = v.motivoEstrito ? InteiroEstrito(motivo) : StrToInt64Def(motivo, 0);
+      const int64_t codigoMotivo =
+          v.motivoEstrito ? LerInteiro(linha, v.motivoIni, v.motivoIni + 1) : StrToInt64Def(motivo, 0);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
     }

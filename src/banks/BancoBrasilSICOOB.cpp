@@ -467,7 +467,7 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(header, 1, 3, -1) != fpNumeroCorrespondente)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(header, 189, 196, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 189, 196, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 71, 100));
 

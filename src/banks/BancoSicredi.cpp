@@ -1464,7 +1464,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
   const std::u16string codigo = Trim(LerCampo(cabecalho, 27, 31));
   const std::u16string documento = Trim(LerCampo(cabecalho, 32, 45));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 111, 117, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"yyyymmdd"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"yyyymmdd", 0));
 
   const bool leCedente = boleto.LeCedenteRetorno();
   if (!leCedente && !MesmoCodigo(codigo, Cedente().CodigoCedente()))
@@ -1583,7 +1583,7 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
   const std::u16string conta = LerCampo(cabecalho, 59, 70);
   const std::u16string contaDigito = LerCampo(cabecalho, 71, 71);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   if (ARetorno.Count() > 1) {
     const std::u16string& lote = ARetorno[1];
     const std::u16string credito = LerCampo(lote, 200, 201);

@@ -259,7 +259,7 @@ TEST_F(Retorno, Cnab400NonNumericMotiveStopsTheSixDigitReader) {
     BB().LerRetorno400(arquivo);
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"'AB' is not a valid integer value");
+    EXPECT_EQ(e.Message(), u"Posições 81 a 82: 'AB' is not a valid integer value");
   }
 }
 
