@@ -205,6 +205,23 @@ TEST_F(SicobRetorno, Cnab400WideNossoNumeroOfTheElectronicWalletWhileReading) {
   EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
 }
 
+// The wallet rule the barcode and the remittances share refuses only letters that are none of the
+// four wallets: the titles of a return file, whose wallet is one of them, blank or a code of none,
+// keep their barcode.
+TEST_F(SicobRetorno, TitlesReadFromAReturnKeepTheirBarcode) {
+  for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
+    Ler(familia, familia == TZuvoLayoutRemessa::c240 ? Retorno240() : Retorno400());
+    for (int i = 0; i < boleto.ListadeBoletos().Count(); ++i) {
+      const std::u16string falha = Falha([&] { boleto.Banco().MontarCodigoBarras(T(i)); });
+      EXPECT_EQ(falha.find(u"Carteira"), std::u16string::npos) << i << ": " << ToUtf8(falha);
+    }
+  }
+  T(0).SetCarteira(u"XX");
+  T(0).SetNossoNumero(u"12345");
+  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(T(0)); }),
+            u"Carteira \"XX\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE");
+}
+
 // A line cut inside a number or date column fails naming the columns; none is read past its end.
 TEST_F(SicobRetorno, LinesCutShortAreReadWithoutReachingPastThem) {
   for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
