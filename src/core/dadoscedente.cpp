@@ -16,6 +16,7 @@ enum Dado : unsigned {
   dcCodigoCedente = 4,
   dcConvenio = 8,
   dcModalidade = 16,
+  dcCodigoTransmissao = 64,
   // For a remittance: the records carry the agency and account that are given (blank or not) in
   // forms of the layout's own, which do not go through the records' digits-only writer.
   dcDigitosAgenciaConta = 32,
@@ -83,21 +84,114 @@ constexpr DadosCarregados kDadosCarregados[] = {
     {TZuvoTipoCobranca::cobBancoAthenaBradesco, AC, 0, 0},
 };
 
+// What each layout's remittance records carry of the beneficiary in the columns by which the bank
+// knows whose titles they are, with no value of their own for it when it is missing: the columns of
+// the first record that carries it, named in the refusal (Sicredi's and SICOOB's CNAB 240 carry the
+// code only in the check digit of the nosso número: its columns). The agency and account are refused
+// by the required-data checks every layout makes before any remittance.
+struct DadoNaRemessa {
+  TZuvoTipoCobranca tipo;
+  TZuvoLayoutRemessa layout;
+  Dado dado;
+  int ini, fim;
+};
+
+constexpr TZuvoLayoutRemessa R400 = TZuvoLayoutRemessa::c400, R240 = TZuvoLayoutRemessa::c240;
+using enum TZuvoTipoCobranca;
+
+constexpr DadoNaRemessa kDadosNaRemessa[] = {
+    {cobSantander, R400, dcCodigoTransmissao, 27, 46},
+    {cobSantander, R240, dcCodigoTransmissao, 33, 47},
+    {cobCaixaSicob, R400, dcCodigoCedente, 27, 42},
+    {cobCaixaSicob, R240, dcCodigoCedente, 37, 47},
+    {cobBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobBradesco, R240, dcConvenio, 33, 52},
+    {cobBancoMercantil, R400, dcCodigoCedente, 29, 37},
+    {cobSicred, R400, dcCodigoCedente, 27, 31},
+    {cobSicred, R240, dcCodigoCedente, 38, 57},
+    {cobBancoob, R400, dcCodigoCedente, 32, 40},
+    {cobBancoob, R400, dcModalidade, 107, 108},
+    {cobBancoob, R240, dcCodigoCedente, 38, 47},
+    {cobBanrisul, R400, dcCodigoCedente, 27, 39},
+    {cobBanrisul, R240, dcConvenio, 33, 45},
+    {cobHSBC, R400, dcConvenio, 63, 67},
+    {cobBicBanco, R400, dcCodigoTransmissao, 27, 36},
+    {cobBancoSafra, R240, dcCodigoCedente, 33, 52},
+    {cobSafraBradesco, R400, dcCodigoCedente, 27, 40},
+    {cobBancoCECRED, R400, dcConvenio, 130, 136},
+    {cobBancoCECRED, R240, dcConvenio, 33, 52},
+    {cobBancoDoBrasilSICOOB, R240, dcCodigoTransmissao, 23, 29},
+    {cobUniprime, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredRS, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredRS, R240, dcConvenio, 33, 52},
+    {cobBanese, R240, dcConvenio, 33, 52},
+    {cobCrediSIS, R400, dcConvenio, 130, 136},
+    {cobCrediSIS, R240, dcConvenio, 33, 52},
+    {cobUnicredES, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredES, R240, dcCodigoCedente, 59, 72},
+    {cobBancoCresolSCRS, R400, dcConvenio, 27, 46},
+    {cobCitiBank, R240, dcCodigoCedente, 33, 52},
+    {cobBancoABCBrasil, R400, dcCodigoTransmissao, 27, 46},
+    {cobBancoABCBrasil, R240, dcConvenio, 33, 52},
+    {cobDaycoval, R400, dcCodigoCedente, 27, 46},
+    {cobUniprimeNortePR, R400, dcCodigoCedente, 27, 46},
+    {cobBancoPine, R400, dcCodigoCedente, 27, 46},
+    {cobBancoPineBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredSC, R400, dcCodigoCedente, 27, 46},
+    {cobBancoAlfa, R400, dcCodigoCedente, 27, 46},
+    {cobBancoCresol, R400, dcConvenio, 27, 46},
+    {cobBancoCresol, R240, dcConvenio, 33, 52},
+    {cobMoneyPlus, R400, dcCodigoCedente, 27, 46},
+    {cobMoneyPlus, R240, dcConvenio, 33, 52},
+    {cobBancoC6, R400, dcCodigoCedente, 27, 38},
+    {cobBancoRendimento, R400, dcCodigoCedente, 27, 40},
+    {cobBancoSofisaSantander, R400, dcCodigoTransmissao, 27, 46},
+    {cobBS2, R400, dcCodigoCedente, 71, 80},
+    {cobBTGPactual, R240, dcConvenio, 33, 52},
+    {cobBancoVotorantim, R400, dcConvenio, 20, 29},
+    {cobBancoPefisa, R400, dcCodigoCedente, 27, 38},
+    {cobBancoPefisa, R400, dcCodigoTransmissao, 18, 37},
+    {cobBancoFibra, R400, dcCodigoCedente, 27, 46},
+    {cobBancoSofisaItau, R400, dcCodigoTransmissao, 27, 46},
+    {cobBancoIndustrialBrasil, R400, dcCodigoCedente, 27, 46},
+    {cobBancoAthenaBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobBancoAthenaBradesco, R240, dcConvenio, 33, 52},
+};
+
 const DadosCarregados* DadosDo(TZuvoTipoCobranca tipo) {
   for (const DadosCarregados& d : kDadosCarregados)
     if (d.tipo == tipo) return &d;
   return nullptr;
 }
 
+const std::u16string& ValorDe(const TZuvoCedente& c, Dado dado) {
+  switch (dado) {
+    case dcAgencia: return c.Agencia();
+    case dcConta: return c.Conta();
+    case dcCodigoCedente: return c.CodigoCedente();
+    case dcConvenio: return c.Convenio();
+    case dcModalidade: return c.Modalidade();
+    default: return c.CodigoTransmissao();
+  }
+}
+
+std::u16string FaltaDe(Dado dado) {
+  switch (dado) {
+    case dcAgencia: return u"Agência não informada";
+    case dcConta: return u"Conta não informada";
+    case dcCodigoCedente: return u"Código do cedente não informado";
+    case dcConvenio: return u"Convênio não informado";
+    case dcModalidade: return u"Modalidade não informada";
+    default: return u"Código de transmissão não informado";
+  }
+}
+
+// Blanks count as missing: a bank reads them as zeros all the same.
+bool Falta(const TZuvoCedente& c, Dado dado) { return Trim(ValorDe(c, dado)).empty(); }
+
 void Checar(const TZuvoCedente& c, unsigned dados) {
-  // Blanks count as missing: a bank reads them as zeros all the same.
-  const auto falta = [](const std::u16string& v) { return Trim(v).empty(); };
-  if ((dados & dcAgencia) && falta(c.Agencia())) throw Exception(ZuvoStr(u"Agência não informada"));
-  if ((dados & dcConta) && falta(c.Conta())) throw Exception(ZuvoStr(u"Conta não informada"));
-  if ((dados & dcCodigoCedente) && falta(c.CodigoCedente()))
-    throw Exception(ZuvoStr(u"Código do cedente não informado"));
-  if ((dados & dcConvenio) && falta(c.Convenio())) throw Exception(ZuvoStr(u"Convênio não informado"));
-  if ((dados & dcModalidade) && falta(c.Modalidade())) throw Exception(ZuvoStr(u"Modalidade não informada"));
+  for (Dado dado : {dcAgencia, dcConta, dcCodigoCedente, dcConvenio, dcModalidade})
+    if ((dados & dado) && Falta(c, dado)) throw Exception(ZuvoStr(FaltaDe(dado)));
 }
 
 // For the layouts whose records take the agency and account in forms of their own: refused
@@ -125,11 +219,14 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
 }
 
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {
-  const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
+  const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
+  const TZuvoCedente& c = ABoleto.Cedente();
+  for (const DadoNaRemessa& r : kDadosNaRemessa)
+    if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
+      throw Exception(Format(u"%s (posições %d a %d do registro)", {FaltaDe(r.dado), r.ini, r.fim}));
+  const DadosCarregados* d = DadosDo(tipo);
   if (!d) return;
   const unsigned dados = Layout == TZuvoLayoutRemessa::c240 ? d->cnab240 : d->cnab400;
-  const TZuvoCedente& c = ABoleto.Cedente();
-  Checar(c, dados);
   if (dados & dcDigitosAgenciaConta) {
     SoDigitosNaRemessa(c.Agencia(), u"Agência");
     SoDigitosNaRemessa(c.Conta(), u"Conta");

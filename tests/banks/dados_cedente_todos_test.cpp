@@ -48,6 +48,8 @@ const Campo kConta{"conta", [](Dados& d, const char* v) { d.cedente.Conta = v; }
 const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedente.CodigoCedente = v; }};
 const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
 const Campo kModalidade{"modalidade", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }};
+const Campo kTransmissao{"código de transmissão",
+                         [](Dados& d, const char* v) { d.cedente.CodigoTransmissao = v; }};
 
 class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
@@ -55,6 +57,17 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   static Dados Base(TZuvoTipoCobranca tipo) {
     Dados d = DadosBase();
     d.cedente.Agencia = ToUtf8(AjusteDe(tipo).agencia);
+    return d;
+  }
+
+  // Also the wallet, beneficiary code and agreement the layout takes, so that every layout's
+  // remittance is written with it.
+  static Dados BaseCompleta(TZuvoTipoCobranca tipo) {
+    const AjusteLayout a = AjusteDe(tipo);
+    Dados d = Base(tipo);
+    d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
+    d.cedente.Convenio = ToUtf8(a.convenio);
+    d.titulo.Carteira = ToUtf8(a.carteira);
     return d;
   }
 
@@ -87,19 +100,20 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
       return ToUtf8(Campos(r)[5]);
     }
     const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
-    if (r != u"OK") return "!" + ToUtf8(r);
+    if (r != u"OK") return "!" + ToUtf8(r) + (dir.Entradas().empty() ? "" : " [arquivo gravado]");
     const std::vector<std::string> arquivos = dir.Entradas();
     if (arquivos.size() != 1) return "!arquivos";
     return LeBytes(dir.U(arquivos[0]));
   }
 
   // Every layout and output that works with the base data.
-  void ParaCada(const std::function<void(TZuvoTipoCobranca, Saida, const std::string&)>& f) {
+  void ParaCada(const std::function<void(TZuvoTipoCobranca, Saida, const std::string&)>& f,
+                Dados (*base_de)(TZuvoTipoCobranca) = &Base) {
     int verificados = 0;
     for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
       const auto tipo = static_cast<TZuvoTipoCobranca>(i);
       for (Saida saida : {Saida::CodigoBarras, Saida::Cnab400, Saida::Cnab240}) {
-        const std::string base = Gera(tipo, saida, Base(tipo));
+        const std::string base = Gera(tipo, saida, base_de(tipo));
         if (base.starts_with("!")) continue;
         ++verificados;
         f(tipo, saida, base);
@@ -169,6 +183,79 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZe
                               << " answered OK with zeros in its place (expected \"" << c.mensagem << "\")";
     }
   });
+}
+
+// A remittance that carries the beneficiary code, the agreement or the transmission code in the
+// columns by which the bank knows the beneficiary is refused when the host left it blank, naming
+// the datum and those columns, and leaves no file behind; given, the named columns hold it. A
+// datum is carried where another value of the same length changes the file.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRefusedNamingItsColumns) {
+  const struct {
+    const Campo* campo;
+    std::string Host::Beneficiario::*membro;
+    const char* mensagem;
+  } campos[] = {
+      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado"},
+      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado"},
+      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado"},
+  };
+  const std::regex posicoes(" \\(posições ([0-9]+) a ([0-9]+) do registro\\)$");
+  int recusas = 0;
+  ParaCada(
+      [&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
+        if (saida == Saida::CodigoBarras) return;
+        for (const auto& c : campos) {
+          const Dados completa = BaseCompleta(tipo);
+          const std::string dado = completa.cedente.*c.membro;
+          Dados outro = completa, vazio = completa;
+          outro.cedente.*c.membro = std::string(dado.rbegin(), dado.rend());
+          vazio.cedente.*c.membro = "";
+          const std::string comOutro = Gera(tipo, saida, outro);
+          if (comOutro.starts_with("!") || comOutro == base) continue;  // not carried
+          // BRB's detail takes the collecting agency from the agreement, and its own when blank;
+          // SICOOB's CNAB 240 header takes the agreement as a text its bank may leave blank.
+          if (c.campo == &kConvenio && (tipo == TZuvoTipoCobranca::cobBRB ||
+                                        (tipo == TZuvoTipoCobranca::cobBancoob && saida == Saida::Cnab240)))
+            continue;
+          // UNICRED RS's CNAB 240 headers take the account where no beneficiary code is given.
+          if (c.campo == &kCodigo && tipo == TZuvoTipoCobranca::cobUnicredRS && saida == Saida::Cnab240) continue;
+          const std::string semDado = Gera(tipo, saida, vazio);
+          if (!semDado.starts_with("!")) {
+            ADD_FAILURE() << Onde(tipo, saida) << ": without " << c.campo->nome << " answered OK (expected \""
+                          << c.mensagem << "\")";
+            continue;
+          }
+          // A layout's own refusal of the blank datum, in its Part's words, stands.
+          if (!semDado.starts_with(std::string("!") + c.mensagem)) continue;
+          ++recusas;
+          std::smatch m;
+          if (!std::regex_search(semDado, m, posicoes)) {
+            ADD_FAILURE() << Onde(tipo, saida) << ": refused without the columns: " << semDado;
+            continue;
+          }
+          // The named columns of some line hold the datum's significant digits, except where the
+          // code enters only the check digit of the nosso número written there.
+          if (saida == Saida::Cnab240 && c.campo == &kCodigo &&
+              (tipo == TZuvoTipoCobranca::cobSicred || tipo == TZuvoTipoCobranca::cobBancoob))
+            continue;
+          std::string digitos = dado;
+          digitos.erase(0, digitos.find_first_not_of('0'));
+          const size_t ini = std::stoul(m[1]), fim = std::stoul(m[2]);
+          bool achou = false;
+          for (size_t inicio = 0; inicio < base.size() && !achou;) {
+            size_t quebra = base.find("\r\n", inicio);
+            if (quebra == std::string::npos) quebra = base.size();
+            if (fim <= quebra - inicio) {
+              achou = base.substr(inicio + ini - 1, fim - ini + 1).find(digitos) != std::string::npos;
+            }
+            inicio = quebra + 2;
+          }
+          EXPECT_TRUE(achou) << Onde(tipo, saida) << ": " << c.campo->nome << " refused naming columns " << ini
+                             << "-" << fim << ", which hold no " << digitos << " in any line";
+        }
+      },
+      &BaseCompleta);
+  EXPECT_GT(recusas, 50);
 }
 
 // The refusal of an agency or account with letters names the columns of the record where the
