@@ -158,6 +158,93 @@ constexpr DadoNaRemessa kDadosNaRemessa[] = {
     {cobBancoAthenaBradesco, R240, dcConvenio, 33, 52},
 };
 
+// Where each layout's remittance writes the agency and the account whole, in the first record that
+// carries them (0: nowhere, or only inside a check digit): named when either is missing or holds
+// anything but digits.
+struct AgenciaContaNaRemessa {
+  TZuvoTipoCobranca tipo;
+  TZuvoLayoutRemessa layout;
+  int agenciaIni, agenciaFim, contaIni, contaFim;
+};
+
+constexpr AgenciaContaNaRemessa kAgenciaContaNaRemessa[] = {
+    {cobBancoDoBrasil, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasil, R240, 53, 57, 59, 70},
+    {cobSantander, R240, 18, 21, 23, 31},
+    {cobCaixaEconomica, R400, 27, 30, 0, 0},
+    {cobCaixaEconomica, R240, 53, 57, 0, 0},
+    {cobCaixaSicob, R400, 27, 42, 0, 0},
+    {cobCaixaSicob, R240, 33, 36, 0, 0},
+    {cobBradesco, R400, 25, 29, 30, 36},
+    {cobBradesco, R240, 53, 57, 59, 70},
+    {cobItau, R400, 27, 30, 33, 37},
+    {cobItau, R240, 53, 57, 59, 70},
+    {cobBancoMercantil, R400, 27, 30, 0, 0},
+    {cobSicred, R240, 53, 57, 59, 70},
+    {cobBancoob, R400, 27, 30, 23, 30},
+    {cobBancoob, R240, 54, 57, 59, 70},
+    {cobBanrisul, R400, 27, 39, 0, 0},
+    {cobBanrisul, R240, 54, 57, 59, 70},
+    {cobBanestes, R400, 0, 0, 27, 37},
+    {cobBanestes, R240, 0, 0, 59, 70},
+    {cobHSBC, R400, 28, 31, 38, 44},
+    {cobBancoDoNordeste, R400, 27, 30, 33, 39},
+    {cobBRB, R400, 10, 12, 13, 18},
+    {cobBancoSafra, R400, 27, 31, 32, 39},
+    {cobBancoSafra, R240, 53, 57, 59, 70},
+    {cobSafraBradesco, R400, 143, 146, 0, 0},
+    {cobBancoCECRED, R400, 27, 30, 32, 39},
+    {cobBancoCECRED, R240, 53, 57, 59, 70},
+    {cobBancoDaAmazonia, R240, 53, 57, 59, 70},
+    {cobBancoDoBrasilSICOOB, R240, 19, 22, 30, 40},
+    {cobUniprime, R400, 25, 29, 30, 36},
+    {cobUnicredRS, R400, 2, 6, 8, 19},
+    {cobUnicredRS, R240, 53, 57, 24, 35},
+    {cobBanese, R400, 0, 0, 27, 37},
+    {cobBanese, R240, 53, 57, 59, 70},
+    {cobCrediSIS, R400, 27, 30, 32, 39},
+    {cobCrediSIS, R240, 53, 57, 59, 70},
+    {cobUnicredES, R400, 2, 6, 8, 19},
+    {cobUnicredES, R240, 53, 57, 60, 72},
+    {cobBancoCresolSCRS, R400, 25, 29, 30, 36},
+    {cobCitiBank, R240, 0, 0, 59, 70},
+    {cobUniprimeNortePR, R400, 25, 29, 30, 36},
+    {cobUnicredSC, R400, 26, 29, 30, 36},
+    {cobBancoAlfa, R400, 25, 29, 30, 36},
+    {cobBancoDoBrasilAPI, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasilAPI, R240, 53, 57, 59, 70},
+    {cobBancoDoBrasilWS, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasilWS, R240, 53, 57, 59, 70},
+    {cobBancoCresol, R400, 25, 29, 30, 36},
+    {cobBancoCresol, R240, 53, 57, 59, 70},
+    {cobMoneyPlus, R400, 25, 29, 30, 36},
+    {cobMoneyPlus, R240, 53, 57, 59, 70},
+    {cobBancoC6, R400, 0, 0, 109, 120},
+    {cobBancoInter, R400, 0, 0, 28, 37},
+    {cobPenseBankAPI, R400, 27, 30, 32, 39},
+    {cobPenseBankAPI, R240, 53, 57, 59, 70},
+    {cobBTGPactual, R240, 53, 57, 59, 70},
+    {cobBancoVotorantim, R400, 110, 114, 0, 0},
+    {cobBancoAthenaBradesco, R400, 25, 29, 30, 36},
+    {cobBancoAthenaBradesco, R240, 53, 57, 59, 70},
+};
+
+struct Colunas {
+  int ini = 0, fim = 0;
+};
+
+Colunas ColunasDe(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa layout, Dado dado) {
+  for (const AgenciaContaNaRemessa& r : kAgenciaContaNaRemessa)
+    if (r.tipo == tipo && r.layout == layout)
+      return dado == dcAgencia ? Colunas{r.agenciaIni, r.agenciaFim} : Colunas{r.contaIni, r.contaFim};
+  return {};
+}
+
+std::u16string NasColunas(std::u16string_view mensagem, Colunas col) {
+  if (col.ini == 0) return std::u16string(mensagem);
+  return Format(u"%s (posições %d a %d do registro)", {mensagem, col.ini, col.fim});
+}
+
 const DadosCarregados* DadosDo(TZuvoTipoCobranca tipo) {
   for (const DadosCarregados& d : kDadosCarregados)
     if (d.tipo == tipo) return &d;
@@ -221,15 +308,34 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {
   const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
   const TZuvoCedente& c = ABoleto.Cedente();
+  // The layout's required data first, in their order; a missing agency or account is told with the
+  // columns the records would have given it.
+  try {
+    ABoleto.ChecarDadosObrigatorios();
+  } catch (const Exception& e) {
+    for (Dado dado : {dcAgencia, dcConta})
+      if (e.Message() == FaltaDe(dado)) throw Exception(NasColunas(e.Message(), ColunasDe(tipo, Layout, dado)));
+    throw;
+  }
   for (const DadoNaRemessa& r : kDadosNaRemessa)
     if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
-      throw Exception(Format(u"%s (posições %d a %d do registro)", {FaltaDe(r.dado), r.ini, r.fim}));
+      throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));
   const DadosCarregados* d = DadosDo(tipo);
   if (!d) return;
   const unsigned dados = Layout == TZuvoLayoutRemessa::c240 ? d->cnab240 : d->cnab400;
   if (dados & dcDigitosAgenciaConta) {
-    SoDigitosNaRemessa(c.Agencia(), u"Agência");
-    SoDigitosNaRemessa(c.Conta(), u"Conta");
+    const struct {
+      Dado dado;
+      const std::u16string& valor;
+      const char16_t* nome;
+    } campos[] = {{dcAgencia, c.Agencia(), u"Agência"}, {dcConta, c.Conta(), u"Conta"}};
+    for (const auto& campo : campos) {
+      const Colunas col = ColunasDe(tipo, Layout, campo.dado);
+      if (col.ini > 0)
+        SoDigitosNoRegistro(campo.valor, campo.nome, col.ini, col.fim);
+      else
+        SoDigitosNaRemessa(campo.valor, campo.nome);
+    }
   }
 }
 

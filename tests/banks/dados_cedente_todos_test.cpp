@@ -185,21 +185,26 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZe
   });
 }
 
-// A remittance that carries the beneficiary code, the agreement or the transmission code in the
-// columns by which the bank knows the beneficiary is refused when the host left it blank, naming
-// the datum and those columns, and leaves no file behind; given, the named columns hold it. A
-// datum is carried where another value of the same length changes the file.
+// A remittance that carries the agency, the account, the beneficiary code, the agreement or the
+// transmission code in the columns by which the bank knows the beneficiary is refused when the host
+// left it blank, naming the datum and those columns, and leaves no file behind; given, the named
+// columns hold it, and they are those a value with letters is refused for. A datum is carried where
+// another value of the same length changes the file.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRefusedNamingItsColumns) {
   const struct {
     const Campo* campo;
     std::string Host::Beneficiario::*membro;
     const char* mensagem;
+    const char* comLetras;
   } campos[] = {
-      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado"},
-      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado"},
-      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado"},
+      {&kAgencia, &Host::Beneficiario::Agencia, "Agência não informada", "12A4"},
+      {&kConta, &Host::Beneficiario::Conta, "Conta não informada", "12A45"},
+      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado", nullptr},
+      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado", nullptr},
+      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado", nullptr},
   };
   const std::regex posicoes(" \\(posições ([0-9]+) a ([0-9]+) do registro\\)$");
+  const std::regex posicoesComLetras("tem letras e não pode ser gravado nas (posições [0-9]+ a [0-9]+ do registro)");
   int recusas = 0;
   ParaCada(
       [&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
@@ -229,7 +234,20 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
           if (!semDado.starts_with(std::string("!") + c.mensagem)) continue;
           ++recusas;
           std::smatch m;
-          if (!std::regex_search(semDado, m, posicoes)) {
+          if (c.comLetras) {
+            // The columns the records' writer names for a value with letters are those of the
+            // refusal. Original builds its agreement field, which holds the agency, as a record of
+            // its own, whose columns its refusal names (see the column test below).
+            Dados letras = completa;
+            letras.cedente.*c.membro = c.comLetras;
+            const std::string ruim = Gera(tipo, saida, letras);
+            std::smatch ml;
+            if (tipo != TZuvoTipoCobranca::cobBancoOriginal && std::regex_search(ruim, ml, posicoesComLetras)) {
+              EXPECT_NE(semDado.find("(" + ml[1].str() + ")"), std::string::npos)
+                  << Onde(tipo, saida) << ": " << semDado << " / with letters: " << ruim;
+            }
+            if (!std::regex_search(semDado, m, posicoes)) continue;  // not written whole in any column
+          } else if (!std::regex_search(semDado, m, posicoes)) {
             ADD_FAILURE() << Onde(tipo, saida) << ": refused without the columns: " << semDado;
             continue;
           }
@@ -256,6 +274,27 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
       },
       &BaseCompleta);
   EXPECT_GT(recusas, 50);
+}
+
+// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240
+// segment writes "02" for a blank one (its Part).
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
+  const TZuvoTipoCobranca sicoob = TZuvoTipoCobranca::cobBancoob;
+  Dados d = BaseCompleta(sicoob);
+  d.cedente.Modalidade = "";
+  EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade não informada (posições 107 a 108 do registro)");
+  d.cedente.Modalidade = "5";
+  const std::string com = Gera(sicoob, Saida::Cnab400, d);
+  ASSERT_GT(com.find("\r\n"), 0u);
+  EXPECT_EQ(com.substr(com.find("\r\n") + 2 + 106, 2), "05");
+  d.cedente.Modalidade = "";
+  const std::string cnab240 = Gera(sicoob, Saida::Cnab240, d);
+  ASSERT_FALSE(cnab240.starts_with("!")) << cnab240;
+  // The third line is segment P.
+  size_t p = 0;
+  for (int i = 0; i < 2; ++i) p = cnab240.find("\r\n", p) + 2;
+  EXPECT_EQ(cnab240.substr(p + 13, 1), "P");
+  EXPECT_EQ(cnab240.substr(p + 49, 2), "02");
 }
 
 // The refusal of an agency or account with letters names the columns of the record where the
