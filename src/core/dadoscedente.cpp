@@ -16,10 +16,10 @@ enum Dado : unsigned {
   dcCodigoCedente = 4,
   dcConvenio = 8,
   dcModalidade = 16,
-  dcCodigoTransmissao = 64,
   // For a remittance: the records carry the agency and account that are given (blank or not) in
   // forms of the layout's own, which do not go through the records' digits-only writer.
   dcDigitosAgenciaConta = 32,
+  dcCodigoTransmissao = 64,
 };
 
 constexpr unsigned A = dcAgencia, C = dcConta, AC = dcAgencia | dcConta, Cod = dcCodigoCedente,
