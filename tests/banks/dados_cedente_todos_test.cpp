@@ -222,8 +222,11 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
           if (c.campo == &kConvenio && (tipo == TZuvoTipoCobranca::cobBRB ||
                                         (tipo == TZuvoTipoCobranca::cobBancoob && saida == Saida::Cnab240)))
             continue;
-          // UNICRED RS's CNAB 240 headers take the account where no beneficiary code is given.
-          if (c.campo == &kCodigo && tipo == TZuvoTipoCobranca::cobUnicredRS && saida == Saida::Cnab240) continue;
+          // UNICRED's CNAB 240 headers (RS, and SC after it) take the account where no beneficiary
+          // code is given.
+          if (c.campo == &kCodigo && saida == Saida::Cnab240 &&
+              (tipo == TZuvoTipoCobranca::cobUnicredRS || tipo == TZuvoTipoCobranca::cobUnicredSC))
+            continue;
           const std::string semDado = Gera(tipo, saida, vazio);
           if (!semDado.starts_with("!")) {
             ADD_FAILURE() << Onde(tipo, saida) << ": without " << c.campo->nome << " answered OK (expected \""
