@@ -420,8 +420,9 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
   std::string Linha(TZuvoTipoCobranca banco, const char* familia) {
     const bool c400 = std::string(familia) == "CNAB400";
     const std::string rotulo = c400 ? "| CNAB 400 | " : "| CNAB 240 | ";
-    const Emitido e = Emite(banco, familia);
+    Emitido e = Emite(banco, familia);
     if (e.remessa.starts_with("!")) return {};
+    if (e.remessa.empty()) e.remessa = teste::ArquivoDaPasta(dir_->Caminho());
     if (e.campos.size() != 18u) return rotulo + "— | — | — | the title's data fail at issue |\n";
     std::string retorno;
     if (c400) {

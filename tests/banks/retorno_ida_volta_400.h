@@ -3,6 +3,9 @@
 // layout: a table per layout of where the remittance writes a field and where the bank's return
 // carries it back, for the tests that hold every layout to the round trip.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +44,9 @@ struct Retorno400Leiaute {
   // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
   // says so.
   bool semCnab400 = false;
+  // The document number as the return answers it, where the remittance writes it otherwise than
+  // the host gave it.
+  const char* documento = "NF-4321";
   // Still to be mended or settled with the bank: `porQue` holds what the round trip finds.
   bool pendente = false;
   // The bank's return layout carries no credit date of the title (field 15 stays empty).
@@ -52,6 +58,10 @@ struct Retorno400Leiaute {
         liquidacao(liq), porQue(pq) {}
   Retorno400Leiaute& DoBanco() {
     nossoNumeroDoBanco = true;
+    return *this;
+  }
+  Retorno400Leiaute& Documento(const char* comoVolta) {
+    documento = comoVolta;
     return *this;
   }
   Retorno400Leiaute& SemDataCredito() {
@@ -70,6 +80,18 @@ struct Retorno400Leiaute {
 };
 
 inline constexpr const char* kCnpjCedente = "11222333000181";
+
+// The remittance a layout that names its files itself (Inter ignores the host's name) wrote into
+// `pasta`: the one file there.
+inline std::string ArquivoDaPasta(const std::string& pasta) {
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    std::ifstream in(entrada.path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  return {};
+}
 
 // The return of `remessa` (the library's own CNAB 400 file) as the bank of `leiaute` answers it:
 // each title paid on 10/04/2024, credited on 12/04/2024, R$ 123,45 received.
@@ -221,13 +243,26 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                  {{27, "00000000000000123456"}, {380, "120424"}}});
     // The nosso número comes back with its two check digits, as printed, at 63-72; no wallet.
     v.push_back(Retorno400Leiaute({T400::cobBanrisul}).DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobCaixaSicob}, {}, {}, {}, "06",
+                                  "the title's wallet (code 11) sends no nosso número (zeros at 63-73): the bank "
+                                  "numbers the title, and its return's 63-73 carry the bank's number"));
+    v.push_back(Retorno400Leiaute({T400::cobBancoInter}, {}, {}, {}, "06",
+                                  "the remittance sends no nosso número (zeros at 90-100): the bank numbers the title, "
+                                  "and its return's 71-81 carry the bank's number"));
+    // Its own shape: the nosso número as printed at 60-70, the credit date at 81-88 (ddmmyyyy), the
+    // occurrence at 110-111 and its date at 112-119, the document number at 120-129, the due date at
+    // 146-153, the value at 154-166, the amount received at 253-265. The remittance zero-fills the
+    // document number, which comes back so.
+    v.push_back(Retorno400Leiaute({T400::cobBS2},
+                                  {{112, 121, 120}, {122, 129, 146}, {130, 142, 154}},
+                                  {{81, "12042024"}, {110, "06"}, {112, "10042024"}, {253, "0000000012345"}})
+                    .DoBanco()
+                    .Documento("000NF-4321"));
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
-        {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
-                              "columns than the remittance's 18-33"},
         {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
                             "(an 11-digit account)"},
         {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
@@ -241,8 +276,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                             "(nosso número at 71-80): which the bank answers is to settle"},
         {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
                                "than the remittance writes them"},
-        {T400::cobBancoInter, "return not built yet: the reader refuses the remittance's header shape"},
-        {T400::cobBS2, "return not built yet: its own detail shape (dates of eight digits)"},
         {T400::cobBancoVotorantim, "return not built yet: the header's beneficiary code at other columns"},
     };
     for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
@@ -294,7 +327,7 @@ inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u1
     EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
     EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
   }
-  EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+  EXPECT_EQ(lido[2], FromUtf8(l.documento)) << nome << ": número do documento";
   EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
   EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
   EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";
