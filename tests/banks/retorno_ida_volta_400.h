@@ -258,6 +258,14 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {{81, "12042024"}, {110, "06"}, {112, "10042024"}, {253, "0000000012345"}})
                     .DoBanco()
                     .Documento("000NF-4321"));
+    // The beneficiary code at 27-36 of the header; the wallet at 99-100 and the occurrence at 101-102.
+    // The remittance writes the document number zero-filled at 78-87, the due date at 88-93 and the
+    // value at 94-106; the return carries them at the shared columns.
+    v.push_back(Retorno400Leiaute({T400::cobBancoVotorantim},
+                                  {{78, 87, 117}, {88, 93, 147}, {94, 106, 153}},
+                                  {{99, "0106"}},
+                                  {{27, "0000123456"}})
+                    .Documento("000NF-4321"));
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
@@ -276,7 +284,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                             "(nosso número at 71-80): which the bank answers is to settle"},
         {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
                                "than the remittance writes them"},
-        {T400::cobBancoVotorantim, "return not built yet: the header's beneficiary code at other columns"},
     };
     for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
