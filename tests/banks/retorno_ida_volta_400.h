@@ -266,6 +266,8 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {{99, "0106"}},
                                   {{27, "0000123456"}})
                     .Documento("000NF-4321"));
+    // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73).
+    v.push_back({{T400::cobBancoPefisa}, {{64, 73, 71}}, {{22, "001"}}});
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
@@ -282,8 +284,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
         {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
                             "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
                             "(nosso número at 71-80): which the bank answers is to settle"},
-        {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
-                               "than the remittance writes them"},
     };
     for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
