@@ -33,11 +33,11 @@ struct Literal {
 // credit date at 296-301. A row states what its bank's return layout does otherwise.
 struct Retorno400Leiaute {
   std::vector<TZuvoTipoCobranca> tipos;
-  std::vector<Move> detalhe;      // beside the shared moves
-  std::vector<Literal> literais;  // written after the moves
+  std::vector<Move> detalhe;       // beside the shared moves
+  std::vector<Literal> literais;   // written after the moves
   std::vector<Literal> cabecalho;  // the remittance's header is answered as sent, marked as a return
-  const char* liquidacao;         // the bank's code for a settlement
-  const char* porQue;             // when set: the layout is not held to the round trip, and why
+  const char* liquidacao;          // the bank's code for a settlement
+  const char* porQue;              // when set: the layout is not held to the round trip, and why
   // The return carries the bank's whole nosso número (the one printed, field 8, in digits), not
   // the number the host gave: field 1 then differs across issue and return.
   bool nossoNumeroDoBanco = false;
@@ -109,7 +109,8 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     // A detail that carries more after its 400 columns (an invoice key) is answered for its 400.
     const std::string r = linhas[i].substr(0, 400);
-    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
+    // Message and other optional records are not answered.
+    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;
     std::string d(400, ' ');
     Poe(d, 1, De(r, 1, 108));
     Poe(d, 153, std::string(140, '0'));
@@ -120,7 +121,6 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     Poe(d, 153, De(r, 127, 139));
     Poe(d, 254, std::string(kPago).substr(3));
     Poe(d, 296, "120424");
-    Poe(d, 302, std::string(93, ' '));
     for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
     for (const Literal& l : leiaute.literais) Poe(d, l.col, l.texto);
     const std::string s = std::to_string(++seq);
@@ -147,7 +147,10 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
     // Bradesco's return, of bank 237, for a remittance whose header names no bank and whose details
     // leave the wallet, agency and account (21-37) as zeros.
-    v.push_back({{T400::cobBancoAthenaBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}}, {{77, "237"}}});
+    v.push_back({{T400::cobBancoAthenaBradesco},
+                 {},
+                 {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}},
+                 {{77, "237"}}});
     // Type 7 details echo the remittance's identification; the credit date is at 176-181.
     v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
                  {},
@@ -247,8 +250,8 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   "the title's wallet (code 11) sends no nosso número (zeros at 63-73): the bank "
                                   "numbers the title, and its return's 63-73 carry the bank's number"));
     v.push_back(Retorno400Leiaute({T400::cobBancoInter}, {}, {}, {}, "06",
-                                  "the remittance sends no nosso número (zeros at 90-100): the bank numbers the title, "
-                                  "and its return's 71-81 carry the bank's number"));
+                                  "the remittance sends no nosso número (zeros at 90-100): the bank numbers the "
+                                  "title, and its return's 71-81 carry the bank's number"));
     // Its own shape: the nosso número as printed at 60-70, the credit date at 81-88 (ddmmyyyy), the
     // occurrence at 110-111 and its date at 112-119, the document number at 120-129, the due date at
     // 146-153, the value at 154-166, the amount received at 253-265. The remittance zero-fills the
@@ -277,8 +280,9 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                             "(an 11-digit account)"},
         {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
                                   "gives it"},
-        {T400::cobBicBanco, "its return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's "
-                            "71-81 (modality, beneficiary code, six digits), which its remittance does not send"},
+        {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
+                            "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
+                            "(modality, beneficiary code, six digits), which its remittance does not send"},
         {T400::cobSafraBradesco, "the return header carries the company code and the agency/account in the same "
                                  "columns (27-40): a return of its own remittance fails the agency check"},
         {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
@@ -322,14 +326,19 @@ inline std::u16string SoDigitos(const std::u16string& texto) {
   return out;
 }
 
+// The digits of `texto` without the zeros in front: the same number however wide it is written.
+inline std::u16string Numero(const std::u16string& texto) {
+  const std::u16string d = SoDigitos(texto);
+  const size_t i = d.find_first_not_of(u'0');
+  return i == std::u16string::npos ? std::u16string() : d.substr(i);
+}
+
 // What the host must find of the title it issued in the bank's answer, from CNAB 400.
 inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u16string>& emitido,
                               const std::vector<std::u16string>& lido, const Retorno400Leiaute& l) {
   ASSERT_EQ(lido.size(), 18u) << nome;
   if (l.nossoNumeroDoBanco) {
-    EXPECT_EQ(SoDigitos(lido[1]).find_first_not_of(u'0') == std::u16string::npos ? u"" : lido[1].substr(lido[1].find_first_not_of(u'0')),
-              SoDigitos(emitido[8]).substr(SoDigitos(emitido[8]).find_first_not_of(u'0')))
-        << nome << ": nosso número as printed";
+    EXPECT_EQ(Numero(lido[1]), Numero(emitido[8])) << nome << ": nosso número as printed";
   } else {
     EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
     EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
