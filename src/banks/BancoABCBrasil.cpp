@@ -884,7 +884,7 @@ void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
   if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
-  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   TZuvoTitulo* titulo = nullptr;

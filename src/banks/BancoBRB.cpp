@@ -336,7 +336,7 @@ void TZuvoBancoBRB::LerRetorno400(TStringList& ARetorno) {
   if (UpperCase(LerCampo(cabecalho, 3, 9)) != u"RETORNO")
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 102, u"ddmmyyyy", 0));
   boleto.ListadeBoletos().Clear();
 
   // Up to the last line: a file cut before its trailer still reports every title it holds.

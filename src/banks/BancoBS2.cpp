@@ -275,7 +275,7 @@ void TZuvoBancoBS2::LerRetorno400(TStringList& ARetorno) {
   if (LerInteiro(header, 77, 79, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(header, 95, 102, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 102, u"ddmmyyyy", 0));
   boleto.ListadeBoletos().Clear();
 
   // Read to the last line: the trailer is told by its record type, so a file cut after its

@@ -79,6 +79,20 @@ bool DataCurta(const std::u16string& linha, int dia, int mes, int ano, TDateTime
   return true;
 }
 
+// The same for a date a payment carries (its due date): one that is no date is damage, and fails
+// naming the line's columns.
+bool DataCurtaEstrita(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data) {
+  const std::u16string texto = LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" +
+                               LerCampo(linha, ano, ano + 1);
+  if (texto == u"00/00/00") return false;
+  try {
+    data = LerData(texto, 1, 8, u"dd/mm/yy");
+  } catch (const ECampoRetorno&) {
+    LeituraRetorno::FalhaTexto(LerCampo(linha, dia, ano + 1), u"'%s' is not a valid date");
+  }
+  return true;
+}
+
 // The last `n` characters of a text (all of it when shorter).
 std::u16string Ultimos(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
@@ -474,13 +488,14 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       t.SetNumeroDocumento(LerCampo(linha, 59, 69));
       DefineOcorrenciaRetorno(t, ocorrencia);
       t.Sacado().SetNomeSacado(LerCampo(linha, 149, 188));
-      if (TDateTime vencimento; DataCurta(linha, 74, 76, 80, vencimento)) t.SetVencimento(vencimento);
+      if (TDateTime vencimento; DataCurtaEstrita(linha, 74, 76, 80, vencimento)) t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 82, 96));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-      // The wallet first: the maximum size of the nosso número may depend on it. Zeros in front
-      // of the field are no digits of the number.
-      t.SetCarteira(LerCampo(linha, 40, 41));
-      std::u16string nosso = LerCampo(linha, 42, 56);
+      // The bank answers the nosso número in the field segment P gives it, where the writer puts
+      // all its digits: read at 42-56 after a wallet at 40-41 it lost its last digit and gave a
+      // wallet of zeros. Segment P carries no wallet (58 is a constant), so the title has none
+      // from the return. Zeros in front of the field are no digits of the number.
+      std::u16string nosso = LerCampo(linha, 38, 57);
       ConfereNossoNumeroRetorno(nosso);
       nosso = OnlyNumber(nosso);
       nosso.erase(0, std::min(nosso.find_first_not_of(u'0'), nosso.size()));

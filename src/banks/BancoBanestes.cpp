@@ -743,7 +743,7 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
           throw Exception(ZuvoStr(u"Conta do arquivo inválida."));
       }
       Cedente() = cedente;
-      const TDateTime dataArquivo = LerData(linha, 144, 151, u"ddmmyyyy");
+      const TDateTime dataArquivo = LerData(linha, 144, 151, u"ddmmyyyy", 0);
       boleto.SetDataArquivo(dataArquivo != 0 ? dataArquivo : Date());
       boleto.ListadeBoletos().Clear();
       titulo = nullptr;
@@ -966,7 +966,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 
   const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
   const std::u16string conta = Trim(LerCampo(cabecalho, 27, 37));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
 
   // The beneficiary's document travels in the details; a file without any (a day without
   // movement) has none to check or to take.

@@ -244,7 +244,7 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampoTamanho(cabecalho, 106, fpTamanhoConta));
   const std::u16string digitoConta = LerCampoTamanho(cabecalho, 106 + fpTamanhoConta, 1);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
 
   // The person kind and document travel in the details; the first one tells them. A file without
   // details (a day without movement) tells none, and a kind of inscription that is no CPF or CNPJ

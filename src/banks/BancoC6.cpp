@@ -643,7 +643,7 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
 
   // The beneficiary's code and document travel in the details; the first one tells them. A file
   // without details (a day without movement) has none to compare or take.
@@ -727,11 +727,7 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     }
 
     // A blank character tells nothing; one that is there and is no digit stops the reading.
-    const std::u16string carac = LerCampo(linha, 108, 108);
-    int64_t codigoCarac = 0;
-    if (!Trim(carac).empty() && !TryStrToInt64(carac, codigoCarac))
-      throw Exception(Format(u"'%s' is not a valid integer value", {carac}));
-    switch (codigoCarac) {
+    switch (LerInteiro(linha, 108, 108)) {
       case 1: t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples); break;
       case 2: t.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada); break;
       case 3: t.SetCaracTitulo(TZuvoCaracTitulo::tcCaucionada); break;

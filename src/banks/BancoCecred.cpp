@@ -896,7 +896,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(header, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));
@@ -973,7 +973,7 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
   const std::u16string contaDigito = LerCampo(header, 40, 40);
   const std::u16string codigo = LerCampo(header, 41, 46);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 41, 46, 0)));
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   ValidarDadosRetorno(agencia, conta);
   // The header's beneficiary data, once it has passed the check above, for a host that asked for it.
@@ -998,10 +998,11 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     if (ocorrencia >= 2 && ocorrencia <= 10) {
-      // A blank motive is no motive ("00"); one that is not a number stops the reading.
+      // A blank motive is no motive ("00"); one that is not a number stops the reading, naming
+      // its columns.
       std::u16string motivo = LerCampo(linha, 87, 88);
       if (Trim(motivo).empty()) motivo = u"00";
-      const int64_t codigoMotivo = InteiroEstrito(motivo);
+      const int64_t codigoMotivo = LerInteiro(linha, 87, 88);
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
     }

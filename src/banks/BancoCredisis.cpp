@@ -736,7 +736,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   const std::u16string& linhaNumero = l.numeroArquivoNoDetalhe ? primeiro : header;
   boleto.SetNumeroArquivo(static_cast<int>(
       LerInteiro(linhaNumero, l.colunaNumeroArquivo, l.colunaNumeroArquivo + l.tamanhoNumeroArquivo - 1, 0)));
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   banco.ValidarDadosRetorno(agencia, conta);
   if (boleto.LeCedenteRetorno()) {
@@ -815,7 +815,7 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   if (LerInteiro(header, 1, 3, -1) != banco.Numero())
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não" + u"é um arquivo de retorno do " + banco.Nome()));
 
-  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(header, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, 19, 32));

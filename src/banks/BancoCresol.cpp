@@ -215,7 +215,7 @@ void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(Data240(cabecalho, 144));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));

@@ -388,7 +388,7 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 27, 46));
   const std::u16string nome = Trim(LerCampo(cabecalho, 47, 76));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
   // A header alone reports nothing: no title, and no beneficiary data to check.

@@ -349,7 +349,7 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
   if (!boleto.LeCedenteRetorno() && c.CodigoCedente() != convenio)
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
   if (boleto.LeCedenteRetorno() && ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
     c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3, 0) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
 

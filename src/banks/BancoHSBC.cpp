@@ -451,7 +451,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(h, 38, 42));
   const std::u16string digitoConta = LerCampo(h, 43, 44);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 389, 393, 0)));
-  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy", 0));
   const bool cnr = Trim(LerCampo(h, 12, 26)) == u"COBRANCA CNR";
   if (!cnr) boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
 
@@ -531,7 +531,7 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(h, 71, 71);
   const std::u16string nome = Trim(LerCampo(h, 73, 102));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
-  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy", 0));
 
   const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));

@@ -207,7 +207,7 @@ void TZuvoBancoIndustrialBrasil::LerRetorno400(TStringList& ARetorno) {
     if (boleto.LeCedenteRetorno())
       c.SetTipoInscricao(LerInteiro(primeiro, 2, 3, 0) == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   }
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -243,7 +243,7 @@ void TZuvoBancoInter::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string nome = Trim(LerCampo(header, 47, 76));
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
   boleto.ListadeBoletos().Clear();
 
   // Read to the last line: the trailer is told by its record type, so a file cut after its

@@ -1295,7 +1295,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(cabecalho, 33, 37));
   const std::u16string digitoConta = LerCampo(cabecalho, 38, 38);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   boleto.SetDataCreditoLanc(LerData(cabecalho, 114, 119, u"ddmmyy"));
 
   // The beneficiary's document travels in the details; a file without any (a day without

@@ -390,7 +390,7 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(h, 33, 39));
   const std::u16string digitoConta = LerCampo(h, 40, 40);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 109, 113, 0)));
-  if (LerCampo(h, 95, 96) != u"00") boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  if (LerCampo(h, 95, 96) != u"00") boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy", 0));
   if (LerCampo(h, 120, 121) != u"00") boleto.SetDataCreditoLanc(LerData(h, 120, 125, u"ddmmyy"));
 
   // The beneficiary's document travels in the details; the first one tells it. A file without

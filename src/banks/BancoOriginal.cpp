@@ -440,7 +440,7 @@ void TZuvoBancoOriginal::LerRetorno400(TStringList& ARetorno) {
     c.SetNomeCedente(Trim(LerCampo(header, 47, 76)));
     boleto.Cedente() = c;
   }
-  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
 
   boleto.ListadeBoletos().Clear();
   // Read to the last line: the trailer is told by its record type, so a file cut after its last

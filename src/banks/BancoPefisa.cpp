@@ -187,7 +187,7 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
   const std::u16string codigoEmpresa = conta + digitoConta;
 
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
-  if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  if (LerInteiro(cabecalho, 95, 100, 0) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
   // A file of a single line has no beneficiary line and fails here with the list's index message.

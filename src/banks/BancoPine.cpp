@@ -212,7 +212,7 @@ CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorn
   lido.codigo = Trim(LerCampo(header, 27, 46));
   lido.nome = Trim(LerCampo(header, 47, 76));
   Boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(header, 109, 113, 0)));
-  Boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy"));
+  Boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
   // Only a detail names the beneficiary's document: a file with no title says nothing of it.
   if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
     const std::u16string& detalhe = ARetorno[1];

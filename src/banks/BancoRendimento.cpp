@@ -394,7 +394,7 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
   // hold either way.
   if (leCedente) Cedente() = cedente;
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 109, 113, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
 
   boleto.ListadeBoletos().Clear();
   // Every detail up to the last one, whether a trailer follows or not.

@@ -812,7 +812,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   // hold either way.
   if (leCedente) Cedente() = cedente;
 
-  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
@@ -856,7 +856,7 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
     Cedente() = cedente;
   }
 
-  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.ListadeBoletos().Clear();
 

@@ -301,7 +301,7 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
     }
   }
 
-  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(h, 95, 100, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {

@@ -857,7 +857,7 @@ void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
   if (boleto.LeCedenteRetorno()) Cedente() = cedente;
 
   boleto.ListadeBoletos().Clear();
-  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
 
   // A segment T opens a title, the U and Y segments after it complete it; segments before the
@@ -951,7 +951,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
   if (banco != fpNumero && banco != 353)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  const TDateTime data = LerData(h, 95, 100, u"ddmmyy");
+  const TDateTime data = LerData(h, 95, 100, u"ddmmyy", 0);
   boleto.SetDataCreditoLanc(data);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 392, 394, 0)));
 
@@ -1001,7 +1001,9 @@ void TZuvoBancoSantander::LerDetalhe400(TZuvoTitulo& Titulo, const std::u16strin
   t.SetDataOcorrencia(LerData(Linha, 111, 116, u"ddmmyy"));
   t.SetNumeroDocumento(LerCampo(Linha, 117, 126));
 
-  if (LerInteiro(Linha, 135, 136) > 0) {
+  // Reasons follow only when these columns hold a number above 0: text there tells of none, and the
+  // payment is still read.
+  if (LerInteiro(Linha, 135, 136, 0) > 0) {
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     for (int ini = 137; ini <= 143; ini += 3) {
       const std::u16string motivo = LerCampo(Linha, ini, ini + 2);

@@ -658,7 +658,7 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
   if (banco != fpNumero && banco != fpNumeroCorrespondente)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  const TDateTime data = LerData(cabecalho, 95, 100, u"ddmmyy");
+  const TDateTime data = LerData(cabecalho, 95, 100, u"ddmmyy", 0);
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
 
   // The beneficiary's agency, account and document travel in the details; a file without any
@@ -701,7 +701,9 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
 
-    if (LerInteiro(linha, 135, 136) > 0) {
+    // Reasons follow only when these columns hold a number above 0: text there tells of none, and
+    // the payment is still read.
+    if (LerInteiro(linha, 135, 136, 0) > 0) {
       for (int ini = 137; ini <= 143; ini += 3) {
         const std::u16string motivo = LerCampo(linha, ini, ini + 2);
         if (motivo == u"   " || motivo.empty()) continue;

@@ -450,7 +450,7 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 47, 76));
-  if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  if (LerInteiro(cabecalho, 95, 100, 0) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
   const std::u16string codigoEmpresa = Trim(LerCampo(cabecalho, 108, 121));
 

@@ -416,7 +416,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
   if (!leCedente && codigoCedente != PadLeft(Cedente().CodigoCedente(), 10, u'0'))
     throw Exception(ZuvoStr(u"Código do Cedente do arquivo inválido " + codigoCedente));
 
-  boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 395, 400, 0)));
 
   // The beneficiary's kind and document travel in the details, so the first one tells them; a

@@ -974,7 +974,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(arquivo, 59, 70));
   const std::u16string digitoConta = LerCampo(arquivo, 71, 71);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(arquivo, 158, 163, 0)));
-  boleto.SetDataArquivo(LerData(arquivo, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(arquivo, 144, 151, u"ddmmyyyy", 0));
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
 
   const std::u16string documento = cedente.TipoInscricao() == pJuridica ? Trim(Ultimos(LerCampo(lote, 19, 33), 14))
@@ -1080,7 +1080,7 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
   const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 39));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
 
   // The beneficiary's document, agency and account travel in the details; a file without any

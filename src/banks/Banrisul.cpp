@@ -937,7 +937,7 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
 
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   const bool pessoaFisica = LerCampo(cabecalho, 18, 18) == u"1";
 
   const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
@@ -1076,7 +1076,7 @@ void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
     conta = Trim(LerCampo(cabecalho, 30, 38));
   }
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 386, 394, 0)));
-  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
 
   const bool leCedente = boleto.LeCedenteRetorno();
   if (!leCedente) {

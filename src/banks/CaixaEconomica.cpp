@@ -425,14 +425,15 @@ std::u16string MontarInstrucoes2(const TStringList& m) {
 }
 
 // A return date of the pattern ddmmyy taken from three two-digit parts; "00/00/00" is no date.
-bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data) {
+bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data, bool tolerante = false) {
   const std::u16string texto =
       LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" + LerCampo(linha, ano, ano + 1);
   if (texto == u"00/00/00") return false;
   // Read from the line itself, so that a damaged date names the columns it stands in, not those
   // of the text put together above. The parts are day, month and year side by side, the year's
   // two digits ending a four-digit year where the month is followed by one.
-  data = ano == mes + 4 ? LerData(linha, dia, ano + 1, u"ddmmyyyy") : LerData(linha, dia, ano + 1, u"ddmmyy");
+  const std::u16string_view formato = ano == mes + 4 ? u"ddmmyyyy" : u"ddmmyy";
+  data = tolerante ? LerData(linha, dia, ano + 1, formato, 0) : LerData(linha, dia, ano + 1, formato);
   return true;
 }
 
@@ -982,7 +983,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   const std::u16string digitoConta = versao047 ? LerCampo(l0, 65, 65) : LerCampo(l0, 64, 64);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   TDateTime data;
-  if (LerDataPartes(l1, 192, 194, 198, data)) boleto.SetDataArquivo(data);
+  if (LerDataPartes(l1, 192, 194, 198, data, true)) boleto.SetDataArquivo(data);
   if (LerDataPartes(l1, 200, 202, 206, data)) boleto.SetDataCreditoLanc(data);
 
   const TZuvoPessoa pessoa = LerCampo(l0, 18, 18) == u"1" ? pFisica : pJuridica;
@@ -1104,7 +1105,7 @@ void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
   const std::u16string codigo = Trim(LerCampo(l0, 31, 37));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 390, 394, 0)));
   TDateTime data;
-  if (LerDataPartes(l0, 95, 97, 99, data)) boleto.SetDataArquivo(data);
+  if (LerDataPartes(l0, 95, 97, 99, data, true)) boleto.SetDataArquivo(data);
 
   ValidarDadosRetorno(agencia, codigo, {}, true);
   if (boleto.LeCedenteRetorno()) {

@@ -817,7 +817,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   const std::u16string conta = Trim(LerCampo(l0, 63, 70));
   const std::u16string digitoConta = LerCampo(l0, 72, 72);
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
-  boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   if (LerInteiro(l1, 200, 207) != 0) boleto.SetDataCreditoLanc(LerData(l1, 200, 207, u"ddmmyyyy"));
 
@@ -899,7 +899,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
   const std::u16string digitoConta = LerCampo(l0, 40, 40);
   const std::u16string codigo = LerCampo(l0, 150, 156);
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 101, 107, 0)));
-  boleto.SetDataArquivo(LerData(l0, 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(l0, 95, 100, u"ddmmyy", 0));
 
   ValidarDadosRetorno(agencia, conta);
 

@@ -409,7 +409,7 @@ void TZuvoUniprime::LerRetorno400(TStringList& ARetorno) {
   LerCabecalhoRetorno400(ARetorno);
   // Dates of a previous file would otherwise stay on the component: zeros read as no date.
   TZuvoBoleto& boleto = ZuvoBoleto();
-  boleto.SetDataArquivo(LerData(ARetorno[0], 95, 100, u"ddmmyy"));
+  boleto.SetDataArquivo(LerData(ARetorno[0], 95, 100, u"ddmmyy", 0));
   boleto.SetDataCreditoLanc(LerData(ARetorno[0], 380, 385, u"ddmmyy"));
 
   bradesco400::LerDetalhes(*this, ARetorno, [](TZuvoTitulo& t, const std::u16string& linha) {
@@ -427,7 +427,7 @@ void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
   const std::u16string documento = DocumentoLimpo(LerCampo(cabecalho, 19, 32));
   const std::u16string convenio = Trim(LerCampo(cabecalho, 33, 52));
   const std::u16string nome = Trim(LerCampo(cabecalho, 73, 102));
-  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
 
   const bool leCedente = boleto.LeCedenteRetorno();

@@ -91,7 +91,8 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetValorPago(recebido);
 
   // The wallet first: the maximum size of the nosso número may depend on it.
-  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), 3));
+  if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
+    titulo.SetCarteira(LerCampoTamanho(linha, coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
   titulo.SetValorDespesaCobranca(LerValor(linha, 176, 188));
@@ -111,7 +112,8 @@ constexpr std::u16string_view kDataZerada = u"00/00/0000";
 void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
   titulo.SetSeuNumero(banco.DefineSeuNumeroRetorno(linha));
   titulo.SetNumeroDocumento(banco.DefineNumeroDocumentoRetorno(linha));
-  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), banco.TamanhoCarteira()));
+  if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
+    titulo.SetCarteira(LerCampoTamanho(linha, coluna, banco.TamanhoCarteira()));
 
   // A blank code tells nothing and leaves the characteristic as it is, as an unknown digit does;
   // only a code that is there and is not a number stops the reading.
@@ -146,8 +148,19 @@ void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   titulo.SetValorRecebido(LerValor(linha, 78, 92));
 
   const std::u16string dataOcorrencia = banco.DefineDataOcorrencia(linha);
-  if (dataOcorrencia != kDataZerada)
-    titulo.SetDataOcorrencia(LerData(dataOcorrencia, 1, static_cast<int>(kDataZerada.size()), u"dd/mm/yyyy"));
+  if (dataOcorrencia != kDataZerada) {
+    TDateTime data;
+    try {
+      data = LerData(dataOcorrencia, 1, static_cast<int>(kDataZerada.size()), u"dd/mm/yyyy");
+    } catch (const ECampoRetorno&) {
+      // The date was put together from the line: its failure names the line's columns, not the
+      // positions of the text put together.
+      std::u16string digitos = dataOcorrencia;
+      std::erase(digitos, u'/');
+      LeituraRetorno::FalhaTexto(digitos, u"'%s' is not a valid date");
+    }
+    titulo.SetDataOcorrencia(data);
+  }
   if (LerCampo(linha, 146, 153) != u"00000000") titulo.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
 }
 
@@ -173,7 +186,7 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   for (int i = 1; i < ARetorno.Count() && primeiro == nullptr; ++i)
     if (ARetorno[i].starts_with(u'1')) primeiro = &ARetorno[i];
 
-  if (LerInteiro(cabecalho, 95, 100) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy"));
+  if (LerInteiro(cabecalho, 95, 100, 0) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
   std::u16string agencia, conta, digitoConta, documento;
@@ -254,7 +267,7 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy"));
+  boleto.SetDataArquivo(LerData(cabecalho, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 158, 163, 0)));
   const std::u16string nomeCedente = Trim(LerCampo(cabecalho, 73, 102));
   const std::u16string documento = DefinerCnpjCPFRetorno240(cabecalho);

@@ -681,22 +681,40 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
   return Currency::FromRaw(v);
 }
 
-TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
-  const std::u16string_view campo = CampoNumerico(linha, ini, fim, true);
+namespace {
+
+// The date a field holds in a pattern of dd, mm, yy and yyyy: 0 for blanks and for a day or month
+// of 00; false when it holds no date.
+bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
+  data = 0;
   // Blanks are no date, and so are the separators of a date a reader built from blank columns.
-  if (std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u' ' || c == u'/'; })) return 0;
+  if (std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u' ' || c == u'/'; })) return true;
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
-  if (LeNumero(campo, p.dia, 2, dia) && LeNumero(campo, p.mes, 2, mes) &&
-      LeNumero(campo, p.ano, p.digitosAno, ano)) {
-    // Banks fill a date they do not have with zeros, sometimes only its day or month ("001110"):
-    // no day or no month is no date. Any other impossible date is damage.
-    if (dia == 0 || mes == 0) return 0;
-    if (p.digitosAno == 2) ano = AnoCompleto(ano);
-    TDateTime data;
-    if (TryEncodeDate(ano, mes, dia, data)) return data;
-  }
-  FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
+  if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||
+      !LeNumero(campo, p.ano, p.digitosAno, ano))
+    return false;
+  // Banks fill a date they do not have with zeros, sometimes only its day or month ("001110"):
+  // no day or no month is no date. Any other impossible date is damage.
+  if (dia == 0 || mes == 0) return true;
+  if (p.digitosAno == 2) ano = AnoCompleto(ano);
+  return TryEncodeDate(ano, mes, dia, data);
+}
+
+}  // namespace
+
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
+  const std::u16string_view campo = CampoNumerico(linha, ini, fim, true);
+  TDateTime data;
+  if (!DataDoCampo(campo, formato, data))
+    FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
+  return data;
+}
+
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato, TDateTime padrao) {
+  NotaLinha(linha);
+  TDateTime data;
+  return DataDoCampo(CampoNaLinha(linha, ini, fim), formato, data) ? data : padrao;
 }
 
 }  // namespace tavro

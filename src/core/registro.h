@@ -148,6 +148,9 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
 // A date in a pattern of dd, mm, yy and yyyy; 0 when the field is blank or its day or month is 00
 // (zeros included).
 TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato);
+// A date no payment carries (the file's own date in a header), which the Parts read as none when
+// it is not one: `padrao` for anything that is not a date. Never raises.
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato, TDateTime padrao);
 
 // A number or date column of a return file that holds something else, or that a line cut short
 // ends in. The message names the columns and, while a LeituraRetorno lives, the file and line.

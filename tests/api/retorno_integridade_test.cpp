@@ -689,7 +689,144 @@ TEST_F(RetornoIntegridade, CrediSISReadsTheDocumentNumberOfItsModelReturnAsText)
     boleto_.Cedente().SetConvenio(FromUtf8(convenio));
     ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
     EXPECT_EQ(boleto_.NumeroArquivo(), 0);
+    // The layout of six-digit agreements has its document number there; the other, at 117-126.
+    EXPECT_EQ(Trim(Campos(Texto(api::BOL_DadosTitulo(0)))[2]), std::string(convenio).size() == 6 ? u"TESTE" : u"0000000000");
   }
+}
+
+// Columns of the fixture file: the line (0-based) and the first and last positions.
+struct Colunas {
+  size_t linha;
+  int ini, fim;
+};
+
+// The columns each layout's Part reads as "0 when not a number" (or, for the file's own date, as
+// no date when it holds none), and those the bank's layout makes text (document number, the bank
+// that received the payment as the Parts read it, -1 when not a number): no payment, title's key
+// or occurrence depends on them. The family's FEBRABAN columns first, then each layout's own.
+std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
+  if (familia == TZuvoLayoutRemessa::c400) {
+    // File date, file number; document number and receiving bank of the detail.
+    std::vector<Colunas> c = {{0, 95, 100}, {0, 109, 113}, {1, 117, 126}, {1, 166, 168}};
+    switch (tipo) {
+      case cobSantander:
+      case cobBancoSofisaSantander: c.push_back({1, 135, 136}); c.push_back({0, 392, 394}); break;
+      case cobSicred: c.push_back({0, 95, 102}); c.push_back({0, 111, 117}); break;
+      case cobHSBC: c.push_back({0, 389, 393}); break;
+      case cobSafraBradesco:
+      case cobBancoSafra: c.push_back({0, 392, 394}); break;
+      case cobBanrisul: c.push_back({0, 386, 394}); break;
+      case cobCaixaEconomica: c.push_back({0, 390, 394}); break;
+      case cobBancoVotorantim: c.push_back({0, 100, 105}); c.push_back({0, 395, 400}); break;
+      case cobBancoCECRED: c.push_back({0, 41, 46}); break;
+      case cobBancoDoBrasil:
+      case cobBancoDoBrasilAPI:
+      case cobBancoDoBrasilWS:
+      case cobPenseBankAPI:
+      case cobCaixaSicob:
+      case cobBancoob:
+      case cobUnicredES: c.push_back({0, 101, 107}); break;
+      // Layouts of their own: the document number at 120-129, 98-107.
+      case cobBS2: c = {{0, 95, 102}, {1, 120, 129}}; break;
+      case cobBancoInter: c = {{0, 95, 100}, {1, 38, 62}, {1, 98, 107}}; break;
+      // Its detail has the document number at 129-140 and amounts over 166-168.
+      case cobBRB: c = {{0, 95, 102}, {1, 93, 105}, {1, 129, 140}}; break;
+      default: break;
+    }
+    return c;
+  }
+  // File date and number; document number and receiving bank of segment T.
+  std::vector<Colunas> c = {{0, 144, 151}, {0, 158, 163}, {2, 59, 73}, {2, 97, 99}};
+  switch (tipo) {
+    // Its segment T has the document number at 55-69 and the due date after it.
+    case cobSantander: c[2] = {2, 55, 69}; break;
+    // Its segment T has the document number at 60-74 and the document's value over 97.
+    case cobBancoDoBrasilSICOOB: c = {{1, 189, 196}, {0, 158, 163}, {2, 60, 74}, {2, 106, 130}}; break;
+    case cobCaixaEconomica:
+    case cobBanese: c.push_back({1, 192, 199}); break;
+    default: break;
+  }
+  return c;
+}
+
+// A sample of the columns where money is and the dates a payment carries, in every layout: the
+// document's value (or, where the value stands elsewhere, the amount received) and the occurrence
+// date in the detail of CNAB 400; the document's value and due date of segment T and the amount
+// received, occurrence and credit dates of segment U in CNAB 240.
+std::vector<std::pair<size_t, int>> ColunasEstritas(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
+  if (familia == TZuvoLayoutRemessa::c400) {
+    std::vector<std::pair<size_t, int>> c = {{1, 160}, {1, 260}, {1, 112}};
+    if (tipo == cobBancoInter) c = {{1, 130}, {1, 165}, {1, 94}};
+    if (tipo == cobBancoCECRED) c[1] = {1, 310};  // the amount received
+    return c;
+  }
+  // BTG Pactual's occurrence date stands at 158-165.
+  return {{2, 90}, {2, 76}, {3, 85}, {3, tipo == cobBTGPactual ? 160 : 140}, {3, 150}};
+}
+
+// Every layout, both families: text in a column its Part reads "0 when not a number" (or as text)
+// reads, and the titles answer the same nosso número, amounts and dates as without it; a letter in
+// a column of money or of a payment's date fails naming the file, the line and columns that hold
+// it, and leaves the host as it was.
+TEST_F(RetornoIntegridade, EveryReaderIsTolerantWhereItsPartIsAndStrictWhereMoneyIs) {
+  const std::u16string nome = FromUtf8(arquivo_);
+  int tolerantes = 0, estritas = 0;
+  // From 1: without a bank no title's data is answered.
+  for (size_t i = 1; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const bool c400 = familia == TZuvoLayoutRemessa::c400;
+      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
+      if (recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+      PreparaHost(tipo, numero);
+      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+      // What a payment tells: nosso número, amounts and dates of both titles.
+      auto pagamentos = [] {
+        std::u16string r;
+        for (int t = 0; t < 2; ++t) r += Campos(Texto(api::BOL_DadosTitulo(t)))[1] + u"|" + Valores(Texto(api::BOL_DadosTitulo(t))) + u"\n";
+        return r;
+      };
+      const std::u16string esperado = pagamentos();
+
+      for (const auto& [linha, ini, fim] : ColunasTolerantes(tipo, familia)) {
+        std::vector<std::u16string> arquivo = linhas;
+        const int largura = fim - ini + 1;
+        arquivo[linha].replace(static_cast<size_t>(ini - 1), static_cast<size_t>(largura),
+                               PadRight(std::u16string(u"TESTE TEXTO DO BANCO").substr(0, static_cast<size_t>(largura)), largura));
+        PreparaHost(tipo, numero);
+        const std::u16string r = Ler(Bytes(arquivo));
+        EXPECT_EQ(r, u"OK|2") << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
+        if (r == u"OK|2") {
+          EXPECT_EQ(pagamentos(), esperado) << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
+        }
+        ++tolerantes;
+      }
+
+      for (const auto& [linha, coluna] : ColunasEstritas(tipo, familia)) {
+        std::vector<std::u16string> arquivo = linhas;
+        arquivo[linha][static_cast<size_t>(coluna - 1)] = u'A';
+        PreparaHost(tipo, numero);
+        const std::u16string antes = Retrato();
+        const std::u16string r = Ler(Bytes(arquivo));
+        const std::u16string local = u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(linha + 1) + u", posições ";
+        EXPECT_TRUE(r.starts_with(local)) << "coluna " << coluna << ": " << ToUtf8(r);
+        // "posições A a B": the columns named hold the letter.
+        int64_t de = -1, ate = -1;
+        const std::u16string resto = r.substr(local.size());
+        const size_t a = resto.find(u" a "), doisPontos = resto.find(u':');
+        if (a != std::u16string::npos && doisPontos != std::u16string::npos && a < doisPontos) {
+          de = StrToInt64Def(resto.substr(0, a), -1);
+          ate = StrToInt64Def(resto.substr(a + 3, doisPontos - a - 3), -1);
+        }
+        EXPECT_TRUE(de <= coluna && coluna <= ate) << "coluna " << coluna << ": " << ToUtf8(r);
+        EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
+        ++estritas;
+      }
+    }
+  }
+  EXPECT_GT(tolerantes, 300);
+  EXPECT_GT(estritas, 250);
 }
 
 // Every field of the beneficiary its getters answer, one after the other.

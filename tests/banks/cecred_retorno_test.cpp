@@ -191,10 +191,10 @@ TEST_F(ExportsCecred, Retorno400Refusals) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"ret.retnão é um arquivo de retorno do Banco Cecred");
   }
-  // A motive that is not a number stops the reading.
+  // A motive that is not a number stops the reading, naming its columns.
   const auto motivo = Grava("motivo.ret", {Header400(), Detalhe400(u"03", u"AB", u"1")});
-  EXPECT_EQ(LerRetorno(motivo),
-            u"Arquivo de retorno \"" + FromUtf8(motivo.string()) + u"\", linha 2: 'AB' is not a valid integer value");
+  EXPECT_EQ(LerRetorno(motivo), u"Arquivo de retorno \"" + FromUtf8(motivo.string()) +
+                                    u"\", linha 2, posições 87 a 88: 'AB' is not a valid integer value");
 }
 
 // A host that selected another bank reaches this layout through a return file of bank 085.

@@ -325,6 +325,20 @@ TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
         << ToUtf8(std::u16string(falha));
 }
 
+// A date no payment carries (the file's own) is none when the field holds no date, even in a line
+// cut short while a file is read; what is a date reads as the strict reader reads it.
+TEST(LerData, TheTolerantFormAnswersItsDefaultForWhatIsNoDate) {
+  ScopedClock relogio(EncodeDate(2025, 6, 1));
+  EXPECT_EQ(LerData(u"xx091224", 3, 8, u"ddmmyy", 0), EncodeDate(2024, 12, 9));
+  for (std::u16string_view nada : {u"000000", u"      ", u"001110"}) EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy", 7), 0);
+  for (std::u16string_view falha : {u"TESTE ", u"310224", u"09a224", u"0912"})
+    EXPECT_EQ(LerData(falha, 1, 6, u"ddmmyy", 7), 7) << ToUtf8(std::u16string(falha));
+  TStringList linhas;
+  linhas.Add(u"0" + std::u16string(97, u'0'));
+  const LeituraRetorno leitura(linhas, 400, u"RET.TXT");
+  EXPECT_EQ(LerData(linhas[0], 95, 100, u"ddmmyy", 7), 7);
+}
+
 // While a return file is read, failures name the file and the line, and a line cut short loses
 // no number or date unnoticed.
 TEST(LeituraRetorno, NamesTheFileAndTheLineOfAFailureAndRefusesALineCutInANumber) {
