@@ -276,8 +276,10 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   "shape, bank 033, which the return driver refuses as another bank)"));
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
-        {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
-                            "(an 11-digit account)"},
+        {T400::cobBanestes, "the round trip's beneficiary (its account given with the layout chosen on the facade, "
+                            "not zero-filled) is refused by the remittance; and the return's header account (27-37, "
+                            "the account and its digit as the remittance writes them) is compared with the "
+                            "beneficiary's account without its digit"},
         {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
                                   "gives it"},
         {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
