@@ -155,12 +155,13 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
                  {},
                  {{176, "120424"}}});
+    // The shared shape, the detail's identification echoed as sent.
     v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
                   T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus, T400::cobUniprimeNortePR}});
     // The wallet is answered at 83-85, one column before the remittance's 84-86.
     v.push_back({{T400::cobItau}, {{84, 86, 83}}});
-    // The wallet at 14; the nosso número, 48-56, is the bank's whole number; the credit date at
-    // 329-336, as yyyymmdd.
+    // The wallet at 14; the nosso número, from 48, is the bank's whole number as printed; the credit
+    // date at 329-336, as yyyymmdd.
     v.push_back(Retorno400Leiaute({T400::cobSicred}, {}, {{14, "1"}, {296, "000000"}, {329, "20240412"}}).DoBanco());
     // The wallet at 86-88; the credit date at 176-181.
     v.push_back({{T400::cobBancoob}, {}, {{86, "001"}, {176, "120424"}}});

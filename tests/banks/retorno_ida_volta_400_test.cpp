@@ -17,8 +17,6 @@ using namespace tavro::teste;
 
 namespace {
 
-using T = TZuvoTipoCobranca;
-
 TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
   int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
