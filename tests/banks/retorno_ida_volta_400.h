@@ -51,6 +51,8 @@ struct Retorno400Leiaute {
   bool pendente = false;
   // The bank's return layout carries no credit date of the title (field 15 stays empty).
   bool semDataCredito = false;
+  // The barcode is built from data the return does not carry (field 5 differs after the return).
+  bool semCodigoDeBarras = false;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
                     std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
@@ -62,6 +64,10 @@ struct Retorno400Leiaute {
   }
   Retorno400Leiaute& Documento(const char* comoVolta) {
     documento = comoVolta;
+    return *this;
+  }
+  Retorno400Leiaute& SemCodigoDeBarras() {
+    semCodigoDeBarras = true;
     return *this;
   }
   Retorno400Leiaute& SemDataCredito() {
@@ -272,6 +278,14 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                     .Documento("000NF-4321"));
     // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73).
     v.push_back({{T400::cobBancoPefisa}, {{64, 73, 71}}, {{22, "001"}}});
+    // Bank 756's return: the agency, account and their digits at 101-113 of the header, the
+    // beneficiary's document in the detail, the wallet at 108 (the nosso número stays at 76-81). The
+    // barcode carries the year of the title's document date, which the return does not.
+    v.push_back(Retorno400Leiaute({T400::cobBradescoSICOOB},
+                                  {},
+                                  {{1, "102"}, {4, kCnpjCedente}, {108, "1"}},
+                                  {{101, "1234500123456"}})
+                    .SemCodigoDeBarras());
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
@@ -281,8 +295,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                             "not zero-filled) is refused by the remittance; and the return's header account (27-37, "
                             "the account and its digit as the remittance writes them) is compared with the "
                             "beneficiary's account without its digit"},
-        {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
-                                  "gives it"},
         {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
                             "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
                             "(modality, beneficiary code, six digits), which its remittance does not send"},
@@ -344,7 +356,9 @@ inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u1
     EXPECT_EQ(Numero(lido[1]), Numero(emitido[8])) << nome << ": nosso número as printed";
   } else {
     EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
-    EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    if (!l.semCodigoDeBarras) {
+      EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    }
   }
   EXPECT_EQ(lido[2], FromUtf8(l.documento)) << nome << ": número do documento";
   EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
