@@ -579,9 +579,11 @@ int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }
 
 // The bank answers in segment T the field segment P gave it, where the writer puts the nosso número
 // from its first column: read at 47-57 it lost its first digits to blanks. The whole field is read,
-// so that the number is found wherever in it the bank aligns it.
+// so that the number is found wherever in it the bank aligns it; zeros in front of it are filling.
 std::u16string TZuvoBancoBTGPactual::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
-  return Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+  std::u16string numero = Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+  numero.erase(0, std::min(numero.find_first_not_of(u'0'), numero.size()));
+  return numero;
 }
 
 // Segment P carries no wallet (column 58 is the title's characteristic), so neither does the
