@@ -201,8 +201,9 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobBancoPineBradesco}, {}, {}, {}, "06",
                                   "the return's 63-72 carries Pine's own number; the host's (Bradesco) number comes "
                                   "back at 95-105 as the correspondent's, which the title's data do not answer"));
-    // The credit date is the occurrence date, 111-116.
-    v.push_back({{T400::cobBanese}, {}, {{111, "120424"}}});
+    // The credit date is the occurrence date, 111-116. Banestes' header carries the account and its
+    // digit at 27-37 as the remittance wrote them.
+    v.push_back({{T400::cobBanese, T400::cobBanestes}, {}, {{111, "120424"}}});
     // The nosso número at 71-80 (written with its digit at 68-82); the agency at 26-29, the account
     // at 30-41 and its digit at 42.
     v.push_back({{T400::cobUnicredRS},
@@ -291,10 +292,6 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   "shape, bank 033, which the return driver refuses as another bank)"));
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
-        {T400::cobBanestes, "the round trip's beneficiary (its account given with the layout chosen on the facade, "
-                            "not zero-filled) is refused by the remittance; and the return's header account (27-37, "
-                            "the account and its digit as the remittance writes them) is compared with the "
-                            "beneficiary's account without its digit"},
         {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
                             "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
                             "(modality, beneficiary code, six digits), which its remittance does not send"},
