@@ -706,8 +706,8 @@ struct Colunas {
 // or occurrence depends on them. The family's FEBRABAN columns first, then each layout's own.
 std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
   if (familia == TZuvoLayoutRemessa::c400) {
-    // File date, file number; document number and receiving bank of the detail.
-    std::vector<Colunas> c = {{0, 95, 100}, {0, 109, 113}, {1, 117, 126}, {1, 166, 168}};
+    // File date, file number; document number, receiving bank and reasons of the detail.
+    std::vector<Colunas> c = {{0, 95, 100}, {0, 109, 113}, {1, 117, 126}, {1, 166, 168}, {1, 319, 328}};
     switch (tipo) {
       case cobSantander:
       case cobBancoSofisaSantander: c.push_back({1, 135, 136}); c.push_back({0, 392, 394}); break;
@@ -725,6 +725,8 @@ std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemess
       case cobPenseBankAPI:
       case cobCaixaSicob:
       case cobBancoob:
+      case cobBancoDaAmazonia:
+      case cobCrediSIS:
       case cobUnicredES: c.push_back({0, 101, 107}); break;
       // Layouts of their own: the document number at 120-129, 98-107.
       case cobBS2: c = {{0, 95, 102}, {1, 120, 129}}; break;
@@ -735,8 +737,8 @@ std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemess
     }
     return c;
   }
-  // File date and number; document number and receiving bank of segment T.
-  std::vector<Colunas> c = {{0, 144, 151}, {0, 158, 163}, {2, 59, 73}, {2, 97, 99}};
+  // File date and number; document number, receiving bank and reasons of segment T.
+  std::vector<Colunas> c = {{0, 144, 151}, {0, 158, 163}, {2, 59, 73}, {2, 97, 99}, {2, 214, 223}};
   switch (tipo) {
     // Its segment T has the document number at 55-69 and the due date after it.
     case cobSantander: c[2] = {2, 55, 69}; break;
