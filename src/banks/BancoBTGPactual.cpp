@@ -575,7 +575,18 @@ void TZuvoBancoBTGPactual::LerRetorno400(TStringList&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout CNAB400 deste banco."));
 }
 
-int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 47; }
+int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }
+
+// The bank answers in segment T the field segment P gave it, where the writer puts the nosso número
+// from its first column: read at 47-57 it lost its first digits to blanks. The whole field is read,
+// so that the number is found wherever in it the bank aligns it.
+std::u16string TZuvoBancoBTGPactual::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
+  return Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+}
+
+// Segment P carries no wallet (column 58 is the title's characteristic), so neither does the
+// bank's answer: 39-40 are digits of the nosso número.
+int TZuvoBancoBTGPactual::DefinePosicaoCarteiraRetorno() { return 0; }
 
 std::u16string TZuvoBancoBTGPactual::DefineDataOcorrencia(const std::u16string& ALinha) {
   return LerCampo(ALinha, 158, 159) + u"/" + LerCampo(ALinha, 160, 161) + u"/" + LerCampo(ALinha, 162, 165);

@@ -31,6 +31,8 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
+  std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
+  int DefinePosicaoCarteiraRetorno() override;
   std::u16string DefineDataOcorrencia(const std::u16string& ALinha) override;
   std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha) override;
 

@@ -491,10 +491,11 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       if (TDateTime vencimento; DataCurtaEstrita(linha, 74, 76, 80, vencimento)) t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 82, 96));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-      // The wallet first: the maximum size of the nosso número may depend on it. Zeros in front
-      // of the field are no digits of the number.
-      t.SetCarteira(LerCampo(linha, 40, 41));
-      std::u16string nosso = LerCampo(linha, 42, 56);
+      // The bank answers the nosso número in the field segment P gives it, where the writer puts
+      // all its digits: read at 42-56 after a wallet at 40-41 it lost its last digit and gave a
+      // wallet of zeros. Segment P carries no wallet (58 is a constant), so the title has none
+      // from the return. Zeros in front of the field are no digits of the number.
+      std::u16string nosso = LerCampo(linha, 38, 57);
       ConfereNossoNumeroRetorno(nosso);
       nosso = OnlyNumber(nosso);
       nosso.erase(0, std::min(nosso.find_first_not_of(u'0'), nosso.size()));

@@ -958,11 +958,13 @@ std::u16string TZuvoBancoBrasil::NossoNumeroSemFormatacaoLerRetorno(const std::u
                                                                     const std::u16string&,
                                                                     const std::u16string& Linha) {
   const size_t l = Convenio.size();
-  if (l == 6 && Trim(LerCampo(Linha, 38, 57)).size() == 17) return LerCampo(Linha, 38, 54);
-  if (l <= 4) return LerCampo(Linha, 42, 48);
-  if (l <= 6) return LerCampo(Linha, 44, 48);
-  if (l == 7) return LerCampo(Linha, 45, 54);
-  return LerCampo(Linha, 38, 57);
+  // The API kind writes "000" in front of the field (FormataNossoNumero): the number follows it.
+  const int d = EhAPI() ? 3 : 0;
+  if (l == 6 && Trim(LerCampo(Linha, 38 + d, 57)).size() == 17) return LerCampo(Linha, 38 + d, 54 + d);
+  if (l <= 4) return LerCampo(Linha, 42 + d, 48 + d);
+  if (l <= 6) return LerCampo(Linha, 44 + d, 48 + d);
+  if (l == 7) return LerCampo(Linha, 45 + d, 54 + d);
+  return LerCampo(Linha, 38 + d, 57);
 }
 
 // --- Printed fields ------------------------------------------------------------------------------
@@ -1425,6 +1427,11 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   const std::u16string nome = Trim(LerCampo(header, 73, 102));
   const std::u16string documento = DocumentoLimpo(LerCampo(header, pessoaFisica ? 22 : 19, 32));
   const std::u16string convenio = SemZerosAEsquerda(Trim(LerCampo(header, 33, 41)));
+  // The bank carries the wallet in the file header, after the agreement and the collection code,
+  // as the remittance's header gives it; column 58 of segment T is FEBRABAN's kind of collection
+  // (7 for this bank's), which read as the wallet gave every title another wallet and barcode.
+  // Only a header without it leaves the wallet to that column, as before.
+  const std::u16string carteira = LerInteiro(header, 46, 47, 0) != 0 ? LerCampo(header, 46, 47) : std::u16string();
 
   ValidarDadosRetorno(u"", u"", documento);
   if (boleto.LeCedenteRetorno()) {
@@ -1454,7 +1461,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
       titulo = &t;
       t.SetSeuNumero(LerCampo(linha, 106, 130));
       t.SetNumeroDocumento(LerCampo(linha, 59, 73));
-      t.SetCarteira(LerCampo(linha, 58, 58));
+      t.SetCarteira(carteira.empty() ? LerCampo(linha, 58, 58) : carteira);
       const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy");
       if (vencimento > 0) t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 82, 96));

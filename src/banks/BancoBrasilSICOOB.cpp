@@ -514,12 +514,28 @@ void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       // The wallet first: the maximum size of the nosso número may depend on it.
       t.SetCarteira(LerCampo(linha, 58, 59));
-      t.SetNossoNumero(LerCampo(linha, 38, 57));
-      t.SetNumeroDocumento(LerCampo(linha, 60, 74));
+      // Segment P gives the bank the agreement in front of the number (FormataNossoNumero), and the
+      // bank answers the field as it got it: the title takes its own number, not the agreement's
+      // digits with it, which no barcode can carry.
+      const std::u16string campo = PadLeft(Trim(LerCampo(linha, 38, 57)), 20, u'0');
+      const std::u16string convenio = Convenio10();
+      const size_t numero = campo.size() - kTamanhoNossoNumero;
+      if (campo.size() == 20 && campo.compare(numero - convenio.size(), convenio.size(), convenio) == 0 &&
+          campo.find_first_not_of(u'0') >= numero - convenio.size()) {
+        fpAOwner->SetTamanhoMaximoNossoNum(kTamanhoNossoNumero);
+        t.SetNossoNumero(campo.substr(numero));
+        fpAOwner->SetTamanhoMaximoNossoNum(20);
+      } else {
+        t.SetNossoNumero(LerCampo(linha, 38, 57));
+      }
+      // The bank answers at 60-74 what segment P gave it at 63-77, the seu número, and at 106-130
+      // what P gave at 196-220, the document number: read the other way round, the host's key
+      // for the return came back blank. Both are aligned right in segment P.
+      t.SetSeuNumero(Trim(LerCampo(linha, 60, 74)));
       if (const TDateTime vencimento = LerData(linha, 75, 82, u"ddmmyyyy"); vencimento != 0)
         t.SetVencimento(vencimento);
       t.SetValorDocumento(LerValor(linha, 83, 97));
-      t.SetSeuNumero(LerCampo(linha, 106, 130));
+      t.SetNumeroDocumento(Trim(LerCampo(linha, 106, 130)));
       t.SetValorDespesaCobranca(LerValor(linha, 200, 214));
       const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
       for (int col = 215; col <= 223; col += 2) {

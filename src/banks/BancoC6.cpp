@@ -669,7 +669,17 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     if (!documento.empty()) DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetCodigoCedente(Trim(codigoArquivo));
   }
-  if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()))
+  // The bank answers in 18-37 what the remittance sent there: the beneficiary code, zero-filled,
+  // or the account (ContaPeloCodigo). Compared with the code alone, the return of a remittance
+  // that sent the account would be refused as another beneficiary's.
+  auto semZeros = [](const std::u16string& texto) {
+    const std::u16string t = Trim(texto);
+    const size_t i = t.find_first_not_of(u'0');
+    return i == std::u16string::npos ? std::u16string() : t.substr(i);
+  };
+  const bool daConta = !Trim(Cedente().Conta()).empty() && semZeros(codigoArquivo) == semZeros(Cedente().Conta());
+  if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()) &&
+      semZeros(codigoArquivo) != semZeros(cedente.CodigoCedente()) && !daConta)
     throw Exception(ZuvoStr(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
                                    {codigoArquivo, cedente.CodigoCedente()})));
   // Put in place only for a host that asked for the file's beneficiary; the checks above
@@ -681,10 +691,15 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 1, 1) != u"1") continue;
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    t.SetSeuNumero(LerCampo(linha, 38, 62));
-    t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
+    // The bank echoes the company's columns: 38-62 carry the document number and 111-120 (answered
+    // at 117-126) the seu número, as the remittance writes them. Read the other way round, the
+    // host's document number would come back in the seu número and be lost.
+    t.SetNumeroDocumento(TrimRight(LerCampo(linha, 38, 62)));
+    // The nosso número comes back where the remittance put it, after the "0" of column 63: read
+    // from 63, the title's last digit would be dropped and another title's number answered.
+    t.SetNossoNumero(LerCampoTamanho(linha, 64, fpTamanhoMaximoNossoNum));
     t.SetCarteira(LerCampo(linha, 107, 108));
-    t.SetNumeroDocumento(LerCampo(linha, 117, 126));
+    t.SetSeuNumero(LerCampo(linha, 117, 126));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
 
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();

@@ -336,6 +336,19 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemess
   return std::move(lote).Texto() + u"\r\n" + std::move(arquivo).Texto();
 }
 
+// --- Return reading ---------------------------------------------------------------------------
+
+// Eleven digits from the first column of the field segment P fills; the check digit follows them.
+int TZuvoBancoCitiBank::DefinePosicaoNossoNumeroRetorno() {
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno();
+}
+
+// The wallet is the title's, and no column of the remittance gives it to the bank: the modality is
+// at 58, where FEBRABAN's kind of collection goes.
+int TZuvoBancoCitiBank::DefinePosicaoCarteiraRetorno() {
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 0 : TZuvoBancoClass::DefinePosicaoCarteiraRetorno();
+}
+
 // --- Code tables --------------------------------------------------------------------------------------
 
 // The bank's layout names 06 a settlement: it reads as one, like every other bank's; any other

@@ -25,6 +25,11 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
+  // --- Return reading ---------------------------------------------------------------------------
+  // Segment T answers the nosso número where segment P writes it, and carries no wallet.
+  int DefinePosicaoNossoNumeroRetorno() override;
+  int DefinePosicaoCarteiraRetorno() override;
+
   // --- Code tables ------------------------------------------------------------------------------
   // The bank's occurrence codes are not tabled: every code is kept as read.
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;

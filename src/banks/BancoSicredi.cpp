@@ -1,5 +1,6 @@
 #include "banks/BancoSicredi.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -690,6 +691,26 @@ std::u16string UltimosCinco(const std::u16string& nossoNumero) {
 
 std::u16string Ano(TDateTime data) { return IntToStrZero(YearOf(data) % 100, 2); }
 
+// The year, generation byte and five-digit number that a title's nosso número stands for. The host
+// gives the five digits, issued in the year of the document date with the title's byte. A title
+// read from a return holds the number in the bank's form, year and byte in front of the five
+// digits (and the check digit after them when the reader takes it): those are the title's, since
+// the return carries no document date to take the year from, and without them the title read
+// back would print and pay as another.
+struct PartesNossoNumero {
+  std::u16string ano, geracao, numero;
+};
+PartesNossoNumero Partes(const TZuvoTitulo& t) {
+  const std::u16string digitos = OnlyNumber(t.NossoNumero());
+  const size_t inicio = std::min(digitos.find_first_not_of(u'0'), digitos.size());
+  const size_t significativos = digitos.size() - inicio;
+  if (significativos <= 5 || significativos > 9)
+    return {Ano(t.DataDocumento()), t.CodigoGeracao(), UltimosCinco(t.NossoNumero())};
+  std::u16string forma = PadLeft(digitos.substr(inicio), 8, u'0');
+  if (forma.size() == 9) forma.pop_back();
+  return {forma.substr(0, 2), forma.substr(2, 1), forma.substr(3)};
+}
+
 // The digits of a document (CNPJ/CPF, CEP) typed with or without its punctuation. A document with
 // letters (an alphanumeric CNPJ) is refused: reduced to its digits it would name someone else.
 std::u16string DigitosDocumento(std::u16string_view documento, std::u16string_view nome) {
@@ -803,8 +824,8 @@ std::u16string TZuvoBancoSicredi::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTit
   // byte and the host's number.
   const TZuvoCedente& c = Cedente();
   fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(Agencia(c) + Posto(c) + CodigoBeneficiario(c) + Ano(ZuvoTitulo.DataDocumento()) +
-                         ZuvoTitulo.CodigoGeracao() + UltimosCinco(ZuvoTitulo.NossoNumero()));
+  const PartesNossoNumero n = Partes(ZuvoTitulo);
+  fpModulo->SetDocumento(Agencia(c) + Posto(c) + CodigoBeneficiario(c) + n.ano + n.geracao + n.numero);
   fpModulo->Calcular();
   return IntToStr(fpModulo->DigitoFinal());
 }
@@ -840,8 +861,8 @@ std::u16string TZuvoBancoSicredi::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo
   if (Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite &&
       nossoNumero.find_first_not_of(u'0') == std::u16string::npos)
     return {};
-  return Ano(ZuvoTitulo.DataDocumento()) + u"/" + ZuvoTitulo.CodigoGeracao() + UltimosCinco(ZuvoTitulo.NossoNumero()) +
-         u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+  const PartesNossoNumero n = Partes(ZuvoTitulo);
+  return n.ano + u"/" + n.geracao + n.numero + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
 }
 
 std::u16string TZuvoBancoSicredi::MontarCampoCodigoCedente(TZuvoTitulo&) {

@@ -346,7 +346,10 @@ std::u16string CodigoImpresso(int64_t codigo) {
 // The agency and the digits of the beneficiary's code in one number field of the CNAB 400 records
 // (zero-filled as a whole); a code too long for it is refused rather than cut.
 std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
-  const std::u16string texto = Agencia4(c) + OnlyNumber(c.CodigoCedente());
+  // The code takes its nine digits behind the agency: the bank reads the agency from the first
+  // four columns, so a shorter code zero-filled in front of the whole field would move the agency.
+  const std::u16string codigo = OnlyNumber(c.CodigoCedente());
+  const std::u16string texto = Agencia4(c) + (codigo.size() < 9 ? PadLeft(codigo, 9, u'0') : codigo);
   if (static_cast<int>(texto.size()) > fim - ini + 1)
     throw Exception(Format(
         u"Agência e código do cedente: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
@@ -1078,7 +1081,13 @@ void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
   const bool leCedente = boleto.LeCedenteRetorno();
   if (!leCedente) {
     const TZuvoCedente& c = Cedente();
-    if (agencia != OnlyNumber(c.Agencia()) || conta != OnlyNumber(c.CodigoCedente()))
+    // The code is written zero-filled to its nine columns: the same number, whatever zeros the
+    // host typed in front of it.
+    auto semZeros = [](const std::u16string& texto) {
+      const size_t i = texto.find_first_not_of(u'0');
+      return i == std::u16string::npos ? std::u16string() : texto.substr(i);
+    };
+    if (agencia != OnlyNumber(c.Agencia()) || semZeros(conta) != semZeros(OnlyNumber(c.CodigoCedente())))
       throw Exception(ZuvoStr(u"Agência\\Conta do arquivo inválido"));
   } else {
     // The header names only the beneficiary's agency, code and name: what it does not carry is

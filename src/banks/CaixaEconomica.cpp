@@ -429,16 +429,11 @@ bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDate
   const std::u16string texto =
       LerCampo(linha, dia, dia + 1) + u"/" + LerCampo(linha, mes, mes + 1) + u"/" + LerCampo(linha, ano, ano + 1);
   if (texto == u"00/00/00") return false;
-  if (tolerante) {
-    data = LerData(texto, 1, 8, u"dd/mm/yy", 0);
-    return true;
-  }
-  try {
-    data = LerData(texto, 1, 8, u"dd/mm/yy");
-  } catch (const ECampoRetorno&) {
-    // The date was put together from the line: its failure names the line's columns.
-    LeituraRetorno::FalhaTexto(LerCampo(linha, dia, ano + 1), u"'%s' is not a valid date");
-  }
+  // Read from the line itself, so that a damaged date names the columns it stands in, not those
+  // of the text put together above. The parts are day, month and year side by side, the year's
+  // two digits ending a four-digit year where the month is followed by one.
+  const std::u16string_view formato = ano == mes + 4 ? u"ddmmyyyy" : u"ddmmyy";
+  data = tolerante ? LerData(linha, dia, ano + 1, formato, 0) : LerData(linha, dia, ano + 1, formato);
   return true;
 }
 

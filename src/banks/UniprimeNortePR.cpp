@@ -213,7 +213,10 @@ void TZuvoUniprimeNortePR::GerarRegistroTrailler400(TStringList& ARemessa) {
 // --- Return reading -----------------------------------------------------------------------------
 
 void TZuvoUniprimeNortePR::LerRetorno400(TStringList& ARetorno) {
-  cresol::LerRetorno400(*this, ARetorno, PadLeft(Cedente().Convenio(), 20, u'0'), true);
+  // The bank answers with the company code the remittance's header sent, the beneficiary code:
+  // compared with the agreement, a beneficiary whose agreement is not its code could not read the
+  // return of its own remittance.
+  cresol::LerRetorno400(*this, ARetorno, PadLeft(Cedente().CodigoCedente(), 20, u'0'), true);
 }
 
 // --- Code tables --------------------------------------------------------------------------------

@@ -152,6 +152,7 @@ class TZuvoBancoClass {
   virtual int DefineTamanhoAgenciaRemessa();
   virtual int DefinePosicaoNossoNumeroRetorno();
   virtual int DefineTamanhoNossoNumeroRetorno();
+  // 0 where the bank's return carries no wallet: the titles read keep none rather than another's.
   virtual int DefinePosicaoCarteiraRetorno();
   virtual std::u16string DefineDataOcorrencia(const std::u16string& ALinha);
   virtual std::u16string DefineSeuNumeroRetorno(const std::u16string& ALinha);

@@ -91,7 +91,8 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetValorPago(recebido);
 
   // The wallet first: the maximum size of the nosso número may depend on it.
-  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), 3));
+  if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
+    titulo.SetCarteira(LerCampoTamanho(linha, coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
   titulo.SetValorDespesaCobranca(LerValor(linha, 176, 188));
@@ -111,7 +112,8 @@ constexpr std::u16string_view kDataZerada = u"00/00/0000";
 void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
   titulo.SetSeuNumero(banco.DefineSeuNumeroRetorno(linha));
   titulo.SetNumeroDocumento(banco.DefineNumeroDocumentoRetorno(linha));
-  titulo.SetCarteira(LerCampoTamanho(linha, banco.DefinePosicaoCarteiraRetorno(), banco.TamanhoCarteira()));
+  if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
+    titulo.SetCarteira(LerCampoTamanho(linha, coluna, banco.TamanhoCarteira()));
 
   // A blank code tells nothing and leaves the characteristic as it is, as an unknown digit does;
   // only a code that is there and is not a number stops the reading.

@@ -394,7 +394,8 @@ std::u16string Lote240(const char16_t* documento = u"011222333000181") {
 }
 std::u16string SegmentoT(const char16_t* ocorrencia, const char16_t* nosso, const char16_t* seuNumero,
                          const char16_t* banco, const char16_t* canal) {
-  return Linha(240).Em(1, u"0470001300001T").Em(16, ocorrencia).Em(40, u"09").Em(42, nosso)
+  // The nosso número in the field segment P fills, 38-57; no wallet travels.
+  return Linha(240).Em(1, u"0470001300001T").Em(16, ocorrencia).Em(38, nosso)
       .Em(59, u"DOC-0000001XX").Em(74, u"10042024").Em(82, u"000000000123456").Em(97, banco).Em(100, u"12345")
       .Em(106, seuNumero).Em(149, u"PAGADOR DO ARQUIVO").Em(199, u"000000000000275").Em(214, canal);
 }
@@ -415,11 +416,11 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   const auto arquivo = Grava(
       "banese240.ret",
       {Cabecalho240(), Lote240(),
-       SegmentoT(u"06", u"000000000012345", u"SEU-1", u"000", u"0301"), SegmentoU(),
-       SegmentoT(u"03", u"000000000000002", u"0000", u"ABC", u"05"), SegmentoW(u"03", u"08"),
+       SegmentoT(u"06", u"00000000000000012345", u"SEU-1", u"000", u"0301"), SegmentoU(),
+       SegmentoT(u"03", u"00000000000000000002", u"0000", u"ABC", u"05"), SegmentoW(u"03", u"08"),
        SegmentoW(u"03", u"  "),
        // Only in CNAB 240 files: its own occurrence here. No trailer follows.
-       SegmentoT(u"29", u"000000000000003", u"SEU-3", u"104", u"")});
+       SegmentoT(u"29", u"00000000000000000003", u"SEU-3", u"104", u"")});
   ASSERT_EQ(LerRetorno(arquivo), u"OK|3");
   TZuvoBoleto& b = Boleto();
   EXPECT_EQ(b.NumeroArquivo(), 42);
@@ -429,7 +430,7 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"000012345", u"DOC-0000001", u"1234,56", u"1220", u"", u"",
-                                     u"01/000123456", u"000012345", u"09", u"toRetornoLiquidado", u"06-Liquidação",
+                                     u"01/000123456", u"000012345", u"", u"toRetornoLiquidado", u"06-Liquidação",
                                      u"06", A(u"PAGADOR DO ARQUIVO", 40), u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {

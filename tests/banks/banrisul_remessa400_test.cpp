@@ -261,6 +261,11 @@ TEST_F(Remessa400Banrisul, NumbersAreRefusedRatherThanCut) {
             u"posições 221 a 234 do registro");
   t.Sacado().SetCNPJCPF(u"123.456.789-09");
 
+  // A code of fewer than nine digits takes its nine columns behind the agency, where the bank reads
+  // it: the agency stays in the first four.
+  Cedente().SetCodigoCedente(u"123456");
+  EXPECT_EQ(Detalhe(t).substr(17, 13), u"0100" u"000123456");
+
   // Agency and code together fill 13 digits; more are refused.
   Cedente().SetCodigoCedente(u"1234567890");
   EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),

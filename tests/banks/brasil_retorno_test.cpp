@@ -88,7 +88,8 @@ TEST_F(Retorno, Cnab240SettlementAndRejection) {
   EXPECT_EQ(pago.NossoNumero(), u"0000000042");
   EXPECT_EQ(pago.SeuNumero(), u"SEU-1" + std::u16string(20, u' '));
   EXPECT_EQ(pago.NumeroDocumento(), u"DOC-1" + std::u16string(10, u' '));
-  EXPECT_EQ(pago.Carteira(), u"01");
+  // The wallet the file header carries, not FEBRABAN's kind of collection at T 58.
+  EXPECT_EQ(pago.Carteira(), u"17");
   EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(250));
@@ -134,7 +135,8 @@ TEST_F(Retorno, Cnab240SeventeenDigitNumberReadsBackWhole) {
   // It stays the free form afterwards: no digit, and its barcode carries it whole.
   EXPECT_EQ(BB().MontarCampoNossoNumero(livre), u"12345678901234567");
   EXPECT_EQ(BB().MontarCodigoBarras(livre).substr(19), u"123456" u"12345678901234567" u"21");
-  EXPECT_EQ(Lido(1).NossoNumero(), u"00000000042");
+  // The header's wallet 17: a six-digit agreement's own number has five digits.
+  EXPECT_EQ(Lido(1).NossoNumero(), u"00042");
   EXPECT_EQ(Lido(0).DescricaoMotivoRejeicaoComando()[0], u"00-Por meio magnético");
   EXPECT_EQ(Lido(1).DescricaoMotivoRejeicaoComando()[0], u"11-Por via convencional");
 }

@@ -245,8 +245,8 @@ TEST_F(BrasilSicoobRetorno240, EveryFieldOfTheSegments) {
   LerRetorno({Cabecalho(),
               // A segment U before any T has no title to fill.
               Linha(240).Em(1, u"00000003").Em(9, u"00000U").Em(18, u"000000000099999"),
-              SegmentoT(u"00001", u"06", u"00000123456700000891").Em(58, u"17").Em(60, u"DOC-0000000001X")
-                  .Em(75, u"10042024").Em(83, u"000000000123456").Em(98, u"99999999").Em(106, u"SEU-1")
+              SegmentoT(u"00001", u"06", u"00000123456700000891").Em(58, u"17").Em(60, u"SEU-1")
+                  .Em(75, u"10042024").Em(83, u"000000000123456").Em(98, u"99999999").Em(106, u"DOC-0000000001X")
                   .Em(200, u"000000000000275").Em(215, u"0109  7700"),
               Linha(240).Em(1, u"00000003").Em(9, u"00002U").Em(16, u"06").Em(18, u"000000000000101")
                   .Em(33, u"000000000000202").Em(48, u"000000000000303").Em(63, u"000000000000404")
@@ -269,10 +269,12 @@ TEST_F(BrasilSicoobRetorno240, EveryFieldOfTheSegments) {
   EXPECT_EQ(a.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
   EXPECT_EQ(a.NossoNumero(), u"00000123456700000891");
   EXPECT_EQ(a.Carteira(), u"17");
+  // The bank answers at 60-74 the seu número segment P gives at 63-77, and at 106-130 the
+  // document number P gives at 196-220.
   EXPECT_EQ(a.NumeroDocumento(), u"DOC-0000000001X");
   EXPECT_EQ(a.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(a.ValorDocumento(), Currency::FromCents(123456));
-  EXPECT_EQ(a.SeuNumero(), u"SEU-1" + Brancos(20));
+  EXPECT_EQ(a.SeuNumero(), u"SEU-1");
   EXPECT_EQ(a.ValorDespesaCobranca(), Currency::FromCents(275));
   EXPECT_EQ(a.MotivoRejeicaoComando().Text(), u"01\r\n09\r\n77\r\n00\r\n");
   EXPECT_EQ(a.DescricaoMotivoRejeicaoComando().Text(), u"01-Liquidação normal\r\n09-Liquidação em cartório\r\n\r\n\r\n");
@@ -362,12 +364,14 @@ TEST_F(BrasilSicoobRetorno240, ARemittanceReadBackAsTheBanksAnswer) {
   const auto r = Remessa();
   LerRetorno({Cabecalho(),
               SegmentoT(u"00001", u"02", u"000" + LerCampo(r[1], 41, 57)).Em(58, u"17")
-                  .Em(60, LerCampo(r[1], 206, 220)).Em(75, LerCampo(r[1], 78, 85)).Em(83, LerCampo(r[1], 86, 100))
+                  .Em(60, LerCampo(r[1], 63, 77)).Em(75, LerCampo(r[1], 78, 85)).Em(83, LerCampo(r[1], 86, 100))
+                  .Em(106, LerCampo(r[1], 196, 220))
                   .Em(215, u"00")});
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
   EXPECT_EQ(Lido(0).OcorrenciaOriginal().Descricao(), u"02-Confirmação de Entrada de Título");
   EXPECT_EQ(Lido(0).DescricaoMotivoRejeicaoComando().Text(), u"00-Por meio magnético\r\n");
-  EXPECT_EQ(Lido(0).NossoNumero(), u"000" u"00012345670000089");
+  // The title's own number, without the agreement that segment P puts in front of it.
+  EXPECT_EQ(Lido(0).NossoNumero(), u"0000089");
   EXPECT_EQ(Trim(Lido(0).NumeroDocumento()), u"DOC-1");
   EXPECT_EQ(Lido(0).Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(Lido(0).ValorDocumento(), Currency::FromCents(123456));

@@ -385,7 +385,8 @@ TEST_F(ExportsBTG, Cnab400IsRefused) {
 std::u16string SegmentoT(const char16_t* sequencia, const char16_t* ocorrencia, const char16_t* nossoNumero,
                          const char16_t* motivos) {
   return Linha(240).Em(1, u"2080001300").Em(9, sequencia).Em(14, u"T").Em(16, ocorrencia).Em(18, u"01234")
-      .Em(39, u"01").Em(46, u"9").Em(47, nossoNumero).Em(58, u"2").Em(59, u"DOC-42").Em(74, u"10042024")
+      // The nosso número from the first column of the field segment P fills; no wallet travels.
+      .Em(38, nossoNumero).Em(58, u"2").Em(59, u"DOC-42").Em(74, u"10042024")
       .Em(82, u"000000000123456").Em(106, u"SEU-42").Em(199, u"000000000000275").Em(214, motivos);
 }
 
@@ -422,14 +423,14 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234/998877", u"00000000042", u"01", u"toRetornoLiquidado", u"", u"06", u"",
+                                     u"1234/998877", u"00000000042", u"", u"toRetornoLiquidado", u"", u"06", u"",
                                      u"5,4", u"13/04/2024", u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6) continue;
     EXPECT_EQ(pago[i], esperado[i]) << i;
   }
-  EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"208", 123456, 2024y / April / 10),
-            u"1234" u"01" u"00000000042" u"1234567" u"0");
+  // Without a wallet the title has no barcode rather than another title's.
+  EXPECT_EQ(pago[5], u"");
   const TZuvoTitulo& t0 = Titulo(0);
   EXPECT_EQ(t0.SeuNumero(), A(u"SEU-42", 25));
   EXPECT_EQ(t0.CaracTitulo(), TZuvoCaracTitulo::tcVinculada);

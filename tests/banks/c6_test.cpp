@@ -261,8 +261,8 @@ TEST_F(ExportsC6, DetailFieldRules) {
 
 // A detail line with a distinct value in every field the reader takes.
 std::u16string Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero, const char16_t* motivos = u"000000") {
-  return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"123456").Em(38, u"SEU-42").Em(63, nossoNumero)
-      .Em(107, u"12").Em(109, ocorrencia).Em(111, u"120424").Em(117, u"DOC-42").Em(147, u"100424")
+  return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"123456").Em(38, u"DOC-42").Em(63, u"0").Em(64, nossoNumero)
+      .Em(107, u"12").Em(109, ocorrencia).Em(111, u"120424").Em(117, u"SEU-42").Em(147, u"100424")
       .Em(153, u"0000000123456").Em(174, u"02").Em(176, u"0000000000275").Em(228, u"0000000001000")
       .Em(241, u"0000000000540").Em(254, u"0000000122546").Em(267, u"0000000000321").Em(378, motivos)
       .Em(386, u"130424");
@@ -309,7 +309,7 @@ TEST_F(ExportsC6, ReturnThroughTheExports) {
   EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"336", 123456, 2024y / April / 10),
             u"000000123456" u"0000000042" u"12" u"4");
   const TZuvoTitulo& t0 = Titulo(0);
-  EXPECT_EQ(t0.SeuNumero(), A(u"SEU-42", 25));
+  EXPECT_EQ(t0.SeuNumero(), A(u"SEU-42", 10));
   EXPECT_EQ(t0.EspecieDoc(), u"NP");
   EXPECT_EQ(t0.CaracTitulo(), TZuvoCaracTitulo::tcVinculada);
   EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));

@@ -279,6 +279,31 @@ TEST_F(CaixaRetorno400, EveryFieldOfTheDetail) {
   EXPECT_EQ(T(2).MotivoRejeicaoComando().Count(), 0);
 }
 
+// A date the bank's columns hold damaged fails the read naming those columns of the line, for
+// dates of two-digit and of four-digit years alike.
+TEST_F(CaixaRetorno400, ADamagedDateNamesItsColumns) {
+  auto detalhe = [] {
+    return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"1234123456").Em(57, u"24")
+        .Em(59, u"000000000000042").Em(109, u"21").Em(147, u"100424").Em(153, u"0000000123456")
+        .Em(395, u"000002");
+  };
+  EXPECT_NE(Falha([&] { Ler({Cabecalho400(), detalhe().Em(294, u"  1204"), Linha(400).Em(1, u"9")}); })
+                .find(u"osições 294 a 299"),
+            std::u16string::npos);
+  EXPECT_NE(Falha([&] { Ler({Cabecalho400(), detalhe().Em(147, u"1O0424"), Linha(400).Em(1, u"9")}); })
+                .find(u"osições 147 a 152"),
+            std::u16string::npos);
+}
+
+TEST_F(CaixaRetorno240, ADamagedDueDateNamesItsColumns) {
+  EXPECT_NE(Falha([&] {
+              Ler({Cabecalho240(), Lote240(),
+                   SegmentoT(u"00001", u"06", u"14", u"000000000000042").Em(74, u"10O42024"),
+                   Linha(240).Em(1, u"10499999")});
+            }).find(u"osições 74 a 81"),
+            std::u16string::npos);
+}
+
 TEST_F(CaixaRetorno400, BeneficiaryOfTheHeader) {
   EXPECT_EQ(Falha([&] { Ler({Cabecalho400(u"341")}); }),
             u"ret400.txtnão é um arquivo de retorno do Caixa Economica Federal");

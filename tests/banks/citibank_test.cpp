@@ -252,7 +252,8 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   const auto arquivo = Grava(
       "citi.ret",
       {Cabecalho240(), Linha(240).Em(1, u"74500011T01"),
-       Linha(240).Em(1, u"7450001300001T 06").Em(39, u"112").Em(46, u"00000000123").Em(58, u"1")
+       // The nosso número and its digit where segment P gives them; no wallet travels.
+       Linha(240).Em(1, u"7450001300001T 06").Em(38, u"000000001236").Em(58, u"1")
            .Em(59, u"DOC-240").Em(74, u"10042024").Em(82, u"000000000123456").Em(106, u"SEU-240")
            .Em(199, u"000000000000275").Em(214, u"03"),
        Linha(240).Em(1, u"7450001300002U 06").Em(18, u"000000000000321").Em(78, u"000000000122546")
@@ -262,15 +263,15 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   EXPECT_EQ(d[1], u"00000000123");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1225,46");
-  EXPECT_EQ(d[9], u"112");
+  // Without a wallet the title has no barcode rather than another title's.
+  EXPECT_EQ(d[9], u"");
+  EXPECT_EQ(d[5], u"");
   // The bank's layout names 06 a settlement.
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[15], u"13/04/2024");
   EXPECT_EQ(d[17], u"2,75");
-  EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"745", 123456, 2024y / April / 10),
-            u"3" u"112" u"123456789" u"00000000123" u"6");
   // The bank's motives have no texts.
   EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Text(), u"03\r\n");
   EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");

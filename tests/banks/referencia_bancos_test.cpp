@@ -1,6 +1,7 @@
 // The per-bank part of docs/exports.md is the layouts' own answer: every occurrence code each
 // layout knows and what the title's data then say, how its remittance files are named, where the
-// file number, the remittance number and the file date go, and how the nosso número reads at issue.
+// file number, the remittance number and the file date go, how the nosso número reads at issue, and
+// which fields of a title the bank's return of its remittance answers as they were issued.
 // It is written by this program and compared here, so that the reference cannot drift from the
 // code. After a change to a layout, regenerate it with
 //   TAVRO_ATUALIZAR_REFERENCIA=1 build-asan/test_banks --gtest_filter='ReferenciaDosBancos.*'
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "banks/retorno_ida_volta_400.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/bancoclass.h"
@@ -403,6 +405,69 @@ std::string NossoNumero(TZuvoTipoCobranca banco) {
          ", field 8 as printed " + impresso + ".\n";
 }
 
+// --- Matching a return to the titles issued ------------------------------------------------------
+
+// The round trip of the tests that hold every layout to it: a title issued through the exports,
+// the bank's return of its remittance (built from the bank's return layout), read back.
+class IdaEVolta : public teste::RetornoIdaEVolta {
+ public:
+  IdaEVolta() { SetUp(); }
+  ~IdaEVolta() override { TearDown(); }
+  void TestBody() override {}
+
+  // One row of the table: what field 1 and field 2 answer at issue and after the return, and what
+  // a host matches on.
+  std::string Linha(TZuvoTipoCobranca banco, const char* familia) {
+    const bool c400 = std::string(familia) == "CNAB400";
+    const std::string rotulo = c400 ? "| CNAB 400 | " : "| CNAB 240 | ";
+    const Emitido e = Emite(banco, familia);
+    if (e.remessa.starts_with("!")) return {};
+    if (e.campos.size() != 18u) return rotulo + "— | — | — | the title's data fail at issue |\n";
+    std::string retorno;
+    if (c400) {
+      const teste::Retorno400Leiaute l = teste::Retorno400De(banco);
+      if (l.porQue != nullptr) return rotulo + Codigo(e.campos[1]) + " | — | — | not checked: " + l.porQue + " |\n";
+      retorno = teste::Retorno400(e.remessa, l);
+    } else {
+      retorno = teste::Retorno240(e.remessa, banco);
+    }
+    std::u16string resposta;
+    const std::vector<std::u16string> lido = Le(retorno, resposta);
+    if (resposta != u"OK|1" || lido.size() != 18u) {
+      // The temporary folder the file was read from differs from run to run.
+      std::u16string texto = resposta;
+      const std::u16string pasta = FromUtf8(dir_->Caminho() + "/");
+      for (size_t i; (i = texto.find(pasta)) != std::u16string::npos;) texto.erase(i, pasta.size());
+      return rotulo + Codigo(e.campos[1]) + " | — | — | does not read back: " + Codigo(texto) + " |\n";
+    }
+    auto semZeros = [](const std::u16string& t) {
+      std::u16string d = teste::SoDigitos(t);
+      const size_t i = d.find_first_not_of(u'0');
+      return i == std::u16string::npos ? std::u16string() : d.substr(i);
+    };
+    std::string casa;
+    if (lido[1] == e.campos[1]) casa = "field 1";
+    else if (!semZeros(lido[1]).empty() && semZeros(lido[1]) == semZeros(e.campos[8]))
+      casa = "field 8's digits (the nosso número as printed)";
+    if (lido[2] == e.campos[2]) casa += std::string(casa.empty() ? "" : " or ") + "field 2";
+    if (casa.empty()) casa = "neither field reads back as issued";
+    return rotulo + Codigo(e.campos[1]) + " | " + Codigo(lido[1]) + " | " + Codigo(lido[2]) + " | " + casa + " |\n";
+  }
+};
+
+std::string Casamento(TZuvoTipoCobranca banco) {
+  std::string linhas;
+  {
+    IdaEVolta ida;
+    linhas += ida.Linha(banco, "CNAB400");
+    linhas += ida.Linha(banco, "CNAB240");
+  }
+  if (linhas.empty()) return {};
+  return "| Issue and return | Field 1 at issue | Field 1 after the return | Field 2 after the return | Match on "
+         "|\n|---|---|---|---|---|\n" +
+         linhas;
+}
+
 std::string Referencia() {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   std::string out;
@@ -419,6 +484,7 @@ std::string Referencia() {
     out += Ocorrencias(banco) + "\n";
     out += Remessas(banco) + "\n";
     out += NossoNumero(banco) + "\n";
+    if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }
   out += kFim;
   out += "\n";

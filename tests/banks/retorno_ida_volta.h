@@ -44,17 +44,26 @@ inline constexpr const char* kPago = "0000000000012345";  // R$ 123,45, what the
 inline constexpr const char* kCredito240 = "12042024";
 
 // The bank's CNAB 240 return of a remittance: the file and batch headers as sent, marked as a
-// return; each segment P answered by a segment T with occurrence 06 (paid) and the FEBRABAN
-// columns of the P moved to where a T carries them (document number, due date, value, the
+// return; each segment P answered by a segment T with occurrence 06 (paid) and the columns of the P
+// moved to where the bank's segment T carries them (document number, due date, value, the
 // company's own number); each Q by a U with the amount received and the occurrence and credit
-// dates; the trailers as sent.
-//
-// Santander's return has a segment T of its own shape (the bank's return layout): the agency and
-// account of segment P 18-32 at 18-32 as sent, and in the file header at 33-47; the nosso número at
-// 41-53, the wallet at 54, the document number at 55-69, the due date at 70-77, the value at
-// 78-92, the company's own number at 101-125.
+// dates; the trailers as sent. Where a bank's return layout gives segment T a shape of its own,
+// the T is built in that shape:
+// - FEBRABAN's: P 18-58 at 18-58, document number 59-73, due date 74-81, value 82-96, the
+//   company's number 106-130.
+// - Santander: the agency and account of P 18-32 at 18-32, and in the file header at 33-47; the
+//   nosso número at 41-53, the wallet at 54, the document number at 55-69, the due date at 70-77,
+//   the value at 78-92, the company's own number at 101-125.
+// - Caixa: the modality and nosso número that P gives at 41-57 one column to the left, at 40-56.
+// - Sicredi: the beneficiary code, which the remittance's file header gives as the account at
+//   59-70, at 33-37 of the return's file header.
+// - Banco do Brasil for SICOOB: a remittance of one batch without file header, whose header
+//   record answers as the return's first line; segment T with the nosso número at 38-57, the wallet
+//   the bank holds for the agreement at 58-59, what P gives at 63-77 at 60-74, the due date at
+//   75-82, the value at 83-97, what P gives at 196-220 at 106-130, and the beneficiary's document
+//   (which the bank knows, and the remittance does not carry) at 134-149.
 inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZuvoTipoCobranca::cobNenhum) {
-  const bool santander = banco == TZuvoTipoCobranca::cobSantander;
+  using enum TZuvoTipoCobranca;
   std::string contaP;
   for (const std::string& linha : Linhas(remessa))
     if (contaP.empty() && linha.size() == 240 && linha[7] == '3' && linha[13] == 'P') contaP = De(linha, 18, 32);
@@ -62,24 +71,11 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
   for (std::string linha : Linhas(remessa)) {
     if (linha.size() != 240) continue;
     const char tipo = linha[7];
-    if (tipo == '0') {
+    const bool primeira = retorno.empty();
+    if (tipo == '0' || (primeira && banco == cobBancoDoBrasilSICOOB)) {
       Poe(linha, 143, "2");
-      if (santander && !contaP.empty()) Poe(linha, 33, contaP);
-    } else if (tipo == '3' && linha[13] == 'P' && santander) {
-      const std::string p = linha;
-      std::string t(240, ' ');
-      Poe(t, 1, De(p, 1, 13));
-      Poe(t, 14, "T");
-      Poe(t, 16, "06");
-      Poe(t, 18, De(p, 18, 32));
-      Poe(t, 41, De(p, 45, 57));
-      Poe(t, 54, De(p, 58, 58));
-      Poe(t, 55, De(p, 63, 77));
-      Poe(t, 70, De(p, 78, 85));
-      Poe(t, 78, De(p, 86, 100));
-      Poe(t, 101, De(p, 196, 220));
-      Poe(t, 194, "000000000000000");
-      linha = t;
+      if (banco == cobSantander && !contaP.empty()) Poe(linha, 33, contaP);
+      if (banco == cobSicred) Poe(linha, 33, De(linha, 66, 70));
     } else if (tipo == '1') {
       Poe(linha, 9, "T");
     } else if (tipo == '3' && linha[13] == 'P') {
@@ -88,14 +84,37 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
       Poe(t, 1, De(p, 1, 13));
       Poe(t, 14, "T");
       Poe(t, 16, "06");
-      Poe(t, 18, De(p, 18, 58));
-      Poe(t, 59, De(p, 63, 77));
-      Poe(t, 74, De(p, 78, 85));
-      Poe(t, 82, De(p, 86, 100));
-      Poe(t, 97, "00000000");
-      Poe(t, 106, De(p, 196, 220));
-      Poe(t, 199, "000000000000000");
-      Poe(t, 214, "0000000000");
+      if (banco == cobSantander) {
+        Poe(t, 18, De(p, 18, 32));
+        Poe(t, 41, De(p, 45, 57));
+        Poe(t, 54, De(p, 58, 58));
+        Poe(t, 55, De(p, 63, 77));
+        Poe(t, 70, De(p, 78, 85));
+        Poe(t, 78, De(p, 86, 100));
+        Poe(t, 101, De(p, 196, 220));
+        Poe(t, 194, "000000000000000");
+      } else if (banco == cobBancoDoBrasilSICOOB) {
+        TZuvoBoleto& boleto = *Initialize().Boleto;
+        Poe(t, 38, De(p, 38, 57));
+        Poe(t, 58, ToUtf8(boleto.ListadeBoletos()[0].Carteira()));
+        Poe(t, 60, De(p, 63, 77));
+        Poe(t, 75, De(p, 78, 85));
+        Poe(t, 83, De(p, 86, 100));
+        Poe(t, 98, "00000000");
+        Poe(t, 106, De(p, 196, 220));
+        Poe(t, 134, "02" + ToUtf8(OnlyNumber(boleto.Cedente().CNPJCPF())));
+        Poe(t, 200, "000000000000000");
+      } else {
+        Poe(t, 18, De(p, 18, 58));
+        if (banco == cobCaixaEconomica) Poe(t, 40, De(p, 41, 57) + " ");
+        Poe(t, 59, De(p, 63, 77));
+        Poe(t, 74, De(p, 78, 85));
+        Poe(t, 82, De(p, 86, 100));
+        Poe(t, 97, "00000000");
+        Poe(t, 106, De(p, 196, 220));
+        Poe(t, 199, "000000000000000");
+        Poe(t, 214, "0000000000");
+      }
       linha = t;
     } else if (tipo == '3' && linha[13] == 'Q') {
       std::string u(240, ' ');
@@ -137,13 +156,19 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     // BTG Pactual's barcode carries an account of seven digits.
     c.Conta = tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
     c.ContaDigito = "6";
-    c.CodigoCedente = ToUtf8(ajuste.codigoCedente);
+    // Caixa's SICOB code is the operation followed by the account, which its file headers carry.
+    c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob ? "87000012345" : ToUtf8(ajuste.codigoCedente);
     // Cecred's barcode carries six digits of the agreement.
     c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED ? "123456" : ToUtf8(ajuste.convenio);
     c.CodigoTransmissao = "123456";
-    c.Modalidade = "01";
+    // Citibank's segment P carries one character of the modality.
+    c.Modalidade = tipo == TZuvoTipoCobranca::cobCitiBank ? "1" : "01";
     Host::Titulo t;
-    t.Carteira = ToUtf8(ajuste.carteira);
+    // Banco da Amazônia's segment P gives the bank one digit of the wallet, 1 for its own wallet
+    // 001 and for the bank's 011 to 017 alike, and, with a seven-character agreement, the nosso
+    // número without check digit: a return cannot tell a number of the own wallet from one of the
+    // bank's, and reads it as the bank's. The round trip takes one of the bank's wallets.
+    t.Carteira = tipo == TZuvoTipoCobranca::cobBancoDaAmazonia ? "17" : ToUtf8(ajuste.carteira);
     t.NossoNumero = "123";
     t.NumeroDocumento = "NF-4321";
     t.Vencimento = "10/04/2024";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/enums.h"
@@ -18,54 +19,113 @@ using namespace tavro::teste;
 
 namespace {
 
-// What this contract still finds in some layouts, to be mended in their own readers and writers:
-// the whole answer, or only the barcode (a wallet the return does not carry).
-struct Pendente {
+// The layouts that write no CNAB 240 title records, and the answer each gives the host instead
+// of a file of empty batches.
+struct Recusa {
   TZuvoTipoCobranca tipo;
-  bool soCodigoDeBarras;
-  const char* achado;
+  const char* mensagem;
 };
-constexpr Pendente kPendentes[] = {
-    {TZuvoTipoCobranca::cobBancoDoBrasil, true, "T 58 (kind of collection, 7) read as the wallet"},
-    {TZuvoTipoCobranca::cobBancoDoBrasilWS, true, "T 58 (kind of collection, 7) read as the wallet"},
-    {TZuvoTipoCobranca::cobPenseBankAPI, true, "T 58 (kind of collection, 7) read as the wallet"},
-    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, false, "nosso número and wallet from other columns than written"},
-    {TZuvoTipoCobranca::cobBancoCresol, true, "the return carries no wallet: P 38-45 are zeros, 58 one character"},
-    {TZuvoTipoCobranca::cobCaixaEconomica, false, "segment T of its own shape: modality elsewhere"},
-    {TZuvoTipoCobranca::cobCaixaSicob, false, "segment T of its own shape: agency and account elsewhere"},
-    {TZuvoTipoCobranca::cobSicred, false, "segment T of its own shape: account elsewhere"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, false, "nosso número read from other columns than written"},
-    {TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, false, "the remittance is one batch without file header to answer"},
-    {TZuvoTipoCobranca::cobBanese, false, "nosso número read at 42-56 after a wallet at 40-41, written to 57"},
-    {TZuvoTipoCobranca::cobBancoABCBrasil, false, "segment P carries the seu número where the document number goes"},
-    {TZuvoTipoCobranca::cobBTGPactual, false, "nosso número and wallet read one column off"},
+constexpr Recusa kSemCnab240[] = {
+    {TZuvoTipoCobranca::cobBancoMercantil, "O Banco Mercantil não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobHSBC, "HSBC não gera remessa CNAB 240: use CNAB400"},
+    {TZuvoTipoCobranca::cobBancoDoNordeste, "Banco do Nordeste não gera remessa CNAB 240: use CNAB400"},
+    {TZuvoTipoCobranca::cobBRB, "CNAB 240 não implementado."},
+    {TZuvoTipoCobranca::cobBicBanco, "Remessa CNAB 240 não disponível para o BICBANCO: use CNAB 400"},
+    {TZuvoTipoCobranca::cobBradescoSICOOB, "Remessa CNAB 240 não disponível para o Bradesco-SICOOB: use CNAB 400"},
+    {TZuvoTipoCobranca::cobSafraBradesco,
+     "Remessa CNAB 240 não disponível para o Banco Safra (boleto Bradesco): use CNAB 400"},
+    {TZuvoTipoCobranca::cobUniprime, "Remessa CNAB 240 não disponível para o Uniprime: use CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoCresolSCRS, "CNAB 240 não implementado para esse Banco!"},
+    {TZuvoTipoCobranca::cobDaycoval, "O Banco Daycoval não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobUniprimeNortePR, "O SISPRIME não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoPine, "O Pine não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoPineBradesco, "O Bradesco não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    // Its segment P carries ten digits of an eleven-digit nosso número.
+    {TZuvoTipoCobranca::cobUnicredSC,
+     "BRADESCO: o nosso número 00000000123 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
+     "verificador: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoAlfa, "O BANCO ALFA S.A. não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoC6, "O C6BANK não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoRendimento, "O RENDIMENTO não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoInter, "Não permitido para o layout deste banco."},
+    {TZuvoTipoCobranca::cobBancoSofisaSantander, "Não permitido para o layout deste banco."},
+    {TZuvoTipoCobranca::cobBS2, "Não permitido para o layout deste banco."},
+    {TZuvoTipoCobranca::cobBancoOriginal, "O ORIGINAL não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
+    {TZuvoTipoCobranca::cobBancoVotorantim, "CNAB 240 não implementado."},
+    {TZuvoTipoCobranca::cobBancoPefisa, "Não implementado CNAB240"},
+    {TZuvoTipoCobranca::cobBancoFibra, "Não implementado CNAB240"},
+    {TZuvoTipoCobranca::cobBancoSofisaItau, "Não permitido para o layout deste banco."},
+    {TZuvoTipoCobranca::cobBancoIndustrialBrasil,
+     "O BCO INDUSTRIAL não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
 };
 
-const Pendente* PendenteDe(TZuvoTipoCobranca tipo) {
-  for (const Pendente& p : kPendentes)
-    if (p.tipo == tipo) return &p;
+// Layouts whose bank's return carries no wallet: the title reads back whole without one (never
+// another wallet), so its barcode cannot be rebuilt from the return alone.
+struct SemCarteira {
+  TZuvoTipoCobranca tipo;
+  const char* porque;
+};
+constexpr SemCarteira kSemCarteira[] = {
+    {TZuvoTipoCobranca::cobBancoCresol, "segment P carries zeros at 38-45 and one character at 58"},
+    {TZuvoTipoCobranca::cobBanese, "segment P carries the nosso número over 38-57 and a constant at 58"},
+    {TZuvoTipoCobranca::cobBTGPactual, "segment P carries the nosso número over 38-57 and the characteristic at 58"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, "segment P carries one digit of the wallet at 58"},
+    {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},
+};
+
+// Layouts whose bank's return gives the nosso número in the form the bank prints it (the wallet's
+// mark, or the year and generation byte, in front of the host's digits), which names the same title
+// and gives the same barcode: the title read holds that form, the printed nosso número without its
+// check digit.
+struct FormaDoBanco {
+  TZuvoTipoCobranca tipo;
+  const char* porque;
+};
+constexpr FormaDoBanco kNossoNumeroNaFormaDoBanco[] = {
+    {TZuvoTipoCobranca::cobCaixaSicob, "segment P carries the wallet's mark 9 before the nine-digit number"},
+    {TZuvoTipoCobranca::cobSicred, "segment P carries the year and the generation byte before the five digits"},
+};
+
+template <typename T, size_t N>
+const T* Achado(const T (&lista)[N], TZuvoTipoCobranca tipo) {
+  for (const T& item : lista)
+    if (item.tipo == tipo) return &item;
   return nullptr;
 }
 
+// Every layout is accounted for: it refuses CNAB 240 with its own answer, or its remittance comes
+// back through the bank's return into the title it issued.
 TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
   int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
     const std::string nome = ToUtf8(EnumName(tipo));
     const Emitido e = Emite(tipo, "CNAB240");
-    if (e.remessa.starts_with("!")) continue;
-    const Pendente* pendente = PendenteDe(tipo);
-    if (pendente != nullptr && !pendente->soCodigoDeBarras) continue;
-    EXPECT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
-    if (e.campos.size() != 18u) continue;
+    if (const Recusa* recusa = Achado(kSemCnab240, tipo)) {
+      EXPECT_EQ(e.remessa, std::string("!") + recusa->mensagem) << nome;
+      continue;
+    }
+    ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
+    ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
     std::u16string resposta;
     const std::vector<std::u16string> lido = Le(Retorno240(e.remessa, tipo), resposta);
     EXPECT_EQ(resposta, u"OK|1") << nome;
     if (resposta != u"OK|1") continue;
     ++lidos;
-    Confere(nome, e, lido, pendente != nullptr);
+    ASSERT_EQ(lido.size(), 18u) << nome;
+    const bool semCarteira = Achado(kSemCarteira, tipo) != nullptr;
+    Emitido esperado = e;
+    if (Achado(kNossoNumeroNaFormaDoBanco, tipo) != nullptr) {
+      const std::u16string impresso = OnlyNumber(e.campos[8]);
+      esperado.campos[1] = PadLeft(impresso.substr(0, impresso.size() - 1), static_cast<int>(lido[1].size()), u'0');
+    }
+    Confere(nome, esperado, lido, semCarteira);
+    if (semCarteira) {
+      EXPECT_TRUE(lido[9].empty() || lido[9] == e.campos[9]) << nome << ": carteira " << ToUtf8(lido[9]);
+    }
   }
-  EXPECT_GE(lidos, 10);
+  // None passed over: every layout that writes CNAB 240 read its title back.
+  EXPECT_EQ(lidos, static_cast<int>(kEnumCount<TZuvoTipoCobranca>) - 1 - static_cast<int>(std::size(kSemCnab240)));
 }
 
 }  // namespace

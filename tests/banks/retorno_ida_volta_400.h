@@ -1,0 +1,305 @@
+#pragma once
+// The bank's CNAB 400 return of the library's own remittance, built from each bank's return
+// layout: a table per layout of where the remittance writes a field and where the bank's return
+// carries it back, for the tests that hold every layout to the round trip.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "banks/retorno_ida_volta.h"
+#include "core/enums.h"
+
+namespace tavro::teste {
+
+// Columns `de`-`ate` of the remittance's detail (or header) go to the return's from column `para`.
+struct Move {
+  int de, ate, para;
+};
+// A text the bank writes at a column of its return.
+struct Literal {
+  int col;
+  const char* texto;
+};
+
+// What a layout's CNAB 400 return carries, and where. Every row starts from the shape most banks
+// share: the identification of the detail (columns 1-108: beneficiary, company's own number, nosso
+// número, wallet) echoed as the remittance wrote it; the occurrence at 109-110 and its date at
+// 111-116, the document number at 117-126, the due date at 147-152 and the value at 153-165 (moved
+// from 111-120, 121-126 and 127-139 of the remittance), the amount received at 254-266 and the
+// credit date at 296-301. A row states what its bank's return layout does otherwise.
+struct Retorno400Leiaute {
+  std::vector<TZuvoTipoCobranca> tipos;
+  std::vector<Move> detalhe;      // beside the shared moves
+  std::vector<Literal> literais;  // written after the moves
+  std::vector<Literal> cabecalho;  // the remittance's header is answered as sent, marked as a return
+  const char* liquidacao;         // the bank's code for a settlement
+  const char* porQue;             // when set: the layout is not held to the round trip, and why
+  // The return carries the bank's whole nosso número (the one printed, field 8, in digits), not
+  // the number the host gave: field 1 then differs across issue and return.
+  bool nossoNumeroDoBanco = false;
+  // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
+  // says so.
+  bool semCnab400 = false;
+  // Still to be mended or settled with the bank: `porQue` holds what the round trip finds.
+  bool pendente = false;
+  // The bank's return layout carries no credit date of the title (field 15 stays empty).
+  bool semDataCredito = false;
+
+  Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
+                    std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
+      : tipos(std::move(t)), detalhe(std::move(d)), literais(std::move(l)), cabecalho(std::move(c)),
+        liquidacao(liq), porQue(pq) {}
+  Retorno400Leiaute& DoBanco() {
+    nossoNumeroDoBanco = true;
+    return *this;
+  }
+  Retorno400Leiaute& SemDataCredito() {
+    semDataCredito = true;
+    return *this;
+  }
+  Retorno400Leiaute& Pendente(const char* achado) {
+    pendente = true;
+    porQue = achado;
+    return *this;
+  }
+  Retorno400Leiaute& SemCnab400() {
+    semCnab400 = true;
+    return *this;
+  }
+};
+
+inline constexpr const char* kCnpjCedente = "11222333000181";
+
+// The return of `remessa` (the library's own CNAB 400 file) as the bank of `leiaute` answers it:
+// each title paid on 10/04/2024, credited on 12/04/2024, R$ 123,45 received.
+inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaute& leiaute) {
+  std::vector<std::string> linhas = Linhas(remessa);
+  if (linhas.size() < 2) return {};
+  std::string retorno;
+  // A return header is 400 wide, whatever the bank's remittance header is.
+  std::string cab = linhas.front();
+  cab.resize(400, ' ');
+  Poe(cab, 2, "2RETORNO");
+  for (const Literal& l : leiaute.cabecalho) Poe(cab, l.col, l.texto);
+  retorno += cab + "\r\n";
+  size_t seq = 1;
+  for (size_t i = 1; i + 1 < linhas.size(); ++i) {
+    // A detail that carries more after its 400 columns (an invoice key) is answered for its 400.
+    const std::string r = linhas[i].substr(0, 400);
+    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
+    std::string d(400, ' ');
+    Poe(d, 1, De(r, 1, 108));
+    Poe(d, 153, std::string(140, '0'));
+    Poe(d, 109, leiaute.liquidacao);
+    Poe(d, 111, "100424");
+    Poe(d, 117, De(r, 111, 120));
+    Poe(d, 147, De(r, 121, 126));
+    Poe(d, 153, De(r, 127, 139));
+    Poe(d, 254, std::string(kPago).substr(3));
+    Poe(d, 296, "120424");
+    Poe(d, 302, std::string(93, ' '));
+    for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
+    for (const Literal& l : leiaute.literais) Poe(d, l.col, l.texto);
+    const std::string s = std::to_string(++seq);
+    Poe(d, 395, std::string(6 - s.size(), '0') + s);
+    retorno += d + "\r\n";
+  }
+  std::string trailer(400, ' ');
+  Poe(trailer, 1, "9201");
+  Poe(trailer, 5, De(cab, 77, 79));
+  const std::string s = std::to_string(++seq);
+  Poe(trailer, 395, std::string(6 - s.size(), '0') + s);
+  retorno += trailer + "\r\n";
+  return retorno;
+}
+
+using T400 = TZuvoTipoCobranca;
+
+// Each layout's return, from its bank's CNAB 400 return layout.
+inline const std::vector<Retorno400Leiaute>& Retornos400() {
+  static const std::vector<Retorno400Leiaute> k = [] {
+    std::vector<Retorno400Leiaute> v;
+    // The return detail opens with the beneficiary's document, where the remittance carries the
+    // payer's debit account.
+    v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
+    // Bradesco's return, of bank 237, for a remittance whose header names no bank and whose details
+    // leave the wallet, agency and account (21-37) as zeros.
+    v.push_back({{T400::cobBancoAthenaBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}}, {{77, "237"}}});
+    // Type 7 details echo the remittance's identification; the credit date is at 176-181.
+    v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
+                 {},
+                 {{176, "120424"}}});
+    v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
+                  T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus, T400::cobUniprimeNortePR}});
+    // The wallet is answered at 83-85, one column before the remittance's 84-86.
+    v.push_back({{T400::cobItau}, {{84, 86, 83}}});
+    // The wallet at 14; the nosso número, 48-56, is the bank's whole number; the credit date at
+    // 329-336, as yyyymmdd.
+    v.push_back(Retorno400Leiaute({T400::cobSicred}, {}, {{14, "1"}, {296, "000000"}, {329, "20240412"}}).DoBanco());
+    // The wallet at 86-88; the credit date at 176-181.
+    v.push_back({{T400::cobBancoob}, {}, {{86, "001"}, {176, "120424"}}});
+    // Type 7 details; the credit date at 176-181 and the amount received at 306-318.
+    v.push_back(
+        Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012345"}}).DoBanco());
+    // The account at 22-29 and 384, its digit at 385; the nosso número at 63-69, the wallet at 108.
+    v.push_back({{T400::cobSantander}, {}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    // Santander's shape, with the nosso número (written at 74-85) answered at 95-106.
+    v.push_back({{T400::cobBancoSofisaSantander}, {{74, 85, 95}}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    // Itaú's shape: the nosso número's last eight digits (written at 74-86) at 63-70, the wallet at
+    // 83-85.
+    v.push_back({{T400::cobBancoSofisaItau}, {{79, 86, 63}}, {{71, "000000000000"}, {83, "109"}}});
+    // The credit date at 294-299.
+    v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
+    // The document number is answered at 38-62, where the remittance wrote it, the wallet at 83-85,
+    // the credit date at 386-391.
+    v.push_back({{T400::cobBancoPine, T400::cobDaycoval, T400::cobBancoOriginal, T400::cobBancoC6},
+                 {},
+                 {{83, "001"}, {296, "000000"}, {386, "120424"}}});
+    v.push_back({{T400::cobBancoIndustrialBrasil}, {}, {{83, "110"}, {296, "000000"}, {386, "120424"}}});
+    // Fibra answers the occurrence at 90-91.
+    v.push_back({{T400::cobBancoFibra}, {}, {{83, "110"}, {90, "06"}, {296, "000000"}, {386, "120424"}}});
+    // The remittance sends no nosso número (zeros at 63-73: the bank numbers the title), so the
+    // return's 63-71 carries the bank's number.
+    v.push_back(Retorno400Leiaute({T400::cobBancoRendimento}, {}, {}, {}, "06",
+                                  "the remittance sends no nosso número (zeros at 63-73); the return's 63-71 carries "
+                                  "the bank's own"));
+    // The return's 63-72 carries Pine's own number; the Bradesco nosso número the host issued comes
+    // back at 95-105, as the correspondent's number, which no field of the title's data answers.
+    v.push_back(Retorno400Leiaute({T400::cobBancoPineBradesco}, {}, {}, {}, "06",
+                                  "the return's 63-72 carries Pine's own number; the host's (Bradesco) number comes "
+                                  "back at 95-105 as the correspondent's, which the title's data do not answer"));
+    // The credit date is the occurrence date, 111-116.
+    v.push_back({{T400::cobBanese}, {}, {{111, "120424"}}});
+    // The nosso número at 71-80 (written with its digit at 68-82); the agency at 26-29, the account
+    // at 30-41 and its digit at 42.
+    v.push_back({{T400::cobUnicredRS},
+                 {{72, 81, 71}},
+                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001"}, {25, "01234000000012345"}, {42, "6"}}});
+    // The company code at 108-121 of the header; the agency at 18-21, the account at 23-30 and its
+    // digit at 31; the nosso número, 46-62, is the bank's whole number with its digit (written at
+    // 193-203); the credit date at 176-181, the amount received at 306-318.
+    v.push_back(Retorno400Leiaute({T400::cobUnicredES},
+                                  {{193, 203, 52}},
+                                  {{1, "102"},
+                                   {4, kCnpjCedente},
+                                   {18, "1234 000123456"},
+                                   {46, "000000"},
+                                   {176, "120424"},
+                                   {306, "0000000012345"}},
+                                  {{108, "00000000123456"}})
+                    .DoBanco());
+    // The company code at 27-40 of the header, the beneficiary code zero-filled.
+    v.push_back({{T400::cobBancoSafra}, {}, {}, {{27, "00000000123456"}}});
+    // The header carries the agency at 28-31, the account at 38-42 and its digit at 43-44, the
+    // beneficiary code at 109-119; the detail the nosso número as printed at 127-137. No credit
+    // date of the title (the header's 120-125 is the file's).
+    v.push_back(Retorno400Leiaute({T400::cobHSBC},
+                                  {{63, 73, 127}},
+                                  {},
+                                  {{27, " 1234      123456 "}, {101, "        00000123456"}})
+                    .SemDataCredito()
+                    .DoBanco()
+                    .Pendente("the wallet column 108 (\"1\", as the remittance writes it for CSB) reads as wallet "
+                              "001, not CSB: the nosso número takes another size and the barcode is not rebuilt"));
+    // Its own shape: "RETORNO" at 3-9 and the date at 95-102 of the header; the bank's nosso número
+    // (as printed) at 71-82, the document number at 129-140, the occurrence date at 111-118, the
+    // due date at 149-156, the value at 157-169, the amount received at 258-270; no credit date.
+    v.push_back(Retorno400Leiaute({T400::cobBRB},
+                                  {{210, 221, 71}, {123, 134, 129}, {188, 195, 149}, {197, 209, 157}},
+                                  {{1, "1"}, {111, "10042024"}, {254, "0000"}, {258, "0000000012345"},
+                                   {284, "0000000000000"}, {296, "000000000000"}},
+                                  {{1, "02RETORNO"}, {77, "070"}, {95, "12042024"}})
+                    .SemDataCredito()
+                    .DoBanco());
+    // The default return: the company code at 27-46 of the header, whose 380-385 carry the file's
+    // credit date; in the detail the wallet at 22-24, the agency at 26-29, the account at 30-39 and
+    // its digit at 40 (the nosso número stays at 71-76, inside the 63-77 the remittance wrote).
+    v.push_back({{T400::cobBancoMercantil},
+                 {},
+                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001 12340000012345"}, {40, "6"}},
+                 {{27, "00000000000000123456"}, {380, "120424"}}});
+    // The nosso número comes back with its two check digits, as printed, at 63-72; no wallet.
+    v.push_back(Retorno400Leiaute({T400::cobBanrisul}).DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
+                                  "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
+                                  "shape, bank 033, which the return driver refuses as another bank)"));
+    // What the round trip still finds, each to be mended in its layout or settled with its bank.
+    const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
+        {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
+                              "columns than the remittance's 18-33"},
+        {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
+                            "(an 11-digit account)"},
+        {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
+                                  "gives it"},
+        {T400::cobBicBanco, "its return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's "
+                            "71-81 (modality, beneficiary code, six digits), which its remittance does not send"},
+        {T400::cobSafraBradesco, "the return header carries the company code and the agency/account in the same "
+                                 "columns (27-40): a return of its own remittance fails the agency check"},
+        {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
+                            "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
+                            "(nosso número at 71-80): which the bank answers is to settle"},
+        {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
+                               "than the remittance writes them"},
+        {T400::cobBancoInter, "return not built yet: the reader refuses the remittance's header shape"},
+        {T400::cobBS2, "return not built yet: its own detail shape (dates of eight digits)"},
+        {T400::cobBancoVotorantim, "return not built yet: the header's beneficiary code at other columns"},
+    };
+    for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
+    v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
+                                  "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobBancoDoBrasilSICOOB}, {}, {}, {}, "06",
+                                  "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobCitiBank}, {}, {}, {}, "06", "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    v.push_back(Retorno400Leiaute({T400::cobBTGPactual}, {}, {}, {}, "06", "writes CNAB 240 only by its bank's layout")
+                    .SemCnab400());
+    return v;
+  }();
+  return k;
+}
+
+inline bool TemRetorno400(TZuvoTipoCobranca tipo) {
+  for (const Retorno400Leiaute& l : Retornos400())
+    for (TZuvoTipoCobranca t : l.tipos)
+      if (t == tipo) return true;
+  return false;
+}
+
+inline Retorno400Leiaute Retorno400De(TZuvoTipoCobranca tipo) {
+  for (const Retorno400Leiaute& l : Retornos400())
+    for (TZuvoTipoCobranca t : l.tipos)
+      if (t == tipo) return l;
+  return Retorno400Leiaute({tipo}).Pendente("no row: its return is not built yet");
+}
+
+inline std::u16string SoDigitos(const std::u16string& texto) {
+  std::u16string out;
+  for (char16_t c : texto)
+    if (c >= u'0' && c <= u'9') out.push_back(c);
+  return out;
+}
+
+// What the host must find of the title it issued in the bank's answer, from CNAB 400.
+inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u16string>& emitido,
+                              const std::vector<std::u16string>& lido, const Retorno400Leiaute& l) {
+  ASSERT_EQ(lido.size(), 18u) << nome;
+  if (l.nossoNumeroDoBanco) {
+    EXPECT_EQ(SoDigitos(lido[1]).find_first_not_of(u'0') == std::u16string::npos ? u"" : lido[1].substr(lido[1].find_first_not_of(u'0')),
+              SoDigitos(emitido[8]).substr(SoDigitos(emitido[8]).find_first_not_of(u'0')))
+        << nome << ": nosso número as printed";
+  } else {
+    EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
+    EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+  }
+  EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+  EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
+  EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
+  EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";
+  EXPECT_EQ(lido[15], l.semDataCredito ? u"30/12/1899" : u"12/04/2024") << nome << ": data de crédito";
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+}
+
+}  // namespace tavro::teste
