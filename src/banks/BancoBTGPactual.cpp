@@ -581,7 +581,15 @@ int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }
 // from its first column: read at 47-57 it lost its first digits to blanks. The whole field is read,
 // so that the number is found wherever in it the bank aligns it.
 std::u16string TZuvoBancoBTGPactual::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
-  return Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+  // A field the bank zero-fills to its width holds the number in its last digits: the zeros in
+  // front of the nosso número's size are none of its digits. Any other digit stays, to be refused.
+  std::u16string campo = Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+  const size_t excedentes = campo.size() > static_cast<size_t>(fpTamanhoMaximoNossoNum)
+                                ? campo.size() - static_cast<size_t>(fpTamanhoMaximoNossoNum)
+                                : 0;
+  size_t zeros = 0;
+  while (zeros < excedentes && campo[zeros] == u'0') ++zeros;
+  return campo.substr(zeros);
 }
 
 // Segment P carries no wallet (column 58 is the title's characteristic), so neither does the
