@@ -579,17 +579,11 @@ int TZuvoBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }
 
 // The bank answers in segment T the field segment P gave it, where the writer puts the nosso número
 // from its first column: read at 47-57 it lost its first digits to blanks. The whole field is read,
-// so that the number is found wherever in it the bank aligns it.
+// so that the number is found wherever in it the bank aligns it; zeros in front of it are filling.
 std::u16string TZuvoBancoBTGPactual::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
-  // A field the bank zero-fills to its width holds the number in its last digits: the zeros in
-  // front of the nosso número's size are none of its digits. Any other digit stays, to be refused.
-  std::u16string campo = Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
-  const size_t excedentes = campo.size() > static_cast<size_t>(fpTamanhoMaximoNossoNum)
-                                ? campo.size() - static_cast<size_t>(fpTamanhoMaximoNossoNum)
-                                : 0;
-  size_t zeros = 0;
-  while (zeros < excedentes && campo[zeros] == u'0') ++zeros;
-  return campo.substr(zeros);
+  std::u16string numero = Trim(LerCampo(Retorno, DefinePosicaoNossoNumeroRetorno(), 57));
+  numero.erase(0, std::min(numero.find_first_not_of(u'0'), numero.size()));
+  return numero;
 }
 
 // Segment P carries no wallet (column 58 is the title's characteristic), so neither does the

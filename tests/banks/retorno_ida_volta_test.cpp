@@ -60,7 +60,8 @@ constexpr Recusa kSemCnab240[] = {
 };
 
 // Layouts whose bank's return carries no wallet: the title reads back whole without one (never
-// another wallet), so its barcode cannot be rebuilt from the return alone.
+// another wallet), so its barcode cannot be rebuilt from the return alone. (Banco da Amazônia's
+// carries one digit of it, and reads its bank wallets back without one; their barcode carries none.)
 struct SemCarteira {
   TZuvoTipoCobranca tipo;
   const char* porque;
@@ -69,7 +70,6 @@ constexpr SemCarteira kSemCarteira[] = {
     {TZuvoTipoCobranca::cobBancoCresol, "segment P carries zeros at 38-45 and one character at 58"},
     {TZuvoTipoCobranca::cobBanese, "segment P carries the nosso número over 38-57 and a constant at 58"},
     {TZuvoTipoCobranca::cobBTGPactual, "segment P carries the nosso número over 38-57 and the characteristic at 58"},
-    {TZuvoTipoCobranca::cobBancoDaAmazonia, "segment P carries one digit of the wallet at 58"},
     {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},
 };
 
@@ -120,9 +120,8 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
       esperado.campos[1] = PadLeft(impresso.substr(0, impresso.size() - 1), static_cast<int>(lido[1].size()), u'0');
     }
     Confere(nome, esperado, lido, semCarteira);
-    if (semCarteira) {
-      EXPECT_TRUE(lido[9].empty() || lido[9] == e.campos[9]) << nome << ": carteira " << ToUtf8(lido[9]);
-    }
+    // A wallet the return does not carry is left empty, never taken from another column.
+    EXPECT_TRUE(lido[9].empty() || lido[9] == e.campos[9]) << nome << ": carteira " << ToUtf8(lido[9]);
   }
   // None passed over: every layout that writes CNAB 240 read its title back.
   EXPECT_EQ(lidos, static_cast<int>(kEnumCount<TZuvoTipoCobranca>) - 1 - static_cast<int>(std::size(kSemCnab240)));
