@@ -1,5 +1,6 @@
 #include "banks/BancoUnicredRS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -358,6 +359,14 @@ int TZuvoBancoUnicredRS::DefinePosicaoNossoNumeroRetorno() {
   return TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno();
 }
 
+// Segment T carries the ten places segment P was given; a layout holding more (the eleven of
+// Unicred SC) had only a leading zero left out of them, which comes back in front.
+std::u16string TZuvoBancoUnicredRS::DefineNossoNumeroRetorno(const std::u16string& Retorno) {
+  if (ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240 || ZuvoBoleto().LerNossoNumeroCompleto())
+    return TZuvoBancoClass::DefineNossoNumeroRetorno(Retorno);
+  return PadLeft(LerCampo(Retorno, 38, 47), std::max(fpTamanhoMaximoNossoNum, 10), u'0');
+}
+
 void TZuvoBancoUnicredRS::LerRetorno240(TStringList& ARetorno) {
   std::vector<std::u16string> carteiras;
   for (int i = 1; i < ARetorno.Count(); ++i)
@@ -438,9 +447,11 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     return r;
   };
 
-  // The segment holds a nosso número of ten places and its check digit. One held with more places
-  // (the eleven of Unicred SC) is refused in words, whatever its digits: cut, or with its digit
-  // pushed out, it would register another title.
+  // The segment holds a nosso número of ten places and its check digit. The eleven places of
+  // Unicred SC go there when the first is a zero, which names the same number (and, weighing
+  // nothing, leaves the check digit as it is); a significant eleventh digit is refused in words:
+  // cut, or with its digit pushed out, it would register another title.
+  while (nossoNumero.size() > 10 && nossoNumero.front() == u'0') nossoNumero.erase(0, 1);
   if (nossoNumero.size() > 10)
     throw Exception(Format(u"%s: o nosso número %s tem %d posições e o segmento P do CNAB 240 leva 10 e o dígito "
                            u"verificador: gere a remessa em CNAB 400",

@@ -36,6 +36,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   int DefineTamanhoContaRemessa() override;
   void LerRetorno240(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
+  std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -78,6 +78,13 @@ std::u16string TZuvoBancoUnicredSC::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.EspecieDoc();
 }
 
+// Unicred's segment P, with this layout's wallets: it writes the wallet's last two digits, which
+// for a wallet of three significant digits would register one the barcode refuses.
+std::u16string TZuvoBancoUnicredSC::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  CarteiraDoCodigoDeBarras(ZuvoTitulo);
+  return TZuvoBancoUnicredRS::GerarRegistroTransacao240(ZuvoTitulo);
+}
+
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);

@@ -15,6 +15,7 @@
 #include "core/boleto.h"
 #include "core/enums.h"
 #include "core/remessa_apoio.h"
+#include "support/arquivos.h"
 #include "support/exports_diretos.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -180,14 +181,26 @@ TEST_F(RecusaTodosOsLeiautes, TwoDigitYearOutsideTheWindowIsRefused) {
 }
 
 // Unicred SC holds its nosso número in eleven places, and the CNAB 240 segment it shares with
-// Unicred takes ten and the digit: the title is refused in words, not written with its digit
-// pushed out of the field or its number cut. Its CNAB 400 detail carries it whole.
+// Unicred takes ten and the digit. A leading zero names the same number and goes; an eleventh
+// significant digit is refused in words, not written with its digit pushed out of the field or its
+// number cut. Its CNAB 400 detail carries it whole.
 TEST_F(RecusaTodosOsLeiautes, UnicredScCnab240RefusesANossoNumeroItCannotHold) {
   Dados d = Base();
   d.titulo.Carteira = "09";
   d.titulo.NossoNumero = "1";
+  const std::string arquivo = Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB240", d);
+  ASSERT_FALSE(arquivo.starts_with("!")) << arquivo;
+  // The digit as the title prints it: the nosso número's last character.
+  const std::u16string impresso = Campos(Resposta(api::BOL_DadosTitulo(0)))[8];
+  std::string p;
+  for (const std::string& linha : LinhasDoTexto(arquivo))
+    if (linha.size() == 240 && linha[13] == 'P') p = linha;
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(p.substr(37, 11), "0000000001" + ToUtf8(impresso.substr(impresso.size() - 1)));
+
+  d.titulo.NossoNumero = "12345678901";
   EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB240", d),
-            "!BRADESCO: o nosso número 00000000001 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
+            "!BRADESCO: o nosso número 12345678901 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
             "verificador: gere a remessa em CNAB 400");
   EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB400", d).starts_with("!"));
 }

@@ -40,10 +40,6 @@ constexpr Recusa kSemCnab240[] = {
     {TZuvoTipoCobranca::cobUniprimeNortePR, "O SISPRIME não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
     {TZuvoTipoCobranca::cobBancoPine, "O Pine não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
     {TZuvoTipoCobranca::cobBancoPineBradesco, "O Bradesco não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
-    // Its segment P carries ten digits of an eleven-digit nosso número.
-    {TZuvoTipoCobranca::cobUnicredSC,
-     "BRADESCO: o nosso número 00000000123 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
-     "verificador: gere a remessa em CNAB 400"},
     {TZuvoTipoCobranca::cobBancoAlfa, "O BANCO ALFA S.A. não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
     {TZuvoTipoCobranca::cobBancoC6, "O C6BANK não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
     {TZuvoTipoCobranca::cobBancoRendimento, "O RENDIMENTO não tem registros de título no CNAB 240: gere a remessa em CNAB 400"},
