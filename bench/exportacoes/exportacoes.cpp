@@ -145,7 +145,7 @@ std::string LerArquivo(const std::string& nome) {
 void Configura(const std::string& pasta, const char* layout) {
   Exige(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0), u"OK", "BOL_Banco");
   Exige(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01001000", "S\xE3o Paulo", "11222333000181", "7654321",
-                         "", "", "12345", "6", "", "Rua A", "", "Empresa Teste Ltda", "10", "tbCliEmite", "",
+                         "", "", "12345", "6", "1234567", "Rua A", "", "Empresa Teste Ltda", "10", "tbCliEmite", "",
                          "tctSimples", "pJuridica", "SP"),
         u"OK", "BOL_Cedente");
   Exige(api::BOL_Boleto("", "", pasta.c_str(), pasta.c_str(), "True", layout, "False", "BENCH.REM", "", "", 1), u"OK",

@@ -806,10 +806,15 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   const std::u16string conta = Trim(Cedente().Conta());
   // One with anything but digits goes whole to the record, which refuses it in its columns.
   if (OnlyNumber(conta) != conta) return conta + Trim(Cedente().ContaDigito());
-  if (!conta.empty() && conta[0] >= u'1' && conta[0] <= u'9')
+  if (conta.empty()) return Trim(Cedente().ContaDigito());
+  // Counted in the account's eleven places: a shorter one (kept as typed when the layout was chosen
+  // after it) has the zero in front of it all the same.
+  const std::u16string cheia =
+      static_cast<int>(conta.size()) < fpTamanhoConta ? PadLeft(conta, fpTamanhoConta, u'0') : conta;
+  if (static_cast<int>(cheia.size()) > fpTamanhoConta || cheia[0] != u'0')
     throw Exception(Format(u"Conta \"%s\" tem mais dígitos do que os %d aceitos pelo %s no CNAB 400",
                            {conta, fpTamanhoConta - 1, fpNome}));
-  return Copy(conta, 2, static_cast<int64_t>(conta.size())) + Trim(Cedente().ContaDigito());
+  return Copy(cheia, 2, static_cast<int64_t>(cheia.size())) + Trim(Cedente().ContaDigito());
 }
 
 void TZuvoBancoBanestes::GerarHeader400ASBACE(TZuvoBancoClass& Banco, const std::u16string& Conta,
@@ -985,13 +990,19 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   if (!boleto.LeCedenteRetorno()) {
     if (temDetalhe && !MesmoDocumento(documento, cedente.CNPJCPF()))
       throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
-    // The file may carry fewer digits than the beneficiary's account: its rightmost ones.
+    // The file may carry fewer digits than the beneficiary's account: its rightmost ones. The
+    // header the remittance sends holds the account followed by its digit, which the bank may
+    // answer as it came.
     const std::u16string contaCedente = OnlyNumber(cedente.Conta());
-    const bool difere =
-        Campos.ContaPorValor
-            ? StrToInt64Def(conta, -1) != StrToInt64Def(contaCedente, -2)
-            : conta.empty() || conta.size() > contaCedente.size() ||
-                  conta != contaCedente.substr(contaCedente.size() - conta.size());
+    // Zeros in front count for nothing on either side: the account may be held as typed.
+    const std::u16string doArquivo = RemoveZerosEsquerda(conta);
+    const auto terminaEm = [&doArquivo](const std::u16string& numero) {
+      return !doArquivo.empty() && doArquivo.size() <= numero.size() &&
+             doArquivo == numero.substr(numero.size() - doArquivo.size());
+    };
+    const bool difere = Campos.ContaPorValor
+                            ? StrToInt64Def(conta, -1) != StrToInt64Def(contaCedente, -2)
+                            : !terminaEm(contaCedente) && !terminaEm(contaCedente + OnlyNumber(cedente.ContaDigito()));
     if (difere)
       throw Exception(ZuvoStr(u"Agencia\\Conta do arquivo inválido"));
   }

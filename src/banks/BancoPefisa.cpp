@@ -224,7 +224,14 @@ void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
   boleto.ListadeBoletos().Clear();
   for (int i = 1; i < ARetorno.Count(); ++i) {
     const std::u16string& linha = ARetorno[i];
-    if (LerCampo(linha, 1, 1) == u"1") LerDetalheRetorno400(boleto.CriarTituloNaLista(), linha);
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    LerDetalheRetorno400(t, linha);
+    // The bank echoes the company's columns: 38-62 carry the document number and 117-126 the seu
+    // número (sent at 111-120), as the remittance writes them. Read the other way round, the host's
+    // document number would come back in the seu número and be lost.
+    t.SetNumeroDocumento(TrimRight(LerCampo(linha, 38, 62)));
+    t.SetSeuNumero(LerCampo(linha, 117, 126));
   }
 }
 

@@ -183,7 +183,8 @@ namespace {
 // The checks of every remittance: titles to write and the beneficiary data the bank needs.
 void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
-  ABoleto.ChecarDadosObrigatorios();
+  // The layout's required beneficiary data, and what its records carry besides.
+  ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
   // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
   // is refused in the file too, whichever family and whatever the record's date field holds.
   // Likewise a wallet: the barcode and every family give it one answer.
@@ -191,7 +192,6 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
     TZuvoBancoClass::ValidarFatorVencimento(*titulo);
     ABoleto.Banco().ValidarCarteira(*titulo);
   }
-  ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
 }
 
 // The file name of the remittance, after the checks.

@@ -19,6 +19,7 @@ enum Dado : unsigned {
   // For a remittance: the records carry the agency and account that are given (blank or not) in
   // forms of the layout's own, which do not go through the records' digits-only writer.
   dcDigitosAgenciaConta = 32,
+  dcCodigoTransmissao = 64,
 };
 
 constexpr unsigned A = dcAgencia, C = dcConta, AC = dcAgencia | dcConta, Cod = dcCodigoCedente,
@@ -83,21 +84,203 @@ constexpr DadosCarregados kDadosCarregados[] = {
     {TZuvoTipoCobranca::cobBancoAthenaBradesco, AC, 0, 0},
 };
 
+// What each layout's remittance records carry of the beneficiary in the columns by which the bank
+// knows whose titles they are, with no value of their own for it when it is missing: the columns of
+// the first record that carries it, named in the refusal (Sicredi's and SICOOB's CNAB 240 carry the
+// code only in the check digit of the nosso número: its columns). The agency and account are refused
+// by the required-data checks every layout makes before any remittance.
+struct DadoNaRemessa {
+  TZuvoTipoCobranca tipo;
+  TZuvoLayoutRemessa layout;
+  Dado dado;
+  int ini, fim;
+};
+
+constexpr TZuvoLayoutRemessa R400 = TZuvoLayoutRemessa::c400, R240 = TZuvoLayoutRemessa::c240;
+using enum TZuvoTipoCobranca;
+
+constexpr DadoNaRemessa kDadosNaRemessa[] = {
+    {cobSantander, R400, dcCodigoTransmissao, 27, 46},
+    {cobSantander, R240, dcCodigoTransmissao, 33, 47},
+    {cobCaixaSicob, R400, dcCodigoCedente, 27, 42},
+    {cobCaixaSicob, R240, dcCodigoCedente, 37, 47},
+    {cobBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobBradesco, R240, dcConvenio, 33, 52},
+    {cobBancoMercantil, R400, dcCodigoCedente, 29, 37},
+    {cobSicred, R400, dcCodigoCedente, 27, 31},
+    {cobSicred, R240, dcCodigoCedente, 38, 57},
+    {cobBancoob, R400, dcCodigoCedente, 32, 40},
+    {cobBancoob, R400, dcModalidade, 107, 108},
+    {cobBancoob, R240, dcCodigoCedente, 38, 47},
+    {cobBanrisul, R400, dcCodigoCedente, 27, 39},
+    {cobBanrisul, R240, dcConvenio, 33, 45},
+    {cobHSBC, R400, dcConvenio, 63, 67},
+    {cobBicBanco, R400, dcCodigoTransmissao, 27, 36},
+    {cobBancoSafra, R240, dcCodigoCedente, 33, 52},
+    {cobSafraBradesco, R400, dcCodigoCedente, 27, 40},
+    {cobBancoCECRED, R400, dcConvenio, 130, 136},
+    {cobBancoCECRED, R240, dcConvenio, 33, 52},
+    {cobBancoDoBrasilSICOOB, R240, dcCodigoTransmissao, 23, 29},
+    {cobUniprime, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredRS, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredRS, R240, dcConvenio, 33, 52},
+    {cobBanese, R240, dcConvenio, 33, 52},
+    {cobCrediSIS, R400, dcConvenio, 130, 136},
+    {cobCrediSIS, R240, dcConvenio, 33, 52},
+    {cobUnicredES, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredES, R240, dcCodigoCedente, 59, 72},
+    {cobBancoCresolSCRS, R400, dcConvenio, 27, 46},
+    {cobCitiBank, R240, dcCodigoCedente, 33, 52},
+    {cobBancoABCBrasil, R400, dcCodigoTransmissao, 27, 46},
+    {cobBancoABCBrasil, R240, dcConvenio, 33, 52},
+    {cobDaycoval, R400, dcCodigoCedente, 27, 46},
+    {cobUniprimeNortePR, R400, dcCodigoCedente, 27, 46},
+    {cobBancoPine, R400, dcCodigoCedente, 27, 46},
+    {cobBancoPineBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredSC, R400, dcCodigoCedente, 27, 46},
+    {cobUnicredSC, R240, dcConvenio, 33, 52},
+    {cobBancoAlfa, R400, dcCodigoCedente, 27, 46},
+    {cobBancoCresol, R400, dcConvenio, 27, 46},
+    {cobBancoCresol, R240, dcConvenio, 33, 52},
+    {cobMoneyPlus, R400, dcCodigoCedente, 27, 46},
+    {cobMoneyPlus, R240, dcConvenio, 33, 52},
+    {cobBancoC6, R400, dcCodigoCedente, 27, 38},
+    {cobBancoRendimento, R400, dcCodigoCedente, 27, 40},
+    {cobBancoSofisaSantander, R400, dcCodigoTransmissao, 27, 46},
+    {cobBS2, R400, dcCodigoCedente, 71, 80},
+    {cobBTGPactual, R240, dcConvenio, 33, 52},
+    {cobBancoVotorantim, R400, dcConvenio, 20, 29},
+    {cobBancoPefisa, R400, dcCodigoCedente, 27, 38},
+    {cobBancoPefisa, R400, dcCodigoTransmissao, 18, 37},
+    {cobBancoFibra, R400, dcCodigoCedente, 27, 46},
+    {cobBancoSofisaItau, R400, dcCodigoTransmissao, 27, 46},
+    {cobBancoIndustrialBrasil, R400, dcCodigoCedente, 27, 46},
+    {cobBancoAthenaBradesco, R400, dcCodigoCedente, 27, 46},
+    {cobBancoAthenaBradesco, R240, dcConvenio, 33, 52},
+};
+
+// Where each layout's remittance writes the agency and the account whole, in the first record that
+// carries them (0: nowhere, or only inside a check digit): named when either is missing or holds
+// anything but digits.
+struct AgenciaContaNaRemessa {
+  TZuvoTipoCobranca tipo;
+  TZuvoLayoutRemessa layout;
+  int agenciaIni, agenciaFim, contaIni, contaFim;
+};
+
+constexpr AgenciaContaNaRemessa kAgenciaContaNaRemessa[] = {
+    {cobBancoDoBrasil, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasil, R240, 53, 57, 59, 70},
+    {cobSantander, R240, 18, 21, 23, 31},
+    {cobCaixaEconomica, R400, 27, 30, 0, 0},
+    {cobCaixaEconomica, R240, 53, 57, 0, 0},
+    {cobCaixaSicob, R400, 27, 42, 0, 0},
+    {cobCaixaSicob, R240, 33, 36, 0, 0},
+    {cobBradesco, R400, 25, 29, 30, 36},
+    {cobBradesco, R240, 53, 57, 59, 70},
+    {cobItau, R400, 27, 30, 33, 37},
+    {cobItau, R240, 53, 57, 59, 70},
+    {cobBancoMercantil, R400, 27, 30, 0, 0},
+    {cobSicred, R240, 53, 57, 59, 70},
+    {cobBancoob, R400, 27, 30, 23, 30},
+    {cobBancoob, R240, 54, 57, 59, 70},
+    {cobBanrisul, R400, 27, 39, 0, 0},
+    {cobBanrisul, R240, 54, 57, 59, 70},
+    {cobBanestes, R400, 0, 0, 27, 37},
+    {cobBanestes, R240, 0, 0, 59, 70},
+    {cobHSBC, R400, 28, 31, 38, 44},
+    {cobBancoDoNordeste, R400, 27, 30, 33, 39},
+    {cobBRB, R400, 10, 12, 13, 18},
+    {cobBancoSafra, R400, 27, 31, 32, 39},
+    {cobBancoSafra, R240, 53, 57, 59, 70},
+    {cobSafraBradesco, R400, 143, 146, 0, 0},
+    {cobBancoCECRED, R400, 27, 30, 32, 39},
+    {cobBancoCECRED, R240, 53, 57, 59, 70},
+    {cobBancoDaAmazonia, R240, 53, 57, 59, 70},
+    {cobBancoDoBrasilSICOOB, R240, 19, 22, 30, 40},
+    {cobUniprime, R400, 25, 29, 30, 36},
+    {cobUnicredRS, R400, 2, 6, 8, 19},
+    {cobUnicredRS, R240, 53, 57, 24, 35},
+    {cobBanese, R400, 0, 0, 27, 37},
+    {cobBanese, R240, 53, 57, 59, 70},
+    {cobCrediSIS, R400, 27, 30, 32, 39},
+    {cobCrediSIS, R240, 53, 57, 59, 70},
+    {cobUnicredES, R400, 2, 6, 8, 19},
+    {cobUnicredES, R240, 53, 57, 60, 72},
+    {cobBancoCresolSCRS, R400, 25, 29, 30, 36},
+    {cobCitiBank, R240, 0, 0, 59, 70},
+    {cobUniprimeNortePR, R400, 25, 29, 30, 36},
+    {cobUnicredSC, R400, 26, 29, 30, 36},
+    {cobUnicredSC, R240, 53, 57, 24, 35},
+    {cobBancoAlfa, R400, 25, 29, 30, 36},
+    {cobBancoDoBrasilAPI, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasilAPI, R240, 53, 57, 59, 70},
+    {cobBancoDoBrasilWS, R400, 27, 30, 32, 39},
+    {cobBancoDoBrasilWS, R240, 53, 57, 59, 70},
+    {cobBancoCresol, R400, 25, 29, 30, 36},
+    {cobBancoCresol, R240, 53, 57, 59, 70},
+    {cobMoneyPlus, R400, 25, 29, 30, 36},
+    {cobMoneyPlus, R240, 53, 57, 59, 70},
+    {cobBancoC6, R400, 0, 0, 109, 120},
+    {cobBancoInter, R400, 0, 0, 28, 37},
+    {cobPenseBankAPI, R400, 27, 30, 32, 39},
+    {cobPenseBankAPI, R240, 53, 57, 59, 70},
+    {cobBTGPactual, R240, 53, 57, 59, 70},
+    {cobBancoVotorantim, R400, 110, 114, 0, 0},
+    {cobBancoAthenaBradesco, R400, 25, 29, 30, 36},
+    {cobBancoAthenaBradesco, R240, 53, 57, 59, 70},
+};
+
+struct Colunas {
+  int ini = 0, fim = 0;
+};
+
+Colunas ColunasDe(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa layout, Dado dado) {
+  for (const AgenciaContaNaRemessa& r : kAgenciaContaNaRemessa)
+    if (r.tipo == tipo && r.layout == layout)
+      return dado == dcAgencia ? Colunas{r.agenciaIni, r.agenciaFim} : Colunas{r.contaIni, r.contaFim};
+  return {};
+}
+
+std::u16string NasColunas(std::u16string_view mensagem, Colunas col) {
+  if (col.ini == 0) return std::u16string(mensagem);
+  return Format(u"%s (posições %d a %d do registro)", {mensagem, col.ini, col.fim});
+}
+
 const DadosCarregados* DadosDo(TZuvoTipoCobranca tipo) {
   for (const DadosCarregados& d : kDadosCarregados)
     if (d.tipo == tipo) return &d;
   return nullptr;
 }
 
+const std::u16string& ValorDe(const TZuvoCedente& c, Dado dado) {
+  switch (dado) {
+    case dcAgencia: return c.Agencia();
+    case dcConta: return c.Conta();
+    case dcCodigoCedente: return c.CodigoCedente();
+    case dcConvenio: return c.Convenio();
+    case dcModalidade: return c.Modalidade();
+    default: return c.CodigoTransmissao();
+  }
+}
+
+std::u16string FaltaDe(Dado dado) {
+  switch (dado) {
+    case dcAgencia: return u"Agência não informada";
+    case dcConta: return u"Conta não informada";
+    case dcCodigoCedente: return u"Código do cedente não informado";
+    case dcConvenio: return u"Convênio não informado";
+    case dcModalidade: return u"Modalidade não informada";
+    default: return u"Código de transmissão não informado";
+  }
+}
+
+// Blanks count as missing: a bank reads them as zeros all the same.
+bool Falta(const TZuvoCedente& c, Dado dado) { return Trim(ValorDe(c, dado)).empty(); }
+
 void Checar(const TZuvoCedente& c, unsigned dados) {
-  // Blanks count as missing: a bank reads them as zeros all the same.
-  const auto falta = [](const std::u16string& v) { return Trim(v).empty(); };
-  if ((dados & dcAgencia) && falta(c.Agencia())) throw Exception(ZuvoStr(u"Agência não informada"));
-  if ((dados & dcConta) && falta(c.Conta())) throw Exception(ZuvoStr(u"Conta não informada"));
-  if ((dados & dcCodigoCedente) && falta(c.CodigoCedente()))
-    throw Exception(ZuvoStr(u"Código do cedente não informado"));
-  if ((dados & dcConvenio) && falta(c.Convenio())) throw Exception(ZuvoStr(u"Convênio não informado"));
-  if ((dados & dcModalidade) && falta(c.Modalidade())) throw Exception(ZuvoStr(u"Modalidade não informada"));
+  for (Dado dado : {dcAgencia, dcConta, dcCodigoCedente, dcConvenio, dcModalidade})
+    if ((dados & dado) && Falta(c, dado)) throw Exception(ZuvoStr(FaltaDe(dado)));
 }
 
 // For the layouts whose records take the agency and account in forms of their own: refused
@@ -125,14 +308,36 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
 }
 
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {
-  const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
+  const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
+  const TZuvoCedente& c = ABoleto.Cedente();
+  // The layout's required data first, in their order; a missing agency or account is told with the
+  // columns the records would have given it.
+  try {
+    ABoleto.ChecarDadosObrigatorios();
+  } catch (const Exception& e) {
+    for (Dado dado : {dcAgencia, dcConta})
+      if (e.Message() == FaltaDe(dado)) throw Exception(NasColunas(e.Message(), ColunasDe(tipo, Layout, dado)));
+    throw;
+  }
+  for (const DadoNaRemessa& r : kDadosNaRemessa)
+    if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
+      throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));
+  const DadosCarregados* d = DadosDo(tipo);
   if (!d) return;
   const unsigned dados = Layout == TZuvoLayoutRemessa::c240 ? d->cnab240 : d->cnab400;
-  const TZuvoCedente& c = ABoleto.Cedente();
-  Checar(c, dados);
   if (dados & dcDigitosAgenciaConta) {
-    SoDigitosNaRemessa(c.Agencia(), u"Agência");
-    SoDigitosNaRemessa(c.Conta(), u"Conta");
+    const struct {
+      Dado dado;
+      const std::u16string& valor;
+      const char16_t* nome;
+    } campos[] = {{dcAgencia, c.Agencia(), u"Agência"}, {dcConta, c.Conta(), u"Conta"}};
+    for (const auto& campo : campos) {
+      const Colunas col = ColunasDe(tipo, Layout, campo.dado);
+      if (col.ini > 0)
+        SoDigitosNoRegistro(campo.valor, campo.nome, col.ini, col.fim);
+      else
+        SoDigitosNaRemessa(campo.valor, campo.nome);
+    }
   }
 }
 

@@ -13,9 +13,11 @@ class TZuvoBoleto;
 // barcode carries ("Agência não informada", ...) and an agency or account it carries holding
 // anything but digits ("Conta: o valor 12A45 tem letras ...").
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
-// Refuses, before a remittance of the family `Layout` is written, missing beneficiary data that its
-// records carry. Letters in the agency or account are refused by the records' own writer, which
-// names the columns.
+// Refuses, before a remittance of the family `Layout` is written, what the layout requires of the
+// beneficiary (`ChecarDadosObrigatorios`) and missing beneficiary data that its records carry,
+// naming the columns of the record where the datum goes ("Agência não informada (posições 27 a 30
+// do registro)"). Letters in the agency or account are refused by the records' own writer, which
+// names the columns, or here for the layouts that write them in forms of their own.
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout);
 
 }  // namespace tavro

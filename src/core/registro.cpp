@@ -126,6 +126,12 @@ void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome
                            {prefixo, texto}));
 }
 
+void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim) {
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
+  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    NaoSoDigitos(nome, texto, ini, fim);
+}
+
 namespace {
 
 [[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {

@@ -133,6 +133,9 @@ class TRegistro {
 // Refuses a number the host typed (`nome`: the beneficiary's agency or account) holding anything
 // but digits where a barcode carries it, in the words the records use.
 void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome);
+// The same refusal for a value bound for the columns `ini` to `fim` of a record, in the words of
+// the record's own writer: for the checks made before any record is written.
+void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim);
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.

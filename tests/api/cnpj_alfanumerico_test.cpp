@@ -76,6 +76,7 @@ class CnpjAlfanumerico : public ::testing::Test {
     const std::string b = banco;
     if (b == "cobBradesco") {
       beneficiario.CodigoCedente = "4567890";
+      beneficiario.Convenio = "7654321";
     } else if (b == "cobBancoDoBrasil") {
       beneficiario.Convenio = "1234567";
       beneficiario.Modalidade = "019";

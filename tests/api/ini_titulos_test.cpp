@@ -59,7 +59,7 @@ class IniTitulos : public ::testing::TestWithParam<const char*> {
     ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
     ASSERT_EQ(std::u16string(api::BOL_Banco("cobBradesco", "", "", 0, 0, 0)), u"OK");
     ASSERT_EQ(std::u16string(api::BOL_Cedente("1234", "5", "Centro", "tcSimples", "01001000", "S\xE3o Paulo",
-                                              "11222333000181", "7654321", "", "", "12345", "6", "",
+                                              "11222333000181", "7654321", "", "", "12345", "6", "1234567",
                                               "Rua A", "", "Empresa Teste Ltda", "10", "tbCliEmite", "",
                                               "tctSimples", "pJuridica", "SP")),
               u"OK");

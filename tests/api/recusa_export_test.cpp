@@ -200,6 +200,8 @@ TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
       {"10/04/2024", "31/12/1973", u"31/12/1973"},
       {"10/04/2024", "01/01/2074", u"01/01/2074"},
   };
+  // The company code Bradesco's header carries.
+  cedente.CodigoCedente = "4567890";
   Prepara("cobBradesco");
   for (const Caso& c : casos) {
     ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");

@@ -652,7 +652,7 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheCol
   EXPECT_GT(colunasConferidas, 500);
 }
 
-// Columns the Parts read "0 when not a number" are no payment and no title's key: the file number
+// Columns the layouts read "0 when not a number" are no payment and no title's key: the file number
 // of the header (FEBRABAN's columns in either family), and CrediSIS's document number of its model
 // return ("TESTE"), which the reader of six-character agreements takes for the file number. Text
 // there reads as no number and the titles read whole.
@@ -700,14 +700,14 @@ struct Colunas {
   int ini, fim;
 };
 
-// The columns each layout's Part reads as "0 when not a number" (or, for the file's own date, as
+// The columns each layout reads as "0 when not a number" (or, for the file's own date, as
 // no date when it holds none), and those the bank's layout makes text (document number, the bank
-// that received the payment as the Parts read it, -1 when not a number): no payment, title's key
+// that received the payment, read -1 when not a number): no payment, title's key
 // or occurrence depends on them. The family's FEBRABAN columns first, then each layout's own.
 std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
   if (familia == TZuvoLayoutRemessa::c400) {
-    // File date, file number; document number and receiving bank of the detail.
-    std::vector<Colunas> c = {{0, 95, 100}, {0, 109, 113}, {1, 117, 126}, {1, 166, 168}};
+    // File date, file number; document number, receiving bank and reasons of the detail.
+    std::vector<Colunas> c = {{0, 95, 100}, {0, 109, 113}, {1, 117, 126}, {1, 166, 168}, {1, 319, 328}};
     switch (tipo) {
       case cobSantander:
       case cobBancoSofisaSantander: c.push_back({1, 135, 136}); c.push_back({0, 392, 394}); break;
@@ -725,6 +725,8 @@ std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemess
       case cobPenseBankAPI:
       case cobCaixaSicob:
       case cobBancoob:
+      case cobBancoDaAmazonia:
+      case cobCrediSIS:
       case cobUnicredES: c.push_back({0, 101, 107}); break;
       // Layouts of their own: the document number at 120-129, 98-107.
       case cobBS2: c = {{0, 95, 102}, {1, 120, 129}}; break;
@@ -735,8 +737,8 @@ std::vector<Colunas> ColunasTolerantes(TZuvoTipoCobranca tipo, TZuvoLayoutRemess
     }
     return c;
   }
-  // File date and number; document number and receiving bank of segment T.
-  std::vector<Colunas> c = {{0, 144, 151}, {0, 158, 163}, {2, 59, 73}, {2, 97, 99}};
+  // File date and number; document number, receiving bank and reasons of segment T.
+  std::vector<Colunas> c = {{0, 144, 151}, {0, 158, 163}, {2, 59, 73}, {2, 97, 99}, {2, 214, 223}};
   switch (tipo) {
     // Its segment T has the document number at 55-69 and the due date after it.
     case cobSantander: c[2] = {2, 55, 69}; break;
@@ -764,11 +766,11 @@ std::vector<std::pair<size_t, int>> ColunasEstritas(TZuvoTipoCobranca tipo, TZuv
   return {{2, 90}, {2, 76}, {3, 85}, {3, tipo == cobBTGPactual ? 160 : 140}, {3, 150}};
 }
 
-// Every layout, both families: text in a column its Part reads "0 when not a number" (or as text)
+// Every layout, both families: text in a column the layout reads "0 when not a number" (or as text)
 // reads, and the titles answer the same nosso número, amounts and dates as without it; a letter in
 // a column of money or of a payment's date fails naming the file, the line and columns that hold
 // it, and leaves the host as it was.
-TEST_F(RetornoIntegridade, EveryReaderIsTolerantWhereItsPartIsAndStrictWhereMoneyIs) {
+TEST_F(RetornoIntegridade, EveryReaderIsTolerantWhereItsLayoutIsAndStrictWhereMoneyIs) {
   const std::u16string nome = FromUtf8(arquivo_);
   int tolerantes = 0, estritas = 0;
   // From 1: without a bank no title's data is answered.

@@ -58,6 +58,8 @@ class BradescoExports : public ::testing::Test {
     ASSERT_EQ(host_.DefineBanco("cobBradesco"), u"OK");
     Host::Beneficiario c;
     c.CodigoCedente = "4567890";
+    // The agreement the CNAB 240 headers carry.
+    c.Convenio = "7654321";
     ASSERT_EQ(host_.DefineCedente(c), u"OK");
     ASSERT_EQ(Host::Texto(host_.LimparBoletos()), u"OK");
 
@@ -168,6 +170,8 @@ TEST_F(BradescoExports, RemessaCnab240) {
   for (const std::u16string& linha : l) EXPECT_EQ(linha.size(), 240u);
   EXPECT_EQ(Col(l[0], 1, 8), u"23700000");
   EXPECT_EQ(Col(l[0], 18, 32), u"2" u"11222333000181");
+  EXPECT_EQ(Col(l[0], 33, 52), u"00000000000007654321");
+  EXPECT_EQ(Col(l[1], 34, 53), u"00000000000007654321");
   EXPECT_EQ(Col(l[0], 53, 72), u"01234" u"5" u"000000012345" u"6" u"0");
   EXPECT_EQ(Col(l[0], 103, 132), PadRight(u"BRADESCO", 30));
   EXPECT_EQ(Col(l[0], 158, 171), u"000006" u"084" u"06250");

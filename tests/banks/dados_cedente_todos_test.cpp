@@ -48,6 +48,8 @@ const Campo kConta{"conta", [](Dados& d, const char* v) { d.cedente.Conta = v; }
 const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedente.CodigoCedente = v; }};
 const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
 const Campo kModalidade{"modalidade", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }};
+const Campo kTransmissao{"código de transmissão",
+                         [](Dados& d, const char* v) { d.cedente.CodigoTransmissao = v; }};
 
 class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
@@ -55,6 +57,17 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   static Dados Base(TZuvoTipoCobranca tipo) {
     Dados d = DadosBase();
     d.cedente.Agencia = ToUtf8(AjusteDe(tipo).agencia);
+    return d;
+  }
+
+  // Also the wallet, beneficiary code and agreement the layout takes, so that every layout's
+  // remittance is written with it.
+  static Dados BaseCompleta(TZuvoTipoCobranca tipo) {
+    const AjusteLayout a = AjusteDe(tipo);
+    Dados d = Base(tipo);
+    d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
+    d.cedente.Convenio = ToUtf8(a.convenio);
+    d.titulo.Carteira = ToUtf8(a.carteira);
     return d;
   }
 
@@ -87,19 +100,20 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
       return ToUtf8(Campos(r)[5]);
     }
     const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
-    if (r != u"OK") return "!" + ToUtf8(r);
+    if (r != u"OK") return "!" + ToUtf8(r) + (dir.Entradas().empty() ? "" : " [arquivo gravado]");
     const std::vector<std::string> arquivos = dir.Entradas();
     if (arquivos.size() != 1) return "!arquivos";
     return LeBytes(dir.U(arquivos[0]));
   }
 
   // Every layout and output that works with the base data.
-  void ParaCada(const std::function<void(TZuvoTipoCobranca, Saida, const std::string&)>& f) {
+  void ParaCada(const std::function<void(TZuvoTipoCobranca, Saida, const std::string&)>& f,
+                Dados (*base_de)(TZuvoTipoCobranca) = &Base) {
     int verificados = 0;
     for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
       const auto tipo = static_cast<TZuvoTipoCobranca>(i);
       for (Saida saida : {Saida::CodigoBarras, Saida::Cnab400, Saida::Cnab240}) {
-        const std::string base = Gera(tipo, saida, Base(tipo));
+        const std::string base = Gera(tipo, saida, base_de(tipo));
         if (base.starts_with("!")) continue;
         ++verificados;
         f(tipo, saida, base);
@@ -169,6 +183,121 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZe
                               << " answered OK with zeros in its place (expected \"" << c.mensagem << "\")";
     }
   });
+}
+
+// A remittance that carries the agency, the account, the beneficiary code, the agreement or the
+// transmission code in the columns by which the bank knows the beneficiary is refused when the host
+// left it blank, naming the datum and those columns, and leaves no file behind; given, the named
+// columns hold it, and they are those a value with letters is refused for. A datum is carried where
+// another value of the same length changes the file.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRefusedNamingItsColumns) {
+  const struct {
+    const Campo* campo;
+    std::string Host::Beneficiario::*membro;
+    const char* mensagem;
+    const char* comLetras;
+  } campos[] = {
+      {&kAgencia, &Host::Beneficiario::Agencia, "Agência não informada", "12A4"},
+      {&kConta, &Host::Beneficiario::Conta, "Conta não informada", "12A45"},
+      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado", nullptr},
+      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado", nullptr},
+      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado", nullptr},
+  };
+  const std::regex posicoes(" \\(posições ([0-9]+) a ([0-9]+) do registro\\)$");
+  const std::regex posicoesComLetras("tem letras e não pode ser gravado nas (posições [0-9]+ a [0-9]+ do registro)");
+  int recusas = 0;
+  ParaCada(
+      [&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
+        if (saida == Saida::CodigoBarras) return;
+        for (const auto& c : campos) {
+          const Dados completa = BaseCompleta(tipo);
+          const std::string dado = completa.cedente.*c.membro;
+          Dados outro = completa, vazio = completa;
+          outro.cedente.*c.membro = std::string(dado.rbegin(), dado.rend());
+          vazio.cedente.*c.membro = "";
+          const std::string comOutro = Gera(tipo, saida, outro);
+          if (comOutro.starts_with("!") || comOutro == base) continue;  // not carried
+          // BRB's detail takes the collecting agency from the agreement, and its own when blank;
+          // SICOOB's CNAB 240 header takes the agreement as a text its bank may leave blank.
+          if (c.campo == &kConvenio && (tipo == TZuvoTipoCobranca::cobBRB ||
+                                        (tipo == TZuvoTipoCobranca::cobBancoob && saida == Saida::Cnab240)))
+            continue;
+          // UNICRED's CNAB 240 headers (RS, and SC after it) take the account where no beneficiary
+          // code is given.
+          if (c.campo == &kCodigo && saida == Saida::Cnab240 &&
+              (tipo == TZuvoTipoCobranca::cobUnicredRS || tipo == TZuvoTipoCobranca::cobUnicredSC))
+            continue;
+          const std::string semDado = Gera(tipo, saida, vazio);
+          if (!semDado.starts_with("!")) {
+            ADD_FAILURE() << Onde(tipo, saida) << ": without " << c.campo->nome << " answered OK (expected \""
+                          << c.mensagem << "\")";
+            continue;
+          }
+          // A layout's own refusal of the blank datum, in its Part's words, stands.
+          if (!semDado.starts_with(std::string("!") + c.mensagem)) continue;
+          ++recusas;
+          std::smatch m;
+          if (c.comLetras) {
+            // The columns the records' writer names for a value with letters are those of the
+            // refusal. Original builds its agreement field, which holds the agency, as a record of
+            // its own, whose columns its refusal names (see the column test below).
+            Dados letras = completa;
+            letras.cedente.*c.membro = c.comLetras;
+            const std::string ruim = Gera(tipo, saida, letras);
+            std::smatch ml;
+            if (tipo != TZuvoTipoCobranca::cobBancoOriginal && std::regex_search(ruim, ml, posicoesComLetras)) {
+              EXPECT_NE(semDado.find("(" + ml[1].str() + ")"), std::string::npos)
+                  << Onde(tipo, saida) << ": " << semDado << " / with letters: " << ruim;
+            }
+            if (!std::regex_search(semDado, m, posicoes)) continue;  // not written whole in any column
+          } else if (!std::regex_search(semDado, m, posicoes)) {
+            ADD_FAILURE() << Onde(tipo, saida) << ": refused without the columns: " << semDado;
+            continue;
+          }
+          // The named columns of some line hold the datum's significant digits, except where the
+          // code enters only the check digit of the nosso número written there.
+          if (saida == Saida::Cnab240 && c.campo == &kCodigo &&
+              (tipo == TZuvoTipoCobranca::cobSicred || tipo == TZuvoTipoCobranca::cobBancoob))
+            continue;
+          std::string digitos = dado;
+          digitos.erase(0, digitos.find_first_not_of('0'));
+          const size_t ini = std::stoul(m[1]), fim = std::stoul(m[2]);
+          bool achou = false;
+          for (size_t inicio = 0; inicio < base.size() && !achou;) {
+            size_t quebra = base.find("\r\n", inicio);
+            if (quebra == std::string::npos) quebra = base.size();
+            if (fim <= quebra - inicio) {
+              achou = base.substr(inicio + ini - 1, fim - ini + 1).find(digitos) != std::string::npos;
+            }
+            inicio = quebra + 2;
+          }
+          EXPECT_TRUE(achou) << Onde(tipo, saida) << ": " << c.campo->nome << " refused naming columns " << ini
+                             << "-" << fim << ", which hold no " << digitos << " in any line";
+        }
+      },
+      &BaseCompleta);
+  EXPECT_GT(recusas, 50);
+}
+
+// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240
+// segment writes "02" for a blank one (its Part).
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
+  const TZuvoTipoCobranca sicoob = TZuvoTipoCobranca::cobBancoob;
+  Dados d = BaseCompleta(sicoob);
+  d.cedente.Modalidade = "";
+  EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade não informada (posições 107 a 108 do registro)");
+  d.cedente.Modalidade = "5";
+  const std::string com = Gera(sicoob, Saida::Cnab400, d);
+  ASSERT_GT(com.find("\r\n"), 0u);
+  EXPECT_EQ(com.substr(com.find("\r\n") + 2 + 106, 2), "05");
+  d.cedente.Modalidade = "";
+  const std::string cnab240 = Gera(sicoob, Saida::Cnab240, d);
+  ASSERT_FALSE(cnab240.starts_with("!")) << cnab240;
+  // The third line is segment P.
+  size_t p = 0;
+  for (int i = 0; i < 2; ++i) p = cnab240.find("\r\n", p) + 2;
+  EXPECT_EQ(cnab240.substr(p + 13, 1), "P");
+  EXPECT_EQ(cnab240.substr(p + 49, 2), "02");
 }
 
 // A record's refusal of a beneficiary field names the columns of the record where the value

@@ -35,6 +35,7 @@ inline Dados DadosBase() {
   d.cedente.ContaDigito = "6";
   d.cedente.CodigoCedente = "1234567";
   d.cedente.Convenio = "1234567";
+  d.cedente.CodigoTransmissao = "1234567";
   d.cedente.Modalidade = "1";
   d.titulo.Carteira = "1";
   d.titulo.NossoNumero = "123";

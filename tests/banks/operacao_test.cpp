@@ -44,6 +44,9 @@ class OperacaoDoCedente : public teste_inter::ExportsBancoDigitalCnab400 {
     beneficiario.Conta = "12345";
     beneficiario.ContaDigito = "8";
     beneficiario.CodigoCedente = "4567";
+    // The codes ABC Brasil's headers carry.
+    beneficiario.CodigoTransmissao = "7654";
+    beneficiario.Convenio = "7654";
     beneficiario.Modalidade = "121";
     // The component outlives every test: no operation left by another.
     Boleto().Cedente().SetOperacao({});

@@ -252,8 +252,8 @@ TEST_F(ExportsPefisa, Cnab240IsRefused) {
 // A detail line with a distinct value in every field the reader takes.
 std::u16string Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero, const char16_t* motivos = u"00",
                        const char16_t* protesto = u" ") {
-  return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(22, u"001").Em(38, u"SEU-42").Em(71, nossoNumero)
-      .Em(109, ocorrencia).Em(111, u"120424").Em(117, u"DOC-42").Em(147, u"100424").Em(153, u"0000000123456")
+  return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(22, u"001").Em(38, u"DOC-42").Em(71, nossoNumero)
+      .Em(109, ocorrencia).Em(111, u"120424").Em(117, u"SEU-42").Em(147, u"100424").Em(153, u"0000000123456")
       .Em(166, u"237").Em(169, u"1234").Em(176, u"0000000000275").Em(189, u"0000000000035")
       .Em(215, u"0000000000012").Em(228, u"0000000001000").Em(241, u"0000000000540").Em(254, u"0000000122546")
       .Em(267, u"0000000000321").Em(280, u"0000000000007").Em(295, protesto).Em(296, u"130424").Em(319, motivos);
@@ -286,7 +286,7 @@ TEST_F(ExportsPefisa, ReturnThroughTheExports) {
   EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"174", 123456, 2024y / April / 10),
             u"000000123456" u"0000000042" u"01" u"4");
   const TZuvoTitulo& t0 = Titulo(0);
-  EXPECT_EQ(t0.SeuNumero(), A(u"SEU-42", 25));
+  EXPECT_EQ(t0.SeuNumero(), A(u"SEU-42", 10));
   EXPECT_EQ(t0.DataOcorrencia(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(t0.ValorIOF(), Currency::FromCents(12));
   EXPECT_EQ(t0.ValorAbatimento(), Currency::FromCents(1000));

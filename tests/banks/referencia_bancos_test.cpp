@@ -420,9 +420,13 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
   std::string Linha(TZuvoTipoCobranca banco, const char* familia) {
     const bool c400 = std::string(familia) == "CNAB400";
     const std::string rotulo = c400 ? "| CNAB 400 | " : "| CNAB 240 | ";
-    const Emitido e = Emite(banco, familia);
+    Emitido e = Emite(banco, familia);
     if (e.remessa.starts_with("!")) return {};
-    if (e.campos.size() != 18u) return rotulo + "— | — | — | the title's data fail at issue |\n";
+    if (e.remessa.empty()) e.remessa = teste::ArquivoDaPasta(dir_->Caminho());
+    if (e.campos.size() != 18u) {
+      const std::u16string erro = e.campos.empty() ? std::u16string() : e.campos.back();
+      return rotulo + "— | — | — | the title's data fail at issue: " + Codigo(erro) + " |\n";
+    }
     std::string retorno;
     if (c400) {
       const teste::Retorno400Leiaute l = teste::Retorno400De(banco);
@@ -440,14 +444,9 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
       for (size_t i; (i = texto.find(pasta)) != std::u16string::npos;) texto.erase(i, pasta.size());
       return rotulo + Codigo(e.campos[1]) + " | — | — | does not read back: " + Codigo(texto) + " |\n";
     }
-    auto semZeros = [](const std::u16string& t) {
-      std::u16string d = teste::SoDigitos(t);
-      const size_t i = d.find_first_not_of(u'0');
-      return i == std::u16string::npos ? std::u16string() : d.substr(i);
-    };
     std::string casa;
     if (lido[1] == e.campos[1]) casa = "field 1";
-    else if (!semZeros(lido[1]).empty() && semZeros(lido[1]) == semZeros(e.campos[8]))
+    else if (!teste::Numero(lido[1]).empty() && teste::Numero(lido[1]) == teste::Numero(e.campos[8]))
       casa = "field 8's digits (the nosso número as printed)";
     if (lido[2] == e.campos[2]) casa += std::string(casa.empty() ? "" : " or ") + "field 2";
     if (casa.empty()) casa = "neither field reads back as issued";

@@ -158,8 +158,10 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     c.ContaDigito = "6";
     // Caixa's SICOB code is the operation followed by the account, which its file headers carry.
     c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob ? "87000012345" : ToUtf8(ajuste.codigoCedente);
-    // Cecred's barcode carries six digits of the agreement.
-    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED ? "123456" : ToUtf8(ajuste.convenio);
+    // Cecred's barcode carries six digits of the agreement, Bradesco-SICOOB's remittance three.
+    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED        ? "123456"
+                 : tipo == TZuvoTipoCobranca::cobBradescoSICOOB ? "123"
+                                                                : ToUtf8(ajuste.convenio);
     c.CodigoTransmissao = "123456";
     // Citibank's segment P carries one character of the modality.
     c.Modalidade = tipo == TZuvoTipoCobranca::cobCitiBank ? "1" : "01";

@@ -3,6 +3,9 @@
 // layout: a table per layout of where the remittance writes a field and where the bank's return
 // carries it back, for the tests that hold every layout to the round trip.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,21 +33,26 @@ struct Literal {
 // credit date at 296-301. A row states what its bank's return layout does otherwise.
 struct Retorno400Leiaute {
   std::vector<TZuvoTipoCobranca> tipos;
-  std::vector<Move> detalhe;      // beside the shared moves
-  std::vector<Literal> literais;  // written after the moves
+  std::vector<Move> detalhe;       // beside the shared moves
+  std::vector<Literal> literais;   // written after the moves
   std::vector<Literal> cabecalho;  // the remittance's header is answered as sent, marked as a return
-  const char* liquidacao;         // the bank's code for a settlement
-  const char* porQue;             // when set: the layout is not held to the round trip, and why
+  const char* liquidacao;          // the bank's code for a settlement
+  const char* porQue;              // when set: the layout is not held to the round trip, and why
   // The return carries the bank's whole nosso número (the one printed, field 8, in digits), not
   // the number the host gave: field 1 then differs across issue and return.
   bool nossoNumeroDoBanco = false;
   // The layout writes no CNAB 400 titles by its bank's layout (the remittance is refused); `porQue`
   // says so.
   bool semCnab400 = false;
+  // The document number as the return answers it, where the remittance writes it otherwise than
+  // the host gave it.
+  const char* documento = "NF-4321";
   // Still to be mended or settled with the bank: `porQue` holds what the round trip finds.
   bool pendente = false;
   // The bank's return layout carries no credit date of the title (field 15 stays empty).
   bool semDataCredito = false;
+  // The barcode is built from data the return does not carry (field 5 differs after the return).
+  bool semCodigoDeBarras = false;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
                     std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
@@ -52,6 +60,14 @@ struct Retorno400Leiaute {
         liquidacao(liq), porQue(pq) {}
   Retorno400Leiaute& DoBanco() {
     nossoNumeroDoBanco = true;
+    return *this;
+  }
+  Retorno400Leiaute& Documento(const char* comoVolta) {
+    documento = comoVolta;
+    return *this;
+  }
+  Retorno400Leiaute& SemCodigoDeBarras() {
+    semCodigoDeBarras = true;
     return *this;
   }
   Retorno400Leiaute& SemDataCredito() {
@@ -71,6 +87,18 @@ struct Retorno400Leiaute {
 
 inline constexpr const char* kCnpjCedente = "11222333000181";
 
+// The remittance a layout that names its files itself (Inter ignores the host's name) wrote into
+// `pasta`: the one file there.
+inline std::string ArquivoDaPasta(const std::string& pasta) {
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    std::ifstream in(entrada.path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  return {};
+}
+
 // The return of `remessa` (the library's own CNAB 400 file) as the bank of `leiaute` answers it:
 // each title paid on 10/04/2024, credited on 12/04/2024, R$ 123,45 received.
 inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaute& leiaute) {
@@ -87,7 +115,8 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
   for (size_t i = 1; i + 1 < linhas.size(); ++i) {
     // A detail that carries more after its 400 columns (an invoice key) is answered for its 400.
     const std::string r = linhas[i].substr(0, 400);
-    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;  // message and other optional records
+    // Message and other optional records are not answered.
+    if (r.size() != 400 || r[0] == '2' || r[0] == '3' || r[0] == '4' || r[0] == '5') continue;
     std::string d(400, ' ');
     Poe(d, 1, De(r, 1, 108));
     Poe(d, 153, std::string(140, '0'));
@@ -98,7 +127,6 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     Poe(d, 153, De(r, 127, 139));
     Poe(d, 254, std::string(kPago).substr(3));
     Poe(d, 296, "120424");
-    Poe(d, 302, std::string(93, ' '));
     for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
     for (const Literal& l : leiaute.literais) Poe(d, l.col, l.texto);
     const std::string s = std::to_string(++seq);
@@ -125,17 +153,21 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
     // Bradesco's return, of bank 237, for a remittance whose header names no bank and whose details
     // leave the wallet, agency and account (21-37) as zeros.
-    v.push_back({{T400::cobBancoAthenaBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}}, {{77, "237"}}});
+    v.push_back({{T400::cobBancoAthenaBradesco},
+                 {},
+                 {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}},
+                 {{77, "237"}}});
     // Type 7 details echo the remittance's identification; the credit date is at 176-181.
     v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
                  {},
                  {{176, "120424"}}});
+    // The shared shape, the detail's identification echoed as sent.
     v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
                   T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus, T400::cobUniprimeNortePR}});
     // The wallet is answered at 83-85, one column before the remittance's 84-86.
     v.push_back({{T400::cobItau}, {{84, 86, 83}}});
-    // The wallet at 14; the nosso número, 48-56, is the bank's whole number; the credit date at
-    // 329-336, as yyyymmdd.
+    // The wallet at 14; the nosso número, from 48, is the bank's whole number as printed; the credit
+    // date at 329-336, as yyyymmdd.
     v.push_back(Retorno400Leiaute({T400::cobSicred}, {}, {{14, "1"}, {296, "000000"}, {329, "20240412"}}).DoBanco());
     // The wallet at 86-88; the credit date at 176-181.
     v.push_back({{T400::cobBancoob}, {}, {{86, "001"}, {176, "120424"}}});
@@ -169,8 +201,9 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobBancoPineBradesco}, {}, {}, {}, "06",
                                   "the return's 63-72 carries Pine's own number; the host's (Bradesco) number comes "
                                   "back at 95-105 as the correspondent's, which the title's data do not answer"));
-    // The credit date is the occurrence date, 111-116.
-    v.push_back({{T400::cobBanese}, {}, {{111, "120424"}}});
+    // The credit date is the occurrence date, 111-116. Banestes' header carries the account and its
+    // digit at 27-37 as the remittance wrote them.
+    v.push_back({{T400::cobBanese, T400::cobBanestes}, {}, {{111, "120424"}}});
     // The nosso número at 71-80 (written with its digit at 68-82); the agency at 26-29, the account
     // at 30-41 and its digit at 42.
     v.push_back({{T400::cobUnicredRS},
@@ -221,29 +254,52 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                  {{27, "00000000000000123456"}, {380, "120424"}}});
     // The nosso número comes back with its two check digits, as printed, at 63-72; no wallet.
     v.push_back(Retorno400Leiaute({T400::cobBanrisul}).DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobCaixaSicob}, {}, {}, {}, "06",
+                                  "the title's wallet (code 11) sends no nosso número (zeros at 63-73): the bank "
+                                  "numbers the title, and its return's 63-73 carry the bank's number"));
+    v.push_back(Retorno400Leiaute({T400::cobBancoInter}, {}, {}, {}, "06",
+                                  "the remittance sends no nosso número (zeros at 90-100): the bank numbers the "
+                                  "title, and its return's 71-81 carry the bank's number"));
+    // Its own shape: the nosso número as printed at 60-70, the credit date at 81-88 (ddmmyyyy), the
+    // occurrence at 110-111 and its date at 112-119, the document number at 120-129, the due date at
+    // 146-153, the value at 154-166, the amount received at 253-265. The remittance zero-fills the
+    // document number, which comes back so.
+    v.push_back(Retorno400Leiaute({T400::cobBS2},
+                                  {{112, 121, 120}, {122, 129, 146}, {130, 142, 154}},
+                                  {{81, "12042024"}, {110, "06"}, {112, "10042024"}, {253, "0000000012345"}})
+                    .DoBanco()
+                    .Documento("000NF-4321"));
+    // The beneficiary code at 27-36 of the header; the wallet at 99-100 and the occurrence at 101-102.
+    // The remittance writes the document number zero-filled at 78-87, the due date at 88-93 and the
+    // value at 94-106; the return carries them at the shared columns.
+    v.push_back(Retorno400Leiaute({T400::cobBancoVotorantim},
+                                  {{78, 87, 117}, {88, 93, 147}, {94, 106, 153}},
+                                  {{99, "0106"}},
+                                  {{27, "0000123456"}})
+                    .Documento("000NF-4321"));
+    // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73).
+    v.push_back({{T400::cobBancoPefisa}, {{64, 73, 71}}, {{22, "001"}}});
+    // Bank 756's return: the agency, account and their digits at 101-113 of the header, the
+    // beneficiary's document in the detail, the wallet at 108 (the nosso número stays at 76-81). The
+    // barcode carries the year of the title's document date, which the return does not.
+    v.push_back(Retorno400Leiaute({T400::cobBradescoSICOOB},
+                                  {},
+                                  {{1, "102"}, {4, kCnpjCedente}, {108, "1"}},
+                                  {{101, "1234500123456"}})
+                    .SemCodigoDeBarras());
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
-        {T400::cobCaixaSicob, "return detail not built yet: the reader takes agency and account from other "
-                              "columns than the remittance's 18-33"},
-        {T400::cobBanestes, "the shared test beneficiary is refused: its account must start with 0 "
-                            "(an 11-digit account)"},
-        {T400::cobBradescoSICOOB, "the shared test agreement (7 digits) does not fit the 3 columns the remittance "
-                                  "gives it"},
-        {T400::cobBicBanco, "its return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's "
-                            "71-81 (modality, beneficiary code, six digits), which its remittance does not send"},
+        {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
+                            "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
+                            "(modality, beneficiary code, six digits), which its remittance does not send"},
         {T400::cobSafraBradesco, "the return header carries the company code and the agency/account in the same "
                                  "columns (27-40): a return of its own remittance fails the agency check"},
         {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
                             "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
                             "(nosso número at 71-80): which the bank answers is to settle"},
-        {T400::cobBancoPefisa, "return not built yet: nosso número and document number read at other columns "
-                               "than the remittance writes them"},
-        {T400::cobBancoInter, "return not built yet: the reader refuses the remittance's header shape"},
-        {T400::cobBS2, "return not built yet: its own detail shape (dates of eight digits)"},
-        {T400::cobBancoVotorantim, "return not built yet: the header's beneficiary code at other columns"},
     };
     for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
@@ -282,19 +338,26 @@ inline std::u16string SoDigitos(const std::u16string& texto) {
   return out;
 }
 
+// The digits of `texto` without the zeros in front: the same number however wide it is written.
+inline std::u16string Numero(const std::u16string& texto) {
+  const std::u16string d = SoDigitos(texto);
+  const size_t i = d.find_first_not_of(u'0');
+  return i == std::u16string::npos ? std::u16string() : d.substr(i);
+}
+
 // What the host must find of the title it issued in the bank's answer, from CNAB 400.
 inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u16string>& emitido,
                               const std::vector<std::u16string>& lido, const Retorno400Leiaute& l) {
   ASSERT_EQ(lido.size(), 18u) << nome;
   if (l.nossoNumeroDoBanco) {
-    EXPECT_EQ(SoDigitos(lido[1]).find_first_not_of(u'0') == std::u16string::npos ? u"" : lido[1].substr(lido[1].find_first_not_of(u'0')),
-              SoDigitos(emitido[8]).substr(SoDigitos(emitido[8]).find_first_not_of(u'0')))
-        << nome << ": nosso número as printed";
+    EXPECT_EQ(Numero(lido[1]), Numero(emitido[8])) << nome << ": nosso número as printed";
   } else {
     EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
-    EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    if (!l.semCodigoDeBarras) {
+      EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+    }
   }
-  EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
+  EXPECT_EQ(lido[2], FromUtf8(l.documento)) << nome << ": número do documento";
   EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
   EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
   EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";

@@ -17,8 +17,6 @@ using namespace tavro::teste;
 
 namespace {
 
-using T = TZuvoTipoCobranca;
-
 TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
   int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
@@ -27,7 +25,8 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
     // Every layout is accounted for: held to the round trip, or listed with the reason it is not.
     EXPECT_TRUE(TemRetorno400(tipo)) << nome << " has no row in Retornos400()";
     const Retorno400Leiaute l = Retorno400De(tipo);
-    const Emitido e = Emite(tipo, "CNAB400");
+    Emitido e = Emite(tipo, "CNAB400");
+    if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
     if (l.semCnab400) {
       EXPECT_TRUE(e.remessa.starts_with("!")) << nome << " writes CNAB 400 but is listed as writing none";
       continue;
@@ -43,7 +42,7 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
     ++lidos;
     ConfereRetorno400(nome, e.campos, lido, l);
   }
-  EXPECT_GE(lidos, 32);
+  EXPECT_GE(lidos, 40);
 }
 
 }  // namespace

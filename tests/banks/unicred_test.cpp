@@ -42,11 +42,13 @@ int DigitoModulo11(std::u16string_view documento, int pesoMaximo, int* resto = n
 class ExportsUnicred : public teste_inter::ExportsBancoDigital {
  protected:
   // Selects the layout through a CNAB 400 return header naming `banco`, then sets the
-  // beneficiary of the tests (agency 1234-5, account 12345-6, code 9876).
+  // beneficiary of the tests (agency 1234-5, account 12345-6, agreement 1234567).
   void Seleciona(const char16_t* banco, TZuvoTipoCobranca esperado) {
     SelecionaPeloRetorno(Linha(400).Em(1, u"02RETORNO01").Em(77, banco));
     ASSERT_EQ(Boleto().Banco().TipoCobranca(), esperado);
     beneficiario.CodigoCedente = "";
+    // The agreement UNICRED RS's CNAB 240 headers carry.
+    beneficiario.Convenio = "1234567";
     beneficiario.Agencia = "1234";
     beneficiario.AgenciaDigito = "5";
     // The selecting file has no detail, so it leaves the account the previous layout zero-filled to
@@ -203,13 +205,13 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
   for (const auto& linha : l) EXPECT_EQ(linha.size(), 240u);
   // BOL_Cedente gives the agency/account digit "0".
   EXPECT_EQ(l[0], Registro()(1, 3, u"091")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(
-                      19, 32, u"11222333000181").Zeros(33, 52)(53, 57, u"01234")(58, 58, u"5")(59, 70, u"000000012345")(
+                      19, 32, u"11222333000181")(33, 52, u"00000000000001234567")(53, 57, u"01234")(58, 58, u"5")(59, 70, u"000000012345")(
                       71, 71, u"6")(72, 72, u"0").A(73, 102, u"Empresa Teste Ltda").A(103, 132, u"UNICRED")
                       .Brancos(133, 142)(143, 143, u"1")(144, 151, u"15032024")(152, 157, u"102030")(
                       158, 163, u"000003")(164, 166, u"000")(167, 171, u"00000").Brancos(172, 191)
                       .A(192, 211, u"REMESSA-PRODUCAO").Brancos(212, 240).Texto());
   EXPECT_EQ(l[1], Registro()(1, 3, u"091")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
-                      14, 16, u"000").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").Zeros(34, 53)(
+                      14, 16, u"000").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181")(34, 53, u"00000000000001234567")(
                       54, 58, u"01234")(59, 59, u"5")(60, 71, u"000000012345")(72, 72, u"6")(73, 73, u"0")
                       .A(74, 103, u"Empresa Teste Ltda").Brancos(104, 183)(184, 191, u"00000003")(
                       192, 199, u"15032024").Zeros(200, 207).Brancos(208, 240).Texto());
