@@ -407,6 +407,13 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpCodigosMoraAceitos = u"01239";
 }
 
+// The CNAB 400 detail gives the wallet one digit where CNAB 240 gives it two: under CNAB 400 a
+// wallet of two got a boleto the remittance then refused.
+void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), true);
+}
+
 // --- Nosso número and barcode -------------------------------------------------------------------
 
 std::u16string TZuvoBancoBanestes::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {

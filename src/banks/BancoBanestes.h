@@ -25,6 +25,7 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // The ASBACE key of the title; keeps it for ASBACE().
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   // Nosso número, beneficiary account, modality ("4" when none) and bank number, with the key's
   // two check digits.
   std::u16string CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo);

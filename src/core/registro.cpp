@@ -127,9 +127,9 @@ void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome
 }
 
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim) {
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim);
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, {});
   if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, texto, ini, fim);
+    NaoSoDigitos(nome, texto, ini, fim, {});
 }
 
 namespace {

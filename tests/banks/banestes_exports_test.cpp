@@ -228,7 +228,7 @@ TEST_F(BanestesExports, ARefusedRemittanceLeavesNoFile) {
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)),
-            u"Carteira: o valor 13 não cabe nas posições 108 a 108 do registro (1 dígitos)");
+            u"Carteira \"13\" inválida para o CNAB 400 do Banestes: o código da carteira tem 1 dígito");
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
