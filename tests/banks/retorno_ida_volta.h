@@ -156,8 +156,12 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     // BTG Pactual's barcode carries an account of seven digits.
     c.Conta = tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
     c.ContaDigito = "6";
-    // Caixa's SICOB code is the operation followed by the account, which its file headers carry.
-    c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob ? "87000012345" : ToUtf8(ajuste.codigoCedente);
+    // Caixa's SICOB code is the operation followed by the account, which its file headers carry;
+    // Safra's through Bradesco is the agency and the account with their digits, which the bank's
+    // return header answers in the same columns.
+    c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob       ? "87000012345"
+                      : tipo == TZuvoTipoCobranca::cobSafraBradesco ? "12345001234506"
+                                                                     : ToUtf8(ajuste.codigoCedente);
     // Cecred's barcode carries six digits of the agreement, Bradesco-SICOOB's remittance three.
     c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED        ? "123456"
                  : tipo == TZuvoTipoCobranca::cobBradescoSICOOB ? "123"

@@ -290,13 +290,14 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
                                   "reads no CNAB 400 return by its bank's layout (its CNAB 400 files are Santander's "
                                   "shape, bank 033, which the return driver refuses as another bank)"));
+    // The beneficiary code is the agency and account, which the header answers at 27-40. The
+    // barcode carries the year of the title's document date, which the return does not.
+    v.push_back(Retorno400Leiaute({T400::cobSafraBradesco}).SemCodigoDeBarras());
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
         {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
                             "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
                             "(modality, beneficiary code, six digits), which its remittance does not send"},
-        {T400::cobSafraBradesco, "the return header carries the company code and the agency/account in the same "
-                                 "columns (27-40): a return of its own remittance fails the agency check"},
         {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
                             "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
                             "(nosso número at 71-80): which the bank answers is to settle"},
