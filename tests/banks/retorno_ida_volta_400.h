@@ -232,9 +232,7 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {},
                                   {{27, " 1234      123456 "}, {101, "        00000123456"}})
                     .SemDataCredito()
-                    .DoBanco()
-                    .Pendente("the wallet column 108 (\"1\", as the remittance writes it for CSB) reads as wallet "
-                              "001, not CSB: the nosso número takes another size and the barcode is not rebuilt"));
+                    .DoBanco());
     // Its own shape: "RETORNO" at 3-9 and the date at 95-102 of the header; the bank's nosso número
     // (as printed) at 71-82, the document number at 129-140, the occurrence date at 111-118, the
     // due date at 149-156, the value at 157-169, the amount received at 258-270; no credit date.
