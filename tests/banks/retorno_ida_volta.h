@@ -163,7 +163,9 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
                       : tipo == TZuvoTipoCobranca::cobSafraBradesco ? "12345001234506"
                                                                      : ToUtf8(ajuste.codigoCedente);
     // Cecred's barcode carries six digits of the agreement, Bradesco-SICOOB's remittance three.
-    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED        ? "123456"
+    // CrediSIS's return of an agreement of up to six characters is the one its bank's layout gives
+    // whole.
+    c.Convenio = tipo == TZuvoTipoCobranca::cobBancoCECRED || tipo == TZuvoTipoCobranca::cobCrediSIS ? "123456"
                  : tipo == TZuvoTipoCobranca::cobBradescoSICOOB ? "123"
                                                                 : ToUtf8(ajuste.convenio);
     c.CodigoTransmissao = "123456";

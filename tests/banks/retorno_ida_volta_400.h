@@ -291,14 +291,17 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // The beneficiary code is the agency and account, which the header answers at 27-40. The
     // barcode carries the year of the title's document date, which the return does not.
     v.push_back(Retorno400Leiaute({T400::cobSafraBradesco}).SemCodigoDeBarras());
+    // An agreement of up to six characters: the nosso número's last six places at 71-76 (inside the
+    // 57-76 the remittance wrote), the occurrence at 77-78 and its date at 79-84, the document
+    // number at 85-94, the wallet at 107-108 and the credit date at 176-181.
+    v.push_back(Retorno400Leiaute({T400::cobCrediSIS},
+                                  {{111, 120, 85}},
+                                  {{77, "06"}, {79, "100424"}, {107, "01"}, {176, "120424"}}));
     // What the round trip still finds, each to be mended in its layout or settled with its bank.
     const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
         {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
                             "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
                             "(modality, beneficiary code, six digits), which its remittance does not send"},
-        {T400::cobCrediSIS, "the remittance writes the 20-digit nosso número at 57-76 and the movement at 77-78 "
-                            "(the 6-digit-agreement shape) while a 7-digit agreement is read with the other shape "
-                            "(nosso número at 71-80): which the bank answers is to settle"},
     };
     for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
