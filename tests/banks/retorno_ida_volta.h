@@ -161,6 +161,8 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     // return header answers in the same columns.
     c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob       ? "87000012345"
                       : tipo == TZuvoTipoCobranca::cobSafraBradesco ? "12345001234506"
+                      // Bic's, four digits between the modality and the title's six in the bank's number.
+                      : tipo == TZuvoTipoCobranca::cobBicBanco ? "1234"
                                                                      : ToUtf8(ajuste.codigoCedente);
     // Cecred's barcode carries six digits of the agreement, Bradesco-SICOOB's remittance three.
     // CrediSIS's return of an agreement of up to six characters is the one its bank's layout gives

@@ -297,13 +297,13 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobCrediSIS},
                                   {{111, 120, 85}},
                                   {{77, "06"}, {79, "100424"}, {107, "01"}, {176, "120424"}}));
-    // What the round trip still finds, each to be mended in its layout or settled with its bank.
-    const std::pair<TZuvoTipoCobranca, const char*> pendentes[] = {
-        {T400::cobBicBanco, "the shared test beneficiary code (6 digits) makes the title's barcode refuse it; its "
-                            "return is Bradesco's file (bank 237), carrying the Bic number inside Bradesco's 71-81 "
-                            "(modality, beneficiary code, six digits), which its remittance does not send"},
-    };
-    for (const auto& [tipo, achado] : pendentes) v.push_back(Retorno400Leiaute({tipo}).Pendente(achado));
+    // Bic's return is Bradesco's file (bank 237, the company code at 27-46): the wallet at 23-24,
+    // and the bank's eleven digits at 71-81, the modality's last digit, the beneficiary code and
+    // the title's six (written at 64-69).
+    v.push_back(Retorno400Leiaute({T400::cobBicBanco},
+                                  {{64, 69, 76}},
+                                  {{23, "09"}, {71, "11234"}},
+                                  {{27, "00000000000000001234"}, {77, "237"}}));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
                     .SemCnab400());

@@ -42,7 +42,7 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
     ++lidos;
     ConfereRetorno400(nome, e.campos, lido, l);
   }
-  EXPECT_GE(lidos, 43);
+  EXPECT_GE(lidos, 44);
 }
 
 }  // namespace
