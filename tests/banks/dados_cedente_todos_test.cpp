@@ -80,20 +80,9 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   // The barcode or the remittance file of one title with `d`, as the host gets it; the answer of
   // the first export that did not say "OK" is prefixed with "!".
   std::string Gera(TZuvoTipoCobranca tipo, Saida saida, const Dados& d) {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
     DiretorioTemporario dir;
-    Host::Opcoes o;
-    o.DirArqRemessa = dir.Caminho();
-    o.NomeArqRemessa = "remessa.txt";
-    o.LayoutRemessa = saida == Saida::Cnab240 ? "CNAB240" : "CNAB400";
-    const std::u16string cedente = DefineCedenteDireto(d.cedente);
-    if (cedente != u"OK") return "!" + ToUtf8(cedente);
-    // No export sets the operation, which some layouts carry in the barcode and refuse without.
-    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
-    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo)})
-      if (r != u"OK") return "!" + ToUtf8(r);
+    const std::string preparo = Prepara(tipo, saida == Saida::Cnab240 ? "CNAB240" : "CNAB400", d, dir.Caminho());
+    if (!preparo.empty()) return preparo;
     if (saida == Saida::CodigoBarras) {
       const std::u16string r = Resposta(api::BOL_DadosTitulo(0));
       if (!r.starts_with(u"OK")) return "!" + ToUtf8(r);

@@ -36,37 +36,6 @@ class EntradaDoHost : public HostEmTodosOsLeiautes {
     return d;
   }
 
-  // Bank, beneficiary, options and one title, as a host gives them; empty when every export
-  // answered "OK", otherwise the first other answer prefixed with "!".
-  std::string Prepara(TZuvoTipoCobranca tipo, const char* familia, const Dados& d, const std::string& dir = {}) {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
-    Host::Opcoes o;
-    o.DirArqRemessa = dir;
-    o.NomeArqRemessa = "remessa.txt";
-    o.LayoutRemessa = familia;
-    const std::u16string cedente = DefineCedenteDireto(d.cedente);
-    if (cedente != u"OK") return "!" + ToUtf8(cedente);
-    // No export sets the operation, which some layouts carry in the barcode and refuse without.
-    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
-    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo)})
-      if (r != u"OK") return "!" + ToUtf8(r);
-    return {};
-  }
-
-  // The remittance of one title: the file's bytes, or "!" and the first answer that was not "OK".
-  std::string Remessa(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
-    DiretorioTemporario dir;
-    const std::string preparo = Prepara(tipo, familia, d, dir.Caminho());
-    if (!preparo.empty()) return preparo;
-    const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
-    if (r != u"OK") return "!" + ToUtf8(r);
-    const std::vector<std::string> arquivos = dir.Entradas();
-    if (arquivos.size() != 1) return "!arquivos";
-    return LeBytes(dir.U(arquivos[0]));
-  }
-
   // The title data of the one title (its barcode is built there), or "!" and the refusal.
   std::string DadosDoTitulo(TZuvoTipoCobranca tipo, const Dados& d, const char* familia = "CNAB400") {
     const std::string preparo = Prepara(tipo, familia, d);

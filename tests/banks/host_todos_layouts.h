@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "api/library.h"
 #include "api/messagebox.h"
 #include "core/boleto.h"
+#include "core/enums.h"
+#include "core/remessa_apoio.h"
 #include "support/exports_diretos.h"
 #include "support/host.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/regional.h"
+#include "util/text.h"
 
 namespace tavro::teste {
 
@@ -58,6 +62,39 @@ class HostEmTodosOsLeiautes : public ::testing::Test {
     DefineBancoDireto("cobNenhum");
     Initialize().Boleto->Cedente().SetOperacao({});
     SetMessageSink(anterior_);
+  }
+
+  // Bank, beneficiary, options and one title, as a host gives them, the layout selected on the
+  // facade as a return file would select it; empty when every export answered "OK", otherwise the
+  // first other answer prefixed with "!".
+  std::string Prepara(TZuvoTipoCobranca tipo, const char* familia, const Dados& d, const std::string& dir = {}) {
+    api::BOL_LimparBoletos();
+    DefineBancoDireto("cobNenhum");
+    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
+    Host::Opcoes o;
+    o.DirArqRemessa = dir;
+    o.NomeArqRemessa = "remessa.txt";
+    o.LayoutRemessa = familia;
+    const std::u16string cedente = DefineCedenteDireto(d.cedente);
+    if (cedente != u"OK") return "!" + ToUtf8(cedente);
+    // No export sets the operation, which some layouts carry in the barcode and refuse without.
+    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
+    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo)})
+      if (r != u"OK") return "!" + ToUtf8(r);
+    return {};
+  }
+
+  // The remittance of one title with `d`, as the host gets it: the file's bytes, or "!" and the
+  // first answer that was not "OK".
+  std::string Remessa(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
+    DiretorioTemporario dir;
+    const std::string preparo = Prepara(tipo, familia, d, dir.Caminho());
+    if (!preparo.empty()) return preparo;
+    const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
+    if (r != u"OK") return "!" + ToUtf8(r);
+    const std::vector<std::string> arquivos = dir.Entradas();
+    if (arquivos.size() != 1) return "!arquivos";
+    return LeBytes(dir.U(arquivos[0]));
   }
 
   static TFormatSettings Regional() {

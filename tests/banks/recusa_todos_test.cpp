@@ -60,29 +60,6 @@ class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
   static Dados Base() {
     return DadosBase();
   }
-
-  // The remittance of one title with `d`, as the host gets it: the file's bytes, or the answer
-  // of the first export that did not say "OK" (prefixed with "!").
-  std::string Remessa(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
-    api::BOL_LimparBoletos();
-    DefineBancoDireto("cobNenhum");
-    Initialize().Boleto->Banco().SetTipoCobranca(tipo);
-    DiretorioTemporario dir;
-    Host::Opcoes o;
-    o.DirArqRemessa = dir.Caminho();
-    o.NomeArqRemessa = "remessa.txt";
-    o.LayoutRemessa = familia;
-    const std::u16string cedente = DefineCedenteDireto(d.cedente);
-    if (cedente != u"OK") return "!" + ToUtf8(cedente);
-    // No export sets the operation, which some layouts carry in the barcode and refuse without.
-    Initialize().Boleto->Cedente().SetOperacao(u"1234567");
-    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(d.titulo), Resposta(api::BOL_GerarRemessa(1))})
-      if (r != u"OK") return "!" + ToUtf8(r);
-    const std::vector<std::string> arquivos = dir.Entradas();
-    if (arquivos.size() != 1) return "!arquivos";
-    return LeBytes(dir.U(arquivos[0]));
-  }
-
 };
 
 TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {

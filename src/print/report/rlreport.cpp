@@ -488,6 +488,16 @@ TRLPagina& TRLDocumento::NovaPagina(double larguraMM, double alturaMM) {
   return *fPaginas.back();
 }
 
+namespace {
+// A rectangle into an element's four coordinates.
+void Copia(const TRLRetangulo& r, double& x, double& y, double& w, double& h) {
+  x = r.X;
+  y = r.Y;
+  w = r.W;
+  h = r.H;
+}
+}  // namespace
+
 std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina) {
   using TTipo = TRLElementoPagina::TTipo;
   std::vector<TRLElementoPagina> r;
@@ -521,10 +531,7 @@ std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina) 
         e.H = altura;
       }
       e.Contido = t->Contido;
-      e.DonoX = t->Dono.X;
-      e.DonoY = t->Dono.Y;
-      e.DonoW = t->Dono.W;
-      e.DonoH = t->Dono.H;
+      Copia(t->Dono, e.DonoX, e.DonoY, e.DonoW, e.DonoH);
     } else if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
       e.Tipo = TTipo::Regra;
       e.X = std::min(l->X0, l->X1);
@@ -533,16 +540,10 @@ std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina) 
       e.H = std::abs(l->Y1 - l->Y0);
     } else if (const auto* im = std::get_if<TRLItemImagem>(&item)) {
       e.Tipo = TTipo::Imagem;
-      e.X = im->R.X;
-      e.Y = im->R.Y;
-      e.W = im->R.W;
-      e.H = im->R.H;
+      Copia(im->R, e.X, e.Y, e.W, e.H);
     } else if (const auto* b = std::get_if<TRLItemBarras>(&item)) {
       e.Tipo = TTipo::Barras;
-      e.X = b->Area.X;
-      e.Y = b->Area.Y;
-      e.W = b->Area.W;
-      e.H = b->Area.H;
+      Copia(b->Area, e.X, e.Y, e.W, e.H);
     } else {
       continue;
     }

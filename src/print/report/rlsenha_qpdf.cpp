@@ -21,21 +21,42 @@ bool RLJpegCmykAdobe(const std::string& j);
 
 namespace tavro::qpdfsenha {
 
+namespace {
+
+// The bytes of a buffer qpdf hands back.
+std::string Bytes(Buffer& buffer) {
+  return std::string(reinterpret_cast<const char*>(buffer.getBuffer()), buffer.getSize());
+}
+
+// The PDF in memory, read without qpdf's warnings on the standard error of the host's process.
+void Abre(QPDF& documento, const std::string& pdf) {
+  documento.setSuppressWarnings(true);
+  documento.processMemoryFile("boleto", pdf.data(), pdf.size());
+}
+
+// The document written to memory, after `ajusta` has set what it needs on the writer.
+template <class Ajuste>
+std::string Grava(QPDF& documento, Ajuste ajusta) {
+  QPDFWriter escritor(documento);
+  escritor.setOutputMemory();
+  ajusta(escritor);
+  escritor.write();
+  return Bytes(*escritor.getBufferSharedPointer());
+}
+
+}  // namespace
+
 // Answers the encrypted PDF, or an empty text with the reason in `erro`.
 std::string Proteger(const std::string& pdf, const std::string& senha, std::string& erro) {
   try {
     QPDF documento;
-    documento.setSuppressWarnings(true);
-    documento.processMemoryFile("boleto", pdf.data(), pdf.size());
-    QPDFWriter escritor(documento);
-    escritor.setOutputMemory();
-    // The owner password is the same: an empty one would open the document without any password.
-    // Whoever knows the password may do everything with the boleto, printing above all.
-    escritor.setR6EncryptionParameters(senha.c_str(), senha.c_str(), true, true, true, true, true, true, qpdf_r3p_full,
-                                       true);
-    escritor.write();
-    const std::shared_ptr<Buffer> saida = escritor.getBufferSharedPointer();
-    return std::string(reinterpret_cast<const char*>(saida->getBuffer()), saida->getSize());
+    Abre(documento, pdf);
+    return Grava(documento, [&senha](QPDFWriter& escritor) {
+      // The owner password is the same: an empty one would open the document without any password.
+      // Whoever knows the password may do everything with the boleto, printing above all.
+      escritor.setR6EncryptionParameters(senha.c_str(), senha.c_str(), true, true, true, true, true, true,
+                                         qpdf_r3p_full, true);
+    });
   } catch (const std::exception& e) {
     erro = e.what();
     return {};
@@ -77,8 +98,7 @@ namespace tavro::qpdfsenha {
 std::string InverterCmykAdobe(const std::string& pdf, std::string& erro) {
   try {
     QPDF documento;
-    documento.setSuppressWarnings(true);
-    documento.processMemoryFile("boleto", pdf.data(), pdf.size());
+    Abre(documento, pdf);
     bool mudou = false;
     for (QPDFObjectHandle o : documento.getAllObjects()) {
       if (!o.isStream()) continue;
@@ -87,16 +107,12 @@ std::string InverterCmykAdobe(const std::string& pdf, std::string& erro) {
           !d.getKey("/ColorSpace").isNameAndEquals("/DeviceCMYK") || d.hasKey("/Decode"))
         continue;
       const std::shared_ptr<Buffer> dados = o.getRawStreamData();
-      if (!RLJpegCmykAdobe(std::string(reinterpret_cast<const char*>(dados->getBuffer()), dados->getSize()))) continue;
+      if (!RLJpegCmykAdobe(Bytes(*dados))) continue;
       d.replaceKey("/Decode", QPDFObjectHandle::parse("[1 0 1 0 1 0 1 0]"));
       mudou = true;
     }
     if (!mudou) return pdf;
-    QPDFWriter escritor(documento);
-    escritor.setOutputMemory();
-    escritor.write();
-    const std::shared_ptr<Buffer> saida = escritor.getBufferSharedPointer();
-    return std::string(reinterpret_cast<const char*>(saida->getBuffer()), saida->getSize());
+    return Grava(documento, [](QPDFWriter&) {});
   } catch (const std::exception& e) {
     erro = e.what();
     return {};
