@@ -336,6 +336,22 @@ ArquivoDoTipo ArquivoDe(TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia) {
   return {numero, Retorno(familia, numero, tipo == cobBancoCECRED ? u'7' : u'1'), recusada};
 }
 
+// `caso(tipo, familia, numero, linhas)` for the return of every kind from `primeiro` (1 where
+// title data are asked, which no title answers without a bank) in both families, save those a
+// layout refuses whole, the trace naming the kind and the family.
+template <class Caso>
+void EmCadaRetorno(size_t primeiro, Caso caso) {
+  for (size_t i = primeiro; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      const ArquivoDoTipo arquivo = ArquivoDe(tipo, familia);
+      if (arquivo.recusada) continue;
+      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240"));
+      caso(tipo, familia, arquivo.numero, arquivo.linhas);
+    }
+  }
+}
+
 // Every bank kind, both families: each damaged copy of a file the kind reads either reads whole
 // (what was paid and when as the undamaged file tells it) or fails naming the file and, for
 // damage inside a record after the header, the line; and in both cases the host's titles,
@@ -395,31 +411,26 @@ TEST_F(RetornoIntegridade, EveryKindReadsADamagedFileWholeOrFailsNamingFileAndLi
 // on with every payment of the file.
 TEST_F(RetornoIntegridade, EveryReaderLeavesTheBeneficiaryDocumentAsItWasWhenTheFileHoldsAnInvalidOne) {
   int validados = 0;
-  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240"));
-      PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
-      // Layouts that leave the beneficiary's document as the host gave it have nothing to check.
-      if (OnlyNumber(boleto_.Cedente().CNPJCPF()) != kCNPJ) continue;
-      ++validados;
+  EmCadaRetorno(0, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
+    // Layouts that leave the beneficiary's document as the host gave it have nothing to check.
+    if (OnlyNumber(boleto_.Cedente().CNPJCPF()) != kCNPJ) return;
+    ++validados;
 
-      std::vector<std::u16string> invalidas = linhas;
-      for (std::u16string& l : invalidas)
-        for (size_t p; (p = l.find(kCNPJ)) != std::u16string::npos;) l.replace(p, 14, u"11222333000182");
-      PreparaHost(tipo, numero);
-      const std::u16string documento = boleto_.Cedente().CNPJCPF();
-      const TZuvoPessoa pessoa = boleto_.Cedente().TipoInscricao();
-      EXPECT_EQ(Ler(Bytes(invalidas)), u"OK|2");
-      EXPECT_EQ(boleto_.Cedente().CNPJCPF(), documento);
-      EXPECT_EQ(boleto_.Cedente().TipoInscricao(), pessoa);
-      EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
-    }
-  }
+    std::vector<std::u16string> invalidas = linhas;
+    for (std::u16string& l : invalidas)
+      for (size_t p; (p = l.find(kCNPJ)) != std::u16string::npos;) l.replace(p, 14, u"11222333000182");
+    PreparaHost(tipo, numero);
+    const std::u16string documento = boleto_.Cedente().CNPJCPF();
+    const TZuvoPessoa pessoa = boleto_.Cedente().TipoInscricao();
+    EXPECT_EQ(Ler(Bytes(invalidas)), u"OK|2");
+    EXPECT_EQ(boleto_.Cedente().CNPJCPF(), documento);
+    EXPECT_EQ(boleto_.Cedente().TipoInscricao(), pessoa);
+    EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
+  });
   EXPECT_GT(validados, 60);
 }
 
@@ -502,28 +513,23 @@ TEST_F(RetornoIntegridade, EveryCnab240ReaderTakesACpfZeroFilledTo14DigitsAsTheB
 // and trailer) holds no title, and reads as none, with LeCedenteRetorno on, and with it off wherever
 // the whole file reads so. A CNAB 400 trailer is blank where a detail has the beneficiary's data.
 TEST_F(RetornoIntegridade, EveryKindReadsAFileWithoutDetailsAsNoTitle) {
-  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const bool c400 = familia == TZuvoLayoutRemessa::c400;
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
-      const std::vector<std::u16string> vazio =
-          c400 ? std::vector<std::u16string>{linhas[0], Linha(400, u' ').Em(1, u"9201").Em(5, IntToStrZero(numero, 3)).Em(395, u"000002").texto}
-               : std::vector<std::u16string>{linhas[0], linhas[1], linhas[6], linhas[7]};
-      PreparaHost(tipo, numero);
-      EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0");
-      EXPECT_EQ(boleto_.ListadeBoletos().Count(), 0);
+  EmCadaRetorno(0, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    const bool c400 = familia == TZuvoLayoutRemessa::c400;
+    const std::vector<std::u16string> vazio =
+        c400 ? std::vector<std::u16string>{linhas[0], Linha(400, u' ').Em(1, u"9201").Em(5, IntToStrZero(numero, 3)).Em(395, u"000002").texto}
+             : std::vector<std::u16string>{linhas[0], linhas[1], linhas[6], linhas[7]};
+    PreparaHost(tipo, numero);
+    EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0");
+    EXPECT_EQ(boleto_.ListadeBoletos().Count(), 0);
 
-      PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      boleto_.SetLeCedenteRetorno(false);
-      if (Ler(Bytes(linhas)) == u"OK|2") {
-        EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0") << "sem LeCedenteRetorno";
-      }
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    boleto_.SetLeCedenteRetorno(false);
+    if (Ler(Bytes(linhas)) == u"OK|2") {
+      EXPECT_EQ(Ler(Bytes(vazio)), u"OK|0") << "sem LeCedenteRetorno";
     }
-  }
+  });
 }
 
 // Banks fill with zeros a date they do not have, sometimes only its day or its month (Banco do
@@ -531,44 +537,39 @@ TEST_F(RetornoIntegridade, EveryKindReadsAFileWithoutDetailsAsNoTitle) {
 // column of every reader, as a date of zeros is. Any other impossible date still fails the read
 // naming the line (the damaged-file contract above).
 TEST_F(RetornoIntegridade, EveryKindReadsADateWithDayOrMonth00AsNoDate) {
-  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const bool c400 = familia == TZuvoLayoutRemessa::c400;
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+  EmCadaRetorno(0, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    const bool c400 = familia == TZuvoLayoutRemessa::c400;
 
-      // Every date column of the FEBRABAN frame: occurrence, due and credit dates.
-      const std::vector<std::pair<size_t, int>> colunas =
-          c400 ? std::vector<std::pair<size_t, int>>{{1, 111}, {1, 147}, {1, 296}, {1, 386}}
-               : std::vector<std::pair<size_t, int>>{{2, 74}, {3, 138}, {3, 146}};
-      auto comData = [&](std::u16string_view data) {
-        std::vector<std::u16string> arquivo = linhas;
-        for (const auto& [linha, coluna] : colunas) arquivo[linha].replace(coluna - 1, data.size(), data);
-        return arquivo;
-      };
-      // The dates the host reads from the file whose date columns hold zeros.
-      auto datas = [&] {
-        const std::vector<std::u16string> c = Campos(Texto(api::BOL_DadosTitulo(0)));
-        return c.size() == 18 ? c[15] + u"|" + c[16] : Texto(api::BOL_DadosTitulo(0));
-      };
+    // Every date column of the FEBRABAN frame: occurrence, due and credit dates.
+    const std::vector<std::pair<size_t, int>> colunas =
+        c400 ? std::vector<std::pair<size_t, int>>{{1, 111}, {1, 147}, {1, 296}, {1, 386}}
+             : std::vector<std::pair<size_t, int>>{{2, 74}, {3, 138}, {3, 146}};
+    auto comData = [&](std::u16string_view data) {
+      std::vector<std::u16string> arquivo = linhas;
+      for (const auto& [linha, coluna] : colunas) arquivo[linha].replace(coluna - 1, data.size(), data);
+      return arquivo;
+    };
+    // The dates the host reads from the file whose date columns hold zeros.
+    auto datas = [&] {
+      const std::vector<std::u16string> c = Campos(Texto(api::BOL_DadosTitulo(0)));
+      return c.size() == 18 ? c[15] + u"|" + c[16] : Texto(api::BOL_DadosTitulo(0));
+    };
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(comData(c400 ? u"000000" : u"00000000"))), u"OK|2");
+    const std::u16string semData = datas();
+
+    // Day 00 and month 00, their other digits placed so that a layout reading its dates a column
+    // off still reads a day or month of 00 there, and no other field shares the change.
+    const std::vector<std::u16string> datasZeradas =
+        c400 ? std::vector<std::u16string>{u"001000", u"100000"}
+             : std::vector<std::u16string>{u"00100000", u"10000000"};
+    for (const std::u16string& data : datasZeradas) {
       PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(comData(c400 ? u"000000" : u"00000000"))), u"OK|2");
-      const std::u16string semData = datas();
-
-      // Day 00 and month 00, their other digits placed so that a layout reading its dates a column
-      // off still reads a day or month of 00 there, and no other field shares the change.
-      const std::vector<std::u16string> datasZeradas =
-          c400 ? std::vector<std::u16string>{u"001000", u"100000"}
-               : std::vector<std::u16string>{u"00100000", u"10000000"};
-      for (const std::u16string& data : datasZeradas) {
-        PreparaHost(tipo, numero);
-        EXPECT_EQ(Ler(Bytes(comData(data))), u"OK|2") << ToUtf8(data);
-        EXPECT_EQ(datas(), semData) << ToUtf8(data);
-      }
+      EXPECT_EQ(Ler(Bytes(comData(data))), u"OK|2") << ToUtf8(data);
+      EXPECT_EQ(datas(), semData) << ToUtf8(data);
     }
-  }
+  });
 }
 
 // Banco do Nordeste's own return carries "001110" where its credit date goes (296-301) on a title
@@ -617,38 +618,33 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheCol
   const std::u16string nome = FromUtf8(arquivo_);
   int colunasConferidas = 0;
   // From 1: without a bank no title's data is answered.
-  for (size_t i = 1; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const bool c400 = familia == TZuvoLayoutRemessa::c400;
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+  EmCadaRetorno(1, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    const bool c400 = familia == TZuvoLayoutRemessa::c400;
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    const std::vector<std::u16string> lidos = Campos(Texto(api::BOL_DadosTitulo(0)));
+    ASSERT_GT(lidos.size(), 1u) << ToUtf8(lidos[0]);
+    const std::u16string nossoNumero = lidos[1];
+    const size_t detalhe = c400 ? 1 : 2;
+    for (int coluna = 15; coluna <= (c400 ? 150 : 80); ++coluna) {
+      if (linhas[detalhe][coluna - 1] != u'0') continue;
+      std::vector<std::u16string> arquivo = linhas;
+      arquivo[detalhe][coluna - 1] = u'7';
       PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      const std::vector<std::u16string> lidos = Campos(Texto(api::BOL_DadosTitulo(0)));
-      ASSERT_GT(lidos.size(), 1u) << ToUtf8(lidos[0]);
-      const std::u16string nossoNumero = lidos[1];
-      const size_t detalhe = c400 ? 1 : 2;
-      for (int coluna = 15; coluna <= (c400 ? 150 : 80); ++coluna) {
-        if (linhas[detalhe][coluna - 1] != u'0') continue;
-        std::vector<std::u16string> arquivo = linhas;
-        arquivo[detalhe][coluna - 1] = u'7';
-        PreparaHost(tipo, numero);
-        if (Ler(Bytes(arquivo)) != u"OK|2") continue;
-        const std::vector<std::u16string> mudados = Campos(Texto(api::BOL_DadosTitulo(0)));
-        if (mudados.size() < 2 || mudados[1] == nossoNumero) continue;
-        ++colunasConferidas;
-        arquivo[detalhe][coluna - 1] = u'A';
-        PreparaHost(tipo, numero);
-        const std::u16string antes = Retrato();
-        const std::u16string r = Ler(Bytes(arquivo));
-        EXPECT_TRUE(r.starts_with(u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(detalhe + 1) + u", posições "))
-            << "coluna " << coluna << ": " << ToUtf8(r);
-        EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
-      }
+      if (Ler(Bytes(arquivo)) != u"OK|2") continue;
+      const std::vector<std::u16string> mudados = Campos(Texto(api::BOL_DadosTitulo(0)));
+      if (mudados.size() < 2 || mudados[1] == nossoNumero) continue;
+      ++colunasConferidas;
+      arquivo[detalhe][coluna - 1] = u'A';
+      PreparaHost(tipo, numero);
+      const std::u16string antes = Retrato();
+      const std::u16string r = Ler(Bytes(arquivo));
+      EXPECT_TRUE(r.starts_with(u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(detalhe + 1) + u", posições "))
+          << "coluna " << coluna << ": " << ToUtf8(r);
+      EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
     }
-  }
+  });
   EXPECT_GT(colunasConferidas, 500);
 }
 
@@ -657,26 +653,21 @@ TEST_F(RetornoIntegridade, EveryReaderRefusesALetterInTheNossoNumeroNamingTheCol
 // return ("TESTE"), which the reader of six-character agreements takes for the file number. Text
 // there reads as no number and the titles read whole.
 TEST_F(RetornoIntegridade, EveryKindReadsTextInTheFileNumberAsNoNumber) {
-  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const bool c400 = familia == TZuvoLayoutRemessa::c400;
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
-      PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
-      std::vector<std::u16string> arquivo = linhas;
-      if (c400)
-        arquivo[0].replace(108, 5, u"TESTE");
-      else
-        arquivo[0].replace(157, 6, u"TESTE ");
-      PreparaHost(tipo, numero);
-      EXPECT_EQ(Ler(Bytes(arquivo)), u"OK|2");
-      EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
-    }
-  }
+  EmCadaRetorno(0, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    const bool c400 = familia == TZuvoLayoutRemessa::c400;
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    const std::u16string valores = Valores(Texto(api::BOL_DadosTitulo(0)));
+    std::vector<std::u16string> arquivo = linhas;
+    if (c400)
+      arquivo[0].replace(108, 5, u"TESTE");
+    else
+      arquivo[0].replace(157, 6, u"TESTE ");
+    PreparaHost(tipo, numero);
+    EXPECT_EQ(Ler(Bytes(arquivo)), u"OK|2");
+    EXPECT_EQ(Valores(Texto(api::BOL_DadosTitulo(0))), valores);
+  });
 }
 
 TEST_F(RetornoIntegridade, CrediSISReadsTheDocumentNumberOfItsModelReturnAsText) {
@@ -774,59 +765,53 @@ TEST_F(RetornoIntegridade, EveryReaderIsTolerantWhereItsLayoutIsAndStrictWhereMo
   const std::u16string nome = FromUtf8(arquivo_);
   int tolerantes = 0, estritas = 0;
   // From 1: without a bank no title's data is answered.
-  for (size_t i = 1; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    for (auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
-      const bool c400 = familia == TZuvoLayoutRemessa::c400;
-      const auto [numero, linhas, recusada] = ArquivoDe(tipo, familia);
-      if (recusada) continue;
-      SCOPED_TRACE(ToUtf8(EnumName(tipo)) + (c400 ? " CNAB 400" : " CNAB 240"));
+  EmCadaRetorno(1, [&](TZuvoTipoCobranca tipo, TZuvoLayoutRemessa familia, int numero,
+                     const std::vector<std::u16string>& linhas) {
+    PreparaHost(tipo, numero);
+    ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
+    // What a payment tells: nosso número, amounts and dates of both titles.
+    auto pagamentos = [] {
+      std::u16string r;
+      for (int t = 0; t < 2; ++t) r += Campos(Texto(api::BOL_DadosTitulo(t)))[1] + u"|" + Valores(Texto(api::BOL_DadosTitulo(t))) + u"\n";
+      return r;
+    };
+    const std::u16string esperado = pagamentos();
+
+    for (const auto& [linha, ini, fim] : ColunasTolerantes(tipo, familia)) {
+      std::vector<std::u16string> arquivo = linhas;
+      const int largura = fim - ini + 1;
+      arquivo[linha].replace(static_cast<size_t>(ini - 1), static_cast<size_t>(largura),
+                             PadRight(std::u16string(u"TESTE TEXTO DO BANCO").substr(0, static_cast<size_t>(largura)), largura));
       PreparaHost(tipo, numero);
-      ASSERT_EQ(Ler(Bytes(linhas)), u"OK|2");
-      // What a payment tells: nosso número, amounts and dates of both titles.
-      auto pagamentos = [] {
-        std::u16string r;
-        for (int t = 0; t < 2; ++t) r += Campos(Texto(api::BOL_DadosTitulo(t)))[1] + u"|" + Valores(Texto(api::BOL_DadosTitulo(t))) + u"\n";
-        return r;
-      };
-      const std::u16string esperado = pagamentos();
-
-      for (const auto& [linha, ini, fim] : ColunasTolerantes(tipo, familia)) {
-        std::vector<std::u16string> arquivo = linhas;
-        const int largura = fim - ini + 1;
-        arquivo[linha].replace(static_cast<size_t>(ini - 1), static_cast<size_t>(largura),
-                               PadRight(std::u16string(u"TESTE TEXTO DO BANCO").substr(0, static_cast<size_t>(largura)), largura));
-        PreparaHost(tipo, numero);
-        const std::u16string r = Ler(Bytes(arquivo));
-        EXPECT_EQ(r, u"OK|2") << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
-        if (r == u"OK|2") {
-          EXPECT_EQ(pagamentos(), esperado) << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
-        }
-        ++tolerantes;
+      const std::u16string r = Ler(Bytes(arquivo));
+      EXPECT_EQ(r, u"OK|2") << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
+      if (r == u"OK|2") {
+        EXPECT_EQ(pagamentos(), esperado) << "linha " << linha + 1 << ", posições " << ini << " a " << fim;
       }
-
-      for (const auto& [linha, coluna] : ColunasEstritas(tipo, familia)) {
-        std::vector<std::u16string> arquivo = linhas;
-        arquivo[linha][static_cast<size_t>(coluna - 1)] = u'A';
-        PreparaHost(tipo, numero);
-        const std::u16string antes = Retrato();
-        const std::u16string r = Ler(Bytes(arquivo));
-        const std::u16string local = u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(linha + 1) + u", posições ";
-        EXPECT_TRUE(r.starts_with(local)) << "coluna " << coluna << ": " << ToUtf8(r);
-        // "posições A a B": the columns named hold the letter.
-        int64_t de = -1, ate = -1;
-        const std::u16string resto = r.substr(local.size());
-        const size_t a = resto.find(u" a "), doisPontos = resto.find(u':');
-        if (a != std::u16string::npos && doisPontos != std::u16string::npos && a < doisPontos) {
-          de = StrToInt64Def(resto.substr(0, a), -1);
-          ate = StrToInt64Def(resto.substr(a + 3, doisPontos - a - 3), -1);
-        }
-        EXPECT_TRUE(de <= coluna && coluna <= ate) << "coluna " << coluna << ": " << ToUtf8(r);
-        EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
-        ++estritas;
-      }
+      ++tolerantes;
     }
-  }
+
+    for (const auto& [linha, coluna] : ColunasEstritas(tipo, familia)) {
+      std::vector<std::u16string> arquivo = linhas;
+      arquivo[linha][static_cast<size_t>(coluna - 1)] = u'A';
+      PreparaHost(tipo, numero);
+      const std::u16string antes = Retrato();
+      const std::u16string r = Ler(Bytes(arquivo));
+      const std::u16string local = u"Arquivo de retorno \"" + nome + u"\", linha " + IntToStr(linha + 1) + u", posições ";
+      EXPECT_TRUE(r.starts_with(local)) << "coluna " << coluna << ": " << ToUtf8(r);
+      // "posições A a B": the columns named hold the letter.
+      int64_t de = -1, ate = -1;
+      const std::u16string resto = r.substr(local.size());
+      const size_t a = resto.find(u" a "), doisPontos = resto.find(u':');
+      if (a != std::u16string::npos && doisPontos != std::u16string::npos && a < doisPontos) {
+        de = StrToInt64Def(resto.substr(0, a), -1);
+        ate = StrToInt64Def(resto.substr(a + 3, doisPontos - a - 3), -1);
+      }
+      EXPECT_TRUE(de <= coluna && coluna <= ate) << "coluna " << coluna << ": " << ToUtf8(r);
+      EXPECT_EQ(Retrato(), antes) << "coluna " << coluna;
+      ++estritas;
+    }
+  });
   EXPECT_GT(tolerantes, 300);
   EXPECT_GT(estritas, 250);
 }
