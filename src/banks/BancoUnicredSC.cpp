@@ -47,7 +47,10 @@ TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicred
 
 // The barcode carries two digits of wallet where the remittance writes three: a wallet whose
 // first digit would be dropped, or letters anywhere, would pay another title than the one
-// registered. The detail refuses the same wallets, so no title is registered without a boleto.
+// registered. Every remittance family refuses the same wallets (the CNAB 240 segment P shared with
+// Unicred writes the last two digits), so no title is registered without a boleto.
+void TZuvoBancoUnicredSC::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) { CarteiraDoCodigoDeBarras(ZuvoTitulo); }
+
 std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
@@ -78,19 +81,11 @@ std::u16string TZuvoBancoUnicredSC::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.EspecieDoc();
 }
 
-// Unicred's segment P, with this layout's wallets: it writes the wallet's last two digits, which
-// for a wallet of three significant digits would register one the barcode refuses.
-std::u16string TZuvoBancoUnicredSC::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  CarteiraDoCodigoDeBarras(ZuvoTitulo);
-  return TZuvoBancoUnicredRS::GerarRegistroTransacao240(ZuvoTitulo);
-}
-
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
-  CarteiraDoCodigoDeBarras(t);
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;

@@ -11,9 +11,9 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   explicit TZuvoBancoUnicredSC(TZuvoBanco* AOwner);
 
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
-  std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
  private:
   // The title's wallet as the barcode takes it; one it cannot carry is refused.
