@@ -222,7 +222,6 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoSacado& s = t.Sacado();
 
   std::u16string digito = CalcularDigitoVerificadorArquivo(t);
-  ValidarCarteira(t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   if (c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && t.NossoNumero().empty()) digito = u"0";
 

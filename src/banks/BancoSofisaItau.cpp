@@ -101,7 +101,6 @@ void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
-  ValidarCarteira(t);
   const std::u16string especie = Trim(t.EspecieDoc());
   std::u16string codigoEspecie = t.EspecieDoc();
   for (const EspecieCodigo& e : kEspecies)
