@@ -57,7 +57,7 @@ class AmbienteBanestes : public ::testing::Test {
 
   // A title of 1234.56 due on 10 April 2024 with nosso número 00012345 (check digits 52), as a
   // host would enter it.
-  TZuvoTitulo& Titulo(const std::u16string& carteira = u"02", const std::u16string& nossoNumero = u"12345") {
+  TZuvoTitulo& Titulo(const std::u16string& carteira = u"11", const std::u16string& nossoNumero = u"12345") {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(carteira);
     t.SetNossoNumero(nossoNumero);

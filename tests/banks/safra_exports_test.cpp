@@ -372,7 +372,16 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
   a.ValorAbatimento = 0;
   a.DataProtesto = "15/04/2024";
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
-  Completa(Estado().ListadeBoletos()[0]);
+  TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
+  Completa(t0);
+  // The detail has no field for the write-off date nor for the guarantor's document: each is
+  // refused, not dropped.
+  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa no arquivo de remessa: o "
+                                                u"registro do título não tem campo para isso");
+  t0.SetDataBaixa(0);
+  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista no arquivo "
+                                                u"de remessa: o registro do título não tem campo para isso");
+  t0.Sacado().SacadoAvalista().SetCNPJCPF(u"");
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "124";
   b.ValorDocumento = 1000000;
@@ -439,7 +448,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"Maria da Silva" + Brancos(26)},
-                 {275, 314, u"Rua das Flores 100" + Brancos(22)},
+                 {275, 314, u"Rua das Flores 100 Apto 1" + Brancos(15)},  // the complement after the street
                  {315, 324, u"Centro" + Brancos(4)},
                  {325, 326, u"  "},
                  {327, 334, u"01310100"},
@@ -479,7 +488,19 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
   a.DataProtesto = "15/04/2024";
   a.ValorAbatimento = 0;
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
-  Completa(Estado().ListadeBoletos()[0]);
+  TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
+  Completa(t0);
+  // The detail has no field for the write-off date, the IOF nor the guarantor's document: each is
+  // refused, not dropped.
+  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa no arquivo de remessa: o "
+                                                u"registro do título não tem campo para isso");
+  t0.SetDataBaixa(0);
+  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o valor do IOF no arquivo de remessa: o "
+                                                u"registro do título não tem campo para isso");
+  t0.SetValorIOF(Currency());
+  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista no arquivo "
+                                                u"de remessa: o registro do título não tem campo para isso");
+  t0.Sacado().SacadoAvalista().SetCNPJCPF(u"");
   Host::Titulo b = TituloCompleto();
   b.Carteira = "09";
   b.NossoNumero = "6";
@@ -540,7 +561,7 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"MARIA DA SILVA" + Brancos(26)},
-                 {275, 314, u"RUA DAS FLORES 100" + Brancos(22)},
+                 {275, 314, u"RUA DAS FLORES 100 APTO 1" + Brancos(15)},  // the complement after the street
                  {315, 324, u"CENTRO" + Brancos(4)},
                  {325, 326, u"  "},
                  {327, 334, u"01310100"},

@@ -31,6 +31,8 @@ inline AjusteLayout AjusteDe(TZuvoTipoCobranca banco) {
       {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoIndustrialBrasil, u"110", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
+      // Its nosso número block carries three digits of the agreement.
+      {TZuvoTipoCobranca::cobBradescoSICOOB, u"1", u"1234", u"123456", u"123"},
   };
   for (const AjusteLayout& a : kAjustes)
     if (a.banco == banco) return a;
