@@ -11,6 +11,7 @@
 
 #include "banks/host_todos_layouts.h"
 #include "core/boletofc.h"
+#include "print/report/rlexport.h"
 
 namespace tavro::teste {
 
@@ -23,6 +24,15 @@ struct CasoDado {
   const char16_t* dado;
 };
 
+// The print keeps font caches for the life of the process: released once the run ends, so that the
+// leak checker sees only what the library leaks.
+class LiberaCachesDaImpressao : public ::testing::Environment {
+ public:
+  void TearDown() override { RLLiberarCachesGlobais(); }
+};
+inline const ::testing::Environment* const kLiberaCachesDaImpressao =
+    ::testing::AddGlobalTestEnvironment(new LiberaCachesDaImpressao);
+
 class RecusaDoDado : public HostEmTodosOsLeiautes {
  protected:
   void TearDown() override {
@@ -33,23 +43,27 @@ class RecusaDoDado : public HostEmTodosOsLeiautes {
   }
 
   // What the host gets for one title with `d`: BOL_DadosTitulo, BOL_Imprimir and BOL_GerarRemessa
-  // under CNAB 400, then the same under CNAB 240; "OK" for a call that succeeded. Where the title
-  // itself is refused, that refusal stands for every call of its family.
+  // under CNAB 400, then BOL_DadosTitulo and BOL_GerarRemessa under CNAB 240 (the print is the same
+  // in both); "OK" for a call that succeeded. Where the title itself is refused, that refusal
+  // stands for every call of its family.
   std::vector<std::u16string> Respostas(TZuvoTipoCobranca tipo, const Dados& d) {
     std::vector<std::u16string> respostas;
     for (const char* familia : {"CNAB400", "CNAB240"}) {
+      const bool imprime = respostas.empty();
       DiretorioTemporario dir;
       const std::string preparo = Prepara(tipo, familia, d, dir.Caminho());
       if (!preparo.empty()) {
-        respostas.insert(respostas.end(), 3, FromUtf8(preparo.substr(1)));
+        respostas.insert(respostas.end(), imprime ? 3 : 2, FromUtf8(preparo.substr(1)));
         continue;
       }
       const std::u16string dados = Resposta(api::BOL_DadosTitulo(0));
       respostas.push_back(dados.starts_with(u"OK|") ? u"OK" : dados);
-      TZuvoBoletoFCClass* fc = Initialize().Boleto->ZuvoBoletoFC();
-      fc->SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
-      fc->SetNomeArquivo(dir.U("boleto.pdf"));
-      respostas.push_back(Resposta(api::BOL_Imprimir(0)));
+      if (imprime) {
+        TZuvoBoletoFCClass* fc = Initialize().Boleto->ZuvoBoletoFC();
+        fc->SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
+        fc->SetNomeArquivo(dir.U("boleto.pdf"));
+        respostas.push_back(Resposta(api::BOL_Imprimir(0)));
+      }
       respostas.push_back(Resposta(api::BOL_GerarRemessa(1)));
     }
     return respostas;
@@ -60,9 +74,9 @@ class RecusaDoDado : public HostEmTodosOsLeiautes {
   // still refuses.
   void EsperaRecusa(const std::vector<std::u16string>& base, TZuvoTipoCobranca tipo, const Dados& d,
                     std::u16string_view dado, const std::string& caso) {
-    static const char* const kChamadas[] = {"BOL_DadosTitulo (CNAB 400)", "BOL_Imprimir (CNAB 400)",
+    static const char* const kChamadas[] = {"BOL_DadosTitulo (CNAB 400)", "BOL_Imprimir",
                                             "BOL_GerarRemessa (CNAB 400)", "BOL_DadosTitulo (CNAB 240)",
-                                            "BOL_Imprimir (CNAB 240)", "BOL_GerarRemessa (CNAB 240)"};
+                                            "BOL_GerarRemessa (CNAB 240)"};
     const std::vector<std::u16string> respostas = Respostas(tipo, d);
     for (size_t i = 0; i < respostas.size(); ++i) {
       if (base[i] == u"OK")
@@ -85,7 +99,7 @@ class RecusaDoDado : public HostEmTodosOsLeiautes {
   // are told from.
   std::vector<std::u16string> Base(TZuvoTipoCobranca tipo, const Dados& d) {
     std::vector<std::u16string> base = Respostas(tipo, d);
-    for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(base[i], u"OK") << "call " << i;
+    for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(base[i], u"OK") << "call " << i;
     return base;
   }
 };
