@@ -62,7 +62,7 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   Rotulo(b, 466, 77, 62, u"[   ] Desconhecido");
   Rotulo(b, 560, 77, 43, u"[   ] Falecido");
   Rotulo(b, 649, 77, 98, u"[   ] Outros (anotar no verso)");
-  e->txtNomeSacadoRecTop = Campo(b, 38, 73, 300, 24, 9, B);
+  e->txtNomeSacadoRecTop = Campo(b, 38, 73, 300, 23, 9, B);
   e->txtNomeSacadoRecTop->Dado = dado::Sacado;
   e->txtNossoNumeroRecTop = Campo(b, 350, 83, 108, 13, 9, false, R);
   Rotulo(b, 4, 99, 41, u"Vencimento");

@@ -35,7 +35,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   Legenda(b, 2, 34, 46, 14, 11, u"Pagador:");
   // The payer's name and address down to the rule, the name as wide as the address: a long one
   // takes a second line and moves the address down.
-  TRLPilha* pilha = Pilha(b, 52, 34, 516, 40.5);
+  TRLPilha* pilha = Pilha(b, 52, 34, 516, 39);
   e->txtNomePagador1CA5 = Memo(pilha, 52, 34, 516, 12, 11, dado::Sacado);
   e->txtEnderecoPagador1CA5 = Memo(pilha, 52, 45, 516, 25, 11, dado::EnderecoSacado);
   Rotulo(b, 584, 36, 45, u"CPF / CNPJ");

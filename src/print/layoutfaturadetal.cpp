@@ -35,7 +35,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   b->BeforePrint = [this](bool&) { RLBandReciboPagDetalBeforePrint(); };
   // The beneficiary line, its street and its city down to the rule: a long line takes more lines
   // and moves the ones below down.
-  TRLPilha* p = Pilha(b, 189, 5, 576, 45.5);
+  TRLPilha* p = Pilha(b, 189, 5, 576, 45);
   e->txtNomeCedenteTopDet = Memo(p, 189, 5, 576, 17, 13, dado::Cedente, B);
   e->txtEnderecoCedenteTopDet = Memo(p, 190, 22, 575, 14, 11, dado::EnderecoCedente);
   e->txtCidadeCedenteTopDet = Memo(p, 190, 36, 575, 14, 11, dado::EnderecoCedente);

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,10 +67,12 @@ const std::u16string kLinha =
     u"Após o vencimento cobrar multa de 2,00% e juros de 0,033% ao dia; não receber após 30 dias do vencimento";
 const std::u16string kCNPJAlfanumerico = u"12.ABC.345/01DE-35";
 
+// A case changes one text of the others' common lengths: names of 60 characters, street lines of
+// 40 with number, complement, district, the longest city name and CEP beside them.
 struct Caso {
   const char* nome;
-  size_t nomes = 0;   // beneficiary, payer and guarantor names of this many characters
-  size_t rua = 0;     // their street lines of this many characters, with the other address fields
+  size_t nomes = 60;  // beneficiary, payer and guarantor names of this many characters
+  size_t rua = 40;    // their street lines of this many characters
   size_t linhas = 0;  // message lines of 100 characters
   int64_t centavos = 123450;
   bool cnpjAlfanumerico = false;
@@ -74,14 +80,15 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"names of 60 characters", 60},
+    {"names of 60 characters"},
     {"names of 150 characters", 150},
     {"names of 200 characters", 200},
-    {"street lines of 90 characters", 0, 90},
-    {"street lines of 120 characters", 0, 120},
-    {"a message of 5 lines of 100 characters", 0, 0, 5},
-    {"R$ 99.999.999,99", 0, 0, 0, 9999999999, false, u"99.999.999,99"},
-    {"alphanumeric CNPJ", 0, 0, 0, 123450, true},
+    {"street lines of 90 characters", 60, 90},
+    {"street lines of 120 characters", 60, 120},
+    {"names and street lines of 120 characters together", 120, 120},
+    {"a message of 5 lines of 100 characters", 60, 40, 5},
+    {"R$ 99.999.999,99", 60, 40, 0, 9999999999, false, u"99.999.999,99"},
+    {"alphanumeric CNPJ", 60, 40, 0, 123450, true},
 };
 
 // The address of a case, on the beneficiary, the payer or the guarantor.
@@ -108,28 +115,16 @@ void Preencher(Cenario& c, const Caso& k) {
   teste::EmvDeTeste(t, u"TX0000000001");
   TZuvoSacado& s = t.Sacado();
   TZuvoSacadoAvalista& a = s.SacadoAvalista();
-  a.SetNomeAvalista(u"Ana Avalista");
   a.SetPessoa(TZuvoPessoa::pFisica);
   a.SetCNPJCPF(u"52998224725");
-  a.SetLogradouro(u"Rua C");
-  a.SetNumero(u"5");
-  a.SetBairro(u"Vila");
-  a.SetCidade(u"Campinas");
-  a.SetUF(u"SP");
-  a.SetCEP(u"13000-000");
-  if (k.nomes) {
-    const std::u16string nome = Texto(kNome, k.nomes);
-    ced.SetNome(nome);
-    ced.SetFantasiaCedente(nome);
-    s.SetNomeSacado(nome);
-    a.SetNomeAvalista(nome);
-  }
-  if (k.rua) {
-    const std::u16string rua = Texto(kRua, k.rua);
-    Endereco(ced, &TZuvoCedente::SetNumeroRes, rua);
-    Endereco(s, &TZuvoSacado::SetNumero, rua);
-    Endereco(a, &TZuvoSacadoAvalista::SetNumero, rua);
-  }
+  const std::u16string nome = Texto(kNome, k.nomes), rua = Texto(kRua, k.rua);
+  ced.SetNome(nome);
+  ced.SetFantasiaCedente(nome);
+  s.SetNomeSacado(nome);
+  a.SetNomeAvalista(nome);
+  Endereco(ced, &TZuvoCedente::SetNumeroRes, rua);
+  Endereco(s, &TZuvoSacado::SetNumero, rua);
+  Endereco(a, &TZuvoSacadoAvalista::SetNumero, rua);
   if (k.linhas) {
     t.Mensagem().Clear();
     for (size_t i = 0; i < k.linhas; ++i) t.Mensagem().Add(Texto(kLinha, 100));
@@ -383,19 +378,14 @@ std::u16string PelasExportacoes(const Caso& k) {
   teste::Host::Titulo t;
   t.Vencimento = "10/03/2024";
   t.ValorDocumento = k.centavos * 100;
-  if (k.nomes) {
-    ced.Nome = ansi(Texto(kNome, k.nomes));
-    t.SacadoNome = ced.Nome;
-  }
-  if (k.rua) {
-    ced.Logradouro = t.SacadoLogradouro = ansi(Texto(kRua, k.rua));
-    ced.NumeroRes = t.SacadoNumero = "1909";
-    ced.Complemento = "Sala 1204";
-    ced.Bairro = t.SacadoBairro = ansi(u"Vila Nova Conceição");
-    ced.Cidade = t.SacadoCidade = ansi(u"Vila Bela da Santíssima Trindade");
-    ced.UF = t.SacadoUF = "MT";
-    ced.CEP = t.SacadoCEP = "78245-000";
-  }
+  ced.Nome = t.SacadoNome = ansi(Texto(kNome, k.nomes));
+  ced.Logradouro = t.SacadoLogradouro = ansi(Texto(kRua, k.rua));
+  ced.NumeroRes = t.SacadoNumero = "1909";
+  ced.Complemento = "Sala 1204";
+  ced.Bairro = t.SacadoBairro = ansi(u"Vila Nova Conceição");
+  ced.Cidade = t.SacadoCidade = ansi(u"Vila Bela da Santíssima Trindade");
+  ced.UF = t.SacadoUF = "MT";
+  ced.CEP = t.SacadoCEP = "78245-000";
   for (size_t i = 0; i < k.linhas; ++i) t.Mensagem += (i ? "\r\n" : "") + ansi(Texto(kLinha, 100));
   if (k.cnpjAlfanumerico) {
     ced.CNPJCPF = t.SacadoCNPJCPF = ansi(kCNPJAlfanumerico);
@@ -473,21 +463,63 @@ TEST_F(ExportacoesComVisualizacao, TextoQueOLayoutNaoComportaERecusadoNomeandoOD
   EXPECT_TRUE(visualizador_->Pdfs.empty());
 }
 
-// The barcode and the PIX QR code of every layout decode from the page rendered at 200 dpi, next to
-// the longest names; one page each, the codes being the same in every case.
+// The barcode and the PIX QR code of every layout decode from its JPEG page at the driver's own
+// resolution, next to the longest names; one page each, the codes being the same in every case.
 TEST(TextosLongos, CodigoDeBarrasEPixLidosEmCadaLayout) {
   for (const TZuvoBolLayOut layout : kLayouts) {
     SCOPED_TRACE(ToUtf8(EnumName(layout)));
     Cenario c;
     Preencher(c, kCasos[2]);
-    const std::string png = teste::PaginaPng(c.Pdf(layout), 1, 200, c.Pasta / "p");
-    EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
+    c.Driver.SetLayOut(layout);
+    c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "b.jpg"));
+    c.Driver.GerarJPG();
+    const std::string jpeg = c.Pasta / "b001.jpeg";
+    EXPECT_EQ(teste::LerI25(jpeg), std::vector<std::string>{ToUtf8(c.CodigoBarras(0))});
     // The thermal strip prints no PIX code.
     const std::vector<std::string> pix =
         layout == TZuvoBolLayOut::lTermica80mm ? std::vector<std::string>{}
                                                : std::vector<std::string>{ToUtf8(c.Boleto.ListadeBoletos()[0].QrCode().emv())};
-    EXPECT_EQ(teste::LerQR(png), pix);
+    EXPECT_EQ(teste::LerQR(jpeg), pix);
   }
+}
+
+// The reference says how the print treats long texts and JPEG pages as the code and this table
+// do: the smallest size and the floor the report layer keeps to, the limits the table holds, the
+// JPEG resolution the driver starts with and its whole pixels, the bars' 13 mm.
+TEST(TextosLongos, AReferenciaDizOPisoOTetoEAResolucaoDoJpeg) {
+  std::ifstream in(std::filesystem::path(TAVRO_TEST_DIR) / ".." / "docs" / "exports.md", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::stringstream conteudo;
+  conteudo << in.rdbuf();
+  const std::string doc = conteudo.str();
+  const size_t ini = doc.find("## `BOL_Imprimir`");
+  ASSERT_NE(ini, std::string::npos);
+  // The section, its lines run together as a reader reads them.
+  std::string secao;
+  for (char ch : doc.substr(ini, doc.find("\n## ", ini + 1) - ini)) {
+    if (ch == '\n') ch = ' ';
+    if (ch != ' ' || secao.empty() || secao.back() != ' ') secao.push_back(ch);
+  }
+  size_t nomes = 0, rua = 0, linhas = 0;
+  for (const Caso& c : kCasos) {
+    nomes = std::max(nomes, c.nomes);
+    rua = std::max(rua, c.rua);
+    linhas = std::max(linhas, c.linhas);
+  }
+  const TZuvoBoletoFCReport driver;
+  for (const std::string& dito :
+       {std::to_string(std::lround(RLAlturaMinima * 72 / 96)) + " pt (" + std::to_string(std::lround(RLAlturaMinima)) +
+            " px)",
+        "never below half its width (" + std::to_string(std::lround(RLLarguraMinima * 100)) + " %)",
+        std::string("`Nome do pagador não cabe legível no boleto: \"…\"`"),
+        "| " + std::to_string(nomes) + " characters |", "| " + std::to_string(rua) + " characters, with",
+        "| " + std::to_string(linhas) + " lines of 100 characters |", std::string("| R$ 99.999.999,99 "),
+        std::string("| numeric or alphanumeric |"), std::string("Names and street lines of 120 characters print together"),
+        std::to_string(std::lround(driver.ResolucaoJPG())) + " dots per inch unless the host sets another",
+        std::string("is a whole number of pixels"),
+        std::string("at 200 dpi every barcode and QR code of every layout decodes"),
+        std::string("bars at least 13 mm high")})
+    EXPECT_NE(secao.find(dito), std::string::npos) << dito;
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLControl& dono, const 
     for (const std::u16string& p : partes) maior = std::max(maior, fontes.Moldar(f, p)->Avanco);
     // The largest type the lines take condensed a little, and how little they condense at the
     // smallest size.
-    double t = fonte.Height * w * kCondensacaoMaxima / maior;
+    double t = std::min(fonte.Height, fonte.Height * w * kCondensacaoMaxima / maior);
     if (n > 1) t = std::min(t, (caixa.H + kFolgaVertical) / (static_cast<double>(n) * k));
     t = std::max(Quarto(t), minimo);
     const double e = std::min(1.0, w * fonte.Height / (maior * t));
@@ -284,6 +284,8 @@ TDisposicao Dispor(const TRLMemo& m, TRLFontes& fontes, double reducao, double c
     }
     d.Linhas.insert(d.Linhas.end(), linhas.begin(), linhas.end());
   }
+  // Blank lines at the end print nothing and take no room.
+  while (!d.Linhas.empty() && Trim(d.Linhas.back()).empty()) d.Linhas.pop_back();
   d.Altura = static_cast<double>(d.Linhas.size()) * fontes.AlturaLinha(d.Fonte);
   return d;
 }
