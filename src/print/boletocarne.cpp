@@ -33,6 +33,8 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   Rotulo(b, 66, 43, 41, u"Vencimento");
   Rotulo(b, 154, 43, 70, u"Local de Pagamento");
   Rotulo(b, 572, 43, 41, u"Vencimento");
+  // A blank's width after the installment and its slash; the stub's texts end 1 mm left of its
+  // cut line.
   e->txtParcela = Campo(b, 1, 52, 29, 14, 9, false, R);
   e->txtTotPar = Campo(b, 32, 52, 23, 14, 9);
   e->txtVencCanhoto = Campo(b, 56, 52, 80, 13, 11, B, C);
@@ -87,7 +89,6 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   Rotulo(b, 0, 171, 68, u"( = ) Valor Cobrado");
   Rotulo(b, 572, 173, 62, u"( + ) Mora / Multa");
   Rotulo(b, 0, 182, 69, u"Número Documento");
-  // The stub's texts end 1 mm left of its cut line.
   e->txtNumeroDocumentoCarne = Campo(b, 3, 190, 133, 12, 9, false, R);
   Rotulo(b, 572, 200, 68, u"( = ) Valor Cobrado");
   Rotulo(b, 0, 202, 53, u"Nosso Número");

@@ -39,6 +39,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   e->lTertxtParcela = Legenda(b, -8, 60, 69, 14, 11, {}, false, R);
   // A blank's width after the installment and its slash.
   e->lTertxtTotPar = Legenda(b, 63, 60, 13, 14, 11, {});
+  // The stub's texts end 1 mm left of its cut line.
   e->lTertxtDataVencimento2 = Campo(b, 88, 60, 78, 13, 11, B, C);
   // Beneficiary and address start 2 px right of the drawing: the bold caption is wider than drawn.
   f.Cedente = Campo(b, 221, 69, 477, 13, 9);
@@ -87,7 +88,6 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   Rotulo(b, 10, 152, 67, u"(=)Valor Cobrado", B);
   Rotulo(b, 766, 154, 81, u"( - ) Outras Deducoes", B);
   Rotulo(b, 10, 168, 41, u"Núm. Doc.", B);
-  // The stub's texts end 1 mm left of its cut line.
   e->lTertxtNumeroDocumento2 = Campo(b, 54, 168, 112, 12, 9, false, R);
   Campo(b, 893, 168, 79, 12, 12, false, R);
   Rotulo(b, 766, 169, 92, u"( + ) Mora / Multa / Juros", B);
