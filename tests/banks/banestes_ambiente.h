@@ -24,6 +24,13 @@ inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>
 inline std::u16string Zeros(int n) { return std::u16string(static_cast<size_t>(n), u'0'); }
 inline std::u16string A(std::u16string_view texto, int n) { return PadRight(texto, n); }
 
+// The refusal of a wallet the bank's records have no code for, in both families.
+inline std::u16string CarteiraSemCodigo(std::u16string_view carteira) {
+  return u"Carteira \"" + std::u16string(carteira) +
+         u"\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança simples, e "
+         u"13 (ou 3), cobrança caucionada";
+}
+
 // A blank line of a family's width with fields put at their 1-based positions.
 class Linha {
  public:

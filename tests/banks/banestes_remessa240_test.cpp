@@ -206,12 +206,8 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
       {"fine of 2,125 %", [](T& t) { t.SetPercentualMulta(2.125); },
        u"Percentual de multa 2,125 inválido para o Banestes: o banco recebe a multa com 2 casas decimais"},
       // The records carry the simple (1) and the secured (3) collection only.
-      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); },
-       u"Carteira \"02\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança "
-       u"simples, e 13 (ou 3), cobrança caucionada"},
-      {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); },
-       u"Carteira \"AB\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança "
-       u"simples, e 13 (ou 3), cobrança caucionada"},
+      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, CarteiraSemCodigo(u"02")},
+      {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();

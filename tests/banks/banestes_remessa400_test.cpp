@@ -144,12 +144,8 @@ TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {
       // The first position of the account is not written: it must be the zero of its 11 digits.
       {"account of 11 significant digits", [this](T&) { Cedente().SetConta(u"12345678901"); },
        u"Conta \"12345678901\" tem mais dígitos do que os 10 aceitos pelo Banestes no CNAB 400"},
-      {"wallet 7", [](T& t) { t.SetCarteira(u"7"); },
-       u"Carteira \"07\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança "
-       u"simples, e 13 (ou 3), cobrança caucionada"},
-      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); },
-       u"Carteira \"AB\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança "
-       u"simples, e 13 (ou 3), cobrança caucionada"},
+      {"wallet 7", [](T& t) { t.SetCarteira(u"7"); }, CarteiraSemCodigo(u"07")},
+      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
       {"amount of 100 million",
        [](T& t) { t.SetValorDocumento(Currency::FromUnits(100000000)); },
        u"Valor do documento: o valor 100000000,00 não cabe nas posições 130 a 139 do registro (10 dígitos)"},

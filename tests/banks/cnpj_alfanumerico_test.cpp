@@ -37,18 +37,7 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     teste::TituloDeTeste(t, ajuste, u"1", documento);
     t.SetSeuNumero(u"NF-1");
-    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-    if (comAvalista) {
-      a.SetPessoa(TZuvoPessoa::pJuridica);
-      a.SetCNPJCPF(documento);
-      a.SetNomeAvalista(u"Avalista Teste");
-      a.SetLogradouro(u"Rua C");
-      a.SetNumero(u"30");
-      a.SetBairro(u"Centro");
-      a.SetCidade(u"Curitiba");
-      a.SetUF(u"PR");
-      a.SetCEP(u"80000-000");
-    }
+    if (comAvalista) teste::AvalistaDeTeste(t, documento, u"Avalista Teste", true);
 
     std::ostringstream arquivo;
     boleto.GerarRemessaStream(1, arquivo);

@@ -58,12 +58,7 @@ void Desconto2(TZuvoTitulo& t) {
 }
 
 // A company guarantor, with a CNPJ found nowhere else in the file.
-void Avalista(TZuvoTitulo& t) {
-  TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-  a.SetPessoa(TZuvoPessoa::pJuridica);
-  a.SetCNPJCPF(u"45.723.174/0001-10");
-  a.SetNomeAvalista(u"AVALISTA QZ");
-}
+void Avalista(TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); }
 
 struct Caso {
   const char* nome;
@@ -323,14 +318,7 @@ TEST_F(ContratoValores, EnderecoDoAvalistaChegaOndeORegistroTemCampo) {
       {cobBancoIndustrialBrasil, c400}, {cobSicred, c400},
   };
   auto comEndereco = [](TZuvoTitulo& t) {
-    Avalista(t);
-    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-    a.SetLogradouro(u"RUA DO AVALQZ");
-    a.SetNumero(u"77");
-    a.SetBairro(u"BAIRROQZ");
-    a.SetCidade(u"CIDADEQZ");
-    a.SetUF(u"PR");
-    a.SetCEP(u"80010-200");
+    teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ", true);
   };
   int comCampo = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {

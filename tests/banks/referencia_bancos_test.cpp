@@ -409,12 +409,7 @@ std::string EmMemoria(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia,
   }
 }
 
-void Avalista(TZuvoTitulo& t) {
-  TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-  a.SetPessoa(TZuvoPessoa::pJuridica);
-  a.SetCNPJCPF(u"45.723.174/0001-10");
-  a.SetNomeAvalista(u"Avalista Ltda");
-}
+void Avalista(TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"Avalista Ltda"); }
 
 struct CampoDaFachada {
   const char* nome;
@@ -431,16 +426,7 @@ const CampoDaFachada kCamposDaFachada[] = {
     {"`DataBaixa`", nullptr, [](TZuvoTitulo& t) { t.SetDataBaixa(EncodeDate(2026, 10, 10)); }},
     {"`SacadoAvalista`", nullptr, Avalista},
     {"the guarantor's address", Avalista,
-     [](TZuvoTitulo& t) {
-       Avalista(t);
-       TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-       a.SetLogradouro(u"Rua do Avalista");
-       a.SetNumero(u"77");
-       a.SetBairro(u"Centro");
-       a.SetCidade(u"Curitiba");
-       a.SetUF(u"PR");
-       a.SetCEP(u"80010-200");
-     }},
+     [](TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"Avalista Ltda", true); }},
     {"`ValorDesconto2`", [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); },
      [](TZuvoTitulo& t) {
        t.SetValorDesconto(Currency::FromCents(500));

@@ -85,4 +85,21 @@ inline void TituloDeTeste(TZuvoTitulo& t, const AjusteLayout& ajuste, const std:
   s.SetCEP(u"20000-000");
 }
 
+// A company guarantor whose CNPJ is `documento`, named `nome`; with `endereco`, its address in
+// Curitiba too, in words found nowhere else in a test file.
+inline void AvalistaDeTeste(TZuvoTitulo& t, const std::u16string& documento, const std::u16string& nome,
+                            bool endereco = false) {
+  TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  a.SetPessoa(TZuvoPessoa::pJuridica);
+  a.SetCNPJCPF(documento);
+  a.SetNomeAvalista(nome);
+  if (!endereco) return;
+  a.SetLogradouro(u"RUA DO AVALQZ");
+  a.SetNumero(u"77");
+  a.SetBairro(u"BAIRROQZ");
+  a.SetCidade(u"CIDADEQZ");
+  a.SetUF(u"PR");
+  a.SetCEP(u"80010-200");
+}
+
 }  // namespace tavro::teste
