@@ -108,6 +108,21 @@ class SafraExports : public ::testing::Test {
 
   static std::vector<std::u16string> Linhas(const fs::path& arquivo) { return teste::LinhasCrLf(arquivo); }
 
+  // What `Completa` gives that the detail has no field for is refused, one datum after the other,
+  // never dropped: the write-off date, the IOF (where `semIOF`) and the guarantor's document. The
+  // title is left without them.
+  void RecusaOQueODetalheNaoTem(TZuvoTitulo& t, bool semIOF) {
+    const std::u16string fim = u" no arquivo de remessa: o registro do título não tem campo para isso";
+    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa" + fim);
+    t.SetDataBaixa(0);
+    if (semIOF) {
+      EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o valor do IOF" + fim);
+      t.SetValorIOF(Currency());
+    }
+    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista" + fim);
+    t.Sacado().SacadoAvalista().SetCNPJCPF(u"");
+  }
+
   fs::path Grava(const char* nome, const std::vector<std::u16string>& linhas) {
     const fs::path arquivo = dir_ / nome;
     std::ofstream out(arquivo, std::ios::binary);
@@ -375,14 +390,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
   TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
   Completa(t0);
-  // The detail has no field for the write-off date nor for the guarantor's document: each is
-  // refused, not dropped.
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa no arquivo de remessa: o "
-                                                u"registro do título não tem campo para isso");
-  t0.SetDataBaixa(0);
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista no arquivo "
-                                                u"de remessa: o registro do título não tem campo para isso");
-  t0.Sacado().SacadoAvalista().SetCNPJCPF(u"");
+  RecusaOQueODetalheNaoTem(t0, false);
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "124";
   b.ValorDocumento = 1000000;
@@ -491,17 +499,7 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
   TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
   Completa(t0);
-  // The detail has no field for the write-off date, the IOF nor the guarantor's document: each is
-  // refused, not dropped.
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa no arquivo de remessa: o "
-                                                u"registro do título não tem campo para isso");
-  t0.SetDataBaixa(0);
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o valor do IOF no arquivo de remessa: o "
-                                                u"registro do título não tem campo para isso");
-  t0.SetValorIOF(Currency());
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista no arquivo "
-                                                u"de remessa: o registro do título não tem campo para isso");
-  t0.Sacado().SacadoAvalista().SetCNPJCPF(u"");
+  RecusaOQueODetalheNaoTem(t0, true);
   Host::Titulo b = TituloCompleto();
   b.Carteira = "09";
   b.NossoNumero = "6";
