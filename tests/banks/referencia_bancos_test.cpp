@@ -41,23 +41,6 @@ using Tipo = TZuvoTipoOcorrencia;
 constexpr std::string_view kInicio = "<!-- per-bank reference: generated, do not edit -->";
 constexpr std::string_view kFim = "<!-- end of the generated per-bank reference -->";
 
-// The kinds that mean the title was paid: the return then carries the amount received (field 4).
-constexpr Tipo kLiquidacoes[] = {
-    Tipo::toRetornoLiquidado,
-    Tipo::toRetornoLiquidadoAposBaixaOuNaoRegistro,
-    Tipo::toRetornoLiquidadoEmCartorio,
-    Tipo::toRetornoLiquidadoParcialmente,
-    Tipo::toRetornoLiquidadoPorConta,
-    Tipo::toRetornoLiquidadoSaldoRestante,
-    Tipo::toRetornoLiquidadoSemRegistro,
-    Tipo::toRetornoBaixaPorTerSidoLiquidado,
-    Tipo::toRetornoBaixaLiquidadoEdital,
-    Tipo::toRetornoBaixaCreditoCCAtravesSispag,
-    Tipo::toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp,
-};
-
-bool Liquidacao(Tipo tipo) { return std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), tipo) != std::end(kLiquidacoes); }
-
 // Markdown text of a table cell.
 std::string Celula(const std::u16string& texto) {
   std::string out;
@@ -92,7 +75,8 @@ std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
     // The title data of such a title fail with this message.
     return "the title's data fail: " + Codigo(e.Message());
   }
-  if (Liquidacao(o.Tipo())) celula = "**" + celula + "** · paid";
+  // Paid as the readers read it: from the kind the bank's table gives the code.
+  if (o.Liquidacao()) celula = "**" + celula + "** · paid";
   return celula;
 }
 
