@@ -445,7 +445,11 @@ std::u16string TZuvoBancoRendimento::TipoOcorrenciaToCod(TZuvoTipoOcorrencia Tip
 }
 
 std::u16string TZuvoBancoRendimento::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoRendimento::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricao, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 

@@ -1158,7 +1158,11 @@ TZuvoTipoOcorrencia TZuvoBancoob::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 std::u16string TZuvoBancoob::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo && !Cnab240(*this)) return u"05";
+  if (!Cnab240(*this)) {
+    if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo) return u"05";
+    // The bank's CNAB 400 table has no transfer with write-off: its 05 would read back as paid.
+    if (TipoOcorrencia == kTransferenciaBaixa240.tipo) return u"02";
+  }
   if (const CodigoTipo* achado = PorTipo(kCodigo, TipoOcorrencia)) return IntToStrZero(achado->codigo, 2);
   if (const OcorrenciaLida* lida = Lida(TipoOcorrencia)) return IntToStrZero(lida->codigo, 2);
   return u"02";
