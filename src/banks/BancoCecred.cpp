@@ -444,7 +444,10 @@ std::u16string TipoCobranca400(const TZuvoTitulo& t) {
 // account with its digit in eight places, as the barcode and the records write them (significant
 // digits, zero-filled): the number the host issued. A number of another account is kept whole.
 std::u16string NumeroDoTitulo(const TZuvoCedente& c, std::u16string nosso) {
-  const std::u16string conta = PadLeft(Significativos(c.Conta() + c.ContaDigito()), 8, u'0');
+  std::u16string conta = c.Conta() + c.ContaDigito();
+  if (conta.empty() || conta.find_first_not_of(u"0123456789") != std::u16string::npos) return nosso;
+  conta.erase(0, std::min(conta.find_first_not_of(u'0'), conta.size()));
+  conta = PadLeft(conta, 8, u'0');
   if (nosso.size() == 17 && conta.size() == 8 && nosso.starts_with(conta)) nosso.erase(0, 8);
   return nosso;
 }
