@@ -196,6 +196,8 @@ inline std::string DiferencasCedente(const TZuvoCedente& antes, const TZuvoCeden
   return out;
 }
 
+struct Esperado;
+
 class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
  protected:
   struct Emitido {
@@ -305,6 +307,13 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     return {};
   }
 
+  // The return read with the read-beneficiary flag off and on through the exports, and through
+  // the C++ facade: each answers the title issued as `esperado` says and leaves the beneficiary as
+  // it was issued. With `impresso`, field 1 is the nosso número as printed (field 8's digits).
+  // Whether the read with the flag off answered the title.
+  bool Confere(const std::string& nome, const Emitido& e, const std::string& retorno, const Esperado& esperado,
+               bool impresso = false);
+
   std::unique_ptr<DiretorioTemporario> dir_;
   Host::Opcoes opcoes_;
 };
@@ -350,6 +359,43 @@ inline void ConfereTitulo(const std::string& nome, const std::vector<std::u16str
   EXPECT_EQ(lido[12], e.liquidacao) << nome << ": field 12";
   EXPECT_EQ(lido[15], e.dataCredito ? u"12/04/2024" : u"30/12/1899") << nome << ": field 15, data de crédito";
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+}
+
+inline std::u16string SoDigitos(const std::u16string& texto) {
+  std::u16string out;
+  for (char16_t c : texto)
+    if (c >= u'0' && c <= u'9') out.push_back(c);
+  return out;
+}
+
+// The digits of `texto` without the zeros in front: the same number however wide it is written.
+inline std::u16string Numero(const std::u16string& texto) {
+  const std::u16string d = SoDigitos(texto);
+  const size_t i = d.find_first_not_of(u'0');
+  return i == std::u16string::npos ? std::u16string() : d.substr(i);
+}
+
+inline bool RetornoIdaEVolta::Confere(const std::string& nome, const Emitido& e, const std::string& retorno,
+                                      const Esperado& esperado, bool impresso) {
+  bool lido = false;
+  for (const bool leCedente : {false, true}) {
+    const std::string caso = nome + (leCedente ? ", flag on" : ", flag off");
+    Initialize().Boleto->Cedente() = *e.cedente;
+    std::u16string resposta;
+    const std::vector<std::u16string> campos = Le(retorno, resposta, leCedente);
+    EXPECT_EQ(resposta, u"OK|1") << caso;
+    EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << caso;
+    if (resposta != u"OK|1") continue;
+    if (!leCedente) lido = true;
+    if (impresso) {
+      EXPECT_EQ(Numero(campos[1]), Numero(e.campos[8])) << caso << ": nosso número as printed";
+    }
+    ConfereTitulo(caso, e.campos, campos, esperado);
+  }
+  Initialize().Boleto->Cedente() = *e.cedente;
+  EXPECT_EQ(ToUtf8(LeFacade(retorno, true)), "") << nome << ", facade";
+  EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << nome << ", facade";
+  return lido;
 }
 
 }  // namespace tavro::teste

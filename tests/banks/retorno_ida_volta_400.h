@@ -358,18 +358,4 @@ inline Retorno400Leiaute Retorno400De(TZuvoTipoCobranca tipo) {
   return Retorno400Leiaute({tipo}).Pendente("no row: its return is not built yet");
 }
 
-inline std::u16string SoDigitos(const std::u16string& texto) {
-  std::u16string out;
-  for (char16_t c : texto)
-    if (c >= u'0' && c <= u'9') out.push_back(c);
-  return out;
-}
-
-// The digits of `texto` without the zeros in front: the same number however wide it is written.
-inline std::u16string Numero(const std::u16string& texto) {
-  const std::u16string d = SoDigitos(texto);
-  const size_t i = d.find_first_not_of(u'0');
-  return i == std::u16string::npos ? std::u16string() : d.substr(i);
-}
-
 }  // namespace tavro::teste

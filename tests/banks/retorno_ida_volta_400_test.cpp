@@ -44,24 +44,7 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
       esperado.carteira = !l.semCarteira;
       esperado.documento = FromUtf8(l.documento);
       esperado.dataCredito = !l.semDataCredito;
-      for (const bool leCedente : {false, true}) {
-        const std::string caso = nome + (leCedente ? ", flag on" : ", flag off");
-        Initialize().Boleto->Cedente() = *e.cedente;
-        std::u16string resposta;
-        const std::vector<std::u16string> lido = Le(retorno, resposta, leCedente);
-        EXPECT_EQ(resposta, u"OK|1") << caso;
-        EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << caso;
-        if (resposta != u"OK|1") continue;
-        if (!leCedente && forma.nome == FormasCedente()[0].nome) ++lidos;
-        if (l.nossoNumeroDoBanco) {
-          EXPECT_EQ(Numero(lido[1]), Numero(e.campos[8])) << caso << ": nosso número as printed";
-        }
-        ConfereTitulo(caso, e.campos, lido, esperado);
-      }
-      // The same through the C++ facade.
-      Initialize().Boleto->Cedente() = *e.cedente;
-      EXPECT_EQ(ToUtf8(LeFacade(retorno, true)), "") << nome << ", facade";
-      EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << nome << ", facade";
+      if (Confere(nome, e, retorno, esperado, l.nossoNumeroDoBanco) && forma.nome == FormasCedente()[0].nome) ++lidos;
     }
   }
   EXPECT_GE(lidos, 44);

@@ -112,21 +112,7 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
       esperado.carteira = Achado(kSemCarteira, tipo) == nullptr;
       esperado.codigoDeBarras = esperado.carteira;
       esperado.nossoNumero = Achado(kNossoNumeroNaFormaDoBanco, tipo) == nullptr;
-      for (const bool leCedente : {false, true}) {
-        const std::string caso = nome + (leCedente ? ", flag on" : ", flag off");
-        Initialize().Boleto->Cedente() = *e.cedente;
-        std::u16string resposta;
-        const std::vector<std::u16string> lido = Le(retorno, resposta, leCedente);
-        EXPECT_EQ(resposta, u"OK|1") << caso;
-        EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << caso;
-        if (resposta != u"OK|1") continue;
-        if (!leCedente && forma.nome == FormasCedente()[0].nome) ++lidos;
-        ConfereTitulo(caso, e.campos, lido, esperado);
-      }
-      // The same through the C++ facade.
-      Initialize().Boleto->Cedente() = *e.cedente;
-      EXPECT_EQ(ToUtf8(LeFacade(retorno, true)), "") << nome << ", facade";
-      EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << nome << ", facade";
+      if (Confere(nome, e, retorno, esperado) && forma.nome == FormasCedente()[0].nome) ++lidos;
     }
   }
   // None passed over: every layout that writes CNAB 240 read its title back.
