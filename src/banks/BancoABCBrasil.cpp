@@ -371,24 +371,6 @@ std::u16string Movimento(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-// A rate in hundredths (or another power of ten), exact halves to even. A value no record field
-// could hold is refused before the conversion could overflow.
-int64_t Escala(double valor, double fator, std::u16string_view nome) {
-  const double escalado = RoundABNT(valor * fator, 0);
-  if (!(std::fabs(escalado) < 1e15))
-    throw Exception(Format(u"%s inválido para a remessa: %s", {nome, FloatToStr(valor)}));
-  return static_cast<int64_t>(escalado);
-}
-
-// The records carry the fine only as a percentage: an amount written there would charge the payer
-// that many per cent instead.
-void RecusaMultaValorFixo(const TZuvoTitulo& t, const std::u16string& banco) {
-  if (t.PercentualMulta() > 0 && t.MultaValorFixo())
-    throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
-                           u"não pode ser enviada",
-                           {banco}));
-}
-
 // A date of the CNAB 400 record only from 2000 on; earlier ones (and none) are zeros.
 TDateTime Desde2000(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
 
@@ -504,7 +486,14 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  RecusaMultaValorFixo(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The detail carries the guarantor's name alone, and only for a beneficiary who is a person.
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  if (!Trim(avalista.CNPJCPF()).empty() ||
+      (c.TipoInscricao() == TZuvoPessoa::pJuridica && !Trim(avalista.NomeAvalista()).empty()))
+    RecusaSemCampo(fpNome, u"o sacador avalista");
+  // The records carry the fine only as a percentage.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   // The title's boleto carries the operation code: registered without it, it could not be paid.
   OperacaoObrigatoria();
 
@@ -552,7 +541,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(71, 76, Desde2000(t.DataAbatimento()), u"ddmmyy")
       .Brancos(77, 77)
       .L(78, 78, t.PercentualMulta() > 0 ? u"4" : u"0")
-      .N(79, 82, Escala(t.PercentualMulta(), 100, u"Percentual de multa"), u"Percentual de multa")
+      .N(79, 82, multa, u"Percentual de multa")
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
@@ -570,19 +559,19 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .NEsquerda(157, 158, instrucao1, u"Instrução 1")
       .NEsquerda(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, Desde2000(t.DataDesconto()), u"ddmmyy")
+      .Data(174, 179, Desde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .N(327, 334, CEP8(s.CEP(), 327))
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
-      .A(352, 381, c.TipoInscricao() == TZuvoPessoa::pJuridica ? std::u16string() : s.SacadoAvalista().NomeAvalista())
+      .A(352, 381, c.TipoInscricao() == TZuvoPessoa::pJuridica ? std::u16string() : avalista.NomeAvalista())
       .L(382, 383, u" I")
       .A(384, 384, Ultimo(c.Conta()))
       .Codigo(385, 385, c.ContaDigito(), u"Dígito da conta")
@@ -682,7 +671,12 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
-  RecusaMultaValorFixo(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  // The document number takes the place of the host's own number, which no other field carries.
+  if (!Trim(t.SeuNumero()).empty() && !Trim(t.NumeroDocumento()).empty() && Trim(t.SeuNumero()) != Trim(t.NumeroDocumento()))
+    RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
+  // The segment carries the fine only as a percentage.
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   OperacaoObrigatoria();
 
   const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
@@ -774,9 +768,10 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(118, 118, t.ValorMoraJuros() > Currency() ? u"1" : u"3")
       .Data(119, 126, t.ValorMoraJuros() > Currency() ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora");
-  const bool desconto = t.ValorDesconto() > Currency() && t.DataDesconto() != 0;
-  p.L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+  // A discount without its date runs to the due date.
+  const bool desconto = t.ValorDesconto() > Currency();
+  p.L(142, 142, DefineCodigoDesconto(t))
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
@@ -820,7 +815,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       // A fine without its date says so with zeros, never with a date before the title existed.
       .Data(67, 74, multa ? t.DataMulta() : 0, u"ddmmyyyy")
       // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
-      .N(75, 89, multa ? Escala(t.PercentualMulta(), 100, u"Percentual de multa") : 0, u"Percentual de multa")
+      .N(75, 89, valorMulta, u"Percentual de multa")
       .Brancos(90, 240);
 
   const TStringList& m = t.Mensagem();

@@ -420,6 +420,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                            u"multa nem para a sua data",
                            {fpNome}));
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();

@@ -6,6 +6,7 @@
 #include "banks/BancoCredisis.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -427,9 +428,9 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  if (t.PercentualMulta() > 0 && t.MultaValorFixo())
-    throw Exception(ZuvoStr(u"O Banco da Amazônia recebe a multa só como percentual do valor do título: multa de "
-                            u"valor fixo não pode ser enviada"));
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  // The bank takes the fine only as a percentage of the title's value.
+  const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = EspecieDoc240(t.EspecieDoc());
@@ -522,8 +523,9 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Direita(129, 136, cep)
       .Direita(137, 151, TiraAcentos(s.Cidade()))
       .Direita(152, 153, TiraAcentos(s.UF()))
-      .Zeros(154, 169)
-      .Brancos(170, 209)
+      .L(154, 154, TipoAvalistaFebraban(t))
+      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .Direita(170, 209, TiraAcentos(s.SacadoAvalista().NomeAvalista()))
       .L(210, 212, u"000")
       .Brancos(213, 240);
 
@@ -531,7 +533,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   inicio(r, 3, u"R").Zeros(18, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
     r.L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0)), u"Percentual de multa");
+        .N(75, 89, percentualMulta, u"Percentual de multa");
   else
     r.Zeros(67, 74).Zeros(75, 89);
   r.Brancos(90, 199).Zeros(200, 231).Brancos(232, 240);

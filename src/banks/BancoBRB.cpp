@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/cedente.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
@@ -276,6 +277,10 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       modalidade == 1 || modalidade == 2 ? MontarCampoNossoNumero(t) : std::u16string(12, u'0');
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The bank takes the fine only as a percentage of the title's value.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
   const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(c.Convenio(), 1, 4);
@@ -310,13 +315,13 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(224, 237, t.ValorMoraJuros(), u"Valor de mora/juros")
       .Valor(238, 251, t.ValorAbatimento(), u"Valor do abatimento")
       .L(252, 253, desconto ? u"53" : u"00")
-      .Data(254, 261, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Data(254, 261, DataDescontoRemessa(t), u"ddmmyyyy")
       .Valor(262, 275, t.ValorDesconto(), u"Valor do desconto")
       .L(276, 277, instrucoes.instrucao1)
       .N(278, 279, instrucoes.prazo1, u"Prazo da primeira instrução")
       .L(280, 281, instrucoes.instrucao2)
       .N(282, 283, instrucoes.prazo2, u"Prazo da segunda instrução")
-      .N(284, 288, Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .N(284, 288, multa, u"Percentual de multa")
       .A(289, 328, c.NomeCedente())
       .Brancos(329, 400);
   // The instruction codes stay in the record: the title keeps the host's, so a later file works

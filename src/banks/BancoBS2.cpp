@@ -6,6 +6,7 @@
 #include "banks/TabelasInter.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -178,13 +179,16 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const bool versao2 = fpLayoutVersaoArquivo > 1;
   const bool temMulta = t.PercentualMulta() > 0;
   const bool multaFixa = temMulta && t.MultaValorFixo();
-  const int64_t multa = Centesimos(t.PercentualMulta());
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
   // The record has no field for the fine's date nor the interest's: the bank charges them from the
   // day after the due date. Nor one for a protest, nor, before version 2, for an abatement.
   ExigeMultaDoDiaSeguinte(t, fpNome);
   ExigeJurosDoDiaSeguinte(t, fpNome);
   if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
   if (!versao2 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The guarantor's document has its field; its name has none.
+  if (!Trim(avalista.NomeAvalista()).empty()) RecusaSemCampo(fpNome, u"o nome do sacador avalista");
   const std::u16string nome = TiraAcentos(s.NomeSacado());
 
   TRegistro r(400);
@@ -205,7 +209,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
       .N(112, 121, t.NumeroDocumento(), kNumeroDocumento)
       .Data(122, 129, t.Vencimento(), u"ddmmyyyy")
-      .Valor(130, 142, t.ValorDocumento())
+      .Valor(130, 142, t.ValorDocumento(), u"Valor do documento")
       .Brancos(143, 147)
       .L(148, 148, versao2 ? u"M" : u"0")
       .L(149, 149, EspecieDocumentoToIndex(t.EspecieDoc()))
@@ -213,18 +217,18 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Data(151, 158, t.DataDocumento(), u"ddmmyyyy")
       .Brancos(159, 160)
       .L(161, 161, u"0")
-      .Valor(162, 173, t.ValorMoraJuros())
+      .Valor(162, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       // A date the title does not have is written as zeros.
-      .Data(174, 181, t.ValorDesconto() > Currency() ? t.DataDesconto() : 0, u"ddmmyyyy")
-      .Valor(182, 194, t.ValorDesconto());
+      .Data(174, 181, DataDescontoRemessa(t), u"ddmmyyyy")
+      .Valor(182, 194, t.ValorDesconto(), u"Valor do desconto");
   if (versao2)
-    r.Brancos(195, 205).Valor(206, 218, t.ValorAbatimento());
+    r.Brancos(195, 205).Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento");
   else
     r.N(195, 205, multa, u"Multa").Data(206, 213, t.DataLimitePagto(), u"ddmmyyyy").Zeros(214, 218);
   r.L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, nome)
-      .A(275, 314, TiraAcentos(s.Logradouro()))
+      .A(275, 314, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .A(315, 326, TiraAcentos(s.Bairro()))
       .A(327, 334, DigitosCabendo(s.CEP(), 327, 8, u"CEP do sacado"))
       .A(335, 349, TiraAcentos(s.Cidade()))

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -501,13 +502,12 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
     diasBaixa = IntToStrZero(dias, 3);
   }
 
-  std::u16string codigoDesconto = u"0";
-  if (ZuvoTitulo.ValorDesconto() > Currency()) {
-    if (ZuvoTitulo.DataDesconto() > 0)
-      codigoDesconto = ZuvoTitulo.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
-    else
-      codigoDesconto = u"3";
-  }
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(ZuvoTitulo, UnidadeMulta::DoTitulo, 2, fpNome);
+  // A discount without its date runs to the due date: code 3, a discount for every day paid early,
+  // would change its amount.
+  const bool desconto = ZuvoTitulo.ValorDesconto() > Currency();
+  const TDateTime dataDesconto = !desconto ? 0 : ZuvoTitulo.DataDesconto() > 0 ? ZuvoTitulo.DataDesconto() : vencimento;
 
   // Every segment counts in the lot, across titles.
   auto abre = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
@@ -544,12 +544,14 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .Codigo(118, 118, CodigoJuros(ZuvoTitulo), u"Código de juros de mora")
       .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
       .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, codigoDesconto)
-      .L(143, 150, DefineDataDesconto(ZuvoTitulo, u"ddmmyyyy"))
+      .L(142, 142, DefineCodigoDesconto(ZuvoTitulo))
+      .Data(143, 150, dataDesconto, u"ddmmyyyy")
       .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
-      .Codigo(196, 220, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
+      .Codigo(196, 220,
+              TrimRight(Trim(ZuvoTitulo.SeuNumero()).empty() ? ZuvoTitulo.NumeroDocumento() : ZuvoTitulo.SeuNumero()),
+              kNumeroDocumento)
       .L(221, 221, codigoProtesto)
       .L(222, 223, diasProtesto)
       .L(224, 224, ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento ? u"1" : u"2")
@@ -560,6 +562,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
 
   std::u16string endereco = sacado.Logradouro();
   if (!sacado.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", sacado.Numero(), 40);
+  if (!Trim(sacado.Complemento()).empty()) endereco = Trim(endereco) + u" " + Trim(sacado.Complemento());
   const std::u16string documentoAvalista = DocumentoLimpo(avalista.CNPJCPF());
   const bool semAvalista = documentoAvalista.find_first_not_of(u'0') == std::u16string::npos;
 
@@ -583,8 +586,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   std::u16string segmentos = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
 
   const TStringList& mensagem = ZuvoTitulo.Mensagem();
-  const bool multa = ZuvoTitulo.PercentualMulta() > 0;
-  if (multa || mensagem.Count() > 0) {
+  if (multa > 0 || mensagem.Count() > 0) {
     TRegistro r(240);
     abre(r, u"R")
         .L(18, 18, u"0")
@@ -593,9 +595,9 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
         .L(42, 42, u"0")
         .Zeros(43, 50)
         .Zeros(51, 65)
-        .L(66, 66, !multa ? u"0" : ZuvoTitulo.MultaValorFixo() ? u"1" : u"2")
-        .Data(67, 74, multa ? ZuvoTitulo.DataMulta() : TDateTime{0}, u"ddmmyyyy")
-        .Valor(75, 89, multa ? Currency::FromDouble(ZuvoTitulo.PercentualMulta()) : Currency(), u"Multa")
+        .L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
+        .Data(67, 74, multa > 0 ? ZuvoTitulo.DataMulta() : TDateTime{0}, u"ddmmyyyy")
+        .N(75, 89, multa, u"Multa")
         .Brancos(90, 99)
         .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
         .Brancos(180, 240);

@@ -200,6 +200,11 @@ void TZuvoBancoBanese::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   campos.NossoNumero = MontarCampoNossoNumero(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa400(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.ValorMoraJuros() > Currency() ? u"0" : u"9";
+  int64_t carteira;
+  if (!TryStrToInt64(Trim(ZuvoTitulo.Carteira()), carteira)) carteira = 0;
+  TRegistro codigoCarteira(1, 108);
+  codigoCarteira.N(108, 108, carteira, u"Carteira");
+  campos.Carteira = std::move(codigoCarteira).Texto();
   TZuvoBancoBanestes::GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
 }
 
@@ -303,6 +308,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const bool baixaDepois = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const bool semProtesto = t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento();
   const bool multa = t.PercentualMulta() > 0;
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
 
   auto segmento = [&](char16_t letra) {
     TRegistro r(240);
@@ -341,7 +348,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
       .L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      // A discount without its date runs to the due date.
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -383,7 +391,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Zeros(51, 65)
       .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .Data(67, 74, !multa ? 0 : t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyyyy")
-      .N(75, 89, multa ? Centesimos(t.PercentualMulta()) : 0, u"Multa")
+      .N(75, 89, valorMulta, u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)
       .Brancos(140, 179)

@@ -344,14 +344,18 @@ std::u16string CodToEspecieTitulo(int64_t codigo) {
   return codigo == 32 ? u"BDP" : u"";
 }
 
-// The wallet of segment P: the wallets 1 and 11 are one kind of collection, 13 another.
-std::u16string CorrigirCarteira(const std::u16string& carteira) {
+// The wallet's code in the records of both families: the bank prints 11 (simple) and 13
+// (secured) on its boletos and its records carry 1 and 3. A wallet without a code (the discount
+// wallet, 2, letters) is refused: written as it is, the bank would read another collection.
+std::u16string CodigoCarteira(const std::u16string& carteira) {
   int64_t n;
   if (TryStrToInt64(Trim(carteira), n)) {
     if (n == 1 || n == 11) return u"1";
-    if (n == 13) return u"3";
+    if (n == 3 || n == 13) return u"3";
   }
-  return carteira;
+  throw Exception(Format(u"Carteira \"%s\" inválida para o Banestes: os registros do banco carregam a carteira "
+                         u"11 (ou 1), cobrança simples, e 13 (ou 3), cobrança caucionada",
+                         {carteira}));
 }
 
 std::u16string ResponEmissaoToCod(TZuvoResponEmissao r) {
@@ -407,11 +411,10 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpCodigosMoraAceitos = u"01239";
 }
 
-// The CNAB 400 detail gives the wallet one digit where CNAB 240 gives it two: under CNAB 400 a
-// wallet of two got a boleto the remittance then refused.
+// The barcode and both families take the same wallets: those the records have a code for.
 void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  CodigoCarteiraDeUmDigito(ZuvoTitulo, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), true);
+  CodigoCarteira(ZuvoTitulo.Carteira());
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------
@@ -556,6 +559,8 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string nossoNumero = NossoNumero8(t, fpNome);
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const TZuvoPessoa pessoaAvalista = avalista.Pessoa();
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
 
   // Every segment opens the same way; the counter numbers them across the whole batch.
   int sequencia = fSequencialRegistro;
@@ -586,7 +591,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
       .Brancos(48, 57)
-      .A(58, 58, CorrigirCarteira(t.Carteira()))
+      .L(58, 58, CodigoCarteira(t.Carteira()))
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
@@ -603,7 +608,10 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
       .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150, DataDesconto(t.TipoDesconto(), t.DataDesconto(), t.ValorDesconto()), u"ddmmyyyy")
+      .Data(143, 150,
+            DataDesconto(t.TipoDesconto(), t.ValorDesconto() > Currency() ? DataDescontoRemessa(t) : t.DataDesconto(),
+                         t.ValorDesconto()),
+            u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -621,12 +629,15 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, s.Logradouro())
+      .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, pessoaAvalista == TZuvoPessoa::pFisica ? u"1" : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2" : u"0")
+      .L(154, 154, Trim(avalista.CNPJCPF()).empty()            ? u"0"
+                   : pessoaAvalista == TZuvoPessoa::pFisica   ? u"1"
+                   : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2"
+                                                              : u"0")
       .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
@@ -645,7 +656,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Zeros(51, 65)
       .L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
-      .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+      .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
       .A(100, 139, LinhaMensagem(mensagem, 0))
       .A(140, 179, LinhaMensagem(mensagem, 1))
@@ -669,12 +680,8 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   // Counted only once every segment of the title is written: a refused title counts nowhere.
   fSequencialRegistro = sequencia;
-  int64_t carteira;
-  const bool numerica = TryStrToInt64(Trim(t.Carteira()), carteira);
-  if (t.Carteira() == u"01") {
-    ++fQuantidadeDesconto;
-    fTotalCobrancaDesconto += t.ValorDocumento();
-  } else if (t.Carteira() == u"13" || (numerica && carteira == 3)) {
+  // Counted by the collection the record names: no wallet a title can carry is a discount one.
+  if (CodigoCarteira(t.Carteira()) == u"3") {
     ++fQuantidadeCaucionada;
     fTotalCobrancaCaucionada += t.ValorDocumento();
   } else {
@@ -873,6 +880,9 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
 
   ExigeJurosDoDiaSeguinte(t, Banco.Nome());
   ExigeMultaDoDiaSeguinte(t, Banco.Nome());
+  RecusaSemCampos(t, Banco.Nome(), {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The fine's code says whether its field holds an amount ("0") or a rate of the title's value ("1").
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, Banco.Nome());
 
   // A protest date after the due date goes as the protest instruction with its days; otherwise
   // the title's own two instructions.
@@ -888,9 +898,6 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   if (!documentoAvalista.empty())
     tipoAvalista = avalista.Pessoa() == TZuvoPessoa::pFisica ? u"1" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"9";
 
-  int64_t carteira;
-  if (!TryStrToInt64(Trim(t.Carteira()), carteira)) carteira = 0;
-
   const TZuvoPessoa pessoa = s.Pessoa();
   const TStringList& mensagem = t.Mensagem();
 
@@ -902,14 +909,14 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .Brancos(29, 37)
       .A(38, 62, t.SeuNumero())
       .NEsquerda(63, 72, Campos.NossoNumero, u"Nosso Número")
-      .L(73, 73, t.PercentualMulta() > 0 ? u"1" : u"0")
-      .N(74, 82, Centesimos(t.PercentualMulta()), u"Multa")
+      .L(73, 73, multa > 0 && !t.MultaValorFixo() ? u"1" : u"0")
+      .N(74, 82, multa, u"Multa")
       .Brancos(83, 88)
       .L(89, 90, u"00")
       .L(91, 92, u"00")
       .L(93, 93, tipoAvalista)
       .Documento(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
-      .N(108, 108, carteira, u"Carteira")
+      .L(108, 108, Campos.Carteira)
       .A(109, 110, Campos.Instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -926,14 +933,14 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
     r.L(157, 158, PadLeft(instrucao1, 2, u'0')).L(159, 160, PadLeft(instrucao2, 2, u'0'));
   r.A(161, 161, Campos.TipoJuros)
       .Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99")
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, s.Cidade())
@@ -942,7 +949,33 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .L(392, 393, u"00")
       .L(394, 394, u"0")
       .N(395, 400, ARemessa.Count() + 1, u"Sequencial do registro");
-  ARemessa.Add(UpperCase(r.Texto()));
+  std::u16string detalhe = UpperCase(r.Texto());
+
+  // The detail carries the guarantor's document only: the optional guarantor record, the title's
+  // opening columns with instruction 24, carries its name and address.
+  std::u16string dadosAvalista;
+  if (!Trim(avalista.NomeAvalista()).empty()) {
+    TRegistro g(400);
+    g.L(1, 107, detalhe.substr(0, 92) + std::u16string(15, u' '))
+        .L(108, 108, Campos.Carteira)
+        .L(109, 110, u"24")
+        .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
+        .Data(121, 126, t.Vencimento(), u"ddmmyy")
+        .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+        .A(140, 179, avalista.NomeAvalista())
+        .A(180, 219, LogradouroComNumero(avalista.Logradouro(), u" ", avalista.Numero(), 40))
+        .A(220, 231, avalista.Bairro())
+        .NDigitos(232, 239, avalista.CEP(), u"CEP do sacador avalista")
+        .A(240, 254, avalista.Cidade())
+        .A(255, 256, avalista.UF())
+        .L(257, 258, tipoAvalista == u"1" ? u"01" : tipoAvalista == u"2" ? u"02" : u"00")
+        .Documento(259, 272, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+        .Brancos(273, 394)
+        .N(395, 400, ARemessa.Count() + 2, u"Sequencial do registro");
+    dadosAvalista = UpperCase(g.Texto());
+  }
+  ARemessa.Add(std::move(detalhe));
+  if (!dadosAvalista.empty()) ARemessa.Add(std::move(dadosAvalista));
 }
 
 void TZuvoBancoBanestes::GerarTrailler400ASBACE(TStringList& ARemessa) {
@@ -965,6 +998,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";
+  campos.Carteira = CodigoCarteira(ZuvoTitulo.Carteira());
   GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
 }
 

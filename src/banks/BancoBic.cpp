@@ -4,6 +4,7 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -241,9 +242,22 @@ void TZuvoBancoBic::GerarRegistroHeader400(int NumeroRemessa, TStringList& AReme
 void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+
+  // The guarantor's document has its field; its name has none. A document typed as the
+  // guarantor's name (the one text older hosts had for it) is still read as the document.
+  const TZuvoSacadoAvalista& dadosAvalista = s.SacadoAvalista();
+  std::u16string avalista = Trim(dadosAvalista.CNPJCPF());
+  const std::u16string nomeAvalista = Trim(dadosAvalista.NomeAvalista());
+  if (!nomeAvalista.empty()) {
+    const bool documento = nomeAvalista.find_first_not_of(u"0123456789./- ") == std::u16string::npos;
+    if (!avalista.empty() || !documento) RecusaSemCampo(fpNome, u"o nome do sacador avalista");
+    avalista = nomeAvalista;
+  }
 
   std::u16string digito = CalcularDigitoVerificadorArquivo(t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
@@ -258,11 +272,10 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
     protesto = u"9999";
   }
   const std::u16string tipoCedente = TipoPessoa(c.TipoInscricao(), u"  ");
-  const std::u16string avalista = s.Avalista();
   const std::u16string documentoAvalista = DocumentoLimpo(avalista);
   const std::u16string tipoAvalista = Trim(avalista).empty() ? u"  " : documentoAvalista.size() == 14 ? u"02" : u"01";
   const std::u16string nossoNumero = t.NossoNumero() + digito;
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const int sequencia = aRemessa.Count() + 1;
 
   TRegistro r1(400);
@@ -280,22 +293,22 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       // No export sets SeuNumero: the host's document number goes in its place.
       .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"320")
       .L(143, 147, u"00900")
       .A(148, 149, EspecieDoc(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, protesto)
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, TipoPessoa(s.Pessoa(), u"99"))
       .Documento(221, 235, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(236, 275, s.NomeSacado())
-      .A(276, 315, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40))
+      .A(276, 315, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40) + u" " + s.Complemento())
       .A(316, 327, s.Bairro())
       .N(328, 335, bradesco::CEPSacado(s))
       .A(336, 350, s.Cidade())
@@ -303,7 +316,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(353, 353, t.PercentualMulta() > 0 ? u"2" : u"3")
       // The host's fine date; without one the fine runs from the day after the due date.
       .Data(354, 359, t.PercentualMulta() > 0 && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyy")
-      .N(360, 372, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .N(360, 372, multa, u"Percentual de multa")
       .Brancos(373, 391)
       .A(392, 393, diasProtesto)
       .L(394, 394, u"9")

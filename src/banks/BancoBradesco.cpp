@@ -7,6 +7,7 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -107,6 +108,32 @@ double MultaPercentual(TZuvoTitulo& ZuvoTitulo) {
   return valor > 0 ? ZuvoTitulo.PercentualMulta() / valor * 100 : 0;
 }
 
+bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  return !Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty();
+}
+
+void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  r.Documento(335, 349, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista").Brancos(350, 351).A(352, 394, a.NomeAvalista());
+}
+
+std::u16string RegistroAvalista400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
+                                   const std::function<void(TRegistro&)>& final) {
+  const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  if (Trim(a.Logradouro() + a.Numero() + a.CEP() + a.Cidade() + a.UF()).empty()) return {};
+  TRegistro r(400);
+  r.L(1, 1, u"7")
+      .A(2, 46, TZuvoBancoClass::LogradouroComNumero(a.Logradouro(), u" ", a.Numero(), 45))
+      .NDigitos(47, 54, a.CEP(), u"CEP do sacador avalista")
+      .A(55, 74, a.Cidade())
+      .A(75, 76, a.UF())
+      .Brancos(77, 366);
+  final(r);
+  r.N(395, 400, Sequencia, u"Sequência do registro");
+  return UpperCase(std::move(r).Texto());
+}
+
 std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo) {
   const int64_t dias = static_cast<int64_t>(ZuvoTitulo.DataProtesto()) - static_cast<int64_t>(ZuvoTitulo.Vencimento());
   if (dias < 0 || dias > 99)
@@ -184,10 +211,14 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   const TZuvoSacado& s = t.Sacado();
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
-  const std::u16string mensagem = t.Mensagem().Count() == 0 ? std::u16string() : t.Mensagem()[0];
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  // The bank reads 335-394 as the guarantor or as the first message line, never both: with a
+  // guarantor the lines go to the message record, from the first on.
+  const bool avalista = bradesco::TemAvalista(t);
+  const std::u16string mensagem = avalista || t.Mensagem().Count() == 0 ? std::u16string() : t.Mensagem()[0];
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -200,10 +231,10 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, Centesimos(ConverterMultaPercentual(t)))
+      .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa")
       .NDigitos(71, 81, nossoNumero, u"Nosso Número")
       .A(82, 82, digito)
-      .Valor(83, 92, t.ValorDescontoAntDia())
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
       .A(93, 93, DefineTipoBoleto(t))
       .Brancos(94, 94)
       .Brancos(95, 104)
@@ -213,25 +244,28 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
       .A(148, 149, DefineEspecieDoc(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, InstrucoesProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .N(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, EnderecoSacado(s))
       .A(315, 326, s.Mensagem())
-      .N(327, 334, CEPSacado(s))
-      .A(335, 394, mensagem)
-      .N(395, 400, aRemessa.Count() + 1);
+      .N(327, 334, CEPSacado(s));
+  if (avalista)
+    bradesco::SacadorAvalista400(r, t);
+  else
+    r.A(335, 394, mensagem);
+  r.N(395, 400, aRemessa.Count() + 1);
   return UpperCase(std::move(r).Texto());
 }
 
@@ -240,29 +274,42 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
   // The record also carries the second and third discounts: a title with them has it, messages
   // or not.
   const bool descontos = t.ValorDesconto2() > Currency() || t.ValorDesconto3() > Currency();
-  if (t.Mensagem().Count() <= 1 && !descontos) return {};
-  const TZuvoCedente& c = Cedente();
+  // The detail carries the first line unless the guarantor takes its field.
+  const int primeira = bradesco::TemAvalista(t) ? 0 : 1;
+  if (t.Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   return bradesco::RegistroMensagens400(t, nRegistro + 1, [&](TRegistro& r) {
     r.Data(322, 327, t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyy")
-        .Valor(328, 340, t.ValorDesconto2())
+        .Valor(328, 340, t.ValorDesconto2(), u"Valor do segundo desconto")
         .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
-        .Valor(347, 359, t.ValorDesconto3())
-        .Brancos(360, 366)
-        .NDigitos(367, 369, t.Carteira(), u"Carteira")
-        .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
-        .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-        .N(382, 382, c.ContaDigito())
-        .NDigitos(383, 393, nossoNumero, u"Nosso Número")
-        .A(394, 394, digito);
-  }, 1, descontos);
+        .Valor(347, 359, t.ValorDesconto3(), u"Valor do terceiro desconto")
+        .Brancos(360, 366);
+    IdentificacaoTitulo400(r, t, nossoNumero, digito);
+  }, primeira, descontos);
+}
+
+void TZuvoBancoBradesco::IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo& t, const std::u16string& nossoNumero,
+                                                const std::u16string& digito) {
+  const TZuvoCedente& c = Cedente();
+  r.NDigitos(367, 369, t.Carteira(), u"Carteira")
+      .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
+      .NAgenciaConta(375, 381, c.Conta(), u"Conta")
+      .N(382, 382, c.ContaDigito())
+      .NDigitos(383, 393, nossoNumero, u"Nosso Número")
+      .A(394, 394, digito);
 }
 
 void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   aRemessa.Add(GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa));
   const std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+  std::u16string nossoNumero, digito;
+  ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
+  const std::u16string avalista = bradesco::RegistroAvalista400(ZuvoTitulo, aRemessa.Count() + 1, [&](TRegistro& r) {
+    IdentificacaoTitulo400(r, ZuvoTitulo, nossoNumero, digito);
+  });
+  if (!avalista.empty()) aRemessa.Add(avalista);
 }
 
 // --- CNAB 240 -----------------------------------------------------------------------------------
@@ -287,6 +334,8 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const std::u16string cep = CEPSacado(s);
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
 
   // Every segment opens the same way; the counter numbers them across the whole batch.
   auto segmento = [&](char16_t letra) {
@@ -313,7 +362,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(62, 62, responsavel)
       .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
-      .Valor(86, 100, t.ValorDocumento())
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .L(106, 106, u"0")
       .A(107, 108, DefineEspecieDoc(t))
@@ -321,12 +370,12 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .N(118, 118, DefineCodigoMoraJuros(t))
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
-      .Valor(127, 141, t.ValorMoraJuros())
+      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
       .N(142, 142, DefineCodigoDesconto(t))
       .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto())
-      .Valor(166, 180, t.ValorIOF())
-      .Valor(181, 195, t.ValorAbatimento())
+      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0)
@@ -361,19 +410,18 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
     return tipo != tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
   };
-  // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
-  const bool multaFixa = t.MultaValorFixo() && t.PercentualMulta() > 0;
 
   TRegistro r = segmento(u'R');
   r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
       .Data(19, 26, dataDesconto(tipo2, t.DataDesconto2()), u"ddmmyyyy")
-      .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()))
+      .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()), u"Valor do segundo desconto")
       .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
       .Data(43, 50, dataDesconto(tipo3, t.DataDesconto3()), u"ddmmyyyy")
-      .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()))
-      .N(66, 66, multaFixa ? u"1" : DefineCodigoMulta(t))
+      .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()), u"Valor do terceiro desconto")
+      // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
+      .N(66, 66, CodigoMultaFebraban(t))
       .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, t.PercentualMulta() > 0 ? Centesimos(t.PercentualMulta()) : 0)
+      .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 127)
       .Zeros(128, 135)

@@ -41,6 +41,16 @@ using tavro::Centesimos;
 // The fine as a percentage of the document value: a fixed fine (MultaValorFixo) is converted,
 // a title of value 0 gives 0.
 double MultaPercentual(TZuvoTitulo& ZuvoTitulo);
+// Whether the title names a guarantor (its name or its document).
+bool TemAvalista(const TZuvoTitulo& ZuvoTitulo);
+// The guarantor where the family's CNAB 400 detail carries it, at 335-394, the field that
+// otherwise holds the first message line: its CNPJ/CPF in 15 digits, two blanks and its name.
+void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo);
+// The family's type 7 record, the guarantor's address, numbered `Sequencia`; `final` writes
+// 367-394, the title's identification as the message record has it. Empty when the guarantor
+// has no address.
+std::u16string RegistroAvalista400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
+                                   const std::function<void(TRegistro&)>& final);
 // The whole days from the due date to the protest date in two digits. A longer count is refused:
 // cut to its first two digits it would ask the bank for another term.
 std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo);
@@ -88,10 +98,12 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
  protected:
-  double ConverterMultaPercentual(TZuvoTitulo& ZuvoTitulo) { return bradesco::MultaPercentual(ZuvoTitulo); }
   // The upper-cased type 1 detail line of the title, numbered after the lines already in
   // aRemessa; the list is only counted, not changed.
   std::u16string GerarLinhaRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
+  // 367-394 of the records that follow the detail: wallet, agency, account, nosso número.
+  void IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo& t, const std::u16string& nossoNumero,
+                              const std::u16string& digito);
 };
 
 }  // namespace tavro

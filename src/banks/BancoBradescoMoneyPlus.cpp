@@ -5,6 +5,7 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -63,6 +64,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -70,8 +72,11 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   // Version 2 of the file names the bank in the detail and leaves out the instructions.
   const bool versao2 = fpLayoutVersaoArquivo == 2;
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
-  const std::u16string mensagem = !versao2 && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  // 335-394 carries the guarantor or the first message line, as in Bradesco's detail.
+  const bool avalista = bradesco::TemAvalista(t);
+  const std::u16string mensagem =
+      !versao2 && !avalista && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -85,10 +90,10 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .Brancos(53, 62)
       .L(63, 65, versao2 ? u"274" : u"000")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa")
       .NDigitos(71, 81, nossoNumero, u"Nosso Número")
       .A(82, 82, digito)
-      .Valor(83, 92, t.ValorDescontoAntDia())
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
       .A(93, 93, versao2 ? std::u16string() : DefineTipoBoleto(t))
       .Brancos(94, 105)
       .A(106, 106, versao2 ? u"" : u"2")
@@ -96,58 +101,55 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
       .A(148, 149, DefineEspecieDoc(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, versao2 ? std::u16string() : InstrucoesProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .N(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, Endereco(s))
       .A(315, 326, s.Mensagem())
-      .N(327, 334, bradesco::CEPSacado(s))
-      .A(335, 394, mensagem)
-      .N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
+      .N(327, 334, bradesco::CEPSacado(s));
+  if (avalista)
+    bradesco::SacadorAvalista400(r, t);
+  else
+    r.A(335, 394, mensagem);
+  r.N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
-  const std::u16string mensagens = MontaInstrucoesCNAB400(t, aRemessa.Count());
+  const std::u16string mensagens = MensagensCNAB400(*this, t, aRemessa.Count(), avalista ? 0 : 1);
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 
-  // The guarantor's record goes only with version 2 of the file. City and state take Bradesco's
-  // widths, which keep the title's identification and the sequence where the message record has
-  // them; the postal code is the guarantor's own, as the rest of the address is.
-  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
-  if (versao2 && !Trim(avalista.NomeAvalista()).empty()) {
-    TRegistro g(400);
-    g.L(1, 1, u"7")
-        .A(2, 46, avalista.Logradouro())
-        .NDigitos(47, 54, avalista.CEP(), u"CEP do avalista")
-        .A(55, 74, avalista.Cidade())
-        .A(75, 76, avalista.UF())
-        .Brancos(77, 366)
-        .NDigitos(367, 369, t.Carteira(), u"Carteira")
+  // The guarantor's address goes only with version 2 of the file. City and state take
+  // Bradesco's widths, which keep the title's identification and the sequence where the message
+  // record has them.
+  if (!versao2) return;
+  const std::u16string endereco = bradesco::RegistroAvalista400(t, aRemessa.Count() + 1, [&](TRegistro& g) {
+    g.NDigitos(367, 369, t.Carteira(), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .N(382, 382, Trim(c.ContaDigito()))
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
-        .A(394, 394, digito)
-        .N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
-    aRemessa.Add(UpperCase(std::move(g).Texto()));
-  }
+        .A(394, 394, digito);
+  });
+  if (!endereco.empty()) aRemessa.Add(endereco);
 }
 
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
 std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
+  const TZuvoSacadoAvalista& avalista = t.Sacado().SacadoAvalista();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string emissao = DefineResponsEmissao();
@@ -186,7 +188,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .N(62, 62, emissao)
       .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
-      .Valor(86, 100, t.ValorDocumento())
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .L(106, 106, u"0")
       .A(107, 108, DefineEspecieDoc(t))
@@ -194,12 +196,12 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .N(118, 118, DefineCodigoMoraJuros(t))
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
-      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency())
+      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
       .N(142, 142, DefineCodigoDesconto(t))
       .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
-      .Valor(166, 180, t.ValorIOF())
-      .Valor(181, 195, t.ValorAbatimento())
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias de protesto")
@@ -219,9 +221,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .N(134, 136, Copy(cep, 6, 3))
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, u"0")
-      .Zeros(155, 169)
-      .Brancos(170, 209)
+      .L(154, 154, TipoAvalistaFebraban(t))
+      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
 
@@ -232,9 +234,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .L(42, 42, u"0")
       .Zeros(43, 50)
       .Zeros(51, 65)
-      .N(66, 66, DefineCodigoMulta(t))
+      .N(66, 66, CodigoMultaFebraban(t))
       .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, t.PercentualMulta() > 0 ? bradesco::Centesimos(t.PercentualMulta()) : 0, u"Percentual de multa")
+      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 199)
       .Zeros(200, 215)
       .Brancos(216, 216)

@@ -7,7 +7,9 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -53,8 +55,9 @@ std::u16string TipoPessoa(TZuvoPessoa Pessoa, const char16_t* outra) {
 
 std::u16string EnderecoSacado(const TZuvoSacado& Sacado) {
   // Its one field is 40 wide.
-  return TZuvoBancoClass::LogradouroComNumero(Sacado.Logradouro(), u" ", Sacado.Numero(), 40) + u" " + Sacado.Bairro() +
-         u" " + Sacado.Cidade() + u" " + Sacado.UF();
+  std::u16string endereco = TZuvoBancoClass::LogradouroComNumero(Sacado.Logradouro(), u" ", Sacado.Numero(), 40);
+  if (!Trim(Sacado.Complemento()).empty()) endereco += u" " + Trim(Sacado.Complemento());
+  return endereco + u" " + Sacado.Bairro() + u" " + Sacado.Cidade() + u" " + Sacado.UF();
 }
 
 void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16string& ALinha,
@@ -165,6 +168,13 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  // The detail has no field for the dates of interest and fine (the bank charges them from the day
+  // after the due date), nor the message record for a second discount.
+  ExigeDescontosQueCabem(t, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
 
   // The block keeps the agreement's first three characters, as the boleto does; a longer
   // agreement is refused here, where the file would register it under another one.
@@ -177,7 +187,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const bool bancoEmite = c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite;
   if (bancoEmite && t.NossoNumero().empty()) digito = u"0";
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
   const int sequencia = aRemessa.Count() + 1;
 
@@ -190,27 +200,27 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       // The fine where Bradesco's record carries it: its code and the rate with two decimals.
       .Zeros(63, 65)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .N(67, 70, multa, u"Percentual de multa")
       .NEsquerda(71, 81, bloco, u"Nosso Número")
       .A(82, 82, digito)
-      .Valor(83, 92, t.ValorDescontoAntDia())
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
       .L(93, 93, bancoEmite ? u"1" : u"2")
       .L(94, 94, u"N")
       .Brancos(95, 108)
       .A(109, 110, instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
       .A(148, 149, EspecieDoc(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Zeros(193, 205)
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, TipoPessoa(s.Pessoa(), u"00"))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())

@@ -7,6 +7,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -70,10 +71,9 @@ TDateTime DataDaMulta(const TZuvoTitulo& t) {
   return t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
 }
 
-// The fine percentage (or fixed amount) in hundredths, exact halves to even; 0 without a fine.
-int64_t MultaCentesimos(const TZuvoTitulo& t) {
-  if (t.PercentualMulta() <= 0) return 0;
-  return static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0));
+// The fine percentage (or fixed amount) in hundredths; 0 without a fine.
+int64_t MultaCentesimos(const TZuvoTitulo& t, std::u16string_view banco) {
+  return MultaRemessa(t, UnidadeMulta::DoTitulo, 2, banco);
 }
 
 std::u16string CodigoMulta(const TZuvoTitulo& t, const char16_t* semMulta) {
@@ -164,9 +164,10 @@ std::u16string Especie240(const TZuvoTitulo& t) {
   return t.EspecieDoc();
 }
 
+// A discount without its date runs to the due date: code 3, a discount for every day paid early,
+// would change its amount.
 std::u16string CodigoDesconto240(const TZuvoTitulo& t) {
   if (t.ValorDesconto() <= Currency()) return u"0";
-  if (t.DataDesconto() <= 0) return u"3";
   return t.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
 }
 
@@ -222,12 +223,15 @@ std::u16string PessoaSacado400(TZuvoPessoa p) {
   return u"00";
 }
 
+// The observation field carries the guarantor when the detail says it has one ("A" beside the
+// agreement), otherwise the first message line: read as the guarantor, a message would name
+// another.
 std::u16string Observacao400(TZuvoTitulo& t) {
-  if (t.Mensagem().Count() > 0) return t.Mensagem()[0];
   const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-  if (a.CNPJCPF().empty()) return {};
-  if (a.Pessoa() == TZuvoPessoa::pJuridica) return Copy(a.NomeAvalista(), 1, 21) + u" CNPJ" + a.CNPJCPF();
-  return Copy(a.NomeAvalista(), 1, 25) + u" CPF" + a.CNPJCPF();
+  if (Trim(a.CNPJCPF()).empty()) return t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+  const std::u16string documento = DocumentoLimpo(a.CNPJCPF());
+  if (a.Pessoa() == TZuvoPessoa::pJuridica) return Copy(a.NomeAvalista(), 1, 21) + u" CNPJ" + documento;
+  return Copy(a.NomeAvalista(), 1, 25) + u" CPF" + documento;
 }
 
 // The four instruction characters and the protest days of a CNAB 400 detail. Empty or "00"
@@ -1074,6 +1078,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   using enum TZuvoCodigoNegativacao;
   TZuvoTitulo& t = ZuvoTitulo;
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   const TZuvoCedente& c = Cedente();
   const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
   const bool email = t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceBancoEmail;
@@ -1105,7 +1110,12 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const std::u16string codigoMora =
       !t.CodigoMora().empty() ? t.CodigoMora() : t.ValorMoraJuros() > Currency() ? u"1" : u"3";
   const std::u16string codigoDesconto = CodigoDesconto240(t);
-  const int64_t diasBaixa = movimento == u"01" ? DiasParaBaixa(t) : -1;
+  // Segment P has no write-off the bank reads (224-227): a write-off date of a registration
+  // would be lost.
+  if (movimento == u"01" && DiasBaixaRemessa(t) > 0)
+    throw Exception(Format(u"O %s não recebe a data de baixa no arquivo de remessa CNAB 240: o banco baixa o título "
+                           u"no prazo cadastrado na carteira do beneficiário",
+                           {fpNome}));
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
 
@@ -1136,28 +1146,25 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(61, 62, CodigoEmissao240(c.ResponEmissao(), email))
       .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
-      .Valor(86, 100, t.ValorDocumento())
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 106, u"00000 ")
       .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, Trim(codigoMora))
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency())
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
       .L(142, 142, codigoDesconto)
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency())
-      .Valor(166, 180, t.ValorIOF())
-      .Valor(181, 195, t.ValorAbatimento())
+      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesta ? codigoProtesto : u"3")
       .N(222, 223, protesta ? diasProtesto : 0)
-      // Days to write off go with the code that asks for it, never beside "no write-off".
-      .L(224, 224, diasBaixa > 0 ? u"1" : u"0");
-  if (diasBaixa >= 0)
-    p.N(225, 227, diasBaixa);
-  else
-    p.Brancos(225, 227);
+      // The bank's manual: "Campo não tratado pelo sistema. Informar 'zeros'": it writes titles
+      // off as the beneficiary's wallet is registered with it.
+      .Zeros(224, 227);
   p.L(228, 229, u"09").Zeros(230, 239).Brancos(240, 240);
 
   const TZuvoSacado& s = t.Sacado();
@@ -1185,13 +1192,13 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   inicio(r, u"R")
       .L(18, 18, codigoDesconto)
       .Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy")
-      .Valor(27, 41, t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency())
+      .Valor(27, 41, t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), u"Valor do segundo desconto")
       .L(42, 42, codigoDesconto)
       .Data(43, 50, desconto3 ? t.DataDesconto3() : 0, u"ddmmyyyy")
-      .Valor(51, 65, t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency())
+      .Valor(51, 65, t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), u"Valor do terceiro desconto")
       .L(66, 66, CodigoMulta(t, u"0"))
       .Data(67, 74, DataDaMulta(t), u"ddmmyyyy")
-      .N(75, 89, MultaCentesimos(t))
+      .N(75, 89, MultaCentesimos(t, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
       .Brancos(140, 199)
@@ -1278,6 +1285,11 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  // The guarantor goes as its name and document, in the field of the first message line.
+  const TZuvoSacadoAvalista& dadosAvalista = t.Sacado().SacadoAvalista();
+  if (!Trim(dadosAvalista.NomeAvalista()).empty() && Trim(dadosAvalista.CNPJCPF()).empty())
+    RecusaSemCampo(fpNome, u"o sacador avalista sem o seu CNPJ/CPF");
 
   // Wallets where the bank numbers the title send zeros and no digit.
   const int64_t w = CarteiraNumerica(t);
@@ -1297,7 +1309,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   if (movimento == u"39") instrucoes.campo = u"0000";
   const std::u16string dias =
       t.DiasDeNegativacao() > 0 ? IntToStr(t.DiasDeNegativacao()) : instrucoes.dias;
-  const std::u16string avalista = t.Sacado().SacadoAvalista().CNPJCPF().empty() ? u"" : u"A";
+  const std::u16string avalista = Trim(dadosAvalista.CNPJCPF()).empty() ? u"" : u"A";
 
   TRegistro r(400);
   if (convenio7) {
@@ -1348,7 +1360,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(109, 110, movimento)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"001")
       .L(143, 146, u"0000")
       .Brancos(147, 147)
@@ -1356,7 +1368,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, instrucoes.campo)
-      .Valor(161, 173, t.ValorMoraJuros());
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora");
   if (movimento == u"39") {
     if (diasBaixa >= 0)
       r.N(174, 176, diasBaixa);
@@ -1364,16 +1376,14 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       r.Brancos(174, 176);
     r.L(177, 179, u"000");
   } else if (t.ValorDesconto() > Currency()) {
-    if (t.DataDesconto() > EncodeDate(2000, 1, 1))
-      r.Data(174, 179, t.DataDesconto(), u"ddmmyy");
-    else
-      r.L(174, 179, u"777777");
+    // A discount without its date runs to the due date.
+    r.Data(174, 179, t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(), u"ddmmyy");
   } else {
     r.Zeros(174, 179);
   }
-  r.Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+  r.Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, PessoaSacado400(s.Pessoa()))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
@@ -1399,7 +1409,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(2, 3, u"99")
       .L(4, 4, CodigoMulta(t, u"9"))
       .Data(5, 10, DataDaMulta(t), u"ddmmyy")
-      .N(11, 22, MultaCentesimos(t));
+      .N(11, 22, MultaCentesimos(t, fpNome), u"Multa");
   if (diasBaixa >= 0)
     multa.N(23, 25, diasBaixa);
   else

@@ -345,6 +345,8 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa)
 std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  // Its segment P keeps blanks where FEBRABAN has the IOF.
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .iof = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&t);
   if (posicao < 0) throw Exception(ZuvoStr(u"O título não está na lista de boletos"));
@@ -380,7 +382,6 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
     return r.L(1, 8, u"00000003").N(9, 13, sequencia).L(14, 14, segmento).Brancos(15, 15).N(16, 17, movimento);
   };
 
-  const bool desconto = t.ValorDesconto() > Currency();
   TRegistro p(240);
   inicio(p, 2 * posicao + 1, u"P")
       .Brancos(18, 40)
@@ -399,7 +400,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .L(118, 118, codigoJuros)
       .Valor(119, 133, t.ValorMoraJuros(), u"Juros de mora")
       .L(134, 142, u"000000000")
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
       .Brancos(166, 180)
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -455,12 +456,10 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
   if (especie.size() > 2)
     throw Exception(Format(u"Espécie do documento \"%s\" sem código de 2 posições no %s",
                            {t.EspecieDoc(), banco.Nome()}));
-  const double multa = MultaPercentual(t);
-  const double multaInteira = RoundABNT(multa, 0);
   // The record carries the fine in whole per cents: 2,5% written as 02 would charge another fine.
-  if (t.PercentualMulta() > 0 && std::abs(multa - multaInteira) > 0.000001)
-    throw Exception(Format(u"Multa de %s%% não cabe no registro do %s, que só recebe percentuais inteiros",
-                           {FormatFloatBr(multa, u"0.####"), banco.Nome()}));
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, banco.Nome());
+  // The detail has no field for a guarantor, for the IOF or for a third instruction.
+  RecusaSemCampos(t, banco.Nome(), {.avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
 
   r.L(1, 1, u"1")
       .L(2, 3, u"0" + banco.DefineTipoInscricao())
@@ -485,7 +484,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, banco.InstrucoesProtesto(t))
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, Desde2000(t.DataDesconto()), u"ddmmyy")
+      .Data(174, 179, Desde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Data(193, 198, Desde2000(t.DataMulta()), u"ddmmyy")
       .Brancos(199, 205)
@@ -501,7 +500,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .A(350, 351, s.UF())
       .Brancos(352, 381)
       .L(382, 382, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(383, 384, static_cast<int64_t>(multaInteira), u"Percentual de multa")
+      .N(383, 384, multa, u"Percentual de multa")
       .Brancos(385, 385)
       .Data(386, 391, Desde2000(t.DataMoraJuros()), u"ddmmyy")
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")

@@ -648,8 +648,14 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const std::u16string especie = t.EspecieDoc() == u"DM" ? u"02" : u"04";
 
   const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0;
-  const bool desconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0;
+  const bool desconto = t.ValorDesconto() > Currency();
   const bool multa = t.PercentualMulta() > 0;
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  // The fine as an amount (code 1) where the title's fine code asks for one, a percentage of the
+  // document's value becoming the amount it comes to; otherwise as a percentage (code 2).
+  const bool multaEmValor = t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
+  const int64_t valorMulta =
+      MultaRemessa(t, multaEmValor ? UnidadeMulta::Valor : UnidadeMulta::Taxa, 2, fpNome);
   const int64_t diasProtesto =
       fDataProtestoNegativacao != 0 && fDataProtestoNegativacao > t.Vencimento()
           ? StrToInt64Def(fDiasProtestoNegativacao, 0)
@@ -689,7 +695,8 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
       .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
+      // A discount without its date runs to the due date.
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -715,33 +722,25 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, u"0")
-      .Zeros(155, 169)
-      .Brancos(170, 209)
+      .L(154, 154, TipoAvalistaFebraban(t))
+      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, s.SacadoAvalista().NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
   ++fpQtdRegsLote;
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   if (multa) {
-    const bool valorFixo = t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
     TRegistro r(240);
     inicio(r, u"R")
         .L(18, 18, u"0")
         .Zeros(19, 41)
         .L(42, 42, u"0")
         .Zeros(43, 65)
-        .L(66, 66, valorFixo ? u"1" : u"2")
+        .L(66, 66, multaEmValor ? u"1" : u"2")
         // The fine from its own date; without one, from the interest date.
-        .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy");
-    if (t.MultaValorFixo())
-      // A fine the host gave as an amount is that amount.
-      r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta()), u"Multa");
-    else if (valorFixo)
-      // The percentage applied to the document, sent as an amount.
-      r.Valor(75, 89, Currency::FromDouble(t.PercentualMulta() / 100 * t.ValorDocumento().ToDouble()), u"Multa");
-    else
-      r.N(75, 89, Centesimos(t.PercentualMulta()), u"Percentual de multa");
+        .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
+        .N(75, 89, valorMulta, u"Multa");
     r.Brancos(90, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
         .Brancos(232, 240);
     texto += u"\r\n" + r.Texto();
@@ -810,6 +809,11 @@ void TZuvoBancoCecred::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
 void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The fine's record carries a percentage: a fixed fine goes as the rate it is of the document's
+  // value, where that rate gives the same amount back.
+  const int64_t percentualMulta = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -854,7 +858,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(157, 158, instrucao)
       .L(159, 160, u"00")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .L(174, 179, DefineDataDesconto(t, u"ddmmyy"))
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
@@ -862,7 +866,9 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 271, s.NomeSacado())
       .Brancos(272, 274)
-      .A(275, 314, LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40))
+      .A(275, 314,
+         LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) +
+             (Trim(s.Complemento()).empty() ? std::u16string() : u", " + Trim(s.Complemento())))
       .A(315, 326, Trim(s.Bairro()))
       .Direita(327, 334, OnlyNumber(s.CEP()))
       .A(335, 349, Trim(s.Cidade()))
@@ -883,7 +889,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(2, 3, u"99")
       .L(4, 4, u"2")
       .Data(5, 10, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyy")
-      .N(11, 22, Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .N(11, 22, percentualMulta, u"Percentual de multa")
       .Brancos(23, 394)
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(multa.Texto()));

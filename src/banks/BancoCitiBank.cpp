@@ -4,6 +4,7 @@
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -183,6 +184,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&ZuvoTitulo);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   const std::u16string movimento = CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo());
 
   // Any other issuer would leave the field out and the segment a character short.

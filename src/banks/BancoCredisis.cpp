@@ -1021,9 +1021,14 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
   const bool multa = t.PercentualMulta() > 0;
-  // The segments have no field for an abatement nor for a third discount.
+  // The segments have no field for an abatement nor for a third discount, and keep blanks where
+  // FEBRABAN has the IOF, the write-off (P 224-227) and the guarantor (the bank's optional segment
+  // Y is not written).
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 4, fpNome);
   std::u16string codigoProtesto = u"3";
   if (t.DataProtesto() != 0)
     codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
@@ -1061,18 +1066,17 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, juros ? u"1" : u"3")
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      // The bank's amount fields carry two more places than the cents.
-      .Valor(127, 139, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(140, 141, u"00")
-      .L(142, 142, !desconto ? u"0" : (t.DataDesconto() != 0 ? u"1" : u"3"))
-      .Data(143, 150, desconto ? t.DataDesconto() : 0, u"ddmmyyyy")
-      .Valor(151, 163, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
-      .L(164, 165, u"00")
+      // The bank's amount fields carry four decimals.
+      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), 4, u"Juros de mora")
+      // A discount without its date runs to the due date: the bank's codes are 0, 1 and 2.
+      .L(142, 142, DefineCodigoDesconto(t))
+      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
+      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), 4, u"Desconto")
       .Brancos(166, 195)
       .A(196, 220, t.SeuNumero())
       .L(221, 221, codigoProtesto)
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .L(224, 227, BaixaFebraban(t, u"    "))
+      .Brancos(224, 227)
       .L(228, 229, u"09")
       .Brancos(230, 240);
 
@@ -1097,15 +1101,15 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool desconto2 = tipoDesconto2 != u"0" || t.ValorDesconto2() > Currency();
   inicio(r, 3, u"R").L(18, 18, tipoDesconto2).Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy");
   if (t.ValorDesconto2() > Currency())
-    r.Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto");
+    r.Valor(27, 41, t.ValorDesconto2(), 4, u"Segundo desconto");
   else
     r.Brancos(27, 41);
-  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, multa ? u"2" : u"0");
+  // The fine's code says whether its field holds an amount or a percentage.
+  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, CodigoMultaFebraban(t));
   if (multa)
     // The fine from its own date; without one, from the interest date.
     r.Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
-        .N(75, 87, Centesimos(t.PercentualMulta()), u"Percentual de multa")
-        .L(88, 89, u"00");
+        .N(75, 89, valorMulta, u"Multa");
   else
     r.Brancos(67, 74).Zeros(75, 89);
   r.Brancos(90, 99).A(100, 139, t.Instrucao1()).A(140, 179, t.Instrucao2()).Brancos(180, 240);
@@ -1170,8 +1174,10 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
-  if (t.ValorDesconto2() > Currency()) RecusaSemCampo(fpNome, u"o segundo desconto");
-  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .seuNumero = true,
+                   .instrucao3 = true});
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 4, fpNome);
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), false);
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());
@@ -1257,32 +1263,31 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Brancos(184, 184)
       .N(185, 283, instrucao)
       .Brancos(284, 284);
-  if (t.ValorMoraJuros() > Currency())
-    r2.Valor(285, 297, t.ValorMoraJuros(), u"Juros de mora").L(298, 299, u"00");
-  else
-    r2.Zeros(285, 299);
+  // Amounts and rates with four decimals, as the bank's layout and model file give them.
+  r2.Valor(285, 299, t.ValorMoraJuros(), 4, u"Juros de mora");
   r2.L(300, 300, u"F").L(301, 301, u"2").Brancos(302, 303);
-  if (t.PercentualMulta() > 0)
-    r2.N(304, 316, Centesimos(t.PercentualMulta()), u"Percentual de multa").L(317, 318, u"00");
-  else
-    r2.Zeros(304, 318);
-  r2.L(319, 319, t.PercentualMulta() > 0 ? u"P" : u"F")
+  r2.N(304, 318, valorMulta, u"Multa")
+      .L(319, 319, t.PercentualMulta() > 0 && !t.MultaValorFixo() ? u"P" : u"F")
       .L(320, 320, u"2")
       .Brancos(321, 322);
-  // The first discount: its date (the due date when it has none), its amount and whether it is an
+  // Each discount: its date (the due date when it has none), its amount and whether it is an
   // amount or a rate.
-  if (t.ValorDesconto() > Currency()) {
+  auto desconto = [&](int ini, Currency valor, TDateTime data, TZuvoTipoDesconto tipo, const char16_t* nome) {
     using enum TZuvoTipoDesconto;
-    const TZuvoTipoDesconto tipo = t.TipoDesconto();
+    if (!(valor > Currency())) {
+      r2.Brancos(ini, ini + 19);
+      return;
+    }
     const bool percentual = tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
                             tipo == tdPercentualSobreValorNominalDiaUtil;
-    r2.Data(323, 328, t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyy")
-        .Valor(329, 341, t.ValorDesconto(), u"Valor do desconto")
-        .L(342, 342, percentual ? u"P" : u"F");
-  } else {
-    r2.Brancos(323, 342);
-  }
-  r2.Brancos(343, 394).N(395, 400, aRemessa.Count() + 2);
+    r2.Data(ini, ini + 5, data > 0 ? data : t.Vencimento(), u"ddmmyy")
+        .Valor(ini + 6, ini + 18, valor, 4, nome)
+        .L(ini + 19, ini + 19, percentual ? u"P" : u"F");
+  };
+  desconto(323, t.ValorDesconto(), t.DataDesconto(), t.TipoDesconto(), u"Valor do desconto");
+  desconto(343, t.ValorDesconto2(), t.DataDesconto2(), t.TipoDesconto2(), u"Valor do segundo desconto");
+  desconto(363, t.ValorDesconto3(), t.DataDesconto3(), t.TipoDesconto3(), u"Valor do terceiro desconto");
+  r2.Brancos(383, 394).N(395, 400, aRemessa.Count() + 2);
 
   // The "07" of a title without protest stays in the record: stored in the title, it would stand
   // in the place of a protest asked later and drop it from the next remittance.

@@ -5,6 +5,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -99,8 +100,12 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   }
   // The payer's kind as its document shows it, for the record only: the payer stays the host's.
   const bool pessoaFisica = DocumentoLimpo(s.CNPJCPF()).size() < 12;
-  const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
+  // A discount without its date runs to the due date.
+  const TDateTime dataDesconto =
+      !(t.ValorDesconto() > Currency()) ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento();
   const int diasProtesto = t.DiasDeProtesto();
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
   // The interest code its kind implies when the title has none; worked out for this record, so
   // that interest changed later is written with its own code.
   std::u16string codigoMora = t.CodigoMora();
@@ -110,7 +115,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
     else throw Exception(ZuvoStr(u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
   }
   const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
-  const std::u16string codigoMulta = DefineCodigoMulta(t);
+  // A fine's code says whether it is an amount or a percentage.
+  const std::u16string codigoMulta = multa > 0 ? CodigoMultaFebraban(t) : DefineCodigoMulta(t);
 
   auto segmento = [&](char16_t letra) {
     TRegistro r(240);
@@ -140,7 +146,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(62, 62, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
       .Codigo(63, 77, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
-      .Valor(86, 100, t.ValorDocumento())
+      .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .Brancos(106, 106)
       .L(107, 108, CodigoEspecie(t.EspecieDoc()))
@@ -148,12 +154,12 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))
       .Data(119, 126, dataMora, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros())
+      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
       .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
       .Data(143, 150, dataDesconto, u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency())
-      .Valor(166, 180, t.ValorIOF())
-      .Valor(181, 195, t.ValorAbatimento())
+      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
+      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 221, diasProtesto > 0 ? u"1" : u"3")
       .N(222, 223, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
@@ -170,9 +176,9 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, u"0")
-      .Zeros(155, 169)
-      .Brancos(170, 209)
+      .L(154, 154, TipoAvalistaFebraban(t))
+      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(170, 209, s.SacadoAvalista().NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
 
@@ -186,13 +192,13 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
     TRegistro r = segmento(u'R');
     r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
         .Data(19, 26, data(desconto2, t.DataDesconto2()), u"ddmmyyyy")
-        .Valor(27, 41, valor(desconto2, t.ValorDesconto2()))
+        .Valor(27, 41, valor(desconto2, t.ValorDesconto2()), u"Valor do segundo desconto")
         .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
         .Data(43, 50, data(desconto3, t.DataDesconto3()), u"ddmmyyyy")
-        .Valor(51, 65, valor(desconto3, t.ValorDesconto3()))
+        .Valor(51, 65, valor(desconto3, t.ValorDesconto3()), u"Valor do terceiro desconto")
         .N(66, 66, codigoMulta)
         .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, t.PercentualMulta() > 0 ? bradesco::Centesimos(t.PercentualMulta()) : 0, u"Percentual de multa")
+        .N(75, 89, multa, u"Multa")
         .Brancos(90, 199)
         .Zeros(200, 215)
         .Brancos(216, 216)

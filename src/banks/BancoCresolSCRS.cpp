@@ -9,6 +9,7 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -503,12 +504,15 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
     throw Exception(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
                             u"não pode ser enviado nela"));
-  // Nor a field for the dates interest and the fine start from.
+  // Nor a field for the dates interest and the fine start from, for a write-off or a guarantor
+  // (the bank's layout leaves 335-394 blank).
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   std::u16string nossoNumero, digito;
   cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const std::u16string especie = Trim(t.EspecieDoc());
   std::u16string codigoEspecie = t.EspecieDoc();
   for (const EspecieCodigo& e : kEspecies)
@@ -526,7 +530,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(38, 62, t.SeuNumero())
       .Brancos(63, 65)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, bradesco::Centesimos(bradesco::MultaPercentual(t)), u"Percentual de multa")
+      .N(67, 70, multa, u"Percentual de multa")
       .NDigitos(71, 81, nossoNumero, u"Nosso Número")
       .A(82, 82, digito)
       .Brancos(83, 92)
@@ -537,17 +541,17 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(109, 110, CodigoRemessa400(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Brancos(140, 147)
       .A(148, 149, codigoEspecie)
       .Brancos(150, 150)
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Brancos(157, 160)
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())

@@ -8,6 +8,7 @@
 #include "banks/BancoPine.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -222,6 +223,9 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   // Nor a field for a fine or for the date interest starts from.
   if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
   const std::u16string nosso = PadLeft(t.NossoNumero(), 10, u'0').substr(2, 8);
   const std::u16string carteira = fpLayoutVersaoLote == 3 ? u"3" : fpLayoutVersaoLote == 4 ? u"4" : u"6";
   const std::u16string tipoSacado =
@@ -251,7 +255,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Zeros(157, 160)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto(), u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")

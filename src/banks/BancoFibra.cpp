@@ -6,6 +6,7 @@
 
 #include "banks/BancoOriginal.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -237,6 +238,7 @@ void TZuvoBancoFibra::GerarRegistroHeader400(int, TStringList& ARemessa) {
 void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // Its boleto carries the beneficiary's operation code: a title registered without it could not
   // be paid.
   OperacaoObrigatoria();
@@ -272,7 +274,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Zeros(74, 86)
       .Brancos(87, 89)
       .L(90, 90, DefineTipoMulta(t))
-      .Valor(91, 103, multa ? Currency::FromDouble(t.PercentualMulta()) : Currency(), casasMulta, u"Multa")
+      .N(91, 103, MultaRemessa(t, UnidadeMulta::DoTitulo, casasMulta, fpNome), u"Multa")
       .N(104, 105, multa && t.DataMulta() > 0 && diasMulta > 0 ? static_cast<int64_t>(diasMulta) : 0, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
@@ -289,7 +291,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(157, 158, diasProtesto > 0 ? u"09" : u"10")
       .Zeros(159, 160)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")

@@ -7,6 +7,7 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -176,8 +177,8 @@ std::u16string CEPSacado(const TZuvoSacado& s) {
 TDateTime DataDesconto(TDateTime data) { return data >= EncodeDate(2000, 1, 1) ? data : 0; }
 
 bool InstrucaoMulta(const std::u16string& instrucao) {
-  return instrucao == u"15" || instrucao == u"16" || instrucao == u"22" || instrucao == u"24" || instrucao == u"73" ||
-         instrucao == u"74";
+  return instrucao == u"15" || instrucao == u"16" || instrucao == u"19" || instrucao == u"22" || instrucao == u"24" ||
+         instrucao == u"73" || instrucao == u"74";
 }
 
 bool SemInstrucao(const std::u16string& instrucao) { return RemoveZerosEsquerda(instrucao) == u"0" || instrucao.empty(); }
@@ -353,7 +354,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                            u"apenas títulos da carteira CSB",
                            {t.Carteira()}));
   const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
-  const TDateTime dataDesconto = DataDesconto(t.DataDesconto());
+  const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);
 
   // The bank protests only under the instruction the host gives for it; the layout knows no code
@@ -362,8 +363,12 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (t.DataProtesto() > 0 && SemInstrucao(instrucao1) && SemInstrucao(instrucao2))
     throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
                             u"Instrução 2"));
-  // The bank charges a fine only under an instruction that names it: without one, the fine goes
-  // as instruction 15, a rate from a date, in the first instruction left free.
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
+  // The bank charges a fine only under an instruction that names it: without one, a rate goes as
+  // instruction 15 (a rate from a date) and an amount as 24 (from the day after the due date) or
+  // 19 (after a number of calendar days), in the first instruction left free.
   const double multa = t.PercentualMulta();
   const bool abatimento = (ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency();
   ExigeJurosDoDiaSeguinte(t, fpNome);
@@ -372,21 +377,24 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (t.ValorAbatimento() > Currency() && !abatimento)
     RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
   if (abatimento && multa > 0) RecusaSemCampo(fpNome, u"a multa junto de um abatimento");
-  std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
-  if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
-    if (SemInstrucao(instrucao1))
-      instrucao1 = u"15";
-    else if (SemInstrucao(instrucao2))
-      instrucao2 = u"15";
-    else
-      throw Exception(ZuvoStr(u"HSBC: a multa precisa da instrução 15 e as duas instruções do título já estão "
-                              u"ocupadas"));
-    instrucaoMulta = u"15";
-  }
   // The fine runs from its own date; without one from the interest date, or the day after the due date.
   const TDateTime dataMulta = t.DataMulta() > 0      ? t.DataMulta()
                               : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
                                                       : t.Vencimento() + 1;
+  std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
+  if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
+    const std::u16string propria = !t.MultaValorFixo()                        ? u"15"
+                                   : DateOf(dataMulta) <= t.Vencimento() + 1 ? u"24"
+                                                                             : u"19";
+    if (SemInstrucao(instrucao1))
+      instrucao1 = propria;
+    else if (SemInstrucao(instrucao2))
+      instrucao2 = propria;
+    else
+      throw Exception(Format(u"HSBC: a multa precisa da instrução %s e as duas instruções do título já estão ocupadas",
+                             {propria}));
+    instrucaoMulta = propria;
+  }
 
   std::u16string especie = t.EspecieDoc();
   for (const auto& e : kEspecies)
@@ -427,18 +435,22 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
 
   // One field for the rebate or the fine, as the first rule that applies gives it.
   const std::u16string& instrucao = instrucaoMulta;
-  const int64_t valorMulta = static_cast<int64_t>(RoundABNT(t.ValorDocumento().ToDouble() * multa, 0));
+  // Instructions 15, 16, 73 and 74 carry a rate, 19, 22 and 24 an amount: the fine goes in the
+  // unit its instruction reads, converted only where it gives the same amount back.
+  const bool emValor = instrucao == u"19" || instrucao == u"22" || instrucao == u"24";
+  const int64_t valorMulta =
+      multa > 0 ? MultaRemessa(t, emValor ? UnidadeMulta::Valor : UnidadeMulta::Taxa, 2, fpNome) : 0;
   const int64_t diasMulta = DaysBetween(dataMulta, t.Vencimento());
   if (abatimento)
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   else if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
-    r.Data(206, 211, dataMulta, u"ddmmyy").N(212, 215, Centesimos(multa), u"Percentual de multa").Brancos(216, 218);
-  else if (instrucao == u"22" && multa > 0)
+    r.Data(206, 211, dataMulta, u"ddmmyy").N(212, 215, valorMulta, u"Percentual de multa").Brancos(216, 218);
+  else if ((instrucao == u"19" || instrucao == u"22") && multa > 0)
     r.N(206, 215, valorMulta, u"Valor da multa").N(216, 218, diasMulta, u"Dias da multa");
   else if (instrucao == u"24" && multa > 0)
     r.N(206, 215, valorMulta, u"Valor da multa").Zeros(216, 218);
   else if ((instrucao == u"73" || instrucao == u"74") && multa > 0)
-    r.Brancos(206, 211).N(212, 215, Centesimos(multa), u"Percentual de multa").N(216, 218, diasMulta, u"Dias da multa");
+    r.Brancos(206, 211).N(212, 215, valorMulta, u"Percentual de multa").N(216, 218, diasMulta, u"Dias da multa");
   else
     r.Zeros(206, 218);
 

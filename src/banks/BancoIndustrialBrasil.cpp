@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -97,24 +98,10 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   const bool temAvalista = !avalista.CNPJCPF().empty();
 
-  const std::u16string codigoMulta = t.MultaValorFixo() ? u"1" : t.PercentualMulta() > 0 ? u"2" : u"0";
-  // Code 1 carries the fine as the title's value times the rate (its amount in cents), code 2
-  // the rate with four decimals.
-  const int64_t percentual = Currency::FromDouble(t.PercentualMulta()).Raw();
-  int64_t valorMulta = 0;
-  if (codigoMulta == u"1" && t.MultaValorFixo()) {
-    // A fine the host gave as an amount is that amount.
-    valorMulta = Currency::FromDouble(t.PercentualMulta()).CentsHalfEven();
-  } else if (codigoMulta == u"1") {
-    const __int128 produto = static_cast<__int128>(t.ValorDocumento().Raw()) * percentual;
-    constexpr __int128 escala = 100000000;
-    __int128 q = produto / escala;
-    const __int128 resto = produto % escala;
-    if (resto * 2 > escala || (resto * 2 == escala && (q & 1) != 0)) ++q;
-    valorMulta = static_cast<int64_t>(q);
-  } else if (codigoMulta == u"2") {
-    valorMulta = percentual;
-  }
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // Code 1 carries the fine as an amount in cents, code 2 as a rate with four decimals.
+  const std::u16string codigoMulta = !(t.PercentualMulta() > 0) ? u"0" : t.MultaValorFixo() ? u"1" : u"2";
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
   const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
   const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
   std::u16string especie = t.EspecieDoc();
@@ -155,7 +142,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
       .Zeros(159, 160)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")

@@ -6,6 +6,7 @@
 #include "banks/TabelasInter.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -162,10 +163,12 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const bool multaFixa = t.MultaValorFixo();
   const bool comJuros = t.ValorMoraJuros() > Currency();
   const bool jurosAoDia = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia;
-  const bool comDataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() != 0;
   const std::u16string mensagem = LinhasNumaSo(t.Mensagem().Text());
   // The record has no field for a protest: the bank would register the title without it.
   if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -175,15 +178,15 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .A(38, 62, t.SeuNumero())
       .Brancos(63, 65)
       .L(66, 66, multa <= 0 ? u"0" : multaFixa ? u"1" : u"2")
-      .N(67, 79, multaFixa ? Centesimos(multa) : 0, u"Valor da multa")
-      .N(80, 83, multaFixa ? 0 : Centesimos(multa), u"Percentual de multa")
+      .N(67, 79, multaFixa ? valorMulta : 0, u"Valor da multa")
+      .N(80, 83, multaFixa ? 0 : valorMulta, u"Percentual de multa")
       .Data(84, 89, t.DataMulta() > 0 && multa > 0 ? t.DataMulta() : 0, u"ddmmyy")
       .Zeros(90, 100)
       .Brancos(101, 108)
       .L(109, 110, u"01")
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 141, DiasLimitePagamento(t))
       .Brancos(142, 147)
       .Direita(148, 149, t.EspecieDoc() == u"DM" ? u"01" : t.EspecieDoc())
@@ -192,15 +195,15 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   if (!comJuros)
     r.L(160, 160, u"0").Zeros(161, 173).Zeros(174, 177);
   else if (jurosAoDia)
-    r.L(160, 160, u"1").Valor(161, 173, t.ValorMoraJuros()).Zeros(174, 177);
+    r.L(160, 160, u"1").Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora").Zeros(174, 177);
   else
-    r.L(160, 160, u"2").Zeros(161, 173).N(174, 177, t.ValorMoraJuros().CentsHalfEven(), u"Taxa de juros");
+    r.L(160, 160, u"2").Zeros(161, 173).Valor(174, 177, t.ValorMoraJuros(), u"Taxa de juros");
   r.N(178, 183, DefineDataMoraJuros(t, u"ddmmyy"))
       .L(184, 184, CodigoDesconto(t))
-      .Valor(185, 197, t.ValorDesconto())
+      .Valor(185, 197, t.ValorDesconto(), u"Valor do desconto")
       .Zeros(198, 201)
-      .Data(202, 207, comDataDesconto ? t.DataDesconto() : 0, u"ddmmyy")
-      .Valor(208, 220, t.ValorAbatimento())
+      .Data(202, 207, DataDescontoRemessa(t), u"ddmmyy")
+      .Valor(208, 220, t.ValorAbatimento(), u"Valor do abatimento")
       .L(221, 222, DefineTipoSacado(t))
       .Documento(223, 236, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(237, 276, TiraAcentos(s.NomeSacado()))

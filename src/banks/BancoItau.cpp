@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/remessa_regras.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
@@ -948,17 +949,37 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // An instruction the host gave is kept; the protest code only fills an empty one, in the record:
   // stored in the title it would stand for a protest the host may withdraw before the next file.
   const std::u16string protesto = InstrucoesProtesto(t);
-  const std::u16string instrucao1 =
+  std::u16string instrucao1 =
       !protesto.empty() && Poem_Zeros(t.Instrucao1(), 2) == u"00" ? protesto : t.Instrucao1();
+  std::u16string instrucao2 = t.Instrucao2();
   DefineDataProtestoNegativacao(t);
-  const int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
-                                   ? StrToInt64Def(fDiasProtestoNegativacao, 0)
-                                   : 0;
+  int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
+                             ? StrToInt64Def(fDiasProtestoNegativacao, 0)
+                             : 0;
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  std::u16string nomeDias = u"Dias de protesto";
+  // A write-off date goes as instruction 92 ("devolver após XX dias do vencimento") in a free
+  // instruction, with its days in the record's one field of days, which a protest or a negative
+  // listing takes first.
+  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
+    if (!protesto.empty() || diasProtesto > 0)
+      RecusaSemCampo(fpNome, u"a data de baixa junto do protesto ou da negativação");
+    if (Poem_Zeros(instrucao1, 2) == u"00")
+      instrucao1 = u"92";
+    else if (Poem_Zeros(instrucao2, 2) == u"00")
+      instrucao2 = u"92";
+    else
+      RecusaSemCampo(fpNome, u"a data de baixa com as duas instruções do título ocupadas");
+    diasProtesto = diasBaixa;
+    nomeDias = u"Dias para baixa";
+  }
   const std::u16string carteira = Carteira3(t, fpNome);
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string digitoConta = DigitoConta();
 
   if (EhUmDe(carteira, kCarteiras61)) {
+    // This record has no instruction nor days for a write-off.
+    RecusaSemCampos(t, fpNome, {.baixa = true});
     TRegistro r(400);
     r.L(1, 2, u"61")
         .NAgenciaConta(3, 6, c.Agencia(), u"Agência")
@@ -1025,7 +1046,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .A(150, 150, aceite)
         .Data(151, 156, t.DataDocumento(), u"ddmmyy")
         .N(157, 158, Instrucao2(instrucao1, u"Instrução 1"))
-        .N(159, 160, Instrucao2(t.Instrucao2(), u"Instrução 2"))
+        .N(159, 160, Instrucao2(instrucao2, u"Instrução 2"))
         .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
         .N(174, 179, dataDesconto)
         .Valor(180, 192, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
@@ -1043,7 +1064,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .A(352, 381, avalista.NomeAvalista())
         .Brancos(382, 385)
         .N(386, 391, dataMoraJuros)
-        .N(392, 393, diasProtesto, u"Dias de protesto")
+        .N(392, 393, diasProtesto, nomeDias)
         .Brancos(394, 394)
         .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -1053,7 +1074,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
           .Data(3, 10, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
-          .N(11, 23, Centesimos(t.PercentualMulta()), u"Multa")
+          .N(11, 23, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
           .Brancos(24, 394)
           .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
       aRemessa.Add(UpperCase(std::move(multa).Texto()));
@@ -1125,6 +1146,18 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
   // Everything that can refuse the title is worked out before the counters move.
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  // The bank's segment P keeps 118 and 142 as fillers ("zeros, complemento de registro"): 127-141
+  // is always the interest of one day and 151-165 the amount of the discount. Interest given as a
+  // rate, or a discount of another kind, would reach the bank as an amount of the same digits.
+  {
+    using enum TZuvoCodigoJuros;
+    const TZuvoCodigoJuros juros = t.CodigoMoraJuros();
+    if (t.ValorMoraJuros() > Currency() && (juros == cjTaxaMensal || juros == cjTaxaDiaria || juros == cjValorMensal))
+      RecusaSemCampo(fpNome, u"juros que não são um valor ao dia no CNAB 240");
+    if (t.ValorDesconto() > Currency() && TipoDescontoRemessa(t) != TZuvoTipoDesconto::tdValorFixoAteDataInformada)
+      RecusaSemCampo(fpNome, u"um desconto que não é de valor fixo até a data no CNAB 240");
+  }
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   const std::u16string aceite = DefineAceite(t);
@@ -1180,13 +1213,10 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(107, 108, especie)
       .A(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      // An amount beside its code, never beside "0": the bank would charge no interest.
-      .L(118, 118, t.ValorMoraJuros() > Currency() ? DefineCodigoMoraJuros(t) : u"0")
+      .Zeros(118, 118)
       .N(119, 126, dataMoraJuros)
       .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
-      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto
-                       ? u"0"
-                       : TipoDescontoToString(TipoDescontoRemessa(t)))
+      .Zeros(142, 142)
       .N(143, 150, dataDesconto)
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -1231,7 +1261,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
         .L(66, 66, multa ? (t.MultaValorFixo() ? u"1" : u"2") : u"0")
         // A fine without a date of its own applies from the day after the due date.
         .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, multa ? Centesimos(t.PercentualMulta()) : 0, u"Multa")
+        .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)
         .Brancos(140, 199)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -169,23 +170,23 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const bool multa = t.PercentualMulta() > 0;
-  // The record carries the fine as a percentage only: an amount written there would charge the
-  // payer that many per cent instead.
-  if (multa && t.MultaValorFixo())
-    throw Exception(Format(u"O %s recebe a multa só como percentual do valor do título: multa de valor fixo "
-                           u"não pode ser enviada",
-                           {fpNome}));
+  // The record carries the fine as a percentage only: an amount goes as the rate it comes to,
+  // where that rate gives the same amount back.
+  const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   // The fine starts on its own date, or else the day after the due date.
   const TDateTime dataMulta = multa && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
   // No field for these: the bank would register the title without them.
   ExigeJurosDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
 
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 4, multa ? u"092" : u"000")
-      .N(5, 17, Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .N(5, 17, percentualMulta, u"Percentual de multa")
       .Data(18, 23, dataMulta, u"ddmmyy")
       .Brancos(24, 28)
       .N(29, 37, CodigoCedente9())
@@ -207,14 +208,14 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(157, 158, Instrucao(t.Instrucao1(), u"Instrução 1", fpNome))
       .L(159, 160, Instrucao(t.Instrucao2(), u"Instrução 2", fpNome))
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Zeros(193, 205)
       .Zeros(206, 218)
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u"", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, s.Cidade())

@@ -9,6 +9,7 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -167,22 +168,6 @@ std::u16string DigitoConta(const TZuvoCedente& c, int coluna) {
   return std::move(digito.NObrigatorio(coluna, coluna, c.ContaDigito(), u"Dígito da conta")).Texto();
 }
 
-// The fine as a whole percentage: a fixed fine is turned into its share of the document value.
-// The field has no decimals, so a fine that is no whole percentage is refused: cut, it would
-// charge the payer another fine.
-int64_t PercentualMulta(const TZuvoTitulo& t, const std::u16string& banco) {
-  double percentual = t.PercentualMulta();
-  if (t.MultaValorFixo()) {
-    const double valor = t.ValorDocumento().ToDouble();
-    percentual = valor > 0 ? percentual * 100 / valor : 0;
-  }
-  const double inteiro = RoundABNT(percentual, 0);
-  if (std::fabs(percentual - inteiro) > 1e-6)
-    throw Exception(Format(u"Multa de %s%% não cabe no registro do %s, que recebe a multa em percentual inteiro",
-                           {FloatToStr(percentual), banco}));
-  return static_cast<int64_t>(inteiro);
-}
-
 // The wallet code of the detail, from the beneficiary's title characteristic and who issues.
 std::u16string CodigoCarteira(const TZuvoCedente& c) {
   const bool bancoEmite = c.ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
@@ -302,8 +287,16 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoSacado& s = t.Sacado();
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
-  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The fine as a whole percentage: the field has no decimals.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, fpNome);
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  // 352-391 carries the guarantor's name or the first message line; the document has no field.
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  if (!Trim(avalista.CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
+  const std::u16string mensagem = !Trim(avalista.NomeAvalista()).empty() ? avalista.NomeAvalista()
+                                  : t.Mensagem().Text().empty()       ? std::u16string()
+                                                                      : t.Mensagem()[0];
 
   std::u16string especie = t.EspecieDoc();
   for (const auto& e : kEspecies)
@@ -316,7 +309,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(22, 23, u"00")
       .NAgenciaConta(24, 30, c.Conta(), u"Conta")
       .L(31, 31, DigitoConta(c, 31))
-      .N(32, 33, PercentualMulta(t, fpNome), u"Percentual de multa")
+      .N(32, 33, multa, u"Percentual de multa")
       .Brancos(34, 37)
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")

@@ -8,6 +8,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -252,9 +253,13 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
                            u"não podem ser enviadas",
                            {fpNome}));
 
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // Code 1 says the field holds an amount, code 2 a percentage: a fixed fine written beside "2"
+  // would charge that many per cent.
   const bool multa = t.PercentualMulta() > 0;
-  const Currency valorMulta = multa ? Currency::FromDouble(t.PercentualMulta()) : Currency();
-  const std::u16string codigoMulta = multa ? u"2" : t.MultaValorFixo() ? u"1" : u"0";
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
+  const std::u16string codigoMulta = !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2";
   const TZuvoResponEmissao emissao = c.ResponEmissao();
   const bool bancoEmite =
       emissao == TZuvoResponEmissao::tbBancoEmite || emissao == TZuvoResponEmissao::tbBancoReemite;
@@ -275,7 +280,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .N(73, 73, CalcularDigitoVerificador(t))
       .Brancos(74, 89)
       .L(90, 90, codigoMulta)
-      .Valor(91, 103, valorMulta, u"Percentual de multa")
+      .N(91, 103, valorMulta, u"Multa")
       .N(104, 105, DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, bancoEmite ? u"1" : u"D")
@@ -291,7 +296,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
       .Zeros(159, 160)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")

@@ -339,8 +339,15 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const bool multaValor = multa && t.MultaValorFixo();
   const std::u16string codigoMulta = !multa ? u"0" : multaValor ? u"1" : u"2";
   // A fixed fine is an amount in cents, a rate has four decimals.
-  const Currency valorMulta = multa ? Currency::FromDouble(t.PercentualMulta()) : Currency();
-  const int casasMulta = multaValor ? 2 : 4;
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, multaValor ? 2 : 4, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // Instruction 94 takes the guarantor's columns for the first message line.
+  if (instrucao94 && !Trim(avalista.NomeAvalista()).empty())
+    RecusaSemCampo(fpNome, u"o sacador avalista junto da instrução 94");
+  // The guarantor's document goes in Pine's guarantor record, written with the guarantor's name and
+  // which the correspondent's file has not.
+  if (!Trim(avalista.CNPJCPF()).empty() && (fCorrespondente || Trim(avalista.NomeAvalista()).empty()))
+    RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
   const int64_t diasMulta = multa ? DiasAposVencimento(t, t.DataMulta()) : 0;
 
   // The bank's code has eight digits at most; a longer one is refused, a shorter one gets blanks
@@ -358,7 +365,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Codigo(38, 62, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .L(63, 89, CalcularNossoNumero(t))
       .L(90, 90, codigoMulta)
-      .Valor(91, 103, valorMulta, casasMulta, u"Multa")
+      .N(91, 103, valorMulta, u"Multa")
       .N(104, 105, diasMulta, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, CalcularCarteira(t))
@@ -374,7 +381,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(157, 158, Trim(t.Instrucao1()))
       .N(159, 160, Trim(t.Instrucao2()))
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.ValorDesconto() > Currency() ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoRemessa(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")

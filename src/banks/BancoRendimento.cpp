@@ -4,6 +4,7 @@
 #include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -275,9 +276,13 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   }
   const CodigoTipo* movimento = PorTipo(kMovimento, t.OcorrenciaOriginal().Tipo());
   const std::u16string tipoSacado = TipoSacado(s.Pessoa());
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   const int sequencia = aRemessa.Count() + 1;
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The bank's code says whether the field holds an amount (two decimals) or a rate (four).
+  const bool multa = t.PercentualMulta() > 0;
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -285,12 +290,13 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
-      .Brancos(32, 62)
+      .Brancos(32, 37)
+      .A(38, 62, t.SeuNumero())
       // The bank numbers its titles: the nosso número is never sent.
       .Zeros(63, 73)
       .Brancos(74, 89)
-      .L(90, 90, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(91, 103, static_cast<int64_t>(RoundABNT(bradesco::MultaPercentual(t) * 10000, 0)), u"Percentual de multa")
+      .L(90, 90, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+      .N(91, 103, valorMulta, u"Multa")
       .N(104, 105, TZuvoBancoOriginal::DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carac)
@@ -298,7 +304,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Codigo(111, 119, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(120, 120)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"633")
       .Zeros(143, 147)
       .A(148, 149, EspecieDoc(t))
@@ -306,11 +312,11 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Zeros(157, 158)
       .Zeros(159, 160)
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
@@ -326,8 +332,28 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(394, 400, sequencia, u"Sequência do registro");
   const std::u16string mensagens = DoMontaInstrucoes1(t, sequencia + 1);
 
+  // The guarantor's document and address go in the bank's guarantor record, after the messages.
+  const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  std::u16string sacador;
+  if (!Trim(avalista.CNPJCPF()).empty()) {
+    TRegistro a(400);
+    a.L(1, 1, u"5")
+        .Brancos(2, 121)
+        .L(122, 123, avalista.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
+        .Documento(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .A(138, 177, LogradouroComNumero(avalista.Logradouro(), u" ", avalista.Numero(), 40) + u" " + avalista.Complemento())
+        .A(178, 189, avalista.Bairro())
+        .NDigitos(190, 197, avalista.CEP(), u"CEP do sacador avalista")
+        .A(198, 212, avalista.Cidade())
+        .A(213, 214, avalista.UF())
+        .Brancos(215, 394)
+        .N(395, 400, sequencia + (mensagens.empty() ? 1 : 2), u"Sequência do registro");
+    sacador = UpperCase(std::move(a).Texto());
+  }
+
   aRemessa.Add(UpperCase(std::move(r).Texto()));
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+  if (!sacador.empty()) aRemessa.Add(std::move(sacador));
 }
 
 std::u16string TZuvoBancoRendimento::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {

@@ -445,6 +445,11 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
+  // The bank reads the fine as a percentage with two decimals.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
 
   const CodigoTipo* instrucao = PorTipo(kRemessa400, t.OcorrenciaOriginal().Tipo());
   const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
@@ -489,19 +494,19 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(157, 158, instrucoes.primeira)
       .L(159, 160, instrucoes.segunda)
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, t.DataDesconto(), u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
   if (instrucoes.multa)
     r.L(206, 211, DefineDataMulta(t, u"ddmmyy"))
-        .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
+        .N(212, 215, multa, u"Multa")
         .Zeros(216, 218);
   else
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .A(327, 334, cep)
@@ -590,6 +595,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
 
 std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -635,7 +641,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
 
   const bool juros = t.ValorMoraJuros() > Currency();
   const std::u16string codigoJuros = !juros ? u"3" : t.CodigoMora().empty() ? u"1" : t.CodigoMora();
-  const TDateTime dataDesconto = t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoRemessa(t);
 
   // The protest instruction of the segment; the title keeps the host's.
   std::u16string instrucao1 = u"3";
@@ -728,7 +734,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
         .Zeros(51, 65)
         .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
         .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, multa ? safra::Centesimos(t.PercentualMulta()) : 0, u"Multa")
+        .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         .A(100, 139, LinhaMensagem(t, 0))
         .A(140, 179, LinhaMensagem(t, 1))

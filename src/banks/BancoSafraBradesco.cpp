@@ -5,6 +5,7 @@
 #include "banks/BancoSafra.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -179,6 +180,11 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
+  // Safra reads the fine as a percentage with two decimals.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
 
   const CodigoTipo* instrucao = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
   const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
@@ -224,20 +230,20 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .L(157, 158, instrucoes.primeira)
       .L(159, 160, instrucoes.segunda)
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Zeros(193, 205);
   // The fine in the abatement's place, as Safra reads it with instruction 16.
   if (instrucoes.multa)
     r.Data(206, 211, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
-        .N(212, 215, safra::Centesimos(t.PercentualMulta()), u"Multa")
+        .N(212, 215, multa, u"Multa")
         .Zeros(216, 218);
   else
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   r.L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 324, s.Bairro())
       .Brancos(325, 326)
       .N(327, 334, safra::CEP8(s))

@@ -521,6 +521,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
 
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string digitoConta = DigitoConta240(c);
@@ -638,7 +639,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
         .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
         // A fine without a date of its own applies from the day after the due date.
         .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, Centesimos(t.PercentualMulta()), u"Multa")
+        .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         .L(100, 179, MontaInstrucoes1CNAB240(t))
         .Brancos(180, 240);
@@ -721,12 +722,22 @@ void TZuvoBancoSantander::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 2);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string transmissao = CodigoTransmissao400(c);
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  // The bank's layout keeps 352-381 blank: it takes no guarantor in this file.
+  RecusaSemCampos(t, fpNome, {.avalista = true, .negativacao = true, .instrucao3 = true});
+  // 71-76 is the second discount's date and 206-218 its amount or the abatement's: the bank reads
+  // no date of an abatement, and one field cannot carry both amounts.
+  const bool segundoDesconto = t.ValorDesconto2() > Currency();
+  if (segundoDesconto && t.ValorAbatimento() > Currency())
+    RecusaSemCampo(fpNome, u"o abatimento junto do segundo desconto");
+  if (t.DataAbatimento() > 0 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"a data do abatimento");
+  // The fine only as a percentage, with two decimals.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
 
   const int64_t carteira = StrToInt64Def(DefineCarteira(t), 0);
   fpVlrRegsCobranca += t.ValorDocumento();
@@ -735,6 +746,22 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string especie = DefineEspecieDoc(t);
   std::u16string instrucao1, instrucao2;
   const std::u16string diasProtesto = Instrucoes(t, instrucao1, instrucao2);
+  // A write-off 15 or 30 days after the due date is one of the bank's instructions ("02", "03"),
+  // in a free one; the record has no other term.
+  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
+    if (diasBaixa != 15 && diasBaixa != 30)
+      throw Exception(Format(u"O %s não recebe a baixa em %d dias após o vencimento no arquivo de remessa: as "
+                             u"instruções do banco baixam o título 15 (02) ou 30 (03) dias após o vencimento",
+                             {fpNome, diasBaixa}));
+    const std::u16string codigo = diasBaixa == 15 ? u"02" : u"03";
+    auto livre = [](const std::u16string& i) { return i.find_first_not_of(u'0') == std::u16string::npos; };
+    if (livre(instrucao1))
+      instrucao1 = codigo;
+    else if (livre(instrucao2))
+      instrucao2 = codigo;
+    else if (instrucao1 != codigo && instrucao2 != codigo)
+      RecusaSemCampo(fpNome, u"a data de baixa com as duas instruções do título ocupadas");
+  }
   const TDateTime desde2000 = EncodeDate(2000, 1, 1);
   const std::u16string cep = CEPSacado(s);
 
@@ -746,10 +773,10 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
       .L(70, 70, digito)
-      .Data(71, 76, t.DataAbatimento() >= desde2000 ? t.DataAbatimento() : 0, u"ddmmyy")
+      .Data(71, 76, !segundoDesconto ? 0 : t.DataDesconto2() >= desde2000 ? t.DataDesconto2() : t.Vencimento(), u"ddmmyy")
       .Brancos(77, 77)
       .L(78, 78, t.PercentualMulta() > 0 ? u"4" : u"0")
-      .N(79, 82, Centesimos(t.PercentualMulta()), u"Multa")
+      .N(79, 82, multa, u"Multa")
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
@@ -771,19 +798,20 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(157, 158, Cabe(instrucao1, 157, 158, u"Instrução 1"))
       .N(159, 160, Cabe(instrucao2, 159, 160, u"Instrução 2"))
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, t.DataDesconto() >= desde2000 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t) >= desde2000 ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
-      .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
+      .Valor(206, 218, segundoDesconto ? t.ValorDesconto2() : t.ValorAbatimento(),
+             segundoDesconto ? u"Segundo desconto" : u"Abatimento")
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .A(327, 334, cep)
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
-      .A(352, 381, s.Avalista())
+      .Brancos(352, 381)
       .L(382, 383, u" I")
       .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
       .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))

@@ -766,11 +766,10 @@ int64_t DiasApos(TDateTime vencimento, TDateTime data) {
   return static_cast<int64_t>(DateOf(data)) - static_cast<int64_t>(DateOf(vencimento));
 }
 
-// Sicredi sends the fine as a percentage only; a fixed amount would be charged as a rate.
-int64_t MultaCentesimos(const TZuvoTitulo& t) {
-  if (t.MultaValorFixo() && t.PercentualMulta() > 0)
-    throw Exception(u"Multa em valor fixo não é aceita pelo Sicredi: informe a multa em percentual");
-  return t.PercentualMulta() > 0 ? static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0)) : 0;
+// Sicredi takes the fine as a percentage with two decimals; a fixed amount goes as the rate it
+// comes to, where that rate gives the same amount back.
+int64_t MultaCentesimos(const TZuvoTitulo& t, std::u16string_view banco) {
+  return MultaRemessa(t, UnidadeMulta::Taxa, 2, banco);
 }
 
 // The date field that the bank reads as "no date" before 2000.
@@ -889,9 +888,9 @@ std::u16string TZuvoBancoSicredi::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, co
   using enum TZuvoTipoDesconto;
   const TZuvoTipoDesconto tipo = ZuvoTitulo.TipoDesconto();
   // A discount given without its kind is one up to its date, as the code beside it says.
-  if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0 &&
+  if (ZuvoTitulo.ValorDesconto() > Currency() &&
       (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada))
-    return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
+    return FormatarDataRegistro(DataDescontoRemessa(ZuvoTitulo), AFormat);
   return std::u16string(AFormat.size(), u'0');
 }
 
@@ -967,6 +966,10 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
                            {fpNome, FormatarDataRegistro(DateOf(t.DataProtesto()), u"dd/mm/yyyy"),
                             FormatarDataRegistro(DateOf(t.Vencimento()), u"dd/mm/yyyy")}));
   const bool negativacao = t.DataNegativacao() > 0 && t.DataNegativacao() >= t.Vencimento() + 3;
+  // A negative listing the record cannot carry (the "C" variant, a date sooner than the bank takes,
+  // none at all) is refused, never dropped.
+  if (!negativacao || !variaA) RecusaSemCampos(t, fpNome, {.negativacao = true});
+  RecusaSemCampos(t, fpNome, {.baixa = true, .iof = true, .instrucao3 = true});
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   const std::u16string documentoAvalista = CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
   // The record carries only "A" and "B"; any other interest code goes as "A". The title keeps its
@@ -1017,7 +1020,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
     d.Brancos(77, 78);
   d.Brancos(79, 82)
       .Valor(83, 92, t.ValorDescontoAntDia(), u"Desconto por dia de antecipação")
-      .N(93, 96, MultaCentesimos(t), u"Percentual de multa")
+      .N(93, 96, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(97, 108)
       .L(109, 110, ocorrencia)
       .A(111, 120, documento)
@@ -1033,7 +1036,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   else
     d.Brancos(157, 160);
   d.Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDesde2000(t.DataDesconto()), u"ddmmyy")
+      .Data(174, 179, DataDesde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto");
   if (variaA)
     d.L(193, 194, negativacao ? u"06" : u"00")
@@ -1046,12 +1049,12 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(220, 220, variaA ? u"0" : u"")
       .Documento(221, 234, documentoSacado, u"CNPJ/CPF do sacado")
       .A(235, 274, SemAcentos(s.NomeSacado()));
+  std::u16string rua = LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40);
+  if (!Trim(s.Complemento()).empty()) rua += u"," + Trim(s.Complemento());
   if (variaA)
-    d.A(275, 314,
-        SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro() + u"," + s.Cidade() +
-                   u"," + s.UF()));
+    d.A(275, 314, SemAcentos(rua + u"," + s.Bairro() + u"," + s.Cidade() + u"," + s.UF()));
   else
-    d.A(275, 314, SemAcentos(LogradouroComNumero(s.Logradouro(), u",", s.Numero(), 40) + u"," + s.Bairro()));
+    d.A(275, 314, SemAcentos(rua + u"," + s.Bairro()));
   d.L(315, 319, u"00000").L(320, 325, u"000000").Brancos(326, 326).A(327, 334, CEP(s.CEP(), u"CEP do sacado"));
   if (variaA)
     d.L(335, 339, u"00000")
@@ -1294,7 +1297,14 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
 
   std::u16string endereco = s.Logradouro();
   if (!s.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", s.Numero(), 40);
+  if (!Trim(s.Complemento()).empty()) endereco = Trim(endereco) + u" " + Trim(s.Complemento());
   const std::u16string cep = CEP(s.CEP(), u"CEP do sacado");
+  // The bank's manual has every title written off 60 days after it falls due ("Utilizar sempre,
+  // nesse campo, 60 dias"): another write-off date would not be the bank's.
+  ExigeBaixaNoPrazoDoBanco(t, fpNome, 60);
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  // A negative listing goes when protest does not take the field, from three days on.
+  if (!(codigoProtesto == u"8" || codigoProtesto == u"9")) RecusaSemCampos(t, fpNome, {.negativacao = true});
   const std::u16string cepCompleto = cep.empty() ? u"00000000" : cep;
   auto pessoa = [](TZuvoPessoa p, const char16_t* outra) {
     return p == TZuvoPessoa::pFisica ? u"1" : p == TZuvoPessoa::pJuridica ? u"2" : outra;
@@ -1379,7 +1389,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
-      .N(75, 89, MultaCentesimos(t), u"Percentual de multa")
+      .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(90, 99)
       .A(100, 139, linhaMensagem(0))
       .A(140, 179, linhaMensagem(1))

@@ -118,6 +118,7 @@ void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .banco = u"341",
       .agencia = u"00000",
       .especie = codigoEspecie,
+      .nome = fpNome,
   };
   // The Sofisa columns, then the access key of the title's first invoice.
   TRegistro r(444);

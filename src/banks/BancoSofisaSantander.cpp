@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -507,9 +508,12 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
 
   const std::u16string cep = OnlyNumber(s.CEP());
   if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
-  // The fine is an amount in cents when fixed, otherwise a rate with four decimals.
-  const double multa = RoundABNT(t.PercentualMulta() * (t.MultaValorFixo() ? 100 : 10000), 0);
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  // The fine is an amount in cents when fixed (code 1), otherwise a rate with four decimals (2).
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, d.nome);
+  // The record has no field for a guarantor (352-381 carries the payer's name), a write-off, a
+  // negative listing or a third instruction.
+  RecusaSemCampos(t, d.nome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
   const CodigoTipo* movimento = PorTipo(kMovimentos, t.OcorrenciaOriginal().Tipo());
   std::u16string tipoSacado = u"99";
   if (s.Pessoa() == TZuvoPessoa::pFisica) tipoSacado = u"01";
@@ -523,15 +527,15 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Zeros(63, 73)
       .NDigitos(74, 86, d.nossoNumero, u"Nosso Número")
       .Brancos(87, 89)
-      .L(90, 90, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(91, 103, static_cast<int64_t>(multa), u"Multa")
+      .L(90, 90, !(t.PercentualMulta() > 0) ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+      .N(91, 103, multa, u"Multa")
       .N(104, 105, DiasAposVencimento(t.DataMulta(), t.Vencimento()), u"Dias de multa")
       .Brancos(106, 107)
       .N(108, 108, d.carteira, u"Carteira")
       .N(109, 110, movimento ? movimento->codigo : 1)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), TZuvoBancoClass::kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, d.banco)
       .NDigitos(143, 147, d.agencia, u"Agência cobradora")
       .Direita(148, 149, d.especie)
@@ -547,7 +551,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .A(327, 334, cep)
       .A(335, 349, s.Cidade())
@@ -655,6 +659,7 @@ void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitul
       // Wallet 5 is collected at the beneficiary's own agency.
       .agencia = carteira == 5 ? OnlyNumber(c.Agencia()) + c.AgenciaDigito() : u"00000",
       .especie = codigoEspecie,
+      .nome = fpNome,
   };
   TRegistro r(400);
   sofisa::EscreveDetalhe(c, t, d, int64_t{aRemessa.Count()} + 1, r);

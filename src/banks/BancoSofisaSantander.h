@@ -26,6 +26,7 @@ struct DiferencasDetalhe {
   std::u16string banco;        // 140-142
   std::u16string agencia;      // 143-147, the collecting agency
   std::u16string especie;      // 148-149, the code of the kind of document
+  std::u16string nome;         // the layout's name, in refusals
 };
 // Positions 1-400 of the type 1 record into `r`. The protest rule stores instruction 06 in the
 // title when it asks for a protest the instructions do not name.

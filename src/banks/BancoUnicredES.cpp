@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/cedente.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
@@ -279,9 +280,6 @@ std::u16string TZuvoBancoUnicredES::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTi
   return ZuvoTitulo.NumeroDocumento();
 }
 
-int64_t TZuvoBancoUnicredES::MultaSobreValor(TZuvoTitulo& ZuvoTitulo) {
-  return PercentualEmCentavos(ZuvoTitulo.ValorDocumento(), ZuvoTitulo.PercentualMulta(), false);
-}
 
 // --- Remittance records -----------------------------------------------------------------------------
 
@@ -329,9 +327,14 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency() && instrucao != u"04")
     RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
-  if (t.ValorDesconto() > Currency() && t.ValorDescontoAntDia() > Currency())
-    RecusaSemCampo(fpNome, u"um desconto até a data junto do desconto por dia de antecipação");
-  const Currency desconto = t.ValorDesconto() > Currency() ? t.ValorDesconto() : t.ValorDescontoAntDia();
+  // Its one discount is a fixed amount up to a date (code 1, "Valor Fixo"): a percentage or a
+  // discount for each day paid early would reach the bank as another amount.
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  if (t.ValorDescontoAntDia() > Currency()) RecusaSemCampo(fpNome, u"o desconto por dia de antecipação");
+  if (t.ValorDesconto() > Currency() && TipoDescontoRemessa(t) != TZuvoTipoDesconto::tdValorFixoAteDataInformada)
+    RecusaSemCampo(fpNome, u"um desconto que não é de valor fixo até a data");
+  const Currency desconto = t.ValorDesconto();
   const std::u16string documento = Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento();
 
   TRegistro r(400);
@@ -359,13 +362,14 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(140, 142, u"000")
       .L(143, 147, u"00000")
       .L(148, 149, u"00")
-      .L(150, 150, CodDescontoToStr(t.CodigoDesconto()))
+      .L(150, 150, desconto > Currency() ? u"1" : u"0")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 157, u"0")
       .L(158, 158, codigoProtesto)
       .L(159, 160, diasProtesto)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() < EncodeDate(2000, 1, 1) ? 0 : t.DataDesconto(), u"ddmmyy")
+      // Zeros without a discount, as the manual asks.
+      .Data(174, 179, DataDescontoRemessa(t) < EncodeDate(2000, 1, 1) ? 0 : DataDescontoRemessa(t), u"ddmmyy")
       .Valor(180, 192, desconto, u"Valor do desconto")
       .NDigitos(193, 203, nossoNumero + digito, u"Nosso número")
       .L(204, 205, u"00")
@@ -373,7 +377,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Cidade())

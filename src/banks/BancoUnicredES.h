@@ -49,7 +49,6 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   std::u16string JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros) override;
   std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) override;
-  int64_t MultaSobreValor(TZuvoTitulo& ZuvoTitulo) override;
 
  private:
   // The lot version that makes the headers name the bank "UNICRED".

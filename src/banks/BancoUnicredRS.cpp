@@ -262,19 +262,6 @@ void TZuvoBancoUnicredRS::DigitoUnico(TRegistro& r, int pos, const std::u16strin
   r.A(pos, pos, digito);
 }
 
-int64_t PercentualEmCentavos(Currency valor, double percentual, bool arredonda) {
-  // The percentage as the host gives it carries four decimals at most.
-  const double escalado = RoundABNT(percentual * 10000.0, 0);
-  if (!(std::fabs(escalado) < 1e12))
-    throw Exception(Format(u"Percentual de multa inválido para a remessa: %s", {FloatToStr(percentual)}));
-  const __int128 produto = static_cast<__int128>(valor.CentsHalfEven()) * static_cast<int64_t>(escalado);
-  constexpr __int128 kDivisor = 1000000;  // per cent, and the four decimals of the percentage
-  __int128 centavos = produto / kDivisor;
-  const __int128 resto = produto % kDivisor;
-  if (arredonda && (2 * resto > kDivisor || (2 * resto == kDivisor && (centavos & 1) != 0))) ++centavos;
-  return static_cast<int64_t>(centavos);
-}
-
 TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 4;
   fpNome = u"UNICRED";
@@ -400,19 +387,15 @@ std::u16string TZuvoBancoUnicredRS::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTi
   return ZuvoTitulo.NumeroDocumento();
 }
 
-int64_t TZuvoBancoUnicredRS::MultaSobreValor(TZuvoTitulo& ZuvoTitulo) {
-  return PercentualEmCentavos(ZuvoTitulo.ValorDocumento(), ZuvoTitulo.PercentualMulta(), true);
-}
-
 std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoMulta,
                                                       int Tamanho) {
+  // Code 1 carries an amount (a rate goes as the amount it comes to, rounded to the cent as the
+  // bank charges it: cut, it would say a cent less than the boleto), code 2 a rate.
   int64_t valor = 0;
   if (CodigoMulta == u"1")
-    // A fine the host gave as an amount is that amount; a rate goes as its share of the value.
-    valor = ZuvoTitulo.MultaValorFixo() ? static_cast<int64_t>(RoundABNT(ZuvoTitulo.PercentualMulta() * 100.0, 0))
-                                        : MultaSobreValor(ZuvoTitulo);
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Valor, 2, fpNome);
   else if (CodigoMulta == u"2")
-    valor = static_cast<int64_t>(RoundABNT(ZuvoTitulo.PercentualMulta() * 100.0, 0));
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, fpNome);
   const std::u16string texto = IntToStrZero(valor, Tamanho);
   if (valor < 0 || static_cast<int>(texto.size()) > Tamanho)
     throw Exception(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
@@ -421,6 +404,9 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
 
 std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  // The bank's segment P keeps 166-180 as a filler, where FEBRABAN has the IOF, and 224-227, where
+  // FEBRABAN has the write-off.
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -492,7 +478,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 223, protesto)
-      .L(224, 227, BaixaFebraban(t, u"    "))
+      .Brancos(224, 227)
       .L(228, 229, u"09")
       .Zeros(230, 239)
       .Brancos(240, 240);
@@ -554,6 +540,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // The detail has no field for a fine nor for the date interest starts from.
   if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
@@ -582,7 +569,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, instrucoes)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .NDigitos(193, 202, nossoNumero, u"Nosso número")
       .L(203, 203, digito)
@@ -591,7 +578,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Cidade())

@@ -57,15 +57,8 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   virtual std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo);
   // Positions 63-77 of segment P.
   virtual std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo);
-  // The fine in whole cents of a fine code "1" (a percentage of the document value).
-  virtual int64_t MultaSobreValor(TZuvoTitulo& ZuvoTitulo);
   // The fine of positions 75-89 of segment R, fifteen digits.
   std::u16string ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoMulta, int Tamanho);
 };
-
-// A percentage with up to four decimals applied to an amount, in whole cents, computed exactly: a
-// binary double would charge a cent less on amounts like 150.00 at 2%. `arredonda`: exact halves
-// to the even cent; otherwise the cents are truncated.
-int64_t PercentualEmCentavos(Currency valor, double percentual, bool arredonda);
 
 }  // namespace tavro

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/cedente.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
@@ -85,6 +86,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.avalista = true, .negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -133,14 +135,14 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, instrucoes)
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do pagador")
       .A(235, 274, s.NomeSacado())
-      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40))
+      .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, primeiraMensagem)
       .NDigitos(327, 334, s.CEP(), u"CEP do pagador")
       .A(335, 354, s.Bairro())

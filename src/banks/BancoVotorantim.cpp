@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/cedente.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
@@ -338,6 +339,12 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   if (ZuvoTitulo.PercentualMulta() > 0)
     throw Exception(ZuvoStr(u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa ou "
                             u"combine a multa com o banco"));
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The guarantor's name has its field; its document has none. The document number takes the
+  // place of the host's own number.
+  if (!Trim(sacado.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
+  if (!Trim(ZuvoTitulo.SeuNumero()).empty() && Trim(ZuvoTitulo.SeuNumero()) != Trim(ZuvoTitulo.NumeroDocumento()))
+    RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
   const Protesto protesto = ProtestoDoTitulo(ZuvoTitulo);
   std::u16string tipoSacado;
   switch (sacado.Pessoa()) {
@@ -369,14 +376,15 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(126, 127, protesto.instrucao2)
       .Brancos(128, 137)
       .Valor(138, 150, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
-      .Data(151, 156, ZuvoTitulo.DataDesconto(), u"ddmmyy")
+      .Data(151, 156, DataDescontoOuVencimento(ZuvoTitulo), u"ddmmyy")
       .Valor(157, 169, ZuvoTitulo.ValorDesconto(), u"Desconto")
       .Valor(170, 182, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(183, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .L(196, 197, tipoSacado)
       .Documento(198, 211, sacado.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(212, 251, sacado.NomeSacado())
-      .A(252, 288, LogradouroComNumero(Trim(sacado.Logradouro()), u" ", Trim(sacado.Numero()), 37))
+      .A(252, 288,
+         LogradouroComNumero(Trim(sacado.Logradouro()), u" ", Trim(sacado.Numero()), 37) + u" " + Trim(sacado.Complemento()))
       .Brancos(289, 291)
       .A(292, 303, sacado.Bairro())
       // Digits only: a postal code typed with its hyphen would lose its last digit here.

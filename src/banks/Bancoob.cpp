@@ -670,6 +670,8 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
     codigoMora = u"0";
   codigoMora = codigoMora.substr(0, 1);
 
+  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+
   // Protest or negative listing: a code with a term, or 3 ("do not protest") with none.
   std::u16string protesto;
   switch (t.CodigoNegativacao()) {
@@ -682,6 +684,12 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   }
   const int diasProtesto = protesto == u"8" ? t.DiasDeNegativacao() : protesto == u"3" ? 0 : t.DiasDeProtesto();
   if (diasProtesto <= 0) protesto = u"3";
+  // A negative listing goes only with its code and days, in the field a protest would take.
+  if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar && t.DiasDeNegativacao() <= 0)
+    throw Exception(Format(u"O %s recebe a negativação com os dias após o vencimento em que ela se dá: informe os "
+                           u"dias de negativação",
+                           {fpNome}));
+  if (protesto != u"8") RecusaSemCampos(t, fpNome, {.negativacao = true});
 
   const std::u16string mensagem1 = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
   const std::u16string mensagem2 = t.Mensagem().Count() > 1 ? t.Mensagem()[1] : std::u16string();
@@ -731,7 +739,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Data(119, 126, dataMora, u"ddmmyyyy")
       .Valor(127, 141, codigoMora == u"0" ? Currency() : t.ValorMoraJuros(), u"Juros de mora")
       .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150, t.ValorDesconto() > Currency() && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
@@ -770,7 +778,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Zeros(51, 65)
       .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .Data(67, 74, multa && t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
-      .N(75, 89, multa ? static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 100, 0)) : 0, u"Multa")
+      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, mensagem1)
       .A(140, 179, mensagem2)
@@ -861,11 +869,19 @@ namespace {
 // carries unless its kind says it is a monthly rate (the exports set no kind), goes as the rate
 // it comes to over thirty days of the document's value: written as it is, R$ 0,50 a day would be
 // read as 0,50 % a month.
-Currency TaxaMensalDeJuros(const TZuvoTitulo& t) {
+Currency TaxaMensalDeJuros(const TZuvoTitulo& t, std::u16string_view banco) {
   if (!(t.ValorMoraJuros() > Currency()) || t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
     return t.ValorMoraJuros();
   if (!(t.ValorDocumento() > Currency())) return Currency();
-  return Currency::FromDouble(t.ValorMoraJuros().ToDouble() * 30 / t.ValorDocumento().ToDouble() * 100);
+  const Currency taxa = Currency::FromDouble(t.ValorMoraJuros().ToDouble() * 30 / t.ValorDocumento().ToDouble() * 100);
+  // Taken only where the rate gives the same interest a day back, to the cent.
+  const Currency devolvidos = Currency::FromDouble(t.ValorDocumento().ToDouble() * taxa.ToDouble() / 100 / 30);
+  if (devolvidos.CentsHalfEven() != t.ValorMoraJuros().CentsHalfEven())
+    throw Exception(Format(u"Juros de mora de R$ %s ao dia inválidos para o %s: o banco recebe os juros como taxa "
+                           u"mensal com quatro casas decimais, e %s %% ao mês do valor do título são R$ %s ao dia",
+                           {FormatFloatBr(t.ValorMoraJuros(), u"0.00##"), std::u16string(banco),
+                            FormatFloatBr(taxa, u"0.00##"), FormatFloatBr(devolvidos.RoundedToCents())}));
+  return taxa;
 }
 
 }  // namespace
@@ -877,6 +893,11 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // The bank reads the fine as a rate with four decimals: a fixed fine goes as the rate it is of
+  // the document's value, where that rate gives the same amount back.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 4, fpNome);
   const std::u16string digito = CalcularDigitoVerificador(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -921,10 +942,10 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1"))
       .N(159, 160, Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2"))
-      .Valor(161, 166, TaxaMensalDeJuros(t), 4, u"Taxa de juros de mora")
-      .N(167, 172, static_cast<int64_t>(RoundABNT(t.PercentualMulta() * 10000, 0)), u"Taxa de multa")
+      .Valor(161, 166, TaxaMensalDeJuros(t, fpNome), 4, u"Taxa de juros de mora")
+      .N(167, 172, multa, u"Taxa de multa")
       .L(173, 173, DefineTipoBoleto(t))
-      .Data(174, 179, t.DataDesconto(), u"ddmmyy")
+      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .L(193, 193, u"9")
       .Zeros(194, 205)
@@ -932,7 +953,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
-      .A(275, 311, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 37))
+      .A(275, 311, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 37) + u" " + s.Complemento())
       .A(312, 326, s.Bairro())
       .A(327, 334, CEP(s))
       .A(335, 349, s.Cidade())

@@ -5,6 +5,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -363,16 +364,14 @@ std::u16string EnderecoSacado(const TZuvoSacado& s) {
 
 const char16_t* Aceite(const TZuvoTitulo& t) { return t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N"; }
 
-// The bank reads its fine rates with one decimal (2% is 20). A rate of more decimals is refused:
-// rounded, the payer would be charged another rate than the title's.
-int64_t TaxaMultaUmaDecimal(double percentual) {
-  const double decimos = percentual * 10;
-  const double arredondado = RoundABNT(decimos, 0);
-  if (std::fabs(decimos - arredondado) > 1e-6)
-    throw Exception(Format(u"Percentual de multa %s inválido para o Banrisul: o banco recebe a multa com uma casa "
-                           u"decimal",
-                           {FloatToStr(percentual)}));
-  return static_cast<int64_t>(arredondado);
+// The bank takes a guarantor only on titles of third parties, a kind of document it issues itself
+// with the guarantor in a record of its own, which this layout does not write: on any other title
+// the guarantor would not reach it.
+void RecusaAvalista(const TZuvoTitulo& t) {
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (!Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty())
+    throw Exception(ZuvoStr(u"O Banrisul recebe o sacador avalista só em títulos de terceiros, que o banco emite: o "
+                            u"arquivo de remessa não o leva"));
 }
 
 // Days between a title's date and its due date, never negative.
@@ -555,11 +554,11 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
 
-  // The record has room only for a percentage: a fixed amount there would charge another fine.
-  if (t.MultaValorFixo() && t.PercentualMulta() > 0)
-    throw Exception(
-        ZuvoStr(u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa"));
+  // The record has room only for a percentage, which the bank reads with one decimal (2% is 20).
+  const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 1, fpNome);
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  RecusaAvalista(t);
 
   // The instructions the bank needs go into the record, not back into the title: a title written
   // again, or into the other family, starts from what the host gave.
@@ -635,7 +634,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(275, 314, EnderecoSacado(s))
       .Brancos(315, 321);
   if (t.PercentualMulta() > 0)
-    r.N(322, 324, TaxaMultaUmaDecimal(t.PercentualMulta()), u"Percentual de multa");
+    r.N(322, 324, percentualMulta, u"Percentual de multa");
   else
     r.Brancos(322, 324);
   // The days the fine waits after the due date: the bank reads them as the fine's, not the interest's.
@@ -764,6 +763,11 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   const std::u16string nossoNumero = NossoNumero8(t);
   const int64_t diasProtesto = t.DataProtesto() > 0 ? Dias(t.DataProtesto(), t.Vencimento()) : 0;
   const bool desconto = t.ValorDesconto() > Currency();
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  RecusaAvalista(t);
+  // A fixed fine goes as the amount the title holds, in cents; a percentage as the rate, which the
+  // bank reads with one decimal.
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 1, fpNome);
 
   // Every segment opens the same way; the counter numbers them across the whole batch.
   auto segmento = [&](const char16_t* letra) {
@@ -850,8 +854,6 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   const bool multa = t.PercentualMulta() > 0;
   if (multa) {
-    // A fixed fine goes as the amount the title holds, in cents; a percentage as the rate, which
-    // the bank reads with one decimal.
     TRegistro r = segmento(u"R");
     r.L(18, 18, u"0")
         .Zeros(19, 26)
@@ -861,8 +863,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .Zeros(51, 65)
         .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
         .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
-        .N(75, 89, t.MultaValorFixo() ? Centesimos(t.PercentualMulta()) : TaxaMultaUmaDecimal(t.PercentualMulta()),
-           u"Multa")
+        .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)
         .Brancos(140, 179);

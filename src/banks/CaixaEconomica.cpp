@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -645,6 +646,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
 
 std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -660,7 +662,6 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
-  const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   std::u16string codigoJuros = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
   if (juros && t.CodigoMora().empty()) codigoJuros = u"1";
   std::u16string codigoDesconto = u"0";
@@ -705,17 +706,18 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Data(119, 126, juros && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
       .L(142, 142, codigoDesconto)
-      .Data(143, 150, desconto && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
       .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
       .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
-      // "1" with no days would have the bank write the title off the day after it falls due, and
-      // a late payer could no longer pay: without a write-off date the title is not written off.
-      .L(224, 224, baixa ? u"1" : u"2")
-      .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      // The bank takes code 2 (do not write off) only beside protest code 1, and code 1 with no
+      // days writes the title off the day after it falls due, when a late payer could still pay:
+      // without a write-off date a title not sent to protest is written off 99 days after the due
+      // date, as the CNAB 400 writes it.
+      .L(224, 227, BaixaFebraban(t, protesto ? u"2000" : u"1099"))
       .L(228, 229, u"09")
       .Zeros(230, 239)
       .Brancos(240, 240);
@@ -756,7 +758,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Zeros(51, 65)
       .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .Data(67, 74, dataMulta, u"ddmmyyyy")
-      .N(75, 89, multa ? Centesimos(t.PercentualMulta()) : 0, u"Multa")
+      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, mensagemLonga ? mensagem[0] : u"")
       .A(140, 179, mensagemLonga ? mensagem[1] : u"")
@@ -856,8 +858,9 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   std::u16string dataDesconto = u"000000";
   std::u16string codigoDesconto = u"0";
   if (t.ValorDesconto() > Currency()) {
-    dataDesconto = t.DataDesconto() > EncodeDate(2000, 1, 1) ? FormatarDataRegistro(t.DataDesconto(), u"ddmmyy")
-                                                             : u"777777";
+    // A discount without its date runs to the due date.
+    dataDesconto = FormatarDataRegistro(t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(),
+                                        u"ddmmyy");
     switch (t.TipoDesconto()) {
       case tdPercentualAteDataInformada: codigoDesconto = u"2"; break;
       case tdValorAntecipacaoDiaCorrido: codigoDesconto = u"3"; break;
@@ -871,12 +874,12 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const bool multa = t.PercentualMulta() > 0;
   std::u16string dataMulta = u"000000";
   if (multa) dataMulta = t.DataMulta() > 0 ? FormatarDataRegistro(t.DataMulta(), u"ddmmyy") : dataJuros;
-  // A percentage of the document value in cents; a fixed fine is already an amount.
-  int64_t valorMulta = 0;
-  if (multa && t.MultaValorFixo())
-    valorMulta = Centesimos(t.PercentualMulta());
-  else if (multa)
-    valorMulta = static_cast<int64_t>(RoundABNT(t.PercentualMulta() * t.ValorDocumento().ToDouble(), 0));
+  // The amount of the fine in cents: a percentage of the document value becomes the amount it
+  // comes to.
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::Valor, 2, fpNome);
+  RecusaSemCampos(t, fpNome, {.negativacao = true});
+  // The guarantor's name has its field; its document has none.
+  if (!Trim(t.Sacado().SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
 
   int64_t dias = 99;
   if (protesto)

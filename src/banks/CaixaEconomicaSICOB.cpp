@@ -280,8 +280,6 @@ int Operacao(const std::u16string& convenio) { return StrToIntDef(Copy(convenio,
 
 bool ProtestoAplica(const TZuvoTitulo& t) { return t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento(); }
 
-bool BaixaAplica(const TZuvoTitulo& t) { return t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento(); }
-
 // The postal code goes as its digits; one with letters is refused rather than reduced to its
 // digits, which would be another number.
 std::u16string SemLetras(const std::u16string& texto, const char16_t* campo) {
@@ -538,6 +536,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemess
 
 std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   using enum TZuvoPessoa;
   using enum TZuvoResponEmissao;
   TZuvoTitulo& t = ZuvoTitulo;
@@ -582,7 +581,6 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
   if (juros) dataJuros = t.DataMoraJuros() > 0 ? t.DataMoraJuros() : IncDay(t.Vencimento(), 1);
   const bool desconto = t.ValorDesconto() > Currency();
   const bool protesto = ProtestoAplica(t);
-  const bool baixa = BaixaAplica(t);
   const bool multa = t.PercentualMulta() > 0;
   TDateTime dataMulta = 0;
   if (multa) dataMulta = t.DataMulta() > 0 ? t.DataMulta() : IncDay(t.Vencimento(), 1);
@@ -625,15 +623,18 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .Data(119, 126, dataJuros, u"ddmmyyyy")
       .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
       .L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, desconto && t.DataDesconto() > 0 ? t.DataDesconto() : 0, u"ddmmyyyy")
+      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
       .Valor(151, 165, t.ValorDesconto(), u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
       .N(222, 223, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
-      .L(224, 224, baixa ? u"1" : u"2")
-      .N(225, 227, baixa ? DaysBetween(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
+      // The bank takes code 2 (do not write off) only beside protest code 1, and code 1 with no
+      // days writes the title off the day after it falls due, when a late payer could still pay:
+      // without a write-off date a title not sent to protest is written off 99 days after the due
+      // date.
+      .L(224, 227, BaixaFebraban(t, protesto ? u"2000" : u"1099"))
       .L(228, 229, u"09")
       .Brancos(230, 239)
       .Brancos(240, 240);
@@ -656,9 +657,11 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
 
   TRegistro r = segmento(u'R');
   r.Brancos(18, 65)
-      .L(66, 66, multa ? u"2" : u"0")
+      // Code 1 beside an amount, code 2 beside a percentage: a fixed fine beside code 2 would charge
+      // its digits as a rate.
+      .L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, dataMulta, u"ddmmyyyy")
-      .Valor(75, 89, multa ? Currency::FromDouble(t.PercentualMulta()) : Currency(), u"Percentual de multa")
+      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)
       .Brancos(140, 179)
@@ -744,15 +747,16 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 && t.DataMoraJuros() >= 0.00125;
   std::u16string dataDesconto = u"000000";
   if (t.ValorDesconto() > Currency())
-    dataDesconto =
-        t.DataDesconto() > EncodeDate(2000, 1, 1) ? FormatarDataRegistro(t.DataDesconto(), u"ddmmyy") : u"777777";
+    // A discount without its date runs to the due date.
+    dataDesconto = FormatarDataRegistro(t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(),
+                                        u"ddmmyy");
   // The record carries the fine as an amount, from the day after the due date; a fine the host
   // gives as an amount is that amount, not a percentage of the title.
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  const Currency multa = !(t.PercentualMulta() > 0) ? Currency()
-                         : t.MultaValorFixo()
-                             ? Currency::FromDouble(t.PercentualMulta())
-                             : Currency::FromDouble(t.ValorDocumento().ToDouble() * t.PercentualMulta() / 100);
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Valor, 2, fpNome);
+  // The detail's 368-389 carries the payer's name: there is no field for a guarantor.
+  RecusaSemCampos(t, fpNome,
+                  {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
 
   const std::u16string cep = SemLetras(s.CEP(), u"CEP do sacado");
   if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: deve ter 8 dígitos", {s.CEP()}));
@@ -798,7 +802,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
       .Data(352, 357, juros ? t.DataMoraJuros() : 0, u"ddmmyy")
-      .Valor(358, 367, multa, u"Valor da multa")
+      .N(358, 367, multa, u"Valor da multa")
       .A(368, 389, s.NomeSacado())
       .L(390, 391, u"00")
       .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")

@@ -5,6 +5,7 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -347,9 +348,11 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const NossoNumeroRemessa nossoNumero = NossoNumeroArquivo(t);
   const CodigoTipo* achado = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
   const std::u16string instrucao = achado ? IntToStrZero(achado->codigo, 2) : u"01";
-  // A fixed fine is sent as its percentage of the value: the field holds only a percentage.
-  const double multa = bradesco::MultaPercentual(t);
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  // A fixed fine is sent as its percentage of the value, where that rate gives the same amount
+  // back: the field holds only a percentage.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
   const int sequencia = aRemessa.Count() + 1;
 
@@ -364,10 +367,10 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")
       .L(66, 66, multa > 0 ? u"2" : u"0")
-      .N(67, 70, bradesco::Centesimos(multa), u"Percentual de multa")
+      .N(67, 70, multa, u"Percentual de multa")
       .A(71, 81, nossoNumero.campo)
       .A(82, 82, nossoNumero.digito)
-      .Valor(83, 92, t.ValorDescontoAntDia())
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
       .L(93, 93, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
       .Brancos(94, 105)
       .L(106, 106, u"2")
@@ -375,17 +378,17 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(109, 110, instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
       .A(148, 149, EspecieDoc(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
-      .Valor(193, 205, t.ValorIOF())
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())

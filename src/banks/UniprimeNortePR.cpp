@@ -7,6 +7,7 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -132,7 +133,11 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   const TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
   cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
-  const TDateTime dataDesconto = t.DataDesconto() >= EncodeDate(2000, 1, 1) ? t.DataDesconto() : 0;
+  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .iof = true, .instrucao3 = true});
+  // The field holds a percentage only: a fixed fine goes as the rate it comes to, where that rate
+  // gives the same amount back.
+  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const int sequencia = aRemessa.Count() + 1;
 
   TRegistro r(400);
@@ -146,7 +151,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, bradesco::Centesimos(t.PercentualMulta()), u"Percentual de multa")
+      .N(67, 70, multa, u"Percentual de multa")
       .NDigitos(71, 81, nossoNumero, u"Nosso Número")
       .A(82, 82, digito)
       .Brancos(83, 92)
@@ -155,17 +160,17 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento())
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Brancos(140, 147)
       .A(148, 149, CodigoEspecie(t))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 160, InstrucaoProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros())
+      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto())
+      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
       .Brancos(193, 205)
-      .Valor(206, 218, t.ValorAbatimento())
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())

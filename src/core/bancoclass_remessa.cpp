@@ -4,6 +4,7 @@
 
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -95,9 +96,11 @@ std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTit
     throw Exception(Format(u"Valor de juros de mora negativo (%s): não pode ser gravado na remessa",
                            {FormatFloatBr(valor)}));
   __int128 n = static_cast<__int128>(valor.Raw()) * multiplicador;
-  const __int128 resto = n % Currency::kScale;
+  // Rounded, the bank would charge another interest than the boleto says.
+  if (n % Currency::kScale != 0)
+    throw Exception(Format(u"Valor de juros de mora %s tem mais casas decimais do que as %d do registro",
+                           {FormatFloatBr(valor, u"0.00##"), casas > 9 ? 2 : casas}));
   n /= Currency::kScale;
-  if (2 * resto > Currency::kScale || (2 * resto == Currency::kScale && (n & 1) != 0)) ++n;
   std::u16string digitos;
   do {
     digitos.insert(digitos.begin(), static_cast<char16_t>(u'0' + static_cast<int>(n % 10)));
@@ -213,9 +216,10 @@ std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoClass::DefineDataDesconto(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
-  if (ZuvoTitulo.ValorDesconto() > Currency() && ZuvoTitulo.DataDesconto() > 0)
-    return FormatarDataRegistro(ZuvoTitulo.DataDesconto(), AFormat);
-  return ZerosDoFormato(AFormat);
+  if (!(ZuvoTitulo.ValorDesconto() > Currency())) return ZerosDoFormato(AFormat);
+  // A discount given without its date runs to the due date: beside zeros the bank would read a
+  // discount of no date, which it rejects or grants on no day the host meant.
+  return FormatarDataRegistro(DataDescontoRemessa(ZuvoTitulo), AFormat);
 }
 
 std::u16string TZuvoBancoClass::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {

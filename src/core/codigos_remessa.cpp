@@ -13,6 +13,15 @@ TZuvoTipoDesconto TipoDescontoRemessa(const TZuvoTitulo& t) {
   return t.ValorDesconto() > Currency() ? tdValorFixoAteDataInformada : tdNaoConcederDesconto;
 }
 
+TDateTime DataDescontoRemessa(const TZuvoTitulo& t) {
+  if (!(t.ValorDesconto() > Currency())) return 0;
+  return t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento();
+}
+
+TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t) {
+  return t.DataDesconto() > 0 ? t.DataDesconto() : DataDescontoRemessa(t);
+}
+
 int DiasProtestoRemessa(const TZuvoTitulo& t) {
   if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar) return 0;
   if (t.DataProtesto() > 0 && !(t.DataProtesto() > t.Vencimento())) return 0;
@@ -46,6 +55,16 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
 std::u16string CodigoProtestoFebraban(const TZuvoTitulo& t) {
   if (DiasProtestoRemessa(t) == 0) return u"3";
   return t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
+}
+
+std::u16string TipoAvalistaFebraban(const TZuvoTitulo& t) {
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (Trim(a.CNPJCPF()).empty()) return u"0";
+  switch (a.Pessoa()) {
+    case TZuvoPessoa::pFisica: return u"1";
+    case TZuvoPessoa::pJuridica: return u"2";
+    default: return u"9";
+  }
 }
 
 std::u16string CodigoMultaFebraban(const TZuvoTitulo& t) {

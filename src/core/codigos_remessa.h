@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/enums.h"
+#include "util/types.h"
 
 namespace tavro {
 
@@ -17,6 +18,14 @@ class TZuvoTitulo;
 // The first discount's kind: the kind the caller set; without one, a fixed amount up to its date
 // when the title has an amount (what an amount given through the exports is), else none.
 TZuvoTipoDesconto TipoDescontoRemessa(const TZuvoTitulo& t);
+
+// The date a record gives the first discount: its own, or the due date when the host gave none
+// (a discount without its date runs to the due date); 0 when the title has no discount.
+TDateTime DataDescontoRemessa(const TZuvoTitulo& t);
+
+// The same for a record whose date column stands apart from any discount code: the host's date as
+// given, even without an amount, or the due date for a discount given without one.
+TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t);
 
 // Days after the due date the title goes to protest, counted as its kind of days says; 0 when
 // it does not go (no protest date or days, or the caller asked for no protest).
@@ -43,6 +52,10 @@ std::u16string BaixaFebraban(const TZuvoTitulo& t, std::u16string_view semBaixa)
 void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16string_view instrucao,
                               std::u16string_view campos,
                               std::initializer_list<std::u16string_view> naoProtesta = {});
+
+// FEBRABAN's guarantor kind (segment Q 154): "0" when the title names no guarantor's document,
+// otherwise "1" a person, "2" a company, "9" another kind.
+std::u16string TipoAvalistaFebraban(const TZuvoTitulo& t);
 
 // FEBRABAN's fine code (segment R): "0" no fine, "1" a fixed amount, "2" a percentage.
 std::u16string CodigoMultaFebraban(const TZuvoTitulo& t);

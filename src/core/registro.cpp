@@ -101,6 +101,16 @@ std::u16string Onde(int ini, int fim, std::u16string_view lugar) {
   throw Exception(Format(u"%s%s não cabe %s (%d dígitos)", {prefixo, valor, Onde(ini, fim, lugar), fim - ini + 1}));
 }
 
+[[noreturn]] void CasasDemais(std::u16string_view nome, std::u16string_view valor, int casas, int ini, int fim,
+                              std::u16string_view lugar) {
+  const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
+  throw Exception(Format(u"%s%s tem mais casas decimais do que cabem %s (%s)",
+                         {prefixo, valor, Onde(ini, fim, lugar),
+                          casas == 0   ? std::u16string(u"nenhuma casa decimal")
+                          : casas == 1 ? std::u16string(u"uma casa decimal")
+                                       : Format(u"%d casas decimais", {casas})}));
+}
+
 [[noreturn]] void NaoSoDigitos(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
   throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado %s", {prefixo, valor, Onde(ini, fim, lugar)}));
@@ -377,16 +387,15 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
   if (casasDecimais < 0 || casasDecimais > 8)
     throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
   if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim, fLugar);
-  // The amount holds four decimals: more are exact, fewer round with halves to the even digit.
+  // The amount holds four decimals: a field with as many or more carries it exactly; one with
+  // fewer carries only an amount without digits beyond them. Rounded, 0,4115 a day would reach
+  // the bank as 0,41 while the boleto says 0,4115: such an amount is refused, naming it.
   uint64_t n;
-  if (casasDecimais == 2) {
-    n = static_cast<uint64_t>(valor.CentsHalfEven());
-  } else if (casasDecimais < 4) {
-    uint64_t divisor = casasDecimais == 3 ? 10 : casasDecimais == 1 ? 1000 : 10000;
+  if (casasDecimais < 4) {
+    const uint64_t divisor = casasDecimais == 3 ? 10 : casasDecimais == 2 ? 100 : casasDecimais == 1 ? 1000 : 10000;
     const uint64_t raw = static_cast<uint64_t>(valor.Raw());
-    const uint64_t resto = raw % divisor;
+    if (raw % divisor != 0) CasasDemais(nome, TextoValor(valor), casasDecimais, ini, fim, fLugar);
     n = raw / divisor;
-    if (2 * resto > divisor || (2 * resto == divisor && (n & 1) != 0)) ++n;
   } else {
     unsigned __int128 m = static_cast<uint64_t>(valor.Raw());
     for (int i = 4; i < casasDecimais; ++i) m *= 10;

@@ -88,11 +88,13 @@ class TRegistro {
   TRegistro& L(int ini, int fim, std::u16string_view literal);
   TRegistro& Brancos(int ini, int fim);
   TRegistro& Zeros(int ini, int fim);
-  // Amount in whole cents (exact halves to the even cent); must fit and not be negative.
+  // Amount in whole cents; must fit and not be negative. An amount with digits beyond the cents
+  // is refused, never rounded: the bank would charge another amount than the boleto says (a
+  // layout that converts an amount rounds the result itself, where its bank says so).
   TRegistro& Valor(int ini, int fim, Currency valor);
   TRegistro& Valor(int ini, int fim, Currency valor, std::u16string_view nome);
-  // Amount with another number of decimals (0 to 8; rates with 5 decimals, for example),
-  // exact halves to the even last digit.
+  // Amount with another number of decimals (0 to 8; rates with 5 decimals, for example); one
+  // with more decimals than the field is refused in the same way.
   TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais);
   TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome);
   // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"; other characters are copied);

@@ -224,6 +224,10 @@ TEST_F(CnpjAlfanumerico, RemessasDosDoisLeiautesLevamOsQuatorzeCaracteres) {
         SCOPED_TRACE(std::string(r.banco) + " " + layout + " " + sacado);
         Prepara(r.banco, cedente, layout);
         Titulo(r.banco, sacado);
+        // Caixa's CNAB 400 detail has a field for the guarantor's name only: its document would be
+        // refused.
+        if (std::string(r.banco) == "cobCaixaEconomica" && std::string(layout) == "CNAB400")
+          Boleto().ListadeBoletos()[0].Sacado().SacadoAvalista().SetCNPJCPF(u"");
         ASSERT_EQ(Resposta(api::BOL_GerarRemessa(1)), u"OK");
         const std::vector<std::u16string> linhas = Remessa();
         for (const Coluna& c : std::string(layout) == "CNAB400" ? r.cnab400 : r.cnab240) {

@@ -135,7 +135,7 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
   completo.Aceite = "atSim";
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "15/04/2024";
@@ -155,7 +155,6 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
   TZuvoTitulo& t2 = Titulo(1);
   t2.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
   t2.SetCaracTitulo(TZuvoCaracTitulo::tcDescontada);
-  t2.SetSeuNumero(u"SEU-NUMERO-DOIS-LONGO");
   t2.SetDataBaixa(EncodeDate(2024, 4, 20));
   t2.Sacado().SetComplemento(u"Sala 2");
   t2.Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
@@ -286,7 +285,8 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
     EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
   }
 
-  // A protest instruction of its own is kept once trimmed; a fixed fine is no percentage.
+  // A protest instruction of its own is kept once trimmed; a fixed fine goes as the rate that gives
+  // it back to the cent (R$ 2,00 of R$ 100,00: 2,00 %, code 2).
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   t.Instrucao1 = " 2 ";
   t.Instrucao2 = "";
@@ -296,8 +296,17 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
   EXPECT_EQ(teste::LinhasCrLf(dir_ / "recusada.rem")[2].substr(220, 7), u"2052000");
   Titulo(0).SetPercentualMulta(2);
   Titulo(0).SetMultaValorFixo(true);
-  EXPECT_EQ(GerarRemessa(2), u"O ABC Brasil recebe a multa só como percentual do valor do título: multa de valor "
-                             u"fixo não pode ser enviada");
+  ASSERT_EQ(GerarRemessa(2), u"OK");
+  const std::u16string r = teste::LinhasCrLf(dir_ / "recusada.rem")[4];
+  EXPECT_EQ(r.substr(13, 1), u"R");
+  EXPECT_EQ(r.substr(65, 1) + r.substr(74, 15), u"2" u"000000000000200");
+
+  // Segment P carries one number of the host's: the document's, or the title's own when there is
+  // no document number. Both, and different, one of them would be lost.
+  Titulo(0).SetMultaValorFixo(false);
+  Titulo(0).SetSeuNumero(u"SEU-1");
+  EXPECT_EQ(GerarRemessa(3), u"O ABC Brasil não recebe o seu número ao lado do número do documento no arquivo de "
+                             u"remessa: o registro do título não tem campo para isso");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------
@@ -318,7 +327,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   completo.ValorAbatimento = 5000;
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.DataProtesto = "15/04/2024";
   completo.Instrucao1 = "01";

@@ -382,10 +382,10 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
   EXPECT_EQ(Erro([&] { segmento(1); }), u"Banco da Amazônia: CEP do sacado inválido: 660100001");
   EXPECT_EQ(t.EspecieDoc(), u"DM");
   t.Sacado().SetCEP(u"66010-000");
+  // The segment takes the fine as a rate only: a fixed R$ 2,00 of R$ 100,00 goes as 2,00 %.
   t.SetPercentualMulta(2);
   t.SetMultaValorFixo(true);
-  EXPECT_EQ(Erro([&] { segmento(2); }), u"O Banco da Amazônia recebe a multa só como percentual do valor do título: "
-                                        u"multa de valor fixo não pode ser enviada");
+  EXPECT_EQ(segmento(2).substr(65, 1) + segmento(2).substr(74, 15), u"2" u"000000000000200");
   t.SetMultaValorFixo(false);
 
   // Test mode and a beneficiary with a CPF.

@@ -375,11 +375,11 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"111042024");
   t.SetCodigoMora(u"2");
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"211042024");
-  // A discount without a date, and a write-off after the due date.
+  // A discount without a date runs to the due date; a write-off after the due date.
   t.SetValorDesconto(Currency::FromCents(500));
   t.SetDataBaixa(EncodeDate(2024, 4, 25));
   const std::u16string p = Banese().GerarRegistroTransacao240(t);
-  EXPECT_EQ(p.substr(141, 9), u"100000000");
+  EXPECT_EQ(p.substr(141, 9), u"110042024");
   EXPECT_EQ(p.substr(223, 4), u"1015");
 }
 

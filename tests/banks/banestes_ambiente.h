@@ -24,6 +24,13 @@ inline std::u16string Brancos(int n) { return std::u16string(static_cast<size_t>
 inline std::u16string Zeros(int n) { return std::u16string(static_cast<size_t>(n), u'0'); }
 inline std::u16string A(std::u16string_view texto, int n) { return PadRight(texto, n); }
 
+// The refusal of a wallet the bank's records have no code for, in both families.
+inline std::u16string CarteiraSemCodigo(std::u16string_view carteira) {
+  return u"Carteira \"" + std::u16string(carteira) +
+         u"\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança simples, e "
+         u"13 (ou 3), cobrança caucionada";
+}
+
 // A blank line of a family's width with fields put at their 1-based positions.
 class Linha {
  public:
@@ -57,7 +64,7 @@ class AmbienteBanestes : public ::testing::Test {
 
   // A title of 1234.56 due on 10 April 2024 with nosso número 00012345 (check digits 52), as a
   // host would enter it.
-  TZuvoTitulo& Titulo(const std::u16string& carteira = u"02", const std::u16string& nossoNumero = u"12345") {
+  TZuvoTitulo& Titulo(const std::u16string& carteira = u"11", const std::u16string& nossoNumero = u"12345") {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(carteira);
     t.SetNossoNumero(nossoNumero);

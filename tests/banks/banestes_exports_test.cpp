@@ -44,10 +44,12 @@ class BanestesExports : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  // Two titles through the export: the defaults in wallet 09, and a second one in wallet 01 with
+  // Two titles through the export: the defaults in wallet 11, and a second one in wallet 01 with
   // interest, fine, protest date, acceptance and a message.
   void DoisTitulos() {
-    ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
+    Host::Titulo simples;
+    simples.Carteira = "11";
+    ASSERT_EQ(teste::NovoTituloDireto(simples), u"OK");
     Host::Titulo t;
     t.Carteira = "01";
     t.NossoNumero = "2";
@@ -121,6 +123,7 @@ TEST_F(BanestesExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     beneficiario.Modalidade = c.modalidade;
     ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
     Host::Titulo t;
+    t.Carteira = "11";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
     t.ValorDocumento = c.valor;
@@ -157,8 +160,10 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"OK");
 
   const std::u16string conta = u"00000" u" " u"000000123456" u"0" u" ";
-  const std::u16string endereco = A(u"Rua A", 40) + A(u"Centro", 15) + u"01310100" + A(u"Sao Paulo", 15) + u"SP" +
-                                  u"1" + Zeros(15) + Brancos(40) + u"000" + Brancos(6) + u"00" u"00" + Brancos(18);
+  // The street with its number; no guarantor: kind 0.
+  const std::u16string endereco = A(u"Rua A 10", 40) + A(u"Centro", 15) + u"01310100" + A(u"Sao Paulo", 15) +
+                                  u"SP" + u"0" + Zeros(15) + Brancos(40) + u"000" + Brancos(6) + u"00" u"00" +
+                                  Brancos(18);
   const std::u16string fimR = Brancos(20) + Zeros(8) + u"000" u"00000" u" " + Zeros(12) + u"000" + Brancos(9);
   Confere(Linhas(dir_ / "banestes240.rem"),
           {
@@ -168,7 +173,8 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
               u"021" u"0001" u"1" u"R" u"01" u"  " u"040" u" " u"2" u"011222333000181" + Brancos(20) + u"00000" +
                   u" " u"000000123456" u"0" u" " + A(u"Empresa Teste Ltda", 30) + Brancos(80) + u"00000007" +
                   u"15032024" u"00000000" + Brancos(33),
-              Abertura(u"00001", u'P') + conta + u"0000000191" + Brancos(10) + u"0" u"1" u" " u"2" u"2" +
+              // Wallet 11 is written as 1.
+              Abertura(u"00001", u'P') + conta + u"0000000191" + Brancos(10) + u"1" u"1" u" " u"2" u"2" +
                   A(u"NF-1", 15) + u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u"3" +
                   u"11032024" + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + Brancos(25) +
                   u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
@@ -186,8 +192,9 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
               Abertura(u"00007", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" +
                   u"000000000000200" + Brancos(10) + A(u"Linha 1", 40) + Brancos(40) + fimR,
               Abertura(u"00008", u'S') + u"3" + A(u"Linha 1", 40) + Brancos(160) + Brancos(22),
-              u"021" u"0001" u"5" + Brancos(9) + u"000010" + u"000001" u"00000000000010000" + u"000" u"000000" +
-                  Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" + u"000001" u"00000000000025050" + u"000" +
+              // Both titles are of simple collection (wallets 11 and 01).
+              u"021" u"0001" u"5" + Brancos(9) + u"000010" + u"000002" u"00000000000035050" + u"000" u"000000" +
+                  Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" + u"000000" + Zeros(17) + u"000" +
                   Brancos(113),
               u"021" u"9999" u"9" + Brancos(9) + u"000001" u"000012" u"000000" + Brancos(205),
           },
@@ -207,7 +214,7 @@ TEST_F(BanestesExports, Cnab400RemittanceWholeFile) {
           {
               u"01REMESSA01" + A(u"COBRANCA", 15) + u"00001234567" + Brancos(9) + A(u"EMPRESA TESTE LTDA", 30) +
                   u"021" u"BANESTES" + Brancos(7) + u"150324" + Brancos(294) + u"000001",
-              cedente + u"0000000191" u"0" u"000000000" + Brancos(6) + u"00" u"00" u"0" + Zeros(14) + u"9" u"01" +
+              cedente + u"0000000191" u"0" u"000000000" + Brancos(6) + u"00" u"00" u"0" + Zeros(14) + u"1" u"01" +
                   A(u"NF-1", 10) + u"100324" u"000" u"0000010000" u"021" u"00501" u"01" u"N" u"010324" u"0000" +
                   u"0" + Zeros(12) + u"050324" + Zeros(13) + Zeros(13) + Zeros(13) + u"01" u"00011144477735" +
                   A(u"PAGADOR TESTE", 40) + pagador + Brancos(40) + u"00" u"0" u"000002",
@@ -224,11 +231,12 @@ TEST_F(BanestesExports, ARefusedRemittanceLeavesNoFile) {
   opcoes.NomeArqRemessa = "recusada.rem";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   Host::Titulo t;
-  t.Carteira = "13";
+  t.Carteira = "12";
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)),
-            u"Carteira \"13\" inválida para o CNAB 400 do Banestes: o código da carteira tem 1 dígito");
+            u"Carteira \"12\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), "
+            u"cobrança simples, e 13 (ou 3), cobrança caucionada");
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
@@ -241,7 +249,7 @@ TEST_F(BanestesExports, Cnab240ReturnThroughTheExport) {
       {Linha(240).Em(1, u"02100000").Em(18, u"2").Em(19, u"11222333000181").Em(59, u"000000123456")
            .Em(73, u"EMPRESA TESTE LTDA").Em(143, u"2").Em(144, u"20032024"),
        Linha(240).Em(1, u"02100011T01"),
-       Linha(240).Em(1, u"02100013").Em(9, u"00001T").Em(16, u"06").Em(38, u"00012345").Em(58, u"2")
+       Linha(240).Em(1, u"02100013").Em(9, u"00001T").Em(16, u"06").Em(38, u"00012345").Em(58, u"1")
            .Em(59, u"NF-42").Em(74, u"10042024").Em(82, u"000000000123456").Em(133, u"1")
            .Em(134, u"000012345678909").Em(149, u"MARIA DA SILVA").Em(199, u"000000000000275"),
        Linha(240).Em(1, u"02100013").Em(9, u"00002U").Em(16, u"06").Em(33, u"000000000000202")
@@ -263,7 +271,7 @@ TEST_F(BanestesExports, Cnab240ReturnThroughTheExport) {
                                      u"",
                                      u"123/00000123456",
                                      u"00012345",
-                                     u"02",
+                                     u"01",
                                      u"toRetornoLiquidado",
                                      u"06-Liquidação",
                                      u"06",
@@ -291,7 +299,7 @@ TEST_F(BanestesExports, Cnab240ReturnThroughTheExport) {
 const std::vector<std::u16string> kRetorno400 = {
     Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"00000123456").Em(47, u"EMPRESA TESTE LTDA")
         .Em(77, u"021BANESTES").Em(95, u"200324"),
-    Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(38, u"SEU-1").Em(63, u"0001234552").Em(108, u"2")
+    Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(38, u"SEU-1").Em(63, u"0001234552").Em(108, u"3")
         .Em(109, u"06").Em(111, u"180324").Em(117, u"NF-1").Em(147, u"100424").Em(156, u"0000123456")
         .Em(176, u"0000000000275").Em(241, u"0000000001000").Em(254, u"0000000123000"),
     Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(63, u"00000007").Em(108, u"1").Em(109, u"03")
@@ -310,7 +318,7 @@ TEST_F(BanestesExports, Cnab400ReturnThroughTheExport) {
   // What the payer paid, the bank's tariff (2,75) not taken from it.
   EXPECT_EQ(pago[4], u"1230");
   EXPECT_EQ(pago[5].substr(19), u"0001234500000123456402175");
-  EXPECT_EQ(pago[9], u"02");
+  EXPECT_EQ(pago[9], u"03");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06-Liquidação");
   EXPECT_EQ(pago[14], u"10");

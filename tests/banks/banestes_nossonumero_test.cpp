@@ -26,11 +26,11 @@ TEST_F(BanestesNossoNumero, TwoCheckDigitsAndThePrintedNossoNumero) {
       {u"0", u"00"},
   };
   for (const auto& c : casos) {
-    TZuvoTitulo& t = Titulo(u"02", c.nossoNumero);
+    TZuvoTitulo& t = Titulo(u"11", c.nossoNumero);
     EXPECT_EQ(Banestes().CalcularDigitoVerificador(t), c.digitos) << ToUtf8(c.nossoNumero);
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), t.NossoNumero() + u"-" + c.digitos);
   }
-  EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"02", u"12345")), u"00012345-52");
+  EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(Titulo(u"11", u"12345")), u"00012345-52");
 }
 
 // Nosso número, account, modality and bank number, a modulo 10 digit with weights 2 and 1 from
@@ -55,7 +55,7 @@ TEST_F(BanestesNossoNumero, AsbaceKey) {
   for (const auto& c : casos) {
     Cedente().SetConta(c.conta);
     Cedente().SetModalidade(c.modalidade);
-    TZuvoTitulo& t = Titulo(u"02", c.nossoNumero);
+    TZuvoTitulo& t = Titulo(u"11", c.nossoNumero);
     EXPECT_EQ(Banestes().CalcularCampoASBACE(t), c.chave) << ToUtf8(c.nossoNumero);
     EXPECT_EQ(TZuvoBancoBanestes::ChaveASBACE(std::u16string_view(c.chave).substr(0, 23)), c.chave);
   }

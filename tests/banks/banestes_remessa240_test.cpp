@@ -70,7 +70,7 @@ TEST_F(BanestesRemessa240, RecordsOfATitleWithEveryFieldWhole) {
           u"000000000000025" u"000000000000500" + A(u"SEU-1", 25) + u"2" u"05" u"1" u"010" u"09" + Zeros(10) + u" ",
       // The postal code goes as its eight digits.
       Abertura(u"00002", u'Q', u"07") + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
-          A(u"Rua das Flores", 40) + A(u"Centro", 15) + u"29000000" + A(u"Vitoria", 15) + u"ES" + u"2" +
+          A(u"Rua das Flores 100", 40) + A(u"Centro", 15) + u"29000000" + A(u"Vitoria", 15) + u"ES" + u"2" +
           u"011444777000161" + A(u"Avalista SA", 40) + u"000" + Brancos(6) + u"00" u"00" + Brancos(18),
       Abertura(u"00003", u'R', u"07") + u"2" u"05042024" u"000000000000300" + u"0" + Zeros(8) + Zeros(15) +
           u"2" u"11042024" u"000000000000200" + Brancos(10) + A(u"Linha um", 40) + A(u"Linha dois", 40) +
@@ -89,7 +89,7 @@ TEST_F(BanestesRemessa240, TrailerCountsEachCollectionKind) {
   struct {
     const char16_t* carteira;
     int64_t centavos;
-  } titulos[] = {{u"01", 10000}, {u"3", 20000}, {u"02", 30050}, {u"13", 40000}};
+  } titulos[] = {{u"01", 10000}, {u"3", 20000}, {u"11", 30050}, {u"13", 40000}};
   for (const auto& c : titulos) Titulo(c.carteira).SetValorDocumento(Currency::FromCents(c.centavos));
   const auto l = Remessa(c240);
   ASSERT_EQ(l.size(), 20u);
@@ -97,9 +97,10 @@ TEST_F(BanestesRemessa240, TrailerCountsEachCollectionKind) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(LerCampo(l[2 + i], 9, 14), IntToStrZero(i + 1, 5) + u"PQRS"[i % 4]) << i;
   const std::u16string& lote = l[18];
   EXPECT_EQ(LerCampo(lote, 18, 23), u"000018");
-  EXPECT_EQ(LerCampo(lote, 24, 46), u"000001" u"00000000000030050");  // simple: wallet 02
+  // Wallet 01 is wallet 1 written as two digits: simple collection, as segment P says of it.
+  EXPECT_EQ(LerCampo(lote, 24, 46), u"000002" u"00000000000040050");  // simple: wallets 01 and 11
   EXPECT_EQ(LerCampo(lote, 76, 98), u"000002" u"00000000000060000");  // secured: wallets 3 and 13
-  EXPECT_EQ(LerCampo(lote, 102, 124), u"000001" u"00000000000010000");  // discounted: wallet 01
+  EXPECT_EQ(LerCampo(lote, 102, 124), u"000000" u"00000000000000000");  // discounted: none
   EXPECT_EQ(LerCampo(l[19], 18, 29), u"000001" u"000020");
 
   // The header starts every file from zero.
@@ -118,8 +119,8 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
   } casos[] = {
       {"wallet 1", [](T& t) { t.SetCarteira(u"1"); }, 58, 58, u"1"},
       {"wallet 13", [](T& t) { t.SetCarteira(u"13"); }, 58, 58, u"3"},
-      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, 58, 58, u"0"},
-      {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); }, 58, 58, u"A"},
+      {"wallet 3", [](T& t) { t.SetCarteira(u"3"); }, 58, 58, u"3"},
+      {"wallet 11", [](T& t) { t.SetCarteira(u"11"); }, 58, 58, u"1"},
       {"bank issues", [this](T&) { Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite); }, 61, 61, u"1"},
       {"bank reissues", [this](T&) { Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoReemite); }, 61, 61,
        u"4"},
@@ -150,8 +151,6 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
       {"no protest", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar); }, 221, 221, u"3"},
       {"protest cancelled", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnCancelamento); }, 221, 221,
        u"9"},
-      {"negative listing", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar); }, 221, 221,
-       u"0"},
       {"write-off on the due date", [](T& t) { t.SetDataBaixa(t.Vencimento()); }, 224, 227, u"2" u"000"},
       {"write-off a year later", [](T& t) { t.SetDataBaixa(t.Vencimento() + 365); }, 224, 227, u"1" u"365"},
   };
@@ -170,7 +169,7 @@ TEST_F(BanestesRemessa240, FineAndMessages) {
   t.SetMultaValorFixo(true);
   EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"1" u"00000000" u"000000000000500");
   t.SetMultaValorFixo(false);
-  t.SetPercentualMulta(2.125);
+  t.SetPercentualMulta(2.12);
   EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"2" u"00000000" u"000000000000212");
 
   // Six lines: segment R carries the first two, segment S the first five, each in 40 positions.
@@ -199,6 +198,16 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
        u"CEP do sacado: o valor 290000001 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
       {"amount", [](T& t) { t.SetValorDocumento(Currency::FromCents(1000000000000000)); },
        u"Valor do documento: o valor 10000000000000,00 não cabe nas posições 86 a 100 do registro (15 dígitos)"},
+      // Code 0 of 221 is "as the agency has it registered", not a negative listing: the bank's
+      // table has no code for one.
+      {"negative listing", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar); },
+       u"O Banestes não recebe a negativação no arquivo de remessa: o registro do título não tem campo para isso"},
+      // Cut to 2,12 %, the bank would charge another fine than the boleto prints.
+      {"fine of 2,125 %", [](T& t) { t.SetPercentualMulta(2.125); },
+       u"Percentual de multa 2,125 inválido para o Banestes: o banco recebe a multa com 2 casas decimais"},
+      // The records carry the simple (1) and the secured (3) collection only.
+      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, CarteiraSemCodigo(u"02")},
+      {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -208,7 +217,7 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
   // A nosso número past the bank's 8 digits.
   boleto.ListadeBoletos().Clear();
   boleto.Banco().SetTamanhoMaximoNossoNum(9);
-  Titulo(u"02", u"123456789");
+  Titulo(u"11", u"123456789");
   EXPECT_EQ(Falha([&] { Remessa(c240); }),
             u"Nosso Número \"123456789\" tem mais dígitos do que os 8 aceitos pelo Banestes");
 }

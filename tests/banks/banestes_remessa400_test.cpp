@@ -21,7 +21,7 @@ class BanestesRemessa400 : public AmbienteBanestes {
 };
 
 TEST_F(BanestesRemessa400, RecordsOfATitleWithEveryFieldWhole) {
-  TZuvoTitulo& t = Titulo(u"2", u"12345");
+  TZuvoTitulo& t = Titulo(u"13", u"12345");
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaConcederDesconto);
   t.SetSeuNumero(u"seu-1");
   t.SetAceite(TZuvoAceiteTitulo::atSim);
@@ -43,9 +43,10 @@ TEST_F(BanestesRemessa400, RecordsOfATitleWithEveryFieldWhole) {
   // The account without its first zero, then its digit.
   EXPECT_EQ(l[0], u"01REMESSA01" + A(u"COBRANCA", 15) + u"00001234567" + Brancos(9) + A(u"EMPRESA TESTE LTDA", 30) +
                       u"021" u"BANESTES" + Brancos(7) + u"150324" + Brancos(294) + u"000001");
-  // Protest 5 days after the due date; the payer's street and number run together.
+  // Wallet 13 is written as 3; protest 5 days after the due date; the payer's street and number
+  // run together.
   EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"00001234567" + Brancos(9) + A(u"SEU-1", 25) + u"0001234552" +
-                      u"1" u"000000200" + Brancos(6) + u"00" u"00" + u"2" u"11444777000161" + u"2" u"12" +
+                      u"1" u"000000200" + Brancos(6) + u"00" u"00" + u"2" u"11444777000161" + u"3" u"12" +
                       A(u"DOC-1", 10) + u"100424" u"000" u"0000123456" u"021" u"00501" u"01" u"A" u"150324" +
                       u"P605" + u"1" u"000000000150" u"010424" u"0000000001000" u"0000000000025" u"0000000000500" +
                       u"01" u"00012345678909" + A(u"MARIA DA SILVA", 40) + A(u"RUA DAS FLORES100", 40) +
@@ -77,9 +78,11 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
       {"other guarantor",
        [](T& t) { t.Sacado().SacadoAvalista().SetPessoa(pOutras); t.Sacado().SacadoAvalista().SetCNPJCPF(u"1"); },
        93, 107, u"9" u"00000000000001"},
-      {"no wallet", [](T& t) { t.SetCarteira(u""); }, 108, 108, u"0"},
-      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, 108, 108, u"0"},
-      {"wallet 7", [](T& t) { t.SetCarteira(u"7"); }, 108, 108, u"7"},
+      // The bank prints 11 and 13; the record carries 1 (simple) and 3 (secured).
+      {"wallet 11", [](T& t) { t.SetCarteira(u"11"); }, 108, 108, u"1"},
+      {"wallet 1", [](T& t) { t.SetCarteira(u"1"); }, 108, 108, u"1"},
+      {"wallet 13", [](T& t) { t.SetCarteira(u"13"); }, 108, 108, u"3"},
+      {"wallet 3", [](T& t) { t.SetCarteira(u"3"); }, 108, 108, u"3"},
       {"instruction", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar); }, 109, 110,
        u"02"},
       {"other data", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarOutrosDados); },
@@ -141,8 +144,8 @@ TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {
       // The first position of the account is not written: it must be the zero of its 11 digits.
       {"account of 11 significant digits", [this](T&) { Cedente().SetConta(u"12345678901"); },
        u"Conta \"12345678901\" tem mais dígitos do que os 10 aceitos pelo Banestes no CNAB 400"},
-      {"wallet of two digits", [](T& t) { t.SetCarteira(u"13"); },
-       u"Carteira: o valor 13 não cabe nas posições 108 a 108 do registro (1 dígitos)"},
+      {"wallet 7", [](T& t) { t.SetCarteira(u"7"); }, CarteiraSemCodigo(u"07")},
+      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
       {"amount of 100 million",
        [](T& t) { t.SetValorDocumento(Currency::FromUnits(100000000)); },
        u"Valor do documento: o valor 100000000,00 não cabe nas posições 130 a 139 do registro (10 dígitos)"},

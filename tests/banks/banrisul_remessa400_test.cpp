@@ -167,11 +167,15 @@ TEST_F(Remessa400Banrisul, FineInterestAndEmptyAmounts) {
   t.SetPercentualMulta(100);
   EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
             u"Percentual de multa: o valor 1000 não cabe nas posições 322 a 324 do registro (3 dígitos)");
-  // The record has room only for a rate.
-  t.SetPercentualMulta(5);
+  // The record has room only for a rate of one decimal: a fixed fine goes as the rate that gives it
+  // back to the cent (R$ 12,35 of R$ 1.234,56 is 1,0 %), and one no such rate gives is refused.
+  t.SetPercentualMulta(12.35);
   t.SetMultaValorFixo(true);
+  EXPECT_EQ(Detalhe(t).substr(321, 3), u"010");
+  t.SetPercentualMulta(5);
   EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
-            u"Multa de valor fixo não é aceita no CNAB 400 do Banrisul: informe o percentual da multa");
+            u"Multa de R$ 5,00 inválida para o Banrisul: o banco recebe a multa como percentual do valor do título "
+            u"com uma casa decimal, e 0,40 % de R$ 1.234,56 são R$ 4,94");
 }
 
 TEST_F(Remessa400Banrisul, CodesOfTheDetail) {

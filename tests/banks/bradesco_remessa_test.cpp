@@ -100,15 +100,24 @@ struct MultaCaso {
   bool fixa;
   double multa;
   int64_t valorCentavos;
-  const char16_t* campo;  // columns 66-70
+  const char16_t* campo;  // columns 66-70, or the refusal
 };
 
+// A fixed fine goes as the rate it is of the title's value, only where two decimals of that rate
+// give the same amount back to the cent.
 const MultaCaso kMultas[] = {
     {"fixed 2.00 on 200.00 is 1 per cent", true, 2.00, 20000, u"20100"},
     {"fixed 2.50 on 100.00 is 2.5 per cent", true, 2.50, 10000, u"20250"},
     {"percentage 2", false, 2, 20000, u"20200"},
     {"no fine", false, 0, 20000, u"00000"},
-    {"fixed fine on a title of value 0", true, 2.00, 0, u"20000"},
+    // 3,71 on 1.500,00 is 0,2473 %: 0,25 % would charge R$ 3,75.
+    {"fixed 3.71 on 1500.00", true, 3.71, 150000,
+     u"Multa de R$ 3,71 inválida para o BRADESCO: o banco recebe a multa como percentual do valor do título com 2 "
+     u"casas decimais, e 0,25 % de R$ 1.500,00 são R$ 3,75"},
+    {"percentage of three decimals", false, 2.555, 20000,
+     u"Percentual de multa 2,555 inválido para o BRADESCO: o banco recebe a multa com 2 casas decimais"},
+    {"fixed fine on a title of value 0", true, 2.00, 0,
+     u"O BRADESCO recebe a multa como percentual do valor do título, e o título não tem valor"},
 };
 
 TEST(BradescoRemessa400, MultaSempreComoPercentual) {
@@ -117,7 +126,18 @@ TEST(BradescoRemessa400, MultaSempreComoPercentual) {
     TZuvoTitulo& t = c.Titulo(u"1", Currency::FromCents(caso.valorCentavos));
     t.SetMultaValorFixo(caso.fixa);
     t.SetPercentualMulta(caso.multa);
-    EXPECT_EQ(Col(Detalhe400(c, t), 66, 70), caso.campo) << caso.caso;
+    const std::u16string esperado = caso.campo;
+    if (esperado.size() == 5) {
+      EXPECT_EQ(Col(Detalhe400(c, t), 66, 70), esperado) << caso.caso;
+      continue;
+    }
+    std::u16string mensagem;
+    try {
+      Detalhe400(c, t);
+    } catch (const Exception& e) {
+      mensagem = e.Message();
+    }
+    EXPECT_EQ(ToUtf8(mensagem), ToUtf8(esperado)) << caso.caso;
   }
 }
 

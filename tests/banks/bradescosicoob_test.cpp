@@ -106,7 +106,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
   completo.Vencimento = "10/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "25/04/2024";

@@ -86,7 +86,8 @@ TEST_F(Remessa240, SegmentsOfARegistrationColumnByColumn) {
   EXPECT_EQ(LerCampo(p, 78, 117), u"10042024" u"000000000123456" u"00000 " u"02" u"N" u"15032024");
   EXPECT_EQ(LerCampo(p, 118, 195), u"3" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15));
   EXPECT_EQ(LerCampo(p, 196, 220), u"SEU-1" + Brancos(20));
-  EXPECT_EQ(LerCampo(p, 221, 240), u"3" u"00" u"0" u"   " u"09" + Zeros(10) + u" ");
+  // 224-227 are zeros, as the manual asks of a field the bank does not read.
+  EXPECT_EQ(LerCampo(p, 221, 240), u"3" u"00" u"0" u"000" u"09" + Zeros(10) + u" ");
 
   const std::u16string& q = r[3];
   EXPECT_EQ(LerCampo(q, 1, 17), u"001" u"0001" u"3" u"00002" u"Q" u" " u"01");
@@ -193,20 +194,31 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
   t.SetValorDesconto2(Currency::FromCents(500));
   t.SetDataDesconto2(EncodeDate(2024, 4, 5));
   t.SetPercentualMulta(2);
-  t.SetDataBaixa(t.Vencimento() + 60);
   t.Mensagem().Add(u"Não receber após o vencimento");
   const auto r = Gerar({&t});
   EXPECT_EQ(t.CodigoMora(), u"");
   EXPECT_EQ(LerCampo(r[2], 118, 165),
             u"1" u"11042024" u"000000000000150" u"2" u"01042024" u"000000000001000");
-  EXPECT_EQ(LerCampo(r[2], 225, 227), u"060");
+  // The bank's manual has zeros in 224-227, a field its system does not read: the title is written
+  // off as the wallet is registered, and a write-off date is refused rather than lost.
+  EXPECT_EQ(LerCampo(r[2], 224, 227), u"0000");
+  t.SetDataBaixa(t.Vencimento() + 60);
+  try {
+    Gerar({&t});
+    ADD_FAILURE() << "write-off date accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"O Banco do Brasil não recebe a data de baixa no arquivo de remessa CNAB 240: o banco "
+                           u"baixa o título no prazo cadastrado na carteira do beneficiário");
+  }
+  t.SetDataBaixa(0);
   EXPECT_EQ(LerCampo(r[4], 18, 41), u"2" u"05042024" u"000000000000500");
   // A fine without its own date starts the day after the due date.
   EXPECT_EQ(LerCampo(r[4], 66, 89), u"2" u"11042024" u"000000000000200");
   EXPECT_EQ(LerCampo(r[4], 100, 139), u"Não receber após o vencimento" + Brancos(11));
-  // A discount without a date.
+  // A discount without a date runs to the due date, in its own kind: code 3 would grant it again
+  // for every day paid early.
   t.SetDataDesconto(0);
-  EXPECT_EQ(LerCampo(Gerar({&t})[2], 142, 142), u"3");
+  EXPECT_EQ(LerCampo(Gerar({&t})[2], 142, 150), u"2" u"10042024");
 }
 
 TEST_F(Remessa240, WalletCodeAndMovement) {
@@ -231,8 +243,8 @@ TEST_F(Remessa240, WalletCodeAndMovement) {
   t.SetDataBaixa(t.Vencimento() + 10);
   const auto r = Gerar({&t});
   for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(LerCampo(r[i], 16, 17), u"31");
-  // Write-off days belong to registrations only.
-  EXPECT_EQ(LerCampo(r[2], 225, 227), u"   ");
+  // No write-off days: the bank reads none.
+  EXPECT_EQ(LerCampo(r[2], 224, 227), u"0000");
 }
 
 }  // namespace

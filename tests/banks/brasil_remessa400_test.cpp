@@ -197,8 +197,9 @@ TEST_F(Remessa400, DiscountDates) {
   t.SetValorDesconto(Currency::FromCents(1000));
   t.SetDataDesconto(EncodeDate(2024, 4, 5));
   EXPECT_EQ(LerCampo(Gerar(t)[1], 174, 192), u"050424" u"0000000001000");
+  // Without a date it runs to the due date.
   t.SetDataDesconto(0);
-  EXPECT_EQ(LerCampo(Gerar(t)[1], 174, 179), u"777777");
+  EXPECT_EQ(LerCampo(Gerar(t)[1], 174, 179), u"100424");
 }
 
 TEST_F(Remessa400, PaymentLimitChangeCarriesTheDaysInTheDiscountDate) {

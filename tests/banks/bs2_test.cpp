@@ -135,7 +135,7 @@ TEST_F(ExportsBS2, RemittanceRecordsWhole) {
       (122, 129, u"10032024")(130, 142, u"0000000010000").Brancos(143, 147)(148, 148, u"0")(149, 149, u"0")
       (150, 150, u"A")(151, 158, u"01032024").Brancos(159, 160)(161, 161, u"0")(162, 173, u"000000000033")
       (174, 181, u"05032024")(182, 194, u"0000000000500")(195, 205, u"00000000200").Zeros(206, 218)
-      (219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A")
+      (219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A 10")
       .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO")(350, 351, u"SP")
       .A(352, 391, u"PAGADOR TESTE")(392, 393, u"00")(394, 394, u"0")(395, 400, u"000002");
   EXPECT_EQ(linhas[1], d1.Texto());
@@ -153,7 +153,7 @@ TEST_F(ExportsBS2, RemittanceRecordsWhole) {
       (130, 142, u"0000000010000").Brancos(143, 147)(148, 148, u"0")(149, 149, u"6")(150, 150, u"N")
       (151, 158, u"01032024").Brancos(159, 160)(161, 161, u"0").Zeros(162, 173).Zeros(174, 181).Zeros(182, 194)
       .Zeros(195, 205)(206, 213, u"20032024").Zeros(214, 218)(219, 220, u"01")(221, 234, u"00011144477735")
-      .A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A").A(315, 326, u"CENTRO")(327, 334, u"01310100")
+      .A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
       .A(335, 349, u"SAO PAULO")(350, 351, u"SP").A(352, 391, u"PAGADOR TESTE")(392, 393, u"00")(394, 394, u"0")
       (395, 400, u"000004");
   EXPECT_EQ(linhas[3], d3.Texto());
@@ -185,14 +185,14 @@ TEST_F(ExportsBS2, DetailVariants) {
   EXPECT_EQ(Cortado(d, 91, 107), u"1" u"000000001050" u"0000");
   EXPECT_EQ(Cortado(d, 195, 205), u"00000001050");
 
-  // Low-case kinds, a discount without date, a removal instruction.
+  // Low-case kinds, a discount without date (to the due date), a removal instruction.
   t.SetEspecieDoc(u"dm");
   t.SetValorDesconto(Currency::FromCents(100));
   t.SetDataDesconto(0);
   t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
   d = Detalhe(t);
   EXPECT_EQ(Cortado(d, 149, 149), u"0");
-  EXPECT_EQ(Cortado(d, 174, 181), u"00000000");
+  EXPECT_EQ(Cortado(d, 174, 181), u"10032024");
   EXPECT_EQ(Cortado(d, 110, 111), u"09");
   t.SetEspecieDoc(u"NP");
   EXPECT_EQ(Cortado(Detalhe(t), 149, 149), u"9");

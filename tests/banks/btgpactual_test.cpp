@@ -155,7 +155,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "20/04/2024";
@@ -311,10 +311,11 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   EXPECT_EQ(Erro(segmentos), u"Baixa em 1001 dias após o vencimento: o BTG Pactual aceita no máximo 999 dias");
   t.SetDataLimitePagto(0);
 
-  // A discount without a date is code 3; a percentage up to a date is code 2.
+  // A discount without a date runs to the due date (code 3 would be a discount per day of
+  // anticipation); a percentage up to a date is code 2.
   t.SetValorDesconto(Currency::FromCents(100));
   t.SetDataDesconto(0);
-  EXPECT_EQ(segmentos()[0].substr(141, 9), u"300000000");
+  EXPECT_EQ(segmentos()[0].substr(141, 9), u"110042024");
   t.SetDataDesconto(EncodeDate(2024, 4, 5));
   t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
   EXPECT_EQ(segmentos()[0].substr(141, 9), u"205042024");

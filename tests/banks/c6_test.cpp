@@ -125,7 +125,7 @@ TEST_F(ExportsC6, RemittanceWholeFile) {
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "15/04/2024";
@@ -210,8 +210,7 @@ TEST_F(ExportsC6, DetailFieldRules) {
     int64_t valor;  // cents
     const char16_t* campo;
   } multas[] = {
-      {10, true, 20000, u"205"}, {2, false, 10000, u"202"}, {12, false, 10000, u"212"},
-      {10, true, 0, u"200"},     {0, false, 10000, u"000"},
+      {10, true, 20000, u"205"}, {2, false, 10000, u"202"}, {12, false, 10000, u"212"}, {0, false, 10000, u"000"},
   };
   for (const Multa& m : multas) {
     t.SetPercentualMulta(m.percentual);
@@ -220,11 +219,14 @@ TEST_F(ExportsC6, DetailFieldRules) {
     EXPECT_EQ(linha().substr(381, 3), m.campo) << m.percentual;
   }
   // A rate the field cannot carry whole is refused, not sent as another fine: 2.5% directly, and
-  // 10.00 on 300.00 (3.33%).
+  // 10.00 on 300.00 (3.33%); so is an amount on a title of no value, of which it is no rate.
   t.SetPercentualMulta(10);
   t.SetMultaValorFixo(true);
   t.SetValorDocumento(Currency::FromCents(30000));
-  EXPECT_EQ(Erro(linha), u"Multa de 3,3333% não cabe no registro do C6BANK, que só recebe percentuais inteiros");
+  EXPECT_EQ(Erro(linha), u"Multa de R$ 10,00 inválida para o C6BANK: o banco recebe a multa como percentual do valor "
+                         u"do título com percentuais inteiros, sem casas decimais, e 3,00 % de R$ 300,00 são R$ 9,00");
+  t.SetValorDocumento(Currency());
+  EXPECT_EQ(Erro(linha), u"O C6BANK recebe a multa como percentual do valor do título, e o título não tem valor");
   t.SetMultaValorFixo(false);
   t.SetValorDocumento(Currency::FromCents(10000));
   t.SetPercentualMulta(0);
@@ -276,7 +278,8 @@ TEST_F(ExportsC6, AFineOfAFractionOfAPerCentIsRefused) {
   ASSERT_EQ(NovoTitulo(t), u"OK");
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Multa de 2,5% não cabe no registro do C6BANK, que só recebe percentuais inteiros");
+  EXPECT_EQ(GerarRemessa(1), u"Percentual de multa 2,50 inválido para o C6BANK: o banco recebe a multa com "
+                             u"percentuais inteiros, sem casas decimais");
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 

@@ -184,8 +184,9 @@ std::u16string Abertura(const char16_t* sequencia, char16_t letra) {
   return std::u16string(u"104" u"0001" u"3") + sequencia + letra + u" " u"01";
 }
 
-// Neither title has a write-off date: P 224-227 asks for none ("2", "000"), since "1" with no days
-// would have the bank write the title off the day after it falls due.
+// Neither title has a write-off date nor goes to protest: P 224-227 asks the write-off 99 days after
+// the due date ("1", "099"), the bank's default, which leaves a late payer time to pay ("2", no
+// write-off, is for a title that goes to protest; "1" with no days would write it off at once).
 TEST_F(CaixaExports, Cnab240RemittanceWholeFile) {
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "caixa240.rem";
@@ -207,14 +208,14 @@ TEST_F(CaixaExports, Cnab240RemittanceWholeFile) {
       Abertura(u"00001", u'P') + u"01234" u"5" u"1234560" + Zeros(10) + u"14" u"000000000000001" u"1" u"1" u"2" u"20" +
           A(u"NF-1", 11) + Brancos(4) + u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u"3" +
           Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + A(u"NF-1", 25) +
-          u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
+          u"3" u"00" u"1" u"099" u"09" + Zeros(10) + u" ",
       Abertura(u"00002", u'Q') + u"1" u"000011144477735" + A(u"Pagador Teste", 40) + pagador,
       Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"0" + Zeros(8) + Zeros(15) + Brancos(10) +
           Brancos(80) + Brancos(50) + Brancos(11),
       Abertura(u"00004", u'P') + u"01234" u"5" u"1234560" + Zeros(10) + u"24" u"000000000000002" u"1" u"1" u"2" u"20" +
           A(u"NF-2", 11) + Brancos(4) + u"20032024" u"000000000025050" u"00000" u"0" u"12" u"A" u"01032024" +
           u"1" u"11032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
-          A(u"NF-2", 25) + u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
+          A(u"NF-2", 25) + u"3" u"00" u"1" u"099" u"09" + Zeros(10) + u" ",
       Abertura(u"00005", u'Q') + u"1" u"000011144477735" + A(u"Joao Souza", 40) + pagador,
       Abertura(u"00006", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" u"000000000000200" +
           Brancos(10) + Brancos(80) + Brancos(50) + Brancos(11),

@@ -79,7 +79,7 @@ TEST_F(CaixaRemessa240, TitleWithoutOptionalData) {
   EXPECT_EQ(l[2], Abertura(u"00001", u'P') + u"01234" u"0" u"1234560" + Zeros(10) + u"14" + Zeros(15) +
                       u"1" u"1" u"2" u"20" + A(u"DOC-1", 11) + Brancos(4) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"99" u"N" u"15032024" + u"3" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) +
-                      Zeros(15) + Zeros(15) + Zeros(15) + A(u"DOC-1", 25) + u"3" u"00" u"2" u"000" u"09" +
+                      Zeros(15) + Zeros(15) + Zeros(15) + A(u"DOC-1", 25) + u"3" u"00" u"1" u"099" u"09" +
                       Zeros(10) + u" ");
   EXPECT_EQ(l[3], Abertura(u"00002", u'Q') + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
                       A(u"Rua das Flores 100 Apto 1", 40) + A(u"Centro", 15) + u"70000100" + A(u"Brasilia", 15) +
@@ -161,11 +161,13 @@ TEST_F(CaixaRemessa240, InterestDiscountProtestAndWriteOffCodes) {
     const char16_t* p221a227;
   } casos[] = {
       {"interest without a code", 150, u"", EncodeDate(2024, 4, 11), TZuvoTipoDesconto::tdValorFixoAteDataInformada, 0,
-       0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"2" u"000"},
+       0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"099"},
       {"code 2 given", 150, u"2", 0, TZuvoTipoDesconto::tdValorFixoAteDataInformada, 700, EncodeDate(2024, 4, 1), 0,
-       0, u"2" u"00000000" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"2" u"000"},
+       0, u"2" u"00000000" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"1" u"099"},
+      // A discount without its date runs to the due date.
       {"a code without interest", 0, u"2", 0, TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido, 700, 0, 0, 0,
-       u"2" u"00000000" u"000000000000000" u"1" u"00000000" u"000000000000700", u"3" u"00" u"2" u"000"},
+       u"2" u"00000000" u"000000000000000" u"1" u"10042024" u"000000000000700", u"3" u"00" u"1" u"099"},
+      // Code 2 (do not write off) only beside protest code 1, as Caixa's manual takes it.
       {"protest in 15 days", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 0,
        u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"1" u"15" u"2" u"000"},
       {"protest and write-off", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 30,
@@ -201,7 +203,7 @@ TEST_F(CaixaRemessa240, FineCodes) {
       // The worked example.
       {2, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000200"},
       {5.5, true, EncodeDate(2025, 1, 10), EncodeDate(2025, 1, 20), u"1" u"20012025" u"000000000000550"},
-      {0.125, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000012"},
+      {0.12, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000012"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -302,6 +304,10 @@ TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
        u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
       {"a lower-case wallet", [](TZuvoTitulo& t) { t.SetCarteira(u"rg"); },
        u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+      // Rounded, the bank would charge another fine than the boleto's.
+      {"a fine rate of three decimals", [](TZuvoTitulo& t) { t.SetPercentualMulta(0.125); },
+       u"Percentual de multa 0,125 inválido para o Caixa Economica Federal: o banco recebe a multa com 2 casas "
+       u"decimais"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();

@@ -159,9 +159,10 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
        u"000000" u"0000000000"},
       {"a date without interest", 0, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 0, false, 0,
        u"000000" u"0", u"000000", u"000000" u"0000000000"},
+      // A discount without a date the record can carry runs to the due date.
       {"discount dated 1999", 0, 0, 500, EncodeDate(1999, 12, 31), tdValorFixoAteDataInformada, 0, false, 0,
-       u"000000" u"1", u"777777", u"000000" u"0000000000"},
-      {"discount without a date", 0, 0, 500, 0, tdPercentualAteDataInformada, 0, false, 0, u"000000" u"2", u"777777",
+       u"000000" u"1", u"100424", u"000000" u"0000000000"},
+      {"discount without a date", 0, 0, 500, 0, tdPercentualAteDataInformada, 0, false, 0, u"000000" u"2", u"100424",
        u"000000" u"0000000000"},
       {"fine dated as the interest", 100, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 2, false, 0,
        u"110424" u"0", u"000000", u"110424" u"0000002469"},

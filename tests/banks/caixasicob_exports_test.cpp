@@ -190,7 +190,7 @@ TEST_F(SicobExports, Cnab240RemittanceWholeFile) {
               u"00000007" u"15032024" u"00000000" + Brancos(33),
           Abertura(u"00001", u'P') + conta + u"00000123455" u"1" u"1" u"2" u"22" + A(u"NF-1", 11) + Brancos(4) +
               u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u"0" + Zeros(8) + Zeros(15) +
-              u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + A(u"NF-1", 25) + u"3" u"00" u"2" u"000" u"09" +
+              u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + A(u"NF-1", 25) + u"3" u"00" u"1" u"099" u"09" +
               Brancos(11),
           Abertura(u"00002", u'Q') + u"1" u"000011144477735" + A(u"Pagador Teste", 40) + endereco + u"01310100" +
               A(u"Sao Paulo", 15) + semAvalista,

@@ -70,13 +70,15 @@ TEST_F(SicobRemessa, Cnab240InterestFineProtestAndWriteOffDates) {
   // Without their dates, interest and fine run from the day after the due date.
   EXPECT_EQ(Col(l[2], 118, 141), u"1" u"11042024" u"000000000000150");
   EXPECT_EQ(Col(l[4], 66, 89), u"2" u"11042024" u"000000000000200");
-  EXPECT_EQ(Col(l[2], 221, 227), u"3" u"00" u"2" u"000");
+  // No protest and no write-off date: written off 99 days after the due date, the bank's default
+  // ("2", no write-off, only goes with a protest, code 1).
+  EXPECT_EQ(Col(l[2], 221, 227), u"3" u"00" u"1" u"099");
   EXPECT_EQ(Col(l[5], 118, 141), u"1" u"15042024" u"000000000000150");
   EXPECT_EQ(Col(l[7], 66, 89), u"2" u"20042024" u"000000000000250");
   EXPECT_EQ(Col(l[5], 221, 227), u"1" u"10" u"1" u"030");
   EXPECT_EQ(Col(l[8], 118, 141), u"0" u"00000000" u"000000000000000");
   EXPECT_EQ(Col(l[10], 66, 89), u"0" u"00000000" u"000000000000000");
-  EXPECT_EQ(Col(l[8], 221, 227), u"3" u"00" u"2" u"000");
+  EXPECT_EQ(Col(l[8], 221, 227), u"3" u"00" u"1" u"099");
 }
 
 TEST_F(SicobRemessa, CodesByKindInBothFamilies) {
@@ -233,10 +235,10 @@ TEST_F(SicobRemessa, Cnab400ProtestDiscountInterestAndFine) {
   EXPECT_EQ(Col(l[2], 157, 160), u"06" u"02");
   EXPECT_EQ(comProtesto.Instrucao1(), u"6");
   EXPECT_EQ(Col(l[2], 392, 393), u"10");
-  // Discount dates up to the first day of 2000 go as 777777.
-  EXPECT_EQ(Col(l[1], 174, 192), u"777777" u"0000000000500");
+  // A discount without a date of its own runs to the due date.
+  EXPECT_EQ(Col(l[1], 174, 192), u"100424" u"0000000000500");
   EXPECT_EQ(Col(l[2], 174, 192), u"020100" u"0000000000500");
-  EXPECT_EQ(Col(l[3], 174, 192), u"777777" u"0000000000500");
+  EXPECT_EQ(Col(l[3], 174, 192), u"100424" u"0000000000500");
   // Interest: amount always, date only with both.
   EXPECT_EQ(Col(l[1], 161, 173) + Col(l[1], 352, 357), u"0000000000033" u"110424");
   EXPECT_EQ(Col(l[2], 161, 173) + Col(l[2], 352, 357), u"0000000000033" u"000000");
@@ -290,7 +292,7 @@ TEST_F(SicobRemessa, ValuesTheRecordsCannotCarryAreRefusedNotCut) {
        [](TZuvoTitulo& t) { t.SetDataProtesto(IncDay(t.Vencimento(), 100)); }, c400,
        u"Dias para protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)"},
       {"write-off after 1000 days", [](TZuvoTitulo& t) { t.SetDataBaixa(IncDay(t.Vencimento(), 1000)); }, c240,
-       u"Dias para baixa: o valor 1000 não cabe nas posições 225 a 227 do registro (3 dígitos)"},
+       u"Baixa em 1000 dias após o vencimento: o registro comporta no máximo 999 dias"},
       {"postal code of nine digits", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"70000-1000"); }, c400,
        u"CEP do sacado \"70000-1000\" inválido: deve ter 8 dígitos"},
       {"postal code with letters", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"7000A-100"); }, c240,

@@ -23,8 +23,10 @@ struct Resultado {
   std::string arquivo;
 };
 
-// A beneficiary and a title with the data most layouts ask for; every document is `documento`.
-Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std::u16string& documento) {
+// A beneficiary and a title with the data most layouts ask for; every document is `documento`. A
+// layout whose records have no field for the guarantor refuses it: the title then goes without.
+Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std::u16string& documento,
+                  bool comAvalista = true) {
   const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
   try {
     TZuvoBoleto boleto;
@@ -35,21 +37,14 @@ Resultado Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const std:
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     teste::TituloDeTeste(t, ajuste, u"1", documento);
     t.SetSeuNumero(u"NF-1");
-    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-    a.SetPessoa(TZuvoPessoa::pJuridica);
-    a.SetCNPJCPF(documento);
-    a.SetNomeAvalista(u"Avalista Teste");
-    a.SetLogradouro(u"Rua C");
-    a.SetNumero(u"30");
-    a.SetBairro(u"Centro");
-    a.SetCidade(u"Curitiba");
-    a.SetUF(u"PR");
-    a.SetCEP(u"80000-000");
+    if (comAvalista) teste::AvalistaDeTeste(t, documento, u"Avalista Teste", true);
 
     std::ostringstream arquivo;
     boleto.GerarRemessaStream(1, arquivo);
     return {u"", arquivo.str()};
   } catch (const Exception& e) {
+    if (comAvalista && ToUtf8(e.Message()).find("avalista") != std::string::npos)
+      return Remessa(banco, layout, documento, false);
     return {e.Message(), ""};
   }
 }

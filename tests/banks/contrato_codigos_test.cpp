@@ -32,6 +32,10 @@ struct Encargos {
   const char* nome;
   bool juros = false, desconto = false, multa = false, protesto = false, baixa = false;
   int diasProtesto = 10;
+  // The fine as an amount: R$ 2,47, which 2,00 % of R$ 123,45 gives back to the cent.
+  bool multaEmValor = false;
+  // The discount without its date, which runs to the due date.
+  bool descontoSemData = false;
 };
 
 void Aplica(TZuvoTitulo& t, const Encargos& e) {
@@ -41,10 +45,11 @@ void Aplica(TZuvoTitulo& t, const Encargos& e) {
   }
   if (e.desconto) {
     t.SetValorDesconto(Currency::FromCents(500));
-    t.SetDataDesconto(EncodeDate(2026, 9, 5));
+    if (!e.descontoSemData) t.SetDataDesconto(EncodeDate(2026, 9, 5));
   }
   if (e.multa) {
-    t.SetPercentualMulta(2);
+    t.SetPercentualMulta(e.multaEmValor ? 2.47 : 2);
+    t.SetMultaValorFixo(e.multaEmValor);
     t.SetDataMulta(EncodeDate(2026, 9, 11));
   }
   if (e.protesto) t.SetDataProtesto(EncodeDate(2026, 9, 10) + e.diasProtesto);
@@ -56,6 +61,8 @@ const Encargos kCasos[] = {
     {"juros", true},
     {"desconto", false, true},
     {"multa", false, false, true},
+    {"multa em valor", false, false, true, false, false, 10, true},
+    {"desconto sem data", false, true, false, false, false, 10, false, true},
     {"protesto", false, false, false, true},
     // A short term is still counted in calendar days: the title says so, not the number.
     {"protesto em 3 dias", false, false, false, true, false, 3},
@@ -94,12 +101,13 @@ bool Um(const std::string& codigo, std::initializer_list<const char*> aceitos) {
   return false;
 }
 
-// Where a layout's write-off differs from FEBRABAN's: its days end before 227, or the bank writes
-// off every title after a term of its own, whatever the title says.
+// Where a layout's write-off differs from FEBRABAN's: its days end before 227, or a title without
+// a write-off date goes with code 1 and a term of the bank's (or one that keeps a late payer able
+// to pay, where the bank refuses every title without code 1).
 struct BaixaDoLeiaute {
   TZuvoTipoCobranca banco;
   int fimDias = 227;
-  const char* prazoFixo = nullptr;
+  const char* prazoSemBaixa = nullptr;
 };
 
 BaixaDoLeiaute BaixaDe(TZuvoTipoCobranca banco) {
@@ -108,6 +116,8 @@ BaixaDoLeiaute BaixaDe(TZuvoTipoCobranca banco) {
       {cobItau, 226},
       {cobSicred, 227, "060"},
       {cobBanese, 227, "060"},
+      {cobCaixaEconomica, 227, "099"},
+      {cobCaixaSicob, 227, "099"},
   };
   for (const BaixaDoLeiaute& b : kExcecoes)
     if (b.banco == banco) return b;
@@ -117,6 +127,44 @@ BaixaDoLeiaute BaixaDe(TZuvoTipoCobranca banco) {
 // Banco do Brasil for SICOOB writes the interest amount where FEBRABAN has its date, and zeros up
 // to 142: its segment has no discount code.
 bool SemCodigoDeDesconto(TZuvoTipoCobranca banco) { return banco == TZuvoTipoCobranca::cobBancoDoBrasilSICOOB; }
+
+// Segment P columns whose use a bank's manual restricts beyond FEBRABAN's: a filler that holds one
+// value whatever the title carries, or a code the bank takes only beside protest code 1.
+struct ColunaP {
+  TZuvoTipoCobranca banco;
+  int ini, fim;
+  const char* sempre;         // what the columns always hold, or nullptr
+  const char* soComProtesto;  // a code the bank refuses unless P 221 is "1", or nullptr
+  const char* motivo;         // the manual's words
+};
+
+const ColunaP kColunasP[] = {
+    {TZuvoTipoCobranca::cobItau, 118, 118, "0", nullptr,
+     "Itaú: \"ZEROS - COMPLEMENTO DE REGISTRO\"; 127-141 is always the interest of one day"},
+    {TZuvoTipoCobranca::cobItau, 142, 142, "0", nullptr,
+     "Itaú: \"ZEROS - COMPLEMENTO DE REGISTRO\"; 151-165 is always the amount of the discount"},
+    {TZuvoTipoCobranca::cobCaixaEconomica, 224, 224, nullptr, "2",
+     "Caixa, C028: \"O código 2 só será aceito se Código para Protesto for = 1\""},
+    {TZuvoTipoCobranca::cobCaixaSicob, 224, 224, nullptr, "2",
+     "Caixa, C028: \"O código 2 só será aceito se Código para Protesto for = 1\""},
+    {TZuvoTipoCobranca::cobBancoDoBrasil, 224, 227, "0000", nullptr,
+     "BB, 38.3P and 39.3P: \"Campo não tratado pelo sistema. Informar 'zeros'\""},
+    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, 224, 227, "0000", nullptr,
+     "BB, 38.3P and 39.3P: \"Campo não tratado pelo sistema. Informar 'zeros'\""},
+    {TZuvoTipoCobranca::cobBancoDoBrasilWS, 224, 227, "0000", nullptr,
+     "BB, 38.3P and 39.3P: \"Campo não tratado pelo sistema. Informar 'zeros'\""},
+    {TZuvoTipoCobranca::cobPenseBankAPI, 224, 227, "0000", nullptr,
+     "BB, 38.3P and 39.3P: \"Campo não tratado pelo sistema. Informar 'zeros'\""},
+    {TZuvoTipoCobranca::cobCrediSIS, 224, 227, "    ", nullptr, "CrediSIS, 38.3P and 39.3P: \"Brancos\""},
+    {TZuvoTipoCobranca::cobUnicredRS, 224, 227, "    ", nullptr, "Unicred, fields 39 and 40: \"Filler\""},
+};
+
+// Whether the manual of `banco` fixes the segment P column `pos`.
+bool ColunaFixa(TZuvoTipoCobranca banco, int pos) {
+  for (const ColunaP& c : kColunasP)
+    if (c.banco == banco && c.sempre && c.ini <= pos && pos <= c.fim) return true;
+  return false;
+}
 
 std::string Nome(TZuvoTipoCobranca banco) { return ToUtf8(EnumName(banco)); }
 
@@ -140,15 +188,31 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
       ASSERT_FALSE(p.empty()) << onde << "sem segmento P";
       ++verificados;
       // Interest of R$ 0,50 a day: code 1 (amount per day); without interest, never 1 or 2.
+      for (const ColunaP& c : kColunasP) {
+        if (c.banco != banco) continue;
+        const std::string valor = Col(p, c.ini, c.fim);
+        if (c.sempre) {
+          EXPECT_EQ(valor, c.sempre) << onde << "P " << c.ini << ": " << c.motivo;
+        }
+        if (c.soComProtesto && valor == c.soComProtesto) {
+          EXPECT_EQ(Col(p, 221, 221), "1") << onde << "P " << c.ini << " " << valor << ": " << c.motivo;
+        }
+      }
       const std::string juros = Col(p, 118, 118);
-      if (e.juros) {
+      if (ColunaFixa(banco, 118)) {
+        // Checked above.
+      } else if (e.juros) {
         EXPECT_EQ(juros, "1") << onde << "P 118";
       } else {
         EXPECT_FALSE(Um(juros, {"1", "2"})) << onde << "P 118 " << juros;
       }
-      // A discount of R$ 5,00 up to a date: code 1; without one, 0.
-      if (!SemCodigoDeDesconto(banco)) {
+      // A discount of R$ 5,00 up to a date (the due date, 10/09/2026, when it has none): code 1;
+      // without one, 0. Code 3 (a discount per day paid early) would change its amount.
+      if (!SemCodigoDeDesconto(banco) && !ColunaFixa(banco, 142)) {
         EXPECT_EQ(Col(p, 142, 142), e.desconto ? "1" : "0") << onde << "P 142";
+      }
+      if (e.descontoSemData) {
+        EXPECT_EQ(Col(p, 143, 150), "10092026") << onde << "P 143-150";
       }
       // Protest 10 calendar days after the due date: code 1 and 10 days; without, no code that
       // protests and no days.
@@ -167,18 +231,24 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
       const std::string dias = Col(p, 225, regra.fimDias);
       if (e.baixa) {
         EXPECT_EQ(baixa, "1") << onde << "P 224 " << baixa << dias;
-        if (!regra.prazoFixo) {
-          EXPECT_EQ(dias, regra.fimDias == 227 ? "030" : "30") << onde << "P 225 " << dias;
-        }
+        EXPECT_EQ(dias, regra.fimDias == 227 ? "030" : "30") << onde << "P 225 " << dias;
       } else if (baixa == "1") {
-        EXPECT_TRUE(regra.prazoFixo && dias == regra.prazoFixo) << onde << "P 224 " << baixa << dias;
+        EXPECT_TRUE(regra.prazoSemBaixa && dias == regra.prazoSemBaixa) << onde << "P 224 " << baixa << dias;
+      } else if (regra.prazoSemBaixa && !e.protesto) {
+        ADD_FAILURE() << onde << "P 224 " << baixa << dias << ": sem baixa, o banco espera 1 e "
+                      << regra.prazoSemBaixa;
       }
-      // A fine of 2 %: code 2 (a rate), or code 1 beside the amount the rate comes to (R$ 2,469);
-      // without one, neither 1 nor 2. A fine needs segment R.
+      // A fine of 2 %: code 2 (a rate), or code 1 beside the amount the rate comes to (R$ 2,469,
+      // rounded to the cent as the bank charges it); without one, neither 1 nor 2. A fine of
+      // R$ 2,47: code 1 beside the amount, or code 2 beside the 2,00 % it comes to. A fine needs
+      // segment R; CrediSIS's manual gives its value four decimals.
       const std::string multa = r.empty() ? std::string() : Col(r, 66, 66);
       if (e.multa) {
         const std::string valor = r.empty() ? std::string() : Col(r, 75, 89);
-        EXPECT_TRUE(multa == "2" || (multa == "1" && Um(valor, {"000000000000246", "000000000000247"})))
+        const std::string decimais = banco == TZuvoTipoCobranca::cobCrediSIS ? "00" : "";
+        const bool percentual = multa == "2" && valor == ("000000000000200" + decimais).substr(decimais.size());
+        const bool emValor = multa == "1" && valor == ("000000000000247" + decimais).substr(decimais.size());
+        EXPECT_TRUE(percentual || emValor || (!e.multaEmValor && multa == "2"))
             << onde << "R 66 " << multa << " R 75-89 " << valor << (r.empty() ? " (sem segmento R)" : "");
       } else {
         EXPECT_FALSE(Um(multa, {"1", "2"})) << onde << "R 66 " << multa;
@@ -283,35 +353,45 @@ TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
 
 // CNAB 400 fine code, per layout as its bank's table has it: a fine of 2 % goes with the code of a
 // percentage (or, where the layout sends the fine as the amount it comes to, of an amount), a
-// title without a fine with the code of none.
+// fine of R$ 2,47 with the code of an amount (or, where the bank takes percentages only, with the
+// 2,00 % that gives it back), a title without a fine with the code of none.
 TEST(ContratoCodigos, Cnab400CodigoDaMulta) {
   using enum TZuvoTipoCobranca;
   struct Multa400 {
     TZuvoTipoCobranca banco;
-    int pos;
-    const char* com;
+    int ini, fim;
+    const char* percentual;
+    const char* emValor;
     const char* sem;
   };
   static const Multa400 kLeiautes[] = {
-      {cobBradesco, 66, "2", "0"},
-      {cobUniprime, 66, "2", "0"},
-      {cobBancoCresolSCRS, 66, "2", "0"},
-      {cobBancoCresol, 66, "2", "0"},
-      {cobUniprimeNortePR, 66, "2", "0"},
-      {cobUnicredSC, 66, "2", "0"},
-      {cobMoneyPlus, 66, "2", "0"},
-      {cobBancoAthenaBradesco, 66, "2", "0"},
-      {cobBancoInter, 66, "2", "0"},
-      {cobBancoPine, 90, "2", "0"},
-      {cobBancoPineBradesco, 90, "2", "0"},
-      {cobBancoRendimento, 90, "2", "0"},
-      {cobBancoSofisaSantander, 90, "2", "0"},
-      {cobBancoSofisaItau, 90, "2", "0"},
-      {cobBancoOriginal, 90, "2", "0"},
-      {cobBancoFibra, 90, "2", "0"},
-      {cobBancoIndustrialBrasil, 90, "2", "0"},
+      {cobBradesco, 66, 66, "2", "2", "0"},
+      {cobUniprime, 66, 66, "2", "2", "0"},
+      {cobBancoCresolSCRS, 66, 66, "2", "2", "0"},
+      {cobBancoCresol, 66, 66, "2", "2", "0"},
+      {cobUniprimeNortePR, 66, 66, "2", "2", "0"},
+      {cobUnicredSC, 66, 66, "2", "2", "0"},
+      {cobMoneyPlus, 66, 66, "2", "2", "0"},
+      {cobBancoAthenaBradesco, 66, 66, "2", "2", "0"},
+      {cobBancoInter, 66, 66, "2", "1", "0"},
+      {cobBancoPine, 90, 90, "2", "1", "0"},
+      {cobBancoPineBradesco, 90, 90, "2", "1", "0"},
+      // Rendimento's manual: "1" Valor Fixo, "2" Percentual.
+      {cobBancoRendimento, 90, 90, "2", "1", "0"},
+      {cobBancoSofisaSantander, 90, 90, "2", "1", "0"},
+      {cobBancoSofisaItau, 90, 90, "2", "1", "0"},
+      {cobBancoOriginal, 90, 90, "2", "1", "0"},
+      {cobBancoFibra, 90, 90, "2", "1", "0"},
+      {cobBancoIndustrialBrasil, 90, 90, "2", "1", "0"},
       // The amount the rate comes to, and "3" (exempt) without a fine.
-      {cobUnicredES, 94, "1", "3"},
+      {cobUnicredES, 94, 94, "1", "1", "3"},
+      // Banestes's manual, Anexo XVIII: "1" a rate of the title's value, "0" reais.
+      {cobBanestes, 73, 73, "1", "0", "0"},
+      {cobBanese, 73, 73, "1", "0", "0"},
+      // Santander's manual: "4" whenever there is a fine, with the percentage beside it.
+      {cobSantander, 78, 78, "4", "4", "0"},
+      // HSBC's instructions: 15, a rate from a date; 24, an amount after the due date.
+      {cobHSBC, 157, 158, "15", "24", "00"},
   };
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
@@ -319,9 +399,39 @@ TEST(ContratoCodigos, Cnab400CodigoDaMulta) {
     const std::string onde = Nome(l.banco) + " CNAB400: ";
     const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"nada"}));
     const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"multa", false, false, true}));
+    const std::string emValor =
+        Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"multa em valor", false, false, true, false, false, 10, true}));
+    ASSERT_FALSE(sem.empty() || com.empty() || emValor.empty()) << onde << "recusada";
+    EXPECT_EQ(Col(com, l.ini, l.fim), l.percentual) << onde << "com multa";
+    EXPECT_EQ(Col(emValor, l.ini, l.fim), l.emValor) << onde << "com multa em valor";
+    EXPECT_EQ(Col(sem, l.ini, l.fim), l.sem) << onde << "sem multa";
+  }
+}
+
+// CNAB 400 discount code, where the layout has one: a discount of R$ 5,00 up to a date with the
+// code of an amount, a title without one with the code of none.
+TEST(ContratoCodigos, Cnab400CodigoDoDesconto) {
+  using enum TZuvoTipoCobranca;
+  struct Desconto400 {
+    TZuvoTipoCobranca banco;
+    int pos;
+    const char* com;
+    const char* sem;
+  };
+  static const Desconto400 kLeiautes[] = {
+      // UNICRED DO BRASIL's manual: "0" Isento, "1" Valor Fixo.
+      {cobUnicredES, 150, "1", "0"},
+      {cobBancoInter, 184, "1", "0"},
+  };
+  ScopedFormatSettings regional(BrazilianFormatSettings());
+  ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  for (const Desconto400& l : kLeiautes) {
+    const std::string onde = Nome(l.banco) + " CNAB400: ";
+    const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"nada"}));
+    const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"desconto", false, true}));
     ASSERT_FALSE(sem.empty() || com.empty()) << onde << "recusada";
-    EXPECT_EQ(Col(com, l.pos, l.pos), l.com) << onde << "com multa";
-    EXPECT_EQ(Col(sem, l.pos, l.pos), l.sem) << onde << "sem multa";
+    EXPECT_EQ(Col(com, l.pos, l.pos), l.com) << onde << "com desconto";
+    EXPECT_EQ(Col(sem, l.pos, l.pos), l.sem) << onde << "sem desconto";
   }
 }
 

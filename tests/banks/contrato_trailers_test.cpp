@@ -27,7 +27,9 @@ using enum TZuvoTipoCobranca;
 
 constexpr int64_t kTotal = 12345 + 20000;
 
-std::string Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+// Two titles, one with every optional record a layout writes (a guarantor where the records have a
+// field for it) and one without.
+std::string Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, bool comAvalista = true) {
   const AjusteLayout ajuste = AjusteDe(banco);
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
@@ -45,10 +47,12 @@ std::string Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
   cheio.Mensagem().Add(u"Primeira linha");
   cheio.Mensagem().Add(u"Segunda linha");
   cheio.Mensagem().Add(u"Terceira linha");
-  TZuvoSacadoAvalista& a = cheio.Sacado().SacadoAvalista();
-  a.SetPessoa(TZuvoPessoa::pJuridica);
-  a.SetCNPJCPF(u"11.222.333/0001-81");
-  a.SetNomeAvalista(u"Avalista Teste");
+  if (comAvalista) {
+    TZuvoSacadoAvalista& a = cheio.Sacado().SacadoAvalista();
+    a.SetPessoa(TZuvoPessoa::pJuridica);
+    a.SetCNPJCPF(u"11.222.333/0001-81");
+    a.SetNomeAvalista(u"Avalista Teste");
+  }
 
   TZuvoTitulo& simples = boleto.CriarTituloNaLista();
   TituloDeTeste(simples, ajuste, u"2", u"11.222.333/0001-81");
@@ -58,7 +62,8 @@ std::string Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     std::ostringstream arquivo;
     boleto.GerarRemessaStream(1, arquivo);
     return arquivo.str();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    if (comAvalista && ToUtf8(e.Message()).find("avalista") != std::string::npos) return Remessa(banco, layout, false);
     return {};
   }
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "banks/host_todos_layouts.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -56,6 +57,9 @@ void Desconto2(TZuvoTitulo& t) {
   t.SetDataDesconto2(EncodeDate(2026, 9, 7));
 }
 
+// A company guarantor, with a CNPJ found nowhere else in the file.
+void Avalista(TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); }
+
 struct Caso {
   const char* nome;
   Aplica referencia;  // the title the file is compared with, beyond the bare test title
@@ -77,6 +81,9 @@ const std::vector<Caso>& Casos() {
        },
        {{"230926", "23092026", "13"}}, {"juros"}},
       {"desconto", [](TZuvoTitulo&) {}, Desconto, {{"543"}, {"050926", "05092026"}}, {"desconto"}},
+      // A discount without its date runs to the due date (10/09/2026).
+      {"desconto sem data", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(543)); },
+       {{"543"}, {"100926", "10092026"}}, {"desconto"}},
       {"data do desconto",
        [](TZuvoTitulo& t) {
          Desconto(t);
@@ -100,8 +107,9 @@ const std::vector<Caso>& Casos() {
          Multa(t);
          t.SetMultaValorFixo(true);
        },
-       // As an amount, or as the rate it is of the title's value.
-       {{"371", "301"}}, {"multa"}},
+       // As an amount, or as the rate it is of the title's value with the decimals that give back
+       // R$ 3,71 (3,01 % would be R$ 3,72).
+       {{"371", "3005"}}, {"multa"}},
       {"data da multa", MultaDiaSeguinte,
        [](TZuvoTitulo& t) {
          MultaSimples(t);
@@ -118,6 +126,37 @@ const std::vector<Caso>& Casos() {
        {{"43", "231026", "23102026"}}, {"protesto"}},
       {"número do documento", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetNumeroDocumento(u"73519"); },
        {{"73519"}}, {"documento"}},
+      // What only the C++ facade sets.
+      {"baixa", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetDataBaixa(EncodeDate(2026, 10, 17)); },
+       {{"37", "171026", "17102026"}}, {"baixa"}},
+      {"avalista", [](TZuvoTitulo&) {}, Avalista, {{"AVALISTA QZ"}, {"45723174000110"}}, {"avalista"}},
+      {"negativação", [](TZuvoTitulo&) {},
+       [](TZuvoTitulo& t) {
+         t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar);
+         t.SetDataNegativacao(EncodeDate(2026, 10, 17));
+       },
+       {{"37", "171026", "17102026"}}, {"negativa"}},
+      {"IOF", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetValorIOF(Currency::FromCents(189)); }, {{"189"}},
+       {"iof"}},
+      {"seu número", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetSeuNumero(u"48213"); }, {{"48213"}},
+       {"seu número", "seu numero"}},
+      {"instrução 3", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetInstrucao3(u"47"); }, {{"47"}},
+       {"instrução 3", "terceira instrução"}},
+      {"complemento do pagador", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.Sacado().SetComplemento(u"APTOQZ"); },
+       {{"APTOQZ"}}, {"complemento"}},
+      // More decimals than most records carry: written whole where a field has room for them, and
+      // refused where it has not, never rounded to another amount or rate.
+      {"juros com quatro casas", [](TZuvoTitulo&) {},
+       [](TZuvoTitulo& t) { t.SetValorMoraJuros(Currency::FromRaw(4115)); }, {{"4115", "100000"}}, {"juros"}},
+      // As a rate, or as the amount it comes to, rounded to the cent as the bank charges it.
+      {"multa com três casas", [](TZuvoTitulo&) {}, [](TZuvoTitulo& t) { t.SetPercentualMulta(2.555); },
+       {{"2555", "315"}}, {"multa"}},
+      {"desconto com quatro casas", [](TZuvoTitulo&) {},
+       [](TZuvoTitulo& t) {
+         t.SetValorDesconto(Currency::FromRaw(54321));
+         t.SetDataDesconto(EncodeDate(2026, 9, 5));
+       },
+       {{"54321"}}, {"desconto"}},
   };
   return casos;
 }
@@ -132,6 +171,24 @@ struct Arquivo {
   std::vector<std::string> linhas;
 };
 
+Arquivo Escrito(std::string texto) {
+  Arquivo a;
+  a.escrito = true;
+  a.texto = std::move(texto);
+  std::string::size_type inicio = 0, fim;
+  while ((fim = a.texto.find("\r\n", inicio)) != std::string::npos) {
+    a.linhas.push_back(a.texto.substr(inicio, fim - inicio));
+    inicio = fim + 2;
+  }
+  return a;
+}
+
+Arquivo Recusado(std::string mensagem) {
+  Arquivo a;
+  a.texto = std::move(mensagem);
+  return a;
+}
+
 Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Aplica& aplica) {
   const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
   TZuvoBoleto boleto;
@@ -143,21 +200,13 @@ Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Aplica
   // Digits only, which the layouts with a numeric field for it take too.
   t.SetNumeroDocumento(u"1001");
   aplica(t);
-  Arquivo a;
   try {
     std::ostringstream saida;
     boleto.GerarRemessaStream(1, saida);
-    a.escrito = true;
-    a.texto = saida.str();
-    std::string::size_type inicio = 0, fim;
-    while ((fim = a.texto.find("\r\n", inicio)) != std::string::npos) {
-      a.linhas.push_back(a.texto.substr(inicio, fim - inicio));
-      inicio = fim + 2;
-    }
+    return Escrito(saida.str());
   } catch (const Exception& e) {
-    a.texto = ToUtf8(e.Message());
+    return Recusado(ToUtf8(e.Message()));
   }
-  return a;
 }
 
 // Whether `forma` stands in a line of `novo` where the line of the same place in `referencia`
@@ -196,6 +245,25 @@ class ContratoValores : public ::testing::Test {
   ScopedClock relogio_;
 };
 
+// `novo` refused, naming the value by one of `nomes`, or written with each group of `formas`
+// where it differs from `referencia`; true when it was written.
+bool Confere(const Arquivo& novo, const Arquivo& referencia, const std::vector<std::vector<std::string>>& formas,
+             const std::vector<std::string>& nomes, const std::string& onde) {
+  if (!novo.escrito) {
+    const std::string mensagem = Minusculas(novo.texto);
+    EXPECT_TRUE(std::any_of(nomes.begin(), nomes.end(),
+                            [&](const std::string& n) { return mensagem.find(n) != std::string::npos; }))
+        << onde << ": recusada sem nomear o valor: " << novo.texto;
+    return false;
+  }
+  for (const auto& grupo : formas) {
+    EXPECT_TRUE(std::any_of(grupo.begin(), grupo.end(),
+                            [&](const std::string& f) { return MostraNoQueMudou(novo, referencia, f); }))
+        << onde << ": " << grupo.front() << " não chega ao registro";
+  }
+  return true;
+}
+
 TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
   int escritos = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
@@ -204,19 +272,7 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
       const Arquivo referencia = Remessa(banco, layout, c.referencia);
       if (!referencia.escrito) continue;  // what the reference carries is refused, and checked by its own case
       const Arquivo novo = Remessa(banco, layout, c.aplica);
-      if (!novo.escrito) {
-        const std::string mensagem = Minusculas(novo.texto);
-        EXPECT_TRUE(std::any_of(c.nomes.begin(), c.nomes.end(),
-                                [&](const std::string& n) { return mensagem.find(n) != std::string::npos; }))
-            << NomeDe(banco, layout) << ", " << c.nome << ": recusada sem nomear o valor: " << novo.texto;
-        continue;
-      }
-      ++escritos;
-      for (const auto& grupo : c.formas) {
-        EXPECT_TRUE(std::any_of(grupo.begin(), grupo.end(),
-                                [&](const std::string& f) { return MostraNoQueMudou(novo, referencia, f); }))
-            << NomeDe(banco, layout) << ", " << c.nome << ": " << grupo.front() << " não chega ao registro";
-      }
+      if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + ", " + c.nome)) ++escritos;
     }
     for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
       if (!Remessa(banco, layout, semData).escrito) continue;
@@ -226,6 +282,155 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
     }
   });
   EXPECT_GT(escritos, 500) << escritos;
+}
+
+// A fine of R$ 3,71 and one of 3,71 % (R$ 4,58 on R$ 123,45) are other charges: a layout that
+// writes both alike sends one of them in the wrong unit, whatever its digits are.
+TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
+  int comparados = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    const Arquivo percentual = Remessa(banco, layout, Multa);
+    const Arquivo valor = Remessa(banco, layout, [](TZuvoTitulo& t) {
+      Multa(t);
+      t.SetMultaValorFixo(true);
+    });
+    if (!percentual.escrito || !valor.escrito) return;
+    ++comparados;
+    EXPECT_TRUE(percentual.texto != valor.texto) << NomeDe(banco, layout) << ": o mesmo arquivo";
+  });
+  EXPECT_GT(comparados, 30) << comparados;
+}
+
+// The guarantor's address reaches the records where a layout has a field for it. Elsewhere the bank
+// registers the guarantor by name and document, and the boleto prints the address: it is not in
+// the file, as the reference says per bank (refusing it there would refuse every title whose host
+// fills a guarantor's address, for a datum the bank does not take).
+TEST_F(ContratoValores, EnderecoDoAvalistaChegaOndeORegistroTemCampo) {
+  using enum TZuvoTipoCobranca;
+  struct Leiaute {
+    TZuvoTipoCobranca banco;
+    TZuvoLayoutRemessa layout;
+  };
+  constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+  static const Leiaute kComCampo[] = {
+      {cobBradesco, c400}, {cobBanestes, c400},        {cobBanese, c400}, {cobBancoRendimento, c400},
+      {cobItau, c400},     {cobBancoPine, c400},       {cobBancoFibra, c400},
+      {cobBancoIndustrialBrasil, c400}, {cobSicred, c400},
+  };
+  auto comEndereco = [](TZuvoTitulo& t) {
+    teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ", true);
+  };
+  int comCampo = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    const Arquivo sem = Remessa(banco, layout, Avalista);
+    const Arquivo com = Remessa(banco, layout, comEndereco);
+    if (!sem.escrito) return;  // the guarantor itself is refused
+    ASSERT_TRUE(com.escrito) << NomeDe(banco, layout) << ": " << com.texto;
+    const bool temCampo = std::any_of(std::begin(kComCampo), std::end(kComCampo),
+                                      [&](const Leiaute& l) { return l.banco == banco && l.layout == layout; });
+    if (!temCampo) {
+      EXPECT_TRUE(com.texto == sem.texto) << NomeDe(banco, layout) << ": o endereço do avalista chega ao registro";
+      return;
+    }
+    ++comCampo;
+    for (const char* forma : {"RUA DO AVALQZ", "80010200", "CIDADEQZ"})
+      EXPECT_TRUE(MostraNoQueMudou(com, sem, forma)) << NomeDe(banco, layout) << ": " << forma << " não chega";
+  });
+  EXPECT_EQ(comCampo, static_cast<int>(std::size(kComCampo)));
+}
+
+// The same contract through the exports, for the values BOL_NovoTitulo takes: each reaches the
+// file in the bank's form, or BOL_GerarRemessa refuses it naming it. The title is of R$ 123,45,
+// due on 10/04/2024.
+class ContratoValoresPelosExports : public teste::HostEmTodosOsLeiautes {
+ protected:
+  // The exports' title, with what the layout asks of the beneficiary and the wallet.
+  static teste::Dados Base(TZuvoTipoCobranca banco) {
+    const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+    teste::Dados d = teste::DadosBase();
+    d.cedente.Agencia = ToUtf8(ajuste.agencia);
+    d.cedente.CodigoCedente = ToUtf8(ajuste.codigoCedente);
+    d.cedente.Convenio = ToUtf8(ajuste.convenio);
+    d.titulo.Carteira = ToUtf8(ajuste.carteira);
+    d.titulo.NumeroDocumento = "1001";
+    d.titulo.ValorDocumento = 1234500;
+    return d;
+  }
+
+  // The title as BOL_NovoTitulo takes it, the remittance written into memory: the file the
+  // exports write holds the same bytes.
+  Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, void (*aplica)(teste::Dados&)) {
+    teste::Dados d = Base(banco);
+    if (aplica) aplica(d);
+    const std::string preparo = Prepara(banco, layout == TZuvoLayoutRemessa::c400 ? "CNAB400" : "CNAB240", d);
+    if (!preparo.empty()) return Recusado(preparo.substr(1));
+    try {
+      std::ostringstream saida;
+      Initialize().Boleto->GerarRemessaStream(1, saida);
+      return Escrito(saida.str());
+    } catch (const Exception& e) {
+      return Recusado(ToUtf8(e.Message()));
+    }
+  }
+};
+
+struct CasoHost {
+  const char* nome;
+  void (*referencia)(teste::Dados&);
+  void (*aplica)(teste::Dados&);
+  std::vector<std::vector<std::string>> formas;
+  std::vector<std::string> nomes;
+};
+
+void JurosHost(teste::Dados& d) { d.titulo.ValorMoraJuros = 12900; }
+void MultaHost(teste::Dados& d) { d.titulo.PercentualMulta = 37100; }
+
+const std::vector<CasoHost>& CasosHost() {
+  static const std::vector<CasoHost> casos = {
+      // An amount a day, or the monthly rate it makes of the title's value.
+      {"juros por dia", nullptr, JurosHost, {{"129", "313487"}}, {"juros"}},
+      {"data dos juros", JurosHost,
+       [](teste::Dados& d) {
+         JurosHost(d);
+         d.titulo.DataMoraJuros = "23/04/2024";
+       },
+       {{"230424", "23042024", "13"}}, {"juros"}},
+      // Against a title without the discount's date, which some layouts write even with no discount.
+      {"desconto", [](teste::Dados& d) { d.titulo.DataDesconto = ""; },
+       [](teste::Dados& d) { d.titulo.ValorDesconto = 54300; }, {{"543"}, {"050424", "05042024"}}, {"desconto"}},
+      {"abatimento", nullptr, [](teste::Dados& d) { d.titulo.ValorAbatimento = 29600; }, {{"296"}}, {"abatimento"}},
+      {"multa", nullptr, MultaHost, {{"371", "458"}}, {"multa"}},
+      {"data da multa", MultaHost,
+       [](teste::Dados& d) {
+         MultaHost(d);
+         d.titulo.DataMulta = "24/04/2024";
+       },
+       {{"240424", "24042024", "14"}}, {"multa"}},
+      {"protesto", nullptr, [](teste::Dados& d) { d.titulo.DataProtesto = "23/05/2024"; },
+       {{"43", "230524", "23052024"}}, {"protesto"}},
+      // More decimals than most fields carry: written whole, or refused naming the value, never
+      // rounded (0,41 a day and 2,56 % while the boleto says 0,4115 and 2,555 %).
+      {"juros com quatro casas", nullptr, [](teste::Dados& d) { d.titulo.ValorMoraJuros = 4115; },
+       {{"4115", "100000"}}, {"juros"}},
+      {"multa com três casas", nullptr, [](teste::Dados& d) { d.titulo.PercentualMulta = 25550; },
+       {{"2555", "315"}}, {"multa"}},
+  };
+  return casos;
+}
+
+TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
+  int escritos = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    const Arquivo base = Remessa(banco, layout, nullptr);
+    if (!base.escrito) return;  // a family the layout does not write, or not for this beneficiary
+    for (const CasoHost& c : CasosHost()) {
+      const Arquivo referencia = c.referencia ? Remessa(banco, layout, c.referencia) : base;
+      if (!referencia.escrito) continue;
+      const Arquivo novo = Remessa(banco, layout, c.aplica);
+      if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + " (exports), " + c.nome)) ++escritos;
+    }
+  });
+  EXPECT_GT(escritos, 300) << escritos;
 }
 
 // How many message lines each layout's records have room for, where it has any; layouts not
@@ -246,6 +451,7 @@ const std::vector<Mensagens> kMensagens = {
     {TZuvoTipoCobranca::cobCaixaEconomica, TZuvoLayoutRemessa::c240, 6},
     {TZuvoTipoCobranca::cobCaixaSicob, TZuvoLayoutRemessa::c400, 1},
     {TZuvoTipoCobranca::cobBradesco, TZuvoLayoutRemessa::c400, 5},
+    {TZuvoTipoCobranca::cobBradescoSICOOB, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c240, 2},
     {TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, 4},

@@ -319,7 +319,7 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
   t2.Vencimento = "10/04/2024";
   t2.ValorDocumento = 2000000;
   t2.ValorMoraJuros = 1500;
-  t2.ValorDesconto = 12345;
+  t2.ValorDesconto = 12300;
   t2.ValorAbatimento = 5000;
   t2.PercentualMulta = 20000;
   t2.TipoPessoa = "pJuridica";

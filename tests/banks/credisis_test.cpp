@@ -218,8 +218,10 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
                       .A(74, 113, u"Rua das Flores 100 ").A(114, 128, u"Centro")(129, 133, u"69005")(134, 136, u"040")
                       .A(137, 151, u"Manaus")(152, 153, u"AM").Brancos(154, 209)(210, 212, u"097")
                       .A(213, 232, u"60105123456000123").Brancos(233, 240).Texto());
+  // The second discount with four decimals, as every value or rate of these segments (the manual's
+  // V(15), C023).
   EXPECT_EQ(l[4], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(
-                      16, 17, u"01")(18, 18, u"1")(19, 26, u"06042024")(27, 41, u"000000000000500")(42, 42, u"0")
+                      16, 17, u"01")(18, 18, u"1")(19, 26, u"06042024")(27, 41, u"000000000050000")(42, 42, u"0")
                       .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11032024")(75, 89, u"000000000020000").Brancos(90, 99)
                       .A(100, 139, u"Instrucao um").A(140, 179, u"Instrucao dois").Brancos(180, 240).Texto());
   // The plain title: no interest, discount, fine or protest.
@@ -270,6 +272,7 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       .A(214, 238, u"JOAO DA SILVA").A(239, 273, u"RUA DAS FLORES").A(274, 279, u"100")
                       .A(280, 304, u"CENTRO").A(305, 329, u"MANAUS")(330, 331, u"AM")(332, 339, u"69005040")
                       .Brancos(340, 350).Brancos(351, 393).Brancos(394, 394)(395, 400, u"000002").Texto());
+  // The first discount at 329-341 with four decimals (the manual's VD(13)).
   EXPECT_EQ(l[2], Registro()(1, 1, u"2")(2, 3, u"01")(4, 17, u"00012345678909")(18, 57, PadLeft(u"JOAO DA SILVA", 40))(
                       58, 92, PadLeft(u"RUA DAS FLORES", 35))(93, 98, u"000100").Brancos(99, 123)(
                       124, 148, Zeros(19) + u"CENTRO")(149, 173, Zeros(19) + u"MANAUS")(174, 175, u"AM")(
@@ -277,7 +280,7 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       285, 299, u"000000000041000")(300, 300, u"F")(301, 301, u"2").Brancos(302, 303)(
                       304, 318, u"000000000020000")(319, 319, u"P")(320, 320, u"2").Brancos(321, 322)
                       // The first discount: its date, its amount and "F" for an amount.
-                      (323, 328, u"050424")(329, 341, u"0000000001000")(342, 342, u"F").Brancos(343, 394)(
+                      (323, 328, u"050424")(329, 341, u"0000000100000")(342, 342, u"F").Brancos(343, 394)(
                       395, 400, u"000003").Texto());
   // The plain title has no discount: its place stays blank.
   EXPECT_EQ(l[4].substr(320, 74), Brancos(74));

@@ -395,7 +395,7 @@ TEST(EscritorDeixaTituloIntacto, PelosExportsASegundaRemessaRepeteAPrimeira) {
   comProtesto.DataDocumento = "15/03/2024";
   comProtesto.DataProcessamento = "15/03/2024";
   comProtesto.DataMoraJuros = "11/04/2024";
-  comProtesto.ValorMoraJuros = 50;
+  comProtesto.ValorMoraJuros = 5000;
   comProtesto.DataDesconto = "05/04/2024";
   comProtesto.DataMulta = "11/04/2024";
   comProtesto.DataProtesto = "20/04/2024";

@@ -206,9 +206,10 @@ TEST_F(ExportsInter, DetailFieldRules) {
       {"limit 45 days", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento + 45); }, 140, 141, u"00"},
       {"limit before due date", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento - 30); }, 140, 141, u"00"},
       {"one-letter kind", [](TZuvoTitulo& t) { t.SetEspecieDoc(u"X"); }, 148, 149, u" X"},
+      // A discount without its date runs to the due date.
       {"discount without date",
        [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); t.SetDataDesconto(0); },
-       184, 207, u"1" u"0000000000500" u"0000" u"000000"},
+       184, 207, u"1" u"0000000000500" u"0000" u"100324"},
       {"percent discount", [](TZuvoTitulo& t) {
          t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil); }, 184, 184, u"6"},
       {"address without complement",

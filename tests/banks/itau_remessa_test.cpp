@@ -377,11 +377,12 @@ TEST_F(ItauRemessa, Cnab240UmLoteComSegmentosPQRETrailers) {
                   {107, 108, u"01"},
                   {109, 109, u"N"},
                   {110, 117, u"15032024"},
-                  // Interest and a discount, each beside the code that announces it.
-                  {118, 118, u"1"},
+                  // Interest and a discount; the bank's segment P has a zero filler where FEBRABAN's
+                  // has their codes.
+                  {118, 118, u"0"},
                   {119, 126, u"11042024"},
                   {127, 141, u"000000000000041"},
-                  {142, 142, u"1"},
+                  {142, 142, u"0"},
                   {143, 150, u"05042024"},
                   {151, 165, u"000000000001000"},
                   {166, 180, u"000000000000012"},
@@ -571,6 +572,10 @@ TEST_F(ItauRemessaRegras, NumerosQueNaoCabemSaoRecusados) {
       {"protest 100 days after the due date",
        [](TZuvoTitulo& t, TZuvoCedente&) { t.SetDataProtesto(t.Vencimento() + 100); },
        u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)"},
+      // A write-off date goes as instruction 92 with its days in the same two positions.
+      {"write-off 100 days after the due date",
+       [](TZuvoTitulo& t, TZuvoCedente&) { t.SetDataBaixa(t.Vencimento() + 100); },
+       u"Dias para baixa: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)"},
   };
   for (const Caso& caso : casos) {
     TZuvoTitulo& t = Titulo(u"109", u"1");

@@ -144,7 +144,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
   completo.TipoPessoa = "pJuridica";
   completo.Aceite = "atSim";
   completo.ValorMoraJuros = 1500;
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.PercentualMulta = 20000;
   completo.Instrucao1 = "06";
   completo.Instrucao2 = "3";

@@ -77,9 +77,7 @@ TEST_F(MercantilRemessa400, FinePercentageInHundredths) {
   } casos[] = {
       {0, u"000" u"0000000000000"},
       {2.5, u"092" u"0000000000250"},
-      // Exact halves go to the even hundredth.
-      {0.125, u"092" u"0000000000012"},
-      {0.375, u"092" u"0000000000038"},
+      {0.12, u"092" u"0000000000012"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -89,12 +87,23 @@ TEST_F(MercantilRemessa400, FinePercentageInHundredths) {
     // The fine date is the day after the due date, with or without a fine.
     EXPECT_EQ(LerCampo(r, 18, 23), u"110424") << c.percentual;
   }
+  // A rate of three decimals is refused: rounded, the bank would charge another fine than the
+  // boleto prints.
+  boleto.ListadeBoletos().Clear();
+  Titulo(u"1").SetPercentualMulta(0.125);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Percentual de multa 0,125 inválido para o Banco Mercantil: o banco recebe a multa com 2 casas decimais");
+  // A fixed fine goes as the rate it is of the title's R$ 1.234,56 where that rate gives it back to
+  // the cent: R$ 10,00 is 0,81 %; R$ 10,01 is no such rate.
   boleto.ListadeBoletos().Clear();
   TZuvoTitulo& fixa = Titulo(u"1");
   fixa.SetPercentualMulta(10);
   fixa.SetMultaValorFixo(true);
-  EXPECT_EQ(Falha([&] { Remessa400(); }), u"O Banco Mercantil recebe a multa só como percentual do valor do título: "
-                                          u"multa de valor fixo não pode ser enviada");
+  EXPECT_EQ(LerCampo(Detalhe(), 2, 17), u"092" u"0000000000081");
+  fixa.SetPercentualMulta(10.01);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Multa de R$ 10,01 inválida para o Banco Mercantil: o banco recebe a multa como percentual do valor do "
+            u"título com 2 casas decimais, e 0,81 % de R$ 1.234,56 são R$ 10,00");
   boleto.ListadeBoletos().Clear();
   Titulo(u"1").SetPercentualMulta(-2.5);
   EXPECT_EQ(Falha([&] { Remessa400(); }),

@@ -75,11 +75,20 @@ class MoneyPlusArquivos : public teste_inter::ExportsBancoDigital {
             151, 156, u"010324")(157, 160, versao2 ? u"    " : u"0000")(161, 173, u"0000000000015")(
             174, 179, u"050324")(180, 192, u"0000000000250").Zeros(193, 205)(206, 218, u"0000000000050")(
             219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE").A(275, 314, u"RUA A 10 ")
-        .Brancos(315, 326)(327, 334, u"01310100").A(335, 394, versao2 ? u"" : u"LINHA UM")(395, 400, u"000002");
+        .Brancos(315, 326)(327, 334, u"01310100");
+    // Version 2 has the guarantor where version 1 has the first message line: its document, two
+    // blanks and its name.
+    if (versao2)
+      r.Zeros(335, 349).Brancos(350, 351).A(352, 394, u"AVALISTA LTDA");
+    else
+      r.A(335, 394, u"LINHA UM");
+    r(395, 400, u"000002");
     return r.Texto();
   }
-  static std::u16string Mensagem2() {
-    return Registro()(1, 1, u"2").A(2, 81, u"LINHA DOIS").Brancos(82, 161).Brancos(162, 241).Brancos(242, 321)
+  // The message record: in version 2 it carries the lines from the first.
+  static std::u16string Mensagem2(bool versao2 = false) {
+    return Registro()(1, 1, u"2").A(2, 81, versao2 ? u"LINHA UM" : u"LINHA DOIS")
+        .A(82, 161, versao2 ? u"LINHA DOIS" : u"").Brancos(162, 241).Brancos(242, 321)
         .Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359).Brancos(360, 366)(367, 369, u"009")(
             370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000000002")(394, 394, u"P")(
             395, 400, u"000003").Texto();
@@ -148,7 +157,7 @@ TEST_F(MoneyPlusArquivos, Cnab400Version2WritesTheGuarantorRecord) {
   ASSERT_EQ(l.size(), 6u);
   EXPECT_EQ(l[0], Cabecalho(u"0000010"));
   EXPECT_EQ(l[1], Detalhe1(true));
-  EXPECT_EQ(l[2], Mensagem2());
+  EXPECT_EQ(l[2], Mensagem2(true));
   EXPECT_EQ(l[3], Registro()(1, 1, u"7").A(2, 46, u"RUA DO AVALISTA 5")(47, 54, u"88010000")
                       .A(55, 74, u"FLORIANOPOLIS")(75, 76, u"SC").Brancos(77, 366)(367, 369, u"009")(
                       370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000000002")(
@@ -163,7 +172,7 @@ TEST_F(MoneyPlusArquivos, Cnab400Version2WritesTheGuarantorRecord) {
   a.SetCEP(u"880100001");
   opcoes.NomeArqRemessa = "recusada.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(11), u"CEP do avalista: o valor 880100001 não cabe nas posições 47 a 54 do registro (8 dígitos)");
+  EXPECT_EQ(GerarRemessa(11), u"CEP do sacador avalista: o valor 880100001 não cabe nas posições 47 a 54 do registro (8 dígitos)");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }
 

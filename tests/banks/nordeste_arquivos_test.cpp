@@ -47,11 +47,13 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
   for (const Multa& m : {Multa{true, 25, u""}, Multa{false, 10.9, u""}}) {
     t.SetMultaValorFixo(m.fixa);
     t.SetPercentualMulta(m.valor);
-    EXPECT_NE(Falha([&] { Remessa400(); }).find(u"percentual inteiro"), std::u16string::npos) << m.valor;
+    EXPECT_NE(Falha([&] { Remessa400(); }).find(u"percentuais inteiros"), std::u16string::npos) << m.valor;
   }
+  // A fixed fine on a title of no value is no rate of it.
   t.SetMultaValorFixo(true);
   t.SetValorDocumento(Currency());
-  EXPECT_EQ(Col(Remessa400()[1], 32, 33), u"00");
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"O Banco do Nordeste recebe a multa como percentual do valor do título, e o título não tem valor");
   t.SetMultaValorFixo(false);
   t.SetPercentualMulta(100);
   EXPECT_EQ(Falha([&] { Remessa400(); }),

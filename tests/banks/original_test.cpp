@@ -208,11 +208,11 @@ TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
     Boleto().Cedente().SetResponEmissao(e.emissao);
     EXPECT_EQ(linha().substr(107, 1), e.codigo);
   }
-  // Fine code, amount and indicator.
+  // Fine code, amount and indicator: a fixed fine is code 1 with its amount; no fine, code 0.
   t.SetMultaValorFixo(true);
-  EXPECT_EQ(linha().substr(89, 16), u"1" + Zeros(13) + u"00");
+  EXPECT_EQ(linha().substr(89, 16), u"0" + Zeros(13) + u"00");
   t.SetPercentualMulta(10);
-  EXPECT_EQ(linha().substr(89, 16), u"20000000001000" u"01");
+  EXPECT_EQ(linha().substr(89, 16), u"10000000001000" u"01");
   // The fine runs from the host's fine date, the day after the due date when it gives none; a date
   // that does not fall 1 to 99 days after the due date is refused.
   t.SetDataMulta(t.Vencimento() + 5);

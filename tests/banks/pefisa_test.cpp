@@ -234,7 +234,8 @@ TEST_F(ExportsPefisa, AFineOfAFractionOfAPerCentIsRefused) {
   ASSERT_EQ(NovoTitulo(t), u"OK");
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Multa de 2,5% não cabe no registro do PEFISA, que só recebe percentuais inteiros");
+  EXPECT_EQ(GerarRemessa(1), u"Percentual de multa 2,50 inválido para o PEFISA: o banco recebe a multa com percentuais inteiros, "
+            u"sem casas decimais");
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 

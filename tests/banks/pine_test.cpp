@@ -162,16 +162,6 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   a.Mensagem().Add(u"Primeira linha");
   a.Mensagem().Add(u"Segunda linha");
   a.Mensagem().Add(u"Terceira");
-  TZuvoSacadoAvalista& av = a.Sacado().SacadoAvalista();
-  av.SetNomeAvalista(u"Avalista SA");
-  av.SetPessoa(TZuvoPessoa::pJuridica);
-  av.SetCNPJCPF(u"11.444.777/0001-61");
-  av.SetLogradouro(u"Rua B");
-  av.SetNumero(u"20");
-  av.SetBairro(u"Vila");
-  av.SetCEP(u"02020-000");
-  av.SetCidade(u"Campinas");
-  av.SetUF(u"SP");
   NFe(a, u"nf-1", 10000, kChave1);
   NFe(a, u"nf-2", 20050, kChave2);
   NFe(a, u"nf-3", 30000, kChave3);
@@ -208,6 +198,17 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   TZuvoTitulo& t2 = Titulo(1);
   t2.Sacado().SetComplemento(u"Sala 2");
   t2.SetValorIOF(Currency::FromCents(12));
+  // The guarantor on the title without instruction 94, which would take its columns.
+  TZuvoSacadoAvalista& av = t2.Sacado().SacadoAvalista();
+  av.SetNomeAvalista(u"Avalista SA");
+  av.SetPessoa(TZuvoPessoa::pJuridica);
+  av.SetCNPJCPF(u"11.444.777/0001-61");
+  av.SetLogradouro(u"Rua B");
+  av.SetNumero(u"20");
+  av.SetBairro(u"Vila");
+  av.SetCEP(u"02020-000");
+  av.SetCidade(u"Campinas");
+  av.SetUF(u"SP");
 
   const auto l = Remessa("pine.rem");
   ASSERT_EQ(l.size(), 9u);
@@ -227,18 +228,15 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   // Instruction 94 took the first line: the message record starts at the second.
   EXPECT_EQ(l[2], Registro()(1, 2, u"20").A(3, 71, u"SEGUNDA LINHA").A(72, 140, u"TERCEIRA").Brancos(141, 209)
                       .Brancos(210, 278).Brancos(279, 347).Brancos(348, 394)(395, 400, u"000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"02")(124, 137, u"11444777000161")
-                      .A(138, 177, u"RUA B 20").A(178, 189, u"VILA")(190, 197, u"02020000").A(198, 212, u"CAMPINAS")(
-                      213, 214, u"SP").Brancos(215, 394)(395, 400, u"000004").Texto());
   // Invoice records keep the invoice numbers' case; the last one completes its empty slots.
-  EXPECT_EQ(l[4], Registro()(1, 1, u"4").A(2, 16, u"nf-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
+  EXPECT_EQ(l[3], Registro()(1, 1, u"4").A(2, 16, u"nf-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
                       38, 81, kChave1).A(82, 96, u"nf-2")(97, 109, u"0000000020050")(110, 117, u"01032024")(
                       118, 161, kChave2).A(162, 176, u"nf-3")(177, 189, u"0000000030000")(190, 197, u"01032024")(
-                      198, 241, kChave3).Brancos(242, 394)(395, 400, u"000005").Texto());
-  EXPECT_EQ(l[5], Registro()(1, 1, u"4").A(2, 16, u"nf-4")(17, 29, u"0000000040099")(30, 37, u"01032024")(
+                      198, 241, kChave3).Brancos(242, 394)(395, 400, u"000004").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"4").A(2, 16, u"nf-4")(17, 29, u"0000000040099")(30, 37, u"01032024")(
                       38, 81, kChave4).Brancos(82, 96).Zeros(97, 161).Brancos(162, 176).Zeros(177, 241)
-                      .Brancos(242, 394)(395, 400, u"000006").Texto());
-  EXPECT_EQ(l[6], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, u"CED0001")
+                      .Brancos(242, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[5], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181").A(18, 37, u"CED0001")
                       .A(38, 62, u"NF-2")(63, 89, u"0000000002" u"2" + Brancos(16))(90, 90, u"2")(
                       91, 103, u"0000000025000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"D")(109, 110, u"01")
                       .A(111, 120, u"NF-2")(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"643")
@@ -247,10 +245,14 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
                       193, 205, u"0000000000012")(206, 218, u"0000000000200")(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 264, u"JOSE AVILA").Brancos(265, 274)
                       .A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(327, 334, u" 2004020")
-                      .A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ").Brancos(352, 391)(392, 393, u"05")(
-                      394, 394, u"0")(395, 400, u"000007").Texto());
-  EXPECT_EQ(l[7], Registro()(1, 2, u"20").A(3, 71, u"PAGUE EM DIA").Brancos(72, 347).Brancos(348, 394)(
-                      395, 400, u"000008").Texto());
+                      .A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ").A(352, 391, u"AVALISTA SA")(
+                      392, 393, u"05")(394, 394, u"0")(395, 400, u"000006").Texto());
+  EXPECT_EQ(l[6], Registro()(1, 2, u"20").A(3, 71, u"PAGUE EM DIA").Brancos(72, 347).Brancos(348, 394)(
+                      395, 400, u"000007").Texto());
+  // The guarantor's document and address in a record of their own.
+  EXPECT_EQ(l[7], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"02")(124, 137, u"11444777000161")
+                      .A(138, 177, u"RUA B 20").A(178, 189, u"VILA")(190, 197, u"02020000").A(198, 212, u"CAMPINAS")(
+                      213, 214, u"SP").Brancos(215, 394)(395, 400, u"000008").Texto());
   EXPECT_EQ(l[8], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000009").Texto());
 
   // The layout stays selected for the next remittance too.

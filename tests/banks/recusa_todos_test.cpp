@@ -134,7 +134,7 @@ TEST_F(RecusaTodosOsLeiautes, TwoDigitYearOutsideTheWindowIsRefused) {
   const Data datas[] = {
       {TZuvoTipoCobranca::cobBancoInter, "juros",
        [](Dados& d) {
-         d.titulo.ValorMoraJuros = 50;
+         d.titulo.ValorMoraJuros = 500;
          d.titulo.DataMoraJuros = "15/06/2100";
        }},
       {TZuvoTipoCobranca::cobItau, "desconto",

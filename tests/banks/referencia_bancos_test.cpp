@@ -21,6 +21,7 @@
 
 #include "banks/retorno_ida_volta_400.h"
 #include "banks/todos_layouts.h"
+#include "support/arquivos.h"
 #include "core/banco.h"
 #include "core/bancoclass.h"
 #include "core/boleto.h"
@@ -369,6 +370,119 @@ std::string Remessas(TZuvoTipoCobranca banco) {
   return out;
 }
 
+// --- The title fields only the C++ facade sets ----------------------------------------------------
+
+// One title of the every-layout tests, written into memory: the file, or "!" and the refusal.
+std::string EmMemoria(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia,
+                      const std::function<void(TZuvoTitulo&)>& altera) {
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+  ScopedClock hoje(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  boleto.SetLayoutRemessa(familia);
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
+  if (altera) altera(t);
+  try {
+    std::ostringstream saida;
+    boleto.GerarRemessaStream(1, saida);
+    return saida.str();
+  } catch (const Exception& e) {
+    return "!" + ToUtf8(e.Message());
+  }
+}
+
+void Avalista(TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"Avalista Ltda"); }
+
+struct CampoDaFachada {
+  const char* nome;
+  std::function<void(TZuvoTitulo&)> base;  // what the title carries without the field
+  std::function<void(TZuvoTitulo&)> poe;
+};
+
+const CampoDaFachada kCamposDaFachada[] = {
+    {"`MultaValorFixo` (R$ 2,47)", [](TZuvoTitulo& t) { t.SetPercentualMulta(2.47); },
+     [](TZuvoTitulo& t) {
+       t.SetPercentualMulta(2.47);
+       t.SetMultaValorFixo(true);
+     }},
+    {"`DataBaixa`", nullptr, [](TZuvoTitulo& t) { t.SetDataBaixa(EncodeDate(2026, 10, 10)); }},
+    {"`SacadoAvalista`", nullptr, Avalista},
+    {"the guarantor's address", Avalista,
+     [](TZuvoTitulo& t) { teste::AvalistaDeTeste(t, u"45.723.174/0001-10", u"Avalista Ltda", true); }},
+    {"`ValorDesconto2`", [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); },
+     [](TZuvoTitulo& t) {
+       t.SetValorDesconto(Currency::FromCents(500));
+       t.SetValorDesconto2(Currency::FromCents(300));
+       t.SetDataDesconto2(EncodeDate(2026, 9, 7));
+     }},
+    {"`ValorDesconto3`",
+     [](TZuvoTitulo& t) {
+       t.SetValorDesconto(Currency::FromCents(500));
+       t.SetValorDesconto2(Currency::FromCents(300));
+       t.SetDataDesconto2(EncodeDate(2026, 9, 7));
+     },
+     [](TZuvoTitulo& t) {
+       t.SetValorDesconto(Currency::FromCents(500));
+       t.SetValorDesconto2(Currency::FromCents(300));
+       t.SetDataDesconto2(EncodeDate(2026, 9, 7));
+       t.SetValorDesconto3(Currency::FromCents(200));
+       t.SetDataDesconto3(EncodeDate(2026, 9, 8));
+     }},
+    {"`CodigoNegativacao` `cnNegativar`", nullptr,
+     [](TZuvoTitulo& t) {
+       t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar);
+       t.SetDataNegativacao(EncodeDate(2026, 9, 30));
+     }},
+    {"`ValorIOF`", nullptr, [](TZuvoTitulo& t) { t.SetValorIOF(Currency::FromCents(189)); }},
+    {"`SeuNumero`", nullptr, [](TZuvoTitulo& t) { t.SetSeuNumero(u"48213"); }},
+    {"`Instrucao3`", nullptr, [](TZuvoTitulo& t) { t.SetInstrucao3(u"47"); }},
+};
+
+// What each family does with the title fields only the C++ facade sets, each given alone: written
+// in the records, refused (the remittance fails naming it), or not in the records (the boleto
+// prints it). And what CNAB 240's write-off columns (segment P 224-227) hold without a write-off
+// date.
+std::string CamposDaFachada(TZuvoTipoCobranca banco) {
+  std::string celulas[4][2];
+  bool algumaEscrita = false;
+  for (int f = 0; f < 2; ++f) {
+    const TZuvoLayoutRemessa familia = kFamilias[f];
+    const std::string nada = EmMemoria(banco, familia, nullptr);
+    if (nada.starts_with("!")) {
+      for (auto& c : celulas) c[f] = "—";
+      continue;
+    }
+    algumaEscrita = true;
+    auto junta = [](std::string& lista, const char* nome) {
+      if (!lista.empty()) lista += ", ";
+      lista += nome;
+    };
+    for (const CampoDaFachada& campo : kCamposDaFachada) {
+      const std::string sem = campo.base ? EmMemoria(banco, familia, campo.base) : nada;
+      if (sem.starts_with("!")) continue;
+      const std::string com = EmMemoria(banco, familia, campo.poe);
+      junta(celulas[com.starts_with("!") ? 1 : com == sem ? 2 : 0][f], campo.nome);
+    }
+    if (familia == TZuvoLayoutRemessa::c240) {
+      for (const std::string& l : teste::LinhasDoTexto(nada))
+        if (l.size() == 240 && l[7] == '3' && l[13] == 'P') celulas[3][f] = "`" + l.substr(223, 4) + "`";
+    }
+    for (auto& c : celulas)
+      if (c[f].empty()) c[f] = "—";
+  }
+  if (!algumaEscrita) return {};
+  static const char* const rotulos[] = {"Written", "Refused", "Not in the records (printed only)",
+                                        "P 224-227 without `DataBaixa`"};
+  std::string out = "| C++ facade's title fields | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
+  for (int i = 0; i < 4; ++i) {
+    if (i == 3 && celulas[3][1] == "—") continue;
+    out += std::string("| ") + rotulos[i] + " | " + celulas[i][0] + " | " + celulas[i][1] + " |\n";
+  }
+  return out;
+}
+
 // --- Nosso número at issue -----------------------------------------------------------------------
 
 std::string NossoNumero(TZuvoTipoCobranca banco) {
@@ -477,6 +591,7 @@ std::string Referencia() {
            ToUtf8(IntToStrZero(layout.Numero(), 3)) + ")\n\n";
     out += Ocorrencias(banco) + "\n";
     out += Remessas(banco) + "\n";
+    if (const std::string campos = CamposDaFachada(banco); !campos.empty()) out += campos + "\n";
     out += NossoNumero(banco) + "\n";
     if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }

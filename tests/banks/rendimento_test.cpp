@@ -243,12 +243,13 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     EXPECT_EQ(Detalhe1(t).substr(108, 2), m.codigo) << static_cast<int>(m.tipo);
   }
-  // Fine: a fixed amount becomes a rate of the document value (5.00 on 100.00).
+  // Fine: a fixed amount goes as one, code 1 with two decimals (the manual's 090 and 091-103),
+  // whatever the document value.
   t.SetMultaValorFixo(true);
   t.SetPercentualMulta(5);
-  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"2" u"0000000050000");
+  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"1" u"0000000000500");
   t.SetValorDocumento(Currency());
-  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"2" + std::u16string(13, u'0'));
+  EXPECT_EQ(Detalhe1(t).substr(89, 14), u"1" u"0000000000500");
   t.SetValorDocumento(Currency::FromCents(10000));
   t.SetMultaValorFixo(false);
   // A discount date before 2000 is none.

@@ -108,6 +108,21 @@ class SafraExports : public ::testing::Test {
 
   static std::vector<std::u16string> Linhas(const fs::path& arquivo) { return teste::LinhasCrLf(arquivo); }
 
+  // What `Completa` gives that the detail has no field for is refused, one datum after the other,
+  // never dropped: the write-off date, the IOF (where `semIOF`) and the guarantor's document. The
+  // title is left without them.
+  void RecusaOQueODetalheNaoTem(TZuvoTitulo& t, bool semIOF) {
+    const std::u16string fim = u" no arquivo de remessa: o registro do título não tem campo para isso";
+    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe a data de baixa" + fim);
+    t.SetDataBaixa(0);
+    if (semIOF) {
+      EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o valor do IOF" + fim);
+      t.SetValorIOF(Currency());
+    }
+    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(7)), u"O Banco Safra não recebe o CNPJ/CPF do sacador avalista" + fim);
+    t.Sacado().SacadoAvalista().SetCNPJCPF(u"");
+  }
+
   fs::path Grava(const char* nome, const std::vector<std::u16string>& linhas) {
     const fs::path arquivo = dir_ / nome;
     std::ofstream out(arquivo, std::ios::binary);
@@ -373,7 +388,9 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
   a.ValorAbatimento = 0;
   a.DataProtesto = "15/04/2024";
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
-  Completa(Estado().ListadeBoletos()[0]);
+  TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
+  Completa(t0);
+  RecusaOQueODetalheNaoTem(t0, false);
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "124";
   b.ValorDocumento = 1000000;
@@ -440,7 +457,7 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"Maria da Silva" + Brancos(26)},
-                 {275, 314, u"Rua das Flores 100" + Brancos(22)},
+                 {275, 314, u"Rua das Flores 100 Apto 1" + Brancos(15)},  // the complement after the street
                  {315, 324, u"Centro" + Brancos(4)},
                  {325, 326, u"  "},
                  {327, 334, u"01310100"},
@@ -480,7 +497,9 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
   a.DataProtesto = "15/04/2024";
   a.ValorAbatimento = 0;
   ASSERT_EQ(NovoTituloDireto(a), u"OK");
-  Completa(Estado().ListadeBoletos()[0]);
+  TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
+  Completa(t0);
+  RecusaOQueODetalheNaoTem(t0, true);
   Host::Titulo b = TituloCompleto();
   b.Carteira = "09";
   b.NossoNumero = "6";
@@ -541,7 +560,7 @@ TEST_F(SafraExports, RemessaSafraBradescoRegistroARegistro) {
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"MARIA DA SILVA" + Brancos(26)},
-                 {275, 314, u"RUA DAS FLORES 100" + Brancos(22)},
+                 {275, 314, u"RUA DAS FLORES 100 APTO 1" + Brancos(15)},  // the complement after the street
                  {315, 324, u"CENTRO" + Brancos(4)},
                  {325, 326, u"  "},
                  {327, 334, u"01310100"},

@@ -390,10 +390,22 @@ TEST_F(SantanderExports, RemessaCnab400RegistroARegistro) {
   a.DataProtesto = "20/04/2024";
   a.Mensagem = "Linha um";
   ASSERT_EQ(NovoTitulo(a), u"OK");
-  Completa(Estado().ListadeBoletos()[0]);
-  // The detail has no field for the further discounts: they are refused, not dropped.
-  EXPECT_NE(Texto(api::BOL_GerarRemessa(7)).find(u"segundo desconto"), std::u16string::npos);
-  Estado().ListadeBoletos()[0].SetValorDesconto2(Currency());
+  TZuvoTitulo& t0 = Estado().ListadeBoletos()[0];
+  Completa(t0);
+  // The bank's 2018 layout keeps 352-381 blank, carries either the abatement or the second
+  // discount in 206-218 and no abatement date, and writes a title off only 15 or 30 days after the
+  // due date: each of these is refused, not dropped.
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(7)), u"O BANCO SANTANDER não recebe o sacador avalista no arquivo de remessa: "
+                                             u"o registro do título não tem campo para isso");
+  t0.Sacado().SacadoAvalista().SetNomeAvalista(u"");
+  t0.Sacado().SacadoAvalista().SetCNPJCPF(u"");
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(7)), u"O BANCO SANTANDER não recebe o abatimento junto do segundo desconto no "
+                                             u"arquivo de remessa: o registro do título não tem campo para isso");
+  t0.SetValorAbatimento(Currency());
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(7)),
+            u"O BANCO SANTANDER não recebe a baixa em 10 dias após o vencimento no arquivo de remessa: as instruções "
+            u"do banco baixam o título 15 (02) ou 30 (03) dias após o vencimento");
+  t0.SetDataBaixa(t0.Vencimento() + 30);
   Host::Titulo b = TituloCompleto();
   b.NossoNumero = "1234568";
   b.ValorDocumento = 1000000;
@@ -444,21 +456,21 @@ TEST_F(SantanderExports, RemessaCnab400RegistroARegistro) {
                  {150, 150, u"N"},
                  {151, 156, u"150324"},
                  {157, 158, u"06"},
-                 {159, 160, u"00"},
+                 {159, 160, u"03"},  // written off 30 days after the due date
                  {161, 173, u"0000000000050"},
                  {174, 179, u"050424"},
                  {180, 192, u"0000000001000"},
                  {193, 205, Zeros(13)},
-                 {206, 218, u"0000000000500"},
+                 {206, 218, u"0000000000300"},  // the second discount, of 01/04/2024 (71-76)
                  {219, 220, u"01"},
                  {221, 234, u"00012345678909"},
                  {235, 274, u"MARIA DA SILVA" + Brancos(26)},
-                 {275, 314, u"RUA DAS FLORES 100" + Brancos(22)},
+                 {275, 314, u"RUA DAS FLORES 100 APTO 1" + Brancos(15)},  // the complement after the street
                  {315, 326, u"CENTRO" + Brancos(6)},
                  {327, 334, u"01310100"},
                  {335, 349, u"SAO PAULO" + Brancos(6)},
                  {350, 351, u"SP"},
-                 {352, 381, u"AVALISTA SA" + Brancos(19)},
+                 {352, 381, Brancos(30)},
                  {382, 383, u" I"},
                  {384, 384, u"6"},
                  {385, 385, u"7"},

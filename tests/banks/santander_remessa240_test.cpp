@@ -104,7 +104,6 @@ TEST_F(SantanderRemessa240, JurosConformeOCodigo) {
     TZuvoCodigoJuros codigo;
     const char16_t* campo;  // columns 118-141
   } casos[] = {
-      {"less than a cent", Currency::FromRaw(40), TZuvoCodigoJuros::cjValorDia, u"3" u"00000000" u"000000000000000"},
       {"amount a day", Currency::FromCents(123), TZuvoCodigoJuros::cjValorDia,
        u"1" u"11042024" u"000000000000123"},
       {"monthly rate", Currency::FromCents(250), TZuvoCodigoJuros::cjTaxaMensal,
@@ -144,6 +143,10 @@ TEST_F(SantanderRemessa240, RecusasDoRegistro) {
       {"write-off 100 days after the due date",
        [](TZuvoTitulo& t, TZuvoCedente&) { t.SetDataBaixa(EncodeDate(2024, 7, 19)); },
        u"Baixa em 100 dias após o vencimento: a instrução comporta no máximo 99 dias"},
+      // Less than a cent a day is no interest the segment's two decimals can carry: not sent as none.
+      {"interest of less than a cent", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetValorMoraJuros(Currency::FromRaw(40)); },
+       u"Juros de mora: o valor 0,004 tem mais casas decimais do que cabem nas posições 127 a 141 do registro (2 "
+       u"casas decimais)"},
   };
   for (const Caso& caso : casos) {
     Cedente().SetContaDigito(u"7");

@@ -266,7 +266,6 @@ TEST_F(Sicoob240, ProtestOrNegativeListing) {
     const char16_t* campo;  // 221-223
   } casos[] = {
       {cnNegativar, diCorridos, 30, 5, u"805"},
-      {cnNegativar, diCorridos, 30, 0, u"300"},
       {cnProtestarCorrido, diUteis, 10, 0, u"110"},
       {cnProtestarUteis, diCorridos, 7, 0, u"207"},
       {cnNenhum, diUteis, 7, 0, u"207"},
@@ -287,6 +286,12 @@ TEST_F(Sicoob240, ProtestOrNegativeListing) {
   TZuvoTitulo& t = Titulo(u"25");
   t.SetDiasDeProtesto(150);
   EXPECT_EQ(Erro(t), u"Dias de protesto: o valor 150 não cabe nas posições 222 a 223 do registro (2 dígitos)");
+  // A negative listing without its days would go as no negative listing at all.
+  TZuvoTitulo& semDias = Titulo(u"26");
+  semDias.SetCodigoNegativacao(cnNegativar);
+  semDias.SetDiasDeProtesto(30);
+  EXPECT_EQ(Erro(semDias), u"O SICOOB recebe a negativação com os dias após o vencimento em que ela se dá: informe "
+                           u"os dias de negativação");
 }
 
 TEST_F(Sicoob240, IssuerDeliveryAndGuarantorKinds) {

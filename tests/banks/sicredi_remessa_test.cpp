@@ -184,7 +184,11 @@ TEST_F(RemessaSicredi, Cnab400ModalityCVariant) {
 
   ASSERT_EQ(NovoTitulo(t), u"OK");
   Titulo(0).SetDataProtesto(0);
+  // Nor for a negative listing.
   Completa(Titulo(0));
+  EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe a negativação no arquivo de remessa: o registro do título não "
+                             u"tem campo para isso");
+  Titulo(0).SetDataNegativacao(0);
   const auto l = Gerar("CNAB400");
   ASSERT_EQ(l.size(), 8u);
 
@@ -233,7 +237,9 @@ TEST_F(RemessaSicredi, Cnab400CountsTitlesWithoutOptionalData) {
 
 TEST_F(RemessaSicredi, Cnab240WholeRecordsAndTrailerCounts) {
   ASSERT_EQ(NovoTitulo(Base()), u"OK");
+  // The protest takes segment P's one code: no negative listing beside it.
   Completa(Titulo(0)).SetSeuNumero(u"Seu-77");
+  Titulo(0).SetDataNegativacao(0);
   Host::Titulo segundo = Base();
   segundo.NossoNumero = "13";
   ASSERT_EQ(NovoTitulo(segundo), u"OK");
@@ -301,7 +307,7 @@ TEST_F(RemessaSicredi, Cnab240WholeRecordsAndTrailerCounts) {
 TEST_F(RemessaSicredi, Cnab240WithPixAddsSegmentYAndKeepsLetterCase) {
   ComPix();
   ASSERT_EQ(NovoTitulo(Base()), u"OK");
-  Completa(Titulo(0));
+  Completa(Titulo(0)).SetDataNegativacao(0);
   Host::Titulo segundo = Base();
   segundo.NossoNumero = "13";
   ASSERT_EQ(NovoTitulo(segundo), u"OK");
@@ -376,8 +382,10 @@ TEST_F(RemessaSicredi, RefusedTitlesLeaveNoFile) {
        u"Emissão pré-impressa pelo banco (tbBancoPreEmite) não é aceita na remessa CNAB 240 do Sicredi"},
       {"CNAB240", [](TZuvoBoleto& b, TZuvoTitulo&) { b.Cedente().SetContaDigito(u"6X"); },
        u"Dígito da conta \"6X\" inválido para o Sicredi: deve ter um caractere"},
+      // A fixed fine goes only as a rate that gives it back to the cent.
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetMultaValorFixo(true); },
-       u"Multa em valor fixo não é aceita pelo Sicredi: informe a multa em percentual"},
+       u"Multa de R$ 2,00 inválida para o Sicredi: o banco recebe a multa como percentual do valor do título com 2 "
+       u"casas decimais, e 0,16 % de R$ 1.234,56 são R$ 1,98"},
       // An alphanumeric CNPJ goes whole; one whose check digits fail is no document.
       {"CNAB240", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-36"); },
        u"CNPJ/CPF do sacado \"12.ABC.345/01DE-36\" inválido: só dígitos e pontuação são aceitos"},
@@ -432,11 +440,13 @@ std::vector<std::u16string> Segmentos240(CenarioSicredi& c, TZuvoTitulo& t) {
 }
 
 TEST(SicrediCampos, ProtestAndNegativeListing) {
+  static constexpr const char16_t* kSemNegativacao =
+      u"O Sicredi não recebe a negativação no arquivo de remessa: o registro do título não tem campo para isso";
   struct Caso {
     int protesto, negativacao;  // days after the due date; 0 = none
     const char16_t* movimento;  // CNAB 240 kind
     const char16_t* cnab400;    // columns 157-160 and 193-196, or the message refusing the title
-    const char16_t* cnab240;    // columns 221-223
+    const char16_t* cnab240;    // columns 221-223, or the message refusing the title
   } casos[] = {
       // CNAB 400 protests from the third day after the due date: a sooner protest would leave the
       // record without it, so the title is refused.
@@ -446,8 +456,10 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
       {1, 0, u"", u"O Sicredi não recebe o protesto em 11/04/2024 no arquivo de remessa: o banco protesta a partir de "
                   u"3 dias após o vencimento (10/04/2024)", u"101"},
       {0, 5, u"", u"0000" u"0605", u"805"},
-      {0, 2, u"", u"0000" u"0000", u"300"},
-      {4, 5, u"", u"0604" u"0605", u"104"},
+      // A negative listing sooner than the third day has no place in either family; beside a
+      // protest, CNAB 240's one code takes the protest.
+      {0, 2, u"", kSemNegativacao, kSemNegativacao},
+      {4, 5, u"", u"0604" u"0605", kSemNegativacao},
       {0, 5, u"75", u"0000" u"0605", u"905"},
       {0, 0, u"76", u"0000" u"0000", u"900"},
   };
@@ -467,7 +479,12 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
       d = e.Message();
     }
     EXPECT_EQ(d, k.cnab400) << k.protesto << "/" << k.negativacao;
-    EXPECT_EQ(LerCampo(Segmentos240(c, t)[0], 221, 223), k.cnab240) << k.protesto << "/" << k.negativacao;
+    try {
+      d = LerCampo(Segmentos240(c, t)[0], 221, 223);
+    } catch (const Exception& e) {
+      d = e.Message();
+    }
+    EXPECT_EQ(d, k.cnab240) << k.protesto << "/" << k.negativacao;
   }
 }
 

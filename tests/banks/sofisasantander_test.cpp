@@ -164,7 +164,7 @@ TEST_F(ExportsSofisa, RemittanceWholeFile) {
   completo.Vencimento = "10/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
-  completo.ValorDesconto = 12345;
+  completo.ValorDesconto = 12300;
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "15/04/2024";
@@ -242,10 +242,10 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
     Sofisa().GerarRegistroTransacao400(t, remessa);
     return remessa[0];
   };
-  // The fine: an amount in cents when fixed, a rate with four decimals otherwise.
+  // The fine: an amount in cents when fixed (code 1), a rate with four decimals otherwise (code 2).
   t.SetPercentualMulta(15.5);
   t.SetMultaValorFixo(true);
-  EXPECT_EQ(linha().substr(89, 14), u"20000000001550");
+  EXPECT_EQ(linha().substr(89, 14), u"10000000001550");
   t.SetMultaValorFixo(false);
   t.SetPercentualMulta(2);
   EXPECT_EQ(linha().substr(89, 14), u"20000000020000");

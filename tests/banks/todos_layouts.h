@@ -32,6 +32,8 @@ inline AjusteLayout AjusteDe(TZuvoTipoCobranca banco) {
       {TZuvoTipoCobranca::cobBancoFibra, u"110", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoIndustrialBrasil, u"110", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
+      // Its nosso número block carries three digits of the agreement.
+      {TZuvoTipoCobranca::cobBradescoSICOOB, u"1", u"1234", u"123456", u"123"},
   };
   for (const AjusteLayout& a : kAjustes)
     if (a.banco == banco) return a;
@@ -81,6 +83,23 @@ inline void TituloDeTeste(TZuvoTitulo& t, const AjusteLayout& ajuste, const std:
   s.SetCidade(u"Rio de Janeiro");
   s.SetUF(u"RJ");
   s.SetCEP(u"20000-000");
+}
+
+// A company guarantor whose CNPJ is `documento`, named `nome`; with `endereco`, its address in
+// Curitiba too, in words found nowhere else in a test file.
+inline void AvalistaDeTeste(TZuvoTitulo& t, const std::u16string& documento, const std::u16string& nome,
+                            bool endereco = false) {
+  TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  a.SetPessoa(TZuvoPessoa::pJuridica);
+  a.SetCNPJCPF(documento);
+  a.SetNomeAvalista(nome);
+  if (!endereco) return;
+  a.SetLogradouro(u"RUA DO AVALQZ");
+  a.SetNumero(u"77");
+  a.SetBairro(u"BAIRROQZ");
+  a.SetCidade(u"CIDADEQZ");
+  a.SetUF(u"PR");
+  a.SetCEP(u"80010-200");
 }
 
 }  // namespace tavro::teste

@@ -552,7 +552,7 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   a.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
   a.SetCodigoDesconto(TZuvoCodigoDesconto::cdValorFixo);
   a.SetDataDesconto(EncodeDate(2024, 4, 5));
-  a.SetValorDescontoAntDia(Currency::FromCents(150));
+  a.SetValorDesconto(Currency::FromCents(150));
   a.SetDiasDeProtesto(5);
   a.SetSeuNumero(u"seu numero es");
   Host::Titulo t2 = Base("09", "6");
@@ -610,6 +610,13 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(GerarRemessa(8), u"OK");
   EXPECT_EQ(Cortado(teste::LinhasCrLf(dir_ / "es400.rem")[0], 77, 94), u"136UNICRED        ");
   EXPECT_EQ(Boleto().Banco().BancoClass().Nome(), u"UNICRED DO BRASIL");
+
+  // The record's one discount is a fixed amount up to a date (code 1): a discount for each day paid
+  // early has no code, and written there it would reach the bank as a fixed one.
+  Titulo(0).SetValorDesconto(Currency());
+  Titulo(0).SetValorDescontoAntDia(Currency::FromCents(150));
+  EXPECT_EQ(GerarRemessa(9), u"O UNICRED DO BRASIL não recebe o desconto por dia de antecipação no arquivo de remessa: "
+                             u"o registro do título não tem campo para isso");
 }
 
 TEST_F(UnicredES, Cnab240RemittanceWholeFile) {

@@ -27,15 +27,15 @@ TEST(TRegistro, WritesEveryRuleIntoItsColumns) {
       .L(46, 48, u"R01")
       .Brancos(49, 52)
       .Zeros(53, 55)
-      .Valor(56, 65, Currency::FromRaw(10050))     // 1,005: half a cent to the even cent
-      .Valor(66, 70, Currency::FromRaw(10150))     // 1,015
+      .Valor(56, 65, Currency::FromRaw(10000))     // 1,00
+      .Valor(66, 70, Currency::FromRaw(10200))     // 1,02
       .Data(71, 76, EncodeDate(2024, 12, 9), u"ddmmyy")
       .Data(77, 84, EncodeDate(2025, 1, 31), u"ddmmyyyy")
       .Data(85, 92, 0, u"ddmmyyyy")
       .Hora(93, 98, EncodeDateTime(2024, 12, 9, 7, 5, 9, 999), u"hhmmss")
       .Valor(99, 106, Currency::FromRaw(12345), 5)  // a rate with five decimals
-      .Valor(107, 109, Currency::FromRaw(25000), 0)  // 2,5 to the even unit
-      .Valor(110, 112, Currency::FromRaw(35000), 0)
+      .Valor(107, 109, Currency::FromRaw(20000), 0)  // 2 with no decimals
+      .Valor(110, 112, Currency::FromRaw(40000), 0)
       .Data(113, 120, EncodeDate(2024, 2, 29), u"dd/mm/yy");
   ConfereColunas(r.Texto(), 120,
                  {{1, 5, u"00042"},
@@ -106,8 +106,16 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
        u"Valor do título: o valor 100000000000,00 não cabe nas posições 1 a 13 do registro (13 dígitos)"},
       {"negative amount", [] { TRegistro(20).Valor(1, 13, Currency::FromRaw(-5000)); },
        u"O valor -0,50 é negativo e não pode ser gravado nas posições 1 a 13 do registro"},
-      {"amount with more decimals than cents", [] { TRegistro(20).Valor(1, 3, Currency::FromRaw(123456)); },
-       u"O valor 12,3456 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
+      // Rounded, the bank would charge another amount than the boleto says: 0,41 for 0,4115.
+      {"amount with more decimals than cents", [] { TRegistro(20).Valor(1, 13, Currency::FromRaw(4115), u"Juros"); },
+       u"Juros: o valor 0,4115 tem mais casas decimais do que cabem nas posições 1 a 13 do registro (2 casas "
+       u"decimais)"},
+      {"half a cent", [] { TRegistro(20).Valor(1, 13, Currency::FromRaw(10050)); },
+       u"O valor 1,005 tem mais casas decimais do que cabem nas posições 1 a 13 do registro (2 casas decimais)"},
+      {"rate of more decimals than the field", [] { TRegistro(20).Valor(1, 4, Currency::FromRaw(25550), 2, u"Multa"); },
+       u"Multa: o valor 2,555 tem mais casas decimais do que cabem nas posições 1 a 4 do registro (2 casas decimais)"},
+      {"a unit and a half in a field of units", [] { TRegistro(20).Valor(1, 3, Currency::FromRaw(25000), 0); },
+       u"O valor 2,50 tem mais casas decimais do que cabem nas posições 1 a 3 do registro (nenhuma casa decimal)"},
       {"rate scaled past the field", [] { TRegistro(20).Valor(1, 5, Currency::FromUnits(1), 5); },
        u"O valor 1,00 não cabe nas posições 1 a 5 do registro (5 dígitos)"},
       {"document of more significant digits", [] { TRegistro(20).NDigitos(1, 14, u"123.456.789/0001-234", u"CNPJ"); },

@@ -366,21 +366,29 @@ TEST_F(Remessa400, InterestAmountScaledToTheLayoutsDecimals) {
     int casas, posicoes;
     const char16_t* esperado;
   } casos[] = {
-      {2, 13, u"0000000000123"}, {4, 13, u"0000000012345"}, {0, 5, u"00001"},
-      {3, 6, u"001234"},          // 1234,5 to the even unit
-      {12, 5, u"00123"},          // a power beyond 32 bits falls back to cents
+      {4, 13, u"0000000012345"},
       {9, 13, u"0001234500000"},
   };
   for (const auto& c : casos) {
     layout_.SetCasasDecimaisMoraJuros(c.casas);
     EXPECT_EQ(layout_.FormatarMoraJurosRemessa(c.posicoes, t), c.esperado) << c.casas;
   }
-  t.SetValorMoraJuros(Currency::FromRaw(12350));  // 123,5 cents: to the even cent
+  // Fewer decimals than the amount has: rounded, the bank would charge another interest than the
+  // boleto says. A power beyond 32 bits falls back to cents.
+  for (const int casas : {2, 0, 3, 12}) {
+    layout_.SetCasasDecimaisMoraJuros(casas);
+    EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.FormatarMoraJurosRemessa(13, t); })),
+              "Valor de juros de mora 1,2345 tem mais casas decimais do que as " +
+                  std::to_string(casas > 9 ? 2 : casas) + " do registro")
+        << casas;
+  }
+  t.SetValorMoraJuros(Currency::FromRaw(12300));
   layout_.SetCasasDecimaisMoraJuros(2);
-  EXPECT_EQ(layout_.FormatarMoraJurosRemessa(5, t), u"00124");
-  t.SetValorMoraJuros(Currency::FromRaw(12250));
-  EXPECT_EQ(layout_.FormatarMoraJurosRemessa(5, t), u"00122");
+  EXPECT_EQ(layout_.FormatarMoraJurosRemessa(5, t), u"00123");
+  layout_.SetCasasDecimaisMoraJuros(3);
+  EXPECT_EQ(layout_.FormatarMoraJurosRemessa(6, t), u"001230");
 
+  layout_.SetCasasDecimaisMoraJuros(2);
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.FormatarMoraJurosRemessa(2, t); })),
             "Valor de juros de mora 1,23 não cabe nas 2 posições do registro");
   // Beyond 64 bits once scaled, and still written whole in a field wide enough.
