@@ -67,28 +67,8 @@ int ValorDigito(char16_t c) {
   return c - u'0';
 }
 
-// The digits of an agency or account typed by the host, zero-filled to the bank's width. One
-// with more significant digits, or with letters, is refused: the key would name another
-// account, and a longer key would shift every digit of the barcode after it.
-std::u16string DigitosNoTamanho(const std::u16string& texto, int largura, std::u16string_view nome) {
-  if (std::any_of(texto.begin(), texto.end(), CharIsAlpha))
-    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem letras", {nome, texto}));
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (digitos.size() > static_cast<size_t>(largura))
-    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem mais de %d dígitos", {nome, texto, largura}));
-  return PadLeft(digitos, largura, u'0');
-}
-
-// The account digit as the key and the records carry it: one digit, "0" when there is none.
-std::u16string DigitoConta(const TZuvoCedente& c) {
-  const std::u16string& digito = c.ContaDigito();
-  if (digito.empty()) return u"0";
-  if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o BRB: deve ter um só dígito", {digito}));
-  ValorDigito(digito[0]);
-  return digito;
-}
+// The account digit as the key and the records carry it: one digit.
+std::u16string DigitoConta(const TZuvoCedente& c) { return DigitoDoHost(c.ContaDigito(), kContaDigito); }
 
 // The barcode's general digit: weights 2 up to `base`, cycling from the rightmost digit; 1 for
 // the remainders 0, 1 and 10.
@@ -212,8 +192,8 @@ std::u16string TZuvoBancoBRB::MontarChaveASBACE(TZuvoTitulo& ZuvoTitulo) {
     throw Exception(Format(u"Nosso Número \"%s\" inválido para o BRB: a chave do código de barras tem 6 dígitos",
                            {ZuvoTitulo.NossoNumero()}));
 
-  const std::u16string chave = u"000" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") +
-                               DigitosNoTamanho(c.Conta(), 6, u"Conta") + DigitoConta(c) + modalidade.substr(0, 1) +
+  const std::u16string chave = u"000" + NumeroDoHost(c.Agencia(), 3, kAgencia) + NumeroDoHost(c.Conta(), 6, kConta) +
+                               DigitoConta(c) + NumeroDoHost(modalidade, 1, kModalidade) +
                                IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
   return chave + CalculaDigitosChaveASBACE(chave);
 }
@@ -239,10 +219,11 @@ std::u16string TZuvoBancoBRB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoBRB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  const double conta = StrToFloat(c.Conta());
-  const std::u16string digito = c.ContaDigito().empty() ? std::u16string(u"0") : c.ContaDigito();
-  return u"000-" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") + u"." + FormatFloat(u"000,000", conta) + u"-" +
-         digito;
+  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
+  const std::u16string conta = NumeroDoHost(c.Conta(), 6, kConta, impresso);
+  return u"000-" + NumeroDoHost(c.Agencia(), 3, kAgencia, impresso) + u"." +
+         FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))) + u"-" +
+         DigitoDoHost(c.ContaDigito(), kContaDigito, impresso);
 }
 
 // --- Remittance ---------------------------------------------------------------------------------

@@ -75,10 +75,8 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
                           const std::u16string& NossoNumero, std::u16string_view Banco) {
-  const std::u16string& contaCompleta = Cedente.Conta();
-  const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
-  const std::u16string campo =
-      PadLeft(OnlyNumber(Cedente.Agencia()), 4, u'0') + Carteira + NossoNumero + PadLeft(conta, 7, u'0') + u"0";
+  const std::u16string campo = NumeroDoHost(Cedente.Agencia(), 4, kAgencia) + Carteira + NossoNumero +
+                               NumeroDoHost(Cedente.Conta(), 7, kConta) + u"0";
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
   if (campo.size() != 25 || OnlyNumber(campo) != campo)

@@ -881,7 +881,7 @@ bool TZuvoBancoBrasil::NossoNumeroLivre17(TZuvoTitulo& ZuvoTitulo, int TamanhoMa
 
 bool TZuvoBancoBrasil::NossoNumeroSemDigito(TZuvoTitulo& ZuvoTitulo) {
   if (Convenio().size() == 7) return true;
-  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), OnlyNumber(ZuvoTitulo.NossoNumero()), {});
+  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), {});
   return NossoNumeroLivre17(ZuvoTitulo, tam);
 }
 
@@ -942,9 +942,7 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   } else {
     if (l == 7) corpo += u"000000";
     corpo += f;
-    if (l < 7)
-      corpo += EncaixaNumero(OnlyNumber(c.Agencia()), 4, {}, u"Agência") +
-               EncaixaNumero(SemZerosAEsquerda(OnlyNumber(c.Conta())), 8, {}, u"Conta");
+    if (l < 7) corpo += NumeroDoHost(c.Agencia(), 4, kAgencia) + NumeroDoHost(c.Conta(), 8, kConta);
     corpo += ZuvoTitulo.Carteira();
   }
   // An agreement of another length than the bank's (or a wallet of other than two digits) would
@@ -978,7 +976,9 @@ std::u16string TZuvoBancoBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 
 std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = IntToStr(StrToInt64Def(c.Conta(), 0));
+  // The account by its value: a blank or lettered one is refused, not printed as another.
+  std::u16string conta = SemZerosAEsquerda(NumeroDoHost(c.Conta(), fpTamanhoConta, kConta, TRegistro::kBoletoImpresso));
+  if (conta.empty()) conta = u"0";
   if (EhAPI()) return c.Agencia() + u"/" + conta;
   return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
 }

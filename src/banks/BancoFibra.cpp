@@ -161,7 +161,7 @@ std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoFibra::DigitoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, PadLeft(Cedente().Agencia(), 4, u'0') +
+  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, NumeroDoHost(Cedente().Agencia(), 4, kAgencia, TRegistro::kNossoNumero) +
                                                            PadLeft(DefineCarteira(ZuvoTitulo), 3, u'0') +
                                                            PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0'));
 }
@@ -183,7 +183,8 @@ std::u16string TZuvoBancoFibra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 }
 
 std::u16string TZuvoBancoFibra::MontarCampoCodigoCedente(TZuvoTitulo&) {
-  return PadLeft(Cedente().Agencia(), 4, u'0') + u"/" + PadLeft(Cedente().Conta(), 9, u'0');
+  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
+  return NumeroDoHost(Cedente().Agencia(), 4, kAgencia, impresso) + u"/" + NumeroDoHost(Cedente().Conta(), 9, kConta, impresso);
 }
 
 // --- Record field rules -------------------------------------------------------------------------

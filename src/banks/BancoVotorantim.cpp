@@ -256,10 +256,6 @@ Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
   return p;
 }
 
-std::u16string Direita(const std::u16string& texto, size_t n) {
-  return texto.size() > n ? texto.substr(texto.size() - n) : texto;
-}
-
 }  // namespace
 
 TZuvoBancoVotorantim::TZuvoBancoVotorantim(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -307,8 +303,9 @@ std::u16string TZuvoBancoVotorantim::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoBancoVotorantim::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return PadLeft(Direita(c.Agencia(), 5), 5, u'0') + u" / " + PadLeft(Direita(c.Conta(), 8), 8, u'0') +
-         PadLeft(c.ContaDigito().substr(0, 1), 1, u'0');
+  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
+  return NumeroDoHost(c.Agencia(), 5, kAgencia, impresso) + u" / " + NumeroDoHost(c.Conta(), 8, kConta, impresso) +
+         DigitoDoHost(c.ContaDigito(), kContaDigito, impresso);
 }
 
 // --- Remittance records -------------------------------------------------------------------------------

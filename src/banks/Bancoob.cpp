@@ -507,8 +507,8 @@ TZuvoBancoob::TZuvoBancoob(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 std::u16string TZuvoBancoob::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
   // Agency, beneficiary code and number as stored, weighed 3, 1, 9, 7 from the left.
   const TZuvoCedente& c = Cedente();
-  std::u16string numero = Encaixa(c.Agencia(), 4, u"Agência");
-  numero += Encaixa(c.CodigoCedente(), 10, u"Código do Cedente");
+  std::u16string numero = NumeroDoHost(c.Agencia(), 4, kAgencia, TRegistro::kNossoNumero);
+  numero += NumeroDoHost(c.CodigoCedente(), 10, kCodigoCedente, TRegistro::kNossoNumero);
   numero += Encaixa(Trim(ZuvoTitulo.NossoNumero()), 7, u"Nosso Número");
   static constexpr std::u16string_view kPesos = u"319731973197319731973";
   int64_t soma = 0;
@@ -537,16 +537,11 @@ std::u16string TZuvoBancoob::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitul
   // Field by field, in the order of the barcode, so that the first field that does not fit is
   // the one the message names.
   std::u16string campo = Encaixa(ZuvoTitulo.Carteira(), 1, u"Carteira");
-  campo += Encaixa(OnlyNumber(c.Agencia()), 4, u"Agência");
-  campo += Encaixa(Trim(c.Modalidade()), 2, u"Modalidade");
-  campo += Encaixa(Trim(c.CodigoCedente()), 7, u"Código do Cedente");
+  campo += NumeroDoHost(c.Agencia(), 4, kAgencia);
+  campo += NumeroDoHost(c.Modalidade(), 2, kModalidade);
+  campo += NumeroDoHost(c.CodigoCedente(), 7, kCodigoCedente);
   campo += Encaixa(ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo), 8, u"Nosso Número");
   campo += Encaixa(IntToStr(std::max(1, ZuvoTitulo.Parcela())), 3, u"Parcela");
-  // A letter in the modality or the code would make a barcode no bank reads.
-  if (OnlyNumber(campo) != campo)
-    throw Exception(Format(u"Modalidade \"%s\" e Código do Cedente \"%s\" inválidos para o código de barras do "
-                           u"SICOOB: só podem ter dígitos",
-                           {c.Modalidade(), c.CodigoCedente()}));
   return campo;
 }
 

@@ -126,6 +126,26 @@ void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome
                            {prefixo, texto}));
 }
 
+std::u16string NumeroDoHost(std::u16string_view texto, int largura, const NomeDoDado& dado, std::u16string_view lugar) {
+  while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
+  if (texto.empty()) throw Exception(ZuvoStr(std::u16string(dado.falta)));
+  return TRegistro::Parte(largura, lugar).NAgenciaConta(1, largura, texto, dado.nome).Texto();
+}
+
+std::u16string DigitoDoHost(std::u16string_view texto, const NomeDoDado& dado, std::u16string_view lugar) {
+  while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
+  if (texto.empty()) throw Exception(ZuvoStr(std::u16string(dado.falta)));
+  if (texto.size() > 1) NaoCabe(dado.nome, texto, 1, 1, lugar);
+  if (Letra(texto[0])) {
+    if (lugar == TRegistro::kBoletoImpresso) return std::u16string(texto);
+    ComLetras(dado.nome, texto, 1, 1, lugar);
+  }
+  if (texto[0] < u'0' || texto[0] > u'9') NaoSoDigitos(dado.nome, texto, 1, 1, lugar);
+  return std::u16string(texto);
+}
+
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim) {
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, {});
   if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))

@@ -65,9 +65,21 @@ TEST(BRBChave, PrintedBeneficiaryCode) {
   CenarioBRB c;
   TZuvoTitulo& t = c.Titulo(u"55");
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.000.123-4");
-  c.Cedente().SetContaDigito(u"");
   c.Cedente().SetConta(u"987654");
-  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-0");
+  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-4");
+  // Nothing missing or lettered is printed as a zero or stripped into another account.
+  const struct {
+    const char16_t *conta, *digito, *mensagem;
+  } recusas[] = {
+      {u"987654", u"", u"Dígito da conta não informado"},
+      {u"", u"4", u"Conta não informada"},
+      {u"98A654", u"4", u"Conta: o valor 98A654 tem letras e não pode ser gravado no boleto impresso, que só aceita dígitos"},
+  };
+  for (const auto& r : recusas) {
+    c.Cedente().SetConta(r.conta);
+    c.Cedente().SetContaDigito(r.digito);
+    EXPECT_EQ(Mensagem([&] { c.boleto.Banco().MontarCampoCodigoCedente(t); }), r.mensagem);
+  }
 }
 
 TEST(BRBChave, RefusesWhatTheKeyCannotCarry) {
@@ -80,13 +92,20 @@ TEST(BRBChave, RefusesWhatTheKeyCannotCarry) {
   };
   const Caso casos[] = {
       {u"  ", u"001", u"4", u"55", u"Campo Modalidade não informado, impossivel continuar."},
-      {u"A", u"001", u"4", u"55", u"'A' is not a valid integer value"},
-      {u"1", u"001", u"X", u"55", u"'X' is not a valid integer value"},
+      {u"A", u"001", u"4", u"55",
+       u"Modalidade: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
+      // The key has one place for the modality: a second digit is not dropped.
+      {u"12", u"001", u"4", u"55", u"Modalidade: o valor 12 não cabe no código de barras (1 dígitos)"},
+      {u"1", u"001", u"X", u"55",
+       u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
+      {u"1", u"001", u"", u"55", u"Dígito da conta não informado"},
+      {u"1", u"", u"4", u"55", u"Agência não informada"},
       // A number beyond six digits would lose digits and share its barcode with another title.
       {u"1", u"001", u"4", u"1234567",
        u"Nosso Número \"000001234567\" inválido para o BRB: a chave do código de barras tem 6 dígitos"},
-      {u"1", u"001", u"45", u"55", u"Dígito da conta \"45\" inválido para o BRB: deve ter um só dígito"},
-      {u"1", u"1.234", u"4", u"55", u"Agência \"1.234\" inválida para o BRB: tem mais de 3 dígitos"},
+      {u"1", u"001", u"45", u"55", u"Dígito da conta: o valor 45 não cabe no código de barras (1 dígitos)"},
+      {u"1", u"1.234", u"4", u"55",
+       u"Agência: o valor 1.234 não é só de dígitos e não pode ser gravado no código de barras"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(ToUtf8(k.mensagem));

@@ -79,10 +79,12 @@ TEST_F(PenseBank, BeneficiaryFieldWithoutDigits) {
   TZuvoTitulo& t = Titulo(u"11", u"0000123");
   Cedente().SetConta(u"000000012345");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/12345");
-  // An account that is not a number prints as 0, while the barcode carries its digits.
+  // An account that is not a number prints as 0, while the barcode refuses it rather than carry
+  // its digits as another account.
   Cedente().SetConta(u"12-3");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/0");
-  EXPECT_EQ(CampoLivre(t), u"1234" u"0000123" u"1234" u"00000123" u"11");
+  EXPECT_EQ(Erro([&] { CampoLivre(t); }),
+            u"Conta: o valor 12-3 não é só de dígitos e não pode ser gravado no código de barras");
 }
 
 TEST_F(PenseBank, RefusalsCarryTheName) {
