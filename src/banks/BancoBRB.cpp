@@ -68,7 +68,7 @@ int ValorDigito(char16_t c) {
 }
 
 // The account digit as the key and the records carry it: one digit.
-std::u16string DigitoConta(const TZuvoCedente& c) { return DigitoDoHost(c.ContaDigito(), kContaDigito); }
+std::u16string DigitoConta(const TZuvoCedente& c) { return NumeroObrigatorio(c.ContaDigito(), 1, u"Dígito da conta"); }
 
 // The barcode's general digit: weights 2 up to `base`, cycling from the rightmost digit; 1 for
 // the remainders 0, 1 and 10.
@@ -192,9 +192,13 @@ std::u16string TZuvoBancoBRB::MontarChaveASBACE(TZuvoTitulo& ZuvoTitulo) {
     throw Exception(Format(u"Nosso Número \"%s\" inválido para o BRB: a chave do código de barras tem 6 dígitos",
                            {ZuvoTitulo.NossoNumero()}));
 
-  const std::u16string chave = u"000" + NumeroDoHost(c.Agencia(), 3, kAgencia) + NumeroDoHost(c.Conta(), 6, kConta) +
-                               DigitoConta(c) + NumeroDoHost(modalidade, 1, kModalidade) +
-                               IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
+  TRegistro cedente = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
+  cedente.NObrigatorio(1, 3, c.Agencia(), u"Agência")
+      .NObrigatorio(4, 9, c.Conta(), u"Conta")
+      .NObrigatorio(10, 10, c.ContaDigito(), u"Dígito da conta")
+      .NObrigatorio(11, 11, modalidade, u"Modalidade");
+  const std::u16string chave =
+      u"000" + std::move(cedente).Texto() + IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
   return chave + CalculaDigitosChaveASBACE(chave);
 }
 
@@ -219,11 +223,9 @@ std::u16string TZuvoBancoBRB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoBRB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
-  const std::u16string conta = NumeroDoHost(c.Conta(), 6, kConta, impresso);
-  return u"000-" + NumeroDoHost(c.Agencia(), 3, kAgencia, impresso) + u"." +
-         FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))) + u"-" +
-         DigitoDoHost(c.ContaDigito(), kContaDigito, impresso);
+  const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta", 6);
+  return u"000-" + NumeroImpresso(c.Agencia(), u"Agência", 3) + u"." +
+         FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))) + u"-" + c.ContaDigito();
 }
 
 // --- Remittance ---------------------------------------------------------------------------------

@@ -457,8 +457,9 @@ std::u16string TZuvoBancoBanestes::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) 
   const TZuvoCedente& c = Cedente();
   // Without a modality the key carries the bank's 4.
   const std::u16string modalidade = Trim(c.Modalidade()).empty() ? u"4" : c.Modalidade();
-  return ChaveASBACE(NossoNumero8(ZuvoTitulo, fpNome) + NumeroDoHost(c.Conta(), 11, kConta) +
-                     NumeroDoHost(modalidade, 1, kModalidade) + IntToStrZero(fpNumero, 3));
+  TRegistro material = TRegistro::Parte(12, TRegistro::kCodigoDeBarras);
+  material.NObrigatorio(1, 11, c.Conta(), u"Conta").NObrigatorio(12, 12, modalidade, u"Modalidade");
+  return ChaveASBACE(NossoNumero8(ZuvoTitulo, fpNome) + std::move(material).Texto() + IntToStrZero(fpNumero, 3));
 }
 
 std::u16string TZuvoBancoBanestes::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {

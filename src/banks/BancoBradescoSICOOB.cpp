@@ -1,6 +1,5 @@
 #include "banks/BancoBradescoSICOOB.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "banks/BancoBic.h"
@@ -111,11 +110,8 @@ TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBa
 std::u16string TZuvoBancoBradescoSICOOB::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   // A title without document date takes the year of day zero, 1899.
   const std::u16string ano = IntToStrZero(YearOf(ZuvoTitulo.DataDocumento()) % 100, 2);
-  // The bank's block takes a longer agreement by its first three digits; a blank one, or one with
-  // anything but digits, is refused.
-  const std::u16string convenio = Trim(Cedente().Convenio());
-  NumeroDoHost(convenio, std::max<int>(3, static_cast<int>(convenio.size())), kConvenio, TRegistro::kNossoNumero);
-  return ano + (convenio.size() > 3 ? convenio.substr(0, 3) : PadLeft(convenio, 3, u'0')) + ZuvoTitulo.NossoNumero();
+  // The bank's block takes a longer agreement by its first three digits.
+  return ano + CodigoPelaEsquerda(Cedente().Convenio(), 3, u"Convênio", u"nosso número") + ZuvoTitulo.NossoNumero();
 }
 
 std::u16string TZuvoBancoBradescoSICOOB::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
@@ -125,7 +121,7 @@ std::u16string TZuvoBancoBradescoSICOOB::CalcularDigitoVerificador(TZuvoTitulo& 
 std::u16string TZuvoBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // The printed nosso número cut to eleven: the block without its digit.
   const std::u16string bloco = PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0');
-  return bradesco::CampoLivre(Cedente(), NumeroDoHost(ZuvoTitulo.Carteira(), 2, kCarteira), bloco);
+  return bradesco::CampoLivre(Cedente(), NumeroObrigatorio(ZuvoTitulo.Carteira(), 2, u"Carteira"), bloco);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

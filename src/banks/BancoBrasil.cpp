@@ -942,7 +942,12 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   } else {
     if (l == 7) corpo += u"000000";
     corpo += f;
-    if (l < 7) corpo += NumeroDoHost(c.Agencia(), 4, kAgencia) + NumeroDoHost(c.Conta(), 8, kConta);
+    if (l < 7) {
+      // The agency and account as typed: their digits alone, or zeros, would pay another account.
+      TRegistro agenciaConta = TRegistro::Parte(12, TRegistro::kCodigoDeBarras);
+      agenciaConta.NObrigatorio(1, 4, c.Agencia(), u"Agência").NObrigatorio(5, 12, c.Conta(), u"Conta");
+      corpo += std::move(agenciaConta).Texto();
+    }
     corpo += ZuvoTitulo.Carteira();
   }
   // An agreement of another length than the bank's (or a wallet of other than two digits) would
@@ -977,8 +982,7 @@ std::u16string TZuvoBancoBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
   // The account by its value: a blank or lettered one is refused, not printed as another.
-  std::u16string conta = SemZerosAEsquerda(NumeroDoHost(c.Conta(), fpTamanhoConta, kConta, TRegistro::kBoletoImpresso));
-  if (conta.empty()) conta = u"0";
+  const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta");
   if (EhAPI()) return c.Agencia() + u"/" + conta;
   return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
 }

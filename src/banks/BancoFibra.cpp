@@ -161,7 +161,7 @@ std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoFibra::DigitoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, NumeroDoHost(Cedente().Agencia(), 4, kAgencia, TRegistro::kNossoNumero) +
+  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, NumeroObrigatorio(Cedente().Agencia(), 4, u"Agência", u"nosso número") +
                                                            PadLeft(DefineCarteira(ZuvoTitulo), 3, u'0') +
                                                            PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0'));
 }
@@ -183,8 +183,7 @@ std::u16string TZuvoBancoFibra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 }
 
 std::u16string TZuvoBancoFibra::MontarCampoCodigoCedente(TZuvoTitulo&) {
-  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
-  return NumeroDoHost(Cedente().Agencia(), 4, kAgencia, impresso) + u"/" + NumeroDoHost(Cedente().Conta(), 9, kConta, impresso);
+  return NumeroImpresso(Cedente().Agencia(), u"Agência", 4) + u"/" + NumeroImpresso(Cedente().Conta(), u"Conta", 9);
 }
 
 // --- Record field rules -------------------------------------------------------------------------

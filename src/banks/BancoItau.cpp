@@ -781,8 +781,8 @@ std::u16string TZuvoBancoItau::DigitoConta() {
 
 void TZuvoBancoItau::AgenciaConta(std::u16string& agencia, std::u16string& conta) {
   const TZuvoCedente& c = Cedente();
-  agencia = NumeroDoHost(c.Agencia(), 4, kAgencia);
-  conta = NumeroDoHost(c.Conta(), 5, kConta);
+  agencia = NumeroObrigatorio(c.Agencia(), 4, u"Agência");
+  conta = NumeroObrigatorio(c.Conta(), 5, u"Conta");
 }
 
 std::u16string TZuvoBancoItau::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {

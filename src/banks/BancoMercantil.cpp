@@ -77,10 +77,10 @@ TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
-std::u16string TZuvoBancoMercantil::Agencia4() { return NumeroDoHost(Cedente().Agencia(), 4, kAgencia); }
+std::u16string TZuvoBancoMercantil::Agencia4() { return NumeroObrigatorio(Cedente().Agencia(), 4, u"Agência"); }
 
 std::u16string TZuvoBancoMercantil::CodigoCedente9() {
-  return NumeroDoHost(Cedente().CodigoCedente(), 9, kCodigoCedente);
+  return NumeroObrigatorio(Cedente().CodigoCedente(), 9, u"Código do cedente");
 }
 
 std::u16string TZuvoBancoMercantil::CampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {

@@ -304,9 +304,11 @@ std::u16string TZuvoBancoUnicredRS::ConverterDigitoModuloFinal() {
 std::u16string TZuvoBancoUnicredRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   // The account in nine places and its digit in the tenth.
-  const std::u16string campo = NumeroDoHost(c.Agencia(), fpTamanhoAgencia, kAgencia) + NumeroDoHost(c.Conta(), 9, kConta) +
-                               DigitoDoHost(c.ContaDigito(), kContaDigito) + ZuvoTitulo.NossoNumero() +
-                               CalcularDigitoVerificador(ZuvoTitulo);
+  TRegistro cedente = TRegistro::Parte(fpTamanhoAgencia + 10, TRegistro::kCodigoDeBarras);
+  cedente.NObrigatorio(1, fpTamanhoAgencia, c.Agencia(), u"Agência")
+      .NObrigatorio(fpTamanhoAgencia + 1, fpTamanhoAgencia + 9, c.Conta(), u"Conta")
+      .NObrigatorio(fpTamanhoAgencia + 10, fpTamanhoAgencia + 10, c.ContaDigito(), u"Dígito da conta");
+  const std::u16string campo = std::move(cedente).Texto() + ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
   // An agency or a nosso número longer than the layout's (a title read from a return file) would
   // give a barcode of another length that no bank reads.
   if (campo.size() != 25)

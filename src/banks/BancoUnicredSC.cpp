@@ -62,8 +62,9 @@ std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTi
 std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   const std::u16string carteira = CarteiraDoCodigoDeBarras(ZuvoTitulo);
-  const std::u16string campo = NumeroDoHost(c.Agencia(), 4, kAgencia) + PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') +
-                               PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') + NumeroDoHost(c.Conta(), 7, kConta) + u"0";
+  const std::u16string campo = NumeroObrigatorio(c.Agencia(), 4, u"Agência") +
+                               PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') + PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') +
+                               NumeroObrigatorio(c.Conta(), 7, u"Conta") + u"0";
   if (campo.size() != 25)
     throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;

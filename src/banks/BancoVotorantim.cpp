@@ -303,9 +303,8 @@ std::u16string TZuvoBancoVotorantim::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoBancoVotorantim::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  constexpr std::u16string_view impresso = TRegistro::kBoletoImpresso;
-  return NumeroDoHost(c.Agencia(), 5, kAgencia, impresso) + u" / " + NumeroDoHost(c.Conta(), 8, kConta, impresso) +
-         DigitoDoHost(c.ContaDigito(), kContaDigito, impresso);
+  return NumeroImpresso(c.Agencia(), u"Agência", 5) + u" / " + NumeroImpresso(c.Conta(), u"Conta", 8) +
+         c.ContaDigito();
 }
 
 // --- Remittance records -------------------------------------------------------------------------------

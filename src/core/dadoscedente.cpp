@@ -266,12 +266,12 @@ const std::u16string& ValorDe(const TZuvoCedente& c, Dado dado) {
 
 std::u16string FaltaDe(Dado dado) {
   switch (dado) {
-    case dcAgencia: return std::u16string(kAgencia.falta);
-    case dcConta: return std::u16string(kConta.falta);
-    case dcCodigoCedente: return std::u16string(kCodigoCedente.falta);
-    case dcConvenio: return std::u16string(kConvenio.falta);
-    case dcModalidade: return std::u16string(kModalidade.falta);
-    default: return std::u16string(kCodigoTransmissao.falta);
+    case dcAgencia: return u"Agência não informada";
+    case dcConta: return u"Conta não informada";
+    case dcCodigoCedente: return u"Código do cedente não informado";
+    case dcConvenio: return u"Convênio não informado";
+    case dcModalidade: return u"Modalidade não informada";
+    default: return u"Código de transmissão não informado";
   }
 }
 
@@ -303,8 +303,8 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
   if (!d) return;
   const TZuvoCedente& c = ABoleto.Cedente();
   Checar(c, d->codigoBarras);
-  if (d->codigoBarras & dcAgencia) SoDigitosNoCodigoBarras(c.Agencia(), kAgencia.nome);
-  if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), kConta.nome);
+  if (d->codigoBarras & dcAgencia) SoDigitosNoCodigoBarras(c.Agencia(), u"Agência");
+  if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), u"Conta");
 }
 
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {

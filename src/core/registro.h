@@ -33,9 +33,8 @@ class TRegistro {
   // host could look up, so its refusals name the field and `lugar` ("no <lugar>") instead.
   static TRegistro Parte(int largura, std::u16string_view lugar);
   static constexpr std::u16string_view kCodigoDeBarras = u"código de barras";
-  static constexpr std::u16string_view kNossoNumero = u"nosso número";
-  // A field of the printed boleto (the beneficiary box, the nosso número as printed).
-  static constexpr std::u16string_view kBoletoImpresso = u"boleto impresso";
+  // The printed fields of the boleto, for a part built apart as a printed field shows it.
+  static constexpr std::u16string_view kBoleto = u"boleto";
 
   // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
   // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
@@ -58,6 +57,11 @@ class TRegistro {
   // its digit typed together, and its digits alone would be another account. Anything but digits
   // is refused, letters in the words NDigitos uses.
   TRegistro& NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
+  // A number or code the beneficiary's bank gave (agency, account, their check digits, beneficiary
+  // code, agreement, modality, transmission code) where the barcode, the nosso número or the record
+  // cannot do without it: as NAgenciaConta, and a blank one is refused too, since zeros in its
+  // place would name another beneficiary.
+  TRegistro& NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
   // A CNPJ/CPF typed by the host. An alphanumeric CNPJ is written as its 14 characters,
   // upper-cased, right-aligned and zero-filled where the field is wider, and refused where it is
   // narrower or its check digits fail; any other text as NDigitos writes it.
@@ -137,41 +141,24 @@ class TRegistro {
 // but digits where a barcode carries it, in the words the records use.
 void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome);
 
-// A datum the host types, by the names its refusals give it: `nome` leads the refusal of a value
-// ("Agência: o valor 12A4 tem letras ..."), `falta` is the refusal of a blank one.
-struct NomeDoDado {
-  std::u16string_view nome;
-  std::u16string_view falta;
-};
-inline constexpr NomeDoDado kAgencia{u"Agência", u"Agência não informada"};
-inline constexpr NomeDoDado kAgenciaDigito{u"Dígito da agência", u"Dígito da agência não informado"};
-inline constexpr NomeDoDado kConta{u"Conta", u"Conta não informada"};
-inline constexpr NomeDoDado kContaDigito{u"Dígito da conta", u"Dígito da conta não informado"};
-inline constexpr NomeDoDado kCodigoCedente{u"Código do cedente", u"Código do cedente não informado"};
-inline constexpr NomeDoDado kConvenio{u"Convênio", u"Convênio não informado"};
-inline constexpr NomeDoDado kModalidade{u"Modalidade", u"Modalidade não informada"};
-inline constexpr NomeDoDado kCodigoTransmissao{u"Código de transmissão", u"Código de transmissão não informado"};
-inline constexpr NomeDoDado kOperacao{u"Operação", u"Operação do cedente não informada"};
-inline constexpr NomeDoDado kCarteira{u"Carteira", u"Carteira não informada"};
-
-// Outside the records, where a barcode, a nosso número or a printed field (`lugar`, as
-// TRegistro::Parte names it) builds a piece of its own from what the host typed, the pieces follow
-// the records' rules: a blank one is refused as missing, not zero-filled; one with anything but
-// digits is refused, not stripped; one longer than its place is refused, not cut. Each refusal
-// names the datum, since zeros, a number without its letters or a cut one would name another
-// beneficiary, and the boleto would pay someone else or no one.
-//
-// A number (agency, account, code, agreement, modality), right-aligned and zero-filled to
-// `largura` digits; leading zeros do not count, blanks around it are no part of it.
-std::u16string NumeroDoHost(std::u16string_view texto, int largura, const NomeDoDado& dado,
-                            std::u16string_view lugar = TRegistro::kCodigoDeBarras);
-// A check digit, one character as typed: a digit, where a barcode or a nosso número carries it;
-// on the printed boleto a letter too (the "X" of some banks' digits), printed as typed.
-std::u16string DigitoDoHost(std::u16string_view texto, const NomeDoDado& dado,
-                            std::u16string_view lugar = TRegistro::kCodigoDeBarras);
 // The same refusal for a value bound for the columns `ini` to `fim` of a record, in the words of
 // the record's own writer: for the checks made before any record is written.
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim);
+// A code the beneficiary's bank gave (`nome`) where a barcode or a nosso número takes its leftmost
+// `largura` digits, the bank's own rule for a longer one: checked as TRegistro::NObrigatorio checks
+// it (`lugar` as Parte names it), a shorter one zero-filled on the left.
+std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u16string_view nome,
+                                  std::u16string_view lugar);
+// A number the beneficiary's bank gave (`nome`: agency, account, code, agreement, modality, a check
+// digit) where a barcode, a nosso número or a printed field (`lugar` as Parte names it) carries it
+// alone in `largura` digits: checked as TRegistro::NObrigatorio checks it, zero-filled on the left.
+std::u16string NumeroObrigatorio(std::u16string_view texto, int largura, std::u16string_view nome,
+                                 std::u16string_view lugar = TRegistro::kCodigoDeBarras);
+// A number of the beneficiary (`nome`: agency, account) as a printed field of the boleto shows it:
+// without its leading zeros, or zero-filled to `largura` where it is shorter, never cut. A blank
+// one, or one with anything but digits, is refused as TRegistro::NObrigatorio refuses it, never
+// printed as 0 or as its other digits.
+std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nome, int largura = 0);
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.

@@ -67,18 +67,17 @@ TEST(BRBChave, PrintedBeneficiaryCode) {
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.000.123-4");
   c.Cedente().SetConta(u"987654");
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-4");
-  // Nothing missing or lettered is printed as a zero or stripped into another account.
-  const struct {
-    const char16_t *conta, *digito, *mensagem;
-  } recusas[] = {
-      {u"987654", u"", u"Dígito da conta não informado"},
-      {u"", u"4", u"Conta não informada"},
-      {u"98A654", u"4", u"Conta: o valor 98A654 tem letras e não pode ser gravado no boleto impresso, que só aceita dígitos"},
+  // A digit left blank is printed blank, not as 0; a missing or lettered account is refused, never
+  // printed as 0 or as its other digits.
+  c.Cedente().SetContaDigito(u"");
+  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-");
+  const std::pair<const char16_t*, const char16_t*> recusas[] = {
+      {u"", u"Conta: o valor não foi informado e não pode faltar no boleto"},
+      {u"98A654", u"Conta: o valor 98A654 tem letras e não pode ser gravado no boleto, que só aceita dígitos"},
   };
-  for (const auto& r : recusas) {
-    c.Cedente().SetConta(r.conta);
-    c.Cedente().SetContaDigito(r.digito);
-    EXPECT_EQ(Mensagem([&] { c.boleto.Banco().MontarCampoCodigoCedente(t); }), r.mensagem);
+  for (const auto& [conta, mensagem] : recusas) {
+    c.Cedente().SetConta(conta);
+    EXPECT_EQ(Mensagem([&] { c.boleto.Banco().MontarCampoCodigoCedente(t); }), mensagem);
   }
 }
 
@@ -98,8 +97,8 @@ TEST(BRBChave, RefusesWhatTheKeyCannotCarry) {
       {u"12", u"001", u"4", u"55", u"Modalidade: o valor 12 não cabe no código de barras (1 dígitos)"},
       {u"1", u"001", u"X", u"55",
        u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
-      {u"1", u"001", u"", u"55", u"Dígito da conta não informado"},
-      {u"1", u"", u"4", u"55", u"Agência não informada"},
+      {u"1", u"001", u"", u"55", u"Dígito da conta: o valor não foi informado e não pode faltar no código de barras"},
+      {u"1", u"", u"4", u"55", u"Agência: o valor não foi informado e não pode faltar no código de barras"},
       // A number beyond six digits would lose digits and share its barcode with another title.
       {u"1", u"001", u"4", u"1234567",
        u"Nosso Número \"000001234567\" inválido para o BRB: a chave do código de barras tem 6 dígitos"},

@@ -111,7 +111,7 @@ TEST_F(MercantilCampos, BeneficiaryCodeInTheFreeField) {
   }
   // A blank code is no code of zeros, and a punctuated one is not its digits.
   const std::pair<const char16_t*, const char16_t*> recusas[] = {
-      {u"", u"Código do cedente não informado"},
+      {u"", u"Código do cedente: o valor não foi informado e não pode faltar no código de barras"},
       {u"1234.567-8", u"Código do cedente: o valor 1234.567-8 não é só de dígitos e não pode ser gravado no código de "
                       u"barras"}};
   for (const auto& [codigo, mensagem] : recusas) {
