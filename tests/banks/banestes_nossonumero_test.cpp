@@ -102,7 +102,7 @@ TEST_F(BanestesNossoNumero, KeyMaterialThatIsNotDigitsOrDoesNotFitIsRefused) {
   EXPECT_EQ(Falha([&] { Cedente().SetConta(u"123456789012"); }),
             u"Conta \"123456789012\" tem mais dígitos do que os 11 aceitos pelo banco");
   Cedente().SetConta(u"");
-  EXPECT_EQ(chave(), u"Conta não informada");
+  EXPECT_EQ(chave(), u"Conta: o valor não foi informado e não pode faltar no código de barras");
   Cedente().SetConta(u"123456");
   // A host that widened the nosso número past the bank's 8 digits.
   boleto.Banco().SetTamanhoMaximoNossoNum(10);

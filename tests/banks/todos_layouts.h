@@ -343,6 +343,9 @@ inline const std::vector<DadoComRegra>& TabelaDeRegras() {
       {cobUnicredSC, CodigoCedente, sCnab240, ValorDoBrancoProprio, "the account"},
       {cobBradescoSICOOB, Convenio, sCodigoBarras, ParteDoValor, "its first 3 digits, in the nosso número"},
       {cobBancoInter, CodigoCedente, sCodigoBarras, ParteDoValor, "its leftmost 7 digits"},
+      {cobBancoDaAmazonia, Convenio, sCodigoBarras, ParteDoValor,
+       "its leftmost 4 digits, in the free field of a wallet other than `001`"},
+      {cobCrediSIS, Convenio, sCodigoBarras, ParteDoValor, "its leftmost 6 digits, in the nosso número"},
   };
   return tabela;
 }
