@@ -255,10 +255,11 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
     for (const auto& c : casos) {
       const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
       // An answer that is not about the value is the other tests' concern, and so are the layouts
-      // whose records take the agency and account in forms of their own, refused before the file
-      // is written.
+      // whose records take the agency and account in forms of their own, or the nosso número or
+      // barcode the record carries, refused before the file is written.
       if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
-          ruim.find("não pode ser gravado na remessa") != std::string::npos)
+          ruim.find("não pode ser gravado na remessa") != std::string::npos ||
+          (saida != Saida::CodigoBarras && ruim.find("gravado no nosso número") != std::string::npos))
         continue;
       if (saida == Saida::CodigoBarras) {
         EXPECT_EQ(ruim.find("do registro"), std::string::npos)
