@@ -68,28 +68,8 @@ int ValorDigito(char16_t c) {
   return c - u'0';
 }
 
-// The digits of an agency or account typed by the host, zero-filled to the bank's width. One
-// with more significant digits, or with letters, is refused: the key would name another
-// account, and a longer key would shift every digit of the barcode after it.
-std::u16string DigitosNoTamanho(const std::u16string& texto, int largura, std::u16string_view nome) {
-  if (std::any_of(texto.begin(), texto.end(), CharIsAlpha))
-    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem letras", {nome, texto}));
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (digitos.size() > static_cast<size_t>(largura))
-    throw Exception(Format(u"%s \"%s\" inválida para o BRB: tem mais de %d dígitos", {nome, texto, largura}));
-  return PadLeft(digitos, largura, u'0');
-}
-
-// The account digit as the key and the records carry it: one digit, "0" when there is none.
-std::u16string DigitoConta(const TZuvoCedente& c) {
-  const std::u16string& digito = c.ContaDigito();
-  if (digito.empty()) return u"0";
-  if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o BRB: deve ter um só dígito", {digito}));
-  ValorDigito(digito[0]);
-  return digito;
-}
+// The account digit as the key and the records carry it: one digit.
+std::u16string DigitoConta(const TZuvoCedente& c) { return NumeroObrigatorio(c.ContaDigito(), 1, u"Dígito da conta"); }
 
 // The barcode's general digit: weights 2 up to `base`, cycling from the rightmost digit; 1 for
 // the remainders 0, 1 and 10.
@@ -213,9 +193,13 @@ std::u16string TZuvoBancoBRB::MontarChaveASBACE(TZuvoTitulo& ZuvoTitulo) {
     throw Exception(Format(u"Nosso Número \"%s\" inválido para o BRB: a chave do código de barras tem 6 dígitos",
                            {ZuvoTitulo.NossoNumero()}));
 
-  const std::u16string chave = u"000" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") +
-                               DigitosNoTamanho(c.Conta(), 6, u"Conta") + DigitoConta(c) + modalidade.substr(0, 1) +
-                               IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
+  TRegistro cedente = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
+  cedente.NObrigatorio(1, 3, c.Agencia(), u"Agência")
+      .NObrigatorio(4, 9, c.Conta(), u"Conta")
+      .NObrigatorio(10, 10, c.ContaDigito(), u"Dígito da conta")
+      .NObrigatorio(11, 11, modalidade, u"Modalidade");
+  const std::u16string chave =
+      u"000" + std::move(cedente).Texto() + IntToStrZero(nossoNumero, 6) + IntToStrZero(fpNumero, 3);
   return chave + CalculaDigitosChaveASBACE(chave);
 }
 
@@ -240,10 +224,9 @@ std::u16string TZuvoBancoBRB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoBRB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  const double conta = StrToFloat(c.Conta());
-  const std::u16string digito = c.ContaDigito().empty() ? std::u16string(u"0") : c.ContaDigito();
-  return u"000-" + DigitosNoTamanho(c.Agencia(), 3, u"Agência") + u"." + FormatFloat(u"000,000", conta) + u"-" +
-         digito;
+  const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta", 6);
+  return u"000-" + NumeroImpresso(c.Agencia(), u"Agência", 3) + u"." +
+         FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))) + u"-" + c.ContaDigito();
 }
 
 // --- Remittance ---------------------------------------------------------------------------------

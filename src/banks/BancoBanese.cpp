@@ -127,7 +127,8 @@ std::u16string TZuvoBancoBanese::NossoNumero8(const TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoBanese::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
   // The agency takes part in the digit, so the same number at two agencies is two titles.
   fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(PadLeft(Trim(Cedente().Agencia()), 3, u'0') + NossoNumero8(ZuvoTitulo));
+  fpModulo->SetDocumento(NumeroObrigatorio(Cedente().Agencia(), 3, u"Agência", u"nosso número") +
+                         NossoNumero8(ZuvoTitulo));
   fpModulo->Calcular();
   return IntToStr(fpModulo->DigitoFinal());
 }
@@ -147,9 +148,10 @@ std::u16string TZuvoBancoBanese::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
                            {digito, fpNome}));
   // The account takes 8 digits and its digit the ninth: an account of 9 significant digits is
   // refused rather than losing its digit.
-  return TZuvoBancoBanestes::ChaveASBACE(TZuvoBancoBanestes::DigitosASBACE(Trim(c.Agencia()), 2, u"Agência", fpNome) +
-                                         TZuvoBancoBanestes::DigitosASBACE(conta, 8, u"Conta", fpNome) + digito +
-                                         MontarCampoNossoNumero(ZuvoTitulo) + IntToStrZero(fpNumero, 3));
+  const std::u16string agencia = NumeroObrigatorio(c.Agencia(), 2, u"Agência");
+  const std::u16string contaOito = NumeroObrigatorio(conta, 8, u"Conta");
+  return TZuvoBancoBanestes::ChaveASBACE(agencia + contaOito + digito + MontarCampoNossoNumero(ZuvoTitulo) +
+                                         IntToStrZero(fpNumero, 3));
 }
 
 std::u16string TZuvoBancoBanese::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -167,7 +169,7 @@ std::u16string TZuvoBancoBanese::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoBanese::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"/" + IntToStrZero(StrToInt64Def(Trim(c.Conta()), 0), 8) + c.ContaDigito();
+  return c.Agencia() + u"/" + NumeroObrigatorio(c.Conta(), 8, u"Conta", TRegistro::kBoleto) + c.ContaDigito();
 }
 
 // --- Required beneficiary data ------------------------------------------------------------------

@@ -458,11 +458,11 @@ std::u16string TZuvoBancoBanestes::DigitosASBACE(std::u16string_view Texto, size
 
 std::u16string TZuvoBancoBanestes::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = Trim(c.Conta());
-  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
-  const std::u16string modalidade = c.Modalidade().empty() ? u"4" : c.Modalidade();
-  return ChaveASBACE(NossoNumero8(ZuvoTitulo, fpNome) + DigitosEm(conta, 11, u"Conta", fpNome) +
-                     DigitosEm(modalidade, 1, u"Modalidade", fpNome) + IntToStrZero(fpNumero, 3));
+  // Without a modality the key carries the bank's 4.
+  const std::u16string modalidade = Trim(c.Modalidade()).empty() ? u"4" : c.Modalidade();
+  TRegistro material = TRegistro::Parte(12, TRegistro::kCodigoDeBarras);
+  material.NObrigatorio(1, 11, c.Conta(), u"Conta").NObrigatorio(12, 12, modalidade, u"Modalidade");
+  return ChaveASBACE(NossoNumero8(ZuvoTitulo, fpNome) + std::move(material).Texto() + IntToStrZero(fpNumero, 3));
 }
 
 std::u16string TZuvoBancoBanestes::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {

@@ -104,6 +104,7 @@ TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBa
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpNumeroCorrespondente = 756;
 }
 
@@ -115,7 +116,8 @@ std::u16string TZuvoBancoBradescoSICOOB::FormataNossoNumero(TZuvoTitulo& ZuvoTit
   if (ZuvoTitulo.DataDocumento() == 0)
     throw Exception(ZuvoStr(u"Data do documento não informada: o Nosso Número do Bradesco-SICOOB leva o ano dela"));
   const std::u16string ano = IntToStrZero(YearOf(ZuvoTitulo.DataDocumento()) % 100, 2);
-  return ano + PadLeft(Cedente().Convenio(), 3, u'0') + ZuvoTitulo.NossoNumero();
+  // The bank's block takes a longer agreement by its first three digits.
+  return ano + CodigoPelaEsquerda(Cedente().Convenio(), 3, u"Convênio", u"nosso número") + ZuvoTitulo.NossoNumero();
 }
 
 std::u16string TZuvoBancoBradescoSICOOB::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
@@ -125,7 +127,7 @@ std::u16string TZuvoBancoBradescoSICOOB::CalcularDigitoVerificador(TZuvoTitulo& 
 std::u16string TZuvoBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // The printed nosso número cut to eleven: the block without its digit.
   const std::u16string bloco = PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0');
-  return bradesco::CampoLivre(Cedente(), PadLeft(OnlyNumber(ZuvoTitulo.Carteira()), 2, u'0'), bloco);
+  return bradesco::CampoLivre(Cedente(), NumeroObrigatorio(ZuvoTitulo.Carteira(), 2, u"Carteira"), bloco);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

@@ -885,7 +885,7 @@ bool TZuvoBancoBrasil::NossoNumeroLivre17(TZuvoTitulo& ZuvoTitulo, int TamanhoMa
 
 bool TZuvoBancoBrasil::NossoNumeroSemDigito(TZuvoTitulo& ZuvoTitulo) {
   if (Convenio().size() == 7) return true;
-  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), OnlyNumber(ZuvoTitulo.NossoNumero()), {});
+  const int tam = CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), {});
   return NossoNumeroLivre17(ZuvoTitulo, tam);
 }
 
@@ -985,7 +985,8 @@ std::u16string TZuvoBancoBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 
 std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = IntToStr(StrToInt64Def(c.Conta(), 0));
+  // The account by its value: a blank or lettered one is refused, not printed as another.
+  const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta");
   if (EhAPI()) return c.Agencia() + u"/" + conta;
   return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
 }

@@ -418,7 +418,7 @@ double MultaPercentual(const TZuvoTitulo& titulo) {
 std::u16string CampoLivre(const TZuvoCedente& cedente, const TZuvoTitulo& titulo) {
   // Each part is a number the bank reads back: one that does not fit is refused, never cut.
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
-  r.NDigitos(1, 12, cedente.CodigoCedente(), u"Código do cedente")
+  r.NObrigatorio(1, 12, cedente.CodigoCedente(), u"Código do cedente")
       .NDigitos(13, 22, titulo.NossoNumero(), u"Nosso Número")
       .NDigitos(23, 24, titulo.Carteira(), u"Carteira")
       .L(25, 25, cedente.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"4" : u"3");

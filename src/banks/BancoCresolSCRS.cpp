@@ -349,23 +349,6 @@ bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() ==
 
 namespace cresol {
 
-std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero) {
-  std::u16string agencia = OnlyNumber(Cedente.Agencia());
-  agencia.erase(0, std::min(agencia.find_first_not_of(u'0'), agencia.size()));
-  if (agencia.size() > 4)
-    throw Exception(Format(u"Agência \"%s\" inválida para o código de barras: deve ter até 4 dígitos",
-                           {Cedente.Agencia()}));
-  const std::u16string& conta = Cedente.Conta();
-  const std::u16string campo = PadLeft(agencia, 4, u'0') + Carteira + NossoNumero +
-                               PadLeft(conta.size() > 7 ? conta.substr(conta.size() - 7) : conta, 7, u'0') + u"0";
-  if (campo.size() != 25 || OnlyNumber(campo) != campo)
-    throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras: devem ter "
-                           u"2 e 11 dígitos",
-                           {Carteira, NossoNumero}));
-  return campo;
-}
-
 void NossoNumeroRemessa(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, std::u16string& NossoNumero,
                         std::u16string& Digito) {
   const std::u16string zeros = PadLeft(OnlyNumber(Titulo.NossoNumero()), 11, u'0');
@@ -455,7 +438,7 @@ std::u16string TZuvoBancoCresolSCRS::CalcularDigitoVerificador(TZuvoTitulo& Zuvo
 }
 
 std::u16string TZuvoBancoCresolSCRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  return cresol::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), fpNome);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

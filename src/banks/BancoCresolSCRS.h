@@ -13,11 +13,6 @@ namespace tavro {
 // The Bradesco-family rules Cresol and Uniprime Norte do Paraná share.
 namespace cresol {
 
-// The 25 digits of the free field: the agency by its value in 4 digits, the wallet (2), the nosso
-// número (11), the last 7 characters of the account and "0". An agency of more than 4 significant
-// digits, or anything that would not give 25 digits, is refused: it would shift every digit after it.
-std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero);
 // The nosso número and digit of a remittance detail: eleven zeros and "0" for a title the bank
 // numbers (tbBancoEmite) that carries no number of its own; otherwise the number and its digit,
 // "0" when there is no number.

@@ -162,7 +162,7 @@ std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoFibra::DigitoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, PadLeft(Cedente().Agencia(), 4, u'0') +
+  return TZuvoBancoOriginal::DigitoModulo10(*fpModulo, NumeroObrigatorio(Cedente().Agencia(), 4, u"Agência", u"nosso número") +
                                                            PadLeft(DefineCarteira(ZuvoTitulo), 3, u'0') +
                                                            PadLeft(ZuvoTitulo.NossoNumero(), 10, u'0'));
 }
@@ -184,7 +184,7 @@ std::u16string TZuvoBancoFibra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 }
 
 std::u16string TZuvoBancoFibra::MontarCampoCodigoCedente(TZuvoTitulo&) {
-  return PadLeft(Cedente().Agencia(), 4, u'0') + u"/" + PadLeft(Cedente().Conta(), 9, u'0');
+  return NumeroImpresso(Cedente().Agencia(), u"Agência", 4) + u"/" + NumeroImpresso(Cedente().Conta(), u"Conta", 9);
 }
 
 // --- Record field rules -------------------------------------------------------------------------

@@ -722,17 +722,6 @@ std::u16string CEP8(const std::u16string& cep, const char16_t* nome) {
   return PadLeft(digitos, 8, u'0');
 }
 
-// The digits of an agency or account typed by the host, zero-filled to the bank's width.
-// Punctuation and leading zeros do not count; empty when there is no digit or more significant
-// digits than the width, since any cut would name another account.
-std::u16string DigitosFixos(const std::u16string& texto, int tamanho) {
-  std::u16string digitos = OnlyNumber(texto);
-  if (digitos.empty()) return {};
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (static_cast<int>(digitos.size()) > tamanho) return {};
-  return PadLeft(digitos, tamanho, u'0');
-}
-
 // A two-digit instruction code typed by the host: blank reads 00; anything longer or with
 // letters would reach the bank as another instruction.
 std::u16string Instrucao2(const std::u16string& instrucao, const char16_t* nome) {
@@ -793,11 +782,8 @@ std::u16string TZuvoBancoItau::DigitoConta() {
 
 void TZuvoBancoItau::AgenciaConta(std::u16string& agencia, std::u16string& conta) {
   const TZuvoCedente& c = Cedente();
-  agencia = DigitosFixos(c.Agencia(), 4);
-  conta = DigitosFixos(c.Conta(), 5);
-  if (agencia.empty() || conta.empty())
-    throw Exception(Format(u"Agência \"%s\" e Conta \"%s\" inválidas para o %s: devem ter até 4 e 5 dígitos",
-                           {c.Agencia(), c.Conta(), fpNome}));
+  agencia = NumeroObrigatorio(c.Agencia(), 4, u"Agência");
+  conta = NumeroObrigatorio(c.Conta(), 5, u"Conta");
 }
 
 std::u16string TZuvoBancoItau::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {

@@ -78,16 +78,10 @@ TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
-std::u16string TZuvoBancoMercantil::Agencia4() {
-  const std::u16string& agencia = Cedente().Agencia();
-  if (auto digitos = Digitos(agencia, 4)) return *digitos;
-  throw Exception(Format(u"Agência \"%s\" inválida para o %s: deve ter até 4 dígitos", {agencia, fpNome}));
-}
+std::u16string TZuvoBancoMercantil::Agencia4() { return NumeroObrigatorio(Cedente().Agencia(), 4, u"Agência"); }
 
 std::u16string TZuvoBancoMercantil::CodigoCedente9() {
-  const std::u16string& codigo = Cedente().CodigoCedente();
-  if (auto digitos = Digitos(codigo, 9)) return *digitos;
-  throw Exception(Format(u"Código do cedente \"%s\" inválido para o %s: deve ter até 9 dígitos", {codigo, fpNome}));
+  return NumeroObrigatorio(Cedente().CodigoCedente(), 9, u"Código do cedente");
 }
 
 std::u16string TZuvoBancoMercantil::CampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {

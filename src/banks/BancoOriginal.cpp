@@ -157,9 +157,9 @@ std::u16string TZuvoBancoOriginal::CampoLivre(std::u16string_view Agencia, std::
   // Every part has its fixed place in the barcode: one that does not fit is refused, since a
   // shorter or longer part would move every digit after it.
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
-  r.NDigitos(1, 4, Agencia, u"Agência")
+  r.NObrigatorio(1, 4, Agencia, u"Agência")
       .NDigitos(5, 7, Carteira, u"Carteira")
-      .NDigitos(8, 14, Operacao, u"Operação")
+      .NObrigatorio(8, 14, Operacao, u"Operação")
       .NDigitos(15, 24, NossoNumero, u"Nosso Número")
       .N(25, 25, Digito);
   return std::move(r).Texto();

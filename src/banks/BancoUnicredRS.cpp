@@ -290,12 +290,12 @@ std::u16string TZuvoBancoUnicredRS::ConverterDigitoModuloFinal() {
 
 std::u16string TZuvoBancoUnicredRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string agencia = OnlyNumber(c.Agencia());
-  const std::u16string contaDigito = c.Conta() + c.ContaDigito();
-  const std::u16string conta =
-      contaDigito.size() > 10 ? contaDigito.substr(contaDigito.size() - 10) : PadLeft(contaDigito, 10, u'0');
-  const std::u16string campo =
-      PadLeft(agencia, fpTamanhoAgencia, u'0') + conta + ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
+  // The account in nine places and its digit in the tenth.
+  TRegistro cedente = TRegistro::Parte(fpTamanhoAgencia + 10, TRegistro::kCodigoDeBarras);
+  cedente.NObrigatorio(1, fpTamanhoAgencia, c.Agencia(), u"Agência")
+      .NObrigatorio(fpTamanhoAgencia + 1, fpTamanhoAgencia + 9, c.Conta(), u"Conta")
+      .NObrigatorio(fpTamanhoAgencia + 10, fpTamanhoAgencia + 10, c.ContaDigito(), u"Dígito da conta");
+  const std::u16string campo = std::move(cedente).Texto() + ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
   // An agency or a nosso número longer than the layout's (a title read from a return file) would
   // give a barcode of another length that no bank reads.
   if (campo.size() != 25)

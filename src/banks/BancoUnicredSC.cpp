@@ -62,14 +62,10 @@ std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTi
 
 std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = c.Conta().size() > 7 ? c.Conta().substr(c.Conta().size() - 7) : c.Conta();
   const std::u16string carteira = CarteiraDoCodigoDeBarras(ZuvoTitulo);
-  if (!SoDigitos(conta))
-    throw Exception(Format(u"Conta \"%s\" do cedente inválida para o código de barras do %s: informe só dígitos",
-                           {c.Conta(), fpNome}));
-  const std::u16string campo = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
-                               PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') +
-                               PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') + PadLeft(conta, 7, u'0') + u"0";
+  const std::u16string campo = NumeroObrigatorio(c.Agencia(), 4, u"Agência") +
+                               PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') + PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') +
+                               NumeroObrigatorio(c.Conta(), 7, u"Conta") + u"0";
   if (campo.size() != 25)
     throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;

@@ -257,10 +257,6 @@ Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
   return p;
 }
 
-std::u16string Direita(const std::u16string& texto, size_t n) {
-  return texto.size() > n ? texto.substr(texto.size() - n) : texto;
-}
-
 }  // namespace
 
 TZuvoBancoVotorantim::TZuvoBancoVotorantim(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -308,8 +304,8 @@ std::u16string TZuvoBancoVotorantim::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoBancoVotorantim::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return PadLeft(Direita(c.Agencia(), 5), 5, u'0') + u" / " + PadLeft(Direita(c.Conta(), 8), 8, u'0') +
-         PadLeft(c.ContaDigito().substr(0, 1), 1, u'0');
+  return NumeroImpresso(c.Agencia(), u"Agência", 5) + u" / " + NumeroImpresso(c.Conta(), u"Conta", 8) +
+         c.ContaDigito();
 }
 
 // --- Remittance records -------------------------------------------------------------------------------

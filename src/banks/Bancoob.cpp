@@ -514,8 +514,9 @@ TZuvoBancoob::TZuvoBancoob(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 std::u16string TZuvoBancoob::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
   // Agency, beneficiary code and number as stored, weighed 3, 1, 9, 7 from the left.
   const TZuvoCedente& c = Cedente();
-  std::u16string numero = Encaixa(c.Agencia(), 4, u"Agência");
-  numero += Encaixa(c.CodigoCedente(), 10, u"Código do Cedente");
+  TRegistro cedente = TRegistro::Parte(14, u"nosso número");
+  cedente.NObrigatorio(1, 4, c.Agencia(), u"Agência").NObrigatorio(5, 14, c.CodigoCedente(), u"Código do cedente");
+  std::u16string numero = std::move(cedente).Texto();
   numero += Encaixa(Trim(ZuvoTitulo.NossoNumero()), 7, u"Nosso Número");
   static constexpr std::u16string_view kPesos = u"319731973197319731973";
   int64_t soma = 0;
@@ -544,16 +545,13 @@ std::u16string TZuvoBancoob::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitul
   // Field by field, in the order of the barcode, so that the first field that does not fit is
   // the one the message names.
   std::u16string campo = Encaixa(ZuvoTitulo.Carteira(), 1, u"Carteira");
-  campo += Encaixa(OnlyNumber(c.Agencia()), 4, u"Agência");
-  campo += Encaixa(Trim(c.Modalidade()), 2, u"Modalidade");
-  campo += Encaixa(Trim(c.CodigoCedente()), 7, u"Código do Cedente");
+  TRegistro cedente = TRegistro::Parte(13, TRegistro::kCodigoDeBarras);
+  cedente.NObrigatorio(1, 4, c.Agencia(), u"Agência")
+      .NObrigatorio(5, 6, c.Modalidade(), u"Modalidade")
+      .NObrigatorio(7, 13, c.CodigoCedente(), u"Código do cedente");
+  campo += std::move(cedente).Texto();
   campo += Encaixa(ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo), 8, u"Nosso Número");
   campo += Encaixa(IntToStr(std::max(1, ZuvoTitulo.Parcela())), 3, u"Parcela");
-  // A letter in the modality or the code would make a barcode no bank reads.
-  if (OnlyNumber(campo) != campo)
-    throw Exception(Format(u"Modalidade \"%s\" e Código do Cedente \"%s\" inválidos para o código de barras do "
-                           u"SICOOB: só podem ter dígitos",
-                           {c.Modalidade(), c.CodigoCedente()}));
   return campo;
 }
 

@@ -298,21 +298,18 @@ std::u16string SemZerosAEsquerda(std::u16string_view texto) {
   return std::u16string(inicio == std::u16string_view::npos ? std::u16string_view() : texto.substr(inicio));
 }
 
-// The beneficiary's agency in the 4 digits of the key and of the records: its first 4
-// characters, trimmed and zero-filled. An agency of more digits is refused rather than cut, and a
-// character that is not a digit is refused as the check-digit routines refuse it.
+// The beneficiary's agency in the 4 digits of the key and of the records, trimmed and
+// zero-filled. An agency of more digits is refused rather than cut; a blank one, or one with a
+// letter or punctuation, is refused naming it rather than read as zeros or as its other digits.
 std::u16string Agencia4(const TZuvoCedente& c) {
   const std::u16string agencia = Trim(c.Agencia());
-  if (StrIsNumber(agencia)) {
-    const std::u16string digitos = SemZerosAEsquerda(agencia);
-    if (digitos.size() > 4)
-      throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: tem mais de 4 dígitos", {c.Agencia()}));
-    return PadLeft(digitos, 4, u'0');
-  }
-  const std::u16string campo = PadLeft(Trim(Copy(c.Agencia(), 1, 4)), 4, u'0');
-  for (char16_t ch : campo)
-    if (!CharIsNum(ch)) NaoEhNumero(std::u16string(1, ch));
-  return campo;
+  if (agencia.empty()) throw Exception(ZuvoStr(u"Agência não informada"));
+  if (!StrIsNumber(agencia))
+    throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: deve ter só dígitos", {c.Agencia()}));
+  const std::u16string digitos = SemZerosAEsquerda(agencia);
+  if (digitos.size() > 4)
+    throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: tem mais de 4 dígitos", {c.Agencia()}));
+  return PadLeft(digitos, 4, u'0');
 }
 
 // The nosso número in the 8 digits of the key and of the records. The bank's CNAB 400 return
@@ -504,10 +501,14 @@ std::u16string TZuvoBanrisul::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitu
   const TZuvoCedente& c = Cedente();
   // A 13-character code of the newer layouts carries the agency in front of the code.
   const std::u16string codigo = SegundaForma() && c.CodigoCedente().size() == 13 ? Copy(c.CodigoCedente(), 5, 9)
-                                                                                : OnlyNumber(c.CodigoCedente());
-  // A longer code carries its own check digits after the 7 the key takes.
+                                                                                : Trim(c.CodigoCedente());
+  // A code of up to 9 digits; a longer one than the 7 the key takes carries its own check digits
+  // after them. Anything else names another beneficiary: it is refused, never stripped or cut.
+  NumeroObrigatorio(codigo, 9, u"Código do cedente");
   const std::u16string chave = std::u16string(c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1") +
-                               u"1" + Agencia4(c) + PadLeft(codigo, 7, u'0') + NossoNumero8(ZuvoTitulo) + u"40";
+                               u"1" + Agencia4(c) + CodigoPelaEsquerda(codigo, 7, u"Código do cedente",
+                                                                       TRegistro::kCodigoDeBarras) +
+                               NossoNumero8(ZuvoTitulo) + u"40";
   return chave + CalculaDigitosChaveASBACE(chave);
 }
 

@@ -356,9 +356,13 @@ std::u16string DigitoAgencia(const TZuvoCedente& c) {
 }
 
 // The four-digit agency of the CNAB 400 records and the printed field. Only zeros in front may
-// go: a fifth significant digit would name another agency.
+// go: a fifth significant digit would name another agency, and so would zeros for a blank one or
+// the digits of one with letters or punctuation.
 std::u16string Agencia4(const TZuvoCedente& c) {
-  std::u16string d = OnlyNumber(c.Agencia());
+  std::u16string d = Trim(c.Agencia());
+  if (d.empty()) throw Exception(ZuvoStr(u"Agência não informada"));
+  if (!StrIsNumber(d))
+    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter só dígitos", {c.Agencia()}));
   d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
   if (d.size() > 4)
     throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter até 4 dígitos", {c.Agencia()}));

@@ -63,7 +63,7 @@ std::u16string TZuvoUniprimeNortePR::CalcularDigitoVerificador(TZuvoTitulo& Zuvo
 }
 
 std::u16string TZuvoUniprimeNortePR::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  return cresol::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero(), fpNome);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/banco.h"
 
 #include "core/boleto.h"
+#include "core/dadoscedente.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -44,6 +45,16 @@ std::u16string TZuvoBanco::LocalPagamento() {
 }
 
 void TZuvoBanco::SetLocalPagamento(const std::u16string& value) { fLocalPagamento = TrimRight(value); }
+
+std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t) {
+  TZuvoBancoClass::ValidarFatorVencimento(t);
+  // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
+  // would carry without a word is refused after it.
+  std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
+  ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
+  fBancoClass->ValidarCarteira(t);
+  return codigo;
+}
 
 std::u16string TZuvoBanco::ConverterCodigoBarrasITF25ParaLinhaDigitavel(const std::u16string& codigoBarras) {
   return OnlyNumber(fBancoClass->MontarLinhaDigitavel(codigoBarras, nullptr));

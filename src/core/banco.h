@@ -92,15 +92,10 @@ class TZuvoBanco {
   }
   std::u16string MontarCampoCarteira(TZuvoTitulo& t) { return fBancoClass->MontarCampoCarteira(t); }
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& t) { return fBancoClass->MontarCampoNossoNumero(t); }
-  // Every barcode (title data, printing) is built here, so a due date no factor carries and a
-  // wallet the layout does not take are refused once for every layout.
-  std::u16string MontarCodigoBarras(TZuvoTitulo& t) {
-    TZuvoBancoClass::ValidarFatorVencimento(t);
-    // The layout's own words first, where its barcode refuses the wallet itself.
-    std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
-    fBancoClass->ValidarCarteira(t);
-    return codigo;
-  }
+  // Every barcode (title data, printing, a C++ host's own call) is built here, so a due date no
+  // factor carries, a wallet the layout does not take and missing or lettered beneficiary data the
+  // barcode carries are refused once for every layout and every road.
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t);
   void ValidarCarteira(TZuvoTitulo& t) { fBancoClass->ValidarCarteira(t); }
   std::u16string MontarLinhaDigitavel(const std::u16string& codigoBarras, TZuvoTitulo* t) {
     return fBancoClass->MontarLinhaDigitavel(codigoBarras, t);

@@ -51,13 +51,20 @@ void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
   // An alphanumeric CNPJ is validated whole: its digits alone are another number.
   std::u16string documento = cpf ? std::u16string() : CNPJAlfanumerico(value);
   if (documento.empty()) {
-    const std::u16string digitos = OnlyNumber(value);
-    if (digitos.empty()) {
+    // Only the mask may go: a letter or a digit beyond the document's own would be dropped or cut
+    // into another, valid, company's or person's number, so the validator sees the text whole.
+    documento = Trim(value);
+    if (documento.find_first_not_of(u"./-") == std::u16string::npos) {
       fCNPJCPF.clear();
       return;
     }
+    // Zeros in front of the document's own digits fill a wider field (a CPF in a return file's 14
+    // columns): they go.
+    const std::u16string digitos = OnlyNumber(documento);
     const size_t tam = cpf ? 11 : 14;
-    documento = digitos.size() > tam ? digitos.substr(digitos.size() - tam) : digitos;
+    if (documento.find_first_not_of(u"0123456789./- ") == std::u16string::npos && digitos.size() > tam &&
+        digitos.find_first_not_of(u'0') >= digitos.size() - tam)
+      documento = digitos.substr(digitos.size() - tam);
   }
 
   TZuvoValidador validador;

@@ -150,6 +150,12 @@ std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u
   return std::move(codigo.NObrigatorio(1, tamanho, aparado, nome)).Texto().substr(0, static_cast<size_t>(largura));
 }
 
+std::u16string NumeroObrigatorio(std::u16string_view texto, int largura, std::u16string_view nome,
+                                 std::u16string_view lugar) {
+  TRegistro numero = TRegistro::Parte(largura, lugar);
+  return std::move(numero.NObrigatorio(1, largura, texto, nome)).Texto();
+}
+
 std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nome, int largura) {
   const int tamanho = std::max({1, largura, static_cast<int>(texto.size())});
   TRegistro numero = TRegistro::Parte(tamanho, TRegistro::kBoleto);

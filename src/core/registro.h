@@ -142,6 +142,7 @@ class TRegistro {
 // Refuses a number the host typed (`nome`: the beneficiary's agency or account) holding anything
 // but digits where a barcode carries it, in the words the records use.
 void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome);
+
 // The same refusal for a value bound for the columns `ini` to `fim` of a record, in the words of
 // the record's own writer: for the checks made before any record is written.
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim);
@@ -150,6 +151,11 @@ void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, in
 // it (`lugar` as Parte names it), a shorter one zero-filled on the left.
 std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u16string_view nome,
                                   std::u16string_view lugar);
+// A number the beneficiary's bank gave (`nome`: agency, account, code, agreement, modality, a check
+// digit) where a barcode, a nosso número or a printed field (`lugar` as Parte names it) carries it
+// alone in `largura` digits: checked as TRegistro::NObrigatorio checks it, zero-filled on the left.
+std::u16string NumeroObrigatorio(std::u16string_view texto, int largura, std::u16string_view nome,
+                                 std::u16string_view lugar = TRegistro::kCodigoDeBarras);
 // A number of the beneficiary (`nome`: agency, account) as a printed field of the boleto shows it:
 // without its leading zeros, or zero-filled to `largura` where it is shorter, never cut. A blank
 // one, or one with anything but digits, is refused as TRegistro::NObrigatorio refuses it, never

@@ -99,7 +99,7 @@ TEST_F(ExportsBanese, NossoNumeroKeyAndBarcodeThroughTheExports) {
   // The account has 8 digits in the key before its digit.
   Boleto().Cedente().SetConta(u"123456789");
   EXPECT_EQ(Erro([&] { Banese().CalcularCampoASBACE(Titulo(0)); }),
-            u"Conta \"123456789\" tem mais dígitos do que os 8 aceitos pelo Banese");
+            u"Conta: o valor 123456789 não cabe no código de barras (8 dígitos)");
   Boleto().Cedente().SetConta(u"12345");
   Boleto().Cedente().SetContaDigito(u"");
   EXPECT_EQ(Erro([&] { Banese().CalcularCampoASBACE(Titulo(0)); }),

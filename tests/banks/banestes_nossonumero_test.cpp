@@ -81,26 +81,28 @@ TEST_F(BanestesNossoNumero, KeyMaterialThatIsNotDigitsOrDoesNotFitIsRefused) {
   TZuvoTitulo& t = Titulo();
   auto chave = [&] { return Falha([&] { Banestes().CalcularCampoASBACE(t); }); };
 
-  // A character that is not a digit stops the key with the run-time conversion message.
+  // A character that is not a digit is refused naming the datum, never dropped into another account.
   Cedente().SetConta(u"12345-6");
-  EXPECT_EQ(chave(), u"'-' is not a valid integer value");
+  EXPECT_EQ(chave(), u"Conta: o valor 12345-6 não é só de dígitos e não pode ser gravado no código de barras");
   Cedente().SetConta(u"123456");
   Cedente().SetModalidade(u"A");
-  EXPECT_EQ(chave(), u"'A' is not a valid integer value");
+  const std::u16string letra = u"Modalidade: o valor A tem letras e não pode ser gravado no código de barras, que só "
+                               u"aceita dígitos";
+  EXPECT_EQ(chave(), letra);
   // The barcode, and so the title's data, fail with it.
-  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"'A' is not a valid integer value");
+  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), letra);
 
   // Zeros in front may go; a significant digit is never dropped to make the material fit.
   Cedente().SetModalidade(u"07");
   EXPECT_EQ(Banestes().CalcularCampoASBACE(t), u"0001234500000123456702144");
   Cedente().SetModalidade(u"17");
-  EXPECT_EQ(chave(), u"Modalidade \"17\" tem mais dígitos do que os 1 aceitos pelo Banestes");
+  EXPECT_EQ(chave(), u"Modalidade: o valor 17 não cabe no código de barras (1 dígitos)");
   Cedente().SetModalidade(u"");
   // An account longer than the bank's is refused already by the beneficiary.
   EXPECT_EQ(Falha([&] { Cedente().SetConta(u"123456789012"); }),
             u"Conta \"123456789012\" tem mais dígitos do que os 11 aceitos pelo banco");
   Cedente().SetConta(u"");
-  EXPECT_EQ(chave(), u"Conta não informada");
+  EXPECT_EQ(chave(), u"Conta: o valor não foi informado e não pode faltar no código de barras");
   Cedente().SetConta(u"123456");
   // A host that widened the nosso número past the bank's 8 digits.
   boleto.Banco().SetTamanhoMaximoNossoNum(10);

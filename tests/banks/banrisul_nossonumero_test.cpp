@@ -42,7 +42,7 @@ TEST_F(NossoNumeroBanrisul, FreeFieldIsTheAsbaceKey) {
       {TZuvoResponEmissao::tbCliEmite, u"123456789", u"2101001234567000000014021"},
       // The bank issues: "1"; the first digit 4 (sum 36), the second 4 (172 mod 11 = 7).
       {TZuvoResponEmissao::tbBancoEmite, u"1234567", u"1101001234567000000014044"},
-      {TZuvoResponEmissao::tbBancoReemite, u"123-4567", u"1101001234567000000014044"},
+      {TZuvoResponEmissao::tbBancoReemite, u"1234567", u"1101001234567000000014044"},
   };
   for (const auto& c : casos) {
     Cedente().SetResponEmissao(c.respon);
@@ -50,6 +50,14 @@ TEST_F(NossoNumeroBanrisul, FreeFieldIsTheAsbaceKey) {
     TZuvoTitulo& t = Titulo(u"1");
     EXPECT_EQ(Banrisul().DefineCampoLivreCodigoBarras(t), c.campoLivre) << ToUtf8(c.codigo);
   }
+  // Punctuation, or a tenth digit, would make the key of another code: refused, never stripped or cut.
+  TZuvoTitulo& t = Titulo(u"1");
+  Cedente().SetCodigoCedente(u"123-4567");
+  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }),
+            u"Código do cedente: o valor 123-4567 não é só de dígitos e não pode ser gravado no código de barras");
+  Cedente().SetCodigoCedente(u"1234567890");
+  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }),
+            u"Código do cedente: o valor 1234567890 não cabe no código de barras (9 dígitos)");
 }
 
 TEST_F(NossoNumeroBanrisul, NewerLayoutsTakeTheCodeAfterTheAgencyOfA13CharacterCode) {
@@ -109,10 +117,15 @@ TEST_F(NossoNumeroBanrisul, TenDigitNossoNumeroIsNeverCut) {
 TEST_F(NossoNumeroBanrisul, AnAgencyThatIsNotDigitsStopsTheKey) {
   Cedente().SetAgencia(u"01A0");
   TZuvoTitulo& t = Titulo(u"1");
-  EXPECT_EQ(MensagemDe([&] { Banrisul().MontarCodigoBarras(t); }), u"'A' is not a valid integer value");
-  // An agency written with its digit keeps its first four characters.
+  EXPECT_EQ(MensagemDe([&] { Banrisul().MontarCodigoBarras(t); }),
+            u"Agência \"01A0\" inválida para o Banrisul: deve ter só dígitos");
+  // An agency written with its digit is refused too: its first four characters would be the key
+  // of an agency the host never typed alone.
   Cedente().SetAgencia(u"0100-5");
-  EXPECT_EQ(Banrisul().DefineCampoLivreCodigoBarras(t), u"2101001234567000000014021");
+  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }),
+            u"Agência \"0100-5\" inválida para o Banrisul: deve ter só dígitos");
+  Cedente().SetAgencia(u" ");
+  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }), u"Agência não informada");
 }
 
 TEST_F(NossoNumeroBanrisul, RequiredDataLeavesTheAgencyDigitOptional) {

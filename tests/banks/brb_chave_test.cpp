@@ -65,9 +65,20 @@ TEST(BRBChave, PrintedBeneficiaryCode) {
   CenarioBRB c;
   TZuvoTitulo& t = c.Titulo(u"55");
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.000.123-4");
-  c.Cedente().SetContaDigito(u"");
   c.Cedente().SetConta(u"987654");
-  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-0");
+  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-4");
+  // A digit left blank is printed blank, not as 0; a missing or lettered account is refused, never
+  // printed as 0 or as its other digits.
+  c.Cedente().SetContaDigito(u"");
+  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-");
+  const std::pair<const char16_t*, const char16_t*> recusas[] = {
+      {u"", u"Conta: o valor não foi informado e não pode faltar no boleto"},
+      {u"98A654", u"Conta: o valor 98A654 tem letras e não pode ser gravado no boleto, que só aceita dígitos"},
+  };
+  for (const auto& [conta, mensagem] : recusas) {
+    c.Cedente().SetConta(conta);
+    EXPECT_EQ(Mensagem([&] { c.boleto.Banco().MontarCampoCodigoCedente(t); }), mensagem);
+  }
 }
 
 TEST(BRBChave, RefusesWhatTheKeyCannotCarry) {
@@ -80,13 +91,20 @@ TEST(BRBChave, RefusesWhatTheKeyCannotCarry) {
   };
   const Caso casos[] = {
       {u"  ", u"001", u"4", u"55", u"Campo Modalidade não informado, impossivel continuar."},
-      {u"A", u"001", u"4", u"55", u"'A' is not a valid integer value"},
-      {u"1", u"001", u"X", u"55", u"'X' is not a valid integer value"},
+      {u"A", u"001", u"4", u"55",
+       u"Modalidade: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
+      // The key has one place for the modality: a second digit is not dropped.
+      {u"12", u"001", u"4", u"55", u"Modalidade: o valor 12 não cabe no código de barras (1 dígitos)"},
+      {u"1", u"001", u"X", u"55",
+       u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
+      {u"1", u"001", u"", u"55", u"Dígito da conta: o valor não foi informado e não pode faltar no código de barras"},
+      {u"1", u"", u"4", u"55", u"Agência: o valor não foi informado e não pode faltar no código de barras"},
       // A number beyond six digits would lose digits and share its barcode with another title.
       {u"1", u"001", u"4", u"1234567",
        u"Nosso Número \"000001234567\" inválido para o BRB: a chave do código de barras tem 6 dígitos"},
-      {u"1", u"001", u"45", u"55", u"Dígito da conta \"45\" inválido para o BRB: deve ter um só dígito"},
-      {u"1", u"1.234", u"4", u"55", u"Agência \"1.234\" inválida para o BRB: tem mais de 3 dígitos"},
+      {u"1", u"001", u"45", u"55", u"Dígito da conta: o valor 45 não cabe no código de barras (1 dígitos)"},
+      {u"1", u"1.234", u"4", u"55",
+       u"Agência: o valor 1.234 não é só de dígitos e não pode ser gravado no código de barras"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(ToUtf8(k.mensagem));

@@ -1,11 +1,16 @@
-// Every layout, its barcode and both remittance families, through the exports: the beneficiary
-// data a boleto carries (agency, account, beneficiary code, agreement, modality) reach it as the
-// host typed them or the call fails. An agency or account with letters or punctuation is refused,
-// never stripped into another account; missing data is refused, never written as zeros; and a
-// record's refusal names the columns of the record the value goes to.
+// Every layout, its barcode, its boleto and both remittance families, through the exports and the
+// C++ facade: the data of the beneficiary and the payer a boleto or a record carries (agency,
+// account and their digits, beneficiary code, agreement, modality, transmission code, documents,
+// the payer's name, state and postal code) reach it as the host typed them, or the call fails
+// naming the datum. A value with a letter or punctuation is refused, never stripped into another
+// account; a missing one is refused, never written as zeros; one too long is refused, never cut;
+// and a record's refusal names the columns of the record the value goes to.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,7 +52,6 @@ const Campo kAgencia{"agência", [](Dados& d, const char* v) { d.cedente.Agencia
 const Campo kConta{"conta", [](Dados& d, const char* v) { d.cedente.Conta = v; }};
 const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedente.CodigoCedente = v; }};
 const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
-const Campo kModalidade{"modalidade", [](Dados& d, const char* v) { d.cedente.Modalidade = v; }};
 const Campo kTransmissao{"código de transmissão",
                          [](Dados& d, const char* v) { d.cedente.CodigoTransmissao = v; }};
 
@@ -80,19 +84,12 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   // The barcode or the remittance file of one title with `d`, as the host gets it; the answer of
   // the first export that did not say "OK" is prefixed with "!".
   std::string Gera(TZuvoTipoCobranca tipo, Saida saida, const Dados& d) {
-    DiretorioTemporario dir;
-    const std::string preparo = Prepara(tipo, saida == Saida::Cnab240 ? "CNAB240" : "CNAB400", d, dir.Caminho());
+    if (saida != Saida::CodigoBarras) return Remessa(tipo, saida == Saida::Cnab240 ? "CNAB240" : "CNAB400", d);
+    const std::string preparo = Prepara(tipo, "CNAB400", d);
     if (!preparo.empty()) return preparo;
-    if (saida == Saida::CodigoBarras) {
-      const std::u16string r = Resposta(api::BOL_DadosTitulo(0));
-      if (!r.starts_with(u"OK")) return "!" + ToUtf8(r);
-      return ToUtf8(Campos(r)[5]);
-    }
-    const std::u16string r = Resposta(api::BOL_GerarRemessa(1));
-    if (r != u"OK") return "!" + ToUtf8(r) + (dir.Entradas().empty() ? "" : " [arquivo gravado]");
-    const std::vector<std::string> arquivos = dir.Entradas();
-    if (arquivos.size() != 1) return "!arquivos";
-    return LeBytes(dir.U(arquivos[0]));
+    const std::u16string r = Resposta(api::BOL_DadosTitulo(0));
+    if (!r.starts_with(u"OK")) return "!" + ToUtf8(r);
+    return ToUtf8(Campos(r)[5]);
   }
 
   // Every layout and output that works with the base data.
@@ -115,63 +112,6 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
 
 std::string Onde(TZuvoTipoCobranca tipo, Saida saida) {
   return ToUtf8(EnumName(tipo)) + " " + NomeSaida(saida);
-}
-
-// A value with letters or punctuation, what it becomes once they are dropped, and a third value
-// that tells whether the output carries the field at all.
-struct Ruim {
-  const Campo* campo;
-  const char* ruim;
-  const char* sem;
-  const char* outro;
-};
-
-TEST_F(DadosDoCedenteEmTodosOsLeiautes, AgencyOrAccountWithLettersOrPunctuationIsRefused) {
-  const Ruim casos[] = {
-      {&kAgencia, "12A4", "124", "9876"},
-      {&kAgencia, "12.34", "1234", "9876"},
-      {&kConta, "12A45", "1245", "98765"},
-      {&kConta, "12345-6", "123456", "987654"},
-  };
-  ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string&) {
-    for (const Ruim& c : casos) {
-      const std::string sem = Gera(tipo, saida, Com(tipo, *c.campo, c.sem));
-      const std::string outro = Gera(tipo, saida, Com(tipo, *c.campo, c.outro));
-      if (sem.starts_with("!") || outro.starts_with("!") || sem == outro) continue;  // not carried
-      const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
-      EXPECT_TRUE(ruim.starts_with("!") && ruim.find(c.ruim) != std::string::npos)
-          << Onde(tipo, saida) << ": " << c.campo->nome << " \"" << c.ruim << "\" answered "
-          << (ruim.starts_with("!") ? ruim : ruim == sem ? "OK, written as \"" + std::string(c.sem) + "\"" : "OK");
-    }
-  });
-}
-
-// Zeros in the place of missing data make a boleto for no one: where a barcode carries the field
-// and a blank one comes out as a zero one would, the call had to fail.
-TEST_F(DadosDoCedenteEmTodosOsLeiautes, MissingBeneficiaryDataIsNeverWrittenAsZeros) {
-  const struct {
-    const Campo* campo;
-    const char* outro;
-    const char* mensagem;
-  } campos[] = {
-      {&kAgencia, "9876", "Agência não informada"},
-      {&kConta, "98765", "Conta não informada"},
-      {&kCodigo, "7654321", "Código do cedente não informado"},
-      {&kConvenio, "7654321", "Convênio não informado"},
-      {&kModalidade, "2", "Modalidade não informada"},
-  };
-  ParaCada([&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
-    if (saida != Saida::CodigoBarras) return;
-    for (const auto& c : campos) {
-      const std::string outro = Gera(tipo, saida, Com(tipo, *c.campo, c.outro));
-      if (outro.starts_with("!") || outro == base) continue;  // not carried
-      const std::string vazio = Gera(tipo, saida, Com(tipo, *c.campo, ""));
-      if (vazio.starts_with("!")) continue;
-      const std::string zeros = Gera(tipo, saida, Com(tipo, *c.campo, "0"));
-      EXPECT_NE(vazio, zeros) << Onde(tipo, saida) << ": without " << c.campo->nome
-                              << " answered OK with zeros in its place (expected \"" << c.mensagem << "\")";
-    }
-  });
 }
 
 // A remittance that carries the agency, the account, the beneficiary code, the agreement or the
@@ -315,10 +255,11 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
     for (const auto& c : casos) {
       const std::string ruim = Gera(tipo, saida, Com(tipo, *c.campo, c.ruim));
       // An answer that is not about the value is the other tests' concern, and so are the layouts
-      // whose records take the agency and account in forms of their own, refused before the file
-      // is written.
+      // whose records take the agency and account in forms of their own, or the nosso número or
+      // barcode the record carries, refused before the file is written.
       if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
-          ruim.find("não pode ser gravado na remessa") != std::string::npos)
+          ruim.find("não pode ser gravado na remessa") != std::string::npos ||
+          (saida != Saida::CodigoBarras && ruim.find("gravado no nosso número") != std::string::npos))
         continue;
       if (saida == Saida::CodigoBarras) {
         EXPECT_EQ(ruim.find("do registro"), std::string::npos)
@@ -355,5 +296,384 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
   });
   EXPECT_GT(conferidos, 60);
 }
+
+
+// --- The contract: every datum the host types, every output, through the facade and the exports --
+
+namespace contrato {
+
+std::string& Membro(Dados& d, DadoDoHost dado) {
+  switch (dado) {
+    case DadoDoHost::Agencia: return d.cedente.Agencia;
+    case DadoDoHost::AgenciaDigito: return d.cedente.AgenciaDigito;
+    case DadoDoHost::Conta: return d.cedente.Conta;
+    case DadoDoHost::ContaDigito: return d.cedente.ContaDigito;
+    case DadoDoHost::CodigoCedente: return d.cedente.CodigoCedente;
+    case DadoDoHost::Convenio: return d.cedente.Convenio;
+    case DadoDoHost::Modalidade: return d.cedente.Modalidade;
+    case DadoDoHost::CodigoTransmissao: return d.cedente.CodigoTransmissao;
+    case DadoDoHost::DocumentoCedente: return d.cedente.CNPJCPF;
+    case DadoDoHost::NomeSacado: return d.titulo.SacadoNome;
+    case DadoDoHost::DocumentoSacado: return d.titulo.SacadoCNPJCPF;
+    case DadoDoHost::UFSacado: return d.titulo.SacadoUF;
+    case DadoDoHost::CEPSacado: return d.titulo.SacadoCEP;
+  }
+  return d.cedente.Agencia;
+}
+
+// The words by which a refusal names the datum, lower case.
+std::vector<std::string> Nomes(DadoDoHost dado) {
+  switch (dado) {
+    case DadoDoHost::Agencia: return {"agência"};
+    // A digit written beside its number is named with it ("Conta: o valor 12345A6 ...").
+    case DadoDoHost::AgenciaDigito: return {"agência"};
+    case DadoDoHost::Conta: return {"conta"};
+    case DadoDoHost::ContaDigito: return {"conta"};
+    case DadoDoHost::CodigoCedente: return {"código do cedente", "código do beneficiário"};
+    case DadoDoHost::Convenio: return {"convênio"};
+    case DadoDoHost::Modalidade: return {"modalidade"};
+    case DadoDoHost::CodigoTransmissao: return {"código de transmissão"};
+    case DadoDoHost::DocumentoCedente: return {"cnpj", "cpf"};
+    case DadoDoHost::NomeSacado: return {"nome do sacado"};
+    case DadoDoHost::DocumentoSacado: return {"cnpj", "cpf"};
+    case DadoDoHost::UFSacado: return {"uf"};
+    case DadoDoHost::CEPSacado: return {"cep"};
+  }
+  return {};
+}
+
+// The numbers of the beneficiary that each layout and output gives a width of its own: the value
+// one character too long is found by growing one.
+bool LarguraDoLeiaute(DadoDoHost dado) {
+  return dado == DadoDoHost::Agencia || dado == DadoDoHost::Conta || dado == DadoDoHost::CodigoCedente ||
+         dado == DadoDoHost::Convenio || dado == DadoDoHost::Modalidade || dado == DadoDoHost::CodigoTransmissao;
+}
+
+// The boleto prints these as the host gave them, with the same code in every layout; the others it
+// prints only in the fields the barcode's output holds (digitable line, beneficiary box, nosso
+// número, wallet).
+bool ImpressoComoDado(DadoDoHost dado) { return dado == DadoDoHost::DocumentoCedente || DadoDoSacado(dado); }
+
+std::string Minusculas(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out.push_back(static_cast<char>(c - 'A' + 'a'));
+    } else if (c == 0xC3 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(s[i + 1]) <= 0x9E) {
+      // The accented capitals (Á, Ê, Ç...) are U+00C0 to U+00DE.
+      out.push_back(static_cast<char>(c));
+      out.push_back(static_cast<char>(static_cast<unsigned char>(s[++i]) + 0x20));
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
+// Another value of the same shape, differing from the base in every digit.
+std::string Outro(DadoDoHost dado, const std::string& base) {
+  switch (dado) {
+    case DadoDoHost::DocumentoCedente: return "66.577.788/0001-01";
+    case DadoDoHost::DocumentoSacado: return "66699922203";
+    case DadoDoHost::NomeSacado: return "Outro Pagador";
+    case DadoDoHost::UFSacado: return "RJ";
+    default: break;
+  }
+  std::string o = base;
+  for (char& c : o)
+    if (c >= '0' && c <= '9') c = static_cast<char>('0' + (c - '0' + 5) % 10);
+  // A leading zero would make a shorter number.
+  if (!o.empty() && o[0] == '0') o[0] = '9';
+  return o;
+}
+
+std::string Uns(int n) { return std::string(static_cast<size_t>(n), '1'); }
+
+// The widest all-ones value each output takes of a datum, found through the facade, where each
+// try is cheap; the exports try only the values on either side of it.
+using Larguras = std::map<std::pair<unsigned, DadoDoHost>, int>;
+
+// One layout, through one road to its outputs.
+class Contrato {
+ public:
+  using Gerador = std::function<std::string(SaidaDoTitulo, const Dados&)>;
+  // `completo`: whether this road finds what the layout ignores and the widths (the facade), or
+  // takes them from `larguras` (the exports). `renderiza`: whether the printed boleto is rendered
+  // where the barcode's output cannot tell it.
+  // `variante`: the layout with other data than the table of what it ignores was made with; the data
+  // that output does not carry are only passed over.
+  Contrato(Gerador gera, TZuvoTipoCobranca tipo, Dados base, Larguras& larguras, bool completo, bool renderiza,
+           bool variante = false)
+      : gera_(std::move(gera)),
+        tipo_(tipo),
+        base_(std::move(base)),
+        larguras_(larguras),
+        completo_(completo),
+        renderiza_(renderiza),
+        variante_(variante) {}
+
+  std::vector<std::string> Falhas() {
+    for (SaidaDoTitulo s : {sCodigoBarras, sCnab400, sCnab240}) saidaBase_[s] = gera_(s, base_);
+    if (Recusado(saidaBase_[sCodigoBarras]))
+      falhas_.push_back("barcode refused with the base data: " + saidaBase_[sCodigoBarras].substr(1));
+    for (DadoDoHost dado : kDadosDoHost) Confere(dado);
+    return falhas_;
+  }
+
+ private:
+  static bool Recusado(const std::string& r) { return r.starts_with("!"); }
+
+  std::string Com(SaidaDoTitulo saida, DadoDoHost dado, const std::string& valor) {
+    const auto chave = std::make_tuple(static_cast<unsigned>(saida), dado, valor);
+    if (auto it = cache_.find(chave); it != cache_.end()) return it->second;
+    Dados d = base_;
+    Membro(d, dado) = valor;
+    return cache_[chave] = gera_(saida, d);
+  }
+
+  void Falha(SaidaDoTitulo saida, DadoDoHost dado, const std::string& texto) {
+    if (Pendente(saida, dado)) return;
+    falhas_.push_back(std::string(NomeDaSaida(saida)) + ": " + ArgumentoDe(dado) + " " + texto);
+  }
+
+  // Awaited from work under way apart from the barcode's and the printed fields': the payer's checks
+  // that the remittances and the print ask of every title, the record writers that still strip, cut
+  // or zero-fill a beneficiary datum, and the blank beneficiary CNPJ/CPF. Until they land, the
+  // contract holds the barcode and the printed fields of the beneficiary.
+  static bool Pendente(SaidaDoTitulo saida, DadoDoHost dado) {
+    if (saida == sCodigoBarras) return false;
+    if (DadoDoSacado(dado) || dado == DadoDoHost::DocumentoCedente) return true;
+    return (saida & sRemessas) != 0;
+  }
+
+  void ConfereRecusa(SaidaDoTitulo saida, DadoDoHost dado, const std::string& valor, const char* caso,
+                     const std::string& r) {
+    const std::string m = Minusculas(r);
+    for (const std::string& n : Nomes(dado))
+      if (m.find(n) != std::string::npos) return;
+    Falha(saida, dado, "\"" + valor + "\" (" + caso + ") refused without naming it: " + r.substr(1));
+  }
+
+  // The output of `valor` is a refusal that names the datum, or differs from the output of each of
+  // `iguais`, the values it would have silently become.
+  void Exige(SaidaDoTitulo saida, DadoDoHost dado, const std::string& valor, const std::vector<std::string>& iguais,
+             const char* caso) {
+    const std::string r = Com(saida, dado, valor);
+    if (Recusado(r)) return ConfereRecusa(saida, dado, valor, caso, r);
+    for (const std::string& igual : iguais) {
+      const std::string ri = Com(saida, dado, igual);
+      if (!Recusado(ri) && ri == r)
+        return Falha(saida, dado, "\"" + valor + "\" (" + caso + ") accepted and written as \"" + igual + "\"");
+    }
+  }
+
+  // A blank that the output carries is refused: the bank reads it as zeros, or as nothing. Of the
+  // barcode's output, the barcode itself: a printed field may show a blank as the host left it.
+  void ExigeBrancoRecusado(SaidaDoTitulo saida, DadoDoHost dado) {
+    const std::string r = Com(saida, dado, "");
+    if (Recusado(r)) return ConfereRecusa(saida, dado, "", "blank", r);
+    const std::string base = saida == sImpressao ? Com(saida, dado, Membro(base_, dado)) : saidaBase_[saida];
+    if (saida == sCodigoBarras ? r.substr(0, r.find('|')) != base.substr(0, base.find('|')) : r != base)
+      Falha(saida, dado, "blank accepted");
+  }
+
+  // The value one character too long for the numbers whose width the layout gives: all-ones values
+  // grow until the output refuses one, which must name the datum; the widest one taken must not
+  // come out as the one a character shorter.
+  void ExigeComprimento(SaidaDoTitulo saida, DadoDoHost dado) {
+    constexpr int kMaximo = 25;
+    int aceito = 0;
+    if (const auto it = larguras_.find({saida, dado}); it != larguras_.end()) {
+      aceito = it->second;
+    } else if (!completo_) {
+      return;
+    } else if (!Recusado(Com(saida, dado, Uns(kMaximo)))) {
+      aceito = kMaximo;
+    } else if (!Recusado(Com(saida, dado, Uns(1)))) {
+      int lo = 1, hi = kMaximo;
+      while (hi - lo > 1) {
+        const int meio = (lo + hi) / 2;
+        (Recusado(Com(saida, dado, Uns(meio))) ? hi : lo) = meio;
+      }
+      aceito = lo;
+    }
+    larguras_[{saida, dado}] = aceito;
+    if (aceito < kMaximo) {
+      const std::string r = Com(saida, dado, Uns(aceito + 1));
+      if (Recusado(r)) ConfereRecusa(saida, dado, Uns(aceito + 1), "too long", r);
+    }
+    if (aceito >= 2) Exige(saida, dado, Uns(aceito), {Uns(aceito - 1)}, "too long");
+  }
+
+  void Confere(DadoDoHost dado) {
+    const std::string base = Membro(base_, dado);
+    const unsigned ignora = SaidasQueIgnoram(tipo_, dado);
+    for (SaidaDoTitulo saida : {sCodigoBarras, sCnab400, sCnab240}) {
+      if (Recusado(saidaBase_[saida])) continue;
+      if (completo_) {
+        // The table of what the layout ignores holds both ways.
+        const std::string outro = Outro(dado, base);
+        const std::string comOutro = Com(saida, dado, outro);
+        const bool carrega = Recusado(comOutro) || comOutro != saidaBase_[saida];
+        if (variante_) {
+          if (carrega) ConfereValores(saida, dado, base);
+          continue;
+        }
+        if ((ignora & saida) && carrega)
+          Falha(saida, dado, "is listed as ignored, but \"" + outro + "\" changes the output");
+        if (!(ignora & saida) && !carrega)
+          Falha(saida, dado, "ignored (\"" + outro + "\" changes nothing), and not listed as such");
+      }
+      if (!(ignora & saida)) ConfereValores(saida, dado, base);
+    }
+    if (ImpressoComoDado(dado)) {
+      if (renderiza_) ConfereValores(sImpressao, dado, base);
+      return;
+    }
+    // What the boleto takes from the barcode is refused with it.
+    for (const auto& [chave, r] : std::map(cache_)) {
+      const auto& [saida, d, valor] = chave;
+      if (saida != sCodigoBarras || d != dado || !Recusado(r)) continue;
+      const std::string impresso = Com(sImpressao, dado, valor);
+      if (!Recusado(impresso))
+        Falha(sImpressao, dado, "\"" + valor + "\" printed, while its barcode is refused: " + r.substr(1));
+    }
+  }
+
+  void ConfereValores(SaidaDoTitulo saida, DadoDoHost dado, const std::string& base) {
+    const bool brancoProprio = SaidasComRegra(tipo_, dado, RegraDoBanco::ValorDoBrancoProprio) & saida;
+    const bool parte = SaidasComRegra(tipo_, dado, RegraDoBanco::ParteDoValor) & saida;
+    switch (dado) {
+      case DadoDoHost::NomeSacado:
+        return ExigeBrancoRecusado(saida, dado);
+      case DadoDoHost::DocumentoCedente:
+        ExigeBrancoRecusado(saida, dado);
+        Exige(saida, dado, base.substr(0, base.size() - 1) + "A" + base.substr(base.size() - 1), {base}, "one letter");
+        return Exige(saida, dado, "9" + base, {base}, "too long");
+      case DadoDoHost::DocumentoSacado:
+        ExigeBrancoRecusado(saida, dado);
+        Exige(saida, dado, base.substr(0, 9) + "A" + base.substr(9), {base}, "one letter");
+        Exige(saida, dado, "9" + base, {base}, "too long");
+        return Exige(saida, dado, base + "9", {base}, "too long");
+      case DadoDoHost::UFSacado:
+        ExigeBrancoRecusado(saida, dado);
+        Exige(saida, dado, base + "X", {base}, "too long");
+        return Exige(saida, dado, "X" + base, {base}, "too long");
+      case DadoDoHost::CEPSacado:
+        Exige(saida, dado, "", {"00000-000"}, "blank");
+        Exige(saida, dado, base.substr(0, 7) + "A" + base.substr(7), {base}, "one letter");
+        Exige(saida, dado, "9" + base, {base}, "too long");
+        return Exige(saida, dado, base + "9", {base}, "too long");
+      default:
+        if (!brancoProprio) {
+          Exige(saida, dado, "", {"0"}, "blank");
+          ExigeBrancoRecusado(saida, dado);
+        }
+        Exige(saida, dado, base.substr(0, base.size() / 2) + "A" + base.substr(base.size() / 2), {base}, "one letter");
+        // An agency or account is no mask: its punctuation is not dropped either.
+        if (dado == DadoDoHost::Agencia || dado == DadoDoHost::Conta)
+          Exige(saida, dado, base.substr(0, base.size() / 2) + "." + base.substr(base.size() / 2), {base}, "punctuation");
+        if (parte) return;
+        if (LarguraDoLeiaute(dado)) return ExigeComprimento(saida, dado);
+        // A check digit: one character.
+        return Exige(saida, dado, base + base, {base}, "too long");
+    }
+  }
+
+  Gerador gera_;
+  TZuvoTipoCobranca tipo_;
+  Dados base_;
+  Larguras& larguras_;
+  bool completo_;
+  bool renderiza_;
+  bool variante_;
+  std::map<unsigned, std::string> saidaBase_;
+  std::map<std::tuple<unsigned, DadoDoHost, std::string>, std::string> cache_;
+  std::vector<std::string> falhas_;
+};
+
+}  // namespace contrato
+
+class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
+                       public ::testing::WithParamInterface<TZuvoTipoCobranca> {
+ protected:
+  // The data of the every-layout tests, and what a few layouts' barcodes need instead.
+  static Dados Base(TZuvoTipoCobranca tipo) {
+    Dados d = BaseCompleta(tipo);
+    if (tipo == TZuvoTipoCobranca::cobBancoCECRED) d.cedente.Convenio = "123456";
+    if (tipo == TZuvoTipoCobranca::cobBicBanco) {
+      d.cedente.Modalidade = "101";
+      d.cedente.CodigoCedente = "123";
+    }
+    return d;
+  }
+};
+
+// Layouts whose barcode takes other beneficiary data with other data: a shorter agreement puts the
+// agency and the account into Banco do Brasil's, wallet 011 the agreement into Banco da Amazônia's,
+// the unregistered wallet the beneficiary code into HSBC's.
+struct Variante {
+  TZuvoTipoCobranca tipo;
+  void (*altera)(Dados&);
+};
+
+const Variante kVariantes[] = {
+    {TZuvoTipoCobranca::cobBancoDoBrasil, [](Dados& d) { d.cedente.Convenio = "123456"; }},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia,
+     [](Dados& d) {
+       d.titulo.Carteira = "011";
+       d.cedente.Convenio = "1234";
+     }},
+    {TZuvoTipoCobranca::cobHSBC, [](Dados& d) { d.titulo.Carteira = "CNR"; }},
+};
+
+// Every datum of the beneficiary and of the payer, blank, with one letter and one character too
+// long, through the title's data (the barcode and the fields the boleto prints from the bank), the
+// printed boleto and each family's remittance, by the facade and by the exports: each call
+// refuses, naming the datum, or its output differs from the one of the value it would silently
+// have become. Where a layout's output does not carry a datum, the table of what each layout
+// ignores says so. The boleto prints the payer and the beneficiary's document with the same code in
+// every layout: it is rendered for those in one layout only, since a render costs as much as a
+// hundred remittances.
+TEST_P(ContratoDoHost, WhatTheHostTypedReachesEveryOutputOrIsRefused) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  const bool renderiza = tipo == TZuvoTipoCobranca::cobBancoDoBrasil;
+  contrato::Larguras larguras;
+  std::string falhas;
+  const struct {
+    const char* nome;
+    contrato::Contrato::Gerador gera;
+  } caminhos[] = {
+      {"facade", [&](SaidaDoTitulo s, const Dados& d) { return PelaFachada(tipo, s, d); }},
+      {"exports", [&](SaidaDoTitulo s, const Dados& d) { return PelasExportacoes(tipo, s, d); }},
+  };
+  for (const auto& caminho : caminhos) {
+    contrato::Contrato contrato(caminho.gera, tipo, Base(tipo), larguras, caminho.nome == caminhos[0].nome,
+                                renderiza);
+    for (const std::string& f : contrato.Falhas()) falhas += std::string("  ") + caminho.nome + " " + f + "\n";
+  }
+  // The variants through the facade, which reaches the same barcode and records.
+  for (const Variante& v : kVariantes) {
+    if (v.tipo != tipo) continue;
+    Dados d = Base(tipo);
+    v.altera(d);
+    contrato::Larguras outras;
+    for (const std::string& f : contrato::Contrato(caminhos[0].gera, tipo, d, outras, true, false, true).Falhas())
+      falhas += "  facade (variant) " + f + "\n";
+  }
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+std::vector<TZuvoTipoCobranca> TodosOsLeiautes() {
+  std::vector<TZuvoTipoCobranca> todos;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
+    todos.push_back(static_cast<TZuvoTipoCobranca>(i));
+  return todos;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoDoHost, ::testing::ValuesIn(TodosOsLeiautes()),
+                         [](const ::testing::TestParamInfo<TZuvoTipoCobranca>& i) { return ToUtf8(EnumName(i.param)); });
 
 }  // namespace

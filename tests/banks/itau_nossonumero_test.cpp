@@ -110,21 +110,21 @@ TEST_F(ItauNossoNumero, CampoLivreForaDoTamanhoRecusado) {
     EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }), caso.mensagem) << caso.caso;
   }
 
-  // An agency the setter keeps as typed (it is no plain number) with five digits does not fit
-  // its four places; the nosso número digit cannot be computed either.
+  // An agency the setter keeps as typed (it is no plain number) is refused, not stripped of its
+  // punctuation; the nosso número digit cannot be computed either.
   Cedente().SetContaDigito(u"8");
   Cedente().SetAgencia(u"1234-5");
   TZuvoTitulo& t = Titulo(u"109", u"1");
   const std::u16string mensagem =
-      u"Agência \"1234-5\" e Conta \"12345\" inválidas para o BANCO ITAU SA: devem ter até 4 e 5 dígitos";
+      u"Agência: o valor 1234-5 não é só de dígitos e não pode ser gravado no código de barras";
   EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }), mensagem);
   EXPECT_EQ(MensagemDe([&] { boleto.Banco().CalcularDigitoVerificador(t); }), mensagem);
 }
 
-// An agency or account stored with other widths (typed with punctuation, or kept from a bank of
+// An agency or account stored with other widths (typed with leading zeros, or kept from a bank of
 // longer accounts) counts by its digits: leading zeros go, each digit keeps its place.
 TEST_F(ItauNossoNumero, AgenciaEContaPelosDigitos) {
-  Cedente().SetAgencia(u"57-");
+  Cedente().SetAgencia(u"057");
   TZuvoTitulo& t = Titulo(u"109", u"12345678");
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
   Cedente().SetConta(u"012345");  // Bradesco zero-fills it to seven digits

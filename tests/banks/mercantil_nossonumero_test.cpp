@@ -103,11 +103,20 @@ TEST_F(MercantilCampos, BeneficiaryCodeInTheFreeField) {
     const char16_t* codigo;
     const char16_t* campo;
   } casos[] = {
-      {u"123456789", u"123456789"}, {u"12345", u"000012345"}, {u"1234.567-8", u"012345678"}, {u"", u"000000000"}};
+      {u"123456789", u"123456789"}, {u"12345", u"000012345"}};
   for (const auto& c : casos) {
     Cedente().SetCodigoCedente(c.codigo);
     EXPECT_EQ(Mercantil().DefineCampoLivreCodigoBarras(t), u"123422090000019" + std::u16string(c.campo) + u"0")
         << ToUtf8(c.codigo);
+  }
+  // A blank code is no code of zeros, and a punctuated one is not its digits.
+  const std::pair<const char16_t*, const char16_t*> recusas[] = {
+      {u"", u"Código do cedente: o valor não foi informado e não pode faltar no código de barras"},
+      {u"1234.567-8", u"Código do cedente: o valor 1234.567-8 não é só de dígitos e não pode ser gravado no código de "
+                      u"barras"}};
+  for (const auto& [codigo, mensagem] : recusas) {
+    Cedente().SetCodigoCedente(codigo);
+    EXPECT_EQ(Falha([&] { Mercantil().DefineCampoLivreCodigoBarras(t); }), mensagem);
   }
 }
 
@@ -144,13 +153,14 @@ TEST_F(MercantilCampos, PartsThatDoNotFitAreRefused) {
       {"seven digits", u"1234", u"", u"09", 8, u"1234567", u"1",
        u"Nosso Número \"01234567\" inválido para o Banco Mercantil: deve ter até 6 dígitos"},
       {"agency with letters", u"12A4", u"", u"09", 6, u"1", u"1",
-       u"Agência \"12A4\" inválida para o Banco Mercantil: deve ter até 4 dígitos"},
+       u"Agência: o valor 12A4 tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
       {"agency with its digit", u"1234-5", u"", u"09", 6, u"1", u"1",
-       u"Agência \"1234-5\" inválida para o Banco Mercantil: deve ter até 4 dígitos"},
+       u"Agência: o valor 1234-5 não é só de dígitos e não pode ser gravado no código de barras"},
       {"code of ten digits", u"1234", u"", u"09", 6, u"1", u"1234567890",
-       u"Código do cedente \"1234567890\" inválido para o Banco Mercantil: deve ter até 9 dígitos"},
+       u"Código do cedente: o valor 1234567890 não cabe no código de barras (9 dígitos)"},
       {"code with letters", u"1234", u"", u"09", 6, u"1", u"12345678A",
-       u"Código do cedente \"12345678A\" inválido para o Banco Mercantil: deve ter até 9 dígitos"},
+       u"Código do cedente: o valor 12345678A tem letras e não pode ser gravado no código de barras, que só aceita "
+       u"dígitos"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -503,6 +503,48 @@ std::string NossoNumero(TZuvoTipoCobranca banco) {
          ", field 8 as printed " + impresso + ".\n";
 }
 
+// --- What the layout ignores ---------------------------------------------------------------------
+
+// "barcode and boleto, CNAB 400 and CNAB 240".
+std::string Saidas(unsigned saidas) {
+  std::vector<std::string> onde;
+  if (saidas & teste::sCodigoBarras) onde.push_back("barcode and boleto");
+  if (saidas & teste::sCnab400) onde.push_back("CNAB 400");
+  if (saidas & teste::sCnab240) onde.push_back("CNAB 240");
+  std::string texto;
+  for (size_t j = 0; j < onde.size(); ++j) texto += (j == 0 ? "" : j + 1 == onde.size() ? " and " : ", ") + onde[j];
+  return texto;
+}
+
+// The beneficiary's and the payer's data the layout's outputs do not carry at all, from the table
+// the every-layout contract holds true. That no barcode carries the payer or the beneficiary's
+// document is said once, above the banks.
+std::string Ignorados(TZuvoTipoCobranca banco) {
+  using teste::DadoDoHost;
+  std::vector<std::pair<unsigned, std::string>> grupos;
+  for (const DadoDoHost dado : teste::kDadosDoHost) {
+    unsigned saidas = teste::SaidasQueIgnoram(banco, dado);
+    if (teste::DadoDoSacado(dado) || dado == DadoDoHost::DocumentoCedente) saidas &= ~unsigned{teste::sCodigoBarras};
+    if (saidas == 0) continue;
+    auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const auto& g) { return g.first == saidas; });
+    if (grupo == grupos.end()) grupo = grupos.insert(grupos.end(), {saidas, {}});
+    grupo->second += std::string(grupo->second.empty() ? "" : ", ") + "`" + teste::ArgumentoDe(dado) + "`";
+  }
+  std::string out = grupos.empty() ? "Ignores none of the beneficiary's and payer's data" : "Ignores ";
+  for (size_t i = 0; i < grupos.size(); ++i)
+    out += std::string(i == 0 ? "" : "; ") + grupos[i].second + " (" + Saidas(grupos[i].first) + ")";
+  out += ".";
+  // What the bank writes for a blank datum, or takes of a longer one.
+  for (const teste::DadoComRegra& r : teste::TabelaDeRegras()) {
+    if (r.banco != banco) continue;
+    const std::string arg = std::string("`") + teste::ArgumentoDe(r.dado) + "`";
+    out += r.regra == teste::RegraDoBanco::ValorDoBrancoProprio
+               ? " A blank " + arg + " is written as " + r.oQue + " (" + Saidas(r.saidas) + "), as the bank asks."
+               : " Of " + arg + " it takes " + r.oQue + " (" + Saidas(r.saidas) + "), as the bank asks.";
+  }
+  return out + "\n";
+}
+
 // --- Matching a return to the titles issued ------------------------------------------------------
 
 // The round trip of the tests that hold every layout to it: a title issued through the exports,
@@ -593,6 +635,7 @@ std::string Referencia() {
     out += Remessas(banco) + "\n";
     if (const std::string campos = CamposDaFachada(banco); !campos.empty()) out += campos + "\n";
     out += NossoNumero(banco) + "\n";
+    out += Ignorados(banco) + "\n";
     if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }
   out += kFim;

@@ -96,14 +96,14 @@ const RecusaCaso kRecusas[] = {
      u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."},
     // The free field has room for 7 characters of the code; the eighth is never dropped.
     {"code of 8 digits", [](TZuvoCedente& c, TZuvoTitulo&) { c.SetCodigoCedente(u"12345678"); },
-     u"Código do Cedente \"12345678\" não cabe nas 7 posições do SICOOB"},
+     u"Código do cedente: o valor 12345678 não cabe no código de barras (7 dígitos)"},
     {"agency typed with its digit", [](TZuvoCedente& c, TZuvoTitulo&) { c.SetAgencia(u"3069-1"); },
-     u"Agência \"30691\" não cabe nas 4 posições do SICOOB"},
+     u"Agência: o valor 3069-1 não é só de dígitos e não pode ser gravado no código de barras"},
     {"letter in the code", [](TZuvoCedente& c, TZuvoTitulo&) { c.SetCodigoCedente(u"12A456"); },
-     u"'A' is not a valid integer value"},
+     u"Código do cedente: o valor 12A456 tem letras e não pode ser gravado no código de barras, que só aceita "
+     u"dígitos"},
     {"letter in the modality", [](TZuvoCedente& c, TZuvoTitulo&) { c.SetModalidade(u"A1"); },
-     u"Modalidade \"A1\" e Código do Cedente \"123456\" inválidos para o código de barras do SICOOB: só podem "
-     u"ter dígitos"},
+     u"Modalidade: o valor A1 tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
     {"installment 1000", [](TZuvoCedente&, TZuvoTitulo& t) { t.SetParcela(1000); },
      u"Parcela \"1000\" não cabe nas 3 posições do SICOOB"},
 };
@@ -131,8 +131,9 @@ TEST_F(AmbienteSicoob, DigitRefusesWhatDoesNotFit) {
       {u"3069-1", u"123456"},
       {u"3069", u"12345678901"},
   };
-  const char16_t* mensagens[] = {u"Agência \"3069-1\" não cabe nas 4 posições do SICOOB",
-                                 u"Código do Cedente \"12345678901\" não cabe nas 10 posições do SICOOB"};
+  const char16_t* mensagens[] = {
+      u"Agência: o valor 3069-1 não é só de dígitos e não pode ser gravado no nosso número",
+      u"Código do cedente: o valor 12345678901 não cabe no nosso número (10 dígitos)"};
   for (int i = 0; i < 2; ++i) {
     Cedente().SetAgencia(casos[i].first);
     Cedente().SetCodigoCedente(casos[i].second);

@@ -2,7 +2,9 @@
 // For the tests that write a remittance in every layout: a beneficiary with the data most layouts
 // ask for, and what the few others ask for instead.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/boleto.h"
 #include "core/enums.h"
@@ -100,6 +102,287 @@ inline void AvalistaDeTeste(TZuvoTitulo& t, const std::u16string& documento, con
   a.SetCidade(u"CIDADEQZ");
   a.SetUF(u"PR");
   a.SetCEP(u"80010-200");
+}
+
+}  // namespace tavro::teste
+
+namespace tavro::teste {
+
+// The data a host types about the beneficiary and the payer that a barcode, a boleto or a record
+// may carry. Wherever one goes it goes as typed, or the call is refused naming it: never stripped
+// of its letters, zero-filled when blank, or cut to its field.
+enum class DadoDoHost {
+  Agencia,
+  AgenciaDigito,
+  Conta,
+  ContaDigito,
+  CodigoCedente,
+  Convenio,
+  Modalidade,
+  CodigoTransmissao,
+  DocumentoCedente,
+  NomeSacado,
+  DocumentoSacado,
+  UFSacado,
+  CEPSacado,
+};
+
+inline constexpr DadoDoHost kDadosDoHost[] = {
+    DadoDoHost::Agencia,           DadoDoHost::AgenciaDigito, DadoDoHost::Conta,           DadoDoHost::ContaDigito,
+    DadoDoHost::CodigoCedente,     DadoDoHost::Convenio,      DadoDoHost::Modalidade,      DadoDoHost::CodigoTransmissao,
+    DadoDoHost::DocumentoCedente,  DadoDoHost::NomeSacado,    DadoDoHost::DocumentoSacado, DadoDoHost::UFSacado,
+    DadoDoHost::CEPSacado,
+};
+
+// The argument of BOL_Cedente or BOL_NovoTitulo that gives it.
+inline const char* ArgumentoDe(DadoDoHost d) {
+  switch (d) {
+    case DadoDoHost::Agencia: return "pAgencia";
+    case DadoDoHost::AgenciaDigito: return "pAgenciaDigito";
+    case DadoDoHost::Conta: return "pConta";
+    case DadoDoHost::ContaDigito: return "pContaDigito";
+    case DadoDoHost::CodigoCedente: return "pCodigoCedente";
+    case DadoDoHost::Convenio: return "pConvenio";
+    case DadoDoHost::Modalidade: return "pModalidade";
+    case DadoDoHost::CodigoTransmissao: return "pCodigoTransmissao";
+    case DadoDoHost::DocumentoCedente: return "pCNPJCPF";
+    case DadoDoHost::NomeSacado: return "pSacadoNome";
+    case DadoDoHost::DocumentoSacado: return "pSacadoCNPJCPF";
+    case DadoDoHost::UFSacado: return "pSacadoUF";
+    case DadoDoHost::CEPSacado: return "pSacadoCEP";
+  }
+  return "";
+}
+
+inline bool DadoDoSacado(DadoDoHost d) {
+  return d == DadoDoHost::NomeSacado || d == DadoDoHost::DocumentoSacado || d == DadoDoHost::UFSacado ||
+         d == DadoDoHost::CEPSacado;
+}
+
+// Where a title goes: its barcode with the fields the boleto prints from the bank (digitable line,
+// beneficiary box, nosso número, wallet), the printed boleto, and the remittance of each family.
+enum SaidaDoTitulo : unsigned { sCodigoBarras = 1, sImpressao = 2, sCnab400 = 4, sCnab240 = 8 };
+inline constexpr SaidaDoTitulo kSaidas[] = {sCodigoBarras, sImpressao, sCnab400, sCnab240};
+inline constexpr unsigned sRemessas = sCnab400 | sCnab240, sTodas = sCodigoBarras | sImpressao | sRemessas;
+
+inline const char* NomeDaSaida(SaidaDoTitulo s) {
+  switch (s) {
+    case sCodigoBarras: return "barcode";
+    case sImpressao: return "boleto";
+    case sCnab400: return "CNAB 400";
+    case sCnab240: return "CNAB 240";
+  }
+  return "";
+}
+
+// What a layout's outputs do not carry at all: any value of these data, blank included, gives the
+// same barcode (and the fields the boleto prints from the bank), or the same file. The every-layout
+// contract holds the table true both ways (what it lists changes nothing, what it does not list is
+// carried or refused), and the reference's list of what each layout ignores is written from it. No
+// barcode carries the payer or the beneficiary's document, in any layout: that is not repeated.
+struct DadosIgnorados {
+  TZuvoTipoCobranca banco;
+  unsigned saidas;
+  std::vector<DadoDoHost> dados;
+};
+
+inline const std::vector<DadosIgnorados>& TabelaDeIgnorados() {
+  using enum TZuvoTipoCobranca;
+  using enum DadoDoHost;
+  static const std::vector<DadosIgnorados> tabela = {
+    {cobBancoDoBrasil, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobSantander, sCnab400, {Agencia, AgenciaDigito}},
+    {cobSantander, sCodigoBarras, {Conta, ContaDigito, CodigoTransmissao}},
+    {cobSantander, sCnab400 | sCnab240, {CodigoCedente, Modalidade}},
+    {cobSantander, sCodigoBarras | sCnab400 | sCnab240, {Convenio}},
+    {cobCaixaEconomica, sCodigoBarras | sCnab400, {AgenciaDigito}},
+    {cobCaixaEconomica, sCodigoBarras | sCnab400 | sCnab240, {Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobCaixaSicob, sCodigoBarras | sCnab400, {AgenciaDigito}},
+    {cobCaixaSicob, sCodigoBarras | sCnab400 | sCnab240, {Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBradesco, sCnab400, {AgenciaDigito, DocumentoCedente, UFSacado}},
+    {cobBradesco, sCodigoBarras | sCnab240, {CodigoCedente}},
+    {cobBradesco, sCodigoBarras | sCnab400, {Convenio}},
+    {cobBradesco, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobItau, sCodigoBarras | sCnab400 | sCnab240, {AgenciaDigito, CodigoCedente, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoMercantil, sCnab400, {AgenciaDigito}},
+    {cobBancoMercantil, sCodigoBarras | sCnab400, {Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobSicred, sCodigoBarras | sCnab400, {Conta, ContaDigito}},
+    {cobSicred, sCodigoBarras | sCnab400 | sCnab240, {Convenio, CodigoTransmissao}},
+    {cobSicred, sCnab240, {Modalidade}},
+    {cobBancoob, sCodigoBarras, {AgenciaDigito, Conta, ContaDigito}},
+    {cobBancoob, sCodigoBarras | sCnab400, {Convenio}},
+    {cobBancoob, sCodigoBarras | sCnab400 | sCnab240, {CodigoTransmissao}},
+    {cobBanrisul, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobBanrisul, sCodigoBarras | sCnab400, {Conta, ContaDigito, Convenio}},
+    {cobBanrisul, sCnab240, {CodigoCedente}},
+    {cobBanrisul, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobBanestes, sCnab400 | sCnab240, {Agencia, Modalidade}},
+    {cobBanestes, sCodigoBarras | sCnab400 | sCnab240, {AgenciaDigito, CodigoCedente, Convenio, CodigoTransmissao}},
+    {cobBanestes, sCodigoBarras | sCnab240, {ContaDigito}},
+    {cobHSBC, sCodigoBarras | sCnab400, {AgenciaDigito, Modalidade, CodigoTransmissao}},
+    {cobHSBC, sCnab400, {CodigoCedente}},
+    {cobBancoDoNordeste, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoDoNordeste, sCnab400, {DocumentoCedente}},
+    {cobBRB, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente, CodigoTransmissao}},
+    {cobBRB, sCodigoBarras, {Convenio}},
+    {cobBRB, sCnab400, {DocumentoCedente}},
+    {cobBicBanco, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito, CodigoCedente, Convenio}},
+    {cobBicBanco, sCodigoBarras, {Convenio, CodigoTransmissao}},
+    {cobBradescoSICOOB, sCodigoBarras, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBancoSafra, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente}},
+    {cobBancoSafra, sCodigoBarras | sCnab400 | sCnab240, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobSafraBradesco, sCnab400, {Conta, ContaDigito}},
+    {cobSafraBradesco, sCodigoBarras, {CodigoCedente}},
+    {cobSafraBradesco, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoCECRED, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobBancoCECRED, sCodigoBarras, {Modalidade}},
+    {cobBancoCECRED, sCnab240, {Modalidade}},
+    {cobBancoDaAmazonia, sCodigoBarras | sCnab240, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBancoDaAmazonia, sCodigoBarras, {Convenio}},
+    {cobBancoDoBrasilSICOOB, sCnab240, {AgenciaDigito, DocumentoCedente}},
+    {cobBancoDoBrasilSICOOB, sCodigoBarras | sCnab240, {CodigoCedente, Modalidade}},
+    {cobBancoDoBrasilSICOOB, sCodigoBarras, {CodigoTransmissao}},
+    {cobUniprime, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobUniprime, sCodigoBarras, {CodigoCedente}},
+    {cobUniprime, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobUnicredRS, sCodigoBarras, {CodigoCedente}},
+    {cobUnicredRS, sCodigoBarras | sCnab400, {Convenio}},
+    {cobUnicredRS, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobUnicredRS, sCnab400, {DocumentoCedente}},
+    {cobBanese, sCodigoBarras | sCnab400, {AgenciaDigito, Convenio}},
+    {cobBanese, sCnab400, {ContaDigito}},
+    {cobBanese, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobCrediSIS, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobCrediSIS, sCnab400 | sCnab240, {Modalidade}},
+    {cobUnicredES, sCodigoBarras, {CodigoCedente}},
+    {cobUnicredES, sCodigoBarras | sCnab400 | sCnab240, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobUnicredES, sCnab400, {DocumentoCedente}},
+    {cobBancoCresolSCRS, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobBancoCresolSCRS, sCodigoBarras | sCnab400, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBancoCresolSCRS, sCodigoBarras, {Convenio}},
+    {cobCitiBank, sCnab240, {Agencia, AgenciaDigito, ContaDigito}},
+    {cobCitiBank, sCodigoBarras, {CodigoCedente, Modalidade}},
+    {cobCitiBank, sCodigoBarras | sCnab240, {Convenio, CodigoTransmissao}},
+    {cobBancoABCBrasil, sCnab400 | sCnab240, {AgenciaDigito}},
+    {cobBancoABCBrasil, sCnab240, {Conta, ContaDigito}},
+    {cobBancoABCBrasil, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente}},
+    {cobBancoABCBrasil, sCodigoBarras | sCnab400, {Convenio}},
+    {cobBancoABCBrasil, sCodigoBarras | sCnab240, {CodigoTransmissao}},
+    {cobDaycoval, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito}},
+    {cobDaycoval, sCodigoBarras, {CodigoCedente}},
+    {cobDaycoval, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobUniprimeNortePR, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobUniprimeNortePR, sCodigoBarras, {CodigoCedente}},
+    {cobUniprimeNortePR, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoPine, sCodigoBarras | sCnab400, {AgenciaDigito, Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoPineBradesco, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito}},
+    {cobBancoPineBradesco, sCodigoBarras, {CodigoCedente}},
+    {cobBancoPineBradesco, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobUnicredSC, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobUnicredSC, sCodigoBarras, {CodigoCedente}},
+    {cobUnicredSC, sCodigoBarras | sCnab400, {Convenio}},
+    {cobUnicredSC, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobBancoAlfa, sCodigoBarras | sCnab400, {AgenciaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoAlfa, sCodigoBarras, {CodigoCedente}},
+    {cobBancoAlfa, sCnab400, {DocumentoCedente, UFSacado}},
+    {cobBancoDoBrasilAPI, sCodigoBarras, {AgenciaDigito, ContaDigito}},
+    {cobBancoDoBrasilAPI, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobBancoDoBrasilWS, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobBancoCresol, sCnab400, {AgenciaDigito, DocumentoCedente}},
+    {cobBancoCresol, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBancoCresol, sCodigoBarras, {Convenio}},
+    {cobMoneyPlus, sCnab400, {AgenciaDigito, DocumentoCedente, UFSacado}},
+    {cobMoneyPlus, sCodigoBarras | sCnab240, {CodigoCedente}},
+    {cobMoneyPlus, sCodigoBarras | sCnab400, {Convenio}},
+    {cobMoneyPlus, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobBancoC6, sCnab400, {Agencia}},
+    {cobBancoC6, sCodigoBarras | sCnab400, {AgenciaDigito, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoC6, sCodigoBarras, {Conta}},
+    {cobBancoRendimento, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito}},
+    {cobBancoRendimento, sCodigoBarras, {CodigoCedente}},
+    {cobBancoRendimento, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoInter, sCnab400, {Agencia, AgenciaDigito, CodigoCedente, DocumentoCedente}},
+    {cobBancoInter, sCodigoBarras, {ContaDigito}},
+    {cobBancoInter, sCodigoBarras | sCnab400, {Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoSofisaSantander, sCnab400, {Agencia, AgenciaDigito, CodigoCedente, Modalidade}},
+    {cobBancoSofisaSantander, sCodigoBarras | sCnab400, {Conta, ContaDigito, Convenio}},
+    {cobBancoSofisaSantander, sCodigoBarras, {CodigoTransmissao}},
+    {cobBS2, sCnab400, {Agencia}},
+    {cobBS2, sCodigoBarras | sCnab400, {AgenciaDigito, Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobPenseBankAPI, sCodigoBarras, {AgenciaDigito, ContaDigito}},
+    {cobPenseBankAPI, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
+    {cobBTGPactual, sCodigoBarras, {AgenciaDigito, ContaDigito, Convenio}},
+    {cobBTGPactual, sCnab240, {CodigoCedente}},
+    {cobBTGPactual, sCodigoBarras | sCnab240, {Modalidade, CodigoTransmissao}},
+    {cobBancoOriginal, sCodigoBarras | sCnab400, {Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoOriginal, sCnab400, {CodigoCedente}},
+    {cobBancoVotorantim, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBancoVotorantim, sCnab400, {Conta, ContaDigito}},
+    {cobBancoPefisa, sCnab400, {Agencia}},
+    {cobBancoPefisa, sCodigoBarras | sCnab400, {AgenciaDigito, Conta, ContaDigito, Convenio, Modalidade}},
+    {cobBancoPefisa, sCodigoBarras, {CodigoTransmissao}},
+    {cobBancoFibra, sCodigoBarras | sCnab400, {AgenciaDigito, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoFibra, sCnab400, {Conta}},
+    {cobBancoFibra, sCodigoBarras, {CodigoCedente}},
+    {cobBancoSofisaItau, sCnab400, {Agencia, Conta, ContaDigito}},
+    {cobBancoSofisaItau, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente, Convenio, Modalidade}},
+    {cobBancoSofisaItau, sCodigoBarras, {CodigoTransmissao}},
+    {cobBancoIndustrialBrasil, sCnab400, {AgenciaDigito}},
+    {cobBancoIndustrialBrasil, sCodigoBarras | sCnab400, {Conta, ContaDigito, Convenio, Modalidade, CodigoTransmissao}},
+    {cobBancoAthenaBradesco, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito, DocumentoCedente, UFSacado}},
+    {cobBancoAthenaBradesco, sCodigoBarras | sCnab240, {CodigoCedente}},
+    {cobBancoAthenaBradesco, sCodigoBarras | sCnab400, {Convenio}},
+    {cobBancoAthenaBradesco, sCodigoBarras | sCnab400 | sCnab240, {Modalidade, CodigoTransmissao}},
+  };
+  return tabela;
+}
+
+// Where a layout's bank has a value of its own for a blank datum, or takes only part of a longer
+// one, as its Part gives it: the contract does not hold that output to the blank or to the length,
+// and the reference says what the bank takes.
+enum class RegraDoBanco { ValorDoBrancoProprio, ParteDoValor };
+
+struct DadoComRegra {
+  TZuvoTipoCobranca banco;
+  DadoDoHost dado;
+  unsigned saidas;
+  RegraDoBanco regra;
+  const char* oQue;  // for the reference: what the bank writes for a blank, or takes of the value
+};
+
+inline const std::vector<DadoComRegra>& TabelaDeRegras() {
+  using enum TZuvoTipoCobranca;
+  using enum DadoDoHost;
+  using enum RegraDoBanco;
+  static const std::vector<DadoComRegra> tabela = {
+      {cobBancoob, Convenio, sCnab240, ValorDoBrancoProprio, "blanks"},
+      {cobBancoob, Modalidade, sCnab240, ValorDoBrancoProprio, "`02`"},
+      {cobBanestes, Modalidade, sCodigoBarras, ValorDoBrancoProprio, "`4`"},
+      {cobUnicredRS, CodigoCedente, sCnab240, ValorDoBrancoProprio, "the account"},
+      {cobUnicredSC, CodigoCedente, sCnab240, ValorDoBrancoProprio, "the account"},
+      {cobBradescoSICOOB, Convenio, sCodigoBarras, ParteDoValor, "its first 3 digits, in the nosso número"},
+      {cobBancoInter, CodigoCedente, sCodigoBarras, ParteDoValor, "its leftmost 7 digits"},
+      {cobBancoDaAmazonia, Convenio, sCodigoBarras, ParteDoValor,
+       "its leftmost 4 digits, in the free field of a wallet other than `001`"},
+      {cobCrediSIS, Convenio, sCodigoBarras, ParteDoValor, "its leftmost 6 digits, in the nosso número"},
+  };
+  return tabela;
+}
+
+// The outputs where the layout's bank has the rule for the datum.
+inline unsigned SaidasComRegra(TZuvoTipoCobranca banco, DadoDoHost dado, RegraDoBanco regra) {
+  unsigned saidas = 0;
+  for (const DadoComRegra& r : TabelaDeRegras())
+    if (r.banco == banco && r.dado == dado && r.regra == regra) saidas |= r.saidas;
+  return saidas;
+}
+
+// The outputs of a layout that do not carry the datum.
+inline unsigned SaidasQueIgnoram(TZuvoTipoCobranca banco, DadoDoHost dado) {
+  unsigned saidas = DadoDoSacado(dado) || dado == DadoDoHost::DocumentoCedente ? unsigned{sCodigoBarras} : 0u;
+  for (const DadosIgnorados& i : TabelaDeIgnorados())
+    if (i.banco == banco && std::find(i.dados.begin(), i.dados.end(), dado) != i.dados.end()) saidas |= i.saidas;
+  return saidas;
 }
 
 }  // namespace tavro::teste

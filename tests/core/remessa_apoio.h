@@ -75,8 +75,9 @@ class LayoutTeste : public TZuvoBancoClass {
 // A fresh directory under the system's temporary folder, removed with everything in it.
 class DiretorioTemporario {
  public:
-  DiretorioTemporario() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "tavro-remessa-XXXXXX").string();
+  // In `onde`, or the system's temporary folder.
+  explicit DiretorioTemporario(const std::filesystem::path& onde = {}) {
+    std::string modelo = ((onde.empty() ? std::filesystem::temp_directory_path() : onde) / "tavro-remessa-XXXXXX").string();
     if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp");
     caminho_ = modelo;
   }

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "print/report/rlexport.h"
+#include "support/caches_impressao.h"
 #include "util/text.h"
 
 namespace tavro::teste {
@@ -148,16 +149,6 @@ std::vector<std::string> LerI25(const std::string& imagem) {
 std::vector<std::string> LerQR(const std::string& imagem) {
   return Linhas(Rodar("zbarimg --nodbus -q --raw -Sdisable -Sqrcode.enable '" + imagem + "' 2>/dev/null"));
 }
-
-namespace {
-// Cairo and fontconfig keep font caches for the life of the process; released at the end of the
-// run so that the leak checker sees only what we leak.
-class LiberarCaches : public ::testing::Environment {
- public:
-  void TearDown() override { RLLiberarCachesGlobais(); }
-};
-const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new LiberarCaches);
-}  // namespace
 
 std::vector<Caixa> Palavras(const std::string& pdf) {
   const std::string t = Rodar("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null").Texto;
