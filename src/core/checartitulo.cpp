@@ -1,6 +1,7 @@
 #include "core/checartitulo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/banco.h"
 #include "core/bancoclass.h"
@@ -57,14 +58,16 @@ void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_
 
 void ChecarDatas(const TZuvoTitulo& t) {
   const TDateTime vencimento = t.Vencimento();
-  ChecarData(vencimento, u"Vencimento (pVencimento)");
-  ChecarData(t.DataDocumento(), u"Data do documento (pDataDocumento)");
-  ChecarData(t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)");
-  ChecarData(t.DataDesconto(), u"Data do desconto (pDataDesconto)");
-  ChecarData(t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)");
-  ChecarData(t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)");
-  ChecarData(t.DataProtesto(), u"Data de protesto (pDataProtesto)");
-  ChecarData(t.DataMulta(), u"Data de multa (pDataMulta)");
+  const std::pair<TDateTime, std::u16string_view> datas[] = {
+      {vencimento, u"Vencimento (pVencimento)"},
+      {t.DataDocumento(), u"Data do documento (pDataDocumento)"},
+      {t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)"},
+      {t.DataDesconto(), u"Data do desconto (pDataDesconto)"},
+      {t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)"},
+      {t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)"},
+      {t.DataProtesto(), u"Data de protesto (pDataProtesto)"},
+      {t.DataMulta(), u"Data de multa (pDataMulta)"}};
+  for (const auto& [data, campo] : datas) ChecarData(data, campo);
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
   // day and month swapped by the host's locale mostly land here or below.
@@ -98,13 +101,15 @@ void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, s
 
 void ChecarValores(const TZuvoTitulo& t) {
   const Currency valor = t.ValorDocumento();
-  ChecarValorDoHost(valor, u"Valor do documento (pValorDocumento)");
-  ChecarValorDoHost(t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)");
-  ChecarValorDoHost(t.ValorDesconto(), u"Valor do desconto (pValorDesconto)");
-  ChecarValorDoHost(t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)");
-  ChecarValorDoHost(t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)");
-  ChecarValorDoHost(t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)");
-  ChecarValorDoHost(t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)");
+  const std::pair<Currency, std::u16string_view> valores[] = {
+      {valor, u"Valor do documento (pValorDocumento)"},
+      {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"},
+      {t.ValorDesconto(), u"Valor do desconto (pValorDesconto)"},
+      {t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)"},
+      {t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)"},
+      {t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)"},
+      {t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)"}};
+  for (const auto& [v, campo] : valores) ChecarValorDoHost(v, campo);
   ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)");
   ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)");
   ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)");
