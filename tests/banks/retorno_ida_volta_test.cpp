@@ -111,6 +111,10 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
       ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
       const std::string retorno = Retorno240(e.remessa, tipo);
       Esperado esperado{.liquidacao = u"06"};
+      if (tipo == TZuvoTipoCobranca::cobSantander) {
+        esperado.carteira = false;
+        esperado.carteiraDoCodigoDeCobranca = true;
+      }
       esperado.carteira = Achado(kSemCarteira, tipo) == nullptr;
       esperado.codigoDeBarras = esperado.carteira;
       esperado.nossoNumero = Achado(kNossoNumeroNaFormaDoBanco, tipo) == nullptr;
