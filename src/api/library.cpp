@@ -12,6 +12,7 @@
 #include "api/messagebox.h"
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "util/dates.h"
 #include "util/files.h"
@@ -126,17 +127,36 @@ namespace api {
 
 namespace {
 
-TDateTime Data(const char* texto) {
+// A date argument in the locale's short format; a failure names the argument (`nome`), since one
+// call takes eight dates. Day zero (30/12/1899) is "no date"; a date before it would be read as
+// none by every record, and is refused.
+TDateTime Data(const char* texto, std::u16string_view nome) {
   // A date is short ASCII: read where it lies, without a string of its own; anything else is
   // decoded as every other argument.
   char16_t buf[32];
   size_t n = 0;
+  std::u16string longo;
+  std::u16string_view lido;
   if (texto != nullptr) {
     for (; n < std::size(buf) && texto[n] != '\0' && static_cast<unsigned char>(texto[n]) < 0x80; ++n)
       buf[n] = texto[n] < 0x20 ? u' ' : static_cast<char16_t>(texto[n]);
-    if (n == std::size(buf) || texto[n] != '\0') return StrToDate(Arg(texto));
+    if (n == std::size(buf) || texto[n] != '\0') longo = Arg(texto);
   }
-  return StrToDate(std::u16string_view(buf, n));
+  lido = longo.empty() ? std::u16string_view(buf, n) : std::u16string_view(longo);
+  TDateTime data = 0;
+  if (!TryStrToDate(lido, data))
+    throw Exception(Format(u"%s: '%s' is not a valid date", {nome, lido}));
+  if (data < 0)
+    throw Exception(Format(u"%s: '%s' é anterior a 30/12/1899, o dia que significa \"sem data\"", {nome, lido}));
+  return data;
+}
+
+bool Booleano(const char* texto, std::u16string_view nome) {
+  const std::u16string lido = Arg(texto);
+  bool valor = false;
+  if (!TryStrToBool(lido, valor))
+    throw Exception(Format(u"%s: '%s' is not a valid boolean value", {nome, lido}));
+  return valor;
 }
 
 // The widest nosso número any layout writes (the 20 positions of a CNAB 240 segment P, the most a
@@ -180,17 +200,6 @@ void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16strin
     throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {carteira, tamanhoCarteira}));
 }
 
-void NaoNegativo(int64_t valor, std::u16string_view campo) {
-  if (valor < 0)
-    throw Exception(Format(u"%s negativo não é aceito: %s", {campo, FormatFloatBr(ArgValor(valor))}));
-}
-
-void NaoAcimaDoValor(int64_t valor, int64_t valorDocumento, std::u16string_view campo) {
-  if (valor > valorDocumento)
-    throw Exception(Format(u"%s (%s) maior que o valor do documento (%s) não é aceito",
-                           {campo, FormatFloatBr(ArgValor(valor)), FormatFloatBr(ArgValor(valorDocumento))}));
-}
-
 // Without a bank the base layout answers a barcode of 19 digits and records of no bank.
 void ChecarBanco(TZuvoBoleto& boleto) {
   if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
@@ -213,14 +222,18 @@ void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
 std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso) {
   TZuvoBanco& banco = boleto.Banco();
   std::u16string codigoBarras, linha;
+  const bool doHost = TitulosDoHost().contains(&titulo);
   try {
     ChecarDadosCedenteCodigoBarras(boleto);
+    // A title of the host answers only what could be printed and sent; a return title carries
+    // what the bank sent.
+    if (doHost) ChecarTitulo(titulo);
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {
     // The host's own title without a barcode is a failure the host must see: an "OK" with an
     // empty line would be printed and sent as it is. A return title answers its other fields.
-    if (TitulosDoHost().contains(&titulo)) throw;
+    if (doHost) throw;
     codigoBarras.clear();
     linha.clear();
   }
@@ -228,15 +241,16 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   // What the title holds is read where it is; only the fields built here are new texts.
   const std::u16string valorDocumento = CurrToStrGeneral(titulo.ValorDocumento());
   const std::u16string valorRecebido = CurrToStrGeneral(titulo.ValorRecebido());
-  const bool doHost = TitulosDoHost().contains(&titulo);
   const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
   const std::u16string nossoNumero =
       nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }, doHost)
                           : std::u16string();
   const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }, doHost);
+  // A title the host added has not been to the bank: no occurrence, where the remittance
+  // instruction's code would read as the bank's "02-Entrada Confirmada".
   const std::u16string tipo = TipoOcorrenciaToString(ocorrencia.Tipo());
-  const std::u16string descricao = ocorrencia.Descricao();
-  const std::u16string codigo = ocorrencia.CodigoBanco();
+  const std::u16string descricao = doHost ? std::u16string() : ocorrencia.Descricao();
+  const std::u16string codigo = doHost ? std::u16string() : ocorrencia.CodigoBanco();
   const std::u16string valorDesconto = CurrToStrGeneral(titulo.ValorDesconto());
   const std::u16string dataCredito = DateToStr(titulo.DataCredito());
   const std::u16string dataBaixa = DateToStr(titulo.DataBaixa());
@@ -338,13 +352,13 @@ const char16_t* BOL_Boleto(const char* pDataArquivo, const char* pDataCreditoLan
                            int32_t pNumeroArquivo) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
     TZuvoBoleto& b = *state.Boleto;
-    if (!Arg(pDataArquivo).empty()) b.SetDataArquivo(Data(pDataArquivo));
-    if (!Arg(pDataCreditoLanc).empty()) b.SetDataCreditoLanc(Data(pDataCreditoLanc));
+    if (!Arg(pDataArquivo).empty()) b.SetDataArquivo(Data(pDataArquivo, u"pDataArquivo"));
+    if (!Arg(pDataCreditoLanc).empty()) b.SetDataCreditoLanc(Data(pDataCreditoLanc, u"pDataCreditoLanc"));
     if (state.BoletoFC) state.BoletoFC->SetDirLogo(Arg(pDiretorioLogo));
     b.SetDirArqRemessa(Arg(pDirArqRemessa));
     b.SetDirArqRetorno(Arg(pDirArqRetorno));
-    b.SetImprimirMensagemPadrao(StrToBool(Arg(pImprimirMensagemPadrao)));
-    b.SetLeCedenteRetorno(StrToBool(Arg(pLeCedenteRetorno)));
+    b.SetImprimirMensagemPadrao(Booleano(pImprimirMensagemPadrao, u"pImprimirMensagemPadrao"));
+    b.SetLeCedenteRetorno(Booleano(pLeCedenteRetorno, u"pLeCedenteRetorno"));
     b.SetNomeArqRemessa(Arg(pNomeArqRemessa));
     b.SetNomeArqRetorno(Arg(pNomeArqRetorno));
     b.SetNumeroArquivo(pNumeroArquivo);
@@ -366,17 +380,15 @@ const char16_t* BOL_NovoTitulo(
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    // Every layout reads these as "none" when they are not above zero: a negative one would be
-    // dropped without a word, and the payer charged as if the host had given none.
-    NaoNegativo(pValorDocumento, u"Valor do documento");
-    NaoNegativo(pValorMoraJuros, u"Valor de juros de mora");
-    NaoNegativo(pValorDesconto, u"Valor do desconto");
-    NaoNegativo(pValorAbatimento, u"Valor do abatimento");
-    NaoNegativo(pPercentualMulta, u"Percentual de multa");
-    // Taken off the document value, neither can be larger than it: the payer would be owed money.
-    NaoAcimaDoValor(pValorDesconto, pValorDocumento, u"Valor do desconto");
-    NaoAcimaDoValor(pValorAbatimento, pValorDocumento, u"Valor do abatimento");
-    SoDigitos(Arg(pSacadoCEP), u"CEP do sacado");
+    // Before the title exists: its setters round the value, which an amount near the money
+    // type's limits would overflow. The rest of the title is checked once it is filled.
+    ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
+    ChecarValorDoHost(ArgValor(pValorMoraJuros), u"Valor de juros de mora (pValorMoraJuros)");
+    ChecarValorDoHost(ArgValor(pValorDesconto), u"Valor do desconto (pValorDesconto)");
+    ChecarValorDoHost(ArgValor(pValorAbatimento), u"Valor do abatimento (pValorAbatimento)");
+    if (pPercentualMulta < 0)
+      throw Exception(Format(u"Percentual de multa (pPercentualMulta) negativo não é aceito: %s",
+                             {FormatFloatBr(ArgValor(pPercentualMulta))}));
     SoDigitos(Arg(pInstrucao1), u"Instrução 1");
     SoDigitos(Arg(pInstrucao2), u"Instrução 2");
     NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
@@ -385,11 +397,11 @@ const char16_t* BOL_NovoTitulo(
     try {
       // Inside: a title the set could not take would stay in the list as a return title.
       TitulosDoHost().insert(&t);
-      t.SetVencimento(Data(pVencimento));
-      t.SetDataDocumento(Data(pDataDocumento));
+      t.SetVencimento(Data(pVencimento, u"pVencimento"));
+      t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"));
       t.SetNumeroDocumento(Arg(pNumeroDocumento));
       t.SetEspecieDoc(Arg(pEspecieDoc));
-      t.SetDataProcessamento(Data(pDataProcessamento));
+      t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"));
       // The wallet first: the bank's maximum nosso número size may depend on it.
       t.SetCarteira(Arg(pCarteira));
       t.SetNossoNumero(Arg(pNossoNumero));
@@ -407,16 +419,18 @@ const char16_t* BOL_NovoTitulo(
       t.SetLocalPagamento(Arg(pLocalPagamento));
       t.SetValorMoraJuros(ArgValor(pValorMoraJuros));
       t.SetValorDesconto(ArgValor(pValorDesconto));
-      t.SetDataMoraJuros(Data(pDataMoraJuros));
-      t.SetDataDesconto(Data(pDataDesconto));
-      t.SetDataProtesto(Data(pDataProtesto));
+      t.SetDataMoraJuros(Data(pDataMoraJuros, u"pDataMoraJuros"));
+      t.SetDataDesconto(Data(pDataDesconto, u"pDataDesconto"));
+      t.SetDataProtesto(Data(pDataProtesto, u"pDataProtesto"));
       t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
       t.Mensagem().SetText(ArgMensagem(pMensagem));
       t.SetInstrucao1(Arg(pInstrucao1));
       t.SetInstrucao2(Arg(pInstrucao2));
       if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa")) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
-      t.SetDataMulta(Data(pDataMulta));
+      t.SetDataMulta(Data(pDataMulta, u"pDataMulta"));
+      // What the title cannot be, as the remittance, the print and the title data would refuse it.
+      ChecarTitulo(t);
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
       TitulosDoHost().erase(&t);

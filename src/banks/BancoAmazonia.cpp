@@ -284,6 +284,8 @@ TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoConta = 7;
   fpTamanhoAgencia = 3;
   fpTamanhoCarteira = 3;
+  // Its records carry the wallet as a number: letters would be written as zeros.
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"123";
 }
 

@@ -333,10 +333,12 @@ std::u16string TipoPessoa(TZuvoPessoa pessoa) {
   }
 }
 
-// The wallet as the run-time library converts it: a wallet that is not a whole number fails.
+// The wallet as a whole number: one that is not fails, naming the wallet.
 int64_t CarteiraInteira(const TZuvoTitulo& t) {
   int64_t n;
-  if (!TryStrToInt64(Trim(t.Carteira()), n)) throw Exception(Format(u"'%s' is not a valid integer value", {t.Carteira()}));
+  if (!TryStrToInt64(Trim(t.Carteira()), n))
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o BTG Pactual: a carteira é um número",
+                           {t.Carteira()}));
   return n;
 }
 

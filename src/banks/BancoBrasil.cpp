@@ -827,6 +827,8 @@ TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoAgencia = 4;
   fpTamanhoCarteira = 2;
   fpCarteiraSoDigitos = true;
+  // The collection wallets the bank's CNAB 400 and CNAB 240 manuals name.
+  fpCarteiras = {u"11", u"12", u"15", u"16", u"17", u"18", u"31", u"51"};
   fpCodigosMoraAceitos = u"123";
 }
 
@@ -1398,9 +1400,9 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .A(352, 391, Observacao400(t));
   int64_t n;
   if (TryStrToInt64(dias, n))
-    r.N(392, 393, n);
+    r.N(392, 393, n, u"Dias para protesto");
   else
-    r.N(392, 393, dias);
+    r.N(392, 393, dias, u"Dias para protesto");
   r.Brancos(394, 394).N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(r.Texto()));
 

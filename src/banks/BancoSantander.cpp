@@ -303,6 +303,9 @@ TZuvoBancoSantander::TZuvoBancoSantander(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpNumero = 33;
   fpTamanhoMaximoNossoNum = 12;
   fpTamanhoCarteira = 3;
+  // The modalities of the barcode, and the bank's older numbers for them, which the nosso
+  // número turns into these.
+  fpCarteiras = {u"101", u"102", u"201", u"4", u"5", u"6"};
   fpCodigosMoraAceitos = u"123456";
   fpTamanhoConta = 11;
   fpLayoutVersaoArquivo = 40;

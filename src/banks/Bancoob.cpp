@@ -1008,6 +1008,10 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   if (!leCedente) {
     if (documento != DocumentoLimpo(cedente.CNPJCPF())) throw Exception(ZuvoStr(u"CNPJ\\CPF do arquivo inválido"));
     const std::u16string agenciaCedente = OnlyNumber(cedente.Agencia());
+    // The file is compared with the host's agency: without one the fault is the host's, not the file's.
+    if (Trim(cedente.Agencia()).empty())
+      throw Exception(u"Agência do cedente (pAgencia de BOL_Cedente) não informada: o arquivo de retorno é "
+                      u"conferido com ela");
     if (InteiroEstrito(agencia) != InteiroEstrito(agenciaCedente))
       throw Exception(ZuvoStr(Format(u"Agencia do arquivo %s inválida, config %s", {agencia, agenciaCedente})));
     const std::u16string contaCedente = OnlyNumber(cedente.Conta() + cedente.ContaDigito());

@@ -548,9 +548,13 @@ std::u16string TZuvoCaixaEconomica::DefineCodigoCedente(const TZuvoCedente& Cede
   significativo.erase(0, std::min(significativo.find_first_not_of(u'0'), significativo.size()));
   // The code goes into the barcode and every record: an empty one, a longer one or one with
   // other characters would name another beneficiary, or none.
-  if (codigo.empty() || OnlyNumber(codigo) != codigo || significativo.size() > tamanho)
+  if (Trim(codigo).empty()) throw Exception(u"Código do cedente não informado");
+  // Without versions of the host's own a code of 7 digits is taken too (CodigoCedente7PeloCodigo).
+  const bool versoesDoHost = fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial;
+  const size_t maximo = versoesDoHost ? tamanho : 7;
+  if (OnlyNumber(codigo) != codigo || significativo.size() > tamanho)
     throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa: informe até %d dígitos",
-                           {codigo, static_cast<int>(tamanho)}));
+                           {codigo, static_cast<int>(maximo)}));
   return PadLeft(significativo, static_cast<int>(tamanho), u'0');
 }
 

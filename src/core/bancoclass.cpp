@@ -1,11 +1,14 @@
 #include "core/bancoclass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/checartitulo.h"
 #include "core/registro.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -30,14 +33,23 @@ std::u16string TZuvoBancoClass::GetLocalPagamento() {
   return Format(ZuvoStr(u"Pagar preferencialmente nas agencias do %s"), {fpNome});
 }
 
-std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
-  if (DataVencimento == 0) return u"0000";
-  // Whole days counted from the base date of the factor (3 July 2000), in cycles of 9000 days.
+namespace {
+
+// Whole days counted from the base date of the factor (3 July 2000), in cycles of 9000 days.
+int64_t FatorDoVencimento(TDateTime DataVencimento) {
+  // No calendar reaches this far (nor a NaN); the cast below would be undefined.
+  if (!(std::fabs(DataVencimento) < 1e7)) return 0;
   const int64_t base = static_cast<int64_t>(EncodeDate(2000, 7, 3));
   const int64_t dias = static_cast<int64_t>(DataVencimento) - base;
-  int64_t fator = dias % 9000 + 1000;
-  if (fator < 0) fator = 0;
-  return IntToStrZero(fator, 4);
+  const int64_t fator = dias % 9000 + 1000;
+  return fator < 0 ? 0 : fator;
+}
+
+}  // namespace
+
+std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
+  if (DataVencimento == 0) return u"0000";
+  return IntToStrZero(FatorDoVencimento(DataVencimento), 4);
 }
 
 void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
@@ -46,15 +58,57 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
   // 0001 on 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later.
   const TDateTime primeiro = EncodeDate(1997, 10, 8);
   const TDateTime ultimo = EncodeDate(2025, 2, 22) + 8999;
-  const TDateTime dia = static_cast<TDateTime>(static_cast<int64_t>(vencimento));
+  const TDateTime dia = std::trunc(vencimento);
   if (dia < primeiro || dia > ultimo)
-    throw Exception(Format(ZuvoStr(u"Vencimento %s fora do alcance do fator de vencimento (%s a %s): "
+    throw Exception(Format(ZuvoStr(u"Vencimento (pVencimento) %s fora do alcance do fator de vencimento (%s a %s): "
                                    u"nenhum código de barras representa essa data"),
                            {DateToStr(vencimento), DateToStr(primeiro), DateToStr(ultimo)}));
+  // The factor is read as the date of its cycle that falls in the window around the day it is
+  // read: a due date outside it is paid as another date (01/01/2010, factor 4469, would be read
+  // as 23/08/2034) or not at all.
+  const TDateTime hoje = Date();
+  const TDateTime inicio = hoje - kJanelaFatorAntes, fim = hoje + kJanelaFatorDepois;
+  if (dia >= inicio && dia <= fim) return;
+  const int64_t fator = FatorDoVencimento(vencimento);
+  const TDateTime base = EncodeDate(2000, 7, 3);
+  std::u16string lido = u"nenhuma data";
+  for (int64_t ciclo = -2; ciclo <= 6; ++ciclo) {
+    const TDateTime candidato = base + static_cast<double>(fator - 1000 + 9000 * ciclo);
+    if (candidato >= inicio && candidato <= fim) lido = DateToStr(candidato);
+  }
+  throw Exception(Format(ZuvoStr(u"Vencimento (pVencimento) %s fora da janela do fator de vencimento (%s a %s: "
+                                 u"%d dias antes e %d depois de hoje, regra da FEBRABAN): os bancos leriam o "
+                                 u"fator %s como %s"),
+                         {DateToStr(vencimento), DateToStr(inicio), DateToStr(fim), kJanelaFatorAntes,
+                          kJanelaFatorDepois, IntToStrZero(fator, 4), lido}));
 }
+
+namespace {
+
+// A wallet of the list: the same text, or the same number ("5" and "005").
+bool MesmaCarteira(const std::u16string& carteira, std::u16string_view daLista) {
+  if (carteira == daLista) return true;
+  int64_t a = 0, b = 0;
+  return TryStrToInt64(carteira, a) && TryStrToInt64(daLista, b) && a == b && StrIsNumber(carteira);
+}
+
+}  // namespace
 
 void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
+}
+
+void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
+  if (fpCarteiras.empty()) return;
+  for (const std::u16string_view c : fpCarteiras)
+    if (MesmaCarteira(carteira, c)) return;
+  std::u16string lista;
+  for (size_t i = 0; i < fpCarteiras.size(); ++i)
+    lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") + std::u16string(fpCarteiras[i]);
+  throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
+                         {ZuvoTitulo.Carteira(), fpNome, lista}));
 }
 
 void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums.h"
 #include "util/calcdigito.h"
@@ -72,7 +73,9 @@ class TZuvoBancoClass {
   virtual std::u16string CalcularFatorVencimento(TDateTime DataVencimento);
   // Refuses a due date that no factor can carry: before the first factor (0001) or past the
   // last day of the cycle that began on 22/02/2025. Out of that range a barcode would name
-  // another date, decades away, or "no due date". A title without a due date (0) passes.
+  // another date, decades away, or "no due date". Refuses too a due date outside the window
+  // banks read the factor in (kJanelaFatorAntes days before today to kJanelaFatorDepois after),
+  // where its factor names another date of the cycle. A title without a due date (0) passes.
   static void ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo);
   // The wallets the layout takes. The barcode (title data, printing) and every remittance family
   // ask here first, so that a wallet gets one answer wherever the title goes: one a record could
@@ -80,6 +83,16 @@ class TZuvoBancoClass {
   // The base refuses, where the layout's barcode carries the wallet as a number
   // (`fpCarteiraSoDigitos`), a wallet with anything but digits.
   virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
+  // The wallets the bank takes, as a host types them (a number stands for its value: "5" and
+  // "005" are one wallet); empty where the layout takes any wallet its other rules let through.
+  // The reference lists them from here.
+  const std::vector<std::u16string_view>& Carteiras() const { return fpCarteiras; }
+  // The wallet of a title the host issues: where the barcode carries it as a number, a blank one
+  // is refused naming it; where the layout holds its bank's list, any other wallet. A title read
+  // from a return file carries the wallet code of the bank's file, another vocabulary: the checks
+  // of a title that is issued (ChecarTitulo) ask here, its barcode alone does not.
+  void ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const;
+  bool CarteiraSoDigitos() const { return fpCarteiraSoDigitos; }
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
   // chosen family, or always where the layout writes no other (`soNoCnab400` false).
@@ -246,6 +259,7 @@ class TZuvoBancoClass {
   int fpTamanhoAgencia = 4;
   int fpTamanhoCarteira = 0;
   bool fpCarteiraSoDigitos = false;
+  std::vector<std::u16string_view> fpCarteiras;
   int fpTamanhoConta = 10;
   TZuvoBanco* fpAOwner;
   int fpTamanhoMaximoNossoNum = 10;

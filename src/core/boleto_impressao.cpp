@@ -5,6 +5,7 @@
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
+#include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "core/zuvomail.h"
 #include "util/text.h"
@@ -33,12 +34,19 @@ class IndiceIndividual {
   int anterior_;
 };
 
+// A boleto is printed only for a title the remittance would send: the same refusals, before any
+// page is drawn.
+void ChecarTitulos(TZuvoBoleto& boleto) {
+  for (const auto& titulo : boleto.ListadeBoletos()) ChecarTitulo(*titulo);
+}
+
 // Printing also needs a bank: without one there is no barcode to print.
 TZuvoBoletoFCClass& ChecarImpressao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* driver) {
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
   if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
   boleto.ChecarDadosObrigatorios();
   ChecarDadosCedenteCodigoBarras(boleto);
+  ChecarTitulos(boleto);
   return fc;
 }
 
@@ -46,6 +54,7 @@ TZuvoBoletoFCClass& ChecarExportacao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* dr
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
   boleto.ChecarDadosObrigatorios();
   ChecarDadosCedenteCodigoBarras(boleto);
+  ChecarTitulos(boleto);
   return fc;
 }
 

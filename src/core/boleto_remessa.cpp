@@ -11,6 +11,7 @@
 
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "core/remessa.h"
 #include "util/files.h"
@@ -190,11 +191,12 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   if (ABoleto.ListadeBoletos().Count() == 0) throw Exception(ZuvoStr(u"Lista de Boletos está vazia"));
   // The layout's required beneficiary data, and what its records carry besides.
   ChecarDadosCedenteRemessa(ABoleto, ABoleto.LayoutRemessa());
-  // The bank registers the title for the boleto it prints: a due date its barcode cannot carry
-  // is refused in the file too, whichever family and whatever the record's date field holds.
-  // Likewise a wallet: the barcode and every family give it one answer.
+  // The bank registers the title for the boleto it prints: what the door refuses (a due date its
+  // barcode cannot carry, dates that contradict it, amounts, the payer) is refused in the file
+  // too, whichever family, for a C++ host's titles as for the exports'. Likewise a wallet: the
+  // barcode and every family give it one answer.
   for (const auto& titulo : ABoleto.ListadeBoletos()) {
-    TZuvoBancoClass::ValidarFatorVencimento(*titulo);
+    ChecarTitulo(*titulo);
     ABoleto.Banco().ValidarCarteira(*titulo);
   }
 }
@@ -217,9 +219,14 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
   ChecarRemessa(ABoleto);
 
   const std::u16string dir = ABoleto.DirArqRemessa();
+  // No folder named is the host's omission, not a folder that cannot be made: said so, naming
+  // the argument that names it.
+  if (dir.empty())
+    throw Exception(ZuvoStr(u"Diretório do arquivo de remessa (pDirArqRemessa de BOL_Boleto) não informado"));
   if (!DirectoryExists(dir)) {
-    ForceDirectories(dir);  // an empty name raises "Unable to create directory"
-    if (!DirectoryExists(dir)) throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
+    ForceDirectories(dir);
+    if (!DirectoryExists(dir))
+      throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
   }
 
   const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);

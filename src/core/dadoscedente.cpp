@@ -37,6 +37,7 @@ struct DadosCarregados {
 constexpr DadosCarregados kDadosCarregados[] = {
     {TZuvoTipoCobranca::cobBancoDoBrasil, 0, Dig, 0},
     {TZuvoTipoCobranca::cobSantander, Cod | Mod, Dig, 0},
+    {TZuvoTipoCobranca::cobCaixaEconomica, Cod, 0, 0},
     {TZuvoTipoCobranca::cobCaixaSicob, A | Cod, Dig, Dig},
     {TZuvoTipoCobranca::cobBradesco, AC, 0, 0},
     {TZuvoTipoCobranca::cobItau, AC, 0, 0},
@@ -102,6 +103,8 @@ using enum TZuvoTipoCobranca;
 constexpr DadoNaRemessa kDadosNaRemessa[] = {
     {cobSantander, R400, dcCodigoTransmissao, 27, 46},
     {cobSantander, R240, dcCodigoTransmissao, 33, 47},
+    {cobCaixaEconomica, R400, dcCodigoCedente, 31, 37},
+    {cobCaixaEconomica, R240, dcCodigoCedente, 59, 65},
     {cobCaixaSicob, R400, dcCodigoCedente, 27, 42},
     {cobCaixaSicob, R240, dcCodigoCedente, 37, 47},
     {cobBradesco, R400, dcCodigoCedente, 27, 46},

@@ -6,8 +6,16 @@
 
 namespace tavro {
 
+void RaiseCurrencyOverflow() {
+  throw Exception(u"Valor fora do alcance de um valor monetário (de -922.337.203.685.477,5808 a "
+                  u"922.337.203.685.477,5807)");
+}
+
 Currency Currency::FromDouble(double value) {
-  return FromRaw(static_cast<int64_t>(std::nearbyint(value * kScale)));
+  const double escalado = std::nearbyint(value * kScale);
+  // 2^63 is the first double past the range (and a NaN fails both comparisons).
+  if (!(escalado >= -9223372036854775808.0 && escalado < 9223372036854775808.0)) RaiseCurrencyOverflow();
+  return FromRaw(static_cast<int64_t>(escalado));
 }
 
 Exception::Exception(std::u16string message)

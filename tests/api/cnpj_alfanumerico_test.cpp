@@ -241,17 +241,18 @@ TEST_F(CnpjAlfanumerico, RemessasDosDoisLeiautesLevamOsQuatorzeCaracteres) {
   }
 }
 
-// A payer whose CNPJ's check digits fail is refused in those words, never written as its digits.
+// A payer whose CNPJ's check digits fail is refused in those words when the title is added, never
+// written as its digits.
 TEST_F(CnpjAlfanumerico, PagadorComDigitoErradoRecusadoNaRemessa) {
   Prepara("cobBradesco", "12ABC34501DE35", "CNAB400");
   Host::Titulo t;
   t.NossoNumero = "42";
   t.TipoPessoa = "pJuridica";
   t.SacadoCNPJCPF = "12ABC34501DE36";
-  ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)),
-            u"CNPJ/CPF do sacado: o valor 12ABC34501DE36 não é um CNPJ válido e não pode ser gravado nas posições "
-            u"221 a 234 do registro");
+  EXPECT_EQ(teste::NovoTituloDireto(t),
+            u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12ABC34501DE36\" não é um CNPJ válido: seus dígitos verificadores "
+            u"não conferem");
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
   EXPECT_FALSE(std::filesystem::exists(pasta_ / "cnpj.rem"));
 }
 

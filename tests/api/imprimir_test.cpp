@@ -42,7 +42,7 @@ class BolImprimir : public ::testing::Test {
     const char* d = "10/05/2024";
     ASSERT_EQ(Texto(api::BOL_NovoTitulo(d, d, doc, "DM", "atNao", d, "109", "1", "Sacado", "12345678909", "Rua B",
                                         "1", "Centro", "Recife", "PE", "50000-000", "Pagavel em qualquer banco", d, d,
-                                        d, d, "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
+                                        d, "30/12/1899", "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
               u"OK");
   }
 

@@ -77,7 +77,7 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char* codigo;
     const char16_t* mensagem;
   } casos[] = {
-      {"cobCaixaEconomica", "CS", "1", "", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+      {"cobCaixaEconomica", "CS", "1", "", "", "123456", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
       {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade: o valor -1 não é só de dígitos e não pode ser gravado no código de barras"},
       {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
       {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},
@@ -151,7 +151,8 @@ TEST_F(RecusaExport, LettersInPostalOrInstructionCodesAreRefused) {
     const char* valor;
     const char16_t* mensagem;
   } casos[] = {
-      {&Host::Titulo::SacadoCEP, "0131A100", u"CEP do sacado com letras (\"0131A100\"): só dígitos são aceitos"},
+      {&Host::Titulo::SacadoCEP, "0131A100",
+       u"CEP do sacado (pSacadoCEP) \"0131A100\" inválido: o CEP tem 8 dígitos (01310-100)"},
       {&Host::Titulo::Instrucao1, "1A", u"Instrução 1 com letras (\"1A\"): só dígitos são aceitos"},
       {&Host::Titulo::Instrucao2, "b2", u"Instrução 2 com letras (\"b2\"): só dígitos são aceitos"},
   };
@@ -174,10 +175,10 @@ TEST_F(RecusaExport, NegativeChargesAreRefusedNotDropped) {
     int64_t Host::Titulo::*campo;
     const char16_t* mensagem;
   } casos[] = {
-      {&Host::Titulo::ValorMoraJuros, u"Valor de juros de mora negativo não é aceito: -1,50"},
-      {&Host::Titulo::ValorDesconto, u"Valor do desconto negativo não é aceito: -1,50"},
-      {&Host::Titulo::ValorAbatimento, u"Valor do abatimento negativo não é aceito: -1,50"},
-      {&Host::Titulo::PercentualMulta, u"Percentual de multa negativo não é aceito: -1,50"},
+      {&Host::Titulo::ValorMoraJuros, u"Valor de juros de mora (pValorMoraJuros) negativo não é aceito: -1,50"},
+      {&Host::Titulo::ValorDesconto, u"Valor do desconto (pValorDesconto) negativo não é aceito: -1,50"},
+      {&Host::Titulo::ValorAbatimento, u"Valor do abatimento (pValorAbatimento) negativo não é aceito: -1,50"},
+      {&Host::Titulo::PercentualMulta, u"Percentual de multa (pPercentualMulta) negativo não é aceito: -1,50"},
   };
   for (const Caso& c : casos) {
     Host::Titulo t;
@@ -189,46 +190,36 @@ TEST_F(RecusaExport, NegativeChargesAreRefusedNotDropped) {
 
 // The library reads two-digit years in the window of the current year minus 50 to plus 49
 // (1974 to 2073 on 15 March 2024); a date outside it would reach the bank as another century's.
+// A document date before the window is refused by the record; those after it lie after any due
+// date the factor's window takes, and are refused when the title is added, as is a date before
+// the library's day zero.
 TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
-  struct Caso {
-    const char* vencimento;
-    const char* documento;
-    const char16_t* data;
-  } casos[] = {
-      {"10/04/2024", "01/01/1899", u"01/01/1899"},
-      {"10/04/2024", "15/06/2100", u"15/06/2100"},
-      {"10/04/2024", "31/12/1973", u"31/12/1973"},
-      {"10/04/2024", "01/01/2074", u"01/01/2074"},
-  };
   // The company code Bradesco's header carries.
   cedente.CodigoCedente = "4567890";
   Prepara("cobBradesco");
-  for (const Caso& c : casos) {
-    ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
-    Host::Titulo t;
-    t.Vencimento = c.vencimento;
-    t.DataDocumento = c.documento;
-    ASSERT_EQ(NovoTituloDireto(t), u"OK");
-    const std::u16string resposta = Remessa();
-    EXPECT_NE(resposta.find(u"A data " + std::u16string(c.data) + u" não pode ser gravada com o ano em dois dígitos"),
-              std::u16string::npos)
-        << ToUtf8(resposta);
-    EXPECT_TRUE(dir_.Entradas().empty());
-  }
-  // The window's edges go out as they are; CNAB 240 carries four digits and takes any year. (A due
-  // date is held to the due-date factor's range first, which ends on 13/10/2049.)
   ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo t;
-  t.Vencimento = "13/10/2049";
-  t.DataDocumento = "31/12/2073";
+  t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
+  t.DataDocumento = "31/12/1973";
   ASSERT_EQ(NovoTituloDireto(t), u"OK");
-  ASSERT_EQ(Remessa(), u"OK");
-  EXPECT_EQ(Linhas()[1].substr(120, 6), "131049");
-  EXPECT_EQ(Linhas()[1].substr(150, 6), "311273");
+  const std::u16string resposta = Remessa();
+  EXPECT_NE(resposta.find(u"A data 31/12/1973 não pode ser gravada com o ano em dois dígitos"), std::u16string::npos)
+      << ToUtf8(resposta);
+  EXPECT_TRUE(dir_.Entradas().empty());
+  ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+  t.DataDocumento = "01/01/2074";
+  EXPECT_EQ(NovoTituloDireto(t),
+            u"Vencimento (pVencimento) 10/04/2024 anterior à data do documento (pDataDocumento) 01/01/2074");
+  t.DataDocumento = "01/01/1899";
+  EXPECT_EQ(NovoTituloDireto(t),
+            u"pDataDocumento: '01/01/1899' é anterior a 30/12/1899, o dia que significa \"sem data\"");
+  // The window's first year goes out as it is.
   ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
   t.DataDocumento = "01/01/1974";
   ASSERT_EQ(NovoTituloDireto(t), u"OK");
   ASSERT_EQ(Remessa(), u"OK");
+  EXPECT_EQ(Linhas()[1].substr(120, 6), "100424");
   EXPECT_EQ(Linhas()[1].substr(150, 6), "010174");
 }
 

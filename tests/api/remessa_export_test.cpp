@@ -62,7 +62,7 @@ class RemessaExport : public ::testing::Test {
   static const char16_t* NovoTitulo() {
     return api::BOL_NovoTitulo("01/12/2024", "31/12/2024", "1", "DM", "atNao", "01/12/2024", "9", "12345",
                                "Fulano de Tal", "52998224725", "Rua B", "20", "Centro", "Campinas", "SP",
-                               "13000000", "", "31/12/2024", "31/12/2024", "31/12/2024", "31/12/2024", "", "", "",
+                               "13000000", "", "31/12/2024", "31/12/2024", "31/12/2024", "30/12/1899", "", "", "",
                                "", "pFisica", "31/12/2024", 1000000, 0, 0, 0, 0);
   }
   static TZuvoBoleto& Boleto() { return *Initialize().Boleto; }
@@ -136,7 +136,8 @@ TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
       {"no bank", [] { api::BOL_Banco("cobNenhum", "", "", 0, 0, 0); }, 1,
        "Banco não definido, impossivel listar boleto"},
       {"no beneficiary name", [] { Boleto().Cedente().SetNomeCedente(u""); }, 1, "Nome do cedente não informado"},
-      {"no directory", [] { Boleto().SetDirArqRemessa(u""); }, 1, "Unable to create directory"},
+      {"no directory", [] { Boleto().SetDirArqRemessa(u""); }, 1,
+       "Diretório do arquivo de remessa (pDirArqRemessa de BOL_Boleto) não informado"},
       {"negative remittance number", [] {}, -5,
        "Número da remessa: o valor -5 é negativo e não pode ser gravado nas posições 111 a 117 do registro"},
       {"remittance number too long", [] {}, 12345678,

@@ -107,9 +107,10 @@ TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
 
 TEST_F(RetornoExport, ARefusedFileAnswersTheMessageAndKeepsTheTitles) {
   EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/05/2024", "05/05/2024", "1", "DM", "atNao", "01/05/2024", "09",
-                                               "1", "PAGADOR", "", "", "", "", "", "", "", "", "01/05/2024",
-                                               "01/05/2024", "01/05/2024", "01/05/2024", "", "", "", "", "pFisica",
-                                               "01/05/2024", 10000, 0, 0, 0, 0)),
+                                               "1", "PAGADOR", "111.444.777-35", "", "", "", "", "SP",
+                                               "01310-100", "", "05/05/2024", "01/05/2024", "01/05/2024",
+                                               "06/05/2024", "", "", "", "", "pFisica", "05/05/2024", 10000, 0, 0, 0,
+                                               0)),
             u"OK");
   EXPECT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{.banco = u"341"}), Linha(Detalhe400{}), Trailer400(3)})),
             u"Arquivo de retorno de banco diferente do Cedente");
@@ -148,9 +149,10 @@ TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
 // the file, the line and the columns, and the host's titles stay as they were.
 TEST_F(RetornoExport, AnAmountWithLettersFailsNamingFileLineAndColumnsAndKeepsTheTitles) {
   EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/05/2024", "05/05/2024", "1", "DM", "atNao", "01/05/2024", "09",
-                                               "1", "PAGADOR", "", "", "", "", "", "", "", "", "01/05/2024",
-                                               "01/05/2024", "01/05/2024", "01/05/2024", "", "", "", "", "pFisica",
-                                               "01/05/2024", 10000, 0, 0, 0, 0)),
+                                               "1", "PAGADOR", "111.444.777-35", "", "", "", "", "SP",
+                                               "01310-100", "", "05/05/2024", "01/05/2024", "01/05/2024",
+                                               "06/05/2024", "", "", "", "", "pFisica", "05/05/2024", 10000, 0, 0, 0,
+                                               0)),
             u"OK");
   const std::u16string antes = api::BOL_DadosTitulo(0);
   std::u16string danificado = Linha(Detalhe400{.pago = Currency::FromCents(145000)}, 3);

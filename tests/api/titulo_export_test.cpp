@@ -120,8 +120,8 @@ TEST_F(ExportsHost, InvalidDateInBolBoletoShowsTheBoxAndStopsTheCall) {
   ::testing::internal::CaptureStderr();
   Host::Opcoes o;
   o.DataArquivo = "31/02/2024";
-  EXPECT_EQ(host.DefineBoleto(o), u"'31/02/2024' is not a valid date");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tavroboleto: '31/02/2024' is not a valid date\n");
+  EXPECT_EQ(host.DefineBoleto(o), u"pDataArquivo: '31/02/2024' is not a valid date");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tavroboleto: pDataArquivo: '31/02/2024' is not a valid date\n");
 }
 
 TEST_F(ExportsHost, CnpjRefusalHasNoMessageBox) {
@@ -298,11 +298,11 @@ TEST_F(ExportsEstado, BolBoletoKeepsPreviousDateWhenEmptyAndStopsAtAnInvalidOne)
   EXPECT_EQ(boleto("", "/tmp/b"), u"OK");
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 15));
   EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
-  EXPECT_EQ(boleto("31/02/2024", "/tmp/c"), u"'31/02/2024' is not a valid date");
-  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"'31/02/2024' is not a valid date"});
+  EXPECT_EQ(boleto("31/02/2024", "/tmp/c"), u"pDataArquivo: '31/02/2024' is not a valid date");
+  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"pDataArquivo: '31/02/2024' is not a valid date"});
   EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
   EXPECT_EQ(R(api::BOL_Boleto("", "", "", "", "talvez", "", "False", "", "", "", 0)),
-            u"'talvez' is not a valid boolean value");
+            u"pImprimirMensagemPadrao: 'talvez' is not a valid boolean value");
 }
 
 TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
@@ -310,8 +310,8 @@ TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
   const char16_t* r = api::BOL_NovoTitulo("01/03/2024", "10/03/2024", "1", "DM", "atNao", "01/03/2024", "", "1",
                                           "P", "", "", "", "", "", "", "", "", "11/03/2024", "05/03/2024", "",
                                           "30/12/1899", "", "", "", "", "pFisica", "", 100, 0, 0, 0, 0);
-  EXPECT_EQ(R(r), u"'' is not a valid date");
-  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"'' is not a valid date"});
+  EXPECT_EQ(R(r), u"pDataMulta: '' is not a valid date");
+  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"pDataMulta: '' is not a valid date"});
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
 }
 
@@ -319,7 +319,7 @@ TEST_F(ExportsEstado, NovoTituloFillsTheTitle) {
   ASSERT_EQ(R(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");  // the base layout's 10 digits
   Boleto().ListadeBoletos().Clear();
   const char16_t* r = api::BOL_NovoTitulo(
-      "01/03/2024", "10/03/2024", "NF 7", "DS", "atSim", "02/03/2024", "", "42", "Fulano", "111", "Rua",
+      "01/03/2024", "10/03/2024", "NF 7", "DS", "atSim", "02/03/2024", "", "42", "Fulano", "11.222.333/0001-81", "Rua",
       "5", "Bairro", "Cidade", "RJ", "20000-000", "", "11/03/2024", "05/03/2024", "", "20/03/2024",
       "linha 1\r\nlinha 2\nlinha 3", "", "01", "02", "pJuridica", "12/03/2024", 1234500, 1500, 2500, 3500, 20000);
   ASSERT_EQ(R(r), u"OK");

@@ -96,6 +96,7 @@ TEST_F(ExportsABC, NossoNumeroDigitBarcodeAndPrintedFields) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = FromUtf8(c.nossoNumero);
@@ -126,6 +127,7 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "2";
@@ -263,6 +265,7 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t;
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.DataProtesto = "15/04/2024";
   struct Caso {
     const char *instrucao1, *instrucao2, *protesto;
@@ -316,6 +319,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "2";
@@ -323,6 +327,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   completo.NumeroDocumento = "NF-2";
   completo.EspecieDoc = "NP";
   completo.Vencimento = "10/04/2024";
+  completo.DataMulta = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorAbatimento = 5000;
   completo.ValorMoraJuros = 1500;
@@ -361,7 +366,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[1], detalhe(Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"12345678000000000000")
                               .Brancos(38, 62)(63, 69, u"0000001")(70, 70, u"8")(71, 76, u"000000").Brancos(77, 77)(
                               78, 78, u"0")(79, 82, u"0000")(83, 84, u"00").Zeros(85, 97).Brancos(98, 101)(
-                              102, 107, u"110324")(108, 108, u"9")(109, 110, u"01").A(111, 120, u"NF-1")(
+                              102, 107, u"110424")(108, 108, u"9")(109, 110, u"01").A(111, 120, u"NF-1")(
                               121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"033")(143, 147, u"00000")(
                               148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"00")(159, 160, u"00")
                               .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
@@ -399,6 +404,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
 TEST_F(ExportsABC, Cnab400FieldRules) {
   Host::Titulo t;
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   TZuvoTitulo& titulo = Titulo(0);
   Familia(TZuvoLayoutRemessa::c400);

@@ -91,6 +91,7 @@ TEST_F(ExportsAlfa, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     EXPECT_EQ(DigitoAlfa(c.entrada), c.digito[0] - u'0');
@@ -112,6 +113,7 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
   Host::Titulo t;
   t.NossoNumero = "2147483648";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const int digito = DigitoAlfa(u"0902147483648");
   auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -141,6 +143,7 @@ TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
   // A 2% fine from a date: the detail has no field for either.
   Host::Titulo multa;
   multa.Vencimento = "10/04/2024";
+  multa.DataMoraJuros = "11/04/2024";
   multa.PercentualMulta = 20000;
   multa.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(multa), u"OK");
@@ -152,6 +155,7 @@ TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo juros;
   juros.Vencimento = "10/04/2024";
+  juros.DataMulta = "11/04/2024";
   juros.ValorMoraJuros = 1500;
   juros.DataMoraJuros = "20/04/2024";
   ASSERT_EQ(NovoTitulo(juros), u"OK");
@@ -184,6 +188,7 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   simples.Mensagem = Host::Ansi("Uma linha só");
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
@@ -194,6 +199,7 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   completo.Aceite = "atSim";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
+  completo.DataMulta = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   // From the day after the due date: what the record's amount per day means.
@@ -379,6 +385,7 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo t;
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"025", 10000, 2024y / April / 10),
@@ -415,6 +422,7 @@ TEST_F(ExportsAlfa, AccountsTheBarcodeCannotCarryAreRefusedSayingWhichFit) {
   ASSERT_EQ(DefineCedente(), u"OK");
   Host::Titulo t;
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);

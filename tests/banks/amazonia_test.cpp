@@ -101,6 +101,7 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.Carteira = "17";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -116,6 +117,7 @@ TEST_F(ExportsAmazonia, NossoNumeroDigitBarcodeAndPrintedFields) {
   propria.Carteira = "1";
   propria.NossoNumero = "12345";
   propria.Vencimento = "10/04/2024";
+  propria.DataMoraJuros = propria.DataMulta = "11/04/2024";
   propria.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(propria), u"OK");
   auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -307,6 +309,7 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
   base.Carteira = "17";
   base.NossoNumero = "123";
   base.Vencimento = "10/04/2024";
+  base.DataMoraJuros = base.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(base), u"OK");
   TZuvoTitulo& t = Titulo(0);
   auto segmento = [&](int i) { return Registros(Amazonia().GerarRegistroTransacao240(t))[static_cast<size_t>(i)]; };
@@ -513,6 +516,7 @@ TEST_F(ExportsAmazonia, Cnab240ReturnThroughTheExports) {
   t.Carteira = "17";
   t.NossoNumero = "123";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -548,6 +552,7 @@ TEST_F(ExportsAmazonia, Cnab240WhatTheWriterSentReadsBack) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     ASSERT_EQ(NovoTitulo(t), u"OK");
   }
   ASSERT_EQ(GerarRemessa(1), u"OK");

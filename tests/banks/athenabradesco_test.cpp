@@ -49,6 +49,7 @@ TEST_F(ExportsAthena, BradescoBoleto) {
   Host::Titulo t;
   t.NossoNumero = "2";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -68,6 +69,7 @@ TEST_F(ExportsAthena, RemittanceWholeFile) {
   segundo.NossoNumero = "2";
   segundo.NumeroDocumento = "DOC-2";
   segundo.Vencimento = "10/04/2024";
+  segundo.DataMoraJuros = segundo.DataMulta = "11/04/2024";
   segundo.ValorDocumento = 2505000;
   segundo.TipoPessoa = "pJuridica";
   segundo.SacadoNome = "Empresa Pagadora";

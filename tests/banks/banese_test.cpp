@@ -78,6 +78,7 @@ TEST_F(ExportsBanese, NossoNumeroKeyAndBarcodeThroughTheExports) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -469,7 +470,14 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
 
   // The layout stays selected: the next remittance is the bank's. (The file's document numbers
   // are longer than the remittance's field, which refuses rather than cuts them.)
-  for (const auto& titulo : Boleto().ListadeBoletos()) titulo->SetNumeroDocumento(u"DOC-1");
+  // Nor do they carry the payer's document or the wallet, which a remittance needs.
+  for (const auto& titulo : Boleto().ListadeBoletos()) {
+    titulo->SetNumeroDocumento(u"DOC-1");
+    titulo->SetCarteira(u"1");
+    titulo->Sacado().SetCNPJCPF(u"111.444.777-35");
+    titulo->Sacado().SetUF(u"SE");
+    titulo->Sacado().SetCEP(u"49010-000");
+  }
   opcoes.NomeArqRemessa = "depois.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(GerarRemessa(1), u"OK");

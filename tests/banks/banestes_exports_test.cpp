@@ -55,6 +55,7 @@ class BanestesExports : public ::testing::Test {
     t.NossoNumero = "2";
     t.NumeroDocumento = "NF-2";
     t.Vencimento = "20/03/2024";
+    t.DataMoraJuros = t.DataMulta = "21/03/2024";
     t.ValorDocumento = 2505000;
     t.SacadoNome = "Joao Souza";
     t.EspecieDoc = "NP";
@@ -126,6 +127,7 @@ TEST_F(BanestesExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = "11";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
     const auto campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
@@ -186,10 +188,10 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
               // Wallet 01 is written as 1; the protest date gives 5 days.
               Abertura(u"00005", u'P') + conta + u"0000000272" + Brancos(10) + u"1" u"1" u" " u"2" u"2" +
                   A(u"NF-2", 15) + u"20032024" u"000000000025050" u"00000" u"0" u"12" u"A" u"01032024" + u"1" +
-                  u"11032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
+                  u"21032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
                   Brancos(25) + u"1" u"05" u"2" u"000" u"09" + Zeros(10) + u" ",
               Abertura(u"00006", u'Q') + u"1" u"000011144477735" + A(u"Joao Souza", 40) + endereco,
-              Abertura(u"00007", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" +
+              Abertura(u"00007", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"21032024" +
                   u"000000000000200" + Brancos(10) + A(u"Linha 1", 40) + Brancos(40) + fimR,
               Abertura(u"00008", u'S') + u"3" + A(u"Linha 1", 40) + Brancos(160) + Brancos(22),
               // Both titles are of simple collection (wallets 11 and 01).

@@ -64,6 +64,7 @@ class ExportsBanrisul : public ::testing::Test {
     t.NumeroDocumento = documento;
     t.ValorDocumento = valor;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.DataDocumento = "15/03/2024";
     t.DataProcessamento = "15/03/2024";
     return t;
@@ -115,6 +116,7 @@ TEST_F(ExportsBanrisul, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     SCOPED_TRACE(c.nossoNumero);
     Host::Titulo t = TituloDeAbril(c.nossoNumero, "NF-1", c.valor);
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
     ASSERT_EQ(campos.size(), 18u);
@@ -150,6 +152,7 @@ TEST_F(ExportsBanrisul, Cnab240RemittanceLineByLine) {
   // Accepted, of a company, protest 5 days after the due date, return code 2.
   Host::Titulo b = TituloDeAbril("2", "NF-2", 1000000);
   b.Vencimento = "20/04/2024";
+  b.DataMulta = "21/04/2024";
   b.DataMoraJuros = "30/12/1899";
   b.Aceite = "atSim";
   b.TipoPessoa = "pJuridica";

@@ -59,6 +59,7 @@ TEST_F(ExportsBic, DigitsBarcodeAndPrintedFields) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 6, u'0');
@@ -89,6 +90,7 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
   Host::Titulo simples;
   simples.NossoNumero = "2";
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "13";
@@ -96,6 +98,7 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
   completo.EspecieDoc = "DMI";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
+  completo.DataMoraJuros = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;

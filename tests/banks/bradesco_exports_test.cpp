@@ -72,6 +72,7 @@ class BradescoExports : public ::testing::Test {
     b.NossoNumero = "123";
     b.NumeroDocumento = "NF-2";
     b.Vencimento = "20/03/2024";
+    b.DataMoraJuros = b.DataMulta = "21/03/2024";
     b.ValorDocumento = 2505000;
     b.SacadoNome = "Joao Souza";
     ASSERT_EQ(host_.NovoTitulo(b), u"OK");
@@ -204,11 +205,12 @@ TEST_F(BradescoExports, RemessaCnab240) {
 TEST_F(BradescoExports, RemessaInterrompidaNaoDeixaRastro) {
   Host::Titulo ruim;
   ruim.NossoNumero = "124";
-  ruim.SacadoCEP = "01310-1000";
+  // A document number no field of this layout's segments holds.
+  ruim.NumeroDocumento = "NFX4567890123456789012345Z";
   ASSERT_EQ(host_.NovoTitulo(ruim), u"OK");
   Opcoes("CNAB240", "interrompida.rem");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Host::Texto(host_.GerarRemessa(1)), u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos");
+  EXPECT_EQ(Copy(Host::Texto(host_.GerarRemessa(1)), 1, 59), u"Número do documento: o valor NFX4567890123456789012345Z não");
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir_ / "interrompida.rem"));
 
@@ -404,15 +406,10 @@ TEST_F(BradescoExports, DocumentoComLetrasRecusadoNaRemessa) {
   t.NossoNumero = "5";
   t.TipoPessoa = "pJuridica";
   t.SacadoCNPJCPF = "12.ABC.345/01DE-3X";
-  ASSERT_EQ(host_.NovoTitulo(t), u"OK");
-  for (const char* layout : {"CNAB400", "CNAB240"}) {
-    Opcoes(layout, "letras.rem");
-    ::testing::internal::CaptureStderr();
-    const std::u16string r = Host::Texto(host_.GerarRemessa(1));
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Copy(r, 1, 52), u"CNPJ/CPF do sacado: o valor 12.ABC.345/01DE-3X tem l") << layout;
-    EXPECT_FALSE(fs::exists(dir_ / "letras.rem")) << layout;
-  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(host_.NovoTitulo(t), u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12.ABC.345/01DE-3X\" inválido: informe os 11 "
+                                 u"dígitos do CPF ou os 14 do CNPJ");
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ class ExportsBradescoSICOOB : public teste_inter::ExportsBancoDigital {
 
 TEST_F(ExportsBradescoSICOOB, BlockDigitBarcodeAndPrintedFields) {
   Host::Titulo t;
-  t.DataDocumento = "10/05/2024";
+  t.DataDocumento = "10/03/2024";
   t.NossoNumero = "123";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -96,6 +97,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
   simples.NossoNumero = "123";
   simples.DataDocumento = "10/05/2024";
   simples.Vencimento = "10/06/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/06/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "7";
@@ -104,6 +106,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
   completo.EspecieDoc = "OU";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
+  completo.DataMoraJuros = completo.DataMulta = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;
@@ -209,7 +212,7 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(GerarRemessa(1), u"Prazo de protesto de 100 dias inválido: deve ser de até 99 dias");
   titulo.SetDataProtesto(0);
   titulo.Sacado().SetCEP(u"013101-000");
-  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado \"013101-000\" inválido: tem mais de 8 dígitos");
+  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado (pSacadoCEP) \"013101-000\" inválido: o CEP tem 8 dígitos (01310-100)");
   titulo.Sacado().SetCEP(u"01310-100");
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(DefineBoleto(), u"OK");

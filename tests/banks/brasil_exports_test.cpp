@@ -123,6 +123,8 @@ TEST_F(ExportsBrasil, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataDocumento = t.DataProcessamento = "01/12/2023";
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -183,6 +185,7 @@ TEST_F(ExportsBrasil, Cnab240RemittanceThroughTheExport) {
   t.Carteira = "17";
   t.NossoNumero = "42";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   t.NossoNumero = "43";
@@ -213,6 +216,7 @@ TEST_F(ExportsBrasil, Cnab400RemittanceThroughTheExport) {
   t.Carteira = "17";
   t.NossoNumero = "42";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = "11/04/2024";
   t.Instrucao1 = "06";
   t.DataProtesto = "20/04/2024";
   t.PercentualMulta = 20000;
@@ -405,18 +409,23 @@ TEST_F(ExportsBrasil, PayerAlphanumericCnpjGoesWhole) {
         << c.layout;
   }
 
+  // One whose check digits fail is refused when it is added, and by every remittance when a C++
+  // host sets it on the title.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
-  t.SacadoCNPJCPF = "12ABC34501DE36";
+  const std::u16string recusa =
+      u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12ABC34501DE36\" não é um CNPJ válido: seus dígitos verificadores "
+      u"não conferem";
+  Host::Titulo errado = t;
+  errado.SacadoCNPJCPF = "12ABC34501DE36";
+  EXPECT_EQ(NovoTitulo(errado), recusa);
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  const std::pair<const char*, const char16_t*> recusas[] = {{"CNAB400", u"221 a 234"}, {"CNAB240", u"19 a 33"}};
-  for (const auto& [layout, posicoes] : recusas) {
+  Initialize().Boleto->ListadeBoletos()[0].Sacado().SetCNPJCPF(u"12ABC34501DE36");
+  for (const char* layout : {"CNAB400", "CNAB240"}) {
     opcoes.LayoutRemessa = layout;
     opcoes.NomeArqRemessa = "recusada.rem";
     ASSERT_EQ(Opcoes(), u"OK");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)),
-              u"CNPJ/CPF do sacado: o valor 12ABC34501DE36 não é um CNPJ válido e não pode ser gravado nas posições " +
-                  std::u16string(posicoes) + u" do registro");
+    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), recusa);
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(dir_ / "recusada.rem")) << layout;
   }

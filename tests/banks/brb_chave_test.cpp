@@ -154,6 +154,7 @@ TEST_F(ExportsBRB, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     SCOPED_TRACE(ToUtf8(e.codigo));
     teste::Host::Titulo t;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.NossoNumero = "55";
     t.ValorDocumento = e.centavos * 100;
     ASSERT_EQ(NovoTitulo(t), u"OK");

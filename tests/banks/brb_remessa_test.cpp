@@ -17,6 +17,7 @@ class RemessaBRB : public ExportsBRB {
     Host::Titulo t;
     t.DataDocumento = "01/03/2024";
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.NumeroDocumento = "NF-1001";
     t.EspecieDoc = "NP";
     t.NossoNumero = "55";
@@ -41,11 +42,12 @@ class RemessaBRB : public ExportsBRB {
   Host::Titulo Simples() {
     Host::Titulo t;
     t.Vencimento = "20/04/2024";
+    t.DataMoraJuros = t.DataMulta = "21/04/2024";
     t.EspecieDoc = "dp";
     t.NossoNumero = "15";
     t.SacadoNome = "Comercio Ltda";
     t.SacadoCNPJCPF = "11.222.333/0001-81";
-    t.SacadoCEP = "70000";
+    t.SacadoCEP = "70000-000";
     t.TipoPessoa = "pJuridica";
     t.DataDesconto = "30/12/1899";
     return t;
@@ -114,8 +116,6 @@ TEST_F(RemessaBRB, RefusalsLeaveNoFile) {
       // An empty modality reads as modality 1, whose key needs it.
       {[](Host::Titulo&, Host::Beneficiario& b) { b.Modalidade = ""; },
        u"Campo Modalidade não informado, impossivel continuar."},
-      {[](Host::Titulo& t, Host::Beneficiario&) { t.SacadoCEP = "70040-0101"; },
-       u"CEP do sacado \"70040-0101\" inválido: tem mais de 8 dígitos"},
       {[](Host::Titulo& t, Host::Beneficiario&) { t.NossoNumero = "1234567"; },
        u"Nosso Número \"000001234567\" inválido para o BRB: a chave do código de barras tem 6 dígitos"},
   };

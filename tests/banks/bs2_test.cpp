@@ -76,6 +76,7 @@ TEST_F(ExportsBS2, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   Host::Titulo t;
   t.NossoNumero = "12345678";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -298,7 +299,15 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   EXPECT_EQ(Dados(3)[12], u"99");
   EXPECT_EQ(Boleto().ListadeBoletos()[3].OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
 
-  // The bank stays selected for the next remittance.
+  // The bank stays selected for the next remittance, of titles with their wallet and payer (the
+  // file names neither).
+  for (const auto& titulo : Boleto().ListadeBoletos()) {
+    titulo->SetCarteira(u"1");
+    titulo->Sacado().SetNomeSacado(u"PAGADOR");
+    titulo->Sacado().SetCNPJCPF(u"111.444.777-35");
+    titulo->Sacado().SetUF(u"SP");
+    titulo->Sacado().SetCEP(u"01310-100");
+  }
   ASSERT_EQ(GerarRemessa(9), u"OK");
   EXPECT_EQ(Cortado(Linhas(dir_ / "remessa.txt")[0], 77, 79), u"218");
 }

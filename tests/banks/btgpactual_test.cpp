@@ -92,6 +92,7 @@ TEST_F(ExportsBTG, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 11, u'0');
@@ -112,7 +113,8 @@ TEST_F(ExportsBTG, NossoNumeroDigitBarcodeAndPrintedFields) {
   EXPECT_EQ(Erro([&] { BTG().MontarCodigoBarras(t); }),
             u"Carteira -1 inválida para o código de barras do BTG Pactual: até 2 dígitos");
   t.SetCarteira(u"A");
-  EXPECT_EQ(Erro([&] { BTG().MontarCampoNossoNumero(t); }), u"'A' is not a valid integer value");
+  EXPECT_EQ(Erro([&] { BTG().MontarCampoNossoNumero(t); }),
+            u"Carteira (pCarteira) \"A\" inválida para o BTG Pactual: a carteira é um número");
   t.SetCarteira(u"1");
   Boleto().Cedente().SetAgencia(u"12-3");
   EXPECT_EQ(Erro([&] { BTG().MontarCodigoBarras(t); }),
@@ -143,6 +145,7 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "2";
@@ -257,6 +260,7 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   Host::Titulo h;
   h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(h), u"OK");
   TZuvoTitulo& t = Titulo(0);
   auto segmentos = [&] {
@@ -342,7 +346,7 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   t.SetMultaValorFixo(true);
   l = segmentos();
   ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(l[2].substr(65, 24), u"1" u"11032024" u"000000000001250");
+  EXPECT_EQ(l[2].substr(65, 24), u"1" u"11042024" u"000000000001250");
 }
 
 // The exports cannot set the interest code: an interest amount and date go with the code their
@@ -353,6 +357,7 @@ TEST_F(ExportsBTG, InterestThroughTheExportsCarriesItsCode) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo h;
   h.Vencimento = "10/04/2024";
+  h.DataMulta = "11/04/2024";
   h.ValorMoraJuros = 3300;
   h.DataMoraJuros = "11/04/2024";
   ASSERT_EQ(NovoTitulo(h), u"OK");

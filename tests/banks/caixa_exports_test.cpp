@@ -54,6 +54,7 @@ class CaixaExports : public ::testing::Test {
     sr.NossoNumero = "2";
     sr.NumeroDocumento = "NF-2";
     sr.Vencimento = "20/03/2024";
+    sr.DataMoraJuros = sr.DataMulta = "21/03/2024";
     sr.ValorDocumento = 2505000;
     sr.SacadoNome = "Joao Souza";
     sr.EspecieDoc = "NP";
@@ -122,6 +123,7 @@ TEST_F(CaixaExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
     const auto campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
@@ -214,10 +216,10 @@ TEST_F(CaixaExports, Cnab240RemittanceWholeFile) {
           Brancos(80) + Brancos(50) + Brancos(11),
       Abertura(u"00004", u'P') + u"01234" u"5" u"1234560" + Zeros(10) + u"24" u"000000000000002" u"1" u"1" u"2" u"20" +
           A(u"NF-2", 11) + Brancos(4) + u"20032024" u"000000000025050" u"00000" u"0" u"12" u"A" u"01032024" +
-          u"1" u"11032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
+          u"1" u"21032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
           A(u"NF-2", 25) + u"3" u"00" u"1" u"099" u"09" + Zeros(10) + u" ",
       Abertura(u"00005", u'Q') + u"1" u"000011144477735" + A(u"Joao Souza", 40) + pagador,
-      Abertura(u"00006", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"11032024" u"000000000000200" +
+      Abertura(u"00006", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"21032024" u"000000000000200" +
           Brancos(10) + Brancos(80) + Brancos(50) + Brancos(11),
       Abertura(u"00007", u'S') + u"2" u"00" + A(u"Linha 1", 140) + u"00" + Brancos(78),
       u"104" u"0001" u"5" + Brancos(9) + u"000009" u"000002" u"00000000000035050" + Zeros(6) + Zeros(17) +
@@ -250,9 +252,9 @@ TEST_F(CaixaExports, Cnab400RemittanceWholeFile) {
           u"00011144477735" + A(u"PAGADOR TESTE", 40) + pagador + u"000000" u"0000000000" + Brancos(22) +
           u"00" u"99" u"1" u"000002",
       u"1" + cedente + u"1234" u"123456" u"20" u"00" + Brancos(25) + u"24" u"000000000000002" + Brancos(4) +
-          u"110324" u"0" + Brancos(22) + u"01" u"01" + A(u"NF-2", 10) + u"200324" u"0000000025050" u"104" u"00000" +
+          u"210324" u"0" + Brancos(22) + u"01" u"01" + A(u"NF-2", 10) + u"200324" u"0000000025050" u"104" u"00000" +
           u"02" u"A" u"010324" u"02" u"00" u"0000000000015" u"000000" + Zeros(13) + Zeros(13) + Zeros(13) + u"01" +
-          u"00011144477735" + A(u"JOAO SOUZA", 40) + pagador + u"110324" u"0000000501" + Brancos(22) +
+          u"00011144477735" + A(u"JOAO SOUZA", 40) + pagador + u"210324" u"0000000501" + Brancos(22) +
           u"00" u"99" u"1" u"000003",
       u"2" + cedente + u"1234" + A(u"123456", 7) + Brancos(3) + Brancos(25) + u"24" u"000000000000002" + Brancos(33) +
           u"01" u"01" + Brancos(29) + u"104" + A(u"LINHA 1", 40) + Brancos(200) + Brancos(12) + u"000004",

@@ -201,12 +201,16 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
             u"Nosso Número \"01234567890123456\" inválido para a Caixa: deve ter até 15 dígitos");
 
   TZuvoTitulo& t = Titulo(u"RG", u"1");
-  for (const char16_t* codigo : {u"12345678", u"12345A", u"123.456", u""}) {
+  // Without versions of the host's own, codes of 7 digits are taken too (those the bank issues
+  // since 2020): the message gives 7.
+  for (const char16_t* codigo : {u"12345678", u"12345A", u"123.456"}) {
     Cedente().SetCodigoCedente(codigo);
     EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }),
               u"Código do Cedente \"" + std::u16string(codigo) +
-                  u"\" inválido para a Caixa: informe até 6 dígitos");
+                  u"\" inválido para a Caixa: informe até 7 dígitos");
   }
+  Cedente().SetCodigoCedente(u"");
+  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"Código do cedente não informado");
   Cedente().SetCodigoCedente(u"0123456");
   EXPECT_EQ(Caixa().DefineCodigoCedente(Cedente()), u"123456");
 

@@ -148,6 +148,7 @@ TEST_F(SicobExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = c.carteira;
     t.NossoNumero = "12345";
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
     const auto campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
@@ -338,6 +339,7 @@ TEST_F(SicobExports, Cnab400ReturnWithoutTheFlagChangesNoBeneficiaryData) {
   cs.Carteira = "CS";
   cs.NossoNumero = "12345";
   cs.Vencimento = "10/03/2024";
+  cs.DataMoraJuros = cs.DataMulta = "11/03/2024";
   ASSERT_EQ(teste::NovoTituloDireto(cs), u"OK");
   const auto antes = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(antes.size(), 18u);

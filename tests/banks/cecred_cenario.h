@@ -134,7 +134,7 @@ class ExportsCecred : public ::testing::Test {
     t.EspecieDoc = "NP";
     t.Aceite = "atNao";
     t.NossoNumero = "124";
-    t.SacadoCEP = "8901010";
+    t.SacadoCEP = "89010-100";
     t.Mensagem = "";
     t.ValorDocumento = 1000000;
     t.ValorMoraJuros = 0;

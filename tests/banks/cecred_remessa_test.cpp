@@ -114,11 +114,13 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   // Fine as a percentage: 2% with two decimals; the date is the (empty) interest date.
   EXPECT_EQ(l[4].substr(65, 24), u"2" u"12042024" u"000000000000200");
 
-  // A protest date on the due date sends no days.
+  // A protest date on the due date asks for no protest at all: refused before any record.
   t.SetCodigoNegativacao(cnProtestarCorrido);
   t.SetDataProtesto(t.Vencimento());
-  l = Gerar("CNAB240");
-  EXPECT_EQ(l[2].substr(220, 3), u"100");
+  EXPECT_EQ(GerarRemessa(7),
+            u"Data de protesto (pDataProtesto) 10/04/2024 não é posterior ao vencimento (pVencimento) 10/04/2024");
+  t.SetDataProtesto(0);
+  t.SetCodigoNegativacao(cnNegativar);
 
   // A fixed fine on 150.00: 2% gives 3.00.
   t.SetValorDocumento(Currency::FromCents(15000));
@@ -202,7 +204,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
       (143, 146, u"0000").Brancos(147, 147)(148, 149, u"02")(150, 150, u"N")(151, 156, u"010324")
       (157, 158, u"00")(159, 160, u"00").Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205)
       .Zeros(206, 218)(219, 220, u"01")(221, 234, u"00012345678909").A(235, 271, u"JOAO DA SILVA")
-      .Brancos(272, 274).A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u" 8901010")
+      .Brancos(272, 274).A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u"89010100")
       .A(335, 349, u"BLUMENAU")(350, 351, u"SC").Brancos(352, 391).Brancos(392, 393).Brancos(394, 394)
       (395, 400, u"000004");
   EXPECT_EQ(l[3], detalhe2.Texto());
@@ -234,13 +236,12 @@ TEST_F(ExportsCecred, Cnab400FieldRules) {
   EXPECT_EQ(l[1].substr(108, 2), u"02");
   EXPECT_EQ(l[1].substr(156, 2), u"44");
   EXPECT_EQ(l[1].substr(391, 2), u"  ");
-  // A protest instruction with the protest date on the due date: no days either.
+  // A protest date on the due date protests nothing: refused before any record.
   t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
   t.SetDataProtesto(t.Vencimento());
-  l = Gerar("CNAB400");
-  EXPECT_EQ(l[1].substr(108, 2), u"09");
-  EXPECT_EQ(l[1].substr(156, 2), u"00");
-  EXPECT_EQ(l[1].substr(391, 2), u"  ");
+  EXPECT_EQ(GerarRemessa(7),
+            u"Data de protesto (pDataProtesto) 10/04/2024 não é posterior ao vencimento (pVencimento) 10/04/2024");
+  t.SetDataProtesto(0);
   // Fine of 2.5%, whatever the fine code.
   t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   t.SetPercentualMulta(2.5);

@@ -78,6 +78,7 @@ TEST_F(ExportsCiti, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.NossoNumero = c.nossoNumero;
     t.Carteira = "112";
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 11, u'0');
@@ -113,6 +114,7 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "12345678901";
@@ -121,6 +123,7 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
   completo.Aceite = "atSim";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
+  completo.DataMulta = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.DataMoraJuros = "11/04/2024";

@@ -296,6 +296,7 @@ TEST_F(Cresol, BarcodeAndPrintedFieldsThroughTheExports) {
   Host::Titulo t;
   t.NossoNumero = "2";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -311,12 +312,14 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t1;
   t1.Vencimento = "10/04/2024";
+  t1.DataMoraJuros = t1.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   Host::Titulo t2;
   t2.NossoNumero = "2";
   t2.NumeroDocumento = "DOC-2";
   t2.EspecieDoc = " DM ";
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = t2.DataMulta = "11/04/2024";
   t2.ValorDocumento = 2000000;
   t2.ValorMoraJuros = 1500;
   t2.ValorDesconto = 12300;
@@ -434,11 +437,13 @@ TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t1;
   t1.Vencimento = "10/04/2024";
+  t1.DataMoraJuros = t1.DataMulta = "11/04/2024";
   t1.NossoNumero = "0";
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   Host::Titulo t2;
   t2.NossoNumero = "2";
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = "11/04/2024";
   t2.EspecieDoc = "DMI";
   t2.ValorDocumento = 2000000;
   t2.ValorMoraJuros = 1500;
@@ -472,7 +477,7 @@ TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {
                       .Brancos(213, 240).Texto());
   EXPECT_EQ(Cortado(l[4], 9, 17), u"00003P 01");
   EXPECT_EQ(Cortado(l[4], 46, 58), u"00000000002P0");
-  EXPECT_EQ(Cortado(l[4], 107, 141), u"02N01032024111032024000000000000015");
+  EXPECT_EQ(Cortado(l[4], 107, 141), u"02N01032024111042024000000000000015");
   EXPECT_EQ(Cortado(l[4], 196, 224), PadRight(u"SEU-2", 25) + u"1050");
   EXPECT_EQ(Cortado(l[5], 9, 14), u"00004Q");
   EXPECT_EQ(l[6], abre(u"00005", u"R")(18, 18, u"0")(19, 26, u"00000000").Zeros(27, 41)(42, 42, u"0")(
@@ -556,6 +561,7 @@ TEST_F(UniprimeNortePR, BarcodeThroughTheExportsAndProtestRule) {
   Host::Titulo t;
   t.NossoNumero = "1";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);
@@ -596,6 +602,7 @@ TEST_F(UniprimeNortePR, Cnab400RemittanceWholeRecords) {
   Host::Titulo t1;
   t1.NossoNumero = "2";
   t1.Vencimento = "10/04/2024";
+  t1.DataMoraJuros = t1.DataMulta = "11/04/2024";
   t1.Mensagem = "Primeira";
   t1.PercentualMulta = 20000;
   ASSERT_EQ(NovoTitulo(t1), u"OK");
@@ -603,6 +610,7 @@ TEST_F(UniprimeNortePR, Cnab400RemittanceWholeRecords) {
   Titulo(0).OcorrenciaOriginal().SetTipo(toRemessaCancelarInstrucaoProtestoBaixa);
   Host::Titulo t2;
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = t2.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
 
   ASSERT_EQ(GerarRemessa(8), u"OK");
@@ -684,6 +692,7 @@ TEST_F(MoneyPlus, DigitBarcodeDetailAndMotives) {
   Host::Titulo t;
   t.NossoNumero = "2";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.Mensagem = "Mensagem um";
   t.PercentualMulta = 100000;
   ASSERT_EQ(NovoTitulo(t), u"OK");

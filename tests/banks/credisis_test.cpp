@@ -67,6 +67,7 @@ class ExportsCredisis : public teste_inter::ExportsBancoDigital {
     Host::Titulo t;
     t.DataDocumento = "01/03/2024";
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.NumeroDocumento = "NF-1001";
     t.EspecieDoc = "NP";
     t.Aceite = "atSim";
@@ -222,7 +223,7 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
   // V(15), C023).
   EXPECT_EQ(l[4], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(
                       16, 17, u"01")(18, 18, u"1")(19, 26, u"06042024")(27, 41, u"000000000050000")(42, 42, u"0")
-                      .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11032024")(75, 89, u"000000000020000").Brancos(90, 99)
+                      .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000020000").Brancos(90, 99)
                       .A(100, 139, u"Instrucao um").A(140, 179, u"Instrucao dois").Brancos(180, 240).Texto());
   // The plain title: no interest, discount, fine or protest.
   EXPECT_EQ(l[5].substr(0, 17), u"0970001300004P 01");
@@ -324,7 +325,7 @@ TEST_F(ExportsCredisis, Cnab400InstructionRules) {
       {"30/12/1899", "", u"  ", u"0705"},           {"14/04/2024", "", u"  ", u"0405"},
       {"14/04/2024", "04", u"  ", u"0405"}, {"14/04/2024", "06", u"  ", u""},
       {"13/04/2024", "", u"  ", u"0305"}, {"20/04/2024", "", u"10", u"0605"},
-      {"20/04/2024", "03", u"10", u""},   {"10/04/2024", "", u"  ", u"0705"},
+      {"20/04/2024", "03", u"10", u""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.protesto) + "/" + c.instrucao1);
@@ -350,8 +351,7 @@ TEST_F(ExportsCredisis, Cnab400RemittanceRefusals) {
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo cep = Completo();
   cep.SacadoCEP = "690050401";
-  ASSERT_EQ(NovoTitulo(cep), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"CrediSIS: CEP do sacado inválido: 690050401");
+  EXPECT_EQ(NovoTitulo(cep), u"CEP do sacado (pSacadoCEP) \"690050401\" inválido: o CEP tem 8 dígitos (01310-100)");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
 }
 

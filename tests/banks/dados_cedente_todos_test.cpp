@@ -61,6 +61,7 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   static Dados Base(TZuvoTipoCobranca tipo) {
     Dados d = DadosBase();
     d.cedente.Agencia = ToUtf8(AjusteDe(tipo).agencia);
+    d.titulo.Carteira = CarteiraDe(tipo);
     return d;
   }
 

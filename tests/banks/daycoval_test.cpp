@@ -128,6 +128,7 @@ TEST_F(ExportsDaycoval, RemittanceWholeFileAndItsName) {
   b.EspecieDoc = "rc";
   b.DataDocumento = "02/03/2024";
   b.Vencimento = "10/04/2024";
+  b.DataMoraJuros = b.DataMulta = "11/04/2024";
   b.ValorDocumento = 2505000;
   b.ValorDesconto = 0;
   b.DataDesconto = "05/04/2024";
@@ -142,7 +143,7 @@ TEST_F(ExportsDaycoval, RemittanceWholeFileAndItsName) {
   b.SacadoBairro = "Jardim";
   b.SacadoCidade = "Rio de Janeiro";
   b.SacadoUF = "RJ";
-  b.SacadoCEP = "2004-020";
+  b.SacadoCEP = "20040-200";
   ASSERT_EQ(NovoTitulo(b), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.SetSeuNumero(u"SEU-B");

@@ -14,7 +14,9 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "core/driver_gravador.h"
 #include "core/remessa_apoio.h"
+#include "core/titulo.h"
 #include "support/exports_diretos.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -56,84 +58,242 @@ class EntradaDoHost : public HostEmTodosOsLeiautes {
 
 };
 
-// A negative document value, and a discount or an abatement above the value, are refused where
-// the title enters, in every layout, and leave no title behind.
-TEST_F(EntradaDoHost, ImpossibleAmountsAreRefusedAtNovoTitulo) {
-  struct Caso {
-    const char* qual;
-    std::function<void(Host::Titulo&)> aplica;
-    const char* mensagem;
-  };
-  const Caso casos[] = {
+// A title that cannot be right, as a host gives it and as a C++ host sets it. The base title
+// (DadosBase) is due on 10/04/2024, dated 15/03/2024, worth R$ 100,00, with the clock on
+// 15/03/2024: the factor's window then runs from 28/12/2015 to 06/04/2039.
+struct Errado {
+  const char* qual;
+  std::function<void(Host::Titulo&)> host;
+  std::function<void(TZuvoTitulo&)> fachada;
+  const char* mensagem;
+};
+
+const std::vector<Errado>& Errados() {
+  static const std::vector<Errado> errados = {
+      {"vencimento fora do alcance do fator", [](Host::Titulo& t) { t.Vencimento = "14/10/2049"; },
+       [](TZuvoTitulo& t) { t.SetVencimento(EncodeDate(2049, 10, 14)); },
+       "Vencimento (pVencimento) 14/10/2049 fora do alcance do fator de vencimento (08/10/1997 a 13/10/2049)"},
+      {"vencimento antes do fator", [](Host::Titulo& t) { t.Vencimento = "07/10/1997"; },
+       [](TZuvoTitulo& t) { t.SetVencimento(EncodeDate(1997, 10, 7)); },
+       "Vencimento (pVencimento) 07/10/1997 fora do alcance do fator de vencimento"},
+      // The example: factor 4469 names 01/01/2010 and, nearest to today, 23/08/2034.
+      {"vencimento que o banco lê como outro",
+       [](Host::Titulo& t) {
+         t.Vencimento = "01/01/2010";
+         t.DataDocumento = t.DataProcessamento = "01/12/2009";
+         t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
+       },
+       [](TZuvoTitulo& t) {
+         t.SetVencimento(EncodeDate(2010, 1, 1));
+         t.SetDataDocumento(EncodeDate(2009, 12, 1));
+         t.SetDataMoraJuros(0);
+         t.SetDataMulta(0);
+         t.SetDataDesconto(0);
+       },
+       "Vencimento (pVencimento) 01/01/2010 fora da janela do fator de vencimento (28/12/2015 a 06/04/2039: 3000 "
+       "dias antes e 5500 depois de hoje, regra da FEBRABAN): os bancos leriam o fator 4469 como 23/08/2034"},
+      {"vencimento além da janela", [](Host::Titulo& t) { t.Vencimento = "07/04/2039"; },
+       [](TZuvoTitulo& t) { t.SetVencimento(EncodeDate(2039, 4, 7)); },
+       "Vencimento (pVencimento) 07/04/2039 fora da janela do fator de vencimento"},
+      // Reason 17: the due date before the document's; also what a day and month swapped gives.
+      {"vencimento antes do documento", [](Host::Titulo& t) { t.DataDocumento = "11/04/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataDocumento(EncodeDate(2024, 4, 11)); },
+       "Vencimento (pVencimento) 10/04/2024 anterior à data do documento (pDataDocumento) 11/04/2024"},
+      {"desconto depois do vencimento", [](Host::Titulo& t) { t.DataDesconto = "11/04/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataDesconto(EncodeDate(2024, 4, 11)); },
+       "Data do desconto (pDataDesconto) 11/04/2024 posterior ao vencimento (pVencimento) 10/04/2024"},
+      {"juros antes do vencimento", [](Host::Titulo& t) { t.DataMoraJuros = "09/04/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataMoraJuros(EncodeDate(2024, 4, 9)); },
+       "Data de juros de mora (pDataMoraJuros) 09/04/2024 anterior ao vencimento (pVencimento) 10/04/2024"},
+      {"multa antes do vencimento", [](Host::Titulo& t) { t.DataMulta = "09/04/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataMulta(EncodeDate(2024, 4, 9)); },
+       "Data de multa (pDataMulta) 09/04/2024 anterior ao vencimento (pVencimento) 10/04/2024"},
+      {"protesto no vencimento", [](Host::Titulo& t) { t.DataProtesto = "10/04/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataProtesto(EncodeDate(2024, 4, 10)); },
+       "Data de protesto (pDataProtesto) 10/04/2024 não é posterior ao vencimento (pVencimento) 10/04/2024"},
+      {"protesto antes do vencimento", [](Host::Titulo& t) { t.DataProtesto = "01/03/2024"; },
+       [](TZuvoTitulo& t) { t.SetDataProtesto(EncodeDate(2024, 3, 1)); },
+       "Data de protesto (pDataProtesto) 01/03/2024 não é posterior ao vencimento (pVencimento) 10/04/2024"},
+      {"data antes do dia zero", [](Host::Titulo& t) { t.DataMulta = "01/01/1850"; },
+       [](TZuvoTitulo& t) { t.SetDataMulta(EncodeDate(1850, 1, 1)); },
+       "*(pDataMulta)* é anterior a 30/12/1899, o dia que significa \"sem data\""},
       {"valor negativo", [](Host::Titulo& t) { t.ValorDocumento = -100000; },
-       "Valor do documento negativo não é aceito: -10,00"},
-      {"desconto acima do valor",
+       [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(-100000)); },
+       "Valor do documento (pValorDocumento) negativo não é aceito: -10,00"},
+      {"valor acima do código de barras", [](Host::Titulo& t) { t.ValorDocumento = 1000000000000; },
+       [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(1000000000000)); },
+       "Valor do documento (pValorDocumento) de 100.000.000,00 não é aceito: o maior valor que um boleto carrega é "
+       "99.999.999,99"},
+      {"juros que nenhum registro carrega", [](Host::Titulo& t) { t.ValorMoraJuros = INT64_MAX; },
+       [](TZuvoTitulo& t) { t.SetValorMoraJuros(Currency::FromRaw(INT64_MAX)); },
+       "Valor de juros de mora (pValorMoraJuros) de 922.337.203.685.477,"},
+      // Reason 29: a discount "maior ou igual" to the value.
+      {"desconto igual ao valor", [](Host::Titulo& t) { t.ValorDesconto = t.ValorDocumento; },
+       [](TZuvoTitulo& t) { t.SetValorDesconto(t.ValorDocumento()); },
+       "Valor do desconto (pValorDesconto) (100,00) igual ou maior que o valor do documento (100,00) não é aceito"},
+      {"abatimento igual ao valor", [](Host::Titulo& t) { t.ValorAbatimento = t.ValorDocumento; },
+       [](TZuvoTitulo& t) { t.SetValorAbatimento(t.ValorDocumento()); },
+       "Valor do abatimento (pValorAbatimento) (100,00) igual ou maior que o valor do documento (100,00)"},
+      {"desconto e abatimento acima do valor",
        [](Host::Titulo& t) {
-         t.ValorDocumento = 15000000;
-         t.ValorDesconto = 20000000;
+         t.ValorDesconto = 600000;
+         t.ValorAbatimento = 400100;
        },
-       "Valor do desconto (2.000,00) maior que o valor do documento (1.500,00) não é aceito"},
-      {"abatimento acima do valor",
+       [](TZuvoTitulo& t) {
+         t.SetValorDesconto(Currency::FromRaw(600000));
+         t.SetValorAbatimento(Currency::FromRaw(400100));
+       },
+       "Valor do desconto (pValorDesconto) e do abatimento (pValorAbatimento) somados (100,01) maiores que o "
+       "valor do documento (100,00) não são aceitos"},
+      {"multa acima de 100%", [](Host::Titulo& t) { t.PercentualMulta = 1000100; },
+       [](TZuvoTitulo& t) { t.SetPercentualMulta(100.01); },
+       "Percentual de multa (pPercentualMulta) de 100,01% não é aceito: a multa vai de 0% a 100%"},
+      {"sacado sem nome", [](Host::Titulo& t) { t.SacadoNome = "  "; },
+       [](TZuvoTitulo& t) { t.Sacado().SetNomeSacado(u"  "); }, "Nome do sacado (pSacadoNome) não informado"},
+      {"sacado sem documento", [](Host::Titulo& t) { t.SacadoCNPJCPF = ""; },
+       [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u""); }, "CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado"},
+      {"nome e CPF trocados",
        [](Host::Titulo& t) {
-         t.ValorDocumento = 15000000;
-         t.ValorAbatimento = 15000100;
+         t.SacadoNome = "11144477735";
+         t.SacadoCNPJCPF = "Pagador Teste";
        },
-       "Valor do abatimento (1.500,01) maior que o valor do documento (1.500,00) não é aceito"},
+       [](TZuvoTitulo& t) {
+         t.Sacado().SetNomeSacado(u"11144477735");
+         t.Sacado().SetCNPJCPF(u"Pagador Teste");
+       },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"Pagador Teste\" inválido: informe os 11 dígitos do CPF ou os 14 do "
+       "CNPJ"},
+      {"CPF curto", [](Host::Titulo& t) { t.SacadoCNPJCPF = "111.444.777-3"; },
+       [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"111.444.777-3"); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"111.444.777-3\" inválido"},
+      {"UF que é uma cidade", [](Host::Titulo& t) { t.SacadoUF = "Campinas"; },
+       [](TZuvoTitulo& t) { t.Sacado().SetUF(u"Campinas"); },
+       "UF do sacado (pSacadoUF) \"Campinas\" inválida: informe a sigla de um dos 27 estados"},
+      {"UF por extenso", [](Host::Titulo& t) { t.SacadoUF = Host::Ansi("São Paulo"); },
+       [](TZuvoTitulo& t) { t.Sacado().SetUF(u"São Paulo"); }, "UF do sacado (pSacadoUF) \"São Paulo\" inválida"},
+      {"UF vazia", [](Host::Titulo& t) { t.SacadoUF = ""; }, [](TZuvoTitulo& t) { t.Sacado().SetUF(u""); },
+       "UF do sacado (pSacadoUF) \"\" inválida"},
+      {"CEP de 7 dígitos", [](Host::Titulo& t) { t.SacadoCEP = "1301000"; },
+       [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"1301000"); },
+       "CEP do sacado (pSacadoCEP) \"1301000\" inválido: o CEP tem 8 dígitos (01310-100)"},
+      {"CEP com letras", [](Host::Titulo& t) { t.SacadoCEP = "0131A100"; },
+       [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"0131A100"); }, "CEP do sacado (pSacadoCEP) \"0131A100\" inválido"},
   };
+  return errados;
+}
+
+// The answer refuses as the row says: its message starts the answer; one that starts with "*"
+// names the argument ("*(pX)*") and ends as the rest says (the exports name the argument alone).
+bool Recusa(const std::string& resposta, const std::string& mensagem) {
+  if (!mensagem.starts_with("*")) return resposta.starts_with(mensagem);
+  const size_t fim = mensagem.find('*', 1);
+  const std::string argumento = mensagem.substr(1, fim - 1), resto = mensagem.substr(fim + 1);
+  const std::string nome = argumento.substr(1, argumento.size() - 2);
+  return resposta.find(nome) != std::string::npos && resposta.ends_with(resto);
+}
+
+// The base title as a C++ host sets it: the dates and amounts of DadosBase.
+void TituloDoHost(TZuvoTitulo& t, const AjusteLayout& ajuste) {
+  TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
+  t.SetVencimento(EncodeDate(2024, 4, 10));
+  t.SetDataDocumento(EncodeDate(2024, 3, 15));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  t.SetDataMulta(EncodeDate(2024, 4, 11));
+  t.SetValorDocumento(Currency::FromRaw(1000000));
+}
+
+// Every check BOL_NovoTitulo makes, in every layout: the wrong title is refused naming the
+// argument and is not added; the title added before it stays, and the list stays usable: a good
+// title after it is added, its data answered, and the remittance written as before.
+TEST_F(EntradaDoHost, WrongTitlesAreRefusedAtNovoTituloAndTheListGoesOn) {
+  int layouts = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
-    for (const Caso& caso : casos) {
-      Dados d = Base();
-      caso.aplica(d.titulo);
-      EXPECT_EQ(Prepara(tipo, "CNAB400", d), std::string("!") + caso.mensagem) << Nome(tipo) << ": " << caso.qual;
-      EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << Nome(tipo);
+    Dados base = Base();
+    base.titulo.Carteira = CarteiraDe(tipo);
+    const char* familia = Remessa(tipo, "CNAB400", base).starts_with("!") ? "CNAB240" : "CNAB400";
+    DiretorioTemporario dir;
+    ASSERT_EQ(Prepara(tipo, familia, base, dir.Caminho()), "") << Nome(tipo);
+    const std::u16string dadosAntes = Resposta(api::BOL_DadosTitulo(0));
+    for (const Errado& e : Errados()) {
+      Dados d = base;
+      e.host(d.titulo);
+      const std::string resposta = ToUtf8(NovoTituloDireto(d.titulo));
+      EXPECT_TRUE(Recusa(resposta, e.mensagem)) << Nome(tipo) << ": " << e.qual << ": " << resposta;
+      EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1) << Nome(tipo) << ": " << e.qual;
     }
-    // The whole value off is still a title the host may mean.
-    Dados d = Base();
-    d.titulo.ValorDesconto = d.titulo.ValorDocumento;
-    d.titulo.ValorAbatimento = d.titulo.ValorDocumento;
-    EXPECT_EQ(Prepara(tipo, "CNAB400", d), "") << Nome(tipo);
+    ASSERT_EQ(NovoTituloDireto(base.titulo), u"OK") << Nome(tipo);
+    EXPECT_EQ(Resposta(api::BOL_DadosTitulo(1)).starts_with(u"OK|"), dadosAntes.starts_with(u"OK|")) << Nome(tipo);
+    const std::u16string remessa = Resposta(api::BOL_GerarRemessa(1));
+    if (remessa == u"OK") ++layouts;
+    else EXPECT_EQ(Remessa(tipo, familia, base).substr(1), ToUtf8(remessa)) << Nome(tipo);
   }
+  EXPECT_GT(layouts, 35);
+}
+
+// The same titles set one field at a time by a C++ host are refused by every remittance family
+// and by printing, before a record or a page is made; the barcode, which is all the title data
+// build, refuses the due dates no bank would read as given.
+TEST_F(EntradaDoHost, TheSameTitlesAreRefusedThroughTheFacade) {
+  int remessas = 0;
+  DiretorioTemporario dir;
+  for (const TZuvoTipoCobranca tipo : Layouts()) {
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    for (const Errado& e : Errados()) {
+      TZuvoBoleto boleto;
+      DriverGravador driver;
+      boleto.SetZuvoBoletoFC(&driver);
+      boleto.Banco().SetTipoCobranca(tipo);
+      CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+      boleto.SetDirArqRemessa(dir.U());
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      TituloDoHost(t, ajuste);
+      e.fachada(t);
+      for (const TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+        boleto.SetLayoutRemessa(familia);
+        const std::string resposta = ToUtf8(MensagemDe([&] { boleto.GerarRemessa(1); }));
+        EXPECT_TRUE(Recusa(resposta, e.mensagem)) << Nome(tipo) << " " << ToUtf8(EnumName(familia)) << ": " << e.qual
+                                                      << ": " << resposta;
+        ++remessas;
+      }
+      EXPECT_TRUE(dir.Entradas().empty()) << Nome(tipo) << ": " << e.qual;
+      const std::string impressao = ToUtf8(MensagemDe([&] { boleto.Imprimir(); }));
+      EXPECT_TRUE(Recusa(impressao, e.mensagem)) << Nome(tipo) << ": " << e.qual << ": " << impressao;
+      EXPECT_TRUE(driver.pedidos.empty()) << Nome(tipo) << ": " << e.qual;
+      if (std::string(e.mensagem).starts_with("Vencimento (pVencimento) ") &&
+          std::string(e.mensagem).find(" fora d") != std::string::npos) {
+        const std::string barras = ToUtf8(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(t); }));
+        EXPECT_TRUE(Recusa(barras, e.mensagem)) << Nome(tipo) << ": " << e.qual << ": " << barras;
+      }
+    }
+  }
+  EXPECT_GT(remessas, 2000);
 }
 
 // The factor carries 08/10/1997 (0001) to 13/10/2049, the last day of the cycle that restarted
-// at 1000 on 22/02/2025. Any other due date is refused by the title data, which builds the
-// barcode, and by every remittance family, naming the date; its ends are taken.
-TEST_F(EntradaDoHost, DueDatesNoFactorCarriesAreRefusedEverywhere) {
-  const char* const foraDoAlcance[] = {"10/02/2090", "14/10/2049", "10/02/1990", "07/10/1997"};
+// at 1000 on 22/02/2025; within that, a bank reads it in the window around its day. The window's
+// ends are taken, by the title data (which build the barcode) and by every remittance family.
+TEST_F(EntradaDoHost, TheFactorWindowsEndsAreTaken) {
   int barras = 0, remessas = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
-    if (!DadosDoTitulo(tipo, Base()).starts_with("!")) {
-      ++barras;
-      for (const char* data : foraDoAlcance) {
-        Dados d = Base();
-        d.titulo.Vencimento = data;
-        const std::string resposta = DadosDoTitulo(tipo, d);
-        EXPECT_TRUE(resposta.starts_with(std::string("!Vencimento ") + data + " fora do alcance do fator"))
-            << Nome(tipo) << " " << data << ": " << resposta.substr(0, 140);
+    for (const char* data : {"28/12/2015", "06/04/2039"}) {
+      Dados d = Base();
+      d.titulo.Vencimento = data;
+      d.titulo.DataDocumento = d.titulo.DataProcessamento = "28/12/2015";
+      d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
+      if (!DadosDoTitulo(tipo, Base()).starts_with("!")) {
+        ++barras;
+        EXPECT_FALSE(DadosDoTitulo(tipo, d).starts_with("!")) << Nome(tipo) << " " << data;
       }
-      Dados ultimo = Base();
-      ultimo.titulo.Vencimento = "13/10/2049";
-      const std::vector<std::u16string> campos = Campos(FromUtf8(DadosDoTitulo(tipo, ultimo)));
-      ASSERT_GE(campos.size(), 6u) << Nome(tipo);
-      EXPECT_EQ(campos[5].substr(5, 4), u"9999") << Nome(tipo);
-      Dados primeiro = Base();
-      primeiro.titulo.Vencimento = "08/10/1997";
-      EXPECT_FALSE(DadosDoTitulo(tipo, primeiro).starts_with("!")) << Nome(tipo);
-    }
-    for (const char* familia : {"CNAB400", "CNAB240"}) {
-      if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
-      ++remessas;
-      for (const char* data : {"10/02/2090", "10/02/1990"}) {
-        Dados d = Base();
-        d.titulo.Vencimento = data;
-        const std::string resposta = Remessa(tipo, familia, d);
-        EXPECT_TRUE(resposta.starts_with(std::string("!Vencimento ") + data + " fora do alcance do fator"))
-            << Nome(tipo) << " " << familia << " " << data << ": " << resposta.substr(0, 140);
+      for (const char* familia : {"CNAB400", "CNAB240"}) {
+        if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
+        ++remessas;
+        EXPECT_FALSE(Remessa(tipo, familia, d).starts_with("!")) << Nome(tipo) << " " << familia << " " << data;
       }
     }
   }
-  EXPECT_GT(barras, 40);
-  EXPECT_GT(remessas, 60);
+  EXPECT_GT(barras, 60);
+  EXPECT_GT(remessas, 100);
 }
 
 // Without a bank the title data and the remittance refuse as printing does, instead of a
@@ -273,6 +433,61 @@ TEST_F(EntradaDoHost, EachWalletGetsOneAnswer) {
   EXPECT_GT(comparados, 3000);
   EXPECT_GT(aceitos, 1000);
   EXPECT_GT(recusados, 1000);
+}
+
+// Messages that say what to fix. Caixa's blank beneficiary code is told as every layout tells it,
+// with the record's columns in a remittance, and a code too long with the 7 digits Caixa's codes
+// may have; BTG's blank wallet is named instead of failing an empty number's conversion; an
+// empty remittance folder names the argument.
+TEST_F(EntradaDoHost, RefusalsNameWhatToFix) {
+  using enum TZuvoTipoCobranca;
+  Dados caixa = Base();
+  caixa.titulo.Carteira = "RG";
+  caixa.cedente.CodigoCedente = "";
+  EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa), "!Código do cedente não informado");
+  EXPECT_EQ(Remessa(cobCaixaEconomica, "CNAB400", caixa),
+            "!Código do cedente não informado (posições 31 a 37 do registro)");
+  EXPECT_EQ(Remessa(cobCaixaEconomica, "CNAB240", caixa),
+            "!Código do cedente não informado (posições 59 a 65 do registro)");
+  caixa.cedente.CodigoCedente = "12345678";
+  EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa),
+            "!Código do Cedente \"12345678\" inválido para a Caixa: informe até 7 dígitos");
+
+  Dados btg = Base();
+  btg.cedente.Conta = "1234567";
+  btg.titulo.Carteira = "";
+  EXPECT_EQ(DadosDoTitulo(cobBTGPactual, btg, "CNAB240"), "!Carteira (pCarteira) não informada");
+  EXPECT_EQ(Remessa(cobBTGPactual, "CNAB240", btg), "!Carteira (pCarteira) não informada");
+
+  ASSERT_EQ(Prepara(cobItau, "CNAB400", Base(), ""), "");
+  EXPECT_EQ(ToUtf8(Resposta(api::BOL_GerarRemessa(1))),
+            "Diretório do arquivo de remessa (pDirArqRemessa de BOL_Boleto) não informado");
+
+  // Seven dates in one call: the one that is not a date is named.
+  Dados semData = Base();
+  semData.titulo.DataDesconto = "";
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pDataDesconto: '' is not a valid date");
+  semData = Base();
+  semData.titulo.Vencimento = "31/02/2024";
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pVencimento: '31/02/2024' is not a valid date");
+}
+
+// A title the host added has not been to the bank: its data answer no occurrence (field 10 "0",
+// fields 11 and 12 empty), where the bank's code of a remittance instruction read as the bank's
+// "02-Entrada Confirmada" in every layout.
+TEST_F(EntradaDoHost, ATitleNeverSentAnswersNoOccurrence) {
+  int verificados = 0;
+  for (const TZuvoTipoCobranca tipo : Layouts()) {
+    const std::string dados = DadosDoTitulo(tipo, Base());
+    if (dados.starts_with("!")) continue;
+    const std::vector<std::u16string> campos = Campos(FromUtf8(dados));
+    ASSERT_EQ(campos.size(), 18u) << Nome(tipo);
+    EXPECT_EQ(campos[10], u"0") << Nome(tipo);
+    EXPECT_EQ(campos[11], u"") << Nome(tipo);
+    EXPECT_EQ(campos[12], u"") << Nome(tipo);
+    ++verificados;
+  }
+  EXPECT_GT(verificados, 30);
 }
 
 // Caixa's 7-digit beneficiary codes (since 2020, from 1100000) through the exports, which set no

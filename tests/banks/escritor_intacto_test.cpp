@@ -15,6 +15,7 @@
 
 #include "api/library.h"
 #include "api/messagebox.h"
+#include "banks/host_todos_layouts.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -419,6 +420,8 @@ TEST(EscritorDeixaTituloIntacto, PelosExportsASegundaRemessaRepeteAPrimeira) {
       Host::Opcoes o;
       o.DirArqRemessa = dir.Caminho();
       o.LayoutRemessa = familia;
+      // A layout that holds its bank's list of wallets takes the first of it.
+      comProtesto.Carteira = semProtesto.Carteira = CarteiraDe(tipo);
       if (DefineBoletoDireto(o) != u"OK" || NovoTituloDireto(comProtesto) != u"OK" ||
           NovoTituloDireto(semProtesto) != u"OK")
         continue;

@@ -17,6 +17,7 @@
 #include "api/messagebox.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
+#include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/enums.h"
 #include "core/remessa_apoio.h"
@@ -58,6 +59,15 @@ inline Dados DadosBase() {
   d.titulo.DataDesconto = "05/04/2024";
   d.titulo.DataMulta = "11/04/2024";
   return d;
+}
+
+// The wallet "1" of DadosBase, or, for a layout that holds its bank's list of wallets (and so
+// refuses "1"), the first of the list.
+inline std::string CarteiraDe(TZuvoTipoCobranca tipo) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(tipo);
+  const auto& lista = boleto.Banco().BancoClass().Carteiras();
+  return lista.empty() ? std::string("1") : ToUtf8(std::u16string(lista.front()));
 }
 
 class HostEmTodosOsLeiautes : public ::testing::Test {

@@ -200,6 +200,7 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = DadosUltimo();
@@ -216,6 +217,7 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
   t.Carteira = "1";
   t.NossoNumero = "12345";
   t.Vencimento = "31/12/2024";
+  t.DataMoraJuros = t.DataMulta = "01/01/2025";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = DadosUltimo();
   ASSERT_EQ(d.size(), 18u);

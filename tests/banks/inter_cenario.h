@@ -53,7 +53,7 @@ class ExportsBancoDigitalCnab400 : public ExportsBancoDigital {
     t.NossoNumero = nossoNumero;
     t.Carteira = carteira;
     t.Vencimento = "10/04/2024";
-    t.DataMulta = "11/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = valor;
     EXPECT_EQ(NovoTitulo(t), u"OK");
     return Titulo(Boleto().ListadeBoletos().Count() - 1);

@@ -39,6 +39,7 @@ TEST_F(ExportsInter, WorkedExamplesOfTheBarcodeAndPrintedFields) {
   t.Carteira = "112";
   t.NossoNumero = "12345678901";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -78,6 +79,7 @@ TEST_F(ExportsInter, AnEightDigitBeneficiaryCodeEntersTheBarcodeAsItsLeftmostSev
   t.Carteira = "112";
   t.NossoNumero = "12345678901";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -295,7 +297,15 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   EXPECT_EQ(outro[11], u"09-Outras Ocorrências");
   EXPECT_EQ(outro[12], u"09");
 
-  // The bank stays selected: the next remittance is Inter's.
+  // The bank stays selected: the next remittance is Inter's, of titles with their wallet and payer
+  // whole (the file gives no state nor postal code, and not every line a wallet).
+  for (const auto& titulo : Boleto().ListadeBoletos()) {
+    if (Trim(titulo->Carteira()).empty()) titulo->SetCarteira(u"112");
+    titulo->Sacado().SetNomeSacado(u"PAGADOR");
+    titulo->Sacado().SetCNPJCPF(u"111.444.777-35");
+    titulo->Sacado().SetUF(u"SP");
+    titulo->Sacado().SetCEP(u"01310-100");
+  }
   ASSERT_EQ(GerarRemessa(7), u"OK");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "CI400_001_0000007.rem"));
 }

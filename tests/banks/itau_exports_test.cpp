@@ -75,12 +75,14 @@ TEST_F(ItauExports, CodigoDeBarrasELinhaDigitavelConferemComAFebraban) {
   a.Carteira = "109";
   a.NossoNumero = "12345678";
   a.Vencimento = "10/04/2024";
+  a.DataMoraJuros = a.DataMulta = "11/04/2024";
   a.ValorDocumento = 12345600;
   ASSERT_EQ(host_.NovoTitulo(a), u"OK");
   Host::Titulo b;
   b.Carteira = "104";
   b.NossoNumero = "1";
   b.Vencimento = "20/03/2024";
+  b.DataMoraJuros = b.DataMulta = "21/03/2024";
   b.ValorDocumento = 2505000;
   ASSERT_EQ(host_.NovoTitulo(b), u"OK");
 
@@ -153,6 +155,7 @@ TEST_F(ItauExports, DataDeProtestoPedeProtestoNoCnab240) {
   Host::Titulo a;
   a.Carteira = "109";
   a.Vencimento = "10/03/2024";
+  a.DataMoraJuros = a.DataMulta = "11/03/2024";
   a.DataProtesto = "15/03/2024";
   ASSERT_EQ(host_.NovoTitulo(a), u"OK");
   ASSERT_EQ(Host::Texto(host_.GerarRemessa(1)), u"OK");

@@ -114,6 +114,7 @@ TEST_F(MercantilExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     t.ValorDesconto = c.desconto;
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
@@ -139,6 +140,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
   completo.NossoNumero = "2";
   completo.NumeroDocumento = "NF-2";
   completo.Vencimento = "20/03/2024";
+  completo.DataMoraJuros = completo.DataMulta = "21/03/2024";
   completo.ValorDocumento = 2505000;
   completo.SacadoNome = "Joao Souza";
   completo.TipoPessoa = "pJuridica";
@@ -163,7 +165,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
           u"00000" + u"01" + u"N" + u"010324" + u"00" + u"00" + Zeros(13) + u"050324" + Zeros(13) + Zeros(13) +
           Zeros(13) + u"01" + u"00011144477735" + A(u"PAGADOR TESTE", 40) + pagador + u"000002",
       // The fine from the date the host gave it.
-      u"1" u"092" u"0000000000200" u"110324" + Brancos(5) + u"123456789" + Zeros(25) + u"123422090000027" +
+      u"1" u"092" u"0000000000200" u"210324" + Brancos(5) + u"123456789" + Zeros(25) + u"123422090000027" +
           Brancos(5) + cedente + u"0000025050" + u"1" + u"01" + A(u"NF-2", 10) + u"200324" + u"0000000025050" +
           u"389" + u"00000" + u"01" + u"S" + u"010324" + u"06" + u"03" + u"0000000000015" + u"050324" +
           u"0000000000123" + Zeros(13) + Zeros(13) + u"02" + u"00011144477735" + A(u"JOAO SOUZA", 40) + pagador +

@@ -55,6 +55,7 @@ class MoneyPlusArquivos : public teste_inter::ExportsBancoDigital {
     Host::Titulo t;
     t.NossoNumero = "2";
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     t.ValorMoraJuros = 1500;
     t.ValorDesconto = 25000;
@@ -108,6 +109,7 @@ TEST_F(MoneyPlusArquivos, Cnab400FileWholeWithMessageRecordAndCounters) {
   t2.NossoNumero = "3";
   t2.NumeroDocumento = "DOC-2";
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = t2.DataMulta = "11/04/2024";
   t2.DataProtesto = "20/04/2024";
   t2.TipoPessoa = "pJuridica";
   t2.SacadoNome = "Empresa Pagadora";
@@ -150,6 +152,7 @@ TEST_F(MoneyPlusArquivos, Cnab400Version2WritesTheGuarantorRecord) {
   Host::Titulo t2;
   t2.NossoNumero = "3";
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = t2.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
 
   ASSERT_EQ(GerarRemessa(10), u"OK");
@@ -204,6 +207,7 @@ TEST_F(MoneyPlusArquivos, Cnab240FileWholeWithSegmentsAndCounters) {
   t2.NossoNumero = "3";
   t2.NumeroDocumento = "DOC-2";
   t2.Vencimento = "10/04/2024";
+  t2.DataMoraJuros = t2.DataMulta = "11/04/2024";
   t2.TipoPessoa = "pJuridica";
   t2.SacadoNome = "Empresa Pagadora";
   t2.SacadoCNPJCPF = "11222333000181";
@@ -422,6 +426,7 @@ TEST_F(MoneyPlusArquivos, Cnab240ReturnSelectsTheLayout) {
   Host::Titulo t;
   t.NossoNumero = "2";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
   ASSERT_EQ(d.size(), 18u) << ToUtf8(d[0]);

@@ -37,6 +37,7 @@ TEST_F(NordesteExports, CodigoDeBarrasELinhaDigitavel) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = DadosUltimo();
@@ -54,6 +55,7 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
   Host::Titulo a;
   a.DataDocumento = "15/03/2024";
   a.Vencimento = "10/04/2024";
+  a.DataMoraJuros = a.DataMulta = "11/04/2024";
   a.NumeroDocumento = "DOC-1";
   a.Aceite = "atSim";
   a.Carteira = "1";

@@ -133,6 +133,7 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
   b.Aceite = "atSim";
   b.DataDocumento = "02/03/2024";
   b.Vencimento = "10/04/2024";
+  b.DataMoraJuros = "11/04/2024";
   b.ValorDocumento = 2505000;
   b.ValorMoraJuros = 1500;
   b.ValorDesconto = 50000;
@@ -491,6 +492,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
   b.NumeroDocumento = "NF-2";
   b.EspecieDoc = "ND";
   b.Vencimento = "10/04/2024";
+  b.DataMoraJuros = "11/04/2024";
   b.ValorDocumento = 2505000;
   // A 2% fine from three days after the due date.
   b.PercentualMulta = 20000;
@@ -706,6 +708,7 @@ TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
   ta.Carteira = "110";
   ta.EspecieDoc = "rec";
   ta.Vencimento = "10/04/2024";
+  ta.DataMoraJuros = "11/04/2024";
   ta.PercentualMulta = 20000;
   ta.DataMulta = "13/04/2024";
   ta.DataProtesto = "15/04/2024";

@@ -68,6 +68,7 @@ TEST_F(ExportsPefisa, NossoNumeroBarcodeAndPrintedFields) {
     t.Carteira = "01";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 10, u'0');

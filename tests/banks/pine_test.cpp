@@ -155,6 +155,7 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   ha.NossoNumero = "123";
   ha.Carteira = "110";
   ha.Vencimento = "10/04/2024";
+  ha.DataMoraJuros = ha.DataMulta = "11/04/2024";
   ha.Instrucao1 = "94";
   ASSERT_EQ(NovoTitulo(ha), u"OK");
   TZuvoTitulo& a = Titulo(0);
@@ -175,6 +176,7 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   b.Aceite = "atSim";
   b.DataDocumento = "02/03/2024";
   b.Vencimento = "10/04/2024";
+  b.DataMoraJuros = "11/04/2024";
   b.ValorDocumento = 2505000;
   b.ValorMoraJuros = 1500;
   b.ValorDesconto = 50000;
@@ -193,7 +195,7 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
   b.SacadoBairro = "Jardim";
   b.SacadoCidade = "Rio de Janeiro";
   b.SacadoUF = "RJ";
-  b.SacadoCEP = "2004-020";
+  b.SacadoCEP = "20040-200";
   ASSERT_EQ(NovoTitulo(b), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.Sacado().SetComplemento(u"Sala 2");
@@ -244,7 +246,7 @@ TEST_F(ExportsPine, RemittanceWholeFile) {
                       159, 160, u"05")(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000500")(
                       193, 205, u"0000000000012")(206, 218, u"0000000000200")(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 264, u"JOSE AVILA").Brancos(265, 274)
-                      .A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(327, 334, u" 2004020")
+                      .A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(327, 334, u"20040200")
                       .A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ").A(352, 391, u"AVALISTA SA")(
                       392, 393, u"05")(394, 394, u"0")(395, 400, u"000006").Texto());
   EXPECT_EQ(l[6], Registro()(1, 2, u"20").A(3, 71, u"PAGUE EM DIA").Brancos(72, 347).Brancos(348, 394)(

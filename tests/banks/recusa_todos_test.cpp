@@ -137,10 +137,11 @@ TEST_F(RecusaTodosOsLeiautes, TwoDigitYearOutsideTheWindowIsRefused) {
          d.titulo.ValorMoraJuros = 500;
          d.titulo.DataMoraJuros = "15/06/2100";
        }},
+      // A discount date lies on or before the due date: it leaves the window by the century before.
       {TZuvoTipoCobranca::cobItau, "desconto",
        [](Dados& d) {
          d.titulo.ValorDesconto = 500;
-         d.titulo.DataDesconto = "15/06/2100";
+         d.titulo.DataDocumento = d.titulo.DataProcessamento = d.titulo.DataDesconto = "15/06/1970";
        }},
       {TZuvoTipoCobranca::cobBancoSafra, "multa",
        [](Dados& d) {
@@ -152,7 +153,8 @@ TEST_F(RecusaTodosOsLeiautes, TwoDigitYearOutsideTheWindowIsRefused) {
     Dados d = Base();
     data.aplica(d);
     const std::string resposta = Remessa(data.tipo, "CNAB400", d);
-    EXPECT_TRUE(resposta.starts_with("!A data 15/06/2100 não pode ser gravada com o ano em dois dígitos"))
+    const std::string dia = d.titulo.ValorDesconto > 0 ? "15/06/1970" : "15/06/2100";
+    EXPECT_TRUE(resposta.starts_with("!A data " + dia + " não pode ser gravada com o ano em dois dígitos"))
         << ToUtf8(EnumName(data.tipo)) << " " << data.qual << ": " << resposta.substr(0, 120);
   }
 }

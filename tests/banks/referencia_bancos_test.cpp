@@ -26,6 +26,7 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/enums.h"
+#include "core/remessa.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -41,6 +42,31 @@ using Tipo = TZuvoTipoOcorrencia;
 
 constexpr std::string_view kInicio = "<!-- per-bank reference: generated, do not edit -->";
 constexpr std::string_view kFim = "<!-- end of the generated per-bank reference -->";
+
+// The kinds that mean the bank refused what the remittance asked: the title's entry, an
+// instruction, a change of its data, a negative listing.
+constexpr Tipo kRejeicoes[] = {
+    Tipo::toRetornoRegistroRecusado,
+    Tipo::toRetornoComandoRecusado,
+    Tipo::toRetornoRemessaRejeitada,
+    Tipo::toRetornoEntradaRejeitaCEPIrregular,
+    Tipo::toRetornoEntradaRejeitadaCarne,
+    Tipo::toRetornoEntradaTituloBancoSacadoRejeitada,
+    Tipo::toRetornoInstrucaoRejeitada,
+    Tipo::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+    Tipo::toRetornoAlteracaoDadosRejeitados,
+    Tipo::toRetornoAlteracaoOutrosDadosRejeitada,
+    Tipo::toRetornoBaixaRejeitada,
+    Tipo::toRetornoManutencaoSacadoRejeitada,
+    Tipo::toRetornoManutencaoBancoSacadoRejeitada,
+    Tipo::toRetornoEmailSMSRejeitado,
+    Tipo::toRetornoEntradaNegativacaoRejeitada,
+    Tipo::toRetornoExclusaoNegativacaoRejeitada,
+    Tipo::toRetornoInstrucaoNegativacaoExpressaRejeitada,
+    Tipo::toRetornoTituloDDARecusadoCIP,
+};
+
+bool Rejeicao(Tipo tipo) { return std::find(std::begin(kRejeicoes), std::end(kRejeicoes), tipo) != std::end(kRejeicoes); }
 
 // Markdown text of a table cell.
 std::string Celula(const std::u16string& texto) {
@@ -78,6 +104,7 @@ std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
   }
   // Paid as the readers read it: from the kind the bank's table gives the code.
   if (o.Liquidacao()) celula = "**" + celula + "** · paid";
+  else if (Rejeicao(o.Tipo())) celula = "_" + celula + "_ · rejected";
   return celula;
 }
 
@@ -120,6 +147,9 @@ struct Pedido {
   TDateTime hoje = EncodeDateTime(2026, 12, 13, 9, 30, 0, 0);
   // Changes the host's data before the file is written.
   std::function<void(TZuvoCedente&, TZuvoTitulo&)> altera;
+  // The records alone, without the driver's checks: for a day of writing so far from the title's
+  // due date that the factor's window, counted from that day, would refuse the title.
+  bool soRegistros = false;
 };
 
 class Pasta {
@@ -177,6 +207,21 @@ Escrita Escrever(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Pedi
   boleto.SetDataArquivo(p.dataArquivo);
   ScopedClock hoje(p.hoje);
   try {
+    if (p.soRegistros) {
+      const std::string bytes = MontarRemessa(boleto, boleto.Banco().BancoClass(), p.numeroRemessa);
+      e.escrita = true;
+      std::string linha;
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+          e.linhas.push_back(linha);
+          linha.clear();
+          ++i;
+        } else {
+          linha.push_back(bytes[i]);
+        }
+      }
+      return e;
+    }
     const std::u16string nome = boleto.GerarRemessa(p.numeroRemessa);
     e.escrita = true;
     e.nome = fs::path(ToUtf8(nome)).filename().string();
@@ -313,9 +358,112 @@ std::string Textos(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Es
          (ausentes.empty() ? "—" : ausentes) + " | " + acentos;
 }
 
+// Which lines of a nine-line message (`pMensagem`) the family's records carry: "lines 1-4",
+// "none" (printed only).
+std::string LinhasDeMensagem(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  Pedido p;
+  p.altera = [](TZuvoCedente&, TZuvoTitulo& t) {
+    for (int i = 1; i <= 9; ++i) t.Mensagem().Add(u"LINHA" + IntToStr(i) + u"Z");
+  };
+  const Escrita e = Escrever(banco, familia, p);
+  if (!e.escrita) return "—";
+  std::vector<int> levadas;
+  for (int i = 1; i <= 9; ++i) {
+    const std::string marca = "LINHA" + std::to_string(i) + "Z";
+    for (const std::string& l : e.linhas)
+      if (l.find(marca) != std::string::npos) {
+        levadas.push_back(i);
+        break;
+      }
+  }
+  if (levadas.empty()) return "none (printed only)";
+  std::string out;
+  for (size_t i = 0; i < levadas.size();) {
+    size_t j = i;
+    while (j + 1 < levadas.size() && levadas[j + 1] == levadas[j] + 1) ++j;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(levadas[i]) + (j > i ? "-" + std::to_string(levadas[j]) : "");
+    i = j + 1;
+  }
+  return (levadas.size() == 1 ? "line " : "lines ") + out;
+}
+
+// What a title may carry that the family's records refuse, with the layout's words: each a change
+// of the every-layout title (due on 10/09/2026), tried alone.
+struct Encargo {
+  const char* nome;
+  std::function<void(TZuvoTitulo&)> poe;
+};
+
+const Encargo kEncargos[] = {
+    {"interest of R$ 1,00 a day from the day after the due date",
+     [](TZuvoTitulo& t) {
+       t.SetValorMoraJuros(Currency::FromUnits(1));
+       t.SetDataMoraJuros(t.Vencimento() + 1);
+     }},
+    {"the same interest from two days after the due date",
+     [](TZuvoTitulo& t) {
+       t.SetValorMoraJuros(Currency::FromUnits(1));
+       t.SetDataMoraJuros(t.Vencimento() + 2);
+     }},
+    {"a fine of 2 % from the day after the due date",
+     [](TZuvoTitulo& t) {
+       t.SetPercentualMulta(2);
+       t.SetDataMulta(t.Vencimento() + 1);
+     }},
+    {"the same fine from two days after the due date",
+     [](TZuvoTitulo& t) {
+       t.SetPercentualMulta(2);
+       t.SetDataMulta(t.Vencimento() + 2);
+     }},
+    {"a fine of 2,5 %",
+     [](TZuvoTitulo& t) {
+       t.SetPercentualMulta(2.5);
+       t.SetDataMulta(t.Vencimento() + 1);
+     }},
+    {"a discount of R$ 10,00 up to 5 days before the due date",
+     [](TZuvoTitulo& t) {
+       t.SetValorDesconto(Currency::FromUnits(10));
+       t.SetDataDesconto(t.Vencimento() - 5);
+     }},
+    {"a rebate of R$ 10,00", [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromUnits(10)); }},
+    {"a fine of 2 % and a rebate of R$ 10,00",
+     [](TZuvoTitulo& t) {
+       t.SetPercentualMulta(2);
+       t.SetDataMulta(t.Vencimento() + 1);
+       t.SetValorAbatimento(Currency::FromUnits(10));
+     }},
+    {"a protest date 5 days after the due date (no instruction code)",
+     [](TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 5); }},
+};
+
+// The changes some family refuses, one row each: "refused" with the message, or "written".
+std::string Recusas(TZuvoTipoCobranca banco, const bool escreve[2]) {
+  std::string linhas;
+  for (const Encargo& encargo : kEncargos) {
+    std::string celulas[2];
+    bool recusado = false;
+    for (int f = 0; f < 2; ++f) {
+      if (!escreve[f]) {
+        celulas[f] = "—";
+        continue;
+      }
+      Pedido p;
+      p.altera = [&](TZuvoCedente&, TZuvoTitulo& t) { encargo.poe(t); };
+      const Escrita e = Escrever(banco, kFamilias[f], p);
+      recusado = recusado || !e.escrita;
+      celulas[f] = e.escrita ? "written" : "refused: " + Codigo(FromUtf8(e.erro));
+    }
+    if (recusado) linhas += std::string("| ") + encargo.nome + " | " + celulas[0] + " | " + celulas[1] + " |\n";
+  }
+  if (linhas.empty()) return "The records write interest, fine, discount, rebate and protest as the title gives them.\n";
+  return "| Refused by the records | CNAB 400 | CNAB 240 |\n|---|---|---|\n" + linhas;
+}
+
 std::string Remessas(TZuvoTipoCobranca banco) {
   std::string linhas[7][2];
   std::string textos[2];
+  bool escreve[2] = {false, false};
   bool algumaEscrita = false;
   for (int f = 0; f < 2; ++f) {
     const TZuvoLayoutRemessa familia = kFamilias[f];
@@ -328,7 +476,9 @@ std::string Remessas(TZuvoTipoCobranca banco) {
       continue;
     }
     algumaEscrita = true;
+    escreve[f] = true;
     linhas[0][f] = "`" + primeira.nome + "`, then `" + segundo + "`";
+    linhas[6][f] = LinhasDeMensagem(banco, familia);
     textos[f] = Textos(banco, familia, primeira);
 
     Pedido host;
@@ -349,6 +499,7 @@ std::string Remessas(TZuvoTipoCobranca banco) {
     Pedido ha, hb;
     ha.hoje = EncodeDateTime(1999, 11, 11, 11, 11, 11, 0);
     hb.hoje = EncodeDateTime(2066, 2, 22, 22, 22, 22, 0);
+    ha.soRegistros = hb.soRegistros = true;
     const std::string dia = Diferencas(familia, Escrever(banco, familia, ha), Escrever(banco, familia, hb));
     linhas[5][f] = dia.empty() ? "not written" : dia;
   }
@@ -361,12 +512,14 @@ std::string Remessas(TZuvoTipoCobranca banco) {
       "Remittance number (`BOL_GerarRemessa`), columns",
       "`pDataArquivo` (`BOL_Boleto`), columns",
       "Day of writing (and time), columns",
+      "Lines of `pMensagem` the records carry",
   };
   std::string out = "| Remittance | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
-  for (int i = 0; i < 6; ++i) out += std::string("| ") + rotulos[i] + " | " + linhas[i][0] + " | " + linhas[i][1] + " |\n";
+  for (int i = 0; i < 7; ++i) out += std::string("| ") + rotulos[i] + " | " + linhas[i][0] + " | " + linhas[i][1] + " |\n";
   out += "\n| Free texts, too long | Cut to the field | Refused | Not in the records | Accents |\n|---|---|---|---|---|\n";
   for (int f = 0; f < 2; ++f)
     if (!textos[f].empty()) out += std::string("| ") + (f == 0 ? "CNAB 400" : "CNAB 240") + " | " + textos[f] + " |\n";
+  out += "\n" + Recusas(banco, escreve);
   return out;
 }
 
@@ -545,6 +698,71 @@ std::string Ignorados(TZuvoTipoCobranca banco) {
   return out + "\n";
 }
 
+// --- Wallets -------------------------------------------------------------------------------------
+
+// The wallets the layout takes: the bank's list where the layout holds one (any other refused),
+// otherwise what its rules take, tried on wallets of every width up to the layout's and on letters.
+std::string Carteiras(TZuvoTipoCobranca banco) {
+  const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
+  ScopedClock hoje(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
+  const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
+  // The barcode too, where it is built for the layout's own wallet: some layouts refuse a wallet
+  // there, and every family then refuses it as well.
+  bool comBarras = true;
+  try {
+    boleto.Banco().MontarCodigoBarras(t);
+  } catch (const Exception&) {
+    comBarras = false;
+  }
+  // The wallet goes through the layout's wallet checks, which the title data, the print and every
+  // family ask.
+  auto recusa = [&](const std::u16string& carteira) -> std::u16string {
+    t.SetCarteira(carteira);
+    try {
+      layout.ValidarCarteiraDoHost(t);
+      boleto.Banco().ValidarCarteira(t);
+      if (comBarras) boleto.Banco().MontarCodigoBarras(t);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return {};
+  };
+  std::string out = "Wallets (`pCarteira`): ";
+  if (!layout.Carteiras().empty()) {
+    std::string lista;
+    for (const std::u16string_view c : layout.Carteiras()) lista += (lista.empty() ? "" : ", ") + Codigo(std::u16string(c));
+    return out + "the bank's " + lista + "; any other is refused (" + Codigo(recusa(u"99")) + ").\n";
+  }
+  const int tamanho = boleto.Banco().TamanhoCarteira();
+  std::vector<std::u16string> tentadas;
+  for (int n = 1; n <= std::max(tamanho, 1); ++n) {
+    tentadas.push_back(std::u16string(static_cast<size_t>(n), u'1'));
+    tentadas.push_back(std::u16string(static_cast<size_t>(n), u'9'));
+  }
+  std::string recusadas;
+  for (const std::u16string& c : tentadas)
+    if (const std::u16string m = recusa(c); !m.empty())
+      recusadas += (recusadas.empty() ? "" : "; ") + Codigo(c) + " (" + Codigo(m) + ")";
+  if (recusadas.empty())
+    out += std::string(tamanho > 1    ? "any number of up to " + std::to_string(tamanho) + " digits is taken"
+                       : tamanho == 1 ? "any number of 1 digit is taken"
+                                      : "any number is taken") +
+           " (no list of the bank's in the library: its contract names the beneficiary's wallets)";
+  else
+    out += "the layout's own rule: of the numbers of up to " + std::to_string(std::max(tamanho, 1)) + " digit" +
+           (tamanho > 1 ? "s" : "") + " tried, refused: " + recusadas;
+  const std::u16string letras = recusa(u"XX");
+  out += letras.empty() ? "; letters are kept (`XX` is taken)" : "; letters: `XX` refused (" + Codigo(letras) + ")";
+  const std::u16string vazia = recusa(u"");
+  out += vazia.empty() ? "; a blank wallet is taken" : "; a blank one is refused (" + Codigo(vazia) + ")";
+  return out + ".\n";
+}
+
 // --- Matching a return to the titles issued ------------------------------------------------------
 
 // The round trip of the tests that hold every layout to it: a title issued through the exports,
@@ -636,6 +854,7 @@ std::string Referencia() {
     if (const std::string campos = CamposDaFachada(banco); !campos.empty()) out += campos + "\n";
     out += NossoNumero(banco) + "\n";
     out += Ignorados(banco) + "\n";
+    out += Carteiras(banco) + "\n";
     if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }
   out += kFim;

@@ -76,6 +76,7 @@ class ExportsRendimento : public teste_inter::ExportsBancoDigital {
     Host::Titulo t;
     t.NossoNumero = nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = "11/04/2024";
     t.DataMulta = "11/04/2024";
     t.ValorDocumento = valor;
     EXPECT_EQ(NovoTitulo(t), u"OK");
@@ -148,6 +149,7 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   b.EspecieDoc = "OU";
   b.DataDocumento = "02/03/2024";
   b.Vencimento = "10/04/2024";
+  b.DataMoraJuros = "11/04/2024";
   b.ValorDocumento = 2505000;
   b.ValorMoraJuros = 1500;
   b.ValorDesconto = 50000;

@@ -44,6 +44,10 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
       esperado.carteira = !l.semCarteira;
       esperado.documento = FromUtf8(l.documento);
       esperado.dataCredito = !l.semDataCredito;
+      if (tipo == TZuvoTipoCobranca::cobSantander) {
+        esperado.carteira = false;
+        esperado.carteiraDoCodigoDeCobranca = true;
+      }
       if (Confere(nome, e, retorno, esperado, l.nossoNumeroDoBanco) && forma.nome == FormasCedente()[0].nome) ++lidos;
     }
   }

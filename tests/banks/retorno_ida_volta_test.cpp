@@ -68,6 +68,8 @@ constexpr SemCarteira kSemCarteira[] = {
     {TZuvoTipoCobranca::cobBTGPactual, "segment P carries the nosso número over 38-57 and the characteristic at 58"},
     {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},
     {TZuvoTipoCobranca::cobBancoDaAmazonia, "segment P carries one digit of the wallet, the same for all the bank's"},
+    // The reader takes that code for the wallet ("001" for a title issued in wallet 101).
+    {TZuvoTipoCobranca::cobSantander, "segment P carries the bank's collection code at 58, not the wallet"},
 };
 
 // Layouts whose bank's return gives the nosso número in the form the bank prints it (the wallet's
@@ -109,6 +111,10 @@ TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
       ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
       const std::string retorno = Retorno240(e.remessa, tipo);
       Esperado esperado{.liquidacao = u"06"};
+      if (tipo == TZuvoTipoCobranca::cobSantander) {
+        esperado.carteira = false;
+        esperado.carteiraDoCodigoDeCobranca = true;
+      }
       esperado.carteira = Achado(kSemCarteira, tipo) == nullptr;
       esperado.codigoDeBarras = esperado.carteira;
       esperado.nossoNumero = Achado(kNossoNumeroNaFormaDoBanco, tipo) == nullptr;

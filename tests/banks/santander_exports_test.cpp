@@ -175,6 +175,7 @@ TEST_F(SantanderExports, CodigoDeBarrasELinhaDigitavelConferemComAFebraban) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.valor;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -517,10 +518,16 @@ TEST_F(SantanderExports, TotalDoCnab400PertenceAUmaRemessa) {
   Host::Titulo ruim = bom;
   ruim.NossoNumero = "3";
   ruim.ValorDocumento = 5000000;
+  // Refused when it is added; a C++ host's title, set afterwards, is refused by the remittance.
   ruim.SacadoCEP = "01310-1000";
+  EXPECT_EQ(NovoTitulo(ruim), u"CEP do sacado (pSacadoCEP) \"01310-1000\" inválido: o CEP tem 8 dígitos (01310-100)");
+  ruim.SacadoCEP = "01310-100";
   ASSERT_EQ(NovoTitulo(ruim), u"OK");
+  TZuvoTitulo& ultimo = Initialize().Boleto->ListadeBoletos()[Initialize().Boleto->ListadeBoletos().Count() - 1];
+  ultimo.Sacado().SetCEP(u"01310-1000");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos");
+  EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)),
+            u"CEP do sacado (pSacadoCEP) \"01310-1000\" inválido: o CEP tem 8 dígitos (01310-100)");
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir_ / "total.rem"));
 

@@ -171,6 +171,7 @@ TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.Carteira = c.carteira;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = c.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = c.centavos * 100;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = Campos(Texto(api::BOL_DadosUltimoTitulo()));

@@ -133,9 +133,10 @@ TEST_F(ExportsSicoob, Cnab240RefusalLeavesNoFileAndTheNextRunStartsAfresh) {
   t.NossoNumero = "25";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   t.NossoNumero = "26";
-  t.SacadoCEP = "01310-1000";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos");
+  // Set through the title itself, as a C++ host does: the exports refuse it when it is added.
+  Initialize().Boleto->ListadeBoletos()[1].Sacado().SetCEP(u"01310-1000");
+  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado (pSacadoCEP) \"01310-1000\" inválido: o CEP tem 8 dígitos (01310-100)");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 
   Titulo(1).Sacado().SetCEP(u"01310-100");

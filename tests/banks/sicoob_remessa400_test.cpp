@@ -17,6 +17,7 @@ TEST_F(ExportsSicoob, Cnab400FileRecordByRecord) {
   Host::Titulo a;
   a.DataDocumento = "15/03/2024";
   a.Vencimento = "10/04/2024";
+  a.DataMoraJuros = a.DataMulta = "11/04/2024";
   a.NumeroDocumento = " NF-25 ";
   a.Aceite = "atSim";
   a.Carteira = "1";

@@ -51,6 +51,7 @@ TEST_F(ExportsSicredi, BarcodeAndDigitableLinePassTheFebrabanChecks) {
     t.DataDocumento = e.documento;
     t.NossoNumero = e.nossoNumero;
     t.Vencimento = e.vencimento;
+    t.DataMoraJuros = t.DataMulta = t.DataDesconto = "30/12/1899";
     t.ValorDocumento = e.valor;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto campos = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));

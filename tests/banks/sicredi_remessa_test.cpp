@@ -388,9 +388,10 @@ TEST_F(RemessaSicredi, RefusedTitlesLeaveNoFile) {
        u"casas decimais, e 0,16 % de R$ 1.234,56 são R$ 1,98"},
       // An alphanumeric CNPJ goes whole; one whose check digits fail is no document.
       {"CNAB240", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"12.ABC.345/01DE-36"); },
-       u"CNPJ/CPF do sacado \"12.ABC.345/01DE-36\" inválido: só dígitos e pontuação são aceitos"},
+u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12.ABC.345/01DE-36\" não é um CNPJ válido: seus dígitos verificadores "
+       u"não conferem"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCEP(u"90010-1500"); },
-       u"CEP do sacado \"90010-1500\" inválido: tem mais de 8 dígitos"},
+       u"CEP do sacado (pSacadoCEP) \"90010-1500\" inválido: o CEP tem 8 dígitos (01310-100)"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 2); },
        u"O Sicredi não recebe o protesto em 12/04/2024 no arquivo de remessa: o banco protesta a partir de 3 dias "
        u"após o vencimento (10/04/2024)"},

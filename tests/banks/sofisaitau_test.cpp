@@ -74,6 +74,7 @@ TEST_F(ExportsSofisaItau, ItauBoletoWithSofisasName) {
   t.Carteira = "109";
   t.NossoNumero = "12345678";
   t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
   t.ValorDocumento = 12345600;
   ASSERT_EQ(NovoTitulo(t), u"OK");
   // Agency, account, wallet and nosso número: weighted sum 86, digit 4.
@@ -98,6 +99,7 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
   segundo.NumeroDocumento = "DOC-2";
   segundo.EspecieDoc = "DS";
   segundo.Vencimento = "10/04/2024";
+  segundo.DataMoraJuros = "11/04/2024";
   segundo.ValorDocumento = 2505000;
   segundo.ValorMoraJuros = 1500;
   segundo.DataProtesto = "15/04/2024";
@@ -160,7 +162,12 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
 }
 
 TEST_F(ExportsSofisaItau, OnlyWallet109AndNoCnab240) {
-  for (const char* carteira : {"112", ""}) {
+  // A blank wallet is refused when the title is added, as every layout that carries the wallet as
+  // a number refuses it.
+  Host::Titulo vazia;
+  vazia.Carteira = "";
+  EXPECT_EQ(NovoTitulo(vazia), u"Carteira (pCarteira) não informada");
+  for (const char* carteira : {"112"}) {
     ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
     Host::Titulo t;
     t.Carteira = carteira;

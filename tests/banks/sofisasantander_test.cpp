@@ -91,6 +91,7 @@ TEST_F(ExportsSofisa, NossoNumeroDigitBarcodeAndPrintedFields) {
     t.Carteira = "7";
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const std::u16string nosso = PadLeft(FromUtf8(c.nossoNumero), 12, u'0');
@@ -162,6 +163,7 @@ TEST_F(ExportsSofisa, RemittanceWholeFile) {
   completo.NumeroDocumento = "DOC-2";
   completo.EspecieDoc = "NP";
   completo.Vencimento = "10/04/2024";
+  completo.DataMoraJuros = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;

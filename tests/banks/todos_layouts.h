@@ -36,6 +36,13 @@ inline AjusteLayout AjusteDe(TZuvoTipoCobranca banco) {
       {TZuvoTipoCobranca::cobBancoSofisaItau, u"109", u"1234", u"123456"},
       // Its nosso número block carries three digits of the agreement.
       {TZuvoTipoCobranca::cobBradescoSICOOB, u"1", u"1234", u"123456", u"123"},
+      // Layouts that hold their bank's list of wallets.
+      {TZuvoTipoCobranca::cobBancoDoBrasil, u"17", u"1234", u"123456"},
+      {TZuvoTipoCobranca::cobBancoDoBrasilAPI, u"17", u"1234", u"123456"},
+      {TZuvoTipoCobranca::cobBancoDoBrasilWS, u"17", u"1234", u"123456"},
+      {TZuvoTipoCobranca::cobPenseBankAPI, u"17", u"1234", u"123456"},
+      // Santander's older number for 101, which its files carry and its return reads back.
+      {TZuvoTipoCobranca::cobSantander, u"5", u"1234", u"123456"},
   };
   for (const AjusteLayout& a : kAjustes)
     if (a.banco == banco) return a;

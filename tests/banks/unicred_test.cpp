@@ -67,6 +67,7 @@ class ExportsUnicred : public teste_inter::ExportsBancoDigital {
     t.Carteira = carteira;
     t.NossoNumero = nosso;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     return t;
   }
@@ -227,7 +228,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
     return r;
   };
   EXPECT_EQ(l[2], p(u"00001", u"00000012344")(86, 100, u"000000000015000").Brancos(101, 106)(107, 107, u"N")
-                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11032024")(
+                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11042024")(
                       127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"05042024")(151, 165, u"000000000002500")
                       .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
                       .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
@@ -235,7 +236,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       .A(74, 113, u"Rua A 10 Ap 2").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")
                       .Brancos(210, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11032024")(75, 89, u"000000000000300")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11042024")(75, 89, u"000000000000300")
                       .Brancos(90, 240).Texto());
   // No fine: no segment R, and the next title still starts at 3 x 1 + 1.
   EXPECT_EQ(l[5], p(u"00004", u"00000000060")(86, 100, u"000000000123456").Brancos(101, 106)(107, 107, u"N")
@@ -669,7 +670,7 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
                       .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2")(67, 74, u"11032024")(75, 89, u"000000000000200")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000000200")
                       .Brancos(90, 240).Texto());
   EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
   EXPECT_EQ(Cortado(l[5], 221, 223), u"300");

@@ -98,6 +98,7 @@ TEST_F(ExportsUniprime, DigitBarcodeAndPrintedFieldsThroughTheExports) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -126,6 +127,7 @@ TEST_F(ExportsUniprime, Cnab400RemittanceWholeFile) {
   completo.EspecieDoc = "REC";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
+  completo.DataMoraJuros = completo.DataMulta = "11/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;
@@ -267,7 +269,7 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(GerarRemessa(1), u"Dígito da conta \"12\" inválido: o Uniprime aceita um caractere");
   Boleto().Cedente().SetContaDigito(u"6");
   titulo.Sacado().SetCEP(u"013101-000");
-  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado \"013101-000\" inválido: tem mais de 8 dígitos");
+  EXPECT_EQ(GerarRemessa(1), u"CEP do sacado (pSacadoCEP) \"013101-000\" inválido: o CEP tem 8 dígitos (01310-100)");
   titulo.Sacado().SetCEP(u"01310-100");
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(DefineBoleto(), u"OK");

@@ -66,6 +66,7 @@ TEST_F(ExportsVotorantim, NossoNumeroBarcodeAndPrintedFields) {
     Host::Titulo t;
     t.NossoNumero = c.nossoNumero;
     t.Vencimento = "10/04/2024";
+    t.DataMoraJuros = t.DataMulta = "11/04/2024";
     t.ValorDocumento = 12345600;
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto d = teste::Campos(Texto(api::BOL_DadosUltimoTitulo()));
@@ -95,6 +96,7 @@ TEST_F(ExportsVotorantim, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo simples;
   simples.Vencimento = "10/04/2024";
+  simples.DataMoraJuros = simples.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(simples), u"OK");
   Host::Titulo completo;
   completo.NossoNumero = "123456789";
@@ -103,6 +105,7 @@ TEST_F(ExportsVotorantim, Cnab400RemittanceWholeFile) {
   completo.Aceite = "atSim";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "11/04/2024";
+  completo.DataMoraJuros = completo.DataMulta = "12/04/2024";
   completo.ValorDocumento = 2505000;
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;
@@ -171,6 +174,7 @@ TEST_F(ExportsVotorantim, Cnab400RemittanceWholeFile) {
 TEST_F(ExportsVotorantim, Cnab400FieldRules) {
   Host::Titulo h;
   h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
   ASSERT_EQ(NovoTitulo(h), u"OK");
   TZuvoTitulo& t = Titulo(0);
   auto linha = [&] {
@@ -224,6 +228,7 @@ TEST_F(ExportsVotorantim, ProtestAndFineThroughTheExports) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo h;
   h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
   h.DataProtesto = "15/04/2024";
   ASSERT_EQ(NovoTitulo(h), u"OK");
   h.Instrucao1 = "2";

@@ -57,7 +57,16 @@ class Impressao : public ::testing::Test {
     c.SetConta(u"67890");
     c.SetContaDigito(u"1");
     boleto_.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
-    for (const char16_t* doc : {u"10", u"20", u"30"}) boleto_.CriarTituloNaLista().SetNumeroDocumento(doc);
+    for (const char16_t* doc : {u"10", u"20", u"30"}) {
+      TZuvoTitulo& t = boleto_.CriarTituloNaLista();
+      t.SetNumeroDocumento(doc);
+      t.SetCarteira(u"109");
+      // What every print checks of the payer.
+      t.Sacado().SetNomeSacado(u"Pagador");
+      t.Sacado().SetCNPJCPF(u"111.444.777-35");
+      t.Sacado().SetUF(u"SP");
+      t.Sacado().SetCEP(u"01310-100");
+    }
     boleto_.SetZuvoBoletoFC(&fc_);
     fc_.SetNomeArquivo(u"/out/lote.pdf");
   }

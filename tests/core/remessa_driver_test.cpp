@@ -97,6 +97,10 @@ class RemessaDriver : public ::testing::Test {
   TZuvoTitulo& NovoTitulo(const std::u16string& sacado, int64_t centavos) {
     TZuvoTitulo& t = boleto_.CriarTituloNaLista();
     t.Sacado().SetNomeSacado(sacado);
+    // The rest of what every remittance checks of the payer.
+    t.Sacado().SetCNPJCPF(u"111.444.777-35");
+    t.Sacado().SetUF(u"SP");
+    t.Sacado().SetCEP(u"01310-100");
     t.SetValorDocumento(Currency::FromCents(centavos));
     return t;
   }
@@ -145,8 +149,10 @@ TEST_F(RemessaDriver, CreatesTheDirectoryOrSaysWhyItCannot) {
   boleto_.SetDirArqRemessa(dir_.U("arquivo"));
   EXPECT_EQ(MensagemDe([&] { boleto_.GerarRemessa(1); }), u"Diretório inválido:\r\n" + dir_.U("arquivo"));
 
+  // No folder at all is the host's omission, named as such.
   boleto_.SetDirArqRemessa(u"");
-  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), "Unable to create directory");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })),
+            "Diretório do arquivo de remessa (pDirArqRemessa de BOL_Boleto) não informado");
   EXPECT_EQ(dir_.Entradas(), (std::vector<std::string>{"a", "arquivo"}));
 }
 
@@ -319,15 +325,15 @@ namespace {
 class LayoutTextoLivre : public LayoutTeste {
  public:
   using LayoutTeste::LayoutTeste;
-  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.Sacado().NomeSacado(); }
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.SeuNumero(); }
 };
 }  // namespace
 
 TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
-  NovoTitulo(u"abc\rdef\nghi\r\n\r\njkl\r\n", 1);
-  NovoTitulo(u"ação\tx€Łzzzzzzzzç", 1);
-  NovoTitulo(u"", 1);
+  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"abc\rdef\nghi\r\n\r\njkl\r\n");
+  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"ação\tx€Łzzzzzzzzç");
+  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"");
   LayoutTextoLivre layout(&boleto_.Banco());
 
   std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));

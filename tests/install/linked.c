@@ -3,7 +3,11 @@
  * and the library found through the installed pkg-config module or CMake package. It checks that
  * the functions answer in UTF-16 and that the header names the library's version.
  *
+ * It does not pin its locale: with --datas it says only in which order the library reads the
+ * dates it is given, "dd/mm/yyyy" or "mm/dd/yyyy", under the locale its environment names.
+ *
  *   linked
+ *   linked --datas
  */
 #include <stdint.h>
 #include <stdio.h>
@@ -34,7 +38,22 @@ static int Expect(const char* call, TavroResultado answer, const char* expected)
   return 1;
 }
 
-int main(void) {
+/* The order of a date the library takes: 25/12/2026 is read day first or month first. */
+static int DateOrder(void) {
+  if (strcmp(Ascii(BOL_Boleto("25/12/2026", "", "", "", "True", "", "False", "", "", "", 0)), "OK") == 0) {
+    printf("dd/mm/yyyy\n");
+    return 0;
+  }
+  if (strcmp(Ascii(BOL_Boleto("12/25/2026", "", "", "", "True", "", "False", "", "", "", 0)), "OK") == 0) {
+    printf("mm/dd/yyyy\n");
+    return 0;
+  }
+  fprintf(stderr, "neither 25/12/2026 nor 12/25/2026 is a date\n");
+  return 1;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "--datas") == 0) return DateOrder();
   printf("tavro_boleto.h %s (%d.%d.%d)\n", TAVRO_BOLETO_VERSION, TAVRO_BOLETO_VERSION_MAJOR,
          TAVRO_BOLETO_VERSION_MINOR, TAVRO_BOLETO_VERSION_PATCH);
   int ok = 1;

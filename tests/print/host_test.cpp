@@ -29,7 +29,7 @@ void UmTituloDoHost() {
   const char* d = "10/05/2024";
   ASSERT_EQ(T(api::BOL_NovoTitulo(d, d, "NF-77", "DM", "atNao", d, "09", "1", "Sacado do Host", "12345678909",
                                   "Rua B", "1", "Centro", "Recife", "PE", "50000-000", "Pagavel em qualquer banco",
-                                  d, d, d, d, "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
+                                  d, d, d, "30/12/1899", "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
             u"OK");
 }
 
@@ -84,8 +84,8 @@ TEST(ImprimirPeloHost, EnderecoLongoENomeLongoInteirosNaVisualizacao) {
   const char* d = "10/05/2024";
   ASSERT_EQ(T(api::BOL_NovoTitulo(d, d, "NF-77", "DM", "atNao", d, "09", "1", "Sacado do Host", "12345678909",
                                   "Avenida Presidente Juscelino Kubitschek de Oliveira", "1909", "Vila Nova Conceicao",
-                                  "Sao Jose dos Campos", "SP", "12245-000", "Pagavel em qualquer banco", d, d, d, d, "",
-                                  "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
+                                  "Sao Jose dos Campos", "SP", "12245-000", "Pagavel em qualquer banco", d, d, d,
+                                  "30/12/1899", "", "", "", "", "pFisica", d, 1500000, 0, 0, 0, 0)),
             u"OK");
   const struct {
     int tipo;

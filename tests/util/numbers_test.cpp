@@ -244,3 +244,30 @@ TEST(Hex, ConversionsAndEscapes) {
   EXPECT_EQ(StringToBinaryString(u"ç\\xe7"), std::string("\xE7\xE7"));
   EXPECT_EQ(StringToBinaryString(u"\\xZZ\\x42"), "\\xZZB");
 }
+
+namespace {
+
+// The money type's conversions and sums raise where the result does not fit, instead of an
+// overflow (undefined, or a wrapped amount the host never gave): the exports' amounts reach them
+// from any 64-bit value, and a C++ host's doubles from any double.
+TEST(Currency, ConversionsThatDoNotFitRaise) {
+  const std::string fora =
+      "Valor fora do alcance de um valor monetário (de -922.337.203.685.477,5808 a 922.337.203.685.477,5807)";
+  EXPECT_EQ(MessageOf([] { Currency::FromDouble(1e300); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromDouble(-9.3e14); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromDouble(std::numeric_limits<double>::quiet_NaN()); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromCents(INT64_MAX / 50); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromUnits(INT64_MIN / 5000); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromRaw(INT64_MAX) + Currency::FromRaw(1); }), fora);
+  EXPECT_EQ(MessageOf([] { Currency::FromRaw(INT64_MIN) - Currency::FromRaw(1); }), fora);
+  EXPECT_EQ(MessageOf([] { -Currency::FromRaw(INT64_MIN); }), fora);
+  // What fits is as before, up to the ends.
+  EXPECT_EQ(Currency::FromDouble(123.4567).Raw(), 1234567);
+  EXPECT_EQ(Currency::FromDouble(-0.00005).Raw(), 0);
+  EXPECT_EQ(Currency::FromRaw(INT64_MAX).RoundedToCents().Raw(), INT64_MAX - 7);
+  EXPECT_EQ(Currency::FromCents(INT64_MAX / 100).Raw(), INT64_MAX / 100 * 100);
+  EXPECT_EQ((-Currency::FromRaw(INT64_MAX)).Raw(), -INT64_MAX);
+  EXPECT_EQ((Currency::FromRaw(INT64_MAX - 1) + Currency::FromRaw(1)).Raw(), INT64_MAX);
+}
+
+}  // namespace

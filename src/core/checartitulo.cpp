@@ -1,0 +1,197 @@
+#include "core/checartitulo.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/banco.h"
+#include "core/bancoclass.h"
+#include "core/boleto.h"
+#include "core/titulo.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+#include "util/validador.h"
+
+namespace tavro {
+
+namespace {
+
+// The 27 federative units. A record's two columns would otherwise carry the first two letters
+// of whatever was typed ("Campinas" as "CA", another state).
+constexpr std::u16string_view kUFs[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF", u"ES", u"GO",
+                                        u"MA", u"MT", u"MS", u"MG", u"PA", u"PB", u"PR", u"PE", u"PI",
+                                        u"RJ", u"RN", u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO"};
+
+// The discount kinds whose value is a percentage of the title's value, not an amount.
+bool DescontoPercentual(TZuvoTipoDesconto tipo) {
+  using enum TZuvoTipoDesconto;
+  return tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
+         tipo == tdPercentualSobreValorNominalDiaUtil;
+}
+
+std::u16string Valor(Currency v) { return FormatFloatBr(v); }
+
+TDateTime Dia(TDateTime data) { return std::trunc(data); }
+
+void ChecarData(TDateTime data, std::u16string_view campo) {
+  // Day zero is "no date"; a date before it would be read as none by every record.
+  if (data < 0 || !std::isfinite(data))
+    throw Exception(Format(u"%s: %s é anterior a 30/12/1899, o dia que significa \"sem data\"",
+                           {campo, std::isfinite(data) ? DateToStr(data) : std::u16string(u"?")}));
+}
+
+// A date that must not come before the due date (`estrito`: nor on it).
+void NaoAntesDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo, bool estrito) {
+  if (data == 0 || vencimento == 0) return;
+  const bool contradiz = estrito ? Dia(data) <= Dia(vencimento) : Dia(data) < Dia(vencimento);
+  if (contradiz)
+    throw Exception(Format(estrito ? u"%s %s não é posterior ao vencimento (pVencimento) %s"
+                                   : u"%s %s anterior ao vencimento (pVencimento) %s",
+                           {campo, DateToStr(data), DateToStr(vencimento)}));
+}
+
+void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo) {
+  if (data == 0 || vencimento == 0 || Dia(data) <= Dia(vencimento)) return;
+  throw Exception(Format(u"%s %s posterior ao vencimento (pVencimento) %s",
+                         {campo, DateToStr(data), DateToStr(vencimento)}));
+}
+
+void ChecarDatas(const TZuvoTitulo& t) {
+  const TDateTime vencimento = t.Vencimento();
+  const std::pair<TDateTime, std::u16string_view> datas[] = {
+      {vencimento, u"Vencimento (pVencimento)"},
+      {t.DataDocumento(), u"Data do documento (pDataDocumento)"},
+      {t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)"},
+      {t.DataDesconto(), u"Data do desconto (pDataDesconto)"},
+      {t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)"},
+      {t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)"},
+      {t.DataProtesto(), u"Data de protesto (pDataProtesto)"},
+      {t.DataMulta(), u"Data de multa (pDataMulta)"}};
+  for (const auto& [data, campo] : datas) ChecarData(data, campo);
+  TZuvoBancoClass::ValidarFatorVencimento(t);
+  // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
+  // day and month swapped by the host's locale mostly land here or below.
+  if (vencimento != 0 && t.DataDocumento() != 0 && Dia(vencimento) < Dia(t.DataDocumento()))
+    throw Exception(Format(u"Vencimento (pVencimento) %s anterior à data do documento (pDataDocumento) %s",
+                           {DateToStr(vencimento), DateToStr(t.DataDocumento())}));
+  NaoDepoisDoVencimento(t.DataDesconto(), vencimento, u"Data do desconto (pDataDesconto)");
+  NaoDepoisDoVencimento(t.DataDesconto2(), vencimento, u"Data do segundo desconto (DataDesconto2)");
+  NaoDepoisDoVencimento(t.DataDesconto3(), vencimento, u"Data do terceiro desconto (DataDesconto3)");
+  NaoAntesDoVencimento(t.DataMoraJuros(), vencimento, u"Data de juros de mora (pDataMoraJuros)", false);
+  NaoAntesDoVencimento(t.DataMulta(), vencimento, u"Data de multa (pDataMulta)", false);
+  // A protest is asked for days after the due date: on or before it there is nothing to protest,
+  // and the records would write "0 days" or the days counted backwards.
+  NaoAntesDoVencimento(t.DataProtesto(), vencimento, u"Data de protesto (pDataProtesto)", true);
+}
+
+// A discount: an amount below the value, or a percentage below 100.
+void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, std::u16string_view campo) {
+  if (desconto <= Currency()) return;
+  if (DescontoPercentual(tipo)) {
+    if (desconto >= Currency::FromUnits(100))
+      throw Exception(Format(u"%s de %s%% não é aceito: o desconto em percentual fica abaixo de 100%%",
+                             {campo, Valor(desconto)}));
+    return;
+  }
+  // Reason 29 of the banks' tables: "valor do desconto maior ou igual ao valor do título".
+  if (desconto >= valor)
+    throw Exception(Format(u"%s (%s) igual ou maior que o valor do documento (%s) não é aceito",
+                           {campo, Valor(desconto), Valor(valor)}));
+}
+
+void ChecarValores(const TZuvoTitulo& t) {
+  const Currency valor = t.ValorDocumento();
+  const std::pair<Currency, std::u16string_view> valores[] = {
+      {valor, u"Valor do documento (pValorDocumento)"},
+      {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"},
+      {t.ValorDesconto(), u"Valor do desconto (pValorDesconto)"},
+      {t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)"},
+      {t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)"},
+      {t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)"},
+      {t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)"}};
+  for (const auto& [v, campo] : valores) ChecarValorDoHost(v, campo);
+  ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)");
+  ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)");
+  ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)");
+  // Reason 34: "valor do abatimento maior ou igual ao título".
+  if (t.ValorAbatimento() > Currency() && t.ValorAbatimento() >= valor)
+    throw Exception(Format(u"Valor do abatimento (pValorAbatimento) (%s) igual ou maior que o valor do documento "
+                           u"(%s) não é aceito",
+                           {Valor(t.ValorAbatimento()), Valor(valor)}));
+  // Both taken off the value: together they cannot leave the payer owed money.
+  if (!DescontoPercentual(t.TipoDesconto()) && t.ValorDesconto() + t.ValorAbatimento() > valor)
+    throw Exception(Format(u"Valor do desconto (pValorDesconto) e do abatimento (pValorAbatimento) somados (%s) "
+                           u"maiores que o valor do documento (%s) não são aceitos",
+                           {Valor(t.ValorDesconto() + t.ValorAbatimento()), Valor(valor)}));
+  const double multa = t.PercentualMulta();
+  if (t.MultaValorFixo()) {
+    if (!std::isfinite(multa) || multa < 0 || multa > kValorMaximoTitulo.ToDouble())
+      throw Exception(Format(u"Valor da multa (pPercentualMulta) %s fora do alcance de 0,00 a %s",
+                             {FormatFloatBr(multa), Valor(kValorMaximoTitulo)}));
+  } else if (!std::isfinite(multa) || multa < 0 || multa > 100) {
+    throw Exception(Format(u"Percentual de multa (pPercentualMulta) de %s%% não é aceito: a multa vai de 0%% a 100%%",
+                           {FormatFloatBr(multa, u"0.00##")}));
+  }
+}
+
+void ChecarSacado(const TZuvoTitulo& t) {
+  const TZuvoSacado& s = t.Sacado();
+  if (Trim(s.NomeSacado()).empty()) throw Exception(u"Nome do sacado (pSacadoNome) não informado");
+  const std::u16string& documento = s.CNPJCPF();
+  if (Trim(documento).empty()) throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
+  // Its mask may go (". / -" and blanks); what is left is a CPF's 11 digits, a CNPJ's 14, or an
+  // alphanumeric CNPJ with its check digits right. A name typed in its place is refused here.
+  if (!CNPJAlfanumerico(documento).empty() && !CNPJAlfanumericoValido(documento))
+    throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" não é um CNPJ válido: seus dígitos "
+                           u"verificadores não conferem",
+                           {documento}));
+  if (!CNPJAlfanumericoValido(documento)) {
+    std::u16string resto;
+    for (const char16_t c : documento)
+      if (c != u'.' && c != u'/' && c != u'-' && c != u' ') resto.push_back(c);
+    const bool digitos = !resto.empty() && StrIsNumber(resto);
+    if (!digitos || (resto.size() != 11 && resto.size() != 14))
+      throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
+                             u"ou os 14 do CNPJ",
+                             {documento}));
+  }
+  const std::u16string& uf = s.UF();
+  bool ufConhecida = false;
+  for (const std::u16string_view sigla : kUFs) ufConhecida = ufConhecida || uf == sigla;
+  if (!ufConhecida)
+    throw Exception(Format(u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados "
+                           u"(SP, RJ, ...), em maiúsculas",
+                           {uf}));
+  // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
+  // CEP with a blank or a zero in another place).
+  std::u16string cep;
+  bool soMascara = true;
+  for (const char16_t c : s.CEP()) {
+    if (c >= u'0' && c <= u'9') cep.push_back(c);
+    else if (c != u'-' && c != u'.') soMascara = false;
+  }
+  if (!soMascara || cep.size() != 8)
+    throw Exception(Format(u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)",
+                           {s.CEP()}));
+}
+
+}  // namespace
+
+void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
+  // Every layout reads an amount that is not above zero as "none": a negative one would be
+  // dropped without a word, and the payer charged as if the host had given none.
+  if (valor < Currency())
+    throw Exception(Format(u"%s negativo não é aceito: %s", {campo, Valor(valor)}));
+  if (valor > kValorMaximoTitulo)
+    throw Exception(Format(u"%s de %s não é aceito: o maior valor que um boleto carrega é %s",
+                           {campo, Valor(valor), Valor(kValorMaximoTitulo)}));
+}
+
+void ChecarTitulo(const TZuvoTitulo& titulo) {
+  ChecarDatas(titulo);
+  ChecarValores(titulo);
+  ChecarSacado(titulo);
+  if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) boleto->Banco().BancoClass().ValidarCarteiraDoHost(titulo);
+}
+
+}  // namespace tavro

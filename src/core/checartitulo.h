@@ -1,0 +1,43 @@
+#pragma once
+// What a title must hold before it becomes a boleto or a record: a title that cannot be right is
+// refused where it enters (BOL_NovoTitulo) and again wherever a C++ host's title, whose fields are
+// set one by one, goes (title data, printing, every remittance family), with the same words.
+// The messages name the datum and the export's argument that carries it ("Vencimento
+// (pVencimento)"); a C++ host finds the title's member of the same name.
+
+#include <string_view>
+
+#include "util/types.h"
+
+namespace tavro {
+
+class TZuvoTitulo;
+
+// The largest amount a barcode carries (ten digits of cents), and with it the largest any of the
+// title's amounts may be: larger ones reach no boleto, and no record's conversion may overflow.
+inline constexpr Currency kValorMaximoTitulo = Currency::FromRaw(99'999'999'99LL * 100);
+
+// The due-date window of the factor, as FEBRABAN's rule for the factor restarted on 22/02/2025
+// has every bank read it: the factor names the one date of its 9000-day cycle that lies from
+// 3000 days before today to 5500 days after it. A due date outside the window reads as another
+// date (or none) at the bank.
+inline constexpr int kJanelaFatorAntes = 3000;
+inline constexpr int kJanelaFatorDepois = 5500;
+
+// Refuses a title that cannot be right, naming the datum and its argument: a due date no factor
+// carries or the bank would read as another date; dates that contradict the due date (a document
+// date after it, a discount date after it, an interest or fine date before it, a protest date on
+// or before it) or that lie before day zero; an amount that is negative or larger than a barcode
+// carries, a discount equal to or above the value (or a percentage of 100 or more), an abatement
+// equal to or above the value, discount and abatement together above it, a fine above 100 %; a
+// payer without name, a payer document that is no CPF or CNPJ, a UF that is not one of the 27
+// states, a CEP without its 8 digits; and, for its bank, a wallet the bank does not have
+// (TZuvoBancoClass::ValidarCarteiraDoHost).
+void ChecarTitulo(const TZuvoTitulo& titulo);
+
+// An amount the host gives (`campo` names it and its argument): refused when negative or above
+// kValorMaximoTitulo. For the amounts checked before the title exists, which the title's setters
+// would otherwise round, close to the limits of the money type.
+void ChecarValorDoHost(Currency valor, std::u16string_view campo);
+
+}  // namespace tavro
