@@ -435,7 +435,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = EspecieDoc240(t.EspecieDoc());
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
-  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
+  const int64_t carteira = NumeroDaCarteira(t);
 
   std::u16string numero, digito;
   if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&
@@ -520,7 +520,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Direita(34, 73, TiraAcentos(s.NomeSacado()))
       .Direita(74, 113, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .Direita(114, 128, TiraAcentos(s.Bairro()))
-      .Direita(129, 136, cep)
+      .NDigitos(129, 136, cep, u"CEP do sacado")
       .Direita(137, 151, TiraAcentos(s.Cidade()))
       .Direita(152, 153, TiraAcentos(s.UF()))
       .Zeros(154, 169)

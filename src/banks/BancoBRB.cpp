@@ -175,12 +175,13 @@ std::u16string DocumentoSacado(const std::u16string& documento) {
   return digitos;
 }
 
-// The bank takes the postal code zero-filled on the right; one of more than eight digits is
-// refused rather than cut.
+// The bank takes the postal code zero-filled on the right (an old 5-digit code); one of more than
+// eight digits is refused rather than cut, and one of six or seven is the number that lost its
+// leading zeros: zeros on its right would name another place.
 std::u16string CEPSacado(const std::u16string& cep) {
   const std::u16string digitos = OnlyNumber(cep);
   if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
-  return PadRight(digitos, 8, u'0');
+  return digitos.size() > 5 ? PadLeft(digitos, 8, u'0') : PadRight(digitos, 8, u'0');
 }
 
 }  // namespace
@@ -278,7 +279,10 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   ExigeMultaDoDiaSeguinte(t, fpNome);
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
-  const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(c.Convenio(), 1, 4);
+  // The agreement's first four digits are the collecting agency, as the bank numbers it: one with
+  // letters names none.
+  const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(Trim(c.Convenio()), 1, 4);
+  SoDigitosNoRegistro(Trim(c.Convenio()), u"Convênio", 154, 157);
 
   TRegistro r(400);
   r.L(1, 2, u"01")
@@ -294,7 +298,7 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(122, 122, TipoSacado(s.Pessoa()))
       // The host's own number, or else the document number, its key for the return.
       .A(123, 135, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
-      .A(136, 136, c.Modalidade())
+      .CodigoDigitos(136, 136, Trim(c.Modalidade()), u"Modalidade")
       .Data(137, 144, t.DataDocumento(), u"ddmmyyyy")
       .L(145, 146, CodigoEspecie(t.EspecieDoc()))
       .L(147, 147, u"0")

@@ -307,8 +307,8 @@ constexpr TipoRemessa kRemessa[] = {
 // The digits of a number typed by the host in exactly `n` positions: zeros in front may go or
 // come, a significant digit is never dropped.
 std::u16string DigitosEm(std::u16string_view texto, size_t n, std::u16string_view campo, std::u16string_view banco) {
-  for (const char16_t c : texto)
-    if (c < u'0' || c > u'9') NaoInteiro(c);
+  // Named, since the host typed it: the key's own conversion message would not say which datum.
+  SoDigitosNoCodigoBarras(texto, campo);
   size_t zeros = 0;
   while (zeros < texto.size() && texto[zeros] == u'0') ++zeros;
   if (texto.size() - zeros > n)
@@ -411,7 +411,7 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 // wallet of two got a boleto the remittance then refused.
 void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  CodigoCarteiraDeUmDigito(ZuvoTitulo, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), true);
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, NumeroDaCarteira(ZuvoTitulo), true);
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------
@@ -586,7 +586,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
       .Brancos(48, 57)
-      .A(58, 58, CorrigirCarteira(t.Carteira()))
+      .NCodigo(58, 58, CorrigirCarteira(t.Carteira()), u"Carteira")
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
@@ -627,7 +627,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, pessoaAvalista == TZuvoPessoa::pFisica ? u"1" : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2" : u"0")
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 218)
@@ -887,8 +887,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   if (!documentoAvalista.empty())
     tipoAvalista = avalista.Pessoa() == TZuvoPessoa::pFisica ? u"1" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"9";
 
-  int64_t carteira;
-  if (!TryStrToInt64(Trim(t.Carteira()), carteira)) carteira = 0;
+  const int64_t carteira = Banco.NumeroDaCarteira(t);
 
   const TZuvoPessoa pessoa = s.Pessoa();
   const TStringList& mensagem = t.Mensagem();
@@ -907,7 +906,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .L(89, 90, u"00")
       .L(91, 92, u"00")
       .L(93, 93, tipoAvalista)
-      .Documento(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .N(108, 108, carteira, u"Carteira")
       .A(109, 110, Campos.Instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)

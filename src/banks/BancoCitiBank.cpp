@@ -230,7 +230,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .A(38, 49, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo))
       .Brancos(50, 57)
-      .Codigo(58, 58, Trim(c.Modalidade()), u"Modalidade")
+      .CodigoDigitos(58, 58, Trim(c.Modalidade()), u"Modalidade")
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, emissao)
@@ -290,9 +290,12 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   std::u16string tipoAvalista = u"0";
   if (documentoAvalista != std::u16string(15, u'0'))
     tipoAvalista = avalista.Pessoa() == pFisica ? u"1" : avalista.Pessoa() == pJuridica ? u"2" : u"9";
-  q.L(154, 154, tipoAvalista)
-      .DocumentoEsquerda(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
-      .A(170, 209, avalista.NomeAvalista())
+  q.L(154, 154, tipoAvalista);
+  if (Trim(avalista.CNPJCPF()).empty())
+    q.Zeros(155, 169);
+  else
+    q.DocumentoEsquerda(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista");
+  q.A(170, 209, avalista.NomeAvalista())
       .Zeros(210, 212)
       .Zeros(213, 215)
       .Zeros(216, 218)

@@ -111,6 +111,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   }
   const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
   const std::u16string codigoMulta = DefineCodigoMulta(t);
+  // The segment takes the wallet's first character: the first of a longer wallet is another's.
+  NumeroDaCarteira(t);
 
   auto segmento = [&](char16_t letra) {
     TRegistro r(240);

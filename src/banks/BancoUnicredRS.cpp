@@ -468,7 +468,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
       .Brancos(49, 56)
       // The wallet's last two digits, those that enter the nosso número's digit and print.
-      .N(57, 58, Copy(PadLeft(Trim(t.Carteira()), 3, u'0'), 2, 2))
+      .NCodigo(57, 58, t.Carteira(), u"Carteira")
       .Brancos(59, 62)
       .Codigo(63, 77, TrimRight(NumeroDocumentoSegmentoP(t)), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
@@ -511,7 +511,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
       .A(170, 209, avalista.NomeAvalista())
       .Brancos(210, 232)
       .Brancos(233, 240);
@@ -561,7 +561,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NAgenciaConta(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, Trim(t.Carteira()), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");

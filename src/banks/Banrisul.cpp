@@ -348,7 +348,9 @@ std::u16string CodigoImpresso(int64_t codigo) {
 std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
   // The code takes its nine digits behind the agency: the bank reads the agency from the first
   // four columns, so a shorter code zero-filled in front of the whole field would move the agency.
-  const std::u16string codigo = OnlyNumber(c.CodigoCedente());
+  // Its digits alone would be another beneficiary's code.
+  const std::u16string codigo = Trim(c.CodigoCedente());
+  SoDigitosNoRegistro(codigo, u"Código do cedente", ini, fim);
   const std::u16string texto = Agencia4(c) + (codigo.size() < 9 ? PadLeft(codigo, 9, u'0') : codigo);
   if (static_cast<int>(texto.size()) > fim - ini + 1)
     throw Exception(Format(
@@ -468,11 +470,12 @@ const char16_t* TipoCobranca400(TZuvoCaracTitulo carac) {
 }
 
 // The payer's postal code: its digits, an old 5-digit code completed with zeros on the right. A
-// code of more digits is refused, since cutting it would send the title elsewhere.
+// code of more digits is refused, since cutting it would send the title elsewhere; one of six or
+// seven is the number that lost its leading zeros, and the field is numeric: right-aligned.
 std::u16string CEP400(const TZuvoSacado& s) {
   const std::u16string digitos = OnlyNumber(s.CEP());
   if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
-  return PadRight(digitos, 8, u'0');
+  return digitos.size() > 5 ? PadLeft(digitos, 8, u'0') : PadRight(digitos, 8, u'0');
 }
 
 }  // namespace
@@ -505,8 +508,9 @@ std::u16string TZuvoBanrisul::CalculaDigitosChaveASBACE(const std::u16string& Di
 std::u16string TZuvoBanrisul::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   // A 13-character code of the newer layouts carries the agency in front of the code.
+  SoDigitosNoCodigoBarras(Trim(c.CodigoCedente()), u"Código do cedente");
   const std::u16string codigo = SegundaForma() && c.CodigoCedente().size() == 13 ? Copy(c.CodigoCedente(), 5, 9)
-                                                                                : OnlyNumber(c.CodigoCedente());
+                                                                                : Trim(c.CodigoCedente());
   // A longer code carries its own check digits after the 7 the key takes.
   const std::u16string chave = std::u16string(c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1") +
                                u"1" + Agencia4(c) + PadLeft(codigo, 7, u'0') + NossoNumero8(ZuvoTitulo) + u"40";
@@ -603,9 +607,13 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(148, 149, CodigoDocumento400(c.ResponEmissao()))
       .L(150, 150, Aceite(t))
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Direita(157, 158, instrucao1)
-      .Direita(159, 160, instrucao2)
-      .Direita(161, 161, codigoMora);
+      .NCodigo(157, 158, instrucao1, u"Instrução 1");
+  // The bank's numeric field, left blank when there is no second instruction.
+  if (instrucao2.empty())
+    r.Brancos(159, 160);
+  else
+    r.NCodigo(159, 160, instrucao2, u"Instrução 2");
+  r.Direita(161, 161, codigoMora);
   if (t.ValorMoraJuros() > Currency())
     r.Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora");
   else

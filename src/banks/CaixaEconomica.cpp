@@ -355,7 +355,10 @@ std::u16string DigitoAgencia(const TZuvoCedente& c) {
 // The four-digit agency of the CNAB 400 records and the printed field. Only zeros in front may
 // go: a fifth significant digit would name another agency.
 std::u16string Agencia4(const TZuvoCedente& c) {
-  std::u16string d = OnlyNumber(c.Agencia());
+  // Its digits alone would be another agency.
+  if (!StrIsNumber(Trim(c.Agencia())))
+    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter só dígitos", {c.Agencia()}));
+  std::u16string d = Trim(c.Agencia());
   d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
   if (d.size() > 4)
     throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter até 4 dígitos", {c.Agencia()}));
@@ -731,7 +734,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     q.L(154, 154, u"0");
   else
     q.L(154, 154, avalista.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1");
-  q.Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+  q.DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .A(210, 212, VersaoArquivo() == 50 ? u"" : u"000")
       .Brancos(213, 232)
@@ -811,7 +814,7 @@ void TZuvoCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, TStringList&
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .L(27, 30, Agencia4(c))
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .A(31, 37, DefineCodigoCedente(c))
       .Brancos(38, 46)
       .A(47, 76, c.NomeCedente())

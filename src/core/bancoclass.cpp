@@ -57,6 +57,21 @@ void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
 }
 
+int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  std::u16string_view significativa = carteira;
+  while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
+  int64_t numero = 0;
+  if (carteira.empty()) return 0;
+  if (!StrIsNumber(carteira))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+  if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
+      !TryStrToInt64(carteira, numero))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até %d dígitos",
+                           {ZuvoTitulo.Carteira(), fpNome, fpTamanhoCarteira}));
+  return numero;
+}
+
 void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) {
   if (soNoCnab400 && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c400) return;
   if (codigo > 9)

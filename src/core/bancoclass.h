@@ -84,6 +84,10 @@ class TZuvoBancoClass {
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
   // chosen family, or always where the layout writes no other (`soNoCnab400` false).
   void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400);
+  // The title's wallet as the number a record carries, or derives its code from: 0 when blank;
+  // refused, naming it, when it holds anything but digits or more significant digits than the
+  // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
+  int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const;
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();

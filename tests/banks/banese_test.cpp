@@ -353,6 +353,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
 
 TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   TZuvoTitulo& t = Boleto().CriarTituloNaLista();
+  t.Sacado().SetCNPJCPF(u"11144477735");
   t.SetNossoNumero(u"1");
   t.SetVencimento(EncodeDate(2024, 4, 10));
   t.SetValorDocumento(Currency::FromCents(100));
@@ -467,8 +468,12 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(2).Liquidacao().Banco(), 104);
 
   // The layout stays selected: the next remittance is the bank's. (The file's document numbers
-  // are longer than the remittance's field, which refuses rather than cuts them.)
-  for (const auto& titulo : Boleto().ListadeBoletos()) titulo->SetNumeroDocumento(u"DOC-1");
+  // are longer than the remittance's field, which refuses rather than cuts them; the file names
+  // no payer's document, which the remittance carries.)
+  for (const auto& titulo : Boleto().ListadeBoletos()) {
+    titulo->SetNumeroDocumento(u"DOC-1");
+    titulo->Sacado().SetCNPJCPF(u"11144477735");
+  }
   opcoes.NomeArqRemessa = "depois.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   ASSERT_EQ(GerarRemessa(1), u"OK");

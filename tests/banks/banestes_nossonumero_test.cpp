@@ -81,14 +81,16 @@ TEST_F(BanestesNossoNumero, KeyMaterialThatIsNotDigitsOrDoesNotFitIsRefused) {
   TZuvoTitulo& t = Titulo();
   auto chave = [&] { return Falha([&] { Banestes().CalcularCampoASBACE(t); }); };
 
-  // A character that is not a digit stops the key with the run-time conversion message.
+  // A character that is not a digit stops the key, naming the datum the host typed.
   Cedente().SetConta(u"12345-6");
-  EXPECT_EQ(chave(), u"'-' is not a valid integer value");
+  EXPECT_EQ(chave(), u"Conta: o valor 12345-6 não é só de dígitos e não pode ser gravado no código de barras");
   Cedente().SetConta(u"123456");
   Cedente().SetModalidade(u"A");
-  EXPECT_EQ(chave(), u"'A' is not a valid integer value");
+  const std::u16string comLetra =
+      u"Modalidade: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos";
+  EXPECT_EQ(chave(), comLetra);
   // The barcode, and so the title's data, fail with it.
-  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"'A' is not a valid integer value");
+  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), comLetra);
 
   // Zeros in front may go; a significant digit is never dropped to make the material fit.
   Cedente().SetModalidade(u"07");

@@ -99,6 +99,7 @@ TEST_F(Remessa400Banrisul, EachLayoutObjectKeepsItsOwnSum) {
   outro.Cedente().SetCodigoCedente(u"987654321");
   TZuvoTitulo& deOutro = outro.CriarTituloNaLista();
   deOutro.SetNossoNumero(u"9");
+  deOutro.Sacado().SetCNPJCPF(u"11144477735");
   deOutro.SetValorDocumento(Currency::FromCents(5000));
   TZuvoBancoClass& outroLayout = outro.Banco().BancoClass();
 

@@ -295,7 +295,9 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   EXPECT_EQ(Dados(3)[12], u"99");
   EXPECT_EQ(Boleto().ListadeBoletos()[3].OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
 
-  // The bank stays selected for the next remittance.
+  // The bank stays selected for the next remittance (of the titles read, given the payer's
+  // document the file does not carry).
+  for (const auto& t : Boleto().ListadeBoletos()) t->Sacado().SetCNPJCPF(u"11144477735");
   ASSERT_EQ(GerarRemessa(9), u"OK");
   EXPECT_EQ(Cortado(Linhas(dir_ / "remessa.txt")[0], 77, 79), u"218");
 }

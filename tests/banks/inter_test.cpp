@@ -294,7 +294,9 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   EXPECT_EQ(outro[11], u"09-Outras Ocorrências");
   EXPECT_EQ(outro[12], u"09");
 
-  // The bank stays selected: the next remittance is Inter's.
+  // The bank stays selected: the next remittance is Inter's (of the titles read, given the payer's
+  // document the file does not carry).
+  for (const auto& t : Boleto().ListadeBoletos()) t->Sacado().SetCNPJCPF(u"11144477735");
   ASSERT_EQ(GerarRemessa(7), u"OK");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "CI400_001_0000007.rem"));
 }
