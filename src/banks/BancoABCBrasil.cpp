@@ -397,7 +397,7 @@ TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 // CNAB 240 gives it three: under CNAB 400 another wallet got a boleto the remittance then refused.
 void TZuvoBancoABCBrasil::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  int64_t codigo = StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0);
+  int64_t codigo = NumeroDaCarteira(ZuvoTitulo);
   if (codigo == 101) codigo = 5;
   else if (codigo == 201) codigo = 6;
   else if (codigo == 102) codigo = 4;

@@ -435,7 +435,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = EspecieDoc240(t.EspecieDoc());
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
-  const int64_t carteira = NumeroDaCarteira(t);
+  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
 
   std::u16string numero, digito;
   if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&

@@ -175,13 +175,12 @@ std::u16string DocumentoSacado(const std::u16string& documento) {
   return digitos;
 }
 
-// The bank takes the postal code zero-filled on the right (an old 5-digit code); one of more than
-// eight digits is refused rather than cut, and one of six or seven is the number that lost its
-// leading zeros: zeros on its right would name another place.
+// The bank takes the postal code zero-filled on the right; one of more than eight digits is
+// refused rather than cut.
 std::u16string CEPSacado(const std::u16string& cep) {
   const std::u16string digitos = OnlyNumber(cep);
   if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
-  return digitos.size() > 5 ? PadLeft(digitos, 8, u'0') : PadRight(digitos, 8, u'0');
+  return PadRight(digitos, 8, u'0');
 }
 
 }  // namespace

@@ -412,6 +412,11 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   CodigoCarteiraDeUmDigito(ZuvoTitulo, NumeroDaCarteira(ZuvoTitulo), true);
+  // Segment P's code: wallets 11 and 13 go as 1 and 3, any other as its own one digit.
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 &&
+      StrToInt64Def(CorrigirCarteira(ZuvoTitulo.Carteira()), 0) > 9)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 1 dígito",
+                           {ZuvoTitulo.Carteira(), fpNome}));
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------

@@ -101,9 +101,19 @@ std::u16string TZuvoBancoCitiBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Remittance records -------------------------------------------------------------------------------
 
-void TZuvoBancoCitiBank::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {
-  throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {fpNome}));
+namespace {
+
+[[noreturn]] void SemRegistros400(const std::u16string& banco) {
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {banco}));
 }
+
+}  // namespace
+
+// The family is refused from its header on: the base header would refuse first the beneficiary
+// code, the bank's text, that no CNAB 400 record of this layout carries.
+void TZuvoBancoCitiBank::GerarRegistroHeader400(int, TStringList&) { SemRegistros400(fpNome); }
+
+void TZuvoBancoCitiBank::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) { SemRegistros400(fpNome); }
 
 std::u16string TZuvoBancoCitiBank::TipoInscricaoCedente() {
   // Any other kind would leave the field out and both headers a character short.

@@ -261,7 +261,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Brancos(265, 274)
       .A(275, 314, Endereco(s))
       .A(315, 326, s.Bairro())
-      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
+      .NEsquerda(327, 334, OnlyNumber(s.CEP()), u"CEP do sacado")
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 381, s.SacadoAvalista().NomeAvalista())

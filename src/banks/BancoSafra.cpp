@@ -387,6 +387,8 @@ void TZuvoBancoSafra::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (Trim(ZuvoTitulo.Carteira()).size() > 1)
     throw Exception(Format(u"Carteira \"%s\" inválida para o %s: a carteira tem 1 caractere",
                            {ZuvoTitulo.Carteira(), fpNome}));
+  // The bank's wallet code is a digit (1 simple, 2 linked).
+  NumeroDaCarteira(ZuvoTitulo);
 }
 
 void TZuvoBancoSafra::EhObrigatorioAgenciaDV() {}

@@ -288,6 +288,18 @@ TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpModuloMultiplicadorFinal = 7;
 }
 
+// The bank's wallet code has two digits (the last two of the layout's three), in the nosso
+// número's digit and segment P alike: letters, or a third significant digit, would be another
+// wallet's code.
+void TZuvoBancoUnicredRS::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  std::u16string_view significativa = carteira;
+  while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
+  if (!carteira.empty() && (!StrIsNumber(carteira) || significativa.size() > 2))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até 2 dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+}
+
 // --- Nosso número and barcode ---------------------------------------------------------------------
 
 std::u16string TZuvoBancoUnicredRS::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {

@@ -470,12 +470,11 @@ const char16_t* TipoCobranca400(TZuvoCaracTitulo carac) {
 }
 
 // The payer's postal code: its digits, an old 5-digit code completed with zeros on the right. A
-// code of more digits is refused, since cutting it would send the title elsewhere; one of six or
-// seven is the number that lost its leading zeros, and the field is numeric: right-aligned.
+// code of more digits is refused, since cutting it would send the title elsewhere.
 std::u16string CEP400(const TZuvoSacado& s) {
   const std::u16string digitos = OnlyNumber(s.CEP());
   if (digitos.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
-  return digitos.size() > 5 ? PadLeft(digitos, 8, u'0') : PadRight(digitos, 8, u'0');
+  return PadRight(digitos, 8, u'0');
 }
 
 }  // namespace

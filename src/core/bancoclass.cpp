@@ -55,6 +55,9 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
 
 void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
+  // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
+  // from it (its first digit, its last two) would be another wallet's.
+  if (StrIsNumber(Trim(ZuvoTitulo.Carteira()))) NumeroDaCarteira(ZuvoTitulo);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {

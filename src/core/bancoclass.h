@@ -78,7 +78,8 @@ class TZuvoBancoClass {
   // ask here first, so that a wallet gets one answer wherever the title goes: one a record could
   // not carry never gets a boleto, and one a barcode refuses is never registered at the bank.
   // The base refuses, where the layout's barcode carries the wallet as a number
-  // (`fpCarteiraSoDigitos`), a wallet with anything but digits.
+  // (`fpCarteiraSoDigitos`), a wallet with anything but digits, and everywhere a wallet of digits
+  // longer than the layout's wallets (`fpTamanhoCarteira`).
   virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the

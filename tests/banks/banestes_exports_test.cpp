@@ -168,7 +168,8 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
               u"021" u"0001" u"1" u"R" u"01" u"  " u"040" u" " u"2" u"011222333000181" + Brancos(20) + u"00000" +
                   u" " u"000000123456" u"0" u" " + A(u"Empresa Teste Ltda", 30) + Brancos(80) + u"00000007" +
                   u"15032024" u"00000000" + Brancos(33),
-              Abertura(u"00001", u'P') + conta + u"0000000191" + Brancos(10) + u"0" u"1" u" " u"2" u"2" +
+              // Wallet 09 is code 9, not its first character.
+              Abertura(u"00001", u'P') + conta + u"0000000191" + Brancos(10) + u"9" u"1" u" " u"2" u"2" +
                   A(u"NF-1", 15) + u"10032024" u"000000000010000" u"00000" u"0" u"02" u"N" u"01032024" + u"3" +
                   u"11032024" + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + Brancos(25) +
                   u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",

@@ -118,8 +118,8 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
   } casos[] = {
       {"wallet 1", [](T& t) { t.SetCarteira(u"1"); }, 58, 58, u"1"},
       {"wallet 13", [](T& t) { t.SetCarteira(u"13"); }, 58, 58, u"3"},
-      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, 58, 58, u"0"},
-      {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); }, 58, 58, u"A"},
+      // The code's one digit, not the wallet's first character: "02" is wallet 2, not 0.
+      {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, 58, 58, u"2"},
       {"bank issues", [this](T&) { Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite); }, 61, 61, u"1"},
       {"bank reissues", [this](T&) { Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoReemite); }, 61, 61,
        u"4"},
@@ -199,6 +199,12 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
        u"CEP do sacado: o valor 290000001 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
       {"amount", [](T& t) { t.SetValorDocumento(Currency::FromCents(1000000000000000)); },
        u"Valor do documento: o valor 10000000000000,00 não cabe nas posições 86 a 100 do registro (15 dígitos)"},
+      // The bank's wallet code is a digit: letters or a second significant digit are another code.
+      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); },
+       u"Carteira: o valor AB tem letras e não pode ser gravado nas posições 58 a 58 do registro, que só aceitam "
+       u"dígitos"},
+      {"wallet of two significant digits", [](T& t) { t.SetCarteira(u"22"); },
+       u"Carteira: o valor 22 não cabe nas posições 58 a 58 do registro (1 dígitos)"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();

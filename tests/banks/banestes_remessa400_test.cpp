@@ -78,7 +78,6 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
        [](T& t) { t.Sacado().SacadoAvalista().SetPessoa(pOutras); t.Sacado().SacadoAvalista().SetCNPJCPF(u"1"); },
        93, 107, u"9" u"00000000000001"},
       {"no wallet", [](T& t) { t.SetCarteira(u""); }, 108, 108, u"0"},
-      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, 108, 108, u"0"},
       {"wallet 7", [](T& t) { t.SetCarteira(u"7"); }, 108, 108, u"7"},
       {"instruction", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar); }, 109, 110,
        u"02"},
@@ -143,6 +142,8 @@ TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {
        u"Conta \"12345678901\" tem mais dígitos do que os 10 aceitos pelo Banestes no CNAB 400"},
       {"wallet of two digits", [](T& t) { t.SetCarteira(u"13"); },
        u"Carteira: o valor 13 não cabe nas posições 108 a 108 do registro (1 dígitos)"},
+      // Not wallet 0: letters are no wallet the record can carry.
+      {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, u"Carteira \"AB\" inválida para o Banestes: informe só dígitos"},
       {"amount of 100 million",
        [](T& t) { t.SetValorDocumento(Currency::FromUnits(100000000)); },
        u"Valor do documento: o valor 100000000,00 não cabe nas posições 130 a 139 do registro (10 dígitos)"},

@@ -42,13 +42,21 @@ TEST_F(NossoNumeroBanrisul, FreeFieldIsTheAsbaceKey) {
       {TZuvoResponEmissao::tbCliEmite, u"123456789", u"2101001234567000000014021"},
       // The bank issues: "1"; the first digit 4 (sum 36), the second 4 (172 mod 11 = 7).
       {TZuvoResponEmissao::tbBancoEmite, u"1234567", u"1101001234567000000014044"},
-      {TZuvoResponEmissao::tbBancoReemite, u"123-4567", u"1101001234567000000014044"},
+      {TZuvoResponEmissao::tbBancoReemite, u"1234567", u"1101001234567000000014044"},
   };
   for (const auto& c : casos) {
     Cedente().SetResponEmissao(c.respon);
     Cedente().SetCodigoCedente(c.codigo);
     TZuvoTitulo& t = Titulo(u"1");
     EXPECT_EQ(Banrisul().DefineCampoLivreCodigoBarras(t), c.campoLivre) << ToUtf8(c.codigo);
+  }
+  // A code with letters or punctuation is refused: its digits alone would be another
+  // beneficiary's ("12A4567" would be paid to 0124567).
+  for (const char16_t* codigo : {u"12A4567", u"123-4567"}) {
+    Cedente().SetCodigoCedente(codigo);
+    TZuvoTitulo& t = Titulo(u"1");
+    const std::u16string recusa = MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); });
+    EXPECT_TRUE(recusa.starts_with(std::u16string(u"Código do cedente: o valor ") + codigo)) << ToUtf8(recusa);
   }
 }
 

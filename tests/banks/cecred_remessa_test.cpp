@@ -194,6 +194,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
       (395, 400, u"000003");
   EXPECT_EQ(l[2], multa.Texto());
 
+  // The seven-digit postal code goes as its eight digits: a blank in the numeric field is no digit.
   Registro detalhe2;
   detalhe2(1, 1, u"7")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(22, 22, u"5")(23, 30, u"00012345")
       (31, 31, u"6")(32, 38, u"0123456").Brancos(39, 63)(64, 80, u"00123456000000124")(81, 84, u"0000")
@@ -202,7 +203,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
       (143, 146, u"0000").Brancos(147, 147)(148, 149, u"02")(150, 150, u"N")(151, 156, u"010324")
       (157, 158, u"00")(159, 160, u"00").Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205)
       .Zeros(206, 218)(219, 220, u"01")(221, 234, u"00012345678909").A(235, 271, u"JOAO DA SILVA")
-      .Brancos(272, 274).A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u" 8901010")
+      .Brancos(272, 274).A(275, 314, u"RUA DAS FLORES, 100").A(315, 326, u"CENTRO")(327, 334, u"08901010")
       .A(335, 349, u"BLUMENAU")(350, 351, u"SC").Brancos(352, 391).Brancos(392, 393).Brancos(394, 394)
       (395, 400, u"000004");
   EXPECT_EQ(l[3], detalhe2.Texto());

@@ -71,11 +71,6 @@ class HostEmTodosOsLeiautes : public ::testing::Test {
     api::BOL_LimparBoletos();
     DefineBancoDireto("cobNenhum");
     Initialize().Boleto->Banco().SetTipoCobranca(tipo);
-    // The agency and account setters zero-fill to the selected layout's width, but keep a value
-    // equal to the one held: emptied, they are filled as on a host's first call, whatever layout
-    // held them before.
-    Initialize().Boleto->Cedente().SetAgencia({});
-    Initialize().Boleto->Cedente().SetConta({});
     Host::Opcoes o;
     o.DirArqRemessa = dir;
     o.NomeArqRemessa = "remessa.txt";

@@ -68,6 +68,15 @@ class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
     return DadosBase();
   }
 
+  // As Remessa, the agency and account first emptied: their setters zero-fill to the selected
+  // layout's width but keep a value equal to the one held, so a file would otherwise depend on the
+  // layouts and values tried before.
+  std::string RemessaNova(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
+    Initialize().Boleto->Cedente().SetAgencia({});
+    Initialize().Boleto->Cedente().SetConta({});
+    return Remessa(tipo, familia, d);
+  }
+
   // The base with the agency, wallet, beneficiary code and agreement the layout takes, so that
   // every layout writes both families it can.
   static Dados Base(TZuvoTipoCobranca tipo) {
@@ -180,7 +189,7 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
       }
 
       // Each code with a letter and with a thousand digits: refused, or not carried at all.
-      const std::string base = Remessa(tipo, familia, Base(tipo));
+      const std::string base = RemessaNova(tipo, familia, Base(tipo));
       if (base.starts_with("!")) continue;
       for (const Codigo& codigo : kCodigos) {
         Dados comBase = Base(tipo);
@@ -191,7 +200,7 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
         for (const auto& [forma, valor] : valores) {
           Dados d = Base(tipo);
           codigo.Em(d) = valor;
-          const std::string arquivo = Remessa(tipo, familia, d);
+          const std::string arquivo = RemessaNova(tipo, familia, d);
           ++formas;
           if (arquivo.starts_with("!") || arquivo == base) continue;
           if (excecao && valor == milDigitos && excecao->parte) continue;
@@ -200,14 +209,17 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
                         << (valor.size() > 12 ? "..." : "") << "\" answered OK and changed the file";
         }
       }
-      // A postal code typed as a number, its leading zero lost, is the same postal code: written
-      // as its eight digits, never with a blank in a numeric field.
-      Dados sete = Base(tipo), oito = Base(tipo);
+      // A postal code of seven digits is written as eight, never with a blank in a numeric field:
+      // zero-filled on the left, as a number that lost its leading zero, or on the right where the
+      // bank's table fills the code from the left.
+      Dados sete = Base(tipo), esquerda = Base(tipo), direita = Base(tipo);
       sete.titulo.SacadoCEP = "1301000";
-      oito.titulo.SacadoCEP = "01301000";
-      const std::string comSete = Remessa(tipo, familia, sete);
+      esquerda.titulo.SacadoCEP = "01301000";
+      direita.titulo.SacadoCEP = "13010000";
+      const std::string comSete = RemessaNova(tipo, familia, sete);
       if (!comSete.starts_with("!")) {
-        EXPECT_EQ(comSete, Remessa(tipo, familia, oito)) << onde << ": CEP do sacado 1301000";
+        EXPECT_TRUE(comSete == RemessaNova(tipo, familia, esquerda) || comSete == RemessaNova(tipo, familia, direita))
+            << onde << ": CEP do sacado 1301000";
       }
     }
   }
