@@ -144,14 +144,16 @@ TDateTime Data(const char* texto) {
 // title that large.
 constexpr int kTamanhoMaximoNossoNumLimite = 20;
 
-// A field built by the layout from the title; a title it cannot build the field for (a nosso
-// número the layout cannot format) answers it empty, so that the other fields of the title can
-// still be read.
+// A field built by the layout from the title. A title read from a return that the layout cannot
+// build the field for (a nosso número it cannot format) answers it empty, so that its other fields
+// can still be read; the host's own title answers the refusal, as for its barcode, since the field
+// is what the boleto prints.
 template <class Montar>
-std::u16string CampoMontado(Montar montar) {
+std::u16string CampoMontado(Montar montar, bool doHost) {
   try {
     return montar();
   } catch (const Exception&) {
+    if (doHost) throw;
     return {};
   }
 }
@@ -226,10 +228,12 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   // What the title holds is read where it is; only the fields built here are new texts.
   const std::u16string valorDocumento = CurrToStrGeneral(titulo.ValorDocumento());
   const std::u16string valorRecebido = CurrToStrGeneral(titulo.ValorRecebido());
-  const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); });
+  const bool doHost = TitulosDoHost().contains(&titulo);
+  const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
   const std::u16string nossoNumero =
-      nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }) : std::u16string();
-  const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); });
+      nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }, doHost)
+                          : std::u16string();
+  const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }, doHost);
   const std::u16string tipo = TipoOcorrenciaToString(ocorrencia.Tipo());
   const std::u16string descricao = ocorrencia.Descricao();
   const std::u16string codigo = ocorrencia.CodigoBanco();

@@ -410,26 +410,31 @@ std::u16string TZuvoBancoABCBrasil::GetLocalPagamento() {
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
-std::u16string TZuvoBancoABCBrasil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
-  // Over agency, modality and nosso número as the host typed them: the bank computes it so.
+std::u16string TZuvoBancoABCBrasil::AgenciaModalidade() {
   const TZuvoCedente& c = Cedente();
+  TRegistro r = TRegistro::Parte(7, TRegistro::kCodigoDeBarras);
+  r.NObrigatorio(1, 4, c.Agencia(), u"Agência").NObrigatorio(5, 7, c.Modalidade(), u"Modalidade");
+  return std::move(r).Texto();
+}
+
+std::u16string TZuvoBancoABCBrasil::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // Over agency, modality and nosso número as the barcode carries them (zeros on the left weigh
+  // nothing in modulo 10): a blank modality would give another title's digit.
   fpModulo->SetFormulaDigito(frModulo10);
   fpModulo->SetMultiplicadorInicial(1);
   fpModulo->SetMultiplicadorFinal(2);
   fpModulo->SetMultiplicadorAtual(2);
-  fpModulo->SetDocumento(c.Agencia() + c.Modalidade() + ZuvoTitulo.NossoNumero());
+  fpModulo->SetDocumento(AgenciaModalidade() + ZuvoTitulo.NossoNumero());
   fpModulo->Calcular();
   return IntToStr(fpModulo->DigitoFinal());
 }
 
 std::u16string TZuvoBancoABCBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
   // Every part has its fixed place in the free field: one that does not fit is refused and a
   // shorter one is zero-filled, since a free field of another width is a barcode no bank reads.
   TRegistro livre = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
-  livre.NAgenciaConta(1, 4, c.Agencia(), u"Agência")
-      .NDigitos(5, 7, c.Modalidade(), u"Modalidade")
-      .NDigitos(8, 14, OperacaoObrigatoria(), u"Operação")
+  livre.L(1, 7, AgenciaModalidade())
+      .NObrigatorio(8, 14, OperacaoObrigatoria(), u"Operação")
       .NDigitos(15, 24, ZuvoTitulo.NossoNumero(), u"Nosso Número")
       .N(25, 25, CalcularDigitoVerificador(ZuvoTitulo));
   const std::u16string campoLivre = std::move(livre).Texto();

@@ -44,6 +44,10 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass {
                                                   const std::u16string& CodMotivo) override;
 
  private:
+  // The beneficiary's agency and modality in the barcode's seven digits, over which the nosso
+  // número's digit is computed too: a blank one, one with anything but digits or one that does not
+  // fit is refused, naming it.
+  std::u16string AgenciaModalidade();
   // The bank's code of a kind in the current family; empty when it has none.
   std::u16string CodigoDoTipo(TZuvoTipoOcorrencia TipoOcorrencia);
   // The motive's text under an occurrence code of the bank.

@@ -261,21 +261,17 @@ constexpr MotivoTipo kMotivos[] = {
     {toRetornoRegistroRecusado, 75, u"75– Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-// A number typed as text (agency, wallet, account) by its value: punctuation and leading zeros do
-// not count. A letter, or more significant digits than `digitos`, is refused: a cut or guessed
-// number would send the payment to another account.
+// A wallet typed as text by its value: leading zeros do not count. Anything but digits, or more
+// significant digits than `digitos`, is refused: a cut or guessed code would name another wallet.
 int64_t NumeroQueCabe(std::u16string_view texto, int digitos, std::u16string_view nome, std::u16string_view onde) {
   const std::u16string aparado = Trim(texto);
   for (char16_t c : aparado)
-    if (!CharIsNum(c) && c != u'.' && c != u'-' && c != u'/' && c != u' ')
-      throw Exception(Format(u"%s %s não é numérico (%s)", {nome, aparado, onde}));
-  const std::u16string significativos = RemoveZerosEsquerda(OnlyNumber(aparado));
+    if (!CharIsNum(c)) throw Exception(Format(u"%s %s não é numérico (%s)", {nome, aparado, onde}));
+  const std::u16string significativos = RemoveZerosEsquerda(aparado);
   if (static_cast<int>(significativos.size()) > digitos)
     throw Exception(Format(u"%s %s não cabe nos %d dígitos (%s)", {nome, aparado, digitos, onde}));
   return significativos.empty() ? 0 : StrToInt64Def(significativos, 0);
 }
-
-constexpr std::u16string_view kNoCodigoBarras = u"código de barras do BANCO ALFA S.A.";
 
 }  // namespace
 
@@ -322,32 +318,39 @@ void TZuvoBancoAlfa::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, 
 }
 
 std::u16string TZuvoBancoAlfa::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
   // The free field holds 4 digits of agency and 10 of nosso número, against the 5 and 11 the
   // layout keeps: a number with more significant digits is refused, never cut, since the bank
   // would read another agency or another title.
-  return IntToStrZero(NumeroQueCabe(c.Agencia(), 4, u"Agência", kNoCodigoBarras), 4) +
-         IntToStrZero(NumeroQueCabe(ZuvoTitulo.Carteira(), 2, u"Carteira", kNoCodigoBarras), 2) +
-         IntToStrZero(NumeroQueCabe(nossoNumero, 10, u"Nosso número", kNoCodigoBarras), 10) + digito +
-         IntToStrZero(ContaDoCodigoBarras(), 7) + u"0";
+  TRegistro livre = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
+  livre.L(1, 4, AgenciaCodigoBarras())
+      .NObrigatorio(5, 6, ZuvoTitulo.Carteira(), u"Carteira")
+      .N(7, 16, nossoNumero, u"Nosso número")
+      .L(17, 17, digito)
+      .L(18, 24, ContaCodigoBarras())
+      .L(25, 25, u"0");
+  return std::move(livre).Texto();
 }
 
-int64_t TZuvoBancoAlfa::ContaDoCodigoBarras() {
+std::u16string TZuvoBancoAlfa::AgenciaCodigoBarras() {
+  TRegistro agencia = TRegistro::Parte(4, TRegistro::kCodigoDeBarras);
+  return std::move(agencia.NObrigatorio(1, 4, Cedente().Agencia(), u"Agência")).Texto();
+}
+
+std::u16string TZuvoBancoAlfa::ContaCodigoBarras() {
+  // Account and digit share seven digits, one fewer than the account the layout keeps: an account
+  // of seven significant digits has no barcode at this bank.
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = Trim(c.Conta());
-  const std::u16string digito = Trim(c.ContaDigito());
-  // Account and digit share seven digits, one fewer than the account the layout keeps: an
-  // account of seven significant digits has no barcode at this bank, and saying which accounts
-  // fit tells the host it is the account, not the title, that is wrong.
-  const int cabem = 7 - static_cast<int>(digito.size());
-  const std::u16string significativos = RemoveZerosEsquerda(OnlyNumber(conta));
-  if (cabem < 1 || significativos.size() + digito.size() > 7)
-    throw Exception(Format(u"Conta %s não cabe no código de barras do %s, que leva a conta e o seu dígito em 7 "
-                           u"dígitos: só contas de até %d dígitos significativos",
-                           {digito.empty() ? conta : conta + u"-" + digito, fpNome, std::max(cabem, 0)}));
-  return NumeroQueCabe(conta + digito, 7, u"Conta com dígito", kNoCodigoBarras);
+  TRegistro conta = TRegistro::Parte(7, TRegistro::kCodigoDeBarras);
+  conta.NObrigatorio(1, 6, c.Conta(), u"Conta").NObrigatorio(7, 7, c.ContaDigito(), u"Dígito da conta");
+  return std::move(conta).Texto();
+}
+
+// The records carry an agency of five digits and an account of seven, the barcode four and six.
+void TZuvoBancoAlfa::EhObrigatorioDadosCodigoBarras() {
+  AgenciaCodigoBarras();
+  ContaCodigoBarras();
 }
 
 // --- Printed fields -----------------------------------------------------------------------------------
@@ -363,11 +366,7 @@ std::u16string TZuvoBancoAlfa::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoAlfa::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
   // Agency in 4 digits and account in 7, by value; a longer number is printed whole, never cut.
-  auto numero = [](std::u16string_view texto, int tamanho) {
-    const std::u16string digitos = RemoveZerosEsquerda(OnlyNumber(texto));
-    return PadLeft(digitos, std::max<int>(tamanho, static_cast<int>(digitos.size())), u'0');
-  };
-  return numero(c.Agencia(), 4) + u"/" + numero(c.Conta(), 7) + c.ContaDigito();
+  return NumeroImpresso(c.Agencia(), u"Agência", 4) + u"/" + NumeroImpresso(c.Conta(), u"Conta", 7) + c.ContaDigito();
 }
 
 // --- Record field rules -------------------------------------------------------------------------------

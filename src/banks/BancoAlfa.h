@@ -47,10 +47,14 @@ class TZuvoBancoAlfa : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
+  // --- Required beneficiary data ----------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
  private:
-  // The beneficiary's account followed by its digit as the free field carries them, in 7 digits;
-  // refused, saying which accounts fit, when they do not.
-  int64_t ContaDoCodigoBarras();
+  // The beneficiary's agency in the free field's 4 digits, and its account followed by its digit in
+  // 7: a blank one, one with anything but digits or one that does not fit is refused, naming it.
+  std::u16string AgenciaCodigoBarras();
+  std::u16string ContaCodigoBarras();
 };
 
 }  // namespace tavro

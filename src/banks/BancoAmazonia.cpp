@@ -113,23 +113,11 @@ std::u16string DigitoNossoNumero(std::u16string_view nossoNumero, int tamanho, b
   return IntToStr(11 - resto);
 }
 
-// The digits of `texto` zero-filled on the left to `tam`. Leading zeros may go; a significant
-// digit may not, since the barcode would then name another beneficiary or title.
-std::u16string Digitos(std::u16string_view texto, int tam, const char16_t* nome) {
-  std::u16string d = OnlyNumber(texto);
-  const size_t inicio = std::min(d.find_first_not_of(u'0'), d.size());
-  if (d.size() - inicio > static_cast<size_t>(tam))
-    throw Exception(ZuvoStr(Format(u"Banco da Amazônia: %s %s não cabe nas %d posições do código de barras",
-                                   {std::u16string(nome), std::u16string(texto), tam})));
-  if (d.size() > static_cast<size_t>(tam)) return d.substr(d.size() - static_cast<size_t>(tam));
-  return PadLeft(d, tam, u'0');
-}
-
 // The agreement as the bank's free field takes it: its digits zero-filled to 4, and of a longer one
-// its leftmost 4.
+// its leftmost 4. A blank or lettered one is refused: zeros or its other digits would name another
+// agreement.
 std::u16string Convenio4(std::u16string_view convenio) {
-  const std::u16string d = OnlyNumber(convenio);
-  return d.size() > 4 ? d.substr(0, 4) : PadLeft(d, 4, u'0');
+  return CodigoPelaEsquerda(convenio, 4, u"Convênio", TRegistro::kCodigoDeBarras);
 }
 
 int64_t DiasEntre(TDateTime de, TDateTime ate) {
@@ -138,14 +126,12 @@ int64_t DiasEntre(TDateTime de, TDateTime ate) {
 
 std::u16string OuZero(const std::u16string& digito) { return digito.empty() ? u"0" : digito; }
 
-// The agreement's digits, as the records carry them: a letter is part of the bank's code, and
-// dropping it would name another agreement.
+// The agreement as the records carry it: a letter or a separator is part of what the host typed,
+// and its digits alone would name another agreement.
 std::u16string DigitosConvenio(const std::u16string& convenio) {
-  for (char16_t ch : convenio)
-    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
-      throw Exception(ZuvoStr(Format(u"Banco da Amazônia: o convênio %s tem letras e a remessa só aceita dígitos",
-                                     {convenio})));
-  return OnlyNumber(convenio);
+  const std::u16string aparado = Trim(convenio);
+  SoDigitosNoRegistro(aparado, u"Convênio", 33, 52);
+  return aparado;
 }
 
 std::u16string Inscricao(TZuvoPessoa p) {
@@ -331,19 +317,33 @@ std::u16string TZuvoBancoAmazonia::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
                            ZuvoTitulo.Carteira() == kCarteiraPropria);
 }
 
+std::u16string TZuvoBancoAmazonia::AgenciaCodigoBarras() {
+  const TZuvoCedente& c = Cedente();
+  TRegistro agencia = TRegistro::Parte(fpTamanhoAgencia + 1, TRegistro::kCodigoDeBarras);
+  agencia.NObrigatorio(1, fpTamanhoAgencia, c.Agencia(), u"Agência")
+      .NObrigatorio(fpTamanhoAgencia + 1, fpTamanhoAgencia + 1, c.AgenciaDigito(), u"Dígito da agência");
+  return std::move(agencia).Texto();
+}
+
 std::u16string TZuvoBancoAmazonia::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
-                         FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) +
-                         Digitos(c.Agencia(), fpTamanhoAgencia, u"a agência") +
-                         Digitos(c.AgenciaDigito(), 1, u"o dígito da agência");
+                         FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + AgenciaCodigoBarras();
+  // The title's number is held in digits: only its leading zeros may go.
+  TRegistro numero = TRegistro::Parte(ZuvoTitulo.Carteira() == kCarteiraPropria ? 7 : fpTamanhoMaximoNossoNum,
+                                      TRegistro::kCodigoDeBarras);
+  numero.N(1, numero.Largura(), ZuvoTitulo.NossoNumero(), u"Nosso número");
   if (ZuvoTitulo.Carteira() == kCarteiraPropria)
-    corpo += Digitos(ZuvoTitulo.NossoNumero(), 7, u"o nosso número") +
-             FormatarDataRegistro(ZuvoTitulo.Vencimento(), u"ddmmyy") + u"00000000";
+    corpo += std::move(numero).Texto() + FormatarDataRegistro(ZuvoTitulo.Vencimento(), u"ddmmyy") + u"00000000";
   else
-    corpo += Convenio4(c.Convenio()) +
-             Digitos(ZuvoTitulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"o nosso número") + u"8";
+    corpo += Convenio4(c.Convenio()) + std::move(numero).Texto() + u"8";
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, 39);
+}
+
+// The remittance records the agency and its digit in wider fields, and an agreement of any length.
+void TZuvoBancoAmazonia::EhObrigatorioDadosCodigoBarras() {
+  AgenciaCodigoBarras();
+  Convenio4(Cedente().Convenio());
 }
 
 // --- Printed fields ------------------------------------------------------------------------------
@@ -357,9 +357,8 @@ std::u16string TZuvoBancoAmazonia::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitul
 
 std::u16string TZuvoBancoAmazonia::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  int64_t conta = 0;
-  if (!TryStrToInt64(Trim(c.Conta()), conta) || conta > INT32_MAX || conta < INT32_MIN) conta = 0;
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u" / " + IntToStr(conta) + u"-" + c.ContaDigito();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u" / " + NumeroImpresso(c.Conta(), u"Conta") + u"-" +
+         c.ContaDigito();
 }
 
 // --- CNAB 240 remittance ---------------------------------------------------------------------------

@@ -25,6 +25,9 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
   // The title's nosso número at the wallet's size.
   std::u16string FormataNossoNumero(TZuvoTitulo& ZuvoTitulo);
 
+  // --- Required data -----------------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
   // --- Printed fields ----------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
@@ -54,6 +57,9 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
 
  private:
   bool Layout240() const;
+  // The agency and its digit in the barcode's four digits: a blank one, one with anything but
+  // digits or one that does not fit is refused, naming it.
+  std::u16string AgenciaCodigoBarras();
 };
 
 }  // namespace tavro

@@ -155,8 +155,31 @@ TZuvoBancoBic::TZuvoBancoBic(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
+std::u16string TZuvoBancoBic::Modalidade() {
+  const std::u16string modalidade = Trim(Cedente().Modalidade());
+  TRegistro r = TRegistro::Parte(3, TRegistro::kCodigoDeBarras);
+  r.NObrigatorio(1, 3, modalidade, u"Modalidade");
+  return modalidade;
+}
+
+std::u16string TZuvoBancoBic::ModalidadeCodigo() {
+  // The bank's block takes the modality as typed from its second character; the code fills the
+  // five places left before the title's six digits, and one that does not fit is refused.
+  const std::u16string modalidade = Copy(Modalidade(), 2, 2);
+  const int largura = 5 - static_cast<int>(modalidade.size());
+  TRegistro codigo = TRegistro::Parte(largura, TRegistro::kCodigoDeBarras);
+  return modalidade + std::move(codigo.NObrigatorio(1, largura, Cedente().CodigoCedente(), u"Código do cedente")).Texto();
+}
+
 std::u16string TZuvoBancoBic::BlocoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  return Copy(Cedente().Modalidade(), 2, 2) + Cedente().CodigoCedente() + ZuvoTitulo.NossoNumero();
+  return ModalidadeCodigo() + ZuvoTitulo.NossoNumero();
+}
+
+// The remittance records neither the agency, the account nor the beneficiary code, and the modality
+// only in its header.
+void TZuvoBancoBic::EhObrigatorioDadosCodigoBarras() {
+  bradesco::AgenciaContaCampoLivre(Cedente());
+  ModalidadeCodigo();
 }
 
 std::u16string TZuvoBancoBic::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
@@ -177,8 +200,9 @@ std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitu
 }
 
 std::u16string TZuvoBancoBic::CalcularDigitoVerificadorArquivo(TZuvoTitulo& ZuvoTitulo) {
+  const std::u16string modalidade = Modalidade();
   fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(Cedente().Modalidade() + ZuvoTitulo.NossoNumero());
+  fpModulo->SetDocumento(modalidade + ZuvoTitulo.NossoNumero());
   fpModulo->Calcular();
   const int resto = fpModulo->ModuloFinal();
   if (resto == 0 || resto == 10) return u"1";

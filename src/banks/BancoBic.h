@@ -60,9 +60,17 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
+  // --- Required beneficiary data ----------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
  private:
-  // Modality characters 2 and 3, beneficiary code and nosso número: what the digit and the
-  // barcode carry after the wallet.
+  // The modality as typed, of up to three digits: a blank one, or one with anything but digits or
+  // longer, is refused, naming it.
+  std::u16string Modalidade();
+  // Modality characters 2 and 3 and the beneficiary code zero-filled to the five places they share,
+  // and with the nosso número: what the digit and the barcode carry after the wallet. A blank code,
+  // one with anything but digits or one that does not fit is refused, naming it.
+  std::u16string ModalidadeCodigo();
   std::u16string BlocoNossoNumero(TZuvoTitulo& ZuvoTitulo);
 };
 

@@ -73,19 +73,23 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
   return DigitoModulo11P(modulo);
 }
 
+std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
+  TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
+  r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
+  return std::move(r).Texto();
+}
+
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
                           const std::u16string& NossoNumero, std::u16string_view Banco) {
-  const std::u16string& contaCompleta = Cedente.Conta();
-  const std::u16string conta = contaCompleta.size() > 7 ? contaCompleta.substr(contaCompleta.size() - 7) : contaCompleta;
-  const std::u16string campo =
-      PadLeft(OnlyNumber(Cedente.Agencia()), 4, u'0') + Carteira + NossoNumero + PadLeft(conta, 7, u'0') + u"0";
+  const std::u16string agenciaConta = AgenciaContaCampoLivre(Cedente);
+  const std::u16string titulo = Carteira + NossoNumero;
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
-  if (campo.size() != 25 || OnlyNumber(campo) != campo)
+  if (Carteira.size() != 2 || titulo.size() != 13 || OnlyNumber(titulo) != titulo)
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
                            u"%s: devem ter 2 e 11 dígitos",
                            {Carteira, NossoNumero, Banco}));
-  return campo;
+  return agenciaConta.substr(0, 4) + titulo + agenciaConta.substr(4) + u"0";
 }
 
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title

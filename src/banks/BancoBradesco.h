@@ -25,11 +25,15 @@ namespace bradesco {
 std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo);
 // The nosso-número digit of the family over `documento`: modulo 11, weights 2 to 7 from the right.
 std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento);
-// The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (its last 7),
-// the wallet and the 11-digit nosso-número block between them, and "0". Anything that would not
-// give exactly 25 digits is refused (naming the bank `Banco`): it would shift every digit after it.
+// The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (7), the wallet
+// and the 11-digit nosso-número block between them, and "0". Anything that would not give exactly
+// 25 digits is refused (naming the bank `Banco`): it would shift every digit after it.
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
                           const std::u16string& NossoNumero, std::u16string_view Banco = u"BRADESCO");
+// The beneficiary's agency (4 digits) and account (7) as the free field carries them: a blank one,
+// one with anything but digits or one with more significant digits is refused, naming it, since the
+// barcode would pay another account.
+std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
 // The bank files that share these rules call the rounding of every record by this name too.

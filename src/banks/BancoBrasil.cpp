@@ -948,9 +948,12 @@ std::u16string TZuvoBancoBrasil::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   } else {
     if (l == 7) corpo += u"000000";
     corpo += f;
-    if (l < 7)
-      corpo += EncaixaNumero(OnlyNumber(c.Agencia()), 4, {}, u"Agência") +
-               EncaixaNumero(SemZerosAEsquerda(OnlyNumber(c.Conta())), 8, {}, u"Conta");
+    if (l < 7) {
+      // The agency and account as typed: their digits alone, or zeros, would pay another account.
+      TRegistro agenciaConta = TRegistro::Parte(12, TRegistro::kCodigoDeBarras);
+      agenciaConta.NObrigatorio(1, 4, c.Agencia(), u"Agência").NObrigatorio(5, 12, c.Conta(), u"Conta");
+      corpo += std::move(agenciaConta).Texto();
+    }
     corpo += ZuvoTitulo.Carteira();
   }
   // An agreement of another length than the bank's (or a wallet of other than two digits) would

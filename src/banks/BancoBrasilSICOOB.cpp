@@ -305,7 +305,7 @@ std::u16string TZuvoBancoBrasilSICOOB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoT
 
 std::u16string TZuvoBancoBrasilSICOOB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + IntToStrZero(StrToIntDef(Trim(c.Conta()), 0), 8) + u"-" +
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta", 8) + u"-" +
          c.ContaDigito();
 }
 

@@ -351,13 +351,6 @@ int64_t InteiroEstrito(const std::u16string& texto) {
   return n;
 }
 
-// The digits of a text as a number written without leading zeros; "" when it has none.
-std::u16string Significativos(std::u16string_view texto) {
-  std::u16string d = OnlyNumber(texto);
-  d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
-  return d;
-}
-
 int64_t DiasEntre(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
 }
@@ -477,20 +470,20 @@ int TZuvoBancoCecred::CalcularTamMaximoNossoNumero(const std::u16string&, const 
   return 17;
 }
 
-std::u16string TZuvoBancoCecred::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoCecred::ContaComDigito() {
+  // The account and its digit are one number in the bank's nosso número: without the digit, or with
+  // a letter dropped, it would be another account's.
   const TZuvoCedente& c = Cedente();
-  const std::u16string conta = OnlyNumber(c.Conta() + c.ContaDigito());
-  const std::u16string numero = OnlyNumber(ZuvoTitulo.NossoNumero());
-  const std::u16string contaTexto = IntToStr(InteiroEstrito(conta));
-  const std::u16string numeroTexto = IntToStr(InteiroEstrito(numero));
-  // Cutting either part would number the title in another account or as another title.
-  if (contaTexto.size() > 8)
-    throw Exception(ZuvoStr(Format(u"Banco Cecred: a conta com dígito %s não cabe nas 8 posições do Nosso Número",
-                                   {contaTexto})));
-  if (numeroTexto.size() > 9)
-    throw Exception(ZuvoStr(Format(u"Banco Cecred: o Nosso Número %s não cabe nas 9 posições do número do título",
-                                   {numeroTexto})));
-  return PadLeft(contaTexto, 8, u'0') + PadLeft(numeroTexto, 9, u'0');
+  TRegistro conta = TRegistro::Parte(8, u"nosso número");
+  conta.NObrigatorio(1, 7, c.Conta(), u"Conta").NObrigatorio(8, 8, c.ContaDigito(), u"Dígito da conta");
+  return std::move(conta).Texto();
+}
+
+std::u16string TZuvoBancoCecred::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
+  // Cutting the title's number would number it as another title.
+  TRegistro numero = TRegistro::Parte(9, u"nosso número");
+  numero.N(1, 9, ZuvoTitulo.NossoNumero(), u"Nosso número");
+  return ContaComDigito() + std::move(numero).Texto();
 }
 
 std::u16string TZuvoBancoCecred::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
@@ -504,28 +497,25 @@ std::u16string TZuvoBancoCecred::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitu
   return resto == 10 ? u"1" : IntToStr(resto);
 }
 
+std::u16string TZuvoBancoCecred::Convenio6() {
+  TRegistro convenio = TRegistro::Parte(6, TRegistro::kCodigoDeBarras);
+  return std::move(convenio.NObrigatorio(1, 6, Cedente().Convenio(), u"Convênio")).Texto();
+}
+
 std::u16string TZuvoBancoCecred::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
-  // Fields without digits count as zero; fields with more digits than the barcode holds are
-  // refused, since a cut account or number would credit another title.
-  auto parte = [this](const std::u16string& digitos, size_t tam, const char16_t* nome) {
-    if (digitos.size() > tam)
-      throw Exception(ZuvoStr(Format(u"%s: %s %s não cabe nas %d posições do código de barras",
-                                     {fpNome, nome, digitos, static_cast<int>(tam)})));
-    return PadLeft(digitos, static_cast<int>(tam), u'0');
-  };
-  std::u16string carteira = Trim(ZuvoTitulo.Carteira());
-  if (carteira.size() < 2) carteira = PadRight(carteira, 2, u'0');
-  if (carteira.size() != 2 || OnlyNumber(carteira) != carteira)
-    throw Exception(ZuvoStr(Format(u"%s: a carteira \"%s\" não cabe nas 2 posições do código de barras",
-                                   {fpNome, ZuvoTitulo.Carteira()})));
-  const std::u16string corpo =
-      IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
-      FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + parte(Significativos(c.Convenio()), 6, u"o convênio") +
-      parte(Significativos(c.Conta() + c.ContaDigito()), 8, u"a conta com dígito") +
-      parte(Significativos(ZuvoTitulo.NossoNumero()), 9, u"o Nosso Número") + carteira;
+  // Parts with more digits than the barcode holds are refused, since a cut account or number would
+  // credit another title; a blank one would be zeros.
+  TRegistro livre = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
+  livre.L(1, 6, Convenio6())
+      .L(7, 23, FormataNossoNumero(ZuvoTitulo))
+      .NObrigatorio(24, 25, ZuvoTitulo.Carteira(), u"Carteira");
+  const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
+                               FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + std::move(livre).Texto();
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
 }
+
+// The records carry the agreement in seven digits or more, the barcode in six.
+void TZuvoBancoCecred::EhObrigatorioDadosCodigoBarras() { Convenio6(); }
 
 // --- Printed fields ------------------------------------------------------------------------------
 
@@ -535,8 +525,7 @@ std::u16string TZuvoBancoCecred::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 
 std::u16string TZuvoBancoCecred::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + IntToStr(StrToInt64Def(Trim(c.Conta()), 0)) + u"-" +
-         c.ContaDigito();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta") + u"-" + c.ContaDigito();
 }
 
 // --- Record field rules ----------------------------------------------------------------------------

@@ -49,11 +49,17 @@ class TZuvoBancoCecred : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
   // --- Required beneficiary data -------------------------------------------------------------
-  // The account digit is not required.
+  // The account digit is asked by the nosso número, which carries it, in its words.
   void EhObrigatorioContaDV() override;
+  void EhObrigatorioDadosCodigoBarras() override;
 
  private:
   bool Layout240() const;
+  // The account and its digit in the nosso número's eight digits, and the agreement in the
+  // barcode's six: a blank one, one with anything but digits or one that does not fit is refused,
+  // naming it.
+  std::u16string ContaComDigito();
+  std::u16string Convenio6();
 
   // Sum of the document values of the current CNAB 240 file.
   Currency fValorTotalDocs;

@@ -62,25 +62,26 @@ std::u16string TZuvoBancoCitiBank::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
 }
 
 std::u16string TZuvoBancoCitiBank::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!StrIsNumber(carteira) || carteira.size() > 3)
     throw Exception(Format(u"Carteira %s inválida para o código de barras do CITIBANK: até 3 dígitos", {carteira}));
-  // The bank's account is ten digits, its check digit the last; the free field carries them from
-  // the second on, so that the barcode names the account the beneficiary field prints. The account
-  // is held in 12 digits, so it is taken by value: one of more than ten significant digits with
-  // its check digit is refused rather than cut to another account.
-  const std::u16string digitos = Trim(c.Conta()) + Trim(c.ContaDigito());
-  const std::u16string conta = RemoveZerosEsquerda(digitos);
-  if (conta.size() > 10 || !StrIsNumber(digitos))
-    throw Exception(Format(u"Conta %s-%s não cabe nos 10 dígitos da conta do CITIBANK no código de barras",
-                           {c.Conta(), c.ContaDigito()}));
   const std::u16string nossoNumero = ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo);
 
-  const std::u16string livre = u"3" + PadLeft(carteira, 3, u'0') + PadLeft(conta, 10, u'0').substr(1) + nossoNumero;
+  const std::u16string livre = u"3" + PadLeft(carteira, 3, u'0') + ContaCodigoBarras() + nossoNumero;
   const std::u16string corpo = u"7459" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
                                FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento()) + livre;
   return Copy(corpo, 1, 4) + CalcularDigitoCodigoBarras(corpo) + Copy(corpo, 5, static_cast<int64_t>(corpo.size()));
+}
+
+// The bank's account is ten digits, its check digit the last; the free field carries them from the
+// second on, so that the barcode names the account the beneficiary field prints. The account is held
+// in 12 digits, so it is taken by value: one of more significant digits is refused rather than cut
+// to another account, and so is a missing digit, which would shift the account by one place.
+std::u16string TZuvoBancoCitiBank::ContaCodigoBarras() {
+  const TZuvoCedente& c = Cedente();
+  TRegistro conta = TRegistro::Parte(10, TRegistro::kCodigoDeBarras);
+  conta.NObrigatorio(1, 9, c.Conta(), u"Conta").NObrigatorio(10, 10, c.ContaDigito(), u"Dígito da conta");
+  return std::move(conta).Texto().substr(1);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------------
@@ -91,8 +92,9 @@ std::u16string TZuvoBancoCitiBank::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitul
 
 std::u16string TZuvoBancoCitiBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  const std::u16string& agencia = c.Agencia();
-  std::u16string campo = agencia.size() > 5 ? agencia.substr(agencia.size() - 5) : agencia;
+  // The agency in its five digits: a longer one is refused rather than printed as another.
+  TRegistro agencia = TRegistro::Parte(5, TRegistro::kBoleto);
+  std::u16string campo = std::move(agencia.NObrigatorio(1, 5, c.Agencia(), u"Agência")).Texto();
   if (!Trim(c.AgenciaDigito()).empty()) campo += u"-" + c.AgenciaDigito();
   campo += u"/" + c.Conta();
   if (!Trim(c.ContaDigito()).empty()) campo += u"-" + c.ContaDigito();
@@ -384,5 +386,8 @@ std::u16string TZuvoBancoCitiBank::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia
 void TZuvoBancoCitiBank::EhObrigatorioAgenciaDV() {}
 
 void TZuvoBancoCitiBank::EhObrigatorioContaDV() {}
+
+// The remittance records the account in twelve digits and not its digit; the barcode needs both.
+void TZuvoBancoCitiBank::EhObrigatorioDadosCodigoBarras() { ContaCodigoBarras(); }
 
 }  // namespace tavro

@@ -38,11 +38,17 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
-  // Agency and account digits are not part of the bank's identification.
+  // The agency digit is not part of the bank's identification; the account digit is asked where
+  // the barcode takes it.
   void EhObrigatorioAgenciaDV() override;
   void EhObrigatorioContaDV() override;
+  void EhObrigatorioDadosCodigoBarras() override;
 
  private:
+  // The account and its digit as the free field carries them: a blank one, one with anything but
+  // digits or one that does not fit is refused, naming it.
+  std::u16string ContaCodigoBarras();
+
   // The inscription kind of both headers: "1" or "2".
   std::u16string TipoInscricaoCedente();
 

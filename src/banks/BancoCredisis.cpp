@@ -515,14 +515,6 @@ std::u16string Ultimos(const std::u16string& texto, int tam, const char16_t* nom
   return t.substr(t.size() - static_cast<size_t>(tam));
 }
 
-// The agency's check digit inside the nosso número: one digit, zero when there is none. A longer
-// one, or a letter, would make the number of another title.
-std::u16string DigitoAgencia(const TZuvoCedente& c) {
-  TRegistro digito = TRegistro::Parte(1, u"nosso número");
-  digito.NDigitos(1, 1, Trim(c.AgenciaDigito()), u"Dígito da agência");
-  return std::move(digito).Texto();
-}
-
 // The payer's postal code: eight digits at most, refused rather than cut.
 std::u16string CepDigitos(const std::u16string& cep) {
   const std::u16string d = OnlyNumber(cep);
@@ -914,18 +906,29 @@ std::u16string TZuvoBancoCredisis::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
 }
 
 std::u16string TZuvoBancoCredisis::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
   const std::u16string numero = IntToStr(InteiroEstrito(OnlyNumber(ZuvoTitulo.NossoNumero())));
   // A title read from a long-agreement return may carry more digits than the bank's six; cut,
   // it would be another title.
   if (numero.size() > 6)
     throw Exception(ZuvoStr(Format(u"CrediSIS: o Nosso Número %s não cabe nas 6 posições do número do título",
                                    {numero})));
-  // The agency's first three digits: the fourth is not part of the bank's number.
-  return IntToStrZero(fpNumero, 3) + CalcularDigitoVerificador(ZuvoTitulo) + Esquerda(OnlyNumber(c.Agencia()), 3) +
-         DigitoAgencia(c) + Esquerda(OnlyNumber(c.Convenio()), 6) +
+  return IntToStrZero(fpNumero, 3) + CalcularDigitoVerificador(ZuvoTitulo) + CedenteNossoNumero() +
          PadLeft(numero, 6, u'0');
 }
+
+std::u16string TZuvoBancoCredisis::CedenteNossoNumero() {
+  const TZuvoCedente& c = Cedente();
+  // The agency's first three digits (the fourth is not part of the bank's number) and its digit,
+  // and the agreement's first six. A blank one, or one with a letter, would make the number of
+  // another beneficiary's title.
+  TRegistro agencia = TRegistro::Parte(5, u"nosso número");
+  agencia.NObrigatorio(1, 4, c.Agencia(), u"Agência").NObrigatorio(5, 5, c.AgenciaDigito(), u"Dígito da agência");
+  const std::u16string texto = std::move(agencia).Texto();
+  return texto.substr(0, 3) + texto.substr(4) + CodigoPelaEsquerda(c.Convenio(), 6, u"Convênio", u"nosso número");
+}
+
+// The records carry the agency in wider fields, its digit as a code and the agreement whole.
+void TZuvoBancoCredisis::EhObrigatorioDadosCodigoBarras() { CedenteNossoNumero(); }
 
 std::u16string TZuvoBancoCredisis::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string corpo = IntToStrZero(fpNumero, 3) + u"9" + CalcularFatorVencimento(ZuvoTitulo.Vencimento()) +
@@ -938,9 +941,7 @@ std::u16string TZuvoBancoCredisis::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoCredisis::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  int64_t conta = 0;
-  if (!TryStrToInt64(Trim(c.Conta()), conta) || conta > INT32_MAX || conta < INT32_MIN) conta = 0;
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + IntToStr(conta) + u"-" + c.ContaDigito();
+  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta") + u"-" + c.ContaDigito();
 }
 
 std::u16string TZuvoBancoCredisis::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {

@@ -121,8 +121,15 @@ class TZuvoBancoCredisis : public TZuvoBancoClass, public TDescricaoPorCodigo {
   std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
+  // --- Required beneficiary data -------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
  private:
   bool Layout240() const;
+  // The beneficiary's part of the nosso número: the agency's first three digits, its digit and the
+  // agreement's first six; a blank one, one with anything but digits or an agency that does not
+  // fit its four digits is refused, naming it.
+  std::u16string CedenteNossoNumero();
 };
 
 }  // namespace tavro

@@ -136,25 +136,21 @@ bool EhCarteira(std::u16string_view carteira, std::u16string_view sigla, char16_
 bool EhCSB(std::u16string_view carteira) { return EhCarteira(carteira, u"CSB", u'1'); }
 bool EhCNR(std::u16string_view carteira) { return EhCarteira(carteira, u"CNR", u'2'); }
 
+// Where the nosso número's parts are refused.
+constexpr std::u16string_view kNossoNumero = u"nosso número";
+
 std::u16string Direita(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
 }
 
-// The digits of a number the host typed (agency, account, codes), zero-filled to the width a
-// barcode or a nosso número gives it. Separators and leading zeros do not count; any other
-// character, or more digits than fit, is refused, since the result would name another account,
-// beneficiary or title.
+// A number the host typed (agency, account, codes, nosso número) zero-filled to the width a barcode
+// or a nosso número (`uso`) gives it. Leading zeros do not count; a blank one, one with anything
+// but digits or one with more digits than fit is refused, since the result would name another
+// account, beneficiary or title.
 std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16string_view nome,
                             std::u16string_view uso) {
-  for (const char16_t c : texto)
-    if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.' || c == u'-' || c == u'/'))
-      throw Exception(Format(u"%s \"%s\" deve ter apenas dígitos para o %s do HSBC", {nome, texto, uso}));
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (static_cast<int>(digitos.size()) > largura)
-    throw Exception(
-        Format(u"%s \"%s\" tem mais de %d dígitos: não cabe no %s do HSBC", {nome, texto, largura, uso}));
-  return PadLeft(digitos, largura, u'0');
+  TRegistro numero = TRegistro::Parte(largura, uso);
+  return std::move(numero.NObrigatorio(1, largura, texto, nome)).Texto();
 }
 
 // The payer's postal code as its eight digits: punctuation dropped, a lost leading zero put back.
@@ -233,15 +229,13 @@ int TZuvoBancoHSBC::CalcularTamMaximoNossoNumero(const std::u16string& Carteira,
 }
 
 std::u16string TZuvoBancoHSBC::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string n13 = DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", u"Nosso Número CNR");
+  const std::u16string n13 = DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", kNossoNumero);
   const std::u16string d1 = CalcularDigito(n13);
 
   // The bank adds the three as numbers; the code must be a whole decimal number. Up to 18 digits
   // the sum is exact in 64 bits and written in full.
-  const std::u16string codigo = Trim(Cedente().CodigoCedente());
-  int64_t valorCodigo = 0;
-  if (codigo.empty() || codigo.size() > 18 || OnlyNumber(codigo) != codigo || !TryStrToInt64(codigo, valorCodigo))
-    throw Exception(Format(u"'%s' is not a valid floating point value", {Cedente().CodigoCedente()}));
+  const int64_t valorCodigo =
+      StrToInt64Def(DigitosFixos(Cedente().CodigoCedente(), 18, u"Código do cedente", kNossoNumero), 0);
   const int64_t soma = StrToInt64Def(n13 + d1 + u"4", 0) + valorCodigo +
                        StrToInt64Def(FormatDateTime(u"ddmmyy", ZuvoTitulo.Vencimento()), 0);
   return d1 + u"4" + CalcularDigito(IntToStr(soma));
@@ -255,20 +249,27 @@ std::u16string TZuvoBancoHSBC::DataToJuliano(TDateTime AData) {
 std::u16string TZuvoBancoHSBC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   const TZuvoCedente& c = Cedente();
-  if (EhCSB(carteira)) {
-    const std::u16string uso = u"código de barras";
-    return PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0') + DigitosFixos(c.Agencia(), 4, u"Agência", uso) +
-           DigitosFixos(c.Conta(), 5, u"Conta", uso) + DigitosFixos(c.ContaDigito(), 2, u"Dígito da conta", uso) +
-           u"00" + u"1";
-  }
+  if (EhCSB(carteira))
+    return PadLeft(MontarCampoNossoNumero(ZuvoTitulo), 11, u'0') + AgenciaContaCSB() + u"00" + u"1";
   if (EhCNR(carteira)) {
-    const std::u16string uso = u"código de barras";
-    return DigitosFixos(Trim(c.CodigoCedente()), 7, u"Código do cedente", uso) +
+    const std::u16string_view uso = TRegistro::kCodigoDeBarras;
+    return DigitosFixos(c.CodigoCedente(), 7, u"Código do cedente", uso) +
            DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", uso) +
            DataToJuliano(ZuvoTitulo.Vencimento()) + u"2";
   }
   throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\""));
 }
+
+std::u16string TZuvoBancoHSBC::AgenciaContaCSB() {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string_view uso = TRegistro::kCodigoDeBarras;
+  return DigitosFixos(c.Agencia(), 4, u"Agência", uso) + DigitosFixos(c.Conta(), 5, u"Conta", uso) +
+         DigitosFixos(c.ContaDigito(), 2, u"Dígito da conta", uso);
+}
+
+// The remittance (registered titles, CSB) records the account with its digit in seven places, where
+// the barcode gives the account five and its digit two.
+void TZuvoBancoHSBC::EhObrigatorioDadosCodigoBarras() { AgenciaContaCSB(); }
 
 // --- Printed fields -----------------------------------------------------------------------------
 
@@ -288,7 +289,7 @@ std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   if (nossoNumero.size() >= 6) {
     base = Direita(nossoNumero, 10);
   } else {
-    base = DigitosFixos(Trim(Cedente().Convenio()), 5, u"Convênio", u"Nosso Número") + Direita(nossoNumero, 5);
+    base = DigitosFixos(Cedente().Convenio(), 5, u"Convênio", kNossoNumero) + Direita(nossoNumero, 5);
   }
   return Direita(base, 10) + CalcularDigitoCSB(Direita(base, 10));
 }

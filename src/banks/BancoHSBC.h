@@ -30,6 +30,9 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
+  // --- Required beneficiary data ----------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
@@ -62,6 +65,9 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string CalcularDigitoCSB(const std::u16string& ANumero);
 
  private:
+  // The agency (4 digits), the account (5) and its digit (2) as the CSB free field carries them: a
+  // blank one, one with anything but digits or one that does not fit is refused, naming it.
+  std::u16string AgenciaContaCSB();
   // While a return file is read: its CSB numbers come as printed and are kept whole.
   bool fLendoRetorno = false;
   struct Lendo {

@@ -160,31 +160,11 @@ constexpr struct {
 
 // --- Numbers ------------------------------------------------------------------------------------
 
-// The digits of a number the host typed (agency, account, nosso número), zero-filled to the width
-// the barcode gives it. Separators and leading zeros do not count; any other character, or more
-// digits than fit, is refused, since the barcode would then pay another account or title.
-std::u16string DigitosFixos(const std::u16string& texto, int largura, std::u16string_view nome) {
-  for (const char16_t c : texto)
-    if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.' || c == u'-' || c == u'/'))
-      throw Exception(Format(u"%s \"%s\" deve ter apenas dígitos para o código de barras do Banco do Nordeste",
-                             {nome, texto}));
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (static_cast<int>(digitos.size()) > largura)
-    throw Exception(Format(u"%s \"%s\" tem mais de %d dígitos: não cabe no código de barras do Banco do Nordeste",
-                           {nome, texto, largura}));
-  return PadLeft(digitos, largura, u'0');
-}
-
-// The account digit as stored, in the one position the bank gives it: "0" when there is none. A
-// longer digit is refused rather than cut to its first character.
-std::u16string DigitoConta(const TZuvoCedente& c) {
-  const std::u16string& digito = c.ContaDigito();
-  if (digito.empty()) return u"0";
-  if (digito.size() > 1)
-    throw Exception(
-        Format(u"Dígito da conta \"%s\" inválido para o Banco do Nordeste: deve ter um caractere", {digito}));
-  return digito;
+// The account digit in the one numeric position the bank's layout gives it (`coluna`): a missing
+// one, one that is not a digit or a longer one is refused, never written as 0 or cut.
+std::u16string DigitoConta(const TZuvoCedente& c, int coluna) {
+  TRegistro digito(1, coluna);
+  return std::move(digito.NObrigatorio(coluna, coluna, c.ContaDigito(), u"Dígito da conta")).Texto();
 }
 
 // The fine as a whole percentage: a fixed fine is turned into its share of the document value.
@@ -254,19 +234,29 @@ std::u16string TZuvoBancoNordeste::CarteiraToTipoOperacao(const std::u16string& 
   return Carteira;
 }
 
-std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoNordeste::AgenciaContaCodigoBarras() {
+  // The barcode holds digits only: a letter there could be neither printed nor typed, and a blank
+  // one or a digit dropped would pay another account.
   const TZuvoCedente& c = Cedente();
-  const std::u16string digito = DigitoConta(c);
-  // The barcode holds digits only: a letter there could be neither printed nor typed.
-  if (digito[0] < u'0' || digito[0] > u'9')
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do Banco do Nordeste: deve "
-                           u"ser um dígito",
-                           {digito}));
-  const std::u16string operacao = OperacaoDaCarteira(ZuvoTitulo);
-  return DigitosFixos(c.Agencia(), 4, u"Agência") + DigitosFixos(c.Conta(), 7, u"Conta") + digito +
-         DigitosFixos(ZuvoTitulo.NossoNumero(), 7, u"Nosso Número") + CalcularDigitoVerificador(ZuvoTitulo) +
-         operacao + u"000";
+  TRegistro r = TRegistro::Parte(12, TRegistro::kCodigoDeBarras);
+  r.NObrigatorio(1, 4, c.Agencia(), u"Agência")
+      .NObrigatorio(5, 11, c.Conta(), u"Conta")
+      .NObrigatorio(12, 12, c.ContaDigito(), u"Dígito da conta");
+  return std::move(r).Texto();
 }
+
+std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  TRegistro livre = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
+  livre.L(1, 12, AgenciaContaCodigoBarras())
+      .N(13, 19, ZuvoTitulo.NossoNumero(), u"Nosso Número")
+      .L(20, 20, CalcularDigitoVerificador(ZuvoTitulo))
+      .L(21, 22, OperacaoDaCarteira(ZuvoTitulo))
+      .L(23, 25, u"000");
+  return std::move(livre).Texto();
+}
+
+// The records carry the account digit as a code, where the barcode takes a digit.
+void TZuvoBancoNordeste::EhObrigatorioDadosCodigoBarras() { AgenciaContaCodigoBarras(); }
 
 // --- Printed fields -----------------------------------------------------------------------------
 
@@ -293,7 +283,7 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
       .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .L(31, 32, u"00")
       .NAgenciaConta(33, 39, c.Conta(), u"Conta")
-      .A(40, 40, DigitoConta(c))
+      .L(40, 40, DigitoConta(c, 40))
       .Brancos(41, 46)
       .A(47, 76, c.NomeCedente())
       .L(77, 79, u"004")
@@ -325,7 +315,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
       .L(22, 23, u"00")
       .NAgenciaConta(24, 30, c.Conta(), u"Conta")
-      .A(31, 31, DigitoConta(c))
+      .L(31, 31, DigitoConta(c, 31))
       .N(32, 33, PercentualMulta(t, fpNome), u"Percentual de multa")
       .Brancos(34, 37)
       .A(38, 62, t.SeuNumero())

@@ -44,6 +44,14 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   // HSBC's reason table (the Bradesco family's); the return reader of this bank does not use it.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // --- Required beneficiary data ----------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
+ private:
+  // The agency (4 digits), the account (7) and its digit (1) as the free field carries them: a
+  // blank one, one with anything but digits or one that does not fit is refused, naming it.
+  std::u16string AgenciaContaCodigoBarras();
 };
 
 }  // namespace tavro

@@ -1,6 +1,7 @@
 #include "banks/BancoPenseBank.h"
 
 #include "core/cedente.h"
+#include "core/registro.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -19,7 +20,7 @@ TZuvoBancoPenseBank::TZuvoBancoPenseBank(TZuvoBanco* AOwner) : TZuvoBancoBrasil(
 
 std::u16string TZuvoBancoPenseBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"/" + IntToStr(StrToInt64Def(c.Conta(), 0));
+  return c.Agencia() + u"/" + NumeroImpresso(c.Conta(), u"Conta");
 }
 
 }  // namespace tavro

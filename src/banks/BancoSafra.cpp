@@ -214,12 +214,8 @@ std::u16string LinhaMensagem(const TZuvoTitulo& t, int i) {
 namespace safra {
 
 std::u16string Digitos(const std::u16string& texto, int tamanho, const char16_t* nome) {
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (static_cast<int>(digitos.size()) > tamanho)
-    throw Exception(
-        Format(u"%s \"%s\" tem mais dígitos do que os %d aceitos pelo Banco Safra", {nome, texto, tamanho}));
-  return PadLeft(digitos, tamanho, u'0');
+  TRegistro numero = TRegistro::Parte(tamanho, TRegistro::kCodigoDeBarras);
+  return std::move(numero.NObrigatorio(1, tamanho, texto, nome)).Texto();
 }
 
 std::u16string NossoNumero9(const TZuvoTitulo& titulo) {
@@ -407,16 +403,18 @@ std::u16string TZuvoBancoSafra::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitul
   }
 }
 
-std::u16string TZuvoBancoSafra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoSafra::AgenciaContaCodigoBarras() {
   const TZuvoCedente& c = Cedente();
-  const std::u16string digito = Trim(c.ContaDigito()).empty() ? u"0" : Trim(c.ContaDigito());
-  if (digito.size() != 1 || OnlyNumber(digito) != digito)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do Banco Safra: deve ter 1 "
-                           u"dígito",
-                           {c.ContaDigito()}));
-  return u"7" + safra::Digitos(c.Agencia(), 5, u"Agência") + safra::Digitos(c.Conta(), 8, u"Conta") + digito +
-         safra::NossoNumero9(ZuvoTitulo) + u"2";
+  return safra::Digitos(c.Agencia(), 5, u"Agência") + safra::Digitos(c.Conta(), 8, u"Conta") +
+         safra::Digitos(c.ContaDigito(), 1, u"Dígito da conta");
 }
+
+std::u16string TZuvoBancoSafra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
+  return u"7" + AgenciaContaCodigoBarras() + safra::NossoNumero9(ZuvoTitulo) + u"2";
+}
+
+// The records take the account digit as a code, where the barcode takes a digit.
+void TZuvoBancoSafra::EhObrigatorioDadosCodigoBarras() { AgenciaContaCodigoBarras(); }
 
 // --- Printed fields -----------------------------------------------------------------------------
 
@@ -425,9 +423,8 @@ std::u16string TZuvoBancoSafra::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 }
 
 std::u16string TZuvoBancoSafra::MontarCampoCodigoCedente(TZuvoTitulo&) {
-  const TZuvoCedente& c = Cedente();
-  return safra::Digitos(c.Agencia(), 5, u"Agência") + u" / " + safra::Digitos(c.Conta(), 8, u"Conta") +
-         PadLeft(c.ContaDigito(), 1, u'0');
+  const std::u16string agenciaConta = AgenciaContaCodigoBarras();
+  return agenciaConta.substr(0, 5) + u" / " + agenciaConta.substr(5);
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

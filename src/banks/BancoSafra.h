@@ -54,8 +54,11 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank's five-digit agency carries its check digit: none is asked for.
   void EhObrigatorioAgenciaDV() override;
+  void EhObrigatorioDadosCodigoBarras() override;
 
  private:
+  // The agency (5 digits), the account (8) and its digit (1) as the free field carries them.
+  std::u16string AgenciaContaCodigoBarras();
   // The remittance number of the file being written, carried by its CNAB 400 records.
   int FNumeroRemessa = 0;
   // Titles and their total value per collection kind in the CNAB 240 batch being written; the
@@ -94,9 +97,9 @@ const char16_t* MotivoSafra(int motivo);
 const char16_t* MotivoSafraBradesco(int motivo);
 std::u16string MotivoDesconhecido(int motivo);
 
-// The digits of an agency, account or code typed by the host, zero-filled to `tamanho`.
-// Punctuation and leading zeros do not count; more significant digits than fit are refused, since
-// any cut would name another account.
+// The digits of an agency, account or code typed by the host, zero-filled to `tamanho` as the
+// barcode carries them. Leading zeros do not count; a blank one, one with anything but digits or
+// one with more significant digits than fit is refused, since it would name another account.
 std::u16string Digitos(const std::u16string& texto, int tamanho, const char16_t* nome);
 // The nosso número in the nine digits both layouts give it.
 std::u16string NossoNumero9(const TZuvoTitulo& titulo);

@@ -665,23 +665,23 @@ std::u16string Motivo400(TZuvoTipoOcorrencia tipo, const std::u16string& codigo)
 // --- Numbers of the beneficiary and the title -----------------------------------------------------
 
 // A number the nosso número, its check digit and the barcode carry in exactly `tam` digits
-// (agency, its two-digit post, beneficiary code): zero-filled on the left. A letter, or a
-// significant digit beyond the field, is refused: the bank would credit another beneficiary.
+// (agency, its two-digit post, beneficiary code): zero-filled on the left. A blank one, a letter or
+// a significant digit beyond the field is refused: the bank would credit another beneficiary.
 std::u16string Numero(std::u16string_view texto, int tam, std::u16string_view nome) {
-  const std::u16string aparado = Trim(texto);
-  if (OnlyNumber(aparado) != aparado)
-    throw Exception(Format(u"%s \"%s\" inválido para o Sicredi: deve ter só dígitos", {nome, texto}));
-  const size_t primeiro = aparado.find_first_not_of(u'0');
-  const std::u16string significativo = primeiro == std::u16string::npos ? std::u16string() : aparado.substr(primeiro);
-  if (static_cast<int>(significativo.size()) > tam)
-    throw Exception(Format(u"%s \"%s\" inválido para o Sicredi: tem mais de %d dígitos", {nome, texto, tam}));
-  return PadLeft(significativo, tam, u'0');
+  TRegistro numero = TRegistro::Parte(tam, TRegistro::kCodigoDeBarras);
+  return std::move(numero.NObrigatorio(1, tam, texto, nome)).Texto();
 }
 
 std::u16string Agencia(const TZuvoCedente& c) { return Numero(c.Agencia(), 4, u"Agência"); }
 std::u16string Posto(const TZuvoCedente& c) { return Numero(c.AgenciaDigito(), 2, u"Dígito da agência (posto)"); }
 std::u16string CodigoBeneficiario(const TZuvoCedente& c) {
   return Numero(c.CodigoCedente(), 5, u"Código do beneficiário");
+}
+// The kind of collection the barcode opens with: the modality's one digit, the bank's own "1" when
+// the host gives none; one with anything but a digit, or longer, is refused.
+std::u16string TipoCobranca(const TZuvoCedente& c) {
+  const std::u16string modalidade = Trim(c.Modalidade());
+  return modalidade.empty() ? u"1" : Numero(modalidade, 1, u"Modalidade");
 }
 
 // The last five characters of the nosso número: the host numbers titles with five digits.
@@ -838,12 +838,7 @@ std::u16string TZuvoBancoSicredi::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuvo
   if (nossoNumero.empty())
     throw Exception(ZuvoStr(u"Título emitido pelo banco ainda sem Nosso Número: o código de barras do Sicredi só "
                             u"pode ser montado com o número dado pelo banco"));
-  const std::u16string modalidade = Trim(c.Modalidade());
-  const std::u16string tipo = modalidade.empty() ? u"1" : modalidade.substr(0, 1);
-  if (OnlyNumber(tipo) != tipo)
-    throw Exception(Format(u"Modalidade \"%s\" inválida para o código de barras do Sicredi: deve começar por um "
-                           u"dígito",
-                           {c.Modalidade()}));
+  const std::u16string tipo = TipoCobranca(c);
 
   const std::u16string campo =
       tipo + u"1" + nossoNumero + Agencia(c) + Posto(c) + CodigoBeneficiario(c) + u"1" + u"0";
@@ -851,6 +846,16 @@ std::u16string TZuvoBancoSicredi::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuvo
   fpModulo->SetDocumento(campo);
   fpModulo->Calcular();
   return campo + IntToStr(fpModulo->DigitoFinal());
+}
+
+// The records carry the agency, its post and the code only inside the nosso número's digit (none
+// while the bank has not numbered the title), and not the modality's digit.
+void TZuvoBancoSicredi::EhObrigatorioDadosCodigoBarras() {
+  const TZuvoCedente& c = Cedente();
+  Agencia(c);
+  Posto(c);
+  CodigoBeneficiario(c);
+  TipoCobranca(c);
 }
 
 // --- Printed fields -----------------------------------------------------------------------------

@@ -51,6 +51,9 @@ class TZuvoBancoSicredi : public TZuvoBancoClass {
   std::u16string CompOcorrenciaOutrosDadosToCodigo(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
+  // --- Required beneficiary data ----------------------------------------------------------------
+  void EhObrigatorioDadosCodigoBarras() override;
+
  private:
   // The nine digits yyGNNNNND the remittance records carry; empty for a bank-issued title the
   // bank has not numbered yet. Refuses a nosso número whose digits beyond the last five are not

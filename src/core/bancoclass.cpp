@@ -248,6 +248,8 @@ void TZuvoBancoClass::EhObrigatorioNomeBeneficiario() {
   if (Cedente().NomeCedente().empty()) throw Exception(ZuvoStr(u"Nome do cedente não informado"));
 }
 
+void TZuvoBancoClass::EhObrigatorioDadosCodigoBarras() {}
+
 const std::u16string& TZuvoBancoClass::OperacaoObrigatoria() const {
   const std::u16string& operacao = Cedente().Operacao();
   if (Trim(operacao).empty()) throw Exception(ZuvoStr(u"Operação do cedente não informada"));

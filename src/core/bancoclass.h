@@ -223,6 +223,12 @@ class TZuvoBancoClass {
   virtual void EhObrigatorioConta();
   virtual void EhObrigatorioContaDV();
   virtual void EhObrigatorioNomeBeneficiario();
+  // The beneficiary data the layout's barcode (or its nosso número) carries, checked as the barcode
+  // takes them: blank, holding anything but digits or too long, each refused naming it. Asked by
+  // every remittance of either family once its records are made and before the file is kept, so
+  // that where the records carry those data in other forms, or not at all, a title whose boleto
+  // the barcode refuses is not registered either. Nothing by default.
+  virtual void EhObrigatorioDadosCodigoBarras();
   // The beneficiary's operation code, for the layouts whose barcode (or record) carries it: an
   // empty one is refused naming the field, since zeros in its place make a boleto no bank pays.
   const std::u16string& OperacaoObrigatoria() const;

@@ -162,6 +162,11 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     }
     ALayout.GerarRegistroTrailler400(linhas);
   }
+  // The bank registers the title for the boleto it prints: what the barcode carries of the
+  // beneficiary and the records took in forms of their own, or not at all, is refused as the
+  // barcode refuses it. Asked once the records are made, so that their own refusals, which name
+  // the columns, come first, and before the file is kept.
+  ALayout.EhObrigatorioDadosCodigoBarras();
   saida.Escoar(linhas, 0);
   saida.Fim();
 }

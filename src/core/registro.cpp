@@ -139,6 +139,21 @@ void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, in
     NaoSoDigitos(nome, texto, ini, fim, {});
 }
 
+std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u16string_view nome,
+                                  std::u16string_view lugar) {
+  const std::u16string aparado = Trim(std::u16string(texto));
+  const int tamanho = std::max(largura, static_cast<int>(aparado.size()));
+  TRegistro codigo = TRegistro::Parte(tamanho, lugar);
+  return std::move(codigo.NObrigatorio(1, tamanho, aparado, nome)).Texto().substr(0, static_cast<size_t>(largura));
+}
+
+std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nome, int largura) {
+  const int tamanho = std::max({1, largura, static_cast<int>(texto.size())});
+  TRegistro numero = TRegistro::Parte(tamanho, TRegistro::kBoleto);
+  const std::u16string digitos = std::move(numero.NObrigatorio(1, tamanho, texto, nome)).Texto();
+  return digitos.substr(std::min(digitos.find_first_not_of(u'0'), digitos.size() - std::max(1, largura)));
+}
+
 namespace {
 
 [[noreturn]] void Negativo(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
@@ -263,6 +278,15 @@ TRegistro& TRegistro::NCodigo(int ini, int fim, std::u16string_view texto, std::
   if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
     NaoSoDigitos(nome, texto, ini, fim, fLugar);
   return N(ini, fim, texto, nome);
+}
+
+TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
+  Campo(ini, fim);
+  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u' '; })) {
+    const std::u16string prefixo = nome.empty() ? u"O valor" : std::u16string(nome) + u": o valor";
+    throw Exception(Format(u"%s não foi informado e não pode faltar %s", {prefixo, Onde(ini, fim, fLugar)}));
+  }
+  return NAgenciaConta(ini, fim, texto, nome);
 }
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {

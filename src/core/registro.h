@@ -33,6 +33,8 @@ class TRegistro {
   // host could look up, so its refusals name the field and `lugar` ("no <lugar>") instead.
   static TRegistro Parte(int largura, std::u16string_view lugar);
   static constexpr std::u16string_view kCodigoDeBarras = u"código de barras";
+  // The printed fields of the boleto, for a part built apart as a printed field shows it.
+  static constexpr std::u16string_view kBoleto = u"boleto";
 
   // N: digits, right-aligned, zero-filled. A code or number typed by the host (wallet,
   // instruction, agreement, beneficiary code, nosso número) is never cut: one with more
@@ -61,6 +63,11 @@ class TRegistro {
   TRegistro& NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
     return NCodigo(ini, fim, texto, nome);
   }
+  // A number or code the beneficiary's bank gave (agency, account, their check digits, beneficiary
+  // code, agreement, modality, transmission code) where the barcode, the nosso número or the record
+  // cannot do without it: as NCodigo, and a blank one is refused too, since zeros in its
+  // place would name another beneficiary.
+  TRegistro& NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
   // A CNPJ/CPF typed by the host. An alphanumeric CNPJ is written as its 14 characters,
   // upper-cased, right-aligned and zero-filled where the field is wider, and refused where it is
   // narrower or its check digits fail; any other text as NDigitos writes it. A blank one is
@@ -149,6 +156,16 @@ void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome
 // The same refusal for a value bound for the columns `ini` to `fim` of a record, in the words of
 // the record's own writer: for the checks made before any record is written.
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim);
+// A code the beneficiary's bank gave (`nome`) where a barcode or a nosso número takes its leftmost
+// `largura` digits, the bank's own rule for a longer one: checked as TRegistro::NObrigatorio checks
+// it (`lugar` as Parte names it), a shorter one zero-filled on the left.
+std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u16string_view nome,
+                                  std::u16string_view lugar);
+// A number of the beneficiary (`nome`: agency, account) as a printed field of the boleto shows it:
+// without its leading zeros, or zero-filled to `largura` where it is shorter, never cut. A blank
+// one, or one with anything but digits, is refused as TRegistro::NObrigatorio refuses it, never
+// printed as 0 or as its other digits.
+std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nome, int largura = 0);
 
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.

@@ -27,22 +27,26 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->ImgLoja = Imagem(b, 5, 0, 140, 41, true);
   e->imgBancoCarne = Imagem(b, 152, 0, 101, 41, true);
   e->txtNumeroBanco = Campo(b, 254, 12, 72, 27, 24, B, C);
-  e->txtLinhaDigitavelCarne = Campo(b, 326, 19, 418, 18, 15);
+  // Clear of the rule left of it, which its first digit touched at 326.
+  e->txtLinhaDigitavelCarne = Campo(b, 328, 19, 416, 18, 15);
   Rotulo(b, 0, 43, 28, u"Parcela");
   Rotulo(b, 66, 43, 41, u"Vencimento");
   Rotulo(b, 154, 43, 70, u"Local de Pagamento");
   Rotulo(b, 572, 43, 41, u"Vencimento");
+  // A blank's width after the installment and its slash; the stub's texts end 1 mm left of its
+  // cut line.
   e->txtParcela = Campo(b, 1, 52, 29, 14, 9, false, R);
-  e->txtTotPar = Campo(b, 31, 52, 24, 14, 9);
-  e->txtVencCanhoto = Campo(b, 56, 52, 82, 13, 11, B, C);
+  e->txtTotPar = Campo(b, 32, 52, 23, 14, 9);
+  e->txtVencCanhoto = Campo(b, 56, 52, 80, 13, 11, B, C);
   e->txtLocal = Memo(b, 154, 52, 409, 14, 11, true);
   e->txtVencCarne2 = Campo(b, 572, 53, 172, 13, 11, B, R);
-  e->txtNomeCedente = Campo(b, 200, 70, 363, 13, 9);
+  // The beneficiary line and its address under it share the row: a long name takes a second line.
+  e->txtCedenteCarne = Memo(b, 200, 67, 365, 26, 9, true);
+  e->txtCedenteCarne->Dado = dado::Cedente;
   Rotulo(b, 0, 71, 103, u"Agência / Código Beneficiário");
   Rotulo(b, 154, 71, 42, u"Beneficiário");
   Rotulo(b, 572, 71, 91, u"Agência / Código Beneficiario");
   e->txtCodCedenteCarne = Campo(b, 5, 79, 129, 13, 11, false, R);
-  e->txtEndCedenteCarne = Campo(b, 154, 80, 365, 12, 9);
   e->txtCodCedenteCarne2 = Campo(b, 572, 80, 172, 13, 11, false, R);
   Rotulo(b, 0, 95, 29, u"Espécie");
   Rotulo(b, 58, 95, 40, u"Quantidade");
@@ -68,7 +72,7 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   Rotulo(b, 348, 121, 40, u"Quantidade");
   Rotulo(b, 479, 121, 20, u"Valor");
   Rotulo(b, 572, 121, 87, u"( = ) Valor do Documento");
-  e->txtValorCarne = Campo(b, 0, 131, 137, 13, 11, B, R);
+  e->txtValorCarne = Campo(b, 0, 131, 136, 13, 11, B, R);
   e->txtUsoBanco = Campo(b, 155, 131, 50, 13, 11, false, C);
   e->txtCIP4 = Campo(b, 216, 131, 28, 13, 11, false, C);
   e->txtCarteira = Campo(b, 247, 131, 50, 13, 11, false, C);
@@ -85,31 +89,33 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   Rotulo(b, 0, 171, 68, u"( = ) Valor Cobrado");
   Rotulo(b, 572, 173, 62, u"( + ) Mora / Multa");
   Rotulo(b, 0, 182, 69, u"Número Documento");
-  e->txtNumeroDocumentoCarne = Campo(b, 3, 190, 136, 12, 9, false, R);
+  e->txtNumeroDocumentoCarne = Campo(b, 3, 190, 133, 12, 9, false, R);
   Rotulo(b, 572, 200, 68, u"( = ) Valor Cobrado");
   Rotulo(b, 0, 202, 53, u"Nosso Número");
-  e->txtNossoNumeroCarne = Campo(b, 4, 211, 136, 12, 9, false, R);
-  e->memoEndCedenteCarne = Memo(b, 0, 225, 139, 58, 8, true);
-  e->txtNomeSacado = Campo(b, 188, 233, 377, 13, 9);
-  Rotulo(b, 152, 234, 31, u"Pagador");
+  e->txtNossoNumeroCarne = Campo(b, 4, 211, 132, 12, 9, false, R);
+  // The stub's beneficiary, payer and bank guidance take the room down to its captions: a long
+  // text takes more lines and moves the ones below down.
+  TRLPilha* p = Pilha(b, 0, 225, 141, 123);
+  e->memoEndCedenteCarne = Memo(p, 0, 225, 136, 58, 8, dado::Cedente);
+  e->txtNomeSacadoCarne = Memo(p, 0, 282, 136, 23, 8, dado::Sacado);
+  H(p, 281.5, 0, 141);
+  e->txtCPF = Memo(p, 0, 305, 136, 11, 8, dado::DocumentoSacado);
+  e->txtOrientacoesBancoCarne = Memo(p, 0, 316, 136, 32, 7, dado::Orientacoes);
+  // Name, address and guarantor of the payer down to the rule above the barcode.
+  p = Pilha(b, 151, 233, 414, 54.5);
+  e->txtSacadoCarne = Memo(p, 188, 233, 377, 28, 9, dado::Sacado);
+  Legenda(p, 152, 234, 31, 10, 8, u"Pagador");
+  e->txtNomeSacadorAval4 = Memo(p, 235, 262, 325, 26, 9, dado::Avalista);
+  Legenda(p, 151, 262, 78, 12, 9, u"Beneficiário Final:");
   Rotulo(b, 571, 234, 82, u"CPF / CNPJ do Sacado");
   e->txtCPFCarne2 = Campo(b, 570, 244, 204, 13, 9);
-  e->txtCidadeSacado = Campo(b, 188, 248, 138, 13, 9);
-  e->txtEndSacado = Campo(b, 331, 248, 234, 13, 9);
   Rotulo(b, 571, 260, 57, u"Código de Baixa");
-  Legenda(b, 151, 262, 78, 12, 9, u"Beneficiário Final:");
-  // The guarantor's name, document and address take the free room down to the rule above the
-  // barcode: a long one wraps to a second line.
-  e->txtNomeSacadorAval4 = Campo(b, 235, 263, 325, 24, 9);
-  e->txtNomeSacadoCarne = Memo(b, 0, 282, 139, 23, 8, true);
   Rotulo(b, 643, 292, 80, u"Autenticação Mecânica");
   e->imgBarrasCarne = Barras(b, 156, 295, 465, 66);
-  e->txtCPF = Campo(b, 0, 305, 139, 11, 8);
   Rotulo(b, 642, 305, 101, u"Ficha de Compensação", B);
-  e->txtOrientacoesBancoCarne = Memo(b, 0, 316, 139, 32, 7, true);
-  // The second caption ends at the stub's edge, 5 mm clear of the bars.
-  Legenda(b, 0, 349, 61, 12, 8, u"Recibo do Pagador");
-  Legenda(b, 78, 349, 61, 12, 8, u"Autenticar no Verso", false, TRLAlign::taRight);
+  // The two captions share the stub's width, apart, and end 1 mm left of its cut line.
+  Campo(b, 0, 349, 64, 12, 8, false, TRLAlign::taLeft, u"Recibo do Pagador");
+  Campo(b, 68, 349, 68, 12, 8, false, R, u"Autenticar no Verso");
   Tesoura(b, 0, 360);
   H(b, 42, 0, 756);
   H(b, 67.5, -1, 756);
@@ -124,7 +130,6 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   H(b, 202.5, 0, 141);
   H(b, 224.5, 0, 141);
   H(b, 231.5, 152, 756);
-  H(b, 281.5, 0, 141);
   H(b, 288.5, 149, 753);
   H(b, 366.5, 0, 756, true);
   V(b, 55.5, 94, 121);
@@ -163,12 +168,10 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtNossoNumeroCarne->Caption = nossoNumero;
   e->txtNossoNumCan->Caption = nossoNumero;
   e->txtNumeroDocumentoCarne->Caption = t.NumeroDocumento();
-  e->txtNomeSacado->Caption = t.Sacado().NomeSacado();
   e->txtNomeSacadoCarne->SetText(u"Pagador: " + t.Sacado().NomeSacado());
   e->txtLocal->SetText(t.LocalPagamento());
-  e->txtNomeCedente->Caption = LinhaCedente();
   const std::u16string endereco = EnderecoCurtoCedente();
-  e->txtEndCedenteCarne->Caption = endereco;
+  e->txtCedenteCarne->Lines = {LinhaCedente(), endereco};
   e->memoEndCedenteCarne->Lines = {u"Beneficiário: " + c.Nome() + u" - " + endereco + u" " + RotuloDocCedente() +
                                    c.CNPJCPF()};
   e->txtDataDocto->Caption = TextoData(t.DataDocumento());
@@ -182,9 +185,10 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtParcela->Caption = IntToStrZero(t.Parcela(), 3) + u" /";
   e->txtTotPar->Caption = IntToStrZero(t.TotalParcelas(), 3);
   const TZuvoSacado& s = t.Sacado();
-  e->txtEndSacado->Caption = s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " + s.Bairro();
-  e->txtCidadeSacado->Caption = s.Cidade() + u" " + s.UF() + u" " + s.CEP();
-  e->txtCPF->Caption = u"CPF/CNPJ: " + DocumentoSacado(t);
+  // The city line follows the short address on the same line.
+  e->txtSacadoCarne->Lines = {s.NomeSacado(), s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " +
+                                                  s.Bairro() + u"  " + s.Cidade() + u" " + s.UF() + u" " + s.CEP()};
+  e->txtCPF->SetText(u"CPF/CNPJ: " + DocumentoSacado(t));
   e->txtCPFCarne2->Caption = DocumentoSacado(t);
   e->mIntrucoes->SetText(MensagemPadrao.Text());
   e->txtLinhaDigitavelCarne->Caption = linhaDigitavel;
@@ -193,7 +197,7 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtOrientacoesBancoCarne->SetText(banco.OrientacoesBanco().Text());
   printEMVPix(t.QrCode().emv(), e->imgQRCodePixCarne, e->RLBand3);
   const std::u16string avalista = LinhaAvalista(t);
-  e->txtNomeSacadorAval4->Caption = avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t);
+  e->txtNomeSacadorAval4->SetText(avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t));
 }
 
 }  // namespace tavro

@@ -134,6 +134,46 @@ TRLMemo* TZuvoBoletoFCReportFr::Memo(TRLBand* b, double l, double t, double w, d
   return m;
 }
 
+TRLPilha* TZuvoBoletoFCReportFr::Pilha(TRLBand* b, double l, double t, double w, double h) {
+  return Colocar<TRLPilha>(b, l, t, w, h, fEscala);
+}
+
+namespace {
+// A control of a stack, placed in the band's coordinates.
+template <class T>
+T* NaPilha(T* c, const TRLPilha* p, double l, double t, double w, double h, double escala) {
+  c->Left = l * escala - p->Left;
+  c->Top = t * escala - p->Top;
+  c->Width = w * escala;
+  c->Height = h * escala;
+  return c;
+}
+}  // namespace
+
+TRLMemo* TZuvoBoletoFCReportFr::Memo(TRLPilha* p, double l, double t, double w, double h, double px,
+                                     const std::u16string& dado, bool negrito, const std::u16string& fonte) {
+  TRLMemo* m = NaPilha(p->Add(), p, l, t, w, h, fEscala);
+  m->Font.Name = fonte;
+  m->Font.Height = px * fEscala;
+  m->Font.Bold = negrito;
+  m->Dado = dado;
+  return m;
+}
+
+TRLLabel* TZuvoBoletoFCReportFr::Legenda(TRLPilha* p, double l, double t, double w, double h, double px,
+                                         const std::u16string& texto) {
+  TRLLabel* r = NaPilha(p->Junto<TRLLabel>(), p, l, t, w, h, fEscala);
+  r->Caption = texto;
+  r->Font.Height = px * fEscala;
+  return r;
+}
+
+TRLDraw* TZuvoBoletoFCReportFr::H(TRLPilha* p, double y, double x0, double x1) {
+  TRLDraw* d = NaPilha(p->Junto<TRLDraw>(), p, x0, y - 0.5, x1 - x0, 1, fEscala);
+  d->Kind = TRLDraw::TKind::dkHorizontal;
+  return d;
+}
+
 TRLDraw* TZuvoBoletoFCReportFr::H(TRLBand* b, double y, double x0, double x1, bool pontilhada) {
   TRLDraw* d = Colocar<TRLDraw>(b, x0, y - 0.5, x1 - x0, 1, fEscala);
   d->Kind = TRLDraw::TKind::dkHorizontal;
@@ -335,10 +375,19 @@ std::u16string TZuvoBoletoFCReportFr::EnderecoCurtoCedente() const {
          u" " + c.UF() + u" " + c.CEP();
 }
 
+namespace {
+// 9 points below 74 characters, 8 from there on; a point is 96/72 of the layout's pixel.
+double AlturaPorComprimento(const std::u16string& texto) { return (texto.size() < 74 ? 9 : 8) * 96.0 / 72.0; }
+}  // namespace
+
 void TZuvoBoletoFCReportFr::TextoPorComprimento(TRLLabel* l, const std::u16string& texto) {
-  // 9 points below 74 characters, 8 from there on; a point is 96/72 of the layout's pixel.
-  l->Font.Height = (texto.size() < 74 ? 9 : 8) * 96.0 / 72.0 * fEscala;
+  l->Font.Height = AlturaPorComprimento(texto) * fEscala;
   l->Caption = texto;
+}
+
+void TZuvoBoletoFCReportFr::TextoPorComprimento(TRLMemo* m, const std::u16string& texto) {
+  m->Font.Height = AlturaPorComprimento(texto) * fEscala;
+  m->SetText(texto);
 }
 
 void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {

@@ -54,6 +54,14 @@ class TZuvoBoletoFCReportFr {
                   TRLAlign a = TRLAlign::taLeft, const std::u16string& texto = {});
   TRLMemo* Memo(TRLBand* b, double l, double t, double w, double h, double px, bool fixo,
                 const std::u16string& fonte = u"Arial", TRLAlign a = TRLAlign::taLeft);
+  // A stack of memos (TRLPilha) in the band; the memos added to it, and the captions and rules
+  // that move with the memo added last, are placed in the band's own coordinates. Every memo
+  // names the datum it shows, for the refusal of a text its layout cannot hold.
+  TRLPilha* Pilha(TRLBand* b, double l, double t, double w, double h);
+  TRLMemo* Memo(TRLPilha* p, double l, double t, double w, double h, double px, const std::u16string& dado,
+                bool negrito = false, const std::u16string& fonte = u"Arial");
+  TRLLabel* Legenda(TRLPilha* p, double l, double t, double w, double h, double px, const std::u16string& texto);
+  TRLDraw* H(TRLPilha* p, double y, double x0, double x1);
   TRLDraw* H(TRLBand* b, double y, double x0, double x1, bool pontilhada = false);
   TRLDraw* V(TRLBand* b, double x, double y0, double y1, bool pontilhada = false);
   TRLDraw* Traco(TRLBand* b, double l, double t, double w, double h);
@@ -142,6 +150,7 @@ class TZuvoBoletoFCReportFr {
   std::u16string EnderecoCurtoCedente() const;
   // A long address prints a point smaller so that it keeps to its box.
   void TextoPorComprimento(TRLLabel* l, const std::u16string& texto);
+  void TextoPorComprimento(TRLMemo* m, const std::u16string& texto);
   void PrepararInstrucoes(TZuvoTitulo& t);
   void CarregarLogoBanco(TRLImage* img);
   void CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img);

@@ -5,6 +5,19 @@
 
 namespace tavro {
 
+// The data that long texts carry, as the refusal of one that its box cannot hold names them.
+namespace dado {
+inline constexpr char16_t Cedente[] = u"Nome do beneficiário";
+inline constexpr char16_t EnderecoCedente[] = u"Endereço do beneficiário";
+inline constexpr char16_t Fantasia[] = u"Nome fantasia do beneficiário";
+inline constexpr char16_t Sacado[] = u"Nome do pagador";
+inline constexpr char16_t EnderecoSacado[] = u"Endereço do pagador";
+inline constexpr char16_t DocumentoSacado[] = u"Documento do pagador";
+inline constexpr char16_t Avalista[] = u"Sacador/avalista";
+inline constexpr char16_t Instrucoes[] = u"Texto das instruções";
+inline constexpr char16_t Orientacoes[] = u"Texto das orientações do banco";
+}  // namespace dado
+
 // Boxes that PreencherFicha fills, each with the text every layout prints in it: bank logo and
 // code, digitable line, payment place, due date, beneficiary line and code, document date,
 // number and kind, acceptance, processing date, nosso número, bank use, CIP, wallet, currency,
@@ -82,15 +95,15 @@ struct TZuvoBoletoFCReportFr::Elementos {
   TRLBand* RLBand3 = nullptr;
   TRLImage *ImgLoja = nullptr, *imgBancoCarne = nullptr, *imgQRCodePixCarne = nullptr;
   TRLLabel *txtNumeroBanco = nullptr, *txtLinhaDigitavelCarne = nullptr, *txtParcela = nullptr, *txtTotPar = nullptr,
-           *txtVencCanhoto = nullptr, *txtVencCarne2 = nullptr, *txtNomeCedente = nullptr, *txtCodCedenteCarne = nullptr,
-           *txtEndCedenteCarne = nullptr, *txtCodCedenteCarne2 = nullptr, *txtDataDocto = nullptr,
+           *txtVencCanhoto = nullptr, *txtVencCarne2 = nullptr, *txtCodCedenteCarne = nullptr,
+           *txtCodCedenteCarne2 = nullptr, *txtDataDocto = nullptr,
            *txtNumeroDocto = nullptr, *txtEspecieDoc = nullptr, *txtAceite = nullptr, *txtDataProces = nullptr,
            *txtNossoNumCan = nullptr, *lblCIP4 = nullptr, *txtValorCarne = nullptr, *txtUsoBanco = nullptr,
            *txtCIP4 = nullptr, *txtCarteira = nullptr, *txtValorCar = nullptr, *txtNumeroDocumentoCarne = nullptr,
-           *txtNossoNumeroCarne = nullptr, *txtNomeSacado = nullptr, *txtCPFCarne2 = nullptr,
-           *txtCidadeSacado = nullptr, *txtEndSacado = nullptr, *txtNomeSacadorAval4 = nullptr, *txtCPF = nullptr;
+           *txtNossoNumeroCarne = nullptr, *txtCPFCarne2 = nullptr;
   TRLMemo *txtLocal = nullptr, *mIntrucoes = nullptr, *memoEndCedenteCarne = nullptr, *txtNomeSacadoCarne = nullptr,
-          *txtOrientacoesBancoCarne = nullptr;
+          *txtOrientacoesBancoCarne = nullptr, *txtCPF = nullptr, *txtCedenteCarne = nullptr, *txtSacadoCarne = nullptr,
+          *txtNomeSacadorAval4 = nullptr;
   TRLDraw* rlCIP4 = nullptr;
   TRLBarcode* imgBarrasCarne = nullptr;
 
@@ -110,10 +123,10 @@ struct TZuvoBoletoFCReportFr::Elementos {
   TRLBand *RLBandReciboPagDetal = nullptr, *RLBandDetalhamento = nullptr, *RLBand6 = nullptr, *RLBand8 = nullptr,
           *rlVerso = nullptr;
   TRLImage* imgBancoTopDet = nullptr;
-  TRLLabel *txtNomeCedenteTopDet = nullptr, *txtEnderecoCedenteTopDet = nullptr, *txtCidadeCedenteTopDet = nullptr,
-           *txtDataDocumentoTopDet = nullptr, *txtCompetenciaTopDet = nullptr, *txtValorDocumentoTopDet = nullptr,
-           *txtNumeroDocumentoTopDet = nullptr, *txtDataVencimentoTopDet = nullptr, *txtNomeSacadoTopDet = nullptr,
-           *txtEnderecoSacadoTopDet = nullptr, *txtCodigoBaixaTopDet = nullptr, *txtCidadeSacadoTopDet = nullptr;
+  TRLLabel *txtDataDocumentoTopDet = nullptr, *txtCompetenciaTopDet = nullptr, *txtValorDocumentoTopDet = nullptr,
+           *txtNumeroDocumentoTopDet = nullptr, *txtDataVencimentoTopDet = nullptr, *txtCodigoBaixaTopDet = nullptr;
+  TRLMemo *txtNomeCedenteTopDet = nullptr, *txtEnderecoCedenteTopDet = nullptr, *txtCidadeCedenteTopDet = nullptr,
+          *txtNomeSacadoTopDet = nullptr, *txtEnderecoSacadoTopDet = nullptr, *txtCidadeSacadoTopDet = nullptr;
   TRLMemo* txtDetalhamento = nullptr;
   Ficha RecPagDet, Det;
   TRLLabel *txtEndCedenteRecPagDet = nullptr, *txtNomePagadorRecPagDet = nullptr, *txtEndPagadorRecPagDet = nullptr;
@@ -130,28 +143,28 @@ struct TZuvoBoletoFCReportFr::Elementos {
   TRLImage* lTerImgBanco2 = nullptr;
   TRLLabel *lTertxtParcela = nullptr, *lTertxtTotPar = nullptr, *lTertxtDataVencimento2 = nullptr,
            *lTertxtCodCedente2 = nullptr, *ltertxtValorDocumento2 = nullptr, *lTertxtNumeroDocumento2 = nullptr,
-           *lTertxtNossoNumero2 = nullptr, *lTertxtCpfCnpjPagador2 = nullptr, *lTertxtEndPagador = nullptr,
-           *lTertxtNomeSacado = nullptr;
+           *lTertxtNossoNumero2 = nullptr;
   TRLMemo *lTertxtEndCedente = nullptr, *lTerMemoCedente = nullptr, *lTertxtNomePagador2 = nullptr,
-          *lTertxtOrientacoesBanco = nullptr;
+          *lTertxtOrientacoesBanco = nullptr, *lTertxtCpfCnpjPagador2 = nullptr, *lTertxtNomePagador = nullptr,
+          *lTertxtEndPagador = nullptr, *lTertxtNomeSacado = nullptr;
 
   // LayoutServicos: large receipt with the service detail, compensation form at the foot
   TRLAngleLabel* txtSwHouseServicos = nullptr;
   TRLBand *RLBandServicosTopo = nullptr, *RLBandTituloServicos = nullptr;
   Ficha ServTopo, Serv;
   TRLImage* imgLogoEmpresaServicos = nullptr;
-  TRLLabel *txtEnderecoCedenteTopServicos = nullptr, *txtNomeSacadoTopServicos = nullptr,
-           *txtEnderecoSacadoTopServicos = nullptr, *txtDescontoTopServicos = nullptr,
-           *txtDataDocumentoTopServicos2 = nullptr, *txtNumeroDocumentoTopServicos2 = nullptr;
-  TRLMemo* txtDetalhamentoServicos = nullptr;
+  TRLLabel *txtDescontoTopServicos = nullptr, *txtDataDocumentoTopServicos2 = nullptr,
+           *txtNumeroDocumentoTopServicos2 = nullptr;
+  TRLMemo *txtCedenteTopServicos = nullptr, *txtEnderecoCedenteTopServicos = nullptr,
+          *txtNomeSacadoTopServicos = nullptr, *txtEnderecoSacadoTopServicos = nullptr, *txtDetalhamentoServicos = nullptr;
 
   // LayoutCarneA5, RLBandCarneA5Topo: receipt on top, compensation form below the cut
   TRLAngleLabel* txtCA5Sw = nullptr;
   TRLBand* RLBandCarneA5Topo = nullptr;
   Ficha A5Recibo, A5;
-  TRLMemo *txtEnderecoPagador1CA5 = nullptr, *txtEnderecoCedente1CA5 = nullptr, *txtEnderecoCedente2CA5 = nullptr,
-          *txtEnderecoPagador2CA5 = nullptr;
-  TRLLabel *txtBenefeciario2CA5 = nullptr, *txtLogradouro2CA5 = nullptr;
+  TRLMemo *txtNomePagador1CA5 = nullptr, *txtEnderecoPagador1CA5 = nullptr, *txtCedente1CA5 = nullptr,
+          *txtEnderecoCedente1CA5 = nullptr, *txtEnderecoCedente2CA5 = nullptr, *txtNomePagador2CA5 = nullptr,
+          *txtEnderecoPagador2CA5 = nullptr, *txtBenefeciario2CA5 = nullptr;
 };
 
 }  // namespace tavro

@@ -50,7 +50,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   Rotulo(b, 466, 55, 48, u"[   ] Mudou-se");
   Rotulo(b, 560, 55, 41, u"[   ] Ausente");
   Rotulo(b, 649, 55, 98, u"[   ] Não existe nº. indicado");
-  e->txtNomeCedenteRecTop = Campo(b, 6, 56, 325, 13, 9);
+  // Names start beside their captions, with the room of two lines down to the rule.
+  e->txtNomeCedenteRecTop = Campo(b, 48, 44, 290, 25, 9);
+  e->txtNomeCedenteRecTop->Dado = dado::Cedente;
   e->txtCodigoCedenteRecTop = Campo(b, 350, 56, 108, 13, 9, false, R);
   Rotulo(b, 466, 66, 48, u"[   ] Recusado");
   Rotulo(b, 560, 66, 64, u"[   ] Não procurado");
@@ -60,7 +62,8 @@ void TZuvoBoletoFCReportFr::CriarBoletoReciboTopo() {
   Rotulo(b, 466, 77, 62, u"[   ] Desconhecido");
   Rotulo(b, 560, 77, 43, u"[   ] Falecido");
   Rotulo(b, 649, 77, 98, u"[   ] Outros (anotar no verso)");
-  e->txtNomeSacadoRecTop = Campo(b, 6, 83, 325, 13, 9, B);
+  e->txtNomeSacadoRecTop = Campo(b, 38, 73, 300, 23, 9, B);
+  e->txtNomeSacadoRecTop->Dado = dado::Sacado;
   e->txtNossoNumeroRecTop = Campo(b, 350, 83, 108, 13, 9, false, R);
   Rotulo(b, 4, 99, 41, u"Vencimento");
   Rotulo(b, 82, 99, 64, u"Para uso do banco");

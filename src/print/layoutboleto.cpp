@@ -68,7 +68,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   Legenda(b, 4, 158, 89, 12, 9, u"Recebemos o Titulo ");
   Rotulo(b, 172, 158, 18, u"Data");
   Rotulo(b, 248, 158, 38, u"Assinatura");
-  Rotulo(b, 457, 158, 82, u"Data do Processamento");
+  Rotulo(b, 458, 158, 82, u"Data do Processamento");
   Rotulo(b, 574, 167, 68, u"( = ) Valor Cobrado");
   e->txtDataProcessamento5 = Campo(b, 460, 169, 109, 15, 9, B);
   e->txtValorCobrado4 = Campo(b, 648, 170, 99, 13, 9, false, R);
@@ -127,14 +127,17 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   Rotulo(b, 4, 46, 42, u"Beneficiário");
   Rotulo(b, 289, 46, 103, u"Agencia / Codigo Beneficiário");
   Rotulo(b, 496, 46, 219, u"Motivo de nao entrega. (Para uso da empresa entregadora)", B);
-  e->txtNomeCedente4 = Campo(b, 9, 57, 275, 13, 9);
+  // Names start beside their captions, with the room of two lines down to the rule.
+  e->txtNomeCedente4 = Campo(b, 50, 47, 234, 24, 9);
+  e->txtNomeCedente4->Dado = dado::Cedente;
   e->txtCodigoCedente4 = Campo(b, 289, 57, 168, 13, 9, false, R);
   Rotulo(b, 466, 64, 48, u"[   ] Mudou-se");
   Rotulo(b, 560, 64, 41, u"[   ] Ausente");
   Rotulo(b, 655, 64, 90, u"[   ] Não existe nº. indicado");
   Rotulo(b, 4, 73, 31, u"Pagador");
   Rotulo(b, 289, 73, 53, u"Nosso Número");
-  e->txtNomeSacado4 = Campo(b, 9, 84, 275, 13, 9, B);
+  e->txtNomeSacado4 = Campo(b, 38, 74, 246, 24, 9, B);
+  e->txtNomeSacado4->Dado = dado::Sacado;
   e->txtNossoNumero4 = Campo(b, 289, 84, 168, 13, 9, false, R);
   Rotulo(b, 466, 88, 48, u"[   ] Recusado");
   Rotulo(b, 560, 88, 64, u"[   ] Não procurado");
@@ -157,7 +160,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   Rotulo(b, 553, 130, 38, u"Assinatura");
   Legenda(b, 4, 143, 132, 11, 9, u"com as características acima", B);
   Rotulo(b, 4, 158, 70, u"Local de Pagamento");
-  Rotulo(b, 641, 158, 82, u"Data do Processamento");
+  Rotulo(b, 642, 158, 82, u"Data do Processamento");
   e->lblLocalPagto4 = Campo(b, 9, 169, 496, 15, 9, B);
   e->txtDataProcessamento4 = Campo(b, 644, 169, 109, 15, 9, B);
   Tesoura(b, 0, 187);
@@ -207,7 +210,8 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   e->txtAceite2 = Campo(b, 322, 117, 66, 13, 12, false, C);
   Rotulo(b, 4, 131, 49, u"Uso do Banco");
   Rotulo(b, 127, 131, 30, u"Carteira");
-  Rotulo(b, 188, 131, 29, u"Especie");
+  // Clear of the rule left of it, which its first letter touched at 188.
+  Rotulo(b, 190, 131, 29, u"Especie");
   Rotulo(b, 252, 131, 40, u"Quantidade");
   Rotulo(b, 574, 133, 87, u"( = ) Valor do Documento");
   Rotulo(b, 399, 135, 20, u"Valor");

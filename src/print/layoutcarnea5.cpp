@@ -22,7 +22,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   e->txtCA5Sw = TextoLateral(r, 3, 22, 220, 12);
   LigarEventos(r, e->txtCA5Sw);
 
-  TRLBand* b = e->RLBandCarneA5Topo = Banda(r, 15, 768, 510, u"RLBandCarneA5Topo");
+  TRLBand* b = e->RLBandCarneA5Topo = Banda(r, 15, 768, 519, u"RLBandCarneA5Topo");
   b->BeforePrint = [this](bool&) { RLBandCarneA5TopoBeforePrint(); };
 
   // ---- Payer's receipt ----
@@ -33,10 +33,13 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   p.NumeroBanco = Campo(b, 191, 4, 102, 29, 21, B, C);
   p.LinhaDigitavel = Campo(b, 296, 14, 466, 19, 16);
   Legenda(b, 2, 34, 46, 14, 11, u"Pagador:");
-  p.Pagador = Campo(b, 52, 34, 340, 12, 11);
+  // The payer's name and address down to the rule, the name as wide as the address: a long one
+  // takes a second line and moves the address down.
+  TRLPilha* pilha = Pilha(b, 52, 34, 516, 39);
+  e->txtNomePagador1CA5 = Memo(pilha, 52, 34, 516, 12, 11, dado::Sacado);
+  e->txtEnderecoPagador1CA5 = Memo(pilha, 52, 45, 516, 25, 11, dado::EnderecoSacado);
   Rotulo(b, 584, 36, 45, u"CPF / CNPJ");
   p.DocumentoPagador = Campo(b, 584, 44, 168, 14, 11);
-  e->txtEnderecoPagador1CA5 = Memo(b, 52, 45, 516, 25, 11, true);
   Rotulo(b, 3, 77, 53, u"Nosso Número");
   Rotulo(b, 127, 77, 79, u"Numero do Documento");
   Rotulo(b, 420, 78, 71, u"Valor do Documento");
@@ -48,8 +51,10 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   p.Vencimento = Campo(b, 291, 87, 99, 13, 11, B, R);
   Campo(b, 615, 88, 130, 12, 11, false, R);  // amount paid, left for the bank
   Rotulo(b, 6, 108, 44, u"Beneficiário");
-  p.Cedente = Campo(b, 4, 116, 384, 14, 11);
-  e->txtEnderecoCedente1CA5 = Memo(b, 3, 130, 750, 11, 9, true);
+  // The beneficiary line as wide as its address under it, both down to the rule.
+  pilha = Pilha(b, 3, 116, 750, 31);
+  e->txtCedente1CA5 = Memo(pilha, 4, 116, 749, 14, 11, dado::Cedente);
+  e->txtEnderecoCedente1CA5 = Memo(pilha, 3, 130, 750, 11, 9, dado::EnderecoCedente);
   Rotulo(b, 7, 150, 103, u"Agência / Código Beneficiário");
   Rotulo(b, 524, 153, 96, u"Autenticação Mecânica");
   p.CodigoCedente = Campo(b, 8, 158, 172, 14, 11, false, R);
@@ -84,19 +89,22 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   Campo(b, 648, 352, 98, 13, 12, false, R);
   Legenda(b, 574, 369, 68, 12, 8, u"( = ) Valor Cobrado");
   Campo(b, 574, 378, 172, 12, 12, false, R);
-  Legenda(b, 3, 396, 43, 14, 11, u"Pagador");
-  f.Pagador = Campo(b, 53, 396, 356, 14, 11);
+  // Name and address of the payer, then the guarantor with its caption, down to the rule above
+  // the barcode: a long text takes more lines and moves the ones below down.
+  pilha = Pilha(b, 3, 396, 406, 67.5);
+  e->txtNomePagador2CA5 = Memo(pilha, 53, 396, 356, 12, 11, dado::Sacado);
+  Legenda(pilha, 3, 396, 43, 12, 11, u"Pagador");
+  e->txtEnderecoPagador2CA5 = Memo(pilha, 52, 407, 349, 25, 11, dado::EnderecoSacado);
+  e->txtBenefeciario2CA5 = Memo(pilha, 72, 433, 337, 25, 11, dado::Avalista);
+  Legenda(pilha, 3, 431, 60, 12, 11, u"Beneficiário");
+  Legenda(pilha, 3, 442, 45, 12, 11, u"Final:");
   Rotulo(b, 420, 396, 45, u"CPF / CNPJ");
   f.DocumentoPagador = Campo(b, 420, 405, 147, 16, 11);
-  e->txtEnderecoPagador2CA5 = Memo(b, 52, 407, 349, 25, 11, true);
-  Legenda(b, 3, 431, 60, 14, 11, u"Beneficiário");
-  e->txtBenefeciario2CA5 = Campo(b, 72, 433, 337, 11, 11);
   Rotulo(b, 423, 433, 57, u"Código de Baixa");
-  Legenda(b, 3, 442, 45, 13, 11, u"Final:");
   Campo(b, 420, 443, 121, 16, 11);  // write-off code, left for the bank
-  e->txtLogradouro2CA5 = Campo(b, 72, 444, 337, 14, 11);
   Rotulo(b, 561, 466, 175, u"Autenticação Mecânica - Ficha de Compensação");
-  f.Barras = Barras(b, 2, 469, 414, 37);
+  // 13 mm high, as the banks' manuals ask: the band runs 9 px further down the page for it.
+  f.Barras = Barras(b, 2, 469, 414, 13 * RLPixelsPorMM);
 
   H(b, 33.5, 0, 766);
   H(b, 75.5, 0, 766);
@@ -138,12 +146,17 @@ void TZuvoBoletoFCReportFr::RLBandCarneA5TopoBeforePrint() {
   // This layout takes the acceptance from the title, not from the bank's rule.
   e->A5.Aceite->Caption = t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N";
   const std::u16string endereco = EnderecoSacado(t), cedente = EnderecoCedente();
+  e->txtNomePagador1CA5->SetText(t.Sacado().NomeSacado());
+  e->txtNomePagador2CA5->SetText(t.Sacado().NomeSacado());
   e->txtEnderecoPagador1CA5->SetText(endereco);
   e->txtEnderecoPagador2CA5->SetText(endereco);
+  e->txtCedente1CA5->SetText(LinhaCedente());
   e->txtEnderecoCedente1CA5->SetText(cedente);
   e->txtEnderecoCedente2CA5->SetText(cedente);
-  e->txtBenefeciario2CA5->Caption = LinhaAvalista(t);
-  e->txtLogradouro2CA5->Caption = EnderecoAvalista(t);
+  // The guarantor's line and address, each on its own line.
+  e->txtBenefeciario2CA5->Lines.clear();
+  for (const std::u16string& linha : {LinhaAvalista(t), EnderecoAvalista(t)})
+    if (!linha.empty()) e->txtBenefeciario2CA5->Lines.push_back(linha);
 }
 
 }  // namespace tavro

@@ -33,10 +33,13 @@ void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   // ---- Invoice head ----
   TRLBand* b = e->RLBandReciboPagDetal = Banda(r, 15, 768, 129, u"RLBandReciboPagDetal");
   b->BeforePrint = [this](bool&) { RLBandReciboPagDetalBeforePrint(); };
-  e->txtNomeCedenteTopDet = Campo(b, 189, 5, 576, 20, 13, B);
+  // The beneficiary line, its street and its city down to the rule: a long line takes more lines
+  // and moves the ones below down.
+  TRLPilha* p = Pilha(b, 189, 5, 576, 45);
+  e->txtNomeCedenteTopDet = Memo(p, 189, 5, 576, 17, 13, dado::Cedente, B);
+  e->txtEnderecoCedenteTopDet = Memo(p, 190, 22, 575, 14, 11, dado::EnderecoCedente);
+  e->txtCidadeCedenteTopDet = Memo(p, 190, 36, 575, 14, 11, dado::EnderecoCedente);
   e->imgBancoTopDet = Imagem(b, 1, 7, 179, 42, false);
-  e->txtEnderecoCedenteTopDet = Campo(b, 190, 22, 575, 14, 11);
-  e->txtCidadeCedenteTopDet = Campo(b, 190, 36, 575, 14, 11);
   Rotulo(b, 292, 52, 71, u"Valor do Documento");
   Rotulo(b, 6, 54, 68, u"Data do Documento");
   Rotulo(b, 142, 54, 47, u"Competência");
@@ -47,12 +50,14 @@ void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   e->txtValorDocumentoTopDet = Campo(b, 279, 64, 132, 14, 12, B, C);
   e->txtNumeroDocumentoTopDet = Campo(b, 581, 64, 161, 14, 12, B);
   e->txtDataVencimentoTopDet = Campo(b, 451, 65, 106, 14, 12, B);
-  e->txtNomeSacadoTopDet = Campo(b, 42, 83, 516, 13, 12, B);
+  // The payer's name, street and city the same way.
+  p = Pilha(b, 42, 83, 516, 42.5);
+  e->txtNomeSacadoTopDet = Memo(p, 42, 83, 516, 15, 12, dado::Sacado, B);
+  e->txtEnderecoSacadoTopDet = Memo(p, 42, 98, 516, 13, 11, dado::EnderecoSacado);
+  e->txtCidadeSacadoTopDet = Memo(p, 42, 111, 516, 14, 11, dado::EnderecoSacado);
   Rotulo(b, 6, 85, 30, u"Pagador");
   Rotulo(b, 582, 92, 57, u"Código de Baixa");
-  e->txtEnderecoSacadoTopDet = Campo(b, 42, 98, 516, 14, 11);
   e->txtCodigoBaixaTopDet = Campo(b, 582, 103, 161, 14, 12);
-  e->txtCidadeSacadoTopDet = Campo(b, 42, 111, 516, 14, 11);
   H(b, 51.5, 0, 763);
   H(b, 80.5, 0, 763);
   H(b, 126.5, 2, 765);
@@ -136,22 +141,32 @@ void TZuvoBoletoFCReportFr::CriarLayoutFaturaDetal() {
   Retangulo(b, 18, 23, 728, 296);
   e->imgVersoBancoTopDet = Imagem(b, 42, 78, 161, 42, false);
   e->txtEmpNome = Campo(b, 208, 90, 520, 22, 16);
+  e->txtEmpNome->Dado = dado::Fantasia;
   Retangulo(b, 16, 371, 728, 324);
   e->imgVersoBancoTopDet2 = Imagem(b, 42, 382, 161, 42, false);
   e->txtEmpNome2 = Campo(b, 208, 394, 520, 22, 16);
+  e->txtEmpNome2->Dado = dado::Fantasia;
+  // The lines of both addresses keep to their frames, 8 px short of the right edge: a long one
+  // shrinks, or takes a second line where the next line leaves room, as any fixed box does.
   Retangulo(b, 30, 480, 698, 134);
-  e->txtDestinatarioNome = Campo(b, 56, 490, 486, 16, 13);
-  e->txtDestinatarioEndereco = Legenda(b, 56, 511, 59, 16, 13, {});
-  e->txtDestinatarioBairro = Legenda(b, 56, 535, 38, 16, 13, {});
-  e->txtDestinatarioCidade = Legenda(b, 56, 559, 44, 16, 13, {});
-  e->txtDestinatarioCEP = Legenda(b, 56, 583, 31, 16, 13, {});
+  e->txtDestinatarioNome = Campo(b, 56, 490, 664, 21, 13);
+  e->txtDestinatarioEndereco = Campo(b, 56, 511, 664, 24, 13);
+  e->txtDestinatarioBairro = Campo(b, 56, 535, 664, 24, 13);
+  e->txtDestinatarioCidade = Campo(b, 56, 559, 664, 24, 13);
+  e->txtDestinatarioCEP = Campo(b, 56, 583, 664, 16, 13);
   Campo(b, 20, 740, 722, 22, 16, false, C, u"Remetente");
   Retangulo(b, 19, 765, 719, 125);
-  e->txtRemententeNome = Campo(b, 48, 775, 486, 16, 13);
-  e->txtRemetenteEndereco = Legenda(b, 48, 796, 59, 16, 13, {});
-  e->txtRemetenteBairro = Legenda(b, 48, 820, 38, 16, 13, {});
-  e->txtRemetenteCidade = Legenda(b, 48, 844, 44, 16, 13, {});
-  e->txtRemetenteCep = Legenda(b, 48, 868, 31, 16, 13, {});
+  e->txtRemententeNome = Campo(b, 48, 775, 682, 21, 13);
+  e->txtRemetenteEndereco = Campo(b, 48, 796, 682, 24, 13);
+  e->txtRemetenteBairro = Campo(b, 48, 820, 682, 24, 13);
+  e->txtRemetenteCidade = Campo(b, 48, 844, 682, 24, 13);
+  e->txtRemetenteCep = Campo(b, 48, 868, 682, 16, 13);
+  e->txtDestinatarioNome->Dado = dado::Sacado;
+  e->txtRemententeNome->Dado = dado::Fantasia;
+  for (TRLLabel* l : {e->txtDestinatarioEndereco, e->txtDestinatarioBairro, e->txtDestinatarioCidade})
+    l->Dado = dado::EnderecoSacado;
+  for (TRLLabel* l : {e->txtRemetenteEndereco, e->txtRemetenteBairro, e->txtRemetenteCidade})
+    l->Dado = dado::EnderecoCedente;
   Campo(b, 23, 895, 714, 22, 16, false, C, u"Para uso dos Correios");
   Retangulo(b, 20, 918, 719, 124);
   Retangulo(b, 471, 918, 268, 124);
@@ -183,19 +198,19 @@ void TZuvoBoletoFCReportFr::RLBandReciboPagDetalBeforePrint() {
   // A company logo belongs to its own title: one without a logo file shows an empty box.
   e->imgBancoTopDet->Picture.reset();
   CarregarLogoEmpresa(t, e->imgBancoTopDet);
-  e->txtNomeCedenteTopDet->Caption = LinhaCedente();
+  e->txtNomeCedenteTopDet->SetText(LinhaCedente());
   // Number and complement run together here, as the invoice head has always printed them.
-  e->txtEnderecoCedenteTopDet->Caption = c.Logradouro() + u" " + c.NumeroRes() + c.Complemento();
-  e->txtCidadeCedenteTopDet->Caption = u"CEP: " + c.CEP() + u", " + c.Bairro() + u", " + c.Cidade() + u" - " + c.UF();
+  e->txtEnderecoCedenteTopDet->SetText(c.Logradouro() + u" " + c.NumeroRes() + c.Complemento());
+  e->txtCidadeCedenteTopDet->SetText(u"CEP: " + c.CEP() + u", " + c.Bairro() + u", " + c.Cidade() + u" - " + c.UF());
   e->txtDataDocumentoTopDet->Caption = TextoData(t.DataDocumento());
   e->txtCompetenciaTopDet->Caption = t.Competencia();
   e->txtValorDocumentoTopDet->Caption = FormatFloatBr(t.ValorDocumento(), u"R$ ###,###,##0.00");
   e->txtNumeroDocumentoTopDet->Caption = t.NumeroDocumento();
   e->txtDataVencimentoTopDet->Caption = TextoData(t.Vencimento());
-  e->txtNomeSacadoTopDet->Caption = s.NomeSacado();
-  e->txtEnderecoSacadoTopDet->Caption = RuaSacado(t);
+  e->txtNomeSacadoTopDet->SetText(s.NomeSacado());
+  e->txtEnderecoSacadoTopDet->SetText(RuaSacado(t));
   e->txtCodigoBaixaTopDet->Caption = Boleto().Banco().MontarCampoNossoNumero(t);
-  e->txtCidadeSacadoTopDet->Caption = u"CEP: " + s.CEP() + u", " + s.Bairro() + u", " + s.Cidade() + u" - " + s.UF();
+  e->txtCidadeSacadoTopDet->SetText(u"CEP: " + s.CEP() + u", " + s.Bairro() + u", " + s.Cidade() + u" - " + s.UF());
   e->rlVerso->Visible = t.Verso();
   if (t.Verso()) Verso(t);
 }

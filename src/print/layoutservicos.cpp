@@ -43,13 +43,15 @@ void TZuvoBoletoFCReportFr::CriarLayoutServicos() {
   recibo->Font.Name = u"Arial Black";
   e->imgLogoEmpresaServicos = Imagem(b, 546, 14, 213, 114, true);
   Rotulo(b, 4, 52, 42, u"Beneficiário");
-  f.Cedente = Campo(b, 50, 58, 480, 18, 11);
-  // The address takes the free room below it down to the rule, where a long one wraps to a
-  // second line instead of shrinking out of legibility.
-  e->txtEnderecoCedenteTopServicos = Campo(b, 50, 72, 480, 19, 11);
+  // The beneficiary line and its address, then the payer's, each down to its rule: a long one
+  // takes more lines and moves the address down.
+  TRLPilha* p = Pilha(b, 50, 58, 480, 33.5);
+  e->txtCedenteTopServicos = Memo(p, 50, 58, 480, 14, 11, dado::Cedente);
+  e->txtEnderecoCedenteTopServicos = Memo(p, 50, 72, 480, 19, 11, dado::EnderecoCedente);
   Rotulo(b, 4, 97, 30, u"Pagador");
-  e->txtNomeSacadoTopServicos = Campo(b, 50, 101, 480, 13, 11);
-  e->txtEnderecoSacadoTopServicos = Campo(b, 50, 117, 480, 14, 11);
+  p = Pilha(b, 50, 101, 480, 32.5);
+  e->txtNomeSacadoTopServicos = Memo(p, 50, 101, 480, 16, 11, dado::Sacado);
+  e->txtEnderecoSacadoTopServicos = Memo(p, 50, 117, 480, 16, 11, dado::EnderecoSacado);
   Rotulo(b, 4, 137, 70, u"Local de Pagamento");
   Rotulo(b, 552, 143, 41, u"Vencimento");
   f.Vencimento = Campo(b, 610, 148, 145, 13, 11, B, R);
@@ -121,9 +123,10 @@ void TZuvoBoletoFCReportFr::RLBandServicosTopoBeforePrint() {
   // A company logo belongs to its own title: one without a logo file shows an empty box.
   e->imgLogoEmpresaServicos->Picture.reset();
   CarregarLogoEmpresa(t, e->imgLogoEmpresaServicos);
+  e->txtCedenteTopServicos->SetText(LinhaCedente());
   TextoPorComprimento(e->txtEnderecoCedenteTopServicos, EnderecoCepCedente());
-  e->txtNomeSacadoTopServicos->Caption = LinhaPagadorRecibo(t);
-  e->txtEnderecoSacadoTopServicos->Caption = EnderecoCepSacado(t);
+  e->txtNomeSacadoTopServicos->SetText(LinhaPagadorRecibo(t));
+  e->txtEnderecoSacadoTopServicos->SetText(EnderecoCepSacado(t));
   f.Carteira->Caption = t.Carteira();
   f.Valor->Caption = ValorRegional(t.ValorDocumento());
   e->txtDescontoTopServicos->Caption = ValorRegional(t.ValorDesconto());

@@ -22,7 +22,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   e->txtSwHouse80mm = TextoLateral(r, 8, 195, 80);
   LigarEventos(r, e->txtSwHouse80mm);
 
-  TRLBand* b = e->RLBand7 = Banda(r, 8, 1004, 291, u"RLBand7");
+  TRLBand* b = e->RLBand7 = Banda(r, 8, 1004, 294, u"RLBand7");
   b->BeforePrint = [this](bool&) { RLBand7BeforePrint(); };
   Ficha& f = e->Ter;
   f.Banda = b;
@@ -37,15 +37,18 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   f.LocalPagamento = Memo(b, 255, 54, 442, 12, 9, true);
   Rotulo(b, 766, 54, 53, u"Vencimento", B);
   e->lTertxtParcela = Legenda(b, -8, 60, 69, 14, 11, {}, false, R);
-  e->lTertxtTotPar = Legenda(b, 61, 60, 13, 14, 11, {});
-  e->lTertxtDataVencimento2 = Campo(b, 88, 60, 80, 13, 11, B, C);
-  f.Cedente = Campo(b, 219, 69, 479, 13, 9);
+  // A blank's width after the installment and its slash.
+  e->lTertxtTotPar = Legenda(b, 63, 60, 13, 14, 11, {});
+  // The stub's texts end 1 mm left of its cut line.
+  e->lTertxtDataVencimento2 = Campo(b, 88, 60, 78, 13, 11, B, C);
+  // Beneficiary and address start 2 px right of the drawing: the bold caption is wider than drawn.
+  f.Cedente = Campo(b, 221, 69, 477, 13, 9);
   Rotulo(b, 172, 70, 46, u"Beneficiário", B);
   f.CodigoCedente = Campo(b, 851, 72, 121, 14, 12, false, R);
   Rotulo(b, 766, 74, 53, u"Ag./Cód. Ben.", B);
-  e->lTertxtCodCedente2 = Campo(b, 60, 78, 108, 13, 9, false, R);
+  e->lTertxtCodCedente2 = Campo(b, 60, 78, 106, 13, 9, false, R);
   Rotulo(b, 10, 79, 53, u"Ag./Cód. Ben.", B);
-  e->lTertxtEndCedente = Memo(b, 219, 80, 479, 10, 9, true);
+  e->lTertxtEndCedente = Memo(b, 221, 80, 477, 10, 9, true);
   Campo(b, 29, 90, 34, 13, 11, B, C, u"R$");
   Rotulo(b, 512, 91, 24, u"Aceite", B);
   Rotulo(b, 595, 91, 90, u"Data do Processamento", B);
@@ -57,7 +60,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   f.DataDocumento = Campo(b, 172, 102, 124, 14, 12, false, R);
   f.NumeroDocumento = Campo(b, 305, 102, 122, 14, 12, false, C);
   f.Aceite = Campo(b, 512, 102, 66, 14, 12, false, R);
-  e->ltertxtValorDocumento2 = Campo(b, 72, 103, 96, 13, 11, B, R);
+  e->ltertxtValorDocumento2 = Campo(b, 72, 103, 94, 13, 11, B, R);
   f.EspecieDoc = Campo(b, 438, 103, 60, 13, 12, false, R);
   f.DataProcessamento = Campo(b, 595, 103, 124, 13, 12, false, C);
   f.NossoNumero = Campo(b, 810, 103, 162, 14, 12, B, R);
@@ -70,7 +73,8 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   Campo(b, 485, 121, 94, 13, 12, false, R);  // quantity, left for the bank
   Campo(b, 632, 121, 87, 13, 12, false, R);  // value per unit
   Rotulo(b, 10, 122, 52, u"(-)Desc./Abat.", B);
-  Rotulo(b, 171, 122, 55, u"Uso do Banco", B);
+  // Clear of the cut line left of it.
+  Rotulo(b, 173, 122, 55, u"Uso do Banco", B);
   Rotulo(b, 304, 122, 31, u"Carteira", B);
   Rotulo(b, 368, 122, 27, u"Moeda", B);
   Rotulo(b, 439, 122, 45, u"Quantidade", B);
@@ -84,40 +88,42 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   Rotulo(b, 10, 152, 67, u"(=)Valor Cobrado", B);
   Rotulo(b, 766, 154, 81, u"( - ) Outras Deducoes", B);
   Rotulo(b, 10, 168, 41, u"Núm. Doc.", B);
-  e->lTertxtNumeroDocumento2 = Campo(b, 54, 168, 114, 12, 9, false, R);
+  e->lTertxtNumeroDocumento2 = Campo(b, 54, 168, 112, 12, 9, false, R);
   Campo(b, 893, 168, 79, 12, 12, false, R);
   Rotulo(b, 766, 169, 92, u"( + ) Mora / Multa / Juros", B);
-  e->lTertxtNossoNumero2 = Campo(b, 53, 184, 115, 12, 9, false, R);
+  e->lTertxtNossoNumero2 = Campo(b, 53, 184, 113, 12, 9, false, R);
   Rotulo(b, 10, 185, 48, u"Nosso Núm.", B);
   Rotulo(b, 766, 185, 89, u"( + ) Outros Acrescimos", B);
-  e->lTerMemoCedente = Memo(b, 10, 198, 158, 32, 8, true);
-  e->lTerMemoCedente->Font.Bold = true;
-  Legenda(b, 172, 199, 43, 14, 11, u"Pagador");
-  f.Pagador = Campo(b, 221, 199, 517, 14, 11);
-  Rotulo(b, 766, 201, 73, u"( = ) Valor Cobrado", B);
-  Campo(b, 872, 201, 100, 12, 12, false, R);
-  e->lTertxtEndPagador = Campo(b, 221, 211, 517, 14, 11);
-  f.DocumentoPagador = Campo(b, 843, 215, 129, 14, 12, B, R);
-  Rotulo(b, 766, 216, 45, u"CPF / CNPJ", B);
-  // The guarantor starts after its caption, which at this size is wider than the 62 px it was
-  // drawn in.
-  Legenda(b, 172, 223, 62, 14, 11, u"Beneficiário Final:");
-  e->lTertxtNomeSacado = Campo(b, 266, 224, 472, 14, 11);
-  Campo(b, 928, 228, 37, 16, 12);  // write-off code, left for the bank
-  e->lTertxtNomePagador2 = Memo(b, 10, 229, 158, 15, 8, true);
-  e->lTertxtNomePagador2->Font.Bold = true;
-  Rotulo(b, 766, 230, 63, u"Código de Baixa", B);
-  // Beside the barcode the stub ends at 160: a bank's reader needs 5 mm clear left of the bars.
-  e->lTertxtCpfCnpjPagador2 = Campo(b, 10, 243, 150, 11, 8, B);
-  f.Barras = Barras(b, 176, 244, 641, 46);
-  f.Barras->Ratio = 2;
-  // 5 mm right of the bars' end, clear of their quiet zone.
-  Rotulo(b, 833, 248, 156, u"Autent.Mecânica - Ficha de Compensação", B);
+  // The stub's beneficiary, payer and bank guidance take the room down to its captions: a long
+  // text takes more lines and moves the ones below down. Beside the barcode the stub ends at 160:
+  // a bank's reader needs 5 mm clear left of the bars, so every line of it keeps to that width.
+  TRLPilha* p = Pilha(b, 10, 198, 150, 82);
+  e->lTerMemoCedente = Memo(p, 10, 198, 150, 32, 8, dado::Cedente, B);
+  e->lTertxtNomePagador2 = Memo(p, 10, 229, 150, 15, 8, dado::Sacado, B);
+  e->lTertxtCpfCnpjPagador2 = Memo(p, 10, 243, 150, 11, 8, dado::DocumentoSacado, B);
   // Three lines of the bank's guidance did not fit above the stub's two captions, and the second
   // caption ran over the cut line: the captions sit at the band's foot, the guidance takes the room
   // they left, and the second caption keeps to the stub.
-  e->lTertxtOrientacoesBanco = Memo(b, 10, 254, 150, 27, 7, true);
-  e->lTertxtOrientacoesBanco->Font.Bold = true;
+  e->lTertxtOrientacoesBanco = Memo(p, 10, 254, 150, 27, 7, dado::Orientacoes, B);
+  // Name, address and guarantor of the payer down to the rule above the barcode. The guarantor
+  // starts after its caption, which at this size is wider than the 62 px it was drawn in.
+  p = Pilha(b, 172, 199, 566, 40);
+  e->lTertxtNomePagador = Memo(p, 221, 199, 517, 12, 11, dado::Sacado);
+  Legenda(p, 172, 199, 43, 12, 11, u"Pagador");
+  e->lTertxtEndPagador = Memo(p, 221, 211, 517, 12, 11, dado::EnderecoSacado);
+  e->lTertxtNomeSacado = Memo(p, 266, 224, 472, 14, 11, dado::Avalista);
+  Legenda(p, 172, 223, 62, 12, 11, u"Beneficiário Final:");
+  Rotulo(b, 766, 201, 73, u"( = ) Valor Cobrado", B);
+  Campo(b, 872, 201, 100, 12, 12, false, R);
+  f.DocumentoPagador = Campo(b, 843, 215, 129, 14, 12, B, R);
+  Rotulo(b, 766, 216, 45, u"CPF / CNPJ", B);
+  Campo(b, 928, 228, 37, 16, 12);  // write-off code, left for the bank
+  Rotulo(b, 766, 230, 63, u"Código de Baixa", B);
+  // 13 mm high, as the banks' manuals ask: the band runs 3 px further down the strip for it.
+  f.Barras = Barras(b, 176, 244, 641, 13 * RLPixelsPorMM);
+  f.Barras->Ratio = 2;
+  // 5 mm right of the bars' end, clear of their quiet zone.
+  Rotulo(b, 833, 248, 156, u"Autent.Mecânica - Ficha de Compensação", B);
   Rotulo(b, 10, 281, 73, u"Recibo do Pagador", B);
   Campo(b, 87, 281, 73, 10, 8, B, TRLAlign::taLeft, u"Autenticar no Verso");
   H(b, 68.5, 174, 972);
@@ -158,9 +164,10 @@ void TZuvoBoletoFCReportFr::RLBand7BeforePrint() {
   PreencherFicha(f, t);
   f.Barras->Width = 641 * fEscala;
   CarregarLogoBanco(e->lTerImgBanco2);
-  e->lTertxtEndPagador->Caption = EnderecoSacado(t);
+  e->lTertxtNomePagador->SetText(t.Sacado().NomeSacado());
+  e->lTertxtEndPagador->SetText(EnderecoSacado(t));
   const std::u16string avalista = LinhaAvalista(t);
-  e->lTertxtNomeSacado->Caption = avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t);
+  e->lTertxtNomeSacado->SetText(avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t));
   e->lTertxtOrientacoesBanco->SetText(banco.OrientacoesBanco().Text());
   // The stub repeats the form's texts.
   e->lTertxtParcela->Caption = IntToStrZero(t.Parcela(), 3) + u" /";
@@ -170,8 +177,8 @@ void TZuvoBoletoFCReportFr::RLBand7BeforePrint() {
   e->ltertxtValorDocumento2->Caption = f.Valor->Caption;
   e->lTertxtNumeroDocumento2->Caption = f.NumeroDocumento->Caption;
   e->lTertxtNossoNumero2->Caption = f.NossoNumero->Caption;
-  e->lTertxtNomePagador2->SetText(f.Pagador->Caption);
-  e->lTertxtCpfCnpjPagador2->Caption = f.DocumentoPagador->Caption;
+  e->lTertxtNomePagador2->SetText(t.Sacado().NomeSacado());
+  e->lTertxtCpfCnpjPagador2->SetText(f.DocumentoPagador->Caption);
   const std::u16string endereco = EnderecoCurtoCedente();
   e->lTertxtEndCedente->SetText(endereco);
   e->lTerMemoCedente->SetText(LinhaCedente() + u" " + endereco);

@@ -78,7 +78,7 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char16_t* mensagem;
   } casos[] = {
       {"cobCaixaEconomica", "CS", "1", "", "", "", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
-      {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade \"-1\" inválida para o código de barras do Sicredi"},
+      {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade: o valor -1 não é só de dígitos e não pode ser gravado no código de barras"},
       {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
       {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},
       {"cobBancoCECRED", "1", "3000000000", "", "123456", "", u"3000000000"},

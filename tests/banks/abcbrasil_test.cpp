@@ -9,6 +9,7 @@
 
 #include "banks/BancoABCBrasil.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -851,6 +852,23 @@ TEST_F(ExportsABC, ARemittanceInstructionHasNoCodeAndIsNotRefused) {
   EXPECT_EQ(d[10], u"0");
   EXPECT_EQ(d[11], u"");
   EXPECT_EQ(d[12], u"");
+}
+
+// The modality enters the barcode and the nosso número's digit, which both remittances carry: left
+// blank it was 000 in the barcode and changed the digit, and "ABC" was refused by the barcode and the
+// CNAB 240 file while the CNAB 400 file was written. One answer everywhere now.
+class DadosDoCedenteABC : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteABC, BlankLetteredOrLongModalityIsRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Modalidade = "121";
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoABCBrasil, bom,
+                {{"modality blank", &B::Modalidade, "", u"Modalidade"},
+                 {"modality of letters", &B::Modalidade, "ABC", u"Modalidade"},
+                 {"modality with punctuation", &B::Modalidade, "1-2", u"Modalidade"},
+                 {"modality of four digits", &B::Modalidade, "1234", u"Modalidade"},
+                 {"agency blank", &B::Agencia, "", u"Agência"}});
 }
 
 }  // namespace

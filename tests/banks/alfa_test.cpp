@@ -11,6 +11,7 @@
 
 #include "banks/BancoAlfa.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
@@ -122,7 +123,7 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
   t.NossoNumero = "12345678901";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   EXPECT_EQ(Texto(api::BOL_DadosUltimoTitulo()),
-            u"Nosso número 12345678901 não cabe nos 10 dígitos (código de barras do BANCO ALFA S.A.)");
+            u"Nosso número: o valor 12345678901 não cabe no código de barras (10 dígitos)");
   EXPECT_EQ(Alfa().MontarCampoNossoNumero(Titulo(1)), u"12345678901-" + IntToStr(DigitoAlfa(u"0912345678901")));
   t.NossoNumero = "123456789012";
   EXPECT_EQ(NovoTitulo(t), u"Tamanho Máximo do Nosso Número é: 11");
@@ -130,7 +131,7 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
   // An agency of five significant digits fits the records but not the barcode's four.
   Boleto().Cedente().SetAgencia(u"12345");
   EXPECT_EQ(Erro([&] { Alfa().MontarCodigoBarras(Titulo(0)); }),
-            u"Agência 12345 não cabe nos 4 dígitos (código de barras do BANCO ALFA S.A.)");
+            u"Agência: o valor 12345 não cabe no código de barras (4 dígitos)");
   EXPECT_EQ(Alfa().MontarCampoCodigoCedente(Titulo(0)), u"12345/00123456");
 }
 
@@ -419,10 +420,8 @@ TEST_F(ExportsAlfa, AccountsTheBarcodeCannotCarryAreRefusedSayingWhichFit) {
   EXPECT_EQ(teste::ConfereBoletoFebraban(d[5], d[6], u"025", 10000, 2024y / April / 10),
             u"1234" u"09" u"0000000001" u"1" u"1234567" u"0");
 
-  // An account of the layout's full seven digits has no barcode; the message says which fit.
-  const std::u16string semCodigo =
-      u"Conta 1234567-8 não cabe no código de barras do BANCO ALFA S.A., que leva a conta e o seu dígito em 7 "
-      u"dígitos: só contas de até 6 dígitos significativos";
+  // An account of the layout's full seven digits has no barcode; the message says how many fit.
+  const std::u16string semCodigo = u"Conta: o valor 1234567 não cabe no código de barras (6 dígitos)";
   beneficiario.Conta = "1234567";
   beneficiario.ContaDigito = "8";
   ASSERT_EQ(DefineCedente(), u"OK");
@@ -658,6 +657,26 @@ TEST(AlfaTabelas, MotiveTextsOfTheTellingRowsAndTheGroups) {
   }
   EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoProtestado, 0), u"00 - Outros Motivos");
   EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 99), u"99 - Outros Motivos");
+}
+
+// Account and digit share the free field's seven digits: a blank digit gave a barcode naming account
+// 0123456, and an agency or account the records hold but the barcode cannot was registered all the
+// same. Every call refuses now.
+class DadosDoCedenteAlfa : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteAlfa, BlankLetteredOrLongAgencyAndAccountAreRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Conta = "123456";
+  bom.cedente.ContaDigito = "7";
+  bom.titulo.Carteira = "09";
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoAlfa, bom,
+                {{"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
+                 {"account with a letter", &B::Conta, "12A456", u"Conta"},
+                 {"account of seven digits", &B::Conta, "1234567", u"Conta"},
+                 {"agency with punctuation", &B::Agencia, "12-34", u"Agência"},
+                 {"agency of five digits", &B::Agencia, "12345", u"Agência"}});
 }
 
 }  // namespace

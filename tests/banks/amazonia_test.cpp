@@ -12,6 +12,7 @@
 #include "banks/BancoAmazonia.h"
 #include "banks/BancoCredisis.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -864,6 +865,28 @@ TEST_F(ExportsAmazonia, ReasonTextsByKind) {
     EXPECT_EQ(Amazonia().CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), m.texto)
         << ToUtf8(EnumName(m.tipo)) << " " << m.codigo;
   }
+}
+
+// The agency, its digit and the agreement given blank, with a letter or too long: the barcode once
+// took their digits alone or zeros ("1A3" became agency 013 and the boleto paid another agency),
+// and the remittance, which records them in wider fields, wrote them. Every call refuses now.
+class DadosDoCedenteAmazonia : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteAmazonia, BlankLetteredOrLongBeneficiaryDataAreRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Agencia = "123";
+  bom.cedente.AgenciaDigito = "4";
+  bom.cedente.Convenio = "1234";
+  bom.titulo.Carteira = "17";
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoDaAmazonia, bom,
+                {{"agency with a letter", &B::Agencia, "1A3", u"Agência"},
+                 {"agency with a letter last", &B::Agencia, "12A", u"Agência"},
+                 {"agency blank", &B::Agencia, "", u"Agência"},
+                 {"agency digit X", &B::AgenciaDigito, "X", u"Dígito da agência"},
+                 {"agency digit blank", &B::AgenciaDigito, "", u"Dígito da agência"},
+                 {"agreement with a letter", &B::Convenio, "12A4", u"Convênio"},
+                 {"agreement of blanks", &B::Convenio, "    ", u"Convênio"}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "banks/BancoBic.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -73,12 +74,13 @@ TEST_F(ExportsBic, DigitsBarcodeAndPrintedFields) {
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagar preferencialmente nas agencias do Bradesco");
 
-  // Without modality the wallet is followed by the code directly; the block then has 9 digits,
-  // and a barcode that would come out short is refused instead.
+  // Without modality the block would lose two digits and the digit be another title's: the printed
+  // number, its digit and the barcode refuse it, naming it.
   Boleto().Cedente().SetModalidade({});
-  EXPECT_EQ(Bic().MontarCampoNossoNumero(Titulo(0)), u"09/345000002-" + Bic().CalcularDigitoVerificador(Titulo(0)));
-  EXPECT_NE(Erro([&] { Bic().MontarCodigoBarras(Titulo(0)); }).find(u"inválidos para o código de barras"),
-            std::u16string::npos);
+  const std::u16string semModalidade = u"Modalidade: o valor não foi informado e não pode faltar no código de barras";
+  EXPECT_EQ(Erro([&] { Bic().MontarCampoNossoNumero(Titulo(0)); }), semModalidade);
+  EXPECT_EQ(Erro([&] { Bic().CalcularDigitoVerificador(Titulo(0)); }), semModalidade);
+  EXPECT_EQ(Erro([&] { Bic().MontarCodigoBarras(Titulo(0)); }), semModalidade);
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------
@@ -307,6 +309,27 @@ TEST_F(ExportsBic, OccurrenceAndRemittanceCodesRowByRow) {
   }
   EXPECT_EQ(Bic().CodOcorrenciaToTipoRemessa(7), toRemessaRegistrar);
   EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(toRemessaAlterarControleParticipante), u"01");
+}
+
+// Agency, modality and beneficiary code reach the barcode and the printed nosso número but not the
+// remittance: agency "12A4" gave barcode agency 0124, printed "12A4-5", and the file was written.
+// Every call refuses a blank, lettered or long one now.
+class DadosDoCedenteBic : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteBic, BlankLetteredOrLongBeneficiaryDataAreRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Modalidade = "012";
+  bom.cedente.CodigoCedente = "345";
+  bom.titulo.Carteira = "09";
+  EsperaRecusas(TZuvoTipoCobranca::cobBicBanco, bom,
+                {{"agency with a letter", &B::Agencia, "12A4", u"Agência"},
+                 {"account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"modality blank", &B::Modalidade, "", u"Modalidade"},
+                 {"modality with a letter", &B::Modalidade, "0A2", u"Modalidade"},
+                 {"code blank", &B::CodigoCedente, "", u"Código do cedente"},
+                 {"code with a letter", &B::CodigoCedente, "3A5", u"Código do cedente"},
+                 {"code of four digits", &B::CodigoCedente, "3456", u"Código do cedente"}});
 }
 
 }  // namespace

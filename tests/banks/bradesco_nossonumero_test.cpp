@@ -72,9 +72,15 @@ TEST(BradescoCodigoBarras, CampoLivreAgenciaCarteiraNossoNumeroConta) {
   TZuvoTitulo& t = c.Titulo(u"2");
   EXPECT_EQ(c.Banco().DefineCampoLivreCodigoBarras(t), u"1234" u"09" u"00000000002" u"0012345" u"0");
 
-  // Only the agency's digits count, then its first four.
+  // The agency typed with its digit is refused: its digits alone, cut to four, would be another
+  // agency.
   c.boleto.Cedente().SetAgencia(u"1234-5");
-  EXPECT_EQ(Copy(c.Banco().DefineCampoLivreCodigoBarras(t), 1, 4), u"1234");
+  try {
+    c.Banco().DefineCampoLivreCodigoBarras(t);
+    ADD_FAILURE() << "agency 1234-5 taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Agência: o valor 1234-5 não é só de dígitos e não pode ser gravado no código de barras");
+  }
 }
 
 TEST(BradescoCodigoBarras, CodigoCompletoConfereComARegraFebraban) {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "banks/brasilsicoob_ambiente.h"
+#include "banks/recusa_dado.h"
 #include "support/febraban_boleto.h"
 #include "util/numbers.h"
 
@@ -111,8 +112,9 @@ TEST_F(BrasilSicoob, BeneficiaryFieldWritesTheAccountInEightDigits) {
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/12345678-9");
   Cedente().SetConta(u"345");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/00000345-9");
+  // An account that is no number is refused, not printed as zeros.
   Cedente().SetConta(u"ABC");
-  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/00000000-9");
+  EXPECT_THROW(boleto.Banco().MontarCampoCodigoCedente(t), Exception);
 }
 
 // --- Code tables -----------------------------------------------------------------------------
@@ -248,6 +250,18 @@ TEST_F(BrasilSicoob, RemittanceCodesToKinds) {
   };
   for (const auto& c : casos) EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(c.codigo), c.tipo) << c.codigo;
   EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+}
+
+// The beneficiary field (title data field 7) read a lettered account as 00000000.
+class DadosDoCedenteBrasilSicoob : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteBrasilSicoob, LetteredOrBlankAccountIsRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.titulo.Carteira = "1";
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoDoBrasilSICOOB, bom,
+                {{"account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"account blank", &B::Conta, "", u"Conta"}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // exports, the printed fields and the required data.
 
 #include "banks/cecred_cenario.h"
+#include "banks/recusa_dado.h"
 #include "support/febraban_boleto.h"
 
 namespace tavro::teste_cecred {
@@ -23,7 +24,6 @@ constexpr ExemploNossoNumero kExemplos[] = {
     {"12345", "6", "1", u"00123456000000001", u"1"},  // remainder 10
     {"12345", "6", "6", u"00123456000000006", u"0"},  // remainder 0
     {"12345", "6", "999999999", u"00123456999999999", u"5"},
-    {"12345", "", "123", u"00012345000000123", nullptr},  // no account digit: the account alone
 };
 
 class NossoNumeroCecred : public ExportsCecred, public ::testing::WithParamInterface<ExemploNossoNumero> {};
@@ -40,9 +40,7 @@ TEST_P(NossoNumeroCecred, FormatsAndDigit) {
   EXPECT_EQ(titulo.NossoNumero().size(), 17u);
   EXPECT_EQ(Cecred().FormataNossoNumero(titulo), e.formatado);
   EXPECT_EQ(Cecred().MontarCampoNossoNumero(titulo), e.formatado);
-  if (e.dv) {
-    EXPECT_EQ(Cecred().CalcularDigitoVerificador(titulo), e.dv);
-  }
+  EXPECT_EQ(Cecred().CalcularDigitoVerificador(titulo), e.dv);
   // The last title's printed nosso número carries no digit.
   EXPECT_EQ(teste::Campos(Texto(api::BOL_DadosUltimoTitulo()))[8], e.formatado);
 }
@@ -90,7 +88,7 @@ TEST_F(ExportsCecred, NumbersThatDoNotFitAreRefused) {
     Cecred().MontarCodigoBarras(Titulo(0));
     ADD_FAILURE() << "agreement of 7 digits accepted";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Banco Cecred: o convênio 1234567 não cabe nas 6 posições do código de barras");
+    EXPECT_EQ(e.Message(), u"Convênio: o valor 1234567 não cabe no código de barras (6 dígitos)");
   }
 }
 
@@ -105,12 +103,14 @@ TEST_F(ExportsCecred, NossoNumeroLimitsAndRequiredAccount) {
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
 }
 
-TEST_F(ExportsCecred, AccountDigitIsNotRequired) {
+// The required data do not ask for the account digit, but the nosso número carries it: a title
+// without it is refused by the number, which names it, rather than numbered in the account alone.
+TEST_F(ExportsCecred, AccountDigitIsAskedByTheNossoNumero) {
   beneficiario.ContaDigito = "";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
   EXPECT_NO_THROW(Cecred().EhObrigatorioContaDV());
-  EXPECT_EQ(GerarRemessa(1), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Dígito da conta: o valor não foi informado e não pode faltar no nosso número");
 }
 
 TEST_F(ExportsCecred, ProtestCode) {
@@ -125,6 +125,28 @@ TEST_F(ExportsCecred, ProtestCode) {
     t.SetCodigoNegativacao(codigo);
     EXPECT_EQ(Cecred().DefineCodigoProtesto(t), esperado) << static_cast<int>(codigo);
   }
+}
+
+// The bank's nosso número starts with the account and its digit: "12A45" printed the number of
+// account 1245 and the beneficiary field "0101-5/0-6", and a blank digit numbered the title in
+// account 2315 (00231560000000001 for 02315602000000001) while both remittances answered OK. Every
+// call refuses now.
+class DadosDoCedenteCecred : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteCecred, BlankLetteredOrLongAccountAndAgreementAreRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Agencia = "0101";
+  bom.cedente.Conta = "23156";
+  bom.cedente.ContaDigito = "0";
+  bom.cedente.Convenio = "123456";
+  bom.titulo.Carteira = "1";
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoCECRED, bom,
+                {{"account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
+                 {"agreement with a letter", &B::Convenio, "12A456", u"Convênio"},
+                 {"agreement of seven digits", &B::Convenio, "1234567", u"Convênio"}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "banks/BancoCitiBank.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -91,13 +92,17 @@ TEST_F(ExportsCiti, NossoNumeroDigitBarcodeAndPrintedFields) {
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagar preferencialmente nas agencias do CITIBANK");
 
-  // An account that with its digit has more than ten significant digits is refused, not cut; one
-  // typed whole with its digit, and none apart, is taken as it is.
+  // An account that with its digit has more than ten significant digits is refused, not cut; so is
+  // one without its digit, which would shift the account by one place.
   Boleto().Cedente().SetConta(u"1234567890");
   EXPECT_EQ(Erro([&] { Citi().MontarCodigoBarras(Titulo(0)); }),
-            u"Conta 001234567890-9 não cabe nos 10 dígitos da conta do CITIBANK no código de barras");
+            u"Conta: o valor 001234567890 não cabe no código de barras (9 dígitos)");
+  Boleto().Cedente().SetConta(u"123456789");
   Boleto().Cedente().SetContaDigito({});
-  EXPECT_EQ(Citi().MontarCodigoBarras(Titulo(0)).substr(23, 9), u"234567890");
+  EXPECT_EQ(Erro([&] { Citi().MontarCodigoBarras(Titulo(0)); }),
+            u"Dígito da conta: o valor não foi informado e não pode faltar no código de barras");
+  // The printed field shows what the host typed.
+  Boleto().Cedente().SetConta(u"1234567890");
   Boleto().Cedente().SetAgenciaDigito(u"7");
   Boleto().Cedente().SetContaDigito({});
   EXPECT_EQ(Citi().MontarCampoCodigoCedente(Titulo(0)), u"01234-7/001234567890");
@@ -301,6 +306,24 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   EXPECT_EQ(Boleto().NumeroArquivo(), 43);
   EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"EMPRESA 400");
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobCitiBank);
+}
+
+// The account digit the bank does not require of its records is half of the barcode's account: left
+// blank, the free field took the account shifted by one place, and the title data, the print and the
+// remittance all answered OK. Every call refuses a blank, lettered or long account or digit now.
+class DadosDoCedenteCiti : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteCiti, BlankLetteredOrLongAccountIsRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Conta = "12345678";
+  bom.cedente.ContaDigito = "9";
+  EsperaRecusas(TZuvoTipoCobranca::cobCitiBank, bom,
+                {{"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
+                 {"account digit of two", &B::ContaDigito, "12", u"Dígito da conta"},
+                 {"account with a letter", &B::Conta, "1234A678", u"Conta"},
+                 {"account of ten digits", &B::Conta, "1234567890", u"Conta"}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "banks/BancoCredisis.h"
 #include "banks/inter_cenario.h"
+#include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/febraban_boleto.h"
 
@@ -839,6 +840,24 @@ TEST_F(ExportsCredisis, ReasonTexts) {
     Layout(m.c240 ? "CNAB240" : "CNAB400");
     EXPECT_EQ(Credisis().CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), m.texto);
   }
+}
+
+// The beneficiary field (title data field 7) read a lettered account as 0, and the nosso número,
+// which the barcode and both remittances carry, took a blank agency or digit as zeros. Every call
+// refuses a blank, lettered or long agency, digit, account or agreement now.
+class DadosDoCedenteCredisis : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteCredisis, BlankLetteredOrLongBeneficiaryDataAreRefusedEverywhere) {
+  using B = Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.Convenio = "123456";
+  EsperaRecusas(TZuvoTipoCobranca::cobCrediSIS, bom,
+                {{"account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"account blank", &B::Conta, "", u"Conta"},
+                 {"agency blank", &B::Agencia, "", u"Agência"},
+                 {"agency digit blank", &B::AgenciaDigito, "", u"Dígito da agência"},
+                 {"agency digit X", &B::AgenciaDigito, "X", u"Dígito da agência"},
+                 {"agreement with a letter", &B::Convenio, "12A456", u"Convênio"}});
 }
 
 }  // namespace

@@ -247,7 +247,6 @@ TEST_F(EntradaDoHost, EachWalletGetsOneAnswer) {
     base.cedente.Convenio = ToUtf8(ajuste.convenio);
     base.titulo.Carteira = ToUtf8(ajuste.carteira);
     // What these layouts' barcodes need beyond what AjusteDe gives for their records.
-    if (tipo == cobBicBanco) base.cedente.CodigoCedente = "12345";
     if (tipo == cobBradescoSICOOB) base.cedente.Convenio = "123";
     if (tipo == cobBancoCECRED) base.cedente.Convenio = "123456";
     if (tipo == cobBTGPactual) base.cedente.Conta = "1234567";

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "banks/hsbc_cenario.h"
+#include "banks/recusa_dado.h"
 #include "support/febraban_boleto.h"
 
 namespace tavro::teste_hsbc {
@@ -55,7 +56,6 @@ TEST_F(HSBCNossoNumero, CsbComConvenio) {
       {u"12345", u"6", u"12345000060"},    // 1234500006: sum 77, remainder 0
       {u"12345", u"1", u"12345000010"},    // 1234500001: sum 67, remainder 1
       {u" 123 ", u"678", u"00123006780"},  // trimmed and zero-filled: 0012300678, sum 89, remainder 1
-      {u"", u"678", u"00000006785"},       // 0000000678: sum 61, remainder 6
   };
   for (const Caso& c : casos) {
     Cedente().SetConvenio(c.convenio);
@@ -69,14 +69,17 @@ TEST_F(HSBCNossoNumero, CsbComConvenio) {
   longo.SetCarteira(u"CSB");
   EXPECT_EQ(Banco().MontarCampoNossoNumero(longo), u"00000123455");
 
-  // A longer agreement is refused rather than cut to another number.
+  // A longer, lettered or missing agreement is refused rather than cut, stripped or zeros.
   Cedente().SetConvenio(u"123456");
   TZuvoTitulo& t = Titulo(u"CSB", u"678");
   EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(t); }),
-            u"Convênio \"123456\" tem mais de 5 dígitos: não cabe no Nosso Número do HSBC");
+            u"Convênio: o valor 123456 não cabe no nosso número (5 dígitos)");
   Cedente().SetConvenio(u"12A45");
   EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(t); }),
-            u"Convênio \"12A45\" deve ter apenas dígitos para o Nosso Número do HSBC");
+            u"Convênio: o valor 12A45 tem letras e não pode ser gravado no nosso número, que só aceita dígitos");
+  Cedente().SetConvenio(u"");
+  EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(t); }),
+            u"Convênio: o valor não foi informado e não pode faltar no nosso número");
 }
 
 TEST_F(HSBCNossoNumero, SufixoCnr) {
@@ -113,12 +116,13 @@ TEST_F(HSBCNossoNumero, SufixoCnr) {
   EXPECT_EQ(outra.Carteira(), u"002");
   EXPECT_EQ(Banco().MontarCampoNossoNumero(outra), u"0000000012345-547");
 
-  // The code must be a decimal number.
-  for (const char16_t* codigo : {u"", u"12A4"}) {
-    Cedente().SetCodigoCedente(codigo);
-    EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(outra); }),
-              u"'" + std::u16string(codigo) + u"' is not a valid floating point value");
-  }
+  // The code must be given, in digits.
+  Cedente().SetCodigoCedente(u"");
+  EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(outra); }),
+            u"Código do cedente: o valor não foi informado e não pode faltar no nosso número");
+  Cedente().SetCodigoCedente(u"12A4");
+  EXPECT_EQ(Falha([&] { Banco().MontarCampoNossoNumero(outra); }),
+            u"Código do cedente: o valor 12A4 tem letras e não pode ser gravado no nosso número, que só aceita dígitos");
 }
 
 TEST_F(HSBCNossoNumero, CodigoDoCedenteImpresso) {
@@ -159,15 +163,15 @@ TEST_F(HSBCNossoNumero, CodigoDeBarrasRecusaCarteiraEDadosQueNaoCabem) {
   TZuvoTitulo& csb = Titulo(u"CSB", u"678");
   Cedente().SetContaDigito(u"123");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(csb); }),
-            u"Dígito da conta \"123\" tem mais de 2 dígitos: não cabe no código de barras do HSBC");
+            u"Dígito da conta: o valor 123 não cabe no código de barras (2 dígitos)");
   Cedente().SetContaDigito(u"X");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(csb); }),
-            u"Dígito da conta \"X\" deve ter apenas dígitos para o código de barras do HSBC");
+            u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
 
   TZuvoTitulo& cnr = Titulo(u"CNR", u"12345");
   Cedente().SetCodigoCedente(u"12345678");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(cnr); }),
-            u"Código do cedente \"12345678\" tem mais de 7 dígitos: não cabe no código de barras do HSBC");
+            u"Código do cedente: o valor 12345678 não cabe no código de barras (7 dígitos)");
 }
 
 // Both wallets through the exports, the barcode and line read back the FEBRABAN way.
@@ -223,6 +227,29 @@ TEST_F(HSBCCodigoDeBarrasExports, CodigoDeBarrasELinhaDigitavel) {
   ASSERT_EQ(csb.size(), 18u);
   EXPECT_EQ(d[5], csb[5]);
   EXPECT_EQ(d[8], csb[8]);
+}
+
+// CNR's barcode took a blank beneficiary code as 0000000, and CNR has no remittance to refuse it;
+// CSB's took a blank agency, account or digit as zeros, and a longer account was registered. Every
+// call refuses now.
+class DadosDoCedenteHSBC : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteHSBC, BlankLetteredOrLongBeneficiaryDataAreRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados cnr = teste::DadosBase();
+  cnr.titulo.Carteira = "CNR";
+  EsperaRecusas(TZuvoTipoCobranca::cobHSBC, cnr,
+                {{"CNR code blank", &B::CodigoCedente, "", u"Código do cedente"},
+                 {"CNR code with punctuation", &B::CodigoCedente, "123-4567", u"Código do cedente"}});
+  teste::Dados csb = teste::DadosBase();
+  csb.cedente.Convenio = "12345";
+  csb.titulo.Carteira = "CSB";
+  EsperaRecusas(TZuvoTipoCobranca::cobHSBC, csb,
+                {{"CSB agency blank", &B::Agencia, "", u"Agência"},
+                 {"CSB account blank", &B::Conta, "", u"Conta"},
+                 {"CSB account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"CSB account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"CSB agreement with punctuation", &B::Convenio, "12.345", u"Convênio"}});
 }
 
 }  // namespace

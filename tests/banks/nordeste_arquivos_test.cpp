@@ -88,14 +88,20 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
 
 TEST_F(NordesteArquivos, DigitoDaContaNosRegistros) {
   Titulo(u"1", u"12345");
-  for (const auto& [digito, coluna] : {std::pair{u"", u"0"}, std::pair{u"x", u"X"}}) {
-    Cedente().SetContaDigito(digito);
-    const auto r = Remessa400();
-    EXPECT_EQ(Col(r[0], 40, 40) + Col(r[1], 31, 31), std::u16string(coluna) + coluna);
-  }
+  Cedente().SetContaDigito(u"7");
+  const auto r = Remessa400();
+  EXPECT_EQ(Col(r[0], 40, 40) + Col(r[1], 31, 31), u"77");
+  // The bank's column is numeric: a letter is refused, and a missing digit, never written as 0.
+  Cedente().SetContaDigito(u"x");
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Dígito da conta: o valor x tem letras e não pode ser gravado nas posições 40 a 40 do registro, que só "
+            u"aceitam dígitos");
+  Cedente().SetContaDigito(u"");
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"Dígito da conta: o valor não foi informado e não pode faltar nas posições 40 a 40 do registro");
   Cedente().SetContaDigito(u"12");
   EXPECT_EQ(Falha([&] { Remessa400(); }),
-            u"Dígito da conta \"12\" inválido para o Banco do Nordeste: deve ter um caractere");
+            u"Dígito da conta: o valor 12 não cabe nas posições 40 a 40 do registro (1 dígitos)");
 }
 
 // --- Return -------------------------------------------------------------------------------------

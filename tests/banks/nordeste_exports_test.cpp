@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "banks/nordeste_cenario.h"
+#include "banks/recusa_dado.h"
 #include "support/febraban_boleto.h"
 
 namespace tavro::teste_nordeste {
@@ -258,6 +259,20 @@ TEST_F(NordesteExports, RetornoCnab400) {
   // Without LeCedenteRetorno the file's beneficiary data is only compared.
   EXPECT_EQ(b.Cedente().NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(b.Cedente().AgenciaDigito(), u"5");
+}
+
+// The barcode took a blank account digit as 0 and carried an "X" as it is, which no barcode holds.
+// Every call refuses a blank, lettered or long agency, account or digit now.
+class DadosDoCedenteNordeste : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteNordeste, BlankLetteredOrLongAgencyAndAccountAreRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoDoNordeste, bom,
+                {{"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
+                 {"agency blank", &B::Agencia, "", u"Agência"},
+                 {"account with punctuation", &B::Conta, "123-45", u"Conta"}});
 }
 
 }  // namespace

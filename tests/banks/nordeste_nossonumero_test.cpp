@@ -47,12 +47,16 @@ TEST_F(NordesteNossoNumero, CampoLivre) {
       {u"1", u"8", u"1234" u"1234567" u"8" u"0012345" u"5" u"21" u"000"},
       {u"I", u"8", u"1234" u"1234567" u"8" u"0012345" u"5" u"51" u"000"},
       {u"03", u"8", u"1234" u"1234567" u"8" u"0012345" u"5" u"03" u"000"},
-      {u"6", u"", u"1234" u"1234567" u"0" u"0012345" u"5" u"31" u"000"},
+      {u"6", u"0", u"1234" u"1234567" u"0" u"0012345" u"5" u"31" u"000"},
   };
   for (const Caso& c : casos) {
     Cedente().SetContaDigito(c.digitoConta);
     EXPECT_EQ(Nordeste().DefineCampoLivreCodigoBarras(Titulo(c.carteira, u"12345")), c.campo) << ToUtf8(c.carteira);
   }
+  // A missing account digit is refused, not carried as 0.
+  Cedente().SetContaDigito(u"");
+  EXPECT_EQ(Falha([&] { Nordeste().DefineCampoLivreCodigoBarras(Titulo(u"1", u"12345")); }),
+            u"Dígito da conta: o valor não foi informado e não pode faltar no código de barras");
 }
 
 TEST_F(NordesteNossoNumero, CodigoDeBarrasRecusaOQueNaoEDigito) {
@@ -60,10 +64,10 @@ TEST_F(NordesteNossoNumero, CodigoDeBarrasRecusaOQueNaoEDigito) {
   // The bank's account digit may be X, which no barcode can carry.
   Cedente().SetContaDigito(u"X");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }),
-            u"Dígito da conta \"X\" inválido para o código de barras do Banco do Nordeste: deve ser um dígito");
+            u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
   Cedente().SetContaDigito(u"89");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }),
-            u"Dígito da conta \"89\" inválido para o Banco do Nordeste: deve ter um caractere");
+            u"Dígito da conta: o valor 89 não cabe no código de barras (1 dígitos)");
   Cedente().SetContaDigito(u"8");
 
   for (const char16_t* carteira : {u"ABC", u"", u"I1"}) {
@@ -79,7 +83,7 @@ TEST_F(NordesteNossoNumero, CodigoDeBarrasRecusaOQueNaoEDigito) {
   Banco().SetTamanhoMaximoNossoNum(9);
   t.SetNossoNumero(u"123456789");
   EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }),
-            u"Nosso Número \"123456789\" tem mais de 7 dígitos: não cabe no código de barras do Banco do Nordeste");
+            u"Nosso Número: o valor 123456789 não cabe no código de barras (7 dígitos)");
 }
 
 }  // namespace

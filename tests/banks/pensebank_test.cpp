@@ -8,6 +8,7 @@
 
 #include "banks/BancoPenseBank.h"
 #include "banks/brasil_ambiente.h"
+#include "banks/recusa_dado.h"
 #include "banks/sicredi_cenario.h"
 #include "core/banco.h"
 #include "core/registro.h"
@@ -79,10 +80,13 @@ TEST_F(PenseBank, BeneficiaryFieldWithoutDigits) {
   TZuvoTitulo& t = Titulo(u"11", u"0000123");
   Cedente().SetConta(u"000000012345");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/12345");
-  // An account that is not a number prints as 0, while the barcode carries its digits.
+  // An account that is not a number is refused by the printed field and by the barcode, which
+  // took its digits alone.
   Cedente().SetConta(u"12-3");
-  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/0");
-  EXPECT_EQ(CampoLivre(t), u"1234" u"0000123" u"1234" u"00000123" u"11");
+  EXPECT_EQ(Erro([&] { boleto.Banco().MontarCampoCodigoCedente(t); }),
+            u"Conta: o valor 12-3 não é só de dígitos e não pode ser gravado no boleto");
+  EXPECT_EQ(Erro([&] { CampoLivre(t); }),
+            u"Conta: o valor 12-3 não é só de dígitos e não pode ser gravado no código de barras");
 }
 
 TEST_F(PenseBank, RefusalsCarryTheName) {
@@ -143,6 +147,18 @@ TEST_F(PenseBank, CodeTablesAreBancoDoBrasils) {
     EXPECT_EQ(pense.CodOcorrenciaToTipoRemessa(codigo), brasil.BancoClass().CodOcorrenciaToTipoRemessa(codigo))
         << codigo;
   }
+}
+
+// The beneficiary field (title data field 7) read a lettered account as 0.
+class DadosDoCedentePense : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedentePense, LetteredOrBlankAccountIsRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.titulo.Carteira = "17";
+  EsperaRecusas(TZuvoTipoCobranca::cobPenseBankAPI, bom,
+                {{"account with a letter", &B::Conta, "12A45", u"Conta"},
+                 {"account blank", &B::Conta, "", u"Conta"}});
 }
 
 }  // namespace

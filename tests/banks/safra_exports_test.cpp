@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/library.h"
+#include "banks/recusa_dado.h"
 #include "banks/safra_cenario.h"
 #include "support/arquivos.h"
 #include "support/exports_diretos.h"
@@ -716,6 +717,19 @@ TEST_F(SafraExports, RetornoSafraBradesco) {
   EXPECT_EQ(Estado().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoSafra);
   d = Dados(0);
   EXPECT_EQ(d[11], u"06-LIQUIDAÇÃO NORMAL");
+}
+
+// The barcode took a blank account digit as 0, and an account's letters were dropped. Every call
+// refuses a blank, lettered or long agency, account or digit now.
+class DadosDoCedenteSafra : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteSafra, BlankLetteredOrLongAgencyAndAccountAreRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  EsperaRecusas(TZuvoTipoCobranca::cobBancoSafra, bom,
+                {{"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
+                 {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
+                 {"account with a letter", &B::Conta, "12A45", u"Conta"}});
 }
 
 }  // namespace

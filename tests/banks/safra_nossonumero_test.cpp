@@ -32,9 +32,13 @@ TEST_F(SafraNossoNumero, CamposImpressosECampoLivre) {
   // "7", agency, account, account digit, nosso número, "2".
   EXPECT_EQ(Safra().DefineCampoLivreCodigoBarras(t), u"7" u"01234" u"01234567" u"8" u"000000123" u"2");
 
-  // Without an account digit the barcode carries 0 in its place.
+  // Without an account digit the barcode and the printed field refuse, rather than carry a 0.
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(Safra().DefineCampoLivreCodigoBarras(t), u"7" u"01234" u"01234567" u"0" u"000000123" u"2");
+  const std::u16string semDigito =
+      u"Dígito da conta: o valor não foi informado e não pode faltar no código de barras";
+  EXPECT_EQ(Falha([&] { Safra().DefineCampoLivreCodigoBarras(t); }), semDigito);
+  EXPECT_EQ(Falha([&] { Safra().MontarCampoCodigoCedente(t); }), semDigito);
+  Cedente().SetContaDigito(u"8");
 
   // A zero value and a zero due date.
   t.SetValorDocumento(Currency());
@@ -49,11 +53,11 @@ TEST_F(SafraNossoNumero, CampoLivreRecusaOQueNaoCabe) {
   TZuvoTitulo& t = Titulo();
   Cedente().SetAgencia(u"123456-7");
   EXPECT_EQ(Falha([&] { Safra().DefineCampoLivreCodigoBarras(t); }),
-            u"Agência \"123456-7\" tem mais dígitos do que os 5 aceitos pelo Banco Safra");
+            u"Agência: o valor 123456-7 não é só de dígitos e não pode ser gravado no código de barras");
   Cedente().SetAgencia(u"1234");
   Cedente().SetContaDigito(u"X");
   EXPECT_EQ(Falha([&] { Safra().DefineCampoLivreCodigoBarras(t); }),
-            u"Dígito da conta \"X\" inválido para o código de barras do Banco Safra: deve ter 1 dígito");
+            u"Dígito da conta: o valor X tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
   Cedente().SetContaDigito(u"8");
   // A host that widened the nosso número gets a longer one refused rather than its last nine digits.
   boleto.Banco().SetTamanhoMaximoNossoNum(12);

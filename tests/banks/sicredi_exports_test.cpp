@@ -1,6 +1,7 @@
 // Sicredi through the exports: barcodes and digitable lines against the independent FEBRABAN
 // checks, and return files of both families read back with BOL_LerRetorno and BOL_DadosTitulo.
 
+#include "banks/recusa_dado.h"
 #include "banks/sicredi_cenario.h"
 #include "util/numbers.h"
 
@@ -182,6 +183,26 @@ TEST_F(ExportsSicredi, AFileOfNoBankIsRefusedByTheLayout) {
   const auto bradesco = Grava("ret237.ret", {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"237")});
   EXPECT_EQ(LerRetorno(bradesco), u"Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobSicred);
+}
+
+// The agency, its post and the beneficiary code enter the barcode and the nosso número's digit: a
+// blank agency was 0000 and a blank post 00. Every call refuses now.
+class DadosDoCedenteSicredi : public teste::RecusaDoDado {};
+
+TEST_F(DadosDoCedenteSicredi, BlankLetteredOrLongBeneficiaryDataAreRefusedEverywhere) {
+  using B = teste::Host::Beneficiario;
+  teste::Dados bom = teste::DadosBase();
+  bom.cedente.AgenciaDigito = "02";
+  bom.cedente.CodigoCedente = "12345";
+  bom.cedente.Modalidade = "";
+  bom.titulo.Carteira = "1";
+  EsperaRecusas(TZuvoTipoCobranca::cobSicred, bom,
+                {{"agency blank", &B::Agencia, "", u"Agência"},
+                 {"post blank", &B::AgenciaDigito, "", u"Dígito da agência"},
+                 {"post of three digits", &B::AgenciaDigito, "123", u"Dígito da agência"},
+                 {"code blank", &B::CodigoCedente, "", u"Código"},
+                 {"modality of two digits", &B::Modalidade, "13", u"Modalidade"},
+                 {"modality with a letter", &B::Modalidade, "A", u"Modalidade"}});
 }
 
 }  // namespace

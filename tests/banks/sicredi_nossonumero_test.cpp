@@ -119,11 +119,17 @@ TEST(SicrediNossoNumero, BeneficiaryNumbersThatDoNotFitAreRefused) {
     const char16_t* modalidade;
     const char16_t* mensagem;
   } casos[] = {
-      {u"02", u"123456", u"1", u"Código do beneficiário \"123456\" inválido para o Sicredi: tem mais de 5 dígitos"},
-      {u"02", u"12A45", u"1", u"Código do beneficiário \"12A45\" inválido para o Sicredi: deve ter só dígitos"},
-      {u"123", u"12345", u"1", u"Dígito da agência (posto) \"123\" inválido para o Sicredi: tem mais de 2 dígitos"},
+      {u"02", u"123456", u"1", u"Código do beneficiário: o valor 123456 não cabe no código de barras (5 dígitos)"},
+      {u"02", u"12A45", u"1",
+       u"Código do beneficiário: o valor 12A45 tem letras e não pode ser gravado no código de barras, que só aceita "
+       u"dígitos"},
+      {u"02", u"", u"1", u"Código do beneficiário: o valor não foi informado e não pode faltar no código de barras"},
+      {u"123", u"12345", u"1", u"Dígito da agência (posto): o valor 123 não cabe no código de barras (2 dígitos)"},
+      {u"", u"12345", u"1",
+       u"Dígito da agência (posto): o valor não foi informado e não pode faltar no código de barras"},
       {u"02", u"12345", u"A",
-       u"Modalidade \"A\" inválida para o código de barras do Sicredi: deve começar por um dígito"},
+       u"Modalidade: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos"},
+      {u"02", u"12345", u"13", u"Modalidade: o valor 13 não cabe no código de barras (1 dígitos)"},
   };
   for (const Caso& k : casos) {
     CenarioSicredi c;

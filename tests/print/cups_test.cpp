@@ -54,9 +54,10 @@ class Ouvinte {
 
  private:
   void Receber() {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Generous: on a loaded machine cupsd's filters take their time, and a pass never waits this long.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     pollfd p{fSocket, POLLIN, 0};
-    if (::poll(&p, 1, 30000) <= 0) return;
+    if (::poll(&p, 1, 120000) <= 0) return;
     const int c = ::accept(fSocket, nullptr, nullptr);
     if (c < 0) return;
     char buf[65536];

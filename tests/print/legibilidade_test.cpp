@@ -69,7 +69,8 @@ TEST(Legibilidade, DadosObrigatoriosInteirosEmCadaLayout) {
       {lPadraoEntrega2, {u"Boa Vista SA - CNPJ: 11.222.333/0001-81", u"Sao Jose dos Campos / SP - 12245-000"}},
       {lPadraoPIX, {u"DISTRIBUIDORA DE PRODUTOS ALIMENTÍCIOS E BEBIDAS BOA VISTA SA", u"11.222.333/0001-81"}},
       {lFaturaDetal, {u"Boa Vista SA - CNPJ: 11.222.333/0001-81", u"Sao Jose dos Campos SP"}},
-      {lTermica80mm, {u"Kubitschek de Oliveira 1909 - Vila Nova Conceicao, Sao Jose dos Campos / SP - 12245-000"}},
+      // The payer's address takes two lines at its own size.
+      {lTermica80mm, {u"Kubitschek de Oliveira 1909 - Vila Nova Conceicao, Sao Jose dos Campos", u"/ SP - 12245-000"}},
       {lPrestaServicos, {u"Sao Jose dos Campos SP"}},
       {lCarneA5, {u"Sao Jose dos Campos / SP - 12245-000"}},
   };

@@ -409,7 +409,7 @@ TEST(LayoutTermica, ParcelasZeradasAvalistaSemPixESemCip) {
   a.SetCEP(u"13000-000");
   const std::string pdf = c.Pdf(TZuvoBolLayOut::lTermica80mm);
   const std::string texto = teste::TextoPdf(pdf);
-  EXPECT_TRUE(TemTexto(texto, u"000 /000")) << texto;
+  EXPECT_TRUE(TemTexto(texto, u"000 / 000")) << texto;
   EXPECT_TRUE(TemTexto(texto, u"Ana - CPF: 529.982.247-25 Rua C 5 - Vila, Campinas / SP - 13000-000")) << texto;
   EXPECT_FALSE(TemTexto(texto, u"CIP")) << texto;
   const std::string png = teste::PaginaPng(pdf, 1, 300, c.Pasta / "p");
@@ -420,13 +420,13 @@ TEST(LayoutTermica, ParcelasZeradasAvalistaSemPixESemCip) {
 TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
   const struct {
     const char16_t* orientacoes;
-    const char16_t* terceiraLinha;  // as the stub's box breaks the guidance
+    const char16_t* ultimaLinha;  // as the stub breaks the guidance
   } casos[] = {
       {u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099\r\nOuvidoria 0800 727 9933",
        u"Ouvidoria 0800 727 9933"},
       {u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\r\nPara pessoas com deficiência "
        u"auditiva ou de fala: 0800 726 2492\r\nOuvidoria: 0800 725 7474 - www.caixa.gov.br",
-       u"Para pessoas com deficiência auditiva ou de"},
+       u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(ToUtf8(caso.orientacoes));
@@ -439,9 +439,9 @@ TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
     t.Sacado().SacadoAvalista().SetNomeAvalista(u"Ana Avalista");
     t.Sacado().SacadoAvalista().SetCNPJCPF(u"52998224725");
     const std::string pdf = c.Pdf(TZuvoBolLayOut::lTermica80mm);
-    // The guidance's third line whole, right above the stub's captions.
+    // The guidance's last line whole, right above the stub's captions.
     const std::string texto = teste::TextoPdf(pdf, 1);
-    EXPECT_TRUE(TemTexto(texto, caso.terceiraLinha)) << texto;
+    EXPECT_TRUE(TemTexto(texto, caso.ultimaLinha)) << texto;
     // Font boxes of lines set close together touch by a fraction of a point; a real overlap is more.
     EXPECT_EQ(teste::Sobreposicoes(pdf, 0.5), std::vector<std::string>{});
   }

@@ -134,7 +134,7 @@ TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
 
 TEST(RelatorioCamada, RotuloFixoEncolheOTextoLongoSemPerderLetraERotuloLivreCresce) {
   Relatorio r;
-  Rotulo(r.Banda, 4, 40, 60, 14, 12, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  Rotulo(r.Banda, 4, 40, 80, 14, 12, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   Rotulo(r.Banda, 4, 70, 10, 14, 12, u"abcdefghijklmnopqrstuvwxyz", false);
   auto doc = r.Rel.Preparar();
   PastaTemporaria pasta;
@@ -142,13 +142,29 @@ TEST(RelatorioCamada, RotuloFixoEncolheOTextoLongoSemPerderLetraERotuloLivreCres
   teste::Gravar(pdf, RLExportarPDF(*doc, u""));
   const std::string t = teste::TextoPdf(pdf);
   EXPECT_NE(t.find("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << t;
-  // 60 px at 12 px Arial hold about seven capitals: the alphabet is drawn smaller and narrower,
+  // 80 px at 12 px Arial hold about nine capitals: the alphabet is drawn smaller and narrower,
   // whole, and still inside the box.
   EXPECT_NE(t.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << t;
   const std::string bbox = teste::Rodar("pdftotext -bbox '" + pdf + "' - | grep 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'").Texto;
   const size_t p = bbox.find("xMax=\"");
   ASSERT_NE(p, std::string::npos) << bbox;
-  EXPECT_LE(std::stod(bbox.substr(p + 6)), (19 + 4 + 60) * 0.75 + 0.5) << bbox;
+  EXPECT_LE(std::stod(bbox.substr(p + 6)), (19 + 4 + 80) * 0.75 + 0.5) << bbox;
+}
+
+// A text that a box would hold only at less than half its width (the alphabet at 6 pt is 138 px
+// wide) is refused, naming the box's datum, rather than printed past reading.
+TEST(RelatorioCamada, RotuloFixoQueSoCaberiaIlegivelERecusado) {
+  Relatorio r;
+  TRLLabel* l = Rotulo(r.Banda, 4, 40, 60, 14, 12, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  l->Dado = u"Nome do pagador";
+  try {
+    r.Rel.Preparar();
+    ADD_FAILURE() << "printed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Nome do pagador não cabe legível no boleto: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"");
+  }
+  l->Width = 75;  // at half its width the alphabet is 70 px
+  EXPECT_TRUE(r.Rel.Preparar());
 }
 
 TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) {
@@ -170,7 +186,7 @@ TEST(RelatorioCamada, RotuloFixoPoucoMaiorQueACaixaECondensadoSemPerderDigitos) 
   EXPECT_NE(html.find("transform:scaleX(0.9"), std::string::npos);
 }
 
-TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuMostraSoAsQueCabem) {
+TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuERecusado) {
   Relatorio r;
   auto memo = [&r](double top, const std::u16string& texto) {
     auto* m = r.Banda->Add<TRLMemo>();
@@ -181,15 +197,13 @@ TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuMostraSoAsQ
     m->Font.Name = u"Courier New";
     m->Font.Height = 11;
     m->Fixed = true;
+    m->Dado = u"Texto das instruções";
     m->SetText(texto);
+    return m;
   };
   // Courier New 11 px is 6.6 px a character: 18 characters to a line, 12.5 px a line, 7 lines
   // in the box. Ten lines take a smaller type that holds them all.
   memo(40, u"um dois tres quatro cinco seis sete oito\r\nsegunda linha\nl3\nl4\nl5\nl6\nl7\nl8");
-  // Twenty lines do not fit even at the smallest legible size (ten lines): the rest is cut.
-  std::u16string vinte;
-  for (int i = 1; i <= 20; ++i) vinte += u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i - 1)) + u"\n";
-  memo(150, vinte);
   // A line wider than the box is broken at blanks.
   auto* m = r.Banda->Add<TRLMemo>();
   m->Left = 300;
@@ -204,10 +218,20 @@ TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuMostraSoAsQ
   const std::string pdf = pasta / "r.pdf";
   teste::Gravar(pdf, RLExportarPDF(*doc, u""));
   const std::string t = teste::TextoPdf(pdf);
-  for (const char* s : {"segunda linha", "l5", "l6", "l8", "sete oito", "ma", "mj"}) EXPECT_NE(t.find(s), std::string::npos) << s << ": " << t;
-  EXPECT_EQ(t.find("mk"), std::string::npos) << t;
+  for (const char* s : {"segunda linha", "l5", "l6", "l8", "sete oito"}) EXPECT_NE(t.find(s), std::string::npos) << s << ": " << t;
   EXPECT_NE(t.find("quatro cinco seis"), std::string::npos) << t;
   EXPECT_EQ(t.find("tres quatro cinco"), std::string::npos) << "a line break between them: " << t;
+  // Twenty lines do not fit even at the smallest legible size (ten lines): the print is refused
+  // rather than printed without the last ten.
+  std::u16string vinte;
+  for (int i = 1; i <= 20; ++i) vinte += u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i - 1)) + u"\n";
+  memo(150, vinte);
+  try {
+    r.Rel.Preparar();
+    ADD_FAILURE() << "printed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().substr(0, 50), u"Texto das instruções não cabe legível no boleto: \"");
+  }
 }
 
 TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {

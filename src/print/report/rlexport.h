@@ -47,9 +47,9 @@ struct TRLBitmap {
 // What a prepared page holds, in the layout unit from the page's top-left corner, for checks of
 // its geometry: every text with the box of its ink (its advance, from the cap height above the
 // baseline to the descenders below it) and the box of the element that placed it, every rule,
-// picture and barcode (the bars alone, without the margins).
+// frame (a drawn rectangle), picture and barcode (the bars alone, without the margins).
 struct TRLElementoPagina {
-  enum class TTipo : uint8_t { Texto, Regra, Imagem, Barras };
+  enum class TTipo : uint8_t { Texto, Regra, Moldura, Imagem, Barras };
   TTipo Tipo = TTipo::Texto;
   double X = 0, Y = 0, W = 0, H = 0;
   // Texts only.

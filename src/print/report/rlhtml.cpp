@@ -98,7 +98,7 @@ class Escritor {
     r += "body{margin:0;background:#808080}\n";
     r += ".p{position:relative;overflow:hidden;background:#fff;margin:8px auto;page-break-after:always}\n";
     r += ".p *{position:absolute;margin:0;padding:0}\n";
-    r += ".t{white-space:pre}\n.c{overflow:hidden}\n.g{transform-origin:0 0;transform:rotate(-90deg)}\n";
+    r += ".t{white-space:pre}\n.g{transform-origin:0 0;transform:rotate(-90deg)}\n";
     r += ".i{background-size:100% 100%;background-repeat:no-repeat}\n";
     r += ".n{image-rendering:pixelated;image-rendering:crisp-edges}\n";
     r += "@media print{body{background:none}.p{margin:0}}\n";
@@ -145,25 +145,16 @@ class Escritor {
     const double x = t.X + t.Corrida->Glifos[static_cast<size_t>(t.G0)].X;
     std::string cor = t.Cor ? ";color:" + CorCss(t.Cor) : std::string();
     std::string span;
-    double dx = 0, dy = 0;
-    if (t.Recorte) {
-      dx = t.Caixa.X;
-      dy = t.Caixa.Y;
-      out += "<div class=\"c\" style=\"left:" + N(t.Caixa.X) + "px;top:" + N(t.Caixa.Y) + "px;width:" + N(t.Caixa.W) +
-             "px;height:" + N(t.Caixa.H) + "px\">";
-    }
     if (t.Girado) {
-      span = "<span class=\"t g f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(t.X - f.Ascendente - dx) +
-             "px;top:" + N(t.Y - x + t.X - dy) + "px" + cor + "\">";
+      span = "<span class=\"t g f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(t.X - f.Ascendente) +
+             "px;top:" + N(t.Y - x + t.X) + "px" + cor + "\">";
     } else {
       const std::string condensa =
           t.Escala != 1 ? ";transform-origin:0 0;transform:scaleX(" + N4(t.Escala) + ")" : std::string();
-      span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x - dx) + "px;top:" +
-             N(t.Y - f.Ascendente - dy) + "px" + cor + condensa + "\">";
+      span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x) + "px;top:" +
+             N(t.Y - f.Ascendente) + "px" + cor + condensa + "\">";
     }
-    out += span + Escapar(Texto(t)) + "</span>";
-    if (t.Recorte) out += "</div>";
-    out += "\n";
+    out += span + Escapar(Texto(t)) + "</span>\n";
   }
 
   void Item(const TRLItemLinha& l, std::string& out) {

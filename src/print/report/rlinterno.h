@@ -81,8 +81,6 @@ struct TRLItemTexto {
   uint32_t Cor;
   bool Girado;  // 90 degrees counter-clockwise
   double Escala;  // horizontal condensing of the run (1: none)
-  bool Recorte;
-  TRLRetangulo Caixa;  // clip box when Recorte
   // The box of the element that placed the text; Contido when the text must keep inside it (a
   // fixed box), not when the element grows to its text.
   TRLRetangulo Dono;

@@ -62,11 +62,6 @@ class Pintor {
   }
 
   void Desenhar(const TRLItemTexto& t) {
-    if (t.Recorte) {
-      cairo_save(fCr);
-      cairo_rectangle(fCr, t.Caixa.X, t.Caixa.Y, t.Caixa.W, t.Caixa.H);
-      cairo_clip(fCr);
-    }
     if (t.Fonte != fFonte || t.Escala != fEscala) {
       const TRLFontes::Fonte& f = fFontes.Get(t.Fonte);
       cairo_set_font_face(fCr, f.Face);
@@ -91,10 +86,6 @@ class Pintor {
       for (int i = t.G0; i < t.G1; ++i)
         fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, t.X + g[static_cast<size_t>(i)].X * t.Escala, t.Y});
       cairo_show_glyphs(fCr, fGlifos.data(), static_cast<int>(fGlifos.size()));
-    }
-    if (t.Recorte) {
-      cairo_restore(fCr);
-      Esquecer();
     }
   }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "print/report/rlinterno.h"
+#include "util/text.h"
+#include "util/types.h"
 
 namespace tavro {
 
@@ -12,12 +14,12 @@ namespace {
 
 constexpr double kFolga = 0.01;
 // A fixed label whose text is at most this much wider than its box is condensed to fit instead of
-// cut: the layouts were drawn with the integer glyph advances of a hinted screen font, a few per
+// shrunk: the layouts were drawn with the integer glyph advances of a hinted screen font, a few per
 // cent narrower than true advances, and a digitable line or an amount must never lose a digit.
 constexpr double kCondensacaoMaxima = 1.15;
-// The smallest character height a text is shrunk to so that it keeps to its box: 8 px, 6 points,
-// still read without effort on paper.
-constexpr double kAlturaMinima = 8;
+// How far the last line of a box may reach below it: a line's ink ends a fraction of a pixel
+// above its line height, which is what the boxes were drawn for.
+constexpr double kFolgaVertical = 1;
 
 std::u16string ParaUtf16(const std::u32string& s, size_t ini, size_t fim) {
   std::u16string r;
@@ -40,50 +42,65 @@ double Quarto(double altura) { return std::floor(altura * 4) / 4; }
 // Where glyph i of a run starts and ends.
 double Inicio(const TRLCorrida& c, size_t i) { return i < c.Glifos.size() ? c.Glifos[i].X : c.Avanco; }
 
-// Adds one line of text with its left end at x and its baseline at y, condensed by escala; with a
-// clip box, only the glyphs that reach into the box are kept, and the box cuts the ones on its
-// edges. dono is the box of the element that places it, contido whether the text must keep to it.
+// Adds one line of text with its left end at x and its baseline at y, condensed by escala. dono is
+// the box of the element that places it, contido whether the text must keep to it.
 void AdicionarTexto(TRLPagina& page, int fonte, const std::shared_ptr<const TRLCorrida>& corrida, double x, double y,
-                    uint32_t cor, const TRLRetangulo* recorte, const TRLRetangulo& dono, bool contido,
-                    double escala = 1.0) {
+                    uint32_t cor, const TRLRetangulo& dono, bool contido, double escala = 1.0) {
   const int n = static_cast<int>(corrida->Glifos.size());
   if (n == 0) return;
-  TRLItemTexto t{fonte, corrida, 0, n, x, y, cor, false, escala, false, {0, 0, 0, 0}, dono, contido};
-  if (recorte) {
-    t.Recorte = true;
-    t.Caixa = *recorte;
-    while (t.G0 < n && x + Inicio(*corrida, static_cast<size_t>(t.G0) + 1) <= recorte->X) ++t.G0;
-    while (t.G1 > t.G0 && x + Inicio(*corrida, static_cast<size_t>(t.G1) - 1) >= recorte->X + recorte->W) --t.G1;
-    if (t.G0 >= t.G1) return;
-  }
-  page.Itens.emplace_back(std::move(t));
+  page.Itens.emplace_back(TRLItemTexto{fonte, corrida, 0, n, x, y, cor, false, escala, dono, contido});
 }
 
-// The blank that splits a run into two lines with the longer of them shortest, and the two
-// lines; false for a run without a blank between words.
-bool Partir(const TRLCorrida& c, std::u16string& primeira, std::u16string& segunda) {
+// A run broken at its blanks into at most n lines, the longest of them as short as it can be; a
+// run of blanks inside a line is kept. Fewer lines when the run has fewer words.
+std::vector<std::u16string> PartirEm(const TRLCorrida& c, size_t n) {
   const std::u32string& s = c.Texto;
-  const size_t n = s.size();
-  double menor = 0;
-  size_t fimPrimeira = 0, inicioSegunda = 0;
-  for (size_t i = 1; i + 1 < n; ++i) {
-    if (s[i] != U' ' || s[i - 1] == U' ') continue;
-    size_t b = i;
-    while (b < n && s[b] == U' ') ++b;
-    if (b == n) break;
-    const double maior = std::max(Inicio(c, i), c.Avanco - Inicio(c, b));
-    if (fimPrimeira == 0 || maior < menor) {
-      menor = maior;
-      fimPrimeira = i;
-      inicioSegunda = b;
+  std::vector<std::pair<size_t, size_t>> palavras;  // [first, end) of each word
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] == U' ') {
+      ++i;
+      continue;
     }
+    size_t j = i;
+    while (j < s.size() && s[j] != U' ') ++j;
+    palavras.emplace_back(i, j);
+    i = j;
   }
-  if (fimPrimeira == 0) return false;
-  size_t a = 0;
-  while (a < fimPrimeira && s[a] == U' ') ++a;
-  primeira = ParaUtf16(s, a, fimPrimeira);
-  segunda = ParaUtf16(s, inicioSegunda, n);
-  return true;
+  const size_t m = palavras.size();
+  n = std::min(n, m);
+  if (n == 0) return {};
+  // The width of the line that holds words a to b.
+  auto largura = [&](size_t a, size_t b) { return Inicio(c, palavras[b].second) - Inicio(c, palavras[a].first); };
+  // maior[k][j]: the longest line when words 0 to j take k + 1 lines; inicio[k][j]: the first word
+  // of the last of them.
+  std::vector<std::vector<double>> maior(n, std::vector<double>(m, 0));
+  std::vector<std::vector<size_t>> inicio(n, std::vector<size_t>(m, 0));
+  for (size_t j = 0; j < m; ++j) maior[0][j] = largura(0, j);
+  for (size_t k = 1; k < n; ++k)
+    for (size_t j = k; j < m; ++j) {
+      maior[k][j] = -1;
+      for (size_t i = k; i <= j; ++i) {
+        const double v = std::max(maior[k - 1][i - 1], largura(i, j));
+        if (maior[k][j] < 0 || v < maior[k][j]) {
+          maior[k][j] = v;
+          inicio[k][j] = i;
+        }
+      }
+    }
+  std::vector<std::u16string> linhas(n);
+  size_t fim = m - 1;
+  for (size_t k = n; k-- > 0;) {
+    const size_t ini = k ? inicio[k][fim] : 0;
+    linhas[k] = ParaUtf16(s, palavras[ini].first, palavras[fim].second);
+    if (k) fim = ini - 1;
+  }
+  return linhas;
+}
+
+// The refusal of a text no box of its layout holds legibly.
+[[noreturn]] void NaoCabe(const TRLControl& c, const std::u16string& texto) {
+  throw Exception(Format(ZuvoStr(u"%s não cabe legível no boleto: \"%s\""),
+                         {c.Dado.empty() ? std::u16string(u"Texto") : c.Dado, texto}));
 }
 
 double PosicaoX(TRLAlign a, double esquerda, double largura, double avanco) {
@@ -101,45 +118,60 @@ double PosicaoX(TRLAlign a, double esquerda, double largura, double avanco) {
 namespace {
 
 // Places a text in a fixed box so that none of it is lost: at its own size when it fits or needs
-// condensing a little, then smaller down to the smallest legible size, then on two lines when
-// the box is high enough for them at that size, and as a last resort at the smallest size,
-// condensed as far as it must be.
-void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLFont& fonte, const std::u16string& texto, TRLAlign a,
-              const TRLRetangulo& caixa) {
+// condensing a little; otherwise on as many lines as give it the largest type, down to the
+// smallest legible size, condensed a little; and at that size on the lines that condense it
+// least, never below the legible floor.
+void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLControl& dono, const TRLFont& fonte,
+              const std::u16string& texto, TRLAlign a, const TRLRetangulo& caixa) {
   const double w = caixa.W;
   if (w <= 0) return;
-  auto linha = [&](int f, const std::u16string& t, double topo) {
-    const auto c = fontes.Moldar(f, t);
-    const double escala = c->Avanco > w + kFolga ? w / c->Avanco : 1.0;
-    AdicionarTexto(page, f, c, PosicaoX(a, caixa.X, w, c->Avanco * escala), topo + fontes.Get(f).Ascendente,
-                   fonte.Color, nullptr, caixa, true, escala);
+  // The lines from the box's top, all condensed alike when the widest is wider than the box.
+  auto linhas = [&](int f, const std::vector<std::u16string>& textos) {
+    std::vector<std::shared_ptr<const TRLCorrida>> corridas;
+    double maior = 0;
+    for (const std::u16string& t : textos) {
+      corridas.push_back(fontes.Moldar(f, t));
+      maior = std::max(maior, corridas.back()->Avanco);
+    }
+    const double escala = maior > w + kFolga ? w / maior : 1.0;
+    for (size_t i = 0; i < corridas.size(); ++i)
+      AdicionarTexto(page, f, corridas[i], PosicaoX(a, caixa.X, w, corridas[i]->Avanco * escala),
+                     caixa.Y + static_cast<double>(i) * fontes.AlturaLinha(f) + fontes.Get(f).Ascendente,
+                     fonte.Color, caixa, true, escala);
   };
   const int f = fontes.Indice(fonte);
   const auto corrida = fontes.Moldar(f, texto);
   if (corrida->Avanco <= w * kCondensacaoMaxima) {
-    linha(f, texto, caixa.Y);
+    linhas(f, {texto});
     return;
   }
-  const double minimo = std::min(fonte.Height, kAlturaMinima);
-  TRLFont menor = fonte;
-  menor.Height = Quarto(fonte.Height * w * kCondensacaoMaxima / corrida->Avanco);
-  if (menor.Height >= minimo) {
-    linha(fontes.Indice(menor), texto, caixa.Y);
-    return;
-  }
+  // Advances grow with the type size: a line's advance at any size follows from the design's.
+  const double minimo = std::min(fonte.Height, RLAlturaMinima);
   const double k = fontes.AlturaLinha(f) / fonte.Height;
-  std::u16string primeira, segunda;
-  if (2 * k * minimo <= caixa.H && Partir(*corrida, primeira, segunda)) {
-    const double maior = std::max(fontes.Moldar(f, primeira)->Avanco, fontes.Moldar(f, segunda)->Avanco);
-    menor.Height = std::max(minimo, Quarto(std::min({fonte.Height, caixa.H / (2 * k),
-                                                     fonte.Height * w * kCondensacaoMaxima / maior})));
-    const int f2 = fontes.Indice(menor);
-    linha(f2, primeira, caixa.Y);
-    linha(f2, segunda, caixa.Y + fontes.AlturaLinha(f2));
-    return;
+  const size_t cabem = std::max<size_t>(1, static_cast<size_t>((caixa.H + kFolgaVertical) / (k * minimo)));
+  std::vector<std::u16string> escolhidas;
+  double tamanho = 0, escala = 0;
+  for (size_t n = 1; n <= cabem; ++n) {
+    std::vector<std::u16string> partes = n == 1 ? std::vector<std::u16string>{texto} : PartirEm(*corrida, n);
+    if (partes.size() < n) break;
+    double maior = 0;
+    for (const std::u16string& p : partes) maior = std::max(maior, fontes.Moldar(f, p)->Avanco);
+    // The largest type the lines take condensed a little, and how little they condense at the
+    // smallest size.
+    double t = std::min(fonte.Height, fonte.Height * w * kCondensacaoMaxima / maior);
+    if (n > 1) t = std::min(t, (caixa.H + kFolgaVertical) / (static_cast<double>(n) * k));
+    t = std::max(Quarto(t), minimo);
+    const double e = std::min(1.0, w * fonte.Height / (maior * t));
+    if (t > tamanho || (t == tamanho && e > escala)) {
+      escolhidas = std::move(partes);
+      tamanho = t;
+      escala = e;
+    }
   }
-  menor.Height = minimo;
-  linha(fontes.Indice(menor), texto, caixa.Y);
+  if (escala < RLLarguraMinima) NaoCabe(dono, texto);
+  TRLFont menor = fonte;
+  menor.Height = tamanho;
+  linhas(fontes.Indice(menor), escolhidas);
 }
 
 }  // namespace
@@ -156,10 +188,10 @@ void TRLLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
   if (!Transparent) page.Itens.emplace_back(TRLItemCaixa{{l, t, w, h}, Color, true, 0});
   const TRLRetangulo caixa{l, t, w, h};
   if (Fixed) {
-    Encaixar(page, fontes, Font, Caption, Alignment, caixa);
+    Encaixar(page, fontes, *this, Font, Caption, Alignment, caixa);
     return;
   }
-  AdicionarTexto(page, f, corrida, l, t + fontes.Get(f).Ascendente, Font.Color, nullptr, caixa, false);
+  AdicionarTexto(page, f, corrida, l, t + fontes.Get(f).Ascendente, Font.Color, caixa, false);
 }
 
 void TRLMemo::SetText(const std::u16string& text) {
@@ -224,55 +256,156 @@ std::vector<std::u16string> Quebrar(TRLFontes& fontes, int f, const std::vector<
 
 }  // namespace
 
-void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
-  int f = fontes.Indice(Font);
-  const double l = x0 + Left, t = y0 + Top;
-  const TRLRetangulo caixa{l, t, Width, Height};
-  // The width the lines are broken to; a fixed memo condenses them to its own.
-  double largura = Width;
-  std::vector<std::u16string> linhas = Quebrar(fontes, f, Lines, largura);
-  auto cabem = [&](int fonte, size_t n) {
-    return n == 0 || static_cast<double>(n - 1) * fontes.AlturaLinha(fonte) + fontes.Get(fonte).Ascendente <=
-                         Height + 0.5;
-  };
-  if (Fixed && Width > 0 && !cabem(f, linhas.size())) {
-    // Lines that would fall below the box are kept by a smaller type, down to the smallest
-    // legible size, and at that size by lines condensed a little.
-    const double minimo = std::min(Font.Height, kAlturaMinima);
-    TRLFont menor = Font;
-    for (menor.Height = Font.Height - 0.25; menor.Height >= minimo - 0.001; menor.Height -= 0.25) {
-      f = fontes.Indice(menor);
-      linhas = Quebrar(fontes, f, Lines, largura);
-      if (cabem(f, linhas.size())) break;
+namespace {
+
+// A memo's lines at one step of fitting it: the font, the lines and the height they take.
+struct TDisposicao {
+  int Fonte = 0;
+  std::vector<std::u16string> Linhas;
+  double Altura = 0;
+};
+
+// The memo's lines with its type `reducao` pixels smaller (never below the smallest legible size)
+// and broken `condensa` times as wide as its box. Lines that will be condensed are broken as evenly
+// as they can be, so that they condense as little as their number allows.
+TDisposicao Dispor(const TRLMemo& m, TRLFontes& fontes, double reducao, double condensa) {
+  TRLFont fonte = m.Font;
+  fonte.Height = std::max(std::min(m.Font.Height, RLAlturaMinima), m.Font.Height - reducao);
+  TDisposicao d;
+  d.Fonte = fontes.Indice(fonte);
+  const double largura = m.Width * condensa;
+  for (const std::u16string& paragrafo : m.Lines) {
+    std::vector<std::u16string> linhas = Quebrar(fontes, d.Fonte, {paragrafo}, largura);
+    if (condensa > 1 && linhas.size() > 1) {
+      std::vector<std::u16string> iguais = PartirEm(*fontes.Moldar(d.Fonte, paragrafo), linhas.size());
+      double maior = 0;
+      for (const std::u16string& l : iguais) maior = std::max(maior, fontes.Moldar(d.Fonte, l)->Avanco);
+      if (iguais.size() == linhas.size() && maior <= largura + kFolga) linhas = std::move(iguais);
     }
-    if (!cabem(f, linhas.size())) {
-      // At the smallest size the lines are broken wider and condensed back into the box, a
-      // little first and as far as they must at last, so that no word is lost; only lines the
-      // text itself breaks (instructions longer than their box) can still be left out.
-      menor.Height = minimo;
-      f = fontes.Indice(menor);
-      for (double condensa = kCondensacaoMaxima;; condensa += 0.15) {
-        largura = Width * condensa;
-        linhas = Quebrar(fontes, f, Lines, largura);
-        if (cabem(f, linhas.size()) || linhas.size() <= Lines.size() || condensa > 4) break;
-      }
-    }
+    d.Linhas.insert(d.Linhas.end(), linhas.begin(), linhas.end());
   }
-  const double asc = fontes.Get(f).Ascendente;
-  const double lh = fontes.AlturaLinha(f);
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    const double topo = t + static_cast<double>(i) * lh;
-    // A line whose baseline falls below a fixed box would show at most the tops of its letters.
-    if (Fixed && topo + asc > t + Height + 0.5) break;
-    std::u16string texto = linhas[i];
+  // Blank lines at the end print nothing and take no room.
+  while (!d.Linhas.empty() && Trim(d.Linhas.back()).empty()) d.Linhas.pop_back();
+  d.Altura = static_cast<double>(d.Linhas.size()) * fontes.AlturaLinha(d.Fonte);
+  return d;
+}
+
+// The steps a fixed memo takes to fit: the type smaller by quarter pixels, up to `reducao`, then
+// at that the lines broken wider and condensed back into the box, a little first and at most to
+// the legible floor. True at the first step `cabe` accepts.
+template <class F>
+bool Encolher(double reducao, F&& cabe) {
+  for (double r = 0; r < reducao + 0.001; r += 0.25)
+    if (cabe(r, 1.0)) return true;
+  for (double c = kCondensacaoMaxima; c <= 1 / RLLarguraMinima + kFolga; c += 0.05)
+    if (cabe(reducao, c)) return true;
+  return false;
+}
+
+// How much smaller a memo's type can get.
+double Reducao(const TRLMemo& m) { return m.Font.Height - std::min(m.Font.Height, RLAlturaMinima); }
+
+std::u16string TextoDoMemo(const TRLMemo& m) {
+  std::u16string r;
+  for (const std::u16string& linha : m.Lines) r += (r.empty() ? u"" : u" ") + linha;
+  return r;
+}
+
+// Draws the lines of a memo from (x, y), all condensed alike into the memo's width when the
+// widest is wider; dono is the box the memo keeps to.
+void Desenhar(const TRLMemo& m, TRLPagina& page, TRLFontes& fontes, const TDisposicao& d, double x, double y,
+              const TRLRetangulo& dono) {
+  const double asc = fontes.Get(d.Fonte).Ascendente;
+  const double lh = fontes.AlturaLinha(d.Fonte);
+  std::vector<std::shared_ptr<const TRLCorrida>> corridas;
+  double maior = 0;
+  for (std::u16string texto : d.Linhas) {
     while (!texto.empty() && texto.back() == u' ') texto.pop_back();
-    const auto corrida = fontes.Moldar(f, texto);
-    const double escala = Fixed && corrida->Avanco > Width + kFolga && corrida->Avanco <= largura + kFolga
-                              ? Width / corrida->Avanco
-                              : 1.0;
-    const double x = PosicaoX(Alignment, l, Width, corrida->Avanco * escala);
-    const bool corta = Fixed && (topo + lh > t + Height + 0.5 || corrida->Avanco * escala > Width + kFolga);
-    AdicionarTexto(page, f, corrida, x, topo + asc, Font.Color, corta ? &caixa : nullptr, caixa, Fixed, escala);
+    corridas.push_back(fontes.Moldar(d.Fonte, texto));
+    maior = std::max(maior, corridas.back()->Avanco);
+  }
+  const double escala = m.Fixed && maior > m.Width + kFolga ? m.Width / maior : 1.0;
+  for (size_t i = 0; i < corridas.size(); ++i)
+    AdicionarTexto(page, d.Fonte, corridas[i], PosicaoX(m.Alignment, x, m.Width, corridas[i]->Avanco * escala),
+                   y + static_cast<double>(i) * lh + asc, m.Font.Color, dono, m.Fixed, escala);
+}
+
+}  // namespace
+
+void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
+  const double l = x0 + Left, t = y0 + Top;
+  TDisposicao d = Dispor(*this, fontes, 0, 1);
+  if (Fixed && Width > 0 && d.Altura > Height + kFolgaVertical &&
+      !Encolher(Reducao(*this), [&](double r, double c) {
+        d = Dispor(*this, fontes, r, c);
+        return d.Altura <= Height + kFolgaVertical;
+      }))
+    NaoCabe(*this, TextoDoMemo(*this));
+  Desenhar(*this, page, fontes, d, l, t, {l, t, Width, Height});
+}
+
+TRLPilha::TRLPilha() = default;
+TRLPilha::~TRLPilha() = default;
+
+TRLMemo* TRLPilha::Add() {
+  fItens.push_back({std::make_unique<TRLMemo>(), {}});
+  fItens.back().Memo->Fixed = true;
+  return fItens.back().Memo.get();
+}
+
+void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
+  const size_t n = fItens.size();
+  std::vector<TDisposicao> d(n);
+  std::vector<double> topo(n), fim(n), junto(n, 0), acima(n, 0);
+  double reducao = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const TRLMemo& m = *fItens[i].Memo;
+    reducao = std::max(reducao, Reducao(m));
+    // A memo takes at least the room of the captions beside it, even without a text, and keeps
+    // below the one above it the room of a rule drawn over it.
+    for (const auto& c : fItens[i].Junto)
+      if (c->Visible) {
+        junto[i] = std::max(junto[i], c->Top + c->Height - m.Top);
+        acima[i] = std::max(acima[i], m.Top - c->Top);
+      }
+  }
+  // Where each memo starts and ends at one step: at its own place while the one above keeps to
+  // its room, otherwise below where that one ends, as far from it as the drawing had them; and when
+  // the box cannot hold them so, each right below the one above it.
+  auto cabe = [&](double r, double c) {
+    for (size_t i = 0; i < n; ++i) d[i] = Dispor(*fItens[i].Memo, fontes, std::min(r, Reducao(*fItens[i].Memo)), c);
+    for (const bool juntos : {false, true}) {
+      bool cresceu = false, cabem = true;
+      for (size_t i = 0; i < n && cabem; ++i) {
+        const TRLMemo& m = *fItens[i].Memo;
+        topo[i] = m.Top;
+        if (i > 0 && (cresceu || juntos)) {
+          const TRLMemo& anterior = *fItens[i - 1].Memo;
+          topo[i] = fim[i - 1] + std::max({0.0, m.Top - (anterior.Top + anterior.Height), acima[i]});
+          if (!juntos) topo[i] = std::max(topo[i], m.Top);
+        }
+        fim[i] = topo[i] + std::max(d[i].Altura, junto[i]);
+        cresceu = topo[i] > m.Top || fim[i] > m.Top + m.Height + kFolgaVertical;
+        cabem = fim[i] <= Height + kFolgaVertical;
+      }
+      if (cabem) return true;
+    }
+    return false;
+  };
+  if (!cabe(0, 1) && !Encolher(reducao, cabe)) {
+    // The memo whose text took the most room beyond what it was drawn with.
+    size_t maior = 0;
+    for (size_t i = 1; i < n; ++i)
+      if (d[i].Altura - fItens[i].Memo->Height > d[maior].Altura - fItens[maior].Memo->Height) maior = i;
+    NaoCabe(*fItens[maior].Memo, TextoDoMemo(*fItens[maior].Memo));
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const TRLMemo& m = *fItens[i].Memo;
+    const double x = x0 + Left + m.Left, y = y0 + Top + topo[i];
+    const double altura = topo[i] == m.Top ? std::max(m.Height, d[i].Altura) : d[i].Altura;
+    Desenhar(m, page, fontes, d[i], x, y, {x, y, m.Width, altura});
+    for (const auto& c : fItens[i].Junto)
+      if (c->Visible) c->Preparar(page, fontes, x0 + Left, y0 + Top + topo[i] - m.Top);
   }
 }
 
@@ -289,8 +422,9 @@ void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, doub
     // takes room towards the page's edge, never towards the band beside it.
     TRLFont menor = Font;
     menor.Height = Font.Height * Height / corrida->Avanco;
-    std::u16string primeira, segunda;
-    if (menor.Height < std::min(Font.Height, kAlturaMinima) && Partir(*corrida, primeira, segunda)) {
+    const std::vector<std::u16string> partes = PartirEm(*corrida, 2);
+    if (menor.Height < std::min(Font.Height, RLAlturaMinima) && partes.size() == 2) {
+      const std::u16string &primeira = partes[0], &segunda = partes[1];
       const double maior = std::max(fontes.Moldar(f, primeira)->Avanco, fontes.Moldar(f, segunda)->Avanco);
       const double k = fontes.AlturaLinha(f) / Font.Height;
       const double duas = Quarto(std::min({Font.Height, Font.Height * Height / maior, (l + w) / (2 * k)}));
@@ -323,8 +457,6 @@ void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, doub
                     Font.Color,
                     true,
                     1.0,
-                    false,
-                    {0, 0, 0, 0},
                     dono,
                     Height > 0};
     page.Itens.emplace_back(std::move(it));
@@ -538,6 +670,9 @@ std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina) 
       e.Y = std::min(l->Y0, l->Y1);
       e.W = std::abs(l->X1 - l->X0);
       e.H = std::abs(l->Y1 - l->Y0);
+    } else if (const auto* c = std::get_if<TRLItemCaixa>(&item); c && !c->Preenchida) {
+      e.Tipo = TTipo::Moldura;
+      Copia(c->R, e.X, e.Y, e.W, e.H);
     } else if (const auto* im = std::get_if<TRLItemImagem>(&item)) {
       e.Tipo = TTipo::Imagem;
       Copia(im->R, e.X, e.Y, e.W, e.H);

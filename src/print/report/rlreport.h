@@ -22,6 +22,12 @@ namespace tavro {
 // Pixels per millimetre of the layout unit.
 inline constexpr double RLPixelsPorMM = 96.0 / 25.4;
 
+// What a fixed box keeps a text legible with: the smallest character height a text is shrunk to
+// (8 px, 6 points) and the narrowest it is condensed to, half its width. Text condensed further
+// runs its letters together and is no longer read reliably, on paper or by a reader's software.
+inline constexpr double RLAlturaMinima = 8;
+inline constexpr double RLLarguraMinima = 0.5;
+
 enum class TRLAlign : uint8_t { taLeft, taCenter, taRight };
 
 struct TRLFont {
@@ -43,13 +49,17 @@ class TRLControl {
   std::u16string Name;
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
+  // The datum the box shows, as a refusal names it ("Nome do pagador").
+  std::u16string Dado;
   // Lays the control out into the page, its container's top-left corner at (x0, y0).
   virtual void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const = 0;
 };
 
-// One line of text in a box. A fixed label keeps its box and cuts a longer text at its edges; a
-// label that is not fixed grows to its text, keeping its left edge, right edge or centre by its
-// alignment.
+// One line of text in a box. A fixed label keeps its box and never loses a character of a longer
+// text: it condenses it a little, shrinks it down to the smallest legible size, then breaks it on
+// as many lines as the box holds; a text that would still need condensing below the legible floor
+// is refused, naming the label's datum. A label that is not fixed grows to its text, keeping its
+// left edge, right edge or centre by its alignment.
 class TRLLabel : public TRLControl {
  public:
   std::u16string Caption;
@@ -62,8 +72,10 @@ class TRLLabel : public TRLControl {
   void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
 };
 
-// Lines of text, each broken at blanks to the box width. A fixed memo shows only the lines that
-// start inside its box.
+// Lines of text, each broken at blanks to the box width. A fixed memo keeps its box: lines that
+// would fall below it are kept by a smaller type down to the smallest legible size, then by lines
+// broken wider and condensed back into the box down to the legible floor; a text that still does
+// not fit is refused, naming the memo's datum.
 class TRLMemo : public TRLControl {
  public:
   std::vector<std::u16string> Lines;
@@ -74,6 +86,35 @@ class TRLMemo : public TRLControl {
   void SetText(const std::u16string& text);
   std::u16string Text() const;
   void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+};
+
+// Fixed memos one under another in a shared box. Each keeps the place and the room it was drawn
+// with while its text fits them; a text that needs more lines takes them and moves the memos
+// below down into the room the box has left, with the captions and rules that go with them, or
+// when that is not enough all of them close up, each right below the one above it. When the box
+// cannot hold them even so, they shrink and condense together as one memo does, never below the
+// legible size and floor; past that the print is refused, naming the memo that needed the room.
+class TRLPilha : public TRLControl {
+ public:
+  TRLPilha();
+  ~TRLPilha() override;
+  // A memo of the stack, fixed; its Left, Top, Width and Height are relative to the stack.
+  TRLMemo* Add();
+  // A caption, rule or other control that keeps its place beside the memo added last and moves
+  // with it; its position is relative to the stack.
+  template <class T>
+  T* Junto() {
+    fItens.back().Junto.push_back(std::make_unique<T>());
+    return static_cast<T*>(fItens.back().Junto.back().get());
+  }
+  void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const override;
+
+ private:
+  struct Item {
+    std::unique_ptr<TRLMemo> Memo;
+    std::vector<std::unique_ptr<TRLControl>> Junto;
+  };
+  std::vector<Item> fItens;
 };
 
 // Text turned 90 degrees counter-clockwise (read from bottom to top), centred in its box, and
