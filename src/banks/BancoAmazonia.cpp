@@ -283,6 +283,8 @@ TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoConta = 7;
   fpTamanhoAgencia = 3;
   fpTamanhoCarteira = 3;
+  // Segment P carries the wallet's number: letters would go as another wallet's code.
+  fpCarteiraSoDigitos = true;
   fpCodigosMoraAceitos = u"123";
 }
 
@@ -434,7 +436,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = EspecieDoc240(t.EspecieDoc());
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
-  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
+  const int64_t carteira = NumeroDaCarteira(t);
 
   std::u16string numero, digito;
   if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&

@@ -286,18 +286,18 @@ TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpCodParametroMovimento = u"113";
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 7;
+  // The wallet's digits go into the nosso número's digit and into the records' numeric fields:
+  // letters would go as another wallet's code.
+  fpCarteiraSoDigitos = true;
 }
 
-// The bank's wallet code has two digits (the last two of the layout's three), in the nosso
-// número's digit and segment P alike: letters, or a third significant digit, would be another
-// wallet's code.
+// Segment P gives the wallet two digits (the bank's codes 11 to 51); the CNAB 400 detail takes three.
+// While CNAB 240 is the family, a third significant digit is refused wherever the title goes.
 void TZuvoBancoUnicredRS::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
-  std::u16string_view significativa = carteira;
-  while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
-  if (!carteira.empty() && (!StrIsNumber(carteira) || significativa.size() > 2))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até 2 dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 dígitos",
+                           {ZuvoTitulo.Carteira(), fpNome}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------

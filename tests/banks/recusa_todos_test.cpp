@@ -227,6 +227,89 @@ TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
   EXPECT_GT(formas, 1000);
 }
 
+// The records found stripping, cutting or keeping letters, each through the exports: the code is
+// refused naming it, where the file used to carry another one.
+TEST_F(RecusaTodosOsLeiautes, CodesOnceStrippedOrCutAreRefusedNamingThem) {
+  const std::string mil(1000, '1');
+  const struct {
+    TZuvoTipoCobranca tipo;
+    const char* familia;
+    const char* codigo;
+    std::string valor;
+    const char* nomeado;
+  } casos[] = {
+      {cobCaixaEconomica, "CNAB400", "agência", "1A34", "Agência"},
+      {cobBanrisul, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBanese, "CNAB400", "agência", "1A", "Agência"},
+      {cobBancoDoBrasil, "CNAB400", "convênio", "12A4567", "Convênio"},
+      {cobBancoDoBrasil, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBRB, "CNAB400", "convênio", "12A4567", "Convênio"},
+      {cobBradesco, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoob, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoCECRED, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBanese, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobUnicredRS, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoCresol, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBTGPactual, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoABCBrasil, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobMoneyPlus, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBradesco, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBancoAlfa, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobUnicredRS, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobUnicredES, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBancoDoBrasil, "CNAB400", "modalidade", "1A", "Modalidade"},
+      {cobBancoob, "CNAB400", "modalidade", "1A", "Modalidade"},
+      {cobUnicredRS, "CNAB240", "carteira", "12AB", "Carteira"},
+      {cobUnicredRS, "CNAB240", "carteira", "170", "Carteira"},
+      {cobUnicredES, "CNAB240", "carteira", "170", "Carteira"},
+      {cobBancoDoBrasil, "CNAB240", "carteira", mil, "Carteira"},
+      {cobBanestes, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBanese, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoABCBrasil, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoSofisaSantander, "CNAB400", "carteira", mil, "Carteira"},
+      {cobUnicredRS, "CNAB240", "carteira", mil, "Carteira"},
+      {cobBancoDaAmazonia, "CNAB240", "carteira", mil, "Carteira"},
+      {cobUniprime, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoMercantil, "CNAB400", "modalidade", "123", "Modalidade"},
+      {cobBancoDoBrasil, "CNAB400", "instrução 1", "123", "Instrução 1"},
+      {cobBicBanco, "CNAB400", "instrução 1", "123", "Instrução 1"},
+      {cobUniprime, "CNAB400", "instrução 1", "123", "Instrução 1"},
+  };
+  for (const auto& c : casos) {
+    Dados d = Base(c.tipo);
+    std::find_if(std::begin(kCodigos), std::end(kCodigos), [&](const Codigo& k) {
+      return std::string(k.nome) == c.codigo;
+    })->Em(d) = c.valor;
+    // The datum's name, whatever the case of its first letter.
+    std::string resposta = RemessaNova(c.tipo, c.familia, d);
+    for (char& ch : resposta) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string nomeado = c.nomeado;
+    for (char& ch : nomeado) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_TRUE(resposta.starts_with("!") && resposta.find(nomeado) != std::string::npos)
+        << ToUtf8(EnumName(c.tipo)) << " " << c.familia << " " << c.codigo << " \"" << c.valor.substr(0, 12)
+        << "\": " << resposta.substr(0, 160);
+  }
+  // Banese's title data over a lettered agency name it too, in place of a bare conversion error.
+  Dados banese = Base(cobBanese);
+  banese.cedente.Agencia = "1A";
+  Initialize().Boleto->Cedente().SetAgencia({});
+  ASSERT_EQ(Prepara(cobBanese, "CNAB400", banese), "");
+  const std::string dados = ToUtf8(Resposta(api::BOL_DadosTitulo(0)));
+  EXPECT_NE(dados.find("Agência"), std::string::npos) << dados;
+  EXPECT_EQ(dados.find("is not a valid integer value"), std::string::npos) << dados;
+
+  // A seven-digit postal code is no blank and seven digits in a numeric field.
+  for (const auto& [tipo, familia] : {std::pair{cobBancoDoBrasil, "CNAB400"}, {cobCaixaSicob, "CNAB400"},
+                                      {cobBancoCECRED, "CNAB400"}, {cobCrediSIS, "CNAB400"},
+                                      {cobBancoDaAmazonia, "CNAB240"}}) {
+    Dados d = Base(tipo);
+    d.titulo.SacadoCEP = "1301000";
+    const std::string arquivo = RemessaNova(tipo, familia, d);
+    EXPECT_FALSE(arquivo.starts_with("!")) << ToUtf8(EnumName(tipo)) << " " << familia << ": " << arquivo;
+    EXPECT_EQ(arquivo.find(" 1301000"), std::string::npos) << ToUtf8(EnumName(tipo)) << " " << familia;
+  }
+}
+
 // Layouts without CNAB 240 title records refuse the family, as the others without them do,
 // instead of answering "OK" for a file with an empty line where each title belongs.
 TEST_F(RecusaTodosOsLeiautes, Cnab240WithoutTitleRecordsIsRefused) {
