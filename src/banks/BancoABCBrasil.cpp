@@ -148,10 +148,33 @@ constexpr CodigoTexto kDescricao[] = {
     {28, u"28-Débito de Tarifas/Custas"},
     {29, u"29-Ocorrências do Sacado"},
     {30, u"30-Alteração de Dados Rejeitada"},
+    // The codes the bank reads besides FEBRABAN's, worded as Santander's table, whose shape the
+    // bank's files follow.
+    {10, u"10-Tít.Baix.Conf.Instrução"},
+    {15, u"15-Confirmação de Protesto"},
+    {16, u"16-Tít.Já Baixado/Liquidado"},
+    {21, u"21-Tít. Enviado a Cartório"},
+    {22, u"22-Tít. Retirado de Cartório"},
     {53, u"53-Título DDA recusado pela CIP"},
     {94, u"94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
     {96, u"96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
     {98, u"98-Confirma Recebimento de Instrução de Alteração de Mora"},
+};
+
+// The codes each family gives a meaning of its own, with their texts.
+constexpr CodigoTexto kDescricao240[] = {
+    {35, u"35-Título DDA Reconhecido pelo Pagador"},
+    {36, u"36-Título DDA Não Reconhecido pelo Pagador"},
+    {37, u"37-Título DDA Recusado pela CIP"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {17, u"17-Liquidado em Cartório"},
+    {24, u"24-Custas de Cartório"},
+    {25, u"25-Protestar Título"},
+    {26, u"26-Sustar Protesto"},
+    {51, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, u"52-Título DDA Não Reconhecido pelo Pagador"},
 };
 
 // --- Motive texts -------------------------------------------------------------------------------
@@ -1002,7 +1025,13 @@ std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia Tipo
 
 std::u16string TZuvoBancoABCBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
-  const char16_t* texto = codigo.empty() ? nullptr : Texto(kDescricao, StrToIntDef(codigo, 0));
+  return codigo.empty() ? std::u16string() : DescricaoDoCodigo(StrToIntDef(codigo, 0));
+}
+
+std::u16string TZuvoBancoABCBrasil::DescricaoDoCodigo(int codigo) {
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const char16_t* texto = Texto(c240 ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
+  if (!texto) texto = Texto(kDescricao, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 

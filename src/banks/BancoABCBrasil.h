@@ -4,10 +4,11 @@
 // names bank 033. The bank's CNAB 400 return is not read.
 
 #include "core/bancoclass.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoABCBrasil : public TZuvoBancoClass {
+class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoABCBrasil(TZuvoBanco* AOwner);
 
@@ -36,10 +37,12 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass {
 
   // --- Code tables ------------------------------------------------------------------------------
   // The conversions follow the component's LayoutRemessa. A kind without a code of this bank is
-  // refused with "Tipo de Ocorrência de Retorno não suportada!".
+  // refused with "Tipo de Ocorrência de Retorno não suportada!"; a code a return file sends is
+  // described by its own text, whatever the kind's code.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
 

@@ -365,7 +365,13 @@ void TZuvoBancoBRB::LerRetorno400(TStringList& ARetorno) {
     t.SetValorRecebido(LerValor(linha, 258, 270));
     t.SetNossoNumero(LerCampo(linha, 71, 82));
     t.SetValorDespesaCobranca(LerValor(linha, 180, 192));
-    if (LerInteiro(linha, 300, 307) != 0) t.SetDataBaixa(LerData(linha, 300, 307, u"ddmmyyyy"));
+    // The date of a settled title's write-off is the day its amount is credited: a host tells
+    // when a payment reaches its account by the credit date, as in every other layout.
+    if (LerInteiro(linha, 300, 307) != 0) {
+      const TDateTime data = LerData(linha, 300, 307, u"ddmmyyyy");
+      t.SetDataBaixa(data);
+      if (t.OcorrenciaOriginal().Liquidacao()) t.SetDataCredito(data);
+    }
   }
 }
 

@@ -41,6 +41,14 @@ constexpr CodigoTipo kCodigosProprios[] = {
     {99, toRetornoInstrucaoRejeitada},
 };
 
+// The texts of the bank's own codes, which Banco Inter's table has none of: they name the
+// events the bank's code table reads them as.
+constexpr CodigoTexto kDescricoesProprias[] = {
+    {9, u"09-Baixa Manual Confirmada"},
+    {10, u"10-Baixa Automática"},
+    {99, u"99-Instrução Rejeitada"},
+};
+
 // One family only: the rows serve as those both families share.
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
@@ -282,7 +290,9 @@ void TZuvoBancoBS2::LerRetorno400(TStringList& ARetorno) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetSeuNumero(LerCampo(linha, 120, 129));
     t.SetNumeroDocumento(LerCampo(linha, 120, 129));
-    t.SetNossoNumero(LerCampo(linha, 60, 70));
+    // The nosso número as printed: the title's number (the last ten of its eleven digits) and the
+    // check digit at 70, which is no part of it.
+    t.SetNossoNumero(LerCampo(linha, 60, 69));
     t.SetCarteira(LerCampo(linha, 108, 109));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 110, 111));
     t.SetEspecieDoc(EspecieDocumentoToStr(LerCampo(linha, 175, 175)));
@@ -297,7 +307,9 @@ void TZuvoBancoBS2::LerRetorno400(TStringList& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 std::u16string TZuvoBancoBS2::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return tabelas_inter::Descricao(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  const int codigo = static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  if (const char16_t* texto = Texto(kDescricoesProprias, codigo)) return texto;
+  return tabelas_inter::Descricao(codigo);
 }
 
 TZuvoTipoOcorrencia TZuvoBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {

@@ -84,6 +84,66 @@ constexpr CodigoTipo kOcorrencias[] = {
     {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
 };
 
+// The texts of the return codes, as the FEBRABAN layout the bank follows words them.
+constexpr CodigoTexto kDescricoes[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (Em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15-Franco de Pagamento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Confirmação do Desagendamento do Débito Automático"},
+    {36, u"36-Confirmação de envio de e-mail/SMS"},
+    {37, u"37-Envio de e-mail/SMS rejeitado"},
+    {38, u"38-Confirmação de alteração do Prazo Limite de Recebimento"},
+    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, u"40-Confirmação da alteração do número do título dado pelo Beneficiário"},
+    {41, u"41-Confirmação da alteração do número controle do Participante"},
+    {42, u"42-Confirmação da alteração dos dados do Pagador"},
+    {43, u"43-Confirmação da alteração dos dados do Sacador/Avalista"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {45, u"45-Título pago com cheque compensado"},
+    {46, u"46-Instrução para cancelar protesto confirmada"},
+    {47, u"47-Instrução para protesto para fins falimentares confirmada"},
+    {48, u"48-Confirmação de instrução de transferência de carteira/modalidade de cobrança"},
+    {49, u"49-Alteração de contrato de cobrança"},
+    {50, u"50-Título pago com cheque pendente de liquidação"},
+    {51, u"51-Título DDA reconhecido pelo Pagador"},
+    {52, u"52-Título DDA não reconhecido pelo Pagador"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+    {55, u"55-Confirmação de Pedido de Dispensa de Multa"},
+    {56, u"56-Confirmação do Pedido de Cobrança de Multa"},
+    {57, u"57-Confirmação do Pedido de Alteração de Cobrança de Juros"},
+    {58, u"58-Confirmação do Pedido de Alteração do Valor/Data de Desconto"},
+    {59, u"59-Confirmação do Pedido de Alteração do Beneficiário do Título"},
+    {60, u"60-Confirmação do Pedido de Dispensa de Juros de Mora"},
+    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
+    {63, u"63-Título Sustado Judicialmente"},
+    {64, u"64-Confirmação de alteração do valor mínimo/percentual"},
+    {65, u"65-Confirmação de alteração do valor máximo/percentual"},
+};
+
 // The rejection motives of the CNAB 240 standard, for entries, instructions and data changes.
 constexpr CodigoTexto kMotivosRejeicao[] = {
     {1, u"Código do Banco Inválido"},
@@ -612,6 +672,12 @@ TZuvoTipoOcorrencia TZuvoBancoBTGPactual::CodOcorrenciaToTipo(int CodOcorrencia)
 std::u16string TZuvoBancoBTGPactual::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   const CodigoTipo* linha = PorTipo(kOcorrencias, TipoOcorrencia);
   return linha ? IntToStrZero(linha->codigo, 2) : std::u16string();
+}
+
+std::u16string TZuvoBancoBTGPactual::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  const CodigoTipo* linha = PorTipo(kOcorrencias, TipoOcorrencia);
+  const char16_t* texto = linha ? Texto(kDescricoes, linha->codigo) : nullptr;
+  return texto ? std::u16string(texto) : std::u16string();
 }
 
 std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -39,6 +39,7 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
   // --- Code tables ------------------------------------------------------------------------------
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------

@@ -211,7 +211,7 @@ void TZuvoBancoBanese::GerarRegistroTrailler400(TStringList& ARemessa) {
 void TZuvoBancoBanese::LerRetorno400(TStringList& ARetorno) {
   TZuvoBancoBanestes::LerRetorno400ASBACE(
       *this, ARetorno,
-      {.PosicaoMotivos = 378, .QuantidadeMotivos = 4, .RecebidoMenosDespesa = false, .ContaPorValor = true});
+      {.PosicaoMotivos = 378, .QuantidadeMotivos = 4, .ContaPorValor = true});
 }
 
 // --- CNAB 240 -----------------------------------------------------------------------------------
@@ -474,7 +474,7 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
+    cedente.SetAgenciaDigito(Trim(LerCampo(cabecalho, 58, 58)));
     cedente.SetConta(conta);
     cedente.SetContaDigito(contaDigito);
     cedente.SetCodigoCedente(conta + contaDigito);
@@ -541,7 +541,8 @@ void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
       t.SetValorAbatimento(LerValor(linha, 48, 62));
       t.SetValorIOF(LerValor(linha, 63, 77));
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
     } else if (segmento == u"W" && titulo != nullptr) {

@@ -800,7 +800,8 @@ void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
       t.SetValorAbatimento(LerValor(linha, 48, 62));
       t.SetValorIOF(LerValor(linha, 63, 77));
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
       t.SetDataOcorrencia(DataOuPadrao(linha, 138, boleto.DataArquivo()));
@@ -1024,7 +1025,12 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   if (temDetalhe) cedente.SetTipoInscricao(tipoInscricao == 1 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
   cedente.SetNomeCedente(nome);
   if (temDetalhe) Banco.DefineCNPJCPFCedenteRetorno(cedente, documento);
-  cedente.SetConta(conta);
+  if (Campos.ContaComDigito && !conta.empty()) {
+    cedente.SetConta(conta.substr(0, conta.size() - 1));
+    cedente.SetContaDigito(conta.substr(conta.size() - 1));
+  } else {
+    cedente.SetConta(conta);
+  }
   // Put in place only for a host that asked for the file's beneficiary; the checks above
   // hold either way.
   if (boleto.LeCedenteRetorno()) Banco.Cedente() = cedente;
@@ -1076,14 +1082,11 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
     t.SetValorDesconto(LerValor(linha, 241, 253));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
+    // What the payer paid: the bank's tariff (176-188) is the title's expense, never taken from it.
     const Currency pago = LerValor(linha, 254, 266);
     const Currency despesa = LerValor(linha, 176, 188);
-    if (Campos.RecebidoMenosDespesa) {
-      t.SetValorPago(pago);
-      t.SetValorRecebido(pago - despesa);
-    } else {
-      t.SetValorRecebido(pago);
-    }
+    t.SetValorPago(pago);
+    t.SetValorRecebido(pago);
     // The wallet first: the maximum size of the nosso número may depend on it.
     t.SetCarteira(LerCampo(linha, 108, 108));
     t.SetNossoNumero(LerCampo(linha, 63, 70));
@@ -1098,7 +1101,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
 }
 
 void TZuvoBancoBanestes::LerRetorno400(TStringList& ARetorno) {
-  LerRetorno400ASBACE(*this, ARetorno, {.PosicaoMotivos = 319, .QuantidadeMotivos = 5, .RecebidoMenosDespesa = true});
+  LerRetorno400ASBACE(*this, ARetorno, {.PosicaoMotivos = 319, .QuantidadeMotivos = 5, .ContaComDigito = true});
 }
 
 // --- Code tables --------------------------------------------------------------------------------

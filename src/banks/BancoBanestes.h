@@ -91,10 +91,11 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   struct TRetorno400ASBACE {
     int PosicaoMotivos;         // first column of the reason codes
     int QuantidadeMotivos;      // how many two-character codes follow
-    bool RecebidoMenosDespesa;  // the amount paid is read as such, and received net of the costs
     // The file's account is the beneficiary's zero-filled to the field, so it is compared by value
     // rather than by its rightmost digits.
     bool ContaPorValor = false;
+    // The file's account ends in its check digit, as the remittance writes it.
+    bool ContaComDigito = false;
   };
   static void LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno, const TRetorno400ASBACE& Campos);
 

@@ -111,7 +111,10 @@ TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBa
 // --- Nosso número and barcode -----------------------------------------------------------------
 
 std::u16string TZuvoBancoBradescoSICOOB::FormataNossoNumero(TZuvoTitulo& ZuvoTitulo) {
-  // A title without document date takes the year of day zero, 1899.
+  // The year of the document date is part of the title's number: without one (a title read from a
+  // return file, which carries none) the year 99 of day zero would make another title's number.
+  if (ZuvoTitulo.DataDocumento() == 0)
+    throw Exception(ZuvoStr(u"Data do documento não informada: o Nosso Número do Bradesco-SICOOB leva o ano dela"));
   const std::u16string ano = IntToStrZero(YearOf(ZuvoTitulo.DataDocumento()) % 100, 2);
   return ano + PadLeft(Cedente().Convenio(), 3, u'0') + ZuvoTitulo.NossoNumero();
 }

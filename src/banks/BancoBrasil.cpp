@@ -1495,7 +1495,8 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       const TDateTime ocorrencia = LerData(linha, 138, 145, u"ddmmyyyy");
       if (ocorrencia > 0) t.SetDataOcorrencia(ocorrencia);
       const TDateTime credito = LerData(linha, 146, 153, u"ddmmyyyy");
@@ -1582,7 +1583,8 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Conveni
     c.SetAgenciaDigito(agenciaDigito);
     c.SetConta(conta);
     c.SetContaDigito(contaDigito);
-    c.SetCodigoCedente(codigo);
+    // The header carries the agreement; the beneficiary code, which no record of this bank
+    // carries, stays as it was.
     c.SetConvenio(codigo);
   }
 

@@ -70,6 +70,12 @@ constexpr CodigoTipo kRetornoPefisa[] = {
     {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
 };
 
+// Pefisa's two codes of its own, named after the events its code table reads them as.
+constexpr CodigoTexto kDescricaoPefisa[] = {
+    {72, u"72-Baixa Automática"},
+    {74, u"74-Confirmação do Cancelamento da Baixa Automática"},
+};
+
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
@@ -533,7 +539,9 @@ std::u16string CodigoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
 }
 
 std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(CodigoRetorno(tipo, pefisa), 0));
+  const int codigo = StrToIntDef(CodigoRetorno(tipo, pefisa), 0);
+  const char16_t* texto = pefisa ? Texto(kDescricaoPefisa, codigo) : nullptr;
+  if (!texto) texto = Texto(kDescricao, codigo);
   return texto ? std::u16string(texto) : std::u16string();
 }
 
@@ -667,7 +675,6 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     // A line without a document (a file of no titles) leaves the beneficiary's own.
     const std::u16string documento = Trim(LerCampo(primeira, 4, 17));
     if (!documento.empty()) DefineCNPJCPFCedenteRetorno(cedente, documento);
-    cedente.SetCodigoCedente(Trim(codigoArquivo));
   }
   // The bank answers in 18-37 what the remittance sent there: the beneficiary code, zero-filled,
   // or the account (ContaPeloCodigo). Compared with the code alone, the return of a remittance
@@ -678,10 +685,13 @@ void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
     return i == std::u16string::npos ? std::u16string() : t.substr(i);
   };
   const bool daConta = !Trim(Cedente().Conta()).empty() && semZeros(codigoArquivo) == semZeros(Cedente().Conta());
-  if (Trim(codigoArquivo) != Trim(cedente.CodigoCedente()) &&
+  if (!boleto.LeCedenteRetorno() && Trim(codigoArquivo) != Trim(cedente.CodigoCedente()) &&
       semZeros(codigoArquivo) != semZeros(cedente.CodigoCedente()) && !daConta)
     throw Exception(ZuvoStr(Format(u"O Código de cedente do arquivo %s não é o mesmo do componente %s.",
                                    {codigoArquivo, cedente.CodigoCedente()})));
+  // The file's code is the beneficiary's, unless the columns carry the account: the code that
+  // goes into the barcode is not taken from an account.
+  if (boleto.LeCedenteRetorno() && !daConta) cedente.SetCodigoCedente(Trim(codigoArquivo));
   // Put in place only for a host that asked for the file's beneficiary; the checks above
   // hold either way.
   if (boleto.LeCedenteRetorno()) Cedente() = cedente;

@@ -440,6 +440,18 @@ std::u16string TipoCobranca400(const TZuvoTitulo& t) {
   }
 }
 
+// The title's own number in the bank's nosso número of a return, which carries before it the
+// account with its digit in eight places, as the barcode and the records write them (significant
+// digits, zero-filled): the number the host issued. A number of another account is kept whole.
+std::u16string NumeroDoTitulo(const TZuvoCedente& c, std::u16string nosso) {
+  std::u16string conta = c.Conta() + c.ContaDigito();
+  if (conta.empty() || conta.find_first_not_of(u"0123456789") != std::u16string::npos) return nosso;
+  conta.erase(0, std::min(conta.find_first_not_of(u'0'), conta.size()));
+  conta = PadLeft(conta, 8, u'0');
+  if (nosso.size() == 17 && conta.size() == 8 && nosso.starts_with(conta)) nosso.erase(0, 8);
+  return nosso;
+}
+
 }  // namespace
 
 TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -913,12 +925,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
       titulo = &t;
       DefineOcorrenciaRetorno(t, LerCampo(linha, 16, 17));
       t.SetCarteira(LerCampo(linha, 58, 58));
-      // Segment P sends the nosso número as the bank formats it, the account with its digit in eight
-      // places before the title's own number: the title keeps only its number.
-      std::u16string nosso = Trim(LerCampo(linha, 38, 57));
-      const std::u16string contaNosso = PadLeft(OnlyNumber(c.Conta() + c.ContaDigito()), 8, u'0');
-      if (nosso.size() == 17 && contaNosso.size() == 8 && nosso.starts_with(contaNosso)) nosso.erase(0, 8);
-      t.SetNossoNumero(nosso);
+      t.SetNossoNumero(NumeroDoTitulo(c, Trim(LerCampo(linha, 38, 57))));
       t.SetNumeroDocumento(LerCampo(linha, 59, 73));
       if (const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"); vencimento != 0)
         t.SetVencimento(vencimento);
@@ -983,7 +990,7 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetSeuNumero(LerCampo(linha, 39, 63));
     t.SetCarteira(LerCampo(linha, 107, 108));
-    t.SetNossoNumero(LerCampo(linha, 64, 80));
+    t.SetNossoNumero(NumeroDoTitulo(c, LerCampo(linha, 64, 80)));
     const int ocorrencia = static_cast<int>(LerInteiro(linha, 109, 110, 0));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
@@ -1013,7 +1020,8 @@ void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
     t.SetValorDesconto(LerValor(linha, 241, 253));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
-    t.SetValorRecebido(LerValor(linha, 306, 318));
+    // What the payer paid; 306-318 is the amount the bank posts, after its tariff.
+    t.SetValorRecebido(LerValor(linha, 254, 266));
   }
 }
 

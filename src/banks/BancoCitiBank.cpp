@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/cedente.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/clock.h"
@@ -353,6 +354,16 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemess
 }
 
 // --- Return reading ---------------------------------------------------------------------------
+
+void TZuvoBancoCitiBank::LerRetorno240(TStringList& ARetorno) {
+  const std::u16string convenio = Cedente().Convenio();
+  TZuvoBancoClass::LerRetorno240(ARetorno);
+  if (ZuvoBoleto().LeCedenteRetorno()) {
+    TZuvoCedente& c = Cedente();
+    c.SetCodigoCedente(c.Convenio());
+    c.SetConvenio(convenio);
+  }
+}
 
 // Eleven digits from the first column of the field segment P fills; the check digit follows them.
 int TZuvoBancoCitiBank::DefinePosicaoNossoNumeroRetorno() {

@@ -27,7 +27,9 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  // Segment T answers the nosso número where segment P writes it, and carries no wallet.
+  // Segment T answers the nosso número where segment P writes it, and carries no wallet. The file
+  // header's agreement columns carry the beneficiary code, as the remittance writes them.
+  void LerRetorno240(TStringList& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
 

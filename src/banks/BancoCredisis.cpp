@@ -24,7 +24,9 @@ namespace {
 
 // --- Code tables ---------------------------------------------------------------------------------
 
-// Return code to kind. The family's rows are looked at first, then the rows both families share.
+// CNAB 240 return code to kind. The family's rows are looked at first, then the rows both families
+// share (the shared rows and the CNAB 400 texts serve Banco da Amazônia, whose files are read in
+// this bank's frame).
 constexpr CodigoTipo kTipo240[] = {
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -40,41 +42,6 @@ constexpr CodigoTipo kTipo240[] = {
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
     {50, toRetornoChequePendenteCompensacao},
-};
-
-constexpr CodigoTipo kTipo400[] = {
-    {2, toRetornoLiquidado},
-    {3, toRetornoBaixaManualConfirmada},
-    {4, toRetornoBaixaRejeitada},
-    {5, toRetornoLiquidadoSemRegistro},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {9, toRetornoRegistroConfirmado},
-    {10, toRetornoSustadoJudicial},
-    {12, toRetornoLiquidadoEmCartorio},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoConfirmacaoAlteracaoJurosMora},
-    {17, toRetornoRegistroRecusado},
-    {20, toRetornoDebitoEmConta},
-    {21, toRetornoNomeSacadoAlterado},
-    {22, toRetornoEnderecoSacadoAlterado},
-    {24, toRetornoProtestoSustado},
-    {25, toRetornoJurosDispensados},
-    {28, toRetornoManutencaoTituloVencido},
-    {31, toRetornoDescontoConcedido},
-    {32, toRetornoDescontoCancelado},
-    {33, toRetornoDescontoRetificado},
-    {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {37, toRetornoDispensarIndexador},
-    {38, toRetornoDispensarPrazoLimiteRecebimento},
-    {39, toRetornoAlterarPrazoLimiteRecebimento},
-    {46, toRetornoChequePendenteCompensacao},
-    {72, toRetornoTipoCobrancaAlterado},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoProtestoSustado},
-    {98, toRetornoDebitoCustasAntecipadas},
 };
 
 constexpr CodigoTipo kTipoComum[] = {
@@ -218,7 +185,31 @@ constexpr CodigoTexto kDescricao400[] = {
     {98, u"98-Débito de Custas Antecipadas"},
 };
 
-constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, kDescricao240, kDescricao400, {}};
+constexpr TabelasOcorrencia kTipos{kTipo240, {}, kTipoComum, kDescricao240, kDescricao400, {}};
+
+// The operation codes of the bank's own CNAB 400 return, its kind and its text, as the bank's
+// manual lists them: eight codes, of which only 02 is a settlement (06 is a rejected inclusion).
+constexpr CodigoTipo kOperacao400[] = {
+    {1, toRetornoRegistroConfirmado},
+    {2, toRetornoLiquidado},
+    {3, toRetornoBaixaManualConfirmada},
+    {4, toRetornoBaixado},
+    {5, toRetornoBaixaTransferenciaParaDesconto},
+    {6, toRetornoRegistroRecusado},
+    {7, toRetornoDadosAlterados},
+    {8, toRetornoAlteracaoDadosRejeitados},
+};
+
+constexpr CodigoTexto kTextoOperacao400[] = {
+    {1, u"01-Inclusão de boleto Confirmada"},
+    {2, u"02-Liquidação"},
+    {3, u"03-Baixa manual"},
+    {4, u"04-Cancelamento do título"},
+    {5, u"05-Boleto Descontado na Cooperativa"},
+    {6, u"06-Inclusão do Boleto Rejeitado"},
+    {7, u"07-Confirmação da Alteração"},
+    {8, u"08-Alteração Rejeitada"},
+};
 constexpr TabelasOcorrencia kCodigos{kCodigo240, kCodigo400, kCodigoComum, {}, {}, {}};
 
 // --- Reason texts ----------------------------------------------------------------------------------
@@ -627,7 +618,8 @@ std::u16string TextoMotivo(ListaMotivos lista, bool c240, int codigo) {
 const LeiauteRetorno400& LeiauteConvenio6() {
   static const LeiauteRetorno400 l{
       .tamanhoLeitura = 6,
-      .colunaDigitoAgencia = 30,
+      // The bank's header carries no agency digit: 27-30 are the agency, 31 a blank.
+      .colunaDigitoAgencia = 31,
       .codigoNoDetalhe = true,
       .colunaCodigo = 65,
       .tamanhoCodigo = 6,
@@ -644,8 +636,9 @@ const LeiauteRetorno400& LeiauteConvenio6() {
       // occurrence date's, whose month would be reported as a reason.
       .colunaMotivo = 0,
       .colunaDataOcorrencia = 79,
-      .colunaValorIOF = 166,
-      .tamanhoValorIOF = 10,
+      // The bank's detail carries no IOF; 166-175 are its tariff, the title's collection expenses.
+      .colunaValorIOF = 0,
+      .tamanhoValorIOF = 0,
       .colunaNossoNumero = 71,
       .tamanhoNossoNumero = 6,
       .colunaNomeSacado = 354,
@@ -654,6 +647,8 @@ const LeiauteRetorno400& LeiauteConvenio6() {
       // The bank's other expenses share the other credits' columns in this shape.
       .colunaOutrasDespesas = 280,
       .leDataBaixa = true,
+      .colunaDespesaCobranca = 166,
+      .tamanhoDespesaCobranca = 10,
   };
   return l;
 }
@@ -754,8 +749,8 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     const int ocorrencia = static_cast<int>(LerInteiro(codOcorrencia, 1, 2, 0));
     banco.DefineOcorrenciaRetorno(t, codOcorrencia);
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-    if (ocorrencia == 5 || ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15 ||
-        ocorrencia == 46) {
+    // The settlement's own code: the bank's table says which codes are settlements.
+    if (t.OcorrenciaOriginal().Liquidacao()) {
       t.SetCodigoLiquidacao(l.liquidacaoComoLida ? codOcorrencia : IntToStr(ocorrencia));
       t.SetCodigoLiquidacaoDescricao(banco.TipoOcorrenciaToDescricao(tipo));
     }
@@ -771,20 +766,22 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
     t.SetDataOcorrencia(dataOcorrencia);
     t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
     t.SetValorDocumento(LerValor(linha, 153, 165));
-    t.SetValorIOF(LerValor(linha, l.colunaValorIOF, l.colunaValorIOF + l.tamanhoValorIOF - 1));
+    if (l.colunaValorIOF > 0)
+      t.SetValorIOF(LerValor(linha, l.colunaValorIOF, l.colunaValorIOF + l.tamanhoValorIOF - 1));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
     t.SetValorDesconto(LerValor(linha, 241, 253));
     t.SetValorRecebido(LerValor(linha, 254, 266));
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetValorOutrosCreditos(LerValor(linha, 280, 292));
-    t.SetCarteira(LerCampo(linha, 107, 108));
+    t.SetCarteira(Trim(LerCampo(linha, 107, 108)));
     t.SetNossoNumero(SemZerosExcedentes(banco, t, LerCampoTamanho(linha, l.colunaNossoNumero, l.tamanhoNossoNumero)));
     if (l.colunaNomeSacado > 0) t.Sacado().SetNomeSacado(LerCampoTamanho(linha, l.colunaNomeSacado, 40));
     if (l.colunaDocumentoSacado > 0) t.Sacado().SetCNPJCPF(LerCampoTamanho(linha, l.colunaDocumentoSacado, 14));
     if (l.colunaPessoaSacado > 0)
       t.Sacado().SetPessoa(LerCampoTamanho(linha, l.colunaPessoaSacado, 2) == u"01" ? TZuvoPessoa::pFisica
                                                                                     : TZuvoPessoa::pJuridica);
-    t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
+    t.SetValorDespesaCobranca(
+        LerValor(linha, l.colunaDespesaCobranca, l.colunaDespesaCobranca + l.tamanhoDespesaCobranca - 1));
     t.SetValorOutrasDespesas(LerValor(linha, l.colunaOutrasDespesas, l.colunaOutrasDespesas + 12));
     if (l.leDataBaixa) t.SetDataBaixa(dataOcorrencia);
     if (LerInteiro(linha, 176, 181) != 0) t.SetDataCredito(LerData(linha, 176, 181, u"ddmmyy"));
@@ -945,8 +942,10 @@ std::u16string TZuvoBancoCredisis::MontarCampoCodigoCedente(TZuvoTitulo&) {
 }
 
 std::u16string TZuvoBancoCredisis::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  // A title without wallet (one read from a CNAB 400 return, which carries none) prints none.
   const std::u16string& modalidade = Cedente().Modalidade();
-  return modalidade.empty() ? ZuvoTitulo.Carteira() : ZuvoTitulo.Carteira() + u"/" + modalidade;
+  if (modalidade.empty() || ZuvoTitulo.Carteira().empty()) return ZuvoTitulo.Carteira();
+  return ZuvoTitulo.Carteira() + u"/" + modalidade;
 }
 
 // --- CNAB 240 remittance ---------------------------------------------------------------------------
@@ -1329,20 +1328,26 @@ void TZuvoBancoCredisis::LerRetorno400Pos7(TStringList& ARetorno) {
 // --- Code tables -------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return kTipos.Tipo(Layout240(), CodOcorrencia);
+  if (Layout240()) return kTipos.Tipo(true, CodOcorrencia);
+  const CodigoTipo* achado = PorCodigo(kOperacao400, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
+// A kind the CNAB 400 operation table does not have has no code there.
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return credisis::CodigoOcorrencia(Layout240(), TipoOcorrencia);
+  if (Layout240()) return credisis::CodigoOcorrencia(true, TipoOcorrencia);
+  const CodigoTipo* achado = PorTipo(kOperacao400, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
 }
 
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return credisis::DescricaoOcorrencia(Layout240(),
-                                       static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  return DescricaoDoCodigo(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
 }
 
 std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) {
-  return credisis::DescricaoOcorrencia(Layout240(), codigo);
+  if (Layout240()) return credisis::DescricaoOcorrencia(true, codigo);
+  const char16_t* texto = Texto(kTextoOperacao400, codigo);
+  return texto ? std::u16string(texto) : std::u16string();
 }
 
 std::u16string TZuvoBancoCredisis::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -66,11 +66,13 @@ struct LeiauteRetorno400 {
   bool liquidacaoComoLida;
   int colunaMotivo;
   int colunaDataOcorrencia;
-  int colunaValorIOF, tamanhoValorIOF;
+  int colunaValorIOF, tamanhoValorIOF;  // 0: no IOF
   int colunaNossoNumero, tamanhoNossoNumero;
   int colunaNomeSacado, colunaDocumentoSacado, colunaPessoaSacado;
   int colunaOutrasDespesas;
   bool leDataBaixa;
+  // The collection expenses (the bank's tariff).
+  int colunaDespesaCobranca = 182, tamanhoDespesaCobranca = 7;
 };
 
 // The shape for agreements of up to six characters and the one for longer agreements.

@@ -420,7 +420,6 @@ void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16
     if (GuardaCodigoEmpresa) cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nome);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
   }

@@ -338,9 +338,11 @@ void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
     t.SetNossoNumero(LerCampoTamanho(linha, 63, fpTamanhoMaximoNossoNum));
     t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
     // The credit date at 296-301, where the bank's file has it; 386-391 in the files that carry
-    // it there.
+    // it there. The bank's files that carry it in neither give a settlement's at 111-116, the
+    // occurrence date: a payment is never reported without the day it is credited.
     TDateTime credito = LerData(linha, 296, 301, u"ddmmyy");
     if (credito == 0) credito = LerData(linha, 386, 391, u"ddmmyy");
+    if (credito == 0 && t.OcorrenciaOriginal().Liquidacao()) credito = t.DataOcorrencia();
     if (credito != 0) t.SetDataCredito(credito);
   }
 }

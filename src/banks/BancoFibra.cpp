@@ -350,8 +350,20 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));
-  if (boleto.LeCedenteRetorno() && ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1")
-    c.SetTipoInscricao(LerInteiro(ARetorno[1], 2, 3, 0) == 11 ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
+  // The bank's file names the beneficiary by its company code, its name and, in every detail, its
+  // document (01 a CPF, 02 a CNPJ); the details' 18-37 repeat the company code, not an agency
+  // and account.
+  if (boleto.LeCedenteRetorno()) {
+    c.SetNomeCedente(nomeCedente);
+    c.SetCodigoCedente(convenio);
+    if (ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1") {
+      if (const auto pessoa = PessoaDaInscricaoRetorno(LerCampo(ARetorno[1], 2, 3))) {
+        c.SetTipoInscricao(*pessoa);
+        DefineCNPJCPFCedenteRetorno(
+            c, *pessoa == TZuvoPessoa::pFisica ? LerCampo(ARetorno[1], 7, 17) : LerCampo(ARetorno[1], 4, 17));
+      }
+    }
+  }
 
   boleto.ListadeBoletos().Clear();
   // Read to the last line: the trailer is told by its record type, so a file cut after its last
@@ -360,13 +372,7 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
     const std::u16string& linha = ARetorno[i];
     if (LerCampo(linha, 1, 1) != u"1") continue;
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
-    // The wallet is the title's, whoever the beneficiary is taken from.
     t.SetCarteira(LerCampo(linha, 83, 85));
-    if (boleto.LeCedenteRetorno()) {
-      c.SetNomeCedente(nomeCedente);
-      c.SetAgencia(LerCampo(linha, 18, 21));
-      c.SetConta(LerCampo(linha, 22, 37));
-    }
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
     t.SetEspecieDoc(LerCampo(linha, 174, 175));

@@ -136,6 +136,14 @@ bool EhCarteira(std::u16string_view carteira, std::u16string_view sigla, char16_
 bool EhCSB(std::u16string_view carteira) { return EhCarteira(carteira, u"CSB", u'1'); }
 bool EhCNR(std::u16string_view carteira) { return EhCarteira(carteira, u"CNR", u'2'); }
 
+// The wallet a return file's code names, by the bank's name for it: the title comes back on the
+// wallet it was issued with.
+std::u16string CarteiraDoRetorno(const std::u16string& codigo) {
+  if (EhCSB(codigo)) return u"CSB";
+  if (EhCNR(codigo)) return u"CNR";
+  return codigo;
+}
+
 // Where the nosso número's parts are refused.
 constexpr std::u16string_view kNossoNumero = u"nosso número";
 
@@ -534,7 +542,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
       t.SetValorMoraJuros(LerValor(linha, 267, 279));
       t.SetValorRecebido(LerValor(linha, 254, 266));
       // The wallet first: the size of the nosso número depends on it.
-      t.SetCarteira(LerCampo(linha, 108, 108));
+      t.SetCarteira(CarteiraDoRetorno(LerCampo(linha, 108, 108)));
       t.SetNossoNumero(cnr ? LerCampo(linha, 63, 75) : LerCampo(linha, 127, 137));
       t.SetValorDespesaCobranca(LerValor(linha, 176, 188));
       if (cnr && LerInteiro(linha, 83, 88) != 0) t.SetDataCredito(LerData(linha, 83, 88, u"ddmmyy"));
@@ -572,7 +580,7 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, inscricao);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
+    cedente.SetAgenciaDigito(Trim(LerCampo(h, 58, 58)));
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
     cedente.SetCodigoCedente(conta + digitoConta);
@@ -596,7 +604,7 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
         t.SetVencimento(LerData(linha, 74, 81, u"ddmmyyyy"));
         t.SetValorDocumento(LerValor(linha, 82, 96));
         t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-        t.SetCarteira(LerCampo(linha, 58, 58));
+        t.SetCarteira(CarteiraDoRetorno(LerCampo(linha, 58, 58)));
         t.SetNossoNumero(LerCampo(linha, 38, 50));
         t.SetCodigoLiquidacao(LerCampo(linha, 214, 223));
         const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
@@ -626,7 +634,8 @@ void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
       t.SetValorAbatimento(LerValor(linha, 48, 62));
       t.SetValorIOF(LerValor(linha, 63, 77));
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
     }

@@ -1320,7 +1320,6 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   }
   cedente.SetNomeCedente(nomeCedente);
   cedente.SetAgencia(agencia);
-  cedente.SetAgenciaDigito(u"0");
   cedente.SetConta(conta);
   cedente.SetContaDigito(digitoConta);
   // Put in place only for a host that asked for the file's beneficiary; the checks above

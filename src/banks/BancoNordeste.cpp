@@ -402,9 +402,6 @@ void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
   cedente.SetNomeCedente(nome);
   if (!inscricao.empty()) DefineCNPJCPFCedenteRetorno(cedente, inscricao);
   cedente.SetAgencia(agencia);
-  // The file carries no agency digit: the beneficiary's own stays unless the host reads the
-  // beneficiary from the file.
-  if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"0");
   cedente.SetConta(conta);
   cedente.SetContaDigito(digitoConta);
   // Put in place only for a host that asked for the file's beneficiary; the checks above

@@ -19,42 +19,47 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// The bank's occurrence codes and the kind each is, as its manual lists them. 10 (written off
+// because paid) is a settlement; 15 and 16 are rejections of a write-off and of an instruction;
+// 28, 40 and 96 to 99 are tariffs, each keeping its own code.
 constexpr CodigoTipo kRetorno[] = {
+    {1, toRetornoEntradaConfirmadaNaCip},
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
+    {5, toRetornoAlteracaoSeuNumero},
     {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoParcialmente},
+    {8, toRetornoLiquidadoEmCartorio},
     {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
+    {10, toRetornoBaixaPorTerSidoLiquidado},
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
     {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoBaixadoFrancoPagamento},
+    {15, toRetornoBaixaRejeitada},
+    {16, toRetornoInstrucaoRejeitada},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {22, toRetornoAlteracaoSeuNumero},
     {23, toRetornoEncaminhadoACartorio},
-    {40, toRetornoBaixaPorProtesto},
-    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {42, toRetornoRetiradoDeCartorio},
-    {43, toRetornoDespesasProtesto},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {28, toRetornoDebitoTarifas},
+    {40, toRetornoDebitoTarifas},
+    {43, toRetornoBaixaPorProtesto},
+    {96, toRetornoDebitoTarifas},
+    {97, toRetornoDebitoTarifas},
+    {98, toRetornoDebitoTarifas},
+    {99, toRetornoDebitoTarifas},
 };
 
-// By code: a kind is described by the code it converts to, not by its name (code 15, which reads
-// as toRetornoLiquidadoEmCartorio, is the bank's "Baixa Rejeitada").
-// The bank's texts; for the codes it sends without one (07, 11, 41, 42) the text names the event
-// its code table reads, so that every code reaches the host described.
+// The bank's texts, by code.
 constexpr CodigoTexto kDescricao[] = {
+    {1, u"01-Confirma Entrada Título na CIP"},
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
     {5, u"05-Campo Livre Alterado"},
     {6, u"06-Liquidacao Normal"},
-    {7, u"07-Liquidação Parcial"},
     {8, u"08-Liquidação em Cartório"},
     {9, u"09-Baixa Automática"},
     {10, u"10-Baixa por ter sido liquidado"},
-    {11, u"11-Título em Ser"},
     {12, u"12-Confirma Abatimento"},
     {13, u"13-Abatimento Cancelado"},
     {14, u"14-Vencimento Alterado"},
@@ -67,8 +72,6 @@ constexpr CodigoTexto kDescricao[] = {
     {24, u"24-Confirma recebimento de ordem de não protestar"},
     {28, u"28-Débito de Tarifas/Custas – Correspondentes"},
     {40, u"40-Tarifa de Entrada (debitada na Liquidação) "},
-    {41, u"41-Liquidação após Baixa ou Título não Registrado"},
-    {42, u"42-Retirado de Cartório"},
     {43, u"43-Baixado por ter sido protestado"},
     {96, u"96-Tarifa Sobre Instruções – Mês anterior"},
     {97, u"97-Tarifa Sobre Baixas – Mês Anterior"},
@@ -118,36 +121,36 @@ constexpr MotivoTipo kMotivos[] = {
     {toRetornoRegistroRecusado, 60, u"60-CNPJ/CPF do sacado inválido – título recusado"},
     {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
     // Write-off refused (occurrence 15).
-    {toRetornoLiquidadoEmCartorio, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
-    {toRetornoLiquidadoEmCartorio, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
-    {toRetornoLiquidadoEmCartorio, 8, u"08-Solicitação de baixa para título em float"},
+    {toRetornoBaixaRejeitada, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
+    {toRetornoBaixaRejeitada, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
+    {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
     // Instruction refused (occurrence 16).
-    {toRetornoBaixadoFrancoPagamento, 4, u"04-Data de vencimento não numérica ou inválida"},
-    {toRetornoBaixadoFrancoPagamento, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
-    {toRetornoBaixadoFrancoPagamento, 14, u"14-Registro em duplicidade"},
-    {toRetornoBaixadoFrancoPagamento, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
-    {toRetornoBaixadoFrancoPagamento, 20, u"20-Campo livre não informado"},
-    {toRetornoBaixadoFrancoPagamento, 21, u"21-Título não registrado no sistema"},
-    {toRetornoBaixadoFrancoPagamento, 22, u"22-Título baixado ou liquidado"},
-    {toRetornoBaixadoFrancoPagamento, 26, u"26-Espécie de documento inválida "},
-    {toRetornoBaixadoFrancoPagamento, 27,
+    {toRetornoInstrucaoRejeitada, 4, u"04-Data de vencimento não numérica ou inválida"},
+    {toRetornoInstrucaoRejeitada, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
+    {toRetornoInstrucaoRejeitada, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
+    {toRetornoInstrucaoRejeitada, 20, u"20-Campo livre não informado"},
+    {toRetornoInstrucaoRejeitada, 21, u"21-Título não registrado no sistema"},
+    {toRetornoInstrucaoRejeitada, 22, u"22-Título baixado ou liquidado"},
+    {toRetornoInstrucaoRejeitada, 26, u"26-Espécie de documento inválida "},
+    {toRetornoInstrucaoRejeitada, 27,
      u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-    {toRetornoBaixadoFrancoPagamento, 28, u"28-Título tem instrução de cartório ativa"},
-    {toRetornoBaixadoFrancoPagamento, 29, u"29-Título não tem instrução de carteira ativa"},
-    {toRetornoBaixadoFrancoPagamento, 30, u"30-Existe instrução de não protestar, ativa para o título"},
-    {toRetornoBaixadoFrancoPagamento, 36, u"36-Valor de permanência (mora) não numérico"},
-    {toRetornoBaixadoFrancoPagamento, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
-    {toRetornoBaixadoFrancoPagamento, 38,
+    {toRetornoInstrucaoRejeitada, 28, u"28-Título tem instrução de cartório ativa"},
+    {toRetornoInstrucaoRejeitada, 29, u"29-Título não tem instrução de carteira ativa"},
+    {toRetornoInstrucaoRejeitada, 30, u"30-Existe instrução de não protestar, ativa para o título"},
+    {toRetornoInstrucaoRejeitada, 36, u"36-Valor de permanência (mora) não numérico"},
+    {toRetornoInstrucaoRejeitada, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
+    {toRetornoInstrucaoRejeitada, 38,
      u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
-    {toRetornoBaixadoFrancoPagamento, 39, u"39-Título em cartório"},
-    {toRetornoBaixadoFrancoPagamento, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
-    {toRetornoBaixadoFrancoPagamento, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
-    {toRetornoBaixadoFrancoPagamento, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {toRetornoBaixadoFrancoPagamento, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
-    {toRetornoBaixadoFrancoPagamento, 57,
+    {toRetornoInstrucaoRejeitada, 39, u"39-Título em cartório"},
+    {toRetornoInstrucaoRejeitada, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
+    {toRetornoInstrucaoRejeitada, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
+    {toRetornoInstrucaoRejeitada, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {toRetornoInstrucaoRejeitada, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
+    {toRetornoInstrucaoRejeitada, 57,
      u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
      u"protesto inválido"},
-    {toRetornoBaixadoFrancoPagamento, 99, u"99-Ocorrência desconhecida na remessa"},
+    {toRetornoInstrucaoRejeitada, 99, u"99-Ocorrência desconhecida na remessa"},
 };
 
 // Read back from a remittance code. The writer's movement codes (kMovimento) are not its mirror:
@@ -442,14 +445,18 @@ std::u16string TZuvoBancoRendimento::TipoOcorrenciaToCod(TZuvoTipoOcorrencia Tip
 }
 
 std::u16string TZuvoBancoRendimento::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoRendimento::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricao, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
-  if (TipoOcorrencia != toRetornoRegistroRecusado && TipoOcorrencia != toRetornoLiquidadoEmCartorio &&
-      TipoOcorrencia != toRetornoBaixadoFrancoPagamento)
+  if (TipoOcorrencia != toRetornoRegistroRecusado && TipoOcorrencia != toRetornoBaixaRejeitada &&
+      TipoOcorrencia != toRetornoInstrucaoRejeitada)
     return {};
   // The whole code: cut to three digits it would name another motive.
   const std::u16string codigo = IntToStr(CodMotivo);

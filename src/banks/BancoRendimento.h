@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/bancoclass.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoRendimento : public TZuvoBancoClass {
+class TZuvoBancoRendimento : public TZuvoBancoClass, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoRendimento(TZuvoBanco* AOwner);
 
@@ -35,9 +36,12 @@ class TZuvoBancoRendimento : public TZuvoBancoClass {
   void LerRetorno400(TStringList& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
+  // Several codes are one kind (the tariffs, the "seu número" changes): a code a return file sends
+  // is described by the bank's text for it.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 

@@ -808,9 +808,9 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
     cedente.SetCodigoCedente(empresa);
     cedente.SetNomeCedente(nome);
     if (d) {
+      // The bank's code is the agency in five places and the account with its digit: the file
+      // carries no agency digit (22 is the agency's last digit).
       cedente.SetAgencia(agencia);
-      // The agency field carries the agency's check digit in its last position.
-      cedente.SetAgenciaDigito(Trim(LerCampo(*d, 22, 22)));
       cedente.SetConta(conta);
       cedente.SetContaDigito(LerCampo(*d, 31, 31));
     }
@@ -900,7 +900,8 @@ void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
       t.SetValorAbatimento(LerValor(l, 48, 62));
       t.SetValorIOF(LerValor(l, 63, 77));
       t.SetValorPago(LerValor(l, 78, 92));
-      t.SetValorRecebido(LerValor(l, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(l, 78, 92));
       t.SetValorOutrasDespesas(LerValor(l, 108, 122));
       t.SetValorOutrosCreditos(LerValor(l, 123, 137));
       if (const TDateTime data = LerData(l, 138, 145, u"ddmmyyyy"); data != 0) t.SetDataOcorrencia(data);

@@ -111,13 +111,17 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {51, u"51-Título DDA Reconhecido Pelo Sacado"},
     {52, u"52-Título DDA Não Reconhecido Pelo Sacado"},
     {53, u"53-Título DDA Recusado Pela CIP"},
+    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
 };
 
+// The bank's manuals word 61 to 63 (CNAB 400) and 61, 91 and 92 (CNAB 240) as here.
 constexpr CodigoTexto kDescricao240[] = {
     {17, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
     {24, u"24-Retirada de Cartório/Manutenção em Carteira"},
     {25, u"25-Protestado e Baixado"},
     {26, u"26-Instrução Rejeitada"},
+    {91, u"91-Confirmação de Alteração do Valor Mínimo ou Percentual Mínimo"},
+    {92, u"92-Confirmação de Alteração do Valor Máximo ou Percentual Máximo"},
 };
 
 constexpr CodigoTexto kDescricao400[] = {
@@ -125,6 +129,8 @@ constexpr CodigoTexto kDescricao400[] = {
     {24, u"24-Custas de Cartório"},
     {25, u"25-Protestar Título"},
     {26, u"26-Sustar Protesto"},
+    {62, u"62-Confirmação de Alteração do Valor ou Percentual Mínimo"},
+    {63, u"63-Confirmação de Alteração do Valor ou Percentual Máximo"},
 };
 
 constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
@@ -933,7 +939,8 @@ void TZuvoBancoSantander::LerSegmentoU(TZuvoTitulo& Titulo, const std::u16string
   Titulo.SetValorAbatimento(LerValor(Linha, 48, 62));
   Titulo.SetValorIOF(LerValor(Linha, 63, 77));
   Titulo.SetValorPago(LerValor(Linha, 78, 92));
-  Titulo.SetValorRecebido(LerValor(Linha, 93, 107));
+  // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+  Titulo.SetValorRecebido(LerValor(Linha, 78, 92));
   Titulo.SetValorOutrasDespesas(LerValor(Linha, 108, 122));
   Titulo.SetValorOutrosCreditos(LerValor(Linha, 123, 137));
   Titulo.SetDataOcorrencia(LerData(Linha, 138, 145, u"ddmmyyyy"));
@@ -982,9 +989,6 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
     cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    // The file carries no agency digit: the beneficiary's own stays, unless the host asked for the
-    // beneficiary of the file.
-    if (boleto.LeCedenteRetorno()) cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(d, 385, 385));
     cedente.SetCodigoCedente(LerCampo(h, 109, 117));

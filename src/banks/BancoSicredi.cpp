@@ -1649,7 +1649,8 @@ void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
     t.SetValorAbatimento(LerValor(u, 48, 62));
     t.SetValorIOF(LerValor(u, 63, 77));
     t.SetValorPago(LerValor(u, 78, 92));
-    t.SetValorRecebido(LerValor(u, 93, 107));
+    // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+    t.SetValorRecebido(LerValor(u, 78, 92));
     t.SetValorOutrasDespesas(LerValor(u, 108, 122));
     t.SetValorOutrosCreditos(LerValor(u, 123, 137));
     t.SetDataOcorrencia(LerData(u, 138, 145, u"ddmmyyyy"));

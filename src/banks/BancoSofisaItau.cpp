@@ -47,6 +47,7 @@ constexpr CodigoTipo kOcorrencias[] = {
 };
 
 constexpr CodigoTexto kDescricoes[] = {
+    {1, u"01-Confirma Entrada Título na CIP"},
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
     {5, u"05-Campo Livre Alterado"},
@@ -61,11 +62,16 @@ constexpr CodigoTexto kDescricoes[] = {
     {16, u"16-Instrução Rejeitada"},
     {19, u"19-Confirma Recebimento de Ordem de Protesto"},
     {20, u"20-Confirma Recebimento de Ordem de Sustação"},
+    {22, u"22-Seu número alterado"},
     {23, u"23-Título enviado para cartório"},
     {24, u"24-Confirma recebimento de ordem de não protestar"},
     {28, u"28-Débito de Tarifas/Custas – Correspondentes"},
     {40, u"40-Tarifa de Entrada (debitada na Liquidação)"},
     {43, u"43-Baixado por ter sido protestado"},
+    {96, u"96-Tarifa Sobre Instruções – Mês anterior"},
+    {97, u"97-Tarifa Sobre Baixas – Mês Anterior"},
+    {98, u"98-Tarifa Sobre Entradas – Mês Anterior"},
+    {99, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
 struct EspecieCodigo {
@@ -134,13 +140,14 @@ void TZuvoBancoSofisaItau::LerRetorno400(TStringList& ARetorno) {
   const int64_t banco = LerInteiro(ARetorno[0], 77, 79, -1);
   if (banco != fpNumero && banco != fpNumeroCorrespondente)
     throw Exception(ZuvoStr(ZuvoBoleto().NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
-  // The beneficiary code travels in the details. It is taken once Itau's reader has accepted the
-  // file, so a refused file leaves the beneficiary as it was.
+  // The beneficiary code travels in the details. It is taken, for a host that asked for the file's
+  // beneficiary, once Itau's reader has accepted the file, so a refused file leaves the
+  // beneficiary as it was.
   std::u16string codigoCedente;
   const bool temDetalhe = ARetorno.Count() > 1 && LerCampo(ARetorno[1], 1, 1) == u"1";
   if (temDetalhe) codigoCedente = Trim(LerCampo(ARetorno[1], 18, 37));
   TZuvoBancoItau::LerRetorno400(ARetorno);
-  if (temDetalhe) Cedente().SetCodigoCedente(codigoCedente);
+  if (temDetalhe && ZuvoBoleto().LeCedenteRetorno()) Cedente().SetCodigoCedente(codigoCedente);
 }
 
 // --- Code tables --------------------------------------------------------------------------------
@@ -152,6 +159,11 @@ TZuvoTipoOcorrencia TZuvoBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia)
 
 std::u16string TZuvoBancoSofisaItau::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const char16_t* texto = Texto(kDescricoes, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoSofisaItau::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricoes, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 

@@ -4,10 +4,11 @@
 // the title's NF-e access key after the 400 columns it shares with Sofisa-Santander.
 
 #include "banks/BancoItau.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoSofisaItau : public TZuvoBancoItau {
+class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoSofisaItau(TZuvoBanco* AOwner);
 
@@ -21,9 +22,11 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau {
   void LerRetorno400(TStringList& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
-  // Described by Itau's code of the kind, in Sofisa's words.
+  // Described by Itau's code of the kind, in Sofisa's words; a code the title keeps (one whose
+  // kind Itau's table answers with another code) by its own.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
 };
 
 }  // namespace tavro

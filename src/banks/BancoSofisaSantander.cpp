@@ -445,6 +445,17 @@ int64_t CodigoCarteira(const TZuvoTitulo& t) {
   }
 }
 
+// The title's wallet from the code the bank's return gives it at 108: 4, 5 and 6 are the wallets
+// 101, 102 and 201 the title was issued with, which the remittance sent so.
+std::u16string CarteiraDoCodigo(const std::u16string& codigo) {
+  switch (StrToInt64Def(Trim(codigo), 0)) {
+    case 4: return u"101";
+    case 5: return u"102";
+    case 6: return u"201";
+    default: return codigo;
+  }
+}
+
 // Whole days from the due date to a later date; 0 when the date is not set or not later.
 int64_t DiasAposVencimento(TDateTime data, TDateTime vencimento) {
   return data > 0 && data > vencimento ? DaysBetween(data, vencimento) : 0;
@@ -690,7 +701,6 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
     cedente.SetTipoInscricao(cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(primeiro, 385, 385));
   }
@@ -707,7 +717,7 @@ void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNossoNumero(LerCampo(linha, 95, 106));
-    t.SetCarteira(LerCampo(linha, 108, 108));
+    t.SetCarteira(CarteiraDoCodigo(LerCampo(linha, 108, 108)));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));

@@ -476,7 +476,6 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
   }
@@ -505,10 +504,11 @@ void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
     t.SetValorDespesaCobranca(LerValor(linha, 182, 188));
     t.SetValorAbatimento(LerValor(linha, 228, 240));
     t.SetValorDesconto(LerValor(linha, 241, 253));
+    // What the payer paid; 306-318 is the net amount, after the bank's tariff.
     t.SetValorPago(LerValor(linha, 254, 266));
+    t.SetValorRecebido(t.ValorPago());
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetSeuNumero(LerCampo(linha, 280, 305));
-    t.SetValorRecebido(LerValor(linha, 306, 318));
     // Five codes; blanks mean "no complement". Every code gets its text, so that the codes and
     // their descriptions stay side by side.
     for (int ini = 319; ini <= 327; ini += 2) {

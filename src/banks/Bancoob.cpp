@@ -22,12 +22,11 @@ namespace {
 
 // --- Return occurrences -------------------------------------------------------------------------
 
-// The bank's codes as the readers of both families take them.
+// The bank's codes as the readers of both families take them (05, one event in each, apart).
 constexpr CodigoTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
     {6, toRetornoLiquidado},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
@@ -95,7 +94,6 @@ constexpr CodigoTexto kDescricao[] = {
     {2, u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
     {3, u"03-COMANDO RECUSADO"},
     {4, u"04-TRANSFERENCIA DE CARTEIRA - ENTRADA"},
-    {5, u"05-LIQUIDAÇÃO SEM REGISTRO"},
     {6, u"06-LIQUIDAÇÃO NORMAL"},
     {9, u"09-BAIXA DE TÍTULO"},
     {10, u"10-BAIXA SOLICITADA"},
@@ -147,6 +145,15 @@ const OcorrenciaLida* Lida(TZuvoTipoOcorrencia tipo) {
     if (o.tipo == tipo) return &o;
   return nullptr;
 }
+
+// Code 05 is one event in each family: in the bank's CNAB 400 table (whose texts are the ones
+// above) a title of the unregistered wallet paid, a settlement; in the CNAB 240 family, FEBRABAN's
+// transfer of wallet with write-off.
+constexpr OcorrenciaLida kLiquidadoSemRegistro400{toRetornoLiquidadoSemRegistro, 5, u"05-LIQUIDAÇÃO SEM REGISTRO"};
+constexpr OcorrenciaLida kTransferenciaBaixa240{toRetornoTransferenciaCarteiraBaixa, 5,
+                                                u"05-TRANSFERÊNCIA DE CARTEIRA - BAIXA"};
+
+bool Cnab240(const TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
 
 // --- Remittance instructions --------------------------------------------------------------------
 
@@ -995,7 +1002,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
+    cedente.SetAgenciaDigito(Trim(LerCampo(arquivo, 58, 58)));
     cedente.SetConta(conta);
     cedente.SetContaDigito(digitoConta);
     cedente.SetCodigoCedente(conta + digitoConta);
@@ -1060,7 +1067,8 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
       t.SetValorAbatimento(LerValor(linha, 48, 62));
       t.SetValorIOF(LerValor(linha, 63, 77));
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
       if (LerInteiro(linha, 138, 143) != 0) t.SetDataOcorrencia(LerData(linha, 138, 145, u"ddmmyyyy"));
@@ -1082,7 +1090,8 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
   if (LerCampo(cabecalho, 1, 9) != u"02RETORNO")
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));
 
-  const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 39));
+  // The beneficiary code with its digit, as the remittance writes it.
+  const std::u16string codigo = Trim(LerCampo(cabecalho, 32, 40));
   boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(cabecalho, 101, 107, 0)));
 
@@ -1146,17 +1155,25 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoob::CodOcorrenciaToTipo(int CodOcorrencia) {
+  if (CodOcorrencia == 5) return Cnab240(*this) ? kTransferenciaBaixa240.tipo : kLiquidadoSemRegistro400.tipo;
   const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoob::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (!Cnab240(*this)) {
+    if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo) return u"05";
+    // The bank's CNAB 400 table has no transfer with write-off: its 05 would read back as paid.
+    if (TipoOcorrencia == kTransferenciaBaixa240.tipo) return u"02";
+  }
   if (const CodigoTipo* achado = PorTipo(kCodigo, TipoOcorrencia)) return IntToStrZero(achado->codigo, 2);
   if (const OcorrenciaLida* lida = Lida(TipoOcorrencia)) return IntToStrZero(lida->codigo, 2);
   return u"02";
 }
 
 std::u16string TZuvoBancoob::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo && !Cnab240(*this)) return ZuvoStr(kLiquidadoSemRegistro400.descricao);
+  if (TipoOcorrencia == kTransferenciaBaixa240.tipo && Cnab240(*this)) return ZuvoStr(kTransferenciaBaixa240.descricao);
   if (const OcorrenciaLida* lida = Lida(TipoOcorrencia)) return ZuvoStr(lida->descricao);
   const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
   return texto ? ZuvoStr(texto) : std::u16string();

@@ -31,7 +31,6 @@ constexpr CodigoTipo kRetorno240[] = {
     {4, toRetornoTransferenciaCarteira},
     {5, toRetornoReembolsoDevolucaoDescontoVendor},
     {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoParcialmente},
     {9, toRetornoBaixado},
     {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido},
@@ -1054,7 +1053,8 @@ void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& Segm
   t.SetValorAbatimento(LerValor(u, 48, 62));
   t.SetValorIOF(LerValor(u, 63, 77));
   t.SetValorPago(LerValor(u, 78, 92));
-  t.SetValorRecebido(LerValor(u, 93, 107));
+  // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
+  t.SetValorRecebido(LerValor(u, 78, 92));
   t.SetValorOutrasDespesas(LerValor(u, 108, 122));
   t.SetValorOutrosCreditos(LerValor(u, 123, 137));
   t.SetDataOcorrencia(LerData(u, 138, 145, u"ddmmyyyy"));
@@ -1097,16 +1097,12 @@ void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
     if (agencia != OnlyNumber(c.Agencia()) || semZeros(conta) != semZeros(OnlyNumber(c.CodigoCedente())))
       throw Exception(ZuvoStr(u"Agência\\Conta do arquivo inválido"));
   } else {
-    // The header names only the beneficiary's agency, code and name: what it does not carry is
-    // not kept from the beneficiary read before.
+    // The header names only the beneficiary's agency, code and name; the nine digits after the
+    // agency are the beneficiary code, not the account. What it does not carry stays as it was.
     TZuvoCedente cedente = Cedente();
     cedente.SetNomeCedente(nome);
-    cedente.SetCNPJCPF(u"");
-    cedente.SetConvenio(u"");
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"");
-    cedente.SetConta(conta);
-    cedente.SetContaDigito(u"");
+    cedente.SetCodigoCedente(conta);
     Cedente() = cedente;
   }
 
@@ -1164,8 +1160,6 @@ TZuvoTipoOcorrencia TZuvoBanrisul::CodOcorrenciaToTipo(int CodOcorrencia) {
 
 std::u16string TZuvoBanrisul::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  // Code 07 of a CNAB 240 file is read, but the bank's CNAB 240 code table has no code for it.
-  if (c240 && TipoOcorrencia == toRetornoLiquidadoParcialmente) return u"02";
   const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
   return achado ? CodigoImpresso(achado->codigo) : u"02";
 }

@@ -64,7 +64,6 @@ constexpr CodigoTipo kRetorno240[] = {
     {62, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo},
 };
 
-// Code 17 has no description of its own.
 constexpr CodigoTexto kDescricao240[] = {
     {1, u"01-Solicitação de Impressão de Títulos Confirmada"},
     {2, u"02-Entrada Confirmada"},
@@ -78,6 +77,9 @@ constexpr CodigoTexto kDescricao240[] = {
     {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
     {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
     {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    // The bank's manual lists 17 among the settlement and write-off codes (with 06 and 09) without a
+    // text of its own: the text is FEBRABAN's.
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, u"19-Confirmação Recebimento Instrução de Protesto"},
     {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
     {23, u"23-Remessa a Cartório"},
@@ -980,10 +982,10 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
 
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
   const std::u16string agencia = Trim(LerCampo(l0, 53, 57));
-  // Files of layout version 047 carry the account one position wider.
-  const bool versao047 = LerCampo(l0, 164, 166) == u"047";
-  const std::u16string conta = Trim(LerCampo(l0, 59, versao047 ? 64 : 63));
-  const std::u16string digitoConta = versao047 ? LerCampo(l0, 65, 65) : LerCampo(l0, 64, 64);
+  // The header carries the beneficiary code, not the account: six digits, or seven in the files of
+  // layout 107 (the codes CEF has issued since 2020, as the remittance writes them) and 047.
+  const std::u16string versao = LerCampo(l0, 164, 166);
+  const std::u16string codigo = Trim(LerCampo(l0, 59, versao == u"107" || versao == u"047" ? 65 : 64));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
   TDateTime data;
   if (LerDataPartes(l1, 192, 194, 198, data, true)) boleto.SetDataArquivo(data);
@@ -993,7 +995,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   const std::u16string documento =
       pessoa == pJuridica ? Ultimos(Trim(LerCampo(l1, 19, 33)), 14) : Ultimos(Trim(LerCampo(l1, 23, 33)), 11);
 
-  ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
+  ValidarDadosRetorno(agencia, codigo, documento, true);
 
   // Changed on a copy and replaced whole: a refused file or a document that fails its check
   // leaves the beneficiary exactly as it was.
@@ -1003,10 +1005,8 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
-    cedente.SetConta(conta);
-    cedente.SetContaDigito(digitoConta);
-    cedente.SetCodigoCedente(conta + digitoConta);
+    cedente.SetAgenciaDigito(Trim(LerCampo(l0, 58, 58)));
+    cedente.SetCodigoCedente(codigo);
     cedente.SetTipoInscricao(LerCampo(l1, 18, 18) == u"1" ? pFisica : pJuridica);
   }
   // Put in place only for a host that asked for the file's beneficiary; the checks above
@@ -1075,8 +1075,9 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
       t.SetValorDesconto(LerValor(linha, 33, 47));
       t.SetValorAbatimento(LerValor(linha, 48, 62));
       t.SetValorIOF(LerValor(linha, 63, 77));
+      // What the payer paid; 93-107 is the net amount the bank credits, after its tariff.
       t.SetValorPago(LerValor(linha, 78, 92));
-      t.SetValorRecebido(LerValor(linha, 93, 107));
+      t.SetValorRecebido(LerValor(linha, 78, 92));
       t.SetValorOutrasDespesas(LerValor(linha, 108, 122));
       t.SetValorOutrosCreditos(LerValor(linha, 123, 137));
     } else if (segmento == u"W" && titulo) {

@@ -828,7 +828,6 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
 
   const std::u16string agencia = Trim(LerCampo(l0, 53, 57));
   const std::u16string conta = Trim(LerCampo(l0, 63, 70));
-  const std::u16string digitoConta = LerCampo(l0, 72, 72);
   const std::u16string nome = Trim(LerCampo(l0, 73, 102));
   boleto.SetDataArquivo(LerData(l0, 144, 151, u"ddmmyyyy", 0));
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(l0, 158, 163, 0)));
@@ -849,9 +848,10 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
     cedente.SetNomeCedente(nome);
     DefineCNPJCPFCedenteRetorno(cedente, documento);
     cedente.SetAgencia(agencia);
-    cedente.SetAgenciaDigito(u"0");
+    cedente.SetAgenciaDigito(Trim(LerCampo(l0, 58, 58)));
+    // 63-70 are the account, the code's last eight digits; 71 and 72 are the check digits the
+    // remittance computes from the code, not the digit the host gave the account.
     cedente.SetConta(conta);
-    cedente.SetContaDigito(digitoConta);
     Cedente() = cedente;
   }
 

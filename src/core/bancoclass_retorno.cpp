@@ -219,7 +219,6 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
     cedente.SetNomeCedente(nomeCedente);
     if (primeiro != nullptr) {
       cedente.SetAgencia(agencia);
-      cedente.SetAgenciaDigito(u"0");
       cedente.SetConta(conta);
       cedente.SetContaDigito(digitoConta);
     }
@@ -335,8 +334,10 @@ void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16st
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
   int64_t codigo;
   const bool numero = TryStrToInt64(Trim(std::u16string(CodOcorrencia)), codigo) && codigo >= 0 && codigo <= INT32_MAX;
-  const TZuvoTipoOcorrencia tipo =
+  TZuvoTipoOcorrencia tipo =
       numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
+  // A code the table reads as no occurrence at all is one it does not know.
+  if (tipo == TZuvoTipoOcorrencia::toTipoOcorrenciaNenhum) tipo = TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   Titulo.OcorrenciaOriginal().SetTipoRetorno(tipo, CodOcorrencia);
 }
 

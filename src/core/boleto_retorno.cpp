@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "core/boleto.h"
+#include "core/cedente.h"
 #include "core/registro.h"
 #include "util/files.h"
 #include "util/numbers.h"
 #include "util/stringlist.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -80,6 +82,68 @@ bool EhFalhaDaBiblioteca(const std::u16string& mensagem) {
          mensagem.ends_with(u"' is not a valid date and time") || mensagem.starts_with(u"List index out of bounds");
 }
 
+// With the read-beneficiary flag on, the file's beneficiary replaces the host's. A file carries a
+// datum in its own form, though: zero-filled to its column, blank-padded, upper-cased and without
+// accents, cut to its width; and where a layout has no column for a datum, it carries blanks or
+// zeros. The host's datum that the file's names in its own form, or that the file does not carry,
+// stays as the host wrote it: the company's own return changes nothing of its beneficiary, and
+// the next boleto and remittance are the ones before the read.
+namespace mesmo_dado {
+
+bool SoDigitos(const std::u16string& texto) {
+  return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool SoZeros(const std::u16string& texto) {
+  return !texto.empty() && texto.find_first_not_of(u'0') == std::u16string::npos;
+}
+
+// A code (agency, account, beneficiary code, agreement...): blanks and zeros carry none; digits
+// name the same code whatever the zeros in front of them.
+bool Codigo(const std::u16string& antes, const std::u16string& lido) {
+  const std::u16string a = Trim(antes), d = Trim(lido);
+  if (d.empty() || SoZeros(d)) return true;
+  return a == d || (SoDigitos(a) && SoDigitos(d) && RemoveZerosEsquerda(a) == RemoveZerosEsquerda(d));
+}
+
+// A check digit: blanks carry none; a zero is a digit like the others.
+bool Digito(const std::u16string& antes, const std::u16string& lido) {
+  const std::u16string d = Trim(lido);
+  return d.empty() || d == Trim(antes);
+}
+
+// A name: upper-cased, without accents and cut to its column, it is still the host's.
+bool Nome(const std::u16string& antes, const std::u16string& lido) {
+  const auto forma = [](const std::u16string& t) { return UpperCase(TiraAcentos(Trim(t))); };
+  const std::u16string a = forma(antes), d = forma(lido);
+  return a.starts_with(d);
+}
+
+// The beneficiary the host had, with what the file changed of it.
+TZuvoCedente Conserva(const TZuvoCedente& antes, const TZuvoCedente& lido) {
+  TZuvoCedente r = antes;
+  if (!Codigo(antes.Agencia(), lido.Agencia())) r.SetAgencia(lido.Agencia());
+  if (!Digito(antes.AgenciaDigito(), lido.AgenciaDigito())) r.SetAgenciaDigito(lido.AgenciaDigito());
+  if (!Codigo(antes.Conta(), lido.Conta())) r.SetConta(lido.Conta());
+  if (!Digito(antes.ContaDigito(), lido.ContaDigito())) r.SetContaDigito(lido.ContaDigito());
+  if (!Codigo(antes.CodigoCedente(), lido.CodigoCedente())) r.SetCodigoCedente(lido.CodigoCedente());
+  if (!Codigo(antes.Convenio(), lido.Convenio())) r.SetConvenio(lido.Convenio());
+  if (!Codigo(antes.CodigoTransmissao(), lido.CodigoTransmissao()))
+    r.SetCodigoTransmissao(lido.CodigoTransmissao());
+  if (!Codigo(antes.Modalidade(), lido.Modalidade())) r.SetModalidade(lido.Modalidade());
+  if (!Codigo(antes.Operacao(), lido.Operacao())) r.SetOperacao(lido.Operacao());
+  if (!Nome(antes.NomeCedente(), lido.NomeCedente())) r.SetNomeCedente(lido.NomeCedente());
+  // The same document, punctuated or not, goes with the host's person kind.
+  const std::u16string documento = DocumentoLimpo(lido.CNPJCPF());
+  if (!documento.empty() && !SoZeros(documento) && !MesmoDocumento(documento, antes.CNPJCPF())) {
+    r.SetTipoInscricao(lido.TipoInscricao());
+    r.SetCNPJCPF(lido.CNPJCPF());
+  }
+  return r;
+}
+
+}  // namespace mesmo_dado
+
 // What a return read may change besides the title list, taken before it starts so that a read
 // that fails leaves the component exactly as the host had it.
 class EstadoAntesDoRetorno {
@@ -115,8 +179,12 @@ class EstadoAntesDoRetorno {
   }
 
   // The read succeeded: its titles stay in place of the host's; the name of the file read was
-  // only lent to the readers' messages.
-  void Confirma() { fBoleto.SetNomeArqRetorno(fNomeArqRetorno); }
+  // only lent to the readers' messages. The beneficiary the file gave keeps the host's form of
+  // what the file names the same.
+  void Confirma() {
+    fBoleto.SetNomeArqRetorno(fNomeArqRetorno);
+    if (fBoleto.LeCedenteRetorno()) fBoleto.Cedente() = mesmo_dado::Conserva(fCedente, fBoleto.Cedente());
+  }
 
  private:
   TZuvoBoleto& fBoleto;

@@ -37,6 +37,29 @@ std::u16string CodigoDoTipo(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
 
 }  // namespace
 
+bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo) {
+  using enum TZuvoTipoOcorrencia;
+  switch (tipo) {
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case toRetornoLiquidadoEmCartorio:
+    case toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor:
+    case toRetornoLiquidadoOnLine:
+    case toRetornoLiquidadoParcialmente:
+    case toRetornoLiquidadoPorConta:
+    case toRetornoLiquidadoSaldoRestante:
+    case toRetornoLiquidadoSemRegistro:
+    case toRetornoLiquidadoTituloDescontado:
+    case toRetornoBaixaPorTerSidoLiquidado:
+    case toRetornoBaixaLiquidadoEdital:
+    case toRetornoBaixaCreditoCCAtravesSispag:
+    case toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   fTipo = tipo;
   std::u16string lido = Trim(std::u16string(codigo));

@@ -85,6 +85,13 @@ class TZuvoSacado : public TZuvoPessoaEndereco {
 // A return code that the bank's kind-to-code table does not answer back (unknown, or one of the
 // codes of one kind) is the exception: the reader keeps it as the file carried it (SetTipoRetorno),
 // and code and description answer it, so the host is never told of another event in its place.
+// Whether an occurrence of kind `tipo` is a settlement: the bank received the title's payment (in
+// whole or in part, on line, at the notary's, after a write-off, credited through Sispag...), and
+// the return carries what the payer paid and the credit date. The one list of them: each bank's
+// code table reads its settlement codes as one of these kinds and no other code as one, so that the
+// kind a reader gives, the reference's "paid" and a host's reconciliation say the same.
+bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo);
+
 class TZuvoOcorrencia {
  public:
   explicit TZuvoOcorrencia(TZuvoTitulo* owner) : fZuvoTitulo(owner) {}
@@ -104,6 +111,7 @@ class TZuvoOcorrencia {
   const std::u16string& CodigoRetorno() const { return fCodigoRetorno.Ler(); }
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;
+  bool Liquidacao() const { return TipoOcorrenciaLiquidacao(fTipo); }
 
  private:
   TZuvoTitulo* fZuvoTitulo;

@@ -751,12 +751,11 @@ TEST_F(ExportsABC, DescriptionsRowByRow) {
        u"96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
       {toRetornoConfirmacaoAlteracaoJurosMora, TZuvoLayoutRemessa::c240,
        u"98-Confirma Recebimento de Instrução de Alteração de Mora"},
-      // The family chooses the code, the code the text.
-      {toRetornoRecebimentoInstrucaoProtestar, TZuvoLayoutRemessa::c400,
-       u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
-      {toRetornoCustasCartorio, TZuvoLayoutRemessa::c400, u"24-Retirada de Cartório e Manutenção em Carteira"},
-      {toRetornoLiquidadoEmCartorio, TZuvoLayoutRemessa::c400,
-       u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+      // The family chooses the code, and the code its text in that family: the CNAB 400 files give
+      // 17, 24, 25 and 26 the meanings of Santander's table, whose shape they follow.
+      {toRetornoRecebimentoInstrucaoProtestar, TZuvoLayoutRemessa::c400, u"25-Protestar Título"},
+      {toRetornoCustasCartorio, TZuvoLayoutRemessa::c400, u"24-Custas de Cartório"},
+      {toRetornoLiquidadoEmCartorio, TZuvoLayoutRemessa::c400, u"17-Liquidado em Cartório"},
   };
   for (const Linha2& l : tabela) {
     Familia(l.familia);

@@ -325,12 +325,13 @@ TEST_F(ExportsAlfa, Cnab400ReturnThroughTheExportsKeepsTheAgencySize) {
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(b.DataCreditoLanc(), EncodeDate(2024, 3, 21));
-  // The agency was stored while the layout read 4 digits, and the layout is back at 5.
-  EXPECT_EQ(b.Cedente().Agencia(), u"1234");
+  // The layout read 4 digits of agency and is back at 5. The file names the beneficiary's own
+  // agency, account and code, zero-filled to its columns: they stay as the host has them.
+  EXPECT_EQ(b.Cedente().Agencia(), u"01234");
   EXPECT_EQ(b.Banco().TamanhoAgencia(), 5);
-  EXPECT_EQ(b.Cedente().Conta(), u"0012345");
+  EXPECT_EQ(b.Cedente().Conta(), u"12345");
   EXPECT_EQ(b.Cedente().ContaDigito(), u"6");
-  EXPECT_EQ(b.Cedente().CodigoCedente(), u"00000000000000004567");
+  EXPECT_EQ(b.Cedente().CodigoCedente(), u"4567");
   EXPECT_EQ(b.Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
 
   const auto pago = Dados(0);

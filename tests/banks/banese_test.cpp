@@ -220,8 +220,8 @@ TEST_F(ExportsBanese, Cnab400ReturnThroughTheExports) {
   EXPECT_EQ(t0.ValorAbatimento(), Currency::FromCents(222));
   EXPECT_EQ(t0.ValorMoraJuros(), Currency::FromCents(444));
   EXPECT_EQ(t0.ValorOutrosCreditos(), Currency::FromCents(555));
-  // Received is read as such, not net of the costs; the amount paid is not read.
-  EXPECT_EQ(t0.ValorPago(), Currency());
+  // What the payer paid, both, not net of the costs.
+  EXPECT_EQ(t0.ValorPago(), Currency::FromCents(125000));
   EXPECT_EQ(t0.CodigoLiquidacao(), u"LQ");
   // Four reasons at 378-385; 319-328 is not read.
   EXPECT_EQ(t0.MotivoRejeicaoComando().Text(), u"01\r\n00\r\n00\r\n99\r\n");
@@ -430,7 +430,8 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  const std::u16string esperado[] = {u"OK", u"000012345", u"DOC-0000001", u"1234,56", u"1220", u"", u"",
+  // Field 4 is what the payer paid (78-92), not the net amount credited (93-107).
+  const std::u16string esperado[] = {u"OK", u"000012345", u"DOC-0000001", u"1234,56", u"1225,46", u"", u"",
                                      u"01/000123456", u"000012345", u"", u"toRetornoLiquidado", u"06-Liquidação",
                                      u"06", A(u"PAGADOR DO ARQUIVO", 40), u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};

@@ -258,7 +258,8 @@ TEST_F(BanestesExports, Cnab240ReturnThroughTheExport) {
                                      u"00012345",
                                      u"NF-42",
                                      u"1234,56",
-                                     u"1227,25",
+                                     // What the payer paid (78-92), not the net credit (93-107).
+                                     u"1230",
                                      u"",
                                      u"",
                                      u"123/00000123456",
@@ -307,7 +308,8 @@ TEST_F(BanestesExports, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(pago[1], u"00012345");
   EXPECT_EQ(pago[2], u"NF-1");
   EXPECT_EQ(pago[3], u"1234,56");
-  EXPECT_EQ(pago[4], u"1227,25");
+  // What the payer paid, the bank's tariff (2,75) not taken from it.
+  EXPECT_EQ(pago[4], u"1230");
   EXPECT_EQ(pago[5].substr(19), u"0001234500000123456402175");
   EXPECT_EQ(pago[9], u"02");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");

@@ -84,8 +84,9 @@ TEST_F(BanestesRetorno, Cnab240EveryFieldOfTheSegments) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(222));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(333));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(444));
+  // What the payer paid, both; 93-107 (1227,25) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123000));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(122725));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(777));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(888));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -200,8 +201,8 @@ TEST_F(BanestesRetorno, Cnab400EveryFieldOfTheDetail) {
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123000));
   EXPECT_EQ(pago.ValorMoraJuros(), Currency::FromCents(150));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(10));
-  // Received net of the collection costs.
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(122725));
+  // What the payer paid, the collection costs not taken from it.
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(275));
   EXPECT_EQ(pago.Carteira(), u"02");
   EXPECT_EQ(pago.NossoNumero(), u"00012345");
@@ -265,14 +266,15 @@ TEST_F(BanestesRetorno, Cnab400BeneficiaryFromTheFile) {
   LerRetorno(c400, {Cabecalho400(u"021", u"654321"), Detalhe400(u"01" u"00012345678909")});
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
-  EXPECT_EQ(Cedente().Conta(), u"00000654321");
+  // The header's account ends in its check digit, as the remittance writes it.
+  EXPECT_EQ(Cedente().Conta() + u"-" + Cedente().ContaDigito(), u"00000065432-1");
 
   // A document that is no valid CPF leaves the beneficiary's document as it was; the rest of the
   // file is read.
   EXPECT_EQ(Falha([&] { LerRetorno(c400, {Cabecalho400(u"021", u"999"), Detalhe400(u"01" u"00012345678900")}); }),
             u"");
   EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
-  EXPECT_EQ(Cedente().Conta(), u"00000000999");
+  EXPECT_EQ(Cedente().Conta() + u"-" + Cedente().ContaDigito(), u"00000000099-9");
 }
 
 // Every byte of a return file is untrusted: short, empty and blank records are read as far as

@@ -298,7 +298,8 @@ TEST_F(ExportsBanrisul, Cnab240ReturnReadBack) {
        Linha(240).Em(1, u"0410001300001T 06").Em(38, u"0000000183").Em(58, u"1").Em(59, u"DOC-1")
            .Em(74, u"10042024").Em(82, u"000000000123456").Em(106, u"SEU-1").Em(133, u"1").Em(138, u"12345678909")
            .Em(149, u"PAGADOR UM").Em(199, u"000000000000250"),
-       Linha(240).Em(1, u"0410001300002U 06").Em(33, u"000000000000222").Em(93, u"000000000123400")
+       Linha(240).Em(1, u"0410001300002U 06").Em(33, u"000000000000222").Em(78, u"000000000123650")
+           .Em(93, u"000000000123400")
            .Em(138, u"12042024").Em(146, u"13042024"),
        Linha(240).Em(1, u"0410001300003T AB").Em(38, u"0000001678").Em(59, u"DOC-2").Em(74, u"11042024")
            .Em(82, u"000000000000100").Em(133, u"2").Em(135, u"11444777000161").Em(149, u"PAGADOR DOIS"),
@@ -310,7 +311,8 @@ TEST_F(ExportsBanrisul, Cnab240ReturnReadBack) {
   EXPECT_EQ(pago[1], u"00000001");
   EXPECT_EQ(pago[2], u"DOC-1");
   EXPECT_EQ(pago[3], u"1234,56");
-  EXPECT_EQ(pago[4], u"1234");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(pago[4], u"1236,5");
   EXPECT_EQ(pago[5].substr(19), u"2101001234567000000014021");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06–Liquidação");

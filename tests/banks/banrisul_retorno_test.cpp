@@ -65,10 +65,11 @@ TEST_F(Retorno240Banrisul, EveryFieldOfTheTitlesAndTheBeneficiary) {
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2024, 3, 21));
 
-  // The file's beneficiary replaces the component's.
+  // The file's beneficiary replaces the component's; the agreement it names, the component's own
+  // zero-filled, stays as the host wrote it.
   const TZuvoCedente& c = Cedente();
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA RETORNO LTDA");
-  EXPECT_EQ(c.Convenio(), u"0000007654321");
+  EXPECT_EQ(c.Convenio(), u"7654321");
   EXPECT_EQ(c.Agencia() + c.AgenciaDigito() + c.Conta() + c.ContaDigito(), u"0100" u"5" u"000000012345" u"6");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(OnlyNumber(c.CNPJCPF()), u"11222333000181");
@@ -90,8 +91,9 @@ TEST_F(Retorno240Banrisul, EveryFieldOfTheTitlesAndTheBeneficiary) {
   EXPECT_EQ(t.ValorDesconto(), Currency::FromCents(222));
   EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(333));
   EXPECT_EQ(t.ValorIOF(), Currency::FromCents(44));
+  // What the payer paid, both; 93-107 (1234,00) is the net amount credited.
   EXPECT_EQ(t.ValorPago(), Currency::FromCents(123500));
-  EXPECT_EQ(t.ValorRecebido(), Currency::FromCents(123400));
+  EXPECT_EQ(t.ValorRecebido(), Currency::FromCents(123500));
   EXPECT_EQ(t.ValorOutrasDespesas(), Currency::FromCents(55));
   EXPECT_EQ(t.ValorOutrosCreditos(), Currency::FromCents(66));
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -267,9 +269,12 @@ TEST_F(Retorno400Banrisul, TheBeneficiaryReadFromTheFile) {
   LerRetorno({Cabecalho(u"100987654321 "), Detalhe(1, u"02", u"0000000183"), Trailer()});
   const TZuvoCedente& c = Cedente();
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA RETORNO LTDA");
-  EXPECT_EQ(c.CNPJCPF() + c.Convenio() + c.AgenciaDigito() + c.ContaDigito(), u"");
   EXPECT_EQ(c.Agencia(), u"0100");
-  EXPECT_EQ(c.Conta(), u"000987654321");
+  // The nine digits after the agency are the beneficiary code; what the header does not carry
+  // (document, agreement, account and its digits) stays as it was.
+  EXPECT_EQ(c.CodigoCedente(), u"987654321");
+  EXPECT_EQ(OnlyNumber(c.CNPJCPF()) + c.Convenio() + c.AgenciaDigito() + c.Conta() + c.ContaDigito(),
+            u"11222333000181" u"7654321" u"5" u"000000012345" u"6");
 }
 
 TEST_F(Retorno400Banrisul, TitlesReadKeepTenDigitsAndTheHostsKeepEight) {

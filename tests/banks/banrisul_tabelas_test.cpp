@@ -24,7 +24,6 @@ const Linha3 kTabela240[] = {
     {4, toRetornoTransferenciaCarteira, u"04", u"04–Reembolso e Transf. ou Transf. de Carteira"},
     {5, toRetornoReembolsoDevolucaoDescontoVendor, u"05", u"05–Reembolso e Devolucao Desconto e Vendor"},
     {6, toRetornoLiquidado, u"06", u"06–Liquidação"},
-    {7, toRetornoLiquidadoParcialmente, u"02", u"02–Entrada Confirmada"},
     {9, toRetornoBaixado, u"09", u"09–Baixa"},
     {11, toRetornoTituloEmSer, u"11", u"11–Títulos em Carteira (em ser)"},
     {12, toRetornoAbatimentoConcedido, u"12", u"12–Confirmação Recebimento Instrução de Abatimento"},
@@ -102,8 +101,9 @@ class TabelasBanrisul : public AmbienteBanrisul {
 TEST_F(TabelasBanrisul, Cnab240Occurrences) {
   Familia(TZuvoLayoutRemessa::c240);
   ConfereLinhas(kTabela240);
-  // Codes and kinds without a row: another occurrence, described with the text of 02.
-  for (int codigo : {0, 1, 8, 10, 16, 18, 29, 31, 99})
+  // Codes and kinds without a row: another occurrence, described with the text of 02. The bank's
+  // CNAB 240 manual has no code 07 (a partial settlement only of its CNAB 400 table).
+  for (int codigo : {0, 1, 7, 8, 10, 16, 18, 29, 31, 99})
     EXPECT_EQ(Banrisul().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
   for (TZuvoTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoLiquidadoEmCartorio, toRemessaRegistrar}) {
     EXPECT_EQ(Banrisul().TipoOcorrenciaToCod(tipo), u"02");

@@ -74,9 +74,15 @@ TEST_F(ExportsBradescoSICOOB, BlockDigitBarcodeAndPrintedFields) {
   EXPECT_EQ(Layout().MontarCampoNossoNumero(titulo), u"240010000010");
   titulo.SetNossoNumero(u"000006");  // sum 109, remainder 10
   EXPECT_EQ(Layout().MontarCampoNossoNumero(titulo), u"240010000061");
-  // Without document date the year is that of day zero.
+  // Without document date (a title read from a return file) there is no year to number it with:
+  // the year 99 of day zero would make another title's number, and another barcode.
   titulo.SetDataDocumento(0);
-  EXPECT_EQ(Layout().FormataNossoNumero(titulo), u"99001000006");
+  try {
+    Layout().FormataNossoNumero(titulo);
+    ADD_FAILURE() << "numbered without a year";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Data do documento não informada: o Nosso Número do Bradesco-SICOOB leva o ano dela");
+  }
 
   EXPECT_EQ(Layout().CalcularFatorVencimento(EncodeDate(2025, 2, 22)), u"1000");
   EXPECT_EQ(Layout().CalcularFatorVencimento(EncodeDate(2025, 2, 23)), u"1001");

@@ -279,7 +279,8 @@ TEST_F(ExportsBrasil, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(pago[1], u"0000000042");
   EXPECT_EQ(Trim(pago[2]), u"NF-1");
   EXPECT_EQ(pago[3], u"1234,56");
-  EXPECT_EQ(pago[4], u"1230");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(pago[4], u"1234,56");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06 – Liquidação");
   EXPECT_EQ(pago[12], u"06");

@@ -102,8 +102,9 @@ TEST_F(Retorno, Cnab240SettlementAndRejection) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(200));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(300));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(400));
+  // What the payer paid, both; 93-107 (1230,00) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123556));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123556));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(500));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(600));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -273,8 +274,9 @@ TEST_F(Retorno, Cnab400SevenDigitAgreementFromTheHeader) {
        .ocorrencia = u"02"},
   });
   BB().LerRetorno400(arquivo);
+  // The header carries the agreement; the beneficiary code, which no record carries, stays.
   EXPECT_EQ(Cedente().Convenio(), u"1234567");
-  EXPECT_EQ(Cedente().CodigoCedente(), u"1234567");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"");
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
   EXPECT_EQ(Lido(0).NossoNumero(), u"0000000042");

@@ -68,6 +68,8 @@ TEST_F(ExportsBRB, ReturnFileThroughTheExports) {
   EXPECT_EQ(pago[5], u"07091968200001234560000010001234100005507092");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[14], u"10");
+  // 300-307 is the day a settled title is written off and its amount credited: field 15 answers it.
+  EXPECT_EQ(pago[15], u"19/03/2024");
   EXPECT_EQ(pago[16], u"19/03/2024");
   EXPECT_EQ(pago[17], u"1,9");
 

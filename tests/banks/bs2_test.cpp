@@ -265,7 +265,9 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  EXPECT_EQ(pago[1], u"00123456789");
+  // The number the title was issued with: 60-70 print it with its check digit ("00012345678" is
+  // printed "00123456789").
+  EXPECT_EQ(pago[1], u"00012345678");
   EXPECT_EQ(pago[2], u"DOC-B");
   EXPECT_EQ(pago[3], u"123,45");
   EXPECT_EQ(pago[4], u"120");
@@ -280,10 +282,11 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   EXPECT_EQ(t0.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(t0.EspecieDoc(), u"DS");
 
-  // Code 09 is the bank's removal: it answers its own code, not the entry confirmed.
+  // Code 09 is the bank's removal: it answers its own code, not the entry confirmed, with a text
+  // that names the event its table reads.
   const auto baixado = Dados(1);
   EXPECT_EQ(baixado[12], u"09");
-  EXPECT_EQ(baixado[11], u"");
+  EXPECT_EQ(baixado[11], u"09-Baixa Manual Confirmada");
   EXPECT_EQ(Boleto().ListadeBoletos()[1].OcorrenciaOriginal().Tipo(), toRetornoBaixaManualConfirmada);
   EXPECT_EQ(Boleto().ListadeBoletos()[1].EspecieDoc(), u"OUT");
   EXPECT_EQ(Boleto().ListadeBoletos()[1].Vencimento(), 0);
@@ -334,7 +337,9 @@ TEST_F(ExportsBS2, CodeTablesWhereTheyDifferFromInter) {
   for (const auto& [tipo, codigo] : codigos) EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), codigo) << ToUtf8(codigo);
 
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"07-Baixa Simples");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaSimples), u"");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaSimples), u"09-Baixa Manual Confirmada");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaAutomatica), u"10-Baixa Automática");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoInstrucaoRejeitada), u"99-Instrução Rejeitada");
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), u"03-Entrada Rejeitada");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, 6), u"NOSSO NÚMERO IGUAL A ZEROS");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 5), u"05 - Outros Motivos");

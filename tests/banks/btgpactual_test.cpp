@@ -423,7 +423,7 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234/998877", u"00000000042", u"", u"toRetornoLiquidado", u"", u"06", u"",
+                                     u"1234/998877", u"00000000042", u"", u"toRetornoLiquidado", u"06-Liquidação", u"06", u"",
                                      u"5,4", u"13/04/2024", u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6) continue;
@@ -457,8 +457,10 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(desconhecido[12], u"99");
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
 
-  EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toTipoOcorrenciaNenhum);
-  // The code the bank sent reaches the host, though it stands for no occurrence.
+  // A code that stands for no occurrence is one the table does not know: it keeps its own code,
+  // and is described as such.
+  EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Dados(3)[11], u"00-Outras Ocorrências");
   EXPECT_EQ(Dados(3)[12], u"00");
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Count(), 0);
 
@@ -562,11 +564,18 @@ TEST_F(ExportsBTG, OccurrenceCodesRowByRow) {
       {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
       {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
   };
+  // Every code is described in the words of the FEBRABAN layout the bank follows, after its code.
   for (const Linha2& l : tabela) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
     EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2)) << l.codigo;
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), u"");
+    EXPECT_TRUE(b.TipoOcorrenciaToDescricao(l.tipo).starts_with(IntToStrZero(l.codigo, 2) + u"-")) << l.codigo;
   }
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Liquidação");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoSemRegistro),
+            u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoChequePendenteCompensacao),
+            u"50-Título pago com cheque pendente de liquidação");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloSustadoJudicialmente), u"63-Título Sustado Judicialmente");
   EXPECT_EQ(b.CodOcorrenciaToTipo(62), toRetornoTituloSustadoJudicialmente);
   for (int codigo : {1, 10, 16, 18, 21, 22, 31, 32, 66, 99})
     EXPECT_EQ(b.CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;

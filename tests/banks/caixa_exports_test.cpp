@@ -66,7 +66,7 @@ class CaixaExports : public ::testing::Test {
 
   static std::vector<std::u16string> Linhas(const fs::path& arquivo) { return teste::LinhasCrLf(arquivo); }
 
-  fs::path Grava(const char* nome, std::initializer_list<std::u16string> linhas) {
+  fs::path Grava(const char* nome, const std::vector<std::u16string>& linhas) {
     const fs::path arquivo = dir_ / nome;
     std::ofstream out(arquivo, std::ios::binary);
     for (const std::u16string& l : linhas) out << NativeStringToAnsi(l) << "\r\n";
@@ -276,7 +276,7 @@ TEST_F(CaixaExports, Cnab240ReturnThroughTheExport) {
            .Em(59, u"NF-42").Em(74, u"10042024").Em(82, u"000000000123456").Em(133, u"1")
            .Em(149, u"MARIA DA SILVA").Em(199, u"000000000000275").Em(214, u"03"),
        Linha(240).Em(1, u"10400013").Em(9, u"00002U").Em(16, u"06").Em(33, u"000000000000202")
-           .Em(93, u"000000000123000").Em(138, u"12042024").Em(146, u"13042024"),
+           .Em(78, u"000000000123275").Em(93, u"000000000123000").Em(138, u"12042024").Em(146, u"13042024"),
        Linha(240).Em(1, u"10400013").Em(9, u"00003T").Em(16, u"02").Em(40, u"14").Em(42, u"000000000000043")
            .Em(59, u"NF-43").Em(74, u"11042024").Em(82, u"000000000000100").Em(149, u"JOAO SOUZA"),
        Linha(240).Em(1, u"10400015"), Linha(240).Em(1, u"10499999")});
@@ -288,7 +288,8 @@ TEST_F(CaixaExports, Cnab240ReturnThroughTheExport) {
                                      u"000000000000042",
                                      u"NF-42",
                                      u"1234,56",
-                                     u"1230",
+                                     // What the payer paid (78-92), not the net amount credited (93-107).
+                                     u"1232,75",
                                      u"",
                                      u"",
                                      u"1234/123456-0",
@@ -316,6 +317,36 @@ TEST_F(CaixaExports, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(confirmado[10], u"toRetornoRegistroConfirmado");
   EXPECT_EQ(confirmado[11], u"02-Entrada Confirmada");
   EXPECT_EQ(confirmado[13], PadRight(u"JOAO SOUZA", 40));
+}
+
+// The settlements of the bank's manual other than 06: 17 (after the write-off) and 46 (on-line)
+// are each described, and each answers what the payer paid and the credit date.
+TEST_F(CaixaExports, Cnab240SettlementsAfterTheWriteOffAndOnLine) {
+  std::vector<std::u16string> linhas = {
+      Linha(240).Em(1, u"10400000").Em(18, u"2").Em(19, u"11222333000181").Em(53, u"01234").Em(59, u"123456")
+          .Em(73, u"EMPRESA TESTE LTDA").Em(143, u"2").Em(158, u"000042").Em(164, u"050"),
+      Linha(240).Em(1, u"10400011R01").Em(18, u"2").Em(19, u"011222333000181").Em(192, u"20032024")};
+  int registro = 1;
+  for (const char16_t* codigo : {u"17", u"46"}) {
+    linhas.push_back(Linha(240).Em(1, u"10400013").Em(9, IntToStrZero(registro++, 5) + u"T").Em(16, codigo)
+                         .Em(40, u"24").Em(42, u"000000000000042").Em(59, u"NF-42").Em(74, u"10042024")
+                         .Em(82, u"000000000123456"));
+    linhas.push_back(Linha(240).Em(1, u"10400013").Em(9, IntToStrZero(registro++, 5) + u"U").Em(16, codigo)
+                         .Em(78, u"000000000123456").Em(93, u"000000000123000").Em(138, u"12042024")
+                         .Em(146, u"13042024"));
+  }
+  linhas.push_back(Linha(240).Em(1, u"10400015"));
+  linhas.push_back(Linha(240).Em(1, u"10499999"));
+  ASSERT_EQ(LerRetorno(Grava("liquidacoes.ret", linhas)), u"OK|2");
+  const std::u16string texto[] = {u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado",
+                                  u"46-Liquidação On-line"};
+  for (int i = 0; i < 2; ++i) {
+    const auto d = Dados(i);
+    EXPECT_EQ(d[11], texto[i]);
+    EXPECT_EQ(d[12], texto[i].substr(0, 2));
+    EXPECT_EQ(d[4], u"1234,56");
+    EXPECT_EQ(d[15], u"13/04/2024");
+  }
 }
 
 std::u16string Detalhe400(const char16_t* tipo, const char16_t* modalidade, const char16_t* nossoNumero,

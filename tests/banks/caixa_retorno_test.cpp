@@ -87,8 +87,9 @@ TEST_F(CaixaRetorno240, EveryFieldOfTheSegments) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(202));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(303));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(404));
+  // What the payer paid, both; 93-107 (1229,00) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123000));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(122900));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(505));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(606));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -123,10 +124,10 @@ TEST_F(CaixaRetorno240, FieldsOfOddValues) {
        SegmentoT(u"00008", u"06", u"24", u"000000000000004")});
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
 
-  // Code 17 has no description of its own; its code still reaches the host.
+  // Code 17, a settlement the bank's manual lists with 06 and 09, is described in FEBRABAN's words.
   EXPECT_EQ(T(0).OcorrenciaOriginal().Tipo(), toRetornoLiquidadoAposBaixaOuNaoRegistro);
   EXPECT_EQ(T(0).OcorrenciaOriginal().CodigoBanco(), u"17");
-  EXPECT_EQ(T(0).OcorrenciaOriginal().Descricao(), u"");
+  EXPECT_EQ(T(0).OcorrenciaOriginal().Descricao(), u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado");
   EXPECT_EQ(T(0).CodigoLiquidacao(), u"02");
   EXPECT_EQ(T(0).CodigoLiquidacaoDescricao(), u"Casa Lotérica");
   EXPECT_EQ(T(0).Liquidacao().FormaPagto(), u"Dinheiro");
@@ -153,26 +154,31 @@ TEST_F(CaixaRetorno240, FieldsOfOddValues) {
   EXPECT_EQ(T(3).NossoNumero(), u"000000000000004");
 }
 
-TEST_F(CaixaRetorno240, AccountOfTheHeaderByLayoutVersion) {
+// The file header carries the beneficiary code, never the account: six digits at 59-64, or seven
+// at 59-65 in the files of layout 107 (the codes of seven digits, as the remittance writes them)
+// and 047.
+TEST_F(CaixaRetorno240, BeneficiaryCodeOfTheHeaderByLayoutVersion) {
   boleto.SetLeCedenteRetorno(true);
-  Ler({Cabecalho240(u"047", u"0123456"), Lote240(u"1")});
   TZuvoCedente& c = Cedente();
+  const std::u16string conta = c.Conta() + u"-" + c.ContaDigito();
+  Ler({Cabecalho240(u"047", u"0123456"), Lote240(u"1")});
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
   EXPECT_EQ(c.Agencia(), u"01234");
   EXPECT_EQ(c.AgenciaDigito(), u"0");
-  EXPECT_EQ(c.Conta(), u"0000012345");
-  EXPECT_EQ(c.ContaDigito(), u"6");
   EXPECT_EQ(c.CodigoCedente(), u"0123456");
+  EXPECT_EQ(c.Conta() + u"-" + c.ContaDigito(), conta);
   // The batch header tells the person kind; the document was checked as a CNPJ, the kind of the
   // file header.
   EXPECT_EQ(c.TipoInscricao(), pFisica);
   EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
 
-  Ler({Cabecalho240(u"050", u"0123456"), Lote240()});
-  EXPECT_EQ(c.Conta(), u"0000001234");
-  EXPECT_EQ(c.ContaDigito(), u"5");
-  EXPECT_EQ(c.CodigoCedente(), u"012345");
+  Ler({Cabecalho240(u"107", u"1100123"), Lote240()});
+  EXPECT_EQ(c.CodigoCedente(), u"1100123");
   EXPECT_EQ(c.TipoInscricao(), pJuridica);
+  // A code of six digits is followed by the remittance's zero at 65.
+  Ler({Cabecalho240(u"050", u"1234560"), Lote240()});
+  EXPECT_EQ(c.CodigoCedente(), u"123456");
+  EXPECT_EQ(c.Conta() + u"-" + c.ContaDigito(), conta);
   EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
 }
 

@@ -35,7 +35,8 @@ const Ocorrencia kOcorrencias240[] = {
      u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
     {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
      u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u""},
+    // The bank's manual lists 17 with the settlements 06 and 09 but gives it no text: FEBRABAN's.
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto,
      u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},

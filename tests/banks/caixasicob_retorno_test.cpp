@@ -103,9 +103,11 @@ TEST_F(SicobRetorno, Cnab240BeneficiaryFromTheFile) {
   EXPECT_EQ(Cedente().TipoInscricao(), pFisica);
   EXPECT_EQ(Cedente().CNPJCPF(), u"111.444.777-35");
   EXPECT_EQ(Cedente().Agencia(), u"04321");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+  // The header's agency digit (58); 71 and 72 are the check digits of the code, which the
+  // remittance computes: the account's own digit stays as the host gave it.
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
   EXPECT_EQ(Cedente().Conta(), u"00012345");
-  EXPECT_EQ(Cedente().ContaDigito(), u"8");
+  EXPECT_EQ(Cedente().ContaDigito(), u"6");
   EXPECT_EQ(Cedente().CodigoCedente(), u"87000012345");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 4);
 }

@@ -45,7 +45,8 @@ TEST_F(ExportsCecred, Retorno240) {
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 16));
 
   const auto d = Dados(0);
-  EXPECT_EQ(d[1], u"00123456000000123");
+  // The title's own number, without the account (00123456, with its digit) in front of it.
+  EXPECT_EQ(d[1], u"00000000000000123");
   EXPECT_EQ(d[2], u"NF-1001");
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1229,97");
@@ -71,7 +72,7 @@ TEST_F(ExportsCecred, Retorno240) {
 
   // A code the bank's table does not know keeps its own code.
   const auto d2 = Dados(1);
-  EXPECT_EQ(d2[1], u"00123456000000124");
+  EXPECT_EQ(d2[1], u"00000000000000124");
   EXPECT_EQ(d2[12], u"77");
   EXPECT_EQ(d2[11], u"77-Outras Ocorrências");
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
@@ -83,7 +84,8 @@ TEST_F(ExportsCecred, Retorno240BeneficiaryFromTheFile) {
   const auto arquivo = Grava("ret240.ret", {Header240(), SegmentoT(u"02", u"00123456000000123", u"")});
   ASSERT_EQ(LerRetorno(arquivo), u"OK|1");
   const TZuvoCedente& c = Boleto().Cedente();
-  EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
+  // The file's name is the beneficiary's own, upper-cased: the host's spelling stays.
+  EXPECT_EQ(c.NomeCedente(), u"Empresa Teste Ltda");
   EXPECT_EQ(c.Agencia(), u"0101");
   EXPECT_EQ(c.Conta(), u"00012345");
   EXPECT_EQ(c.Convenio(), u"123456");
@@ -120,7 +122,7 @@ std::u16string Detalhe400(const char16_t* ocorrencia, const char16_t* motivo, co
       .Em(1, u"7").Em(39, u"SEU-400").Em(64, nossoNumero).Em(87, motivo).Em(107, u"17").Em(109, ocorrencia)
       .Em(111, u"120424").Em(117, u"NF-4001").Em(147, u"100424").Em(153, u"0000000123456").Em(176, u"150424")
       .Em(182, u"0000250").Em(189, u"0000000000111").Em(215, u"0000000000007").Em(228, u"0000000000500")
-      .Em(241, u"0000000001000").Em(254, u"0000000009999").Em(267, u"0000000000041").Em(280, u"0000000000222")
+      .Em(241, u"0000000001000").Em(254, u"0000000123247").Em(267, u"0000000000041").Em(280, u"0000000000222")
       .Em(306, u"0000000122997");
 }
 
@@ -140,10 +142,11 @@ TEST_F(ExportsCecred, Retorno400) {
   EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"");
 
   const auto d = Dados(0);
-  EXPECT_EQ(d[1], u"00123456000000123");
+  EXPECT_EQ(d[1], u"00000000000000123");
   EXPECT_EQ(d[2], u"NF-4001");
   EXPECT_EQ(d[3], u"1234,56");
-  EXPECT_EQ(d[4], u"1229,97");
+  // What the payer paid (254-266), not the amount the bank posts after its tariff (306-318).
+  EXPECT_EQ(d[4], u"1232,47");
   EXPECT_EQ(d[9], u"17");
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoComandoRecusado);
   EXPECT_EQ(d[11], u"03-Comando recusado (Motivo indicado na posição 087/088)");

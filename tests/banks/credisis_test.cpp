@@ -461,11 +461,11 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   // Seu número 31-50, agreement and nosso número inside the bank's 20 characters, occurrence
   // 77-78, occurrence date 79-84, document 85-94, wallet 107-108, amounts, payer.
   const std::u16string d1 = Linha(400).Em(1, u"1").Em(31, u"SEU-CURTO").Em(57, u"09760105654321000123")
-      .Em(77, u"06").Em(79, u"110424").Em(85, u"0000000099").Em(107, u"17").Em(147, u"100424")
+      .Em(77, u"02").Em(79, u"110424").Em(85, u"0000000099").Em(107, u"17").Em(147, u"100424")
       .Em(153, u"0000000123456").Em(166, u"0000000012").Em(176, u"120424").Em(182, u"0000250")
       .Em(228, u"0000000000500").Em(241, u"0000000001000").Em(254, u"0000000124016").Em(267, u"0000000000410")
       .Em(280, u"0000000000044").Em(338, u"01").Em(340, u"00012345678909").Em(354, u"JOAO DA SILVA");
-  const std::u16string d2 = Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, u"02").Em(107, u"01");
+  const std::u16string d2 = Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, u"06").Em(107, u"01");
   const std::u16string d3 = Linha(400).Em(1, u"7").Em(71, u"000007").Em(77, u"06");
   ASSERT_EQ(LerRetorno(Grava("r400.ret", {Cabecalho400(), d1, d3, d2, Linha(400).Em(1, u"9")})), u"OK|2");
   TZuvoBoleto& b = Boleto();
@@ -480,9 +480,10 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(a.DataBaixa(), EncodeDate(2024, 4, 11));
   EXPECT_EQ(a.Vencimento(), EncodeDate(2024, 4, 10));
   EXPECT_EQ(a.ValorDocumento(), Currency::FromCents(123456));
-  EXPECT_EQ(a.ValorIOF(), Currency::FromCents(12));
+  // The bank's 166-175 are its tariff, the collection expenses; its detail carries no IOF.
+  EXPECT_EQ(a.ValorIOF(), Currency());
   EXPECT_EQ(a.DataCredito(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(a.ValorDespesaCobranca(), Currency::FromCents(250));
+  EXPECT_EQ(a.ValorDespesaCobranca(), Currency::FromCents(12));
   EXPECT_EQ(a.ValorAbatimento(), Currency::FromCents(500));
   EXPECT_EQ(a.ValorDesconto(), Currency::FromCents(1000));
   EXPECT_EQ(a.ValorRecebido(), Currency::FromCents(124016));
@@ -492,37 +493,60 @@ TEST_F(ExportsCredisis, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(a.Sacado().NomeSacado(), PadRight(u"JOAO DA SILVA", 40));
   EXPECT_EQ(a.Sacado().CNPJCPF(), u"00012345678909");
   EXPECT_EQ(a.Sacado().Pessoa(), TZuvoPessoa::pFisica);
-  EXPECT_EQ(a.CodigoLiquidacao(), u"6");
-  EXPECT_EQ(a.CodigoLiquidacaoDescricao(), u"06-Liquidação Normal");
+  EXPECT_EQ(a.CodigoLiquidacao(), u"2");
+  EXPECT_EQ(a.CodigoLiquidacaoDescricao(), u"02-Liquidação");
   EXPECT_TRUE(a.MotivoRejeicaoComando().Text().empty());
   auto d = Dados(0);
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação Normal");
-  // Code 02 of a CNAB 400 file reads as a liquidation; the host is told the code the bank sent,
-  // with the bank's text for it.
+  EXPECT_EQ(d[11], u"02-Liquidação");
+  // Operation 06 is a rejected inclusion: no payment, and no settlement code.
   d = Dados(1);
-  EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"02-Confirmação de Entrada de Título");
-  EXPECT_EQ(d[12], u"02");
+  EXPECT_EQ(d[10], u"0");
+  EXPECT_EQ(d[11], u"06-Inclusão do Boleto Rejeitado");
+  EXPECT_EQ(d[12], u"06");
+  EXPECT_EQ(Titulo(1).CodigoLiquidacao(), u"");
   EXPECT_EQ(Titulo(1).Carteira(), u"01");
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
   EXPECT_EQ(b.Cedente().Agencia(), u"0101");
 }
 
-// Codes that the kind-to-code table answers as another (03 as 02, 17 as 03) reach the host as
-// the bank sent them, each with a description of its own code.
-TEST_F(ExportsCredisis, Cnab400CodesReachTheHostAsSent) {
-  const std::u16string baixa = Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, u"03").Em(107, u"01");
-  const std::u16string recusa = Linha(400).Em(1, u"1").Em(71, u"000007").Em(77, u"17").Em(107, u"01");
-  ASSERT_EQ(LerRetorno(Grava("codigos.ret", {Cabecalho400(), baixa, recusa, Linha(400).Em(1, u"9")})), u"OK|2");
-  auto d = Dados(0);
-  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoBaixaManualConfirmada);
-  EXPECT_EQ(d[11], u"03-Comando recusado");
-  EXPECT_EQ(d[12], u"03");
-  d = Dados(1);
-  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
-  EXPECT_EQ(d[11], u"17-Comando recusado");
-  EXPECT_EQ(d[12], u"17");
+// The operation codes of the bank's manual (its table of the detail's operation code), each read
+// through the exports: the kind field 10 names, the bank's words and the code. Only 02 is a
+// settlement; 06 is an inclusion the bank rejected. A code the table does not have keeps its own.
+TEST_F(ExportsCredisis, Cnab400OperationCodesOfTheBanksManual) {
+  struct Operacao {
+    const char16_t* codigo;
+    const char16_t* campo10;
+    const char16_t* descricao;
+    TZuvoTipoOcorrencia tipo;
+  };
+  const Operacao manual[] = {
+      {u"01", u"toRetornoRegistroConfirmado", u"01-Inclusão de boleto Confirmada", toRetornoRegistroConfirmado},
+      {u"02", u"toRetornoLiquidado", u"02-Liquidação", toRetornoLiquidado},
+      {u"03", u"0", u"03-Baixa manual", toRetornoBaixaManualConfirmada},
+      {u"04", u"0", u"04-Cancelamento do título", toRetornoBaixado},
+      {u"05", u"0", u"05-Boleto Descontado na Cooperativa", toRetornoBaixaTransferenciaParaDesconto},
+      {u"06", u"0", u"06-Inclusão do Boleto Rejeitado", toRetornoRegistroRecusado},
+      {u"07", u"0", u"07-Confirmação da Alteração", toRetornoDadosAlterados},
+      {u"08", u"0", u"08-Alteração Rejeitada", toRetornoAlteracaoDadosRejeitados},
+      {u"09", u"0", u"09-Outras Ocorrências", toRetornoOutrasOcorrencias},
+      {u"12", u"0", u"12-Outras Ocorrências", toRetornoOutrasOcorrencias},
+  };
+  std::vector<std::u16string> arquivo{Cabecalho400()};
+  for (const Operacao& o : manual)
+    arquivo.push_back(Linha(400).Em(1, u"1").Em(71, u"000006").Em(77, o.codigo).Em(254, u"0000000012345"));
+  arquivo.push_back(Linha(400).Em(1, u"9"));
+  ASSERT_EQ(LerRetorno(Grava("operacoes.ret", arquivo)), u"OK|" + IntToStr(static_cast<int>(std::size(manual))));
+  for (size_t i = 0; i < std::size(manual); ++i) {
+    const Operacao& o = manual[i];
+    const auto d = Dados(static_cast<int>(i));
+    SCOPED_TRACE(ToUtf8(o.codigo));
+    EXPECT_EQ(d[10], o.campo10);
+    EXPECT_EQ(d[11], o.descricao);
+    EXPECT_EQ(d[12], o.codigo);
+    EXPECT_EQ(Titulo(static_cast<int>(i)).OcorrenciaOriginal().Tipo(), o.tipo);
+    EXPECT_EQ(Titulo(static_cast<int>(i)).OcorrenciaOriginal().Liquidacao(), o.tipo == toRetornoLiquidado);
+  }
 }
 
 TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {
@@ -531,11 +555,11 @@ TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(DefineBoleto(), u"OK");
   const std::u16string d1 = Linha(400).Em(1, u"7").Em(31, u"SEU-LONGO-0000000000000025").Em(71, u"0000001234")
-      .Em(87, u"08").Em(107, u"02").Em(109, u"09").Em(111, u"110424").Em(117, u"DOC-77").Em(147, u"100424")
+      .Em(87, u"08").Em(107, u"02").Em(109, u"07").Em(111, u"110424").Em(117, u"DOC-77").Em(147, u"100424")
       .Em(153, u"0000000123456").Em(176, u"120424").Em(182, u"0000250").Em(189, u"0000000000033")
       .Em(215, u"0000000000012").Em(228, u"0000000000500").Em(241, u"0000000001000").Em(254, u"0000000124016")
       .Em(267, u"0000000000410").Em(280, u"0000000000044");
-  const std::u16string d2 = Linha(400).Em(1, u"1").Em(71, u"0000000006").Em(109, u"15").Em(176, u"000000");
+  const std::u16string d2 = Linha(400).Em(1, u"1").Em(71, u"0000000006").Em(109, u"02").Em(176, u"000000");
   const std::u16string d3 = Linha(400).Em(1, u"5").Em(71, u"0000000007").Em(109, u"06");
   ASSERT_EQ(LerRetorno(Grava("r400.ret", {Cabecalho400(), d1, d3, d2})), u"OK|2");
   TZuvoBoleto& b = Boleto();
@@ -559,13 +583,13 @@ TEST_F(ExportsCredisis, Cnab400ReturnLongAgreement) {
   EXPECT_EQ(a.ValorOutrosCreditos(), Currency::FromCents(44));
   EXPECT_EQ(a.ValorRecebido(), Currency::FromCents(124016));
   EXPECT_EQ(a.DataCredito(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(a.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
+  EXPECT_EQ(a.OcorrenciaOriginal().Tipo(), toRetornoDadosAlterados);
   EXPECT_EQ(a.MotivoRejeicaoComando().Text(), u"08\r\n");
   EXPECT_EQ(a.DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
   TZuvoTitulo& z = Titulo(1);
-  EXPECT_EQ(z.OcorrenciaOriginal().Tipo(), toRetornoLiquidadoEmCartorio);
-  EXPECT_EQ(z.CodigoLiquidacao(), u"15");
-  EXPECT_EQ(z.CodigoLiquidacaoDescricao(), u"15-Liquidação em Cartório");
+  EXPECT_EQ(z.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
+  EXPECT_EQ(z.CodigoLiquidacao(), u"02");
+  EXPECT_EQ(z.CodigoLiquidacaoDescricao(), u"02-Liquidação");
   EXPECT_EQ(z.DataCredito(), 0);
   // Back to six digits once the file is read: new titles are numbered as before.
   EXPECT_EQ(Credisis().TamanhoMaximoNossoNum(), 6);
@@ -610,23 +634,12 @@ TEST_F(ExportsCredisis, CodeToKindRowByRow) {
       {29, toRetornoOcorrenciasDoSacado}, {30, toRetornoAlteracaoDadosRejeitados}, {44, toRetornoChequeDevolvido},
       {50, toRetornoChequePendenteCompensacao}, {7, toRetornoOutrasOcorrencias}, {99, toRetornoOutrasOcorrencias},
   };
+  // The operation codes of the bank's CNAB 400 manual, and codes it does not have.
   const LinhaTipo c400[] = {
-      {2, toRetornoLiquidado}, {3, toRetornoBaixaManualConfirmada}, {4, toRetornoBaixaRejeitada},
-      {5, toRetornoLiquidadoSemRegistro}, {6, toRetornoLiquidado}, {7, toRetornoLiquidadoPorConta},
-      {8, toRetornoLiquidadoSaldoRestante}, {9, toRetornoRegistroConfirmado}, {10, toRetornoSustadoJudicial},
-      {11, toRetornoTituloEmSer}, {12, toRetornoLiquidadoEmCartorio}, {13, toRetornoAbatimentoCancelado},
-      {14, toRetornoVencimentoAlterado}, {15, toRetornoLiquidadoEmCartorio},
-      {16, toRetornoConfirmacaoAlteracaoJurosMora}, {17, toRetornoRegistroRecusado},
-      {19, toRetornoRecebimentoInstrucaoProtestar}, {20, toRetornoDebitoEmConta}, {21, toRetornoNomeSacadoAlterado},
-      {22, toRetornoEnderecoSacadoAlterado}, {23, toRetornoEntradaEmCartorio}, {24, toRetornoProtestoSustado},
-      {25, toRetornoJurosDispensados}, {28, toRetornoManutencaoTituloVencido}, {31, toRetornoDescontoConcedido},
-      {32, toRetornoDescontoCancelado}, {33, toRetornoDescontoRetificado}, {34, toRetornoAlterarDataDesconto},
-      {35, toRetornoRecebimentoInstrucaoAlterarJuros}, {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-      {37, toRetornoDispensarIndexador}, {38, toRetornoDispensarPrazoLimiteRecebimento},
-      {39, toRetornoAlterarPrazoLimiteRecebimento}, {44, toRetornoChequeDevolvido},
-      {46, toRetornoChequePendenteCompensacao}, {72, toRetornoTipoCobrancaAlterado}, {96, toRetornoDespesasProtesto},
-      {97, toRetornoProtestoSustado}, {98, toRetornoDebitoCustasAntecipadas}, {1, toRetornoOutrasOcorrencias},
-      {50, toRetornoOutrasOcorrencias},
+      {1, toRetornoRegistroConfirmado}, {2, toRetornoLiquidado}, {3, toRetornoBaixaManualConfirmada},
+      {4, toRetornoBaixado}, {5, toRetornoBaixaTransferenciaParaDesconto}, {6, toRetornoRegistroRecusado},
+      {7, toRetornoDadosAlterados}, {8, toRetornoAlteracaoDadosRejeitados}, {9, toRetornoOutrasOcorrencias},
+      {12, toRetornoOutrasOcorrencias}, {15, toRetornoOutrasOcorrencias}, {46, toRetornoOutrasOcorrencias},
   };
   Layout("CNAB240");
   for (const LinhaTipo& l : c240) EXPECT_EQ(Credisis().CodOcorrenciaToTipo(l.codigo), l.tipo) << "240: " << l.codigo;
@@ -670,43 +683,16 @@ TEST_F(ExportsCredisis, KindToCodeAndDescriptionRowByRow) {
       {toRetornoBaixaSolicitada, u"02", u"02 – Entrada confirmada"},
   };
   const LinhaCodigo c400[] = {
-      {toRetornoAlterarDataDesconto, u"34", u"34-Alterar data para desconto"},
-      {toRetornoAlterarPrazoLimiteRecebimento, u"39", u"39-Alterar prazo limite para recebimento"},
-      {toRetornoBaixaSolicitada, u"10", u"10-Baixa Solicitada"},
-      {toRetornoChequePendenteCompensacao, u"46", u"46-Título pago com cheque, aguardando compensação"},
-      {toRetornoConfirmacaoAlteracaoJurosMora, u"16", u"16-Confirmação de alteração de juros de mora"},
-      {toRetornoDebitoCustasAntecipadas, u"98", u"98-Débito de Custas Antecipadas"},
-      {toRetornoDebitoEmConta, u"20", u"20-Débito em Conta"},
-      {toRetornoDescontoCancelado, u"32", u"32-Não conceder desconto"},
-      {toRetornoDescontoConcedido, u"31", u"31-Conceder desconto"},
-      {toRetornoDescontoRetificado, u"33", u"33-Retificar desconto"},
-      {toRetornoDespesasProtesto, u"96", u"96-Despesas de Protesto"},
-      {toRetornoDespesasSustacaoProtesto, u"97", u"97-Despesas de Sustação de Protesto"},
-      {toRetornoDispensarIndexador, u"37", u"37-Dispensar indexador"},
-      {toRetornoDispensarPrazoLimiteRecebimento, u"38", u"38-Dispensar prazo limite para recebimento"},
-      {toRetornoEnderecoSacadoAlterado, u"22", u"22-Alteração do Endereço do Sacado"},
-      {toRetornoJurosDispensados, u"25", u"25-Dispensar Juros"},
-      {toRetornoLiquidadoEmCartorio, u"15", u"15-Liquidação em Cartório"},
-      {toRetornoLiquidadoPorConta, u"08", u"08-Liquidação por Saldo"},
-      {toRetornoLiquidadoSaldoRestante, u"08", u"08-Liquidação por Saldo"},
-      {toRetornoLiquidadoSemRegistro, u"05", u"05-Liquidado sem registro"},
-      {toRetornoManutencaoTituloVencido, u"28", u"28-Manutenção de titulo vencido"},
-      {toRetornoNomeSacadoAlterado, u"21", u"21-Alteração do Nome do Sacado"},
-      {toRetornoProtestoSustado, u"24", u"24-Sustar Protesto"},
-      {toRetornoRecebimentoInstrucaoAlterarJuros, u"35", u"35-Cobrar multa"},
-      {toRetornoRecebimentoInstrucaoDispensarJuros, u"36", u"36-Dispensar multa"},
-      {toRetornoTipoCobrancaAlterado, u"72", u"72-Alteração de tipo de cobrança"},
-      {toRetornoAbatimentoCancelado, u"13", u"13-Abatimento Cancelado"},
-      {toRetornoAbatimentoConcedido, u"12", u"12-Abatimento Concedido"},
-      {toRetornoChequeDevolvido, u"44", u"44-Título pago com cheque devolvido"},
-      {toRetornoEntradaEmCartorio, u"23", u"23-Indicação de encaminhamento a cartório"},
-      {toRetornoLiquidado, u"06", u"06-Liquidação Normal"},
-      {toRetornoRecebimentoInstrucaoProtestar, u"19", u"19-Confirmação de recebimento de instruções para protesto"},
-      {toRetornoRegistroRecusado, u"03", u"03-Comando recusado"},
-      {toRetornoTituloEmSer, u"11", u"11-Titulos em Ser"},
-      {toRetornoVencimentoAlterado, u"14", u"14-Alteração de Vencimento do Titulo"},
-      {toRetornoRegistroConfirmado, u"02", u"02-Confirmação de Entrada de Título"},
-      {toRetornoBaixaAutomatica, u"02", u"02-Confirmação de Entrada de Título"},
+      {toRetornoRegistroConfirmado, u"01", u"01-Inclusão de boleto Confirmada"},
+      {toRetornoLiquidado, u"02", u"02-Liquidação"},
+      {toRetornoBaixaManualConfirmada, u"03", u"03-Baixa manual"},
+      {toRetornoBaixado, u"04", u"04-Cancelamento do título"},
+      {toRetornoBaixaTransferenciaParaDesconto, u"05", u"05-Boleto Descontado na Cooperativa"},
+      {toRetornoRegistroRecusado, u"06", u"06-Inclusão do Boleto Rejeitado"},
+      {toRetornoDadosAlterados, u"07", u"07-Confirmação da Alteração"},
+      {toRetornoAlteracaoDadosRejeitados, u"08", u"08-Alteração Rejeitada"},
+      // A kind the bank's table does not have has no code and no text.
+      {toRetornoLiquidadoEmCartorio, u"", u""},
   };
   Layout("CNAB240");
   for (const LinhaCodigo& l : c240) {
@@ -720,10 +706,10 @@ TEST_F(ExportsCredisis, KindToCodeAndDescriptionRowByRow) {
     EXPECT_EQ(Credisis().TipoOcorrenciaToCod(l.tipo), l.codigo);
     EXPECT_EQ(Credisis().TipoOcorrenciaToDescricao(l.tipo), l.descricao);
   }
-  // The CNAB 400 texts without a kind of their own are reached only through their codes.
-  const std::pair<int, const char16_t*> semTipo[] = {
+  // The CNAB 400 texts Banco da Amazônia's files, read in this bank's frame, still answer.
+  const std::pair<int, const char16_t*> amazonia[] = {
       {7, u"07-Liquidação por Conta"}, {9, u"09-Baixa de Título"}, {3, u"03-Comando recusado"}};
-  for (const auto& [codigo, texto] : semTipo) EXPECT_EQ(credisis::DescricaoOcorrencia(false, codigo), texto);
+  for (const auto& [codigo, texto] : amazonia) EXPECT_EQ(credisis::DescricaoOcorrencia(false, codigo), texto);
   EXPECT_EQ(credisis::DescricaoOcorrencia(false, 4), u"");
   EXPECT_EQ(credisis::DescricaoOcorrencia(true, 7), u"");
 }

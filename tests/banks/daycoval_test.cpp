@@ -322,6 +322,22 @@ TEST_F(ExportsDaycoval, ReturnWalletAndCreditDate) {
   EXPECT_EQ(d[5].substr(19), emitido.substr(19));
 }
 
+// The bank's files that carry no credit date at 296-301 nor at 386-391 give a settlement's at
+// 111-116: a payment is never answered without the day it is credited. A code that is no
+// settlement (02, the entry confirmed) gets no credit date from it.
+TEST_F(ExportsDaycoval, SettlementCreditDateWhereTheFileCarriesOnlyTheOccurrenceDate) {
+  Seleciona();
+  Novo("42", "121");
+  Linha pago = Detalhe(u"06", u"0000000042");
+  pago.Em(296, u"000000").Em(386, u"      ");
+  Linha entrada = Detalhe(u"02", u"0000000043");
+  entrada.Em(296, u"000000").Em(386, u"      ");
+  ASSERT_EQ(LerRetorno(Grava("sem_credito.ret", {Cabecalho(u"707"), pago, entrada})), u"OK|2");
+  EXPECT_EQ(Dados(0)[10], u"toRetornoLiquidado");
+  EXPECT_EQ(Dados(0)[15], u"12/04/2024");
+  EXPECT_EQ(Dados(1)[15], u"30/12/1899");
+}
+
 TEST_F(ExportsDaycoval, ReturnRefusalsAndTheBeneficiaryCode) {
   Seleciona();
   opcoes.NomeArqRetorno = "outro.ret";

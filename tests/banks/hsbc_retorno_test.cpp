@@ -57,9 +57,9 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
 
   auto d = Dados(0);
   ASSERT_EQ(d.size(), 18u);
-  // A digit in the wallet column becomes wallet "001", which is CSB as the host's "1" is. The
-  // number comes as printed, agreement and check digit included, and is kept whole; the barcode
-  // carries it as the bank printed it.
+  // A digit in the wallet column names the wallet by the bank's name for it: 1 is CSB, the wallet
+  // the title was issued with. The number comes as printed, agreement and check digit included,
+  // and is kept whole; the barcode carries it as the bank printed it.
   EXPECT_EQ(d[1], u"0012345006786");
   EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
@@ -67,7 +67,7 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   ASSERT_EQ(d[5].size(), 44u);
   EXPECT_EQ(d[5].substr(19, 11), u"12345006786");
   EXPECT_EQ(d[7], u"1234-1234567");
-  EXPECT_EQ(d[9], u"001");
+  EXPECT_EQ(d[9], u"CSB");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação normal");
   EXPECT_EQ(d[12], u"06");
@@ -151,12 +151,13 @@ TEST_F(HSBCRetornoExports, Cnab400CnrNaoTocaNoDocumentoDoCedente) {
   const auto d = Dados(0);
   EXPECT_EQ(d[1], u"0000000012345");
   EXPECT_EQ(d[2], u"4567890123");
-  EXPECT_EQ(d[9], u"002");
+  EXPECT_EQ(d[9], u"CNR");
   EXPECT_EQ(d[15], u"22/03/2024");
   EXPECT_EQ(Estado().ListadeBoletos()[0].SeuNumero(), u"456789");
   EXPECT_EQ(Estado().DataCreditoLanc(), 0);
   EXPECT_EQ(Estado().Cedente().CNPJCPF(), u"11.222.333/0001-81");
-  EXPECT_EQ(Estado().Cedente().AgenciaDigito(), u"");
+  // The file carries no agency digit: the beneficiary's stays.
+  EXPECT_EQ(Estado().Cedente().AgenciaDigito(), u"5");
 }
 
 TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
@@ -194,7 +195,8 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   EXPECT_EQ(d[1], u"0012345006786");
   EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
-  EXPECT_EQ(d[4], u"1230");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(d[4], u"1231");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
   EXPECT_EQ(d[11], u"06-Liquidação normal");
   EXPECT_EQ(d[14], u"10");
@@ -204,7 +206,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   TZuvoBoleto& b = Estado();
   TZuvoTitulo& t = b.ListadeBoletos()[0];
   EXPECT_EQ(t.SeuNumero(), u"DOC-1");
-  EXPECT_EQ(t.Carteira(), u"001");
+  EXPECT_EQ(t.Carteira(), u"CSB");
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 3, 18));
   EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(20));
   EXPECT_EQ(t.ValorAbatimento(), Currency::FromCents(500));

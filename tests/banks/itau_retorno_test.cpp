@@ -93,8 +93,9 @@ TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(Cedente().CNPJCPF(), u"11.222.333/0001-81");
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
+  // The file carries no agency digit: the beneficiary's own (none here) stays.
   EXPECT_EQ(Cedente().Agencia() + Cedente().AgenciaDigito() + Cedente().Conta() + Cedente().ContaDigito(),
-            u"0057" u"0" u"12345" u"8");
+            u"0057" u"12345" u"8");
 
   TZuvoTitulo& pago = Lido(0);
   EXPECT_EQ(pago.SeuNumero(), PadRight(u"SEU-RET-1", 25));

@@ -407,7 +407,8 @@ TEST_F(MoneyPlusArquivos, Cnab240ReturnSelectsTheLayout) {
   const TZuvoCedente& c = Boleto().Cedente();
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(c.Convenio(), u"CONVENIO-ARQ");
-  EXPECT_EQ(c.Conta(), u"0012345");
+  // The file names the beneficiary's own account, zero-filled: the host's form stays.
+  EXPECT_EQ(c.Conta(), u"12345");
   EXPECT_EQ(c.ContaDigito(), u"6");
   Host::Titulo t;
   t.NossoNumero = "2";

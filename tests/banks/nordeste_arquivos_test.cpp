@@ -143,8 +143,8 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
   EXPECT_EQ(Cedente().NomeCedente(), u"BENEFICIARIO DO ARQUIVO");
   EXPECT_EQ(Cedente().Conta(), u"0012345");
   EXPECT_EQ(Cedente().ContaDigito(), u"6");
-  // The file carries no agency digit: the beneficiary read from it has "0".
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+  // The file carries no agency digit: the beneficiary's own stays.
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
   boleto.SetLeCedenteRetorno(true);
@@ -166,7 +166,7 @@ TEST_F(NordesteRetorno, ConfereECopiaOCedenteDoArquivo) {
     EXPECT_EQ(Cedente().TipoInscricao(), c.pessoa) << ToUtf8(c.inscricao);
     EXPECT_EQ(Cedente().CNPJCPF(), c.documento) << ToUtf8(c.inscricao);
     EXPECT_EQ(Cedente().Agencia(), u"4321");
-    EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+    EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
     EXPECT_EQ(Cedente().Conta(), u"7654321");
     EXPECT_EQ(Cedente().ContaDigito(), u"X");
   }

@@ -837,7 +837,7 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   // at 378-385, amounts from 241 on.
   auto detalhe = [](const char16_t* ocorrencia, const char16_t* nossoNumero) {
     Linha l(400);
-    l.Em(1, u"1").Em(2, u"11").Em(18, u"0002").Em(22, u"0000000987654321").Em(38, u"SEU-RETORNO-1")
+    l.Em(1, u"1").Em(2, u"01").Em(4, u"00012345678909").Em(18, u"CED0001").Em(38, u"SEU-RETORNO-1")
         .Em(63, nossoNumero).Em(83, u"121").Em(109, ocorrencia).Em(111, u"120424").Em(117, u"DOC0000042")
         .Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"341").Em(169, u"4321").Em(174, u"DS")
         .Em(176, u"0000000000275").Em(215, u"0000000000012").Em(228, u"0000000001000").Em(241, u"0000000000540")
@@ -855,10 +855,14 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   TZuvoBoleto& bo = Boleto();
   TZuvoCedente& c = bo.Cedente();
   EXPECT_EQ(bo.DataArquivo(), EncodeDate(2024, 3, 20));
+  // The bank's file names the beneficiary by its company code (header and details' 18-37), its
+  // name and its document; it carries no agency or account, which stay as they were.
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
-  EXPECT_EQ(c.Agencia(), u"0002");
-  EXPECT_EQ(c.Conta(), u"987654321");
+  EXPECT_EQ(c.CodigoCedente(), u"CED0001");
+  EXPECT_EQ(c.Agencia(), u"0001");
+  EXPECT_EQ(c.Conta(), u"001234567");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
+  EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
@@ -867,8 +871,8 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(pago[3], u"1234,56");
   EXPECT_EQ(pago[4], u"1225,46");
   EXPECT_EQ(teste::ConfereBoletoFebraban(pago[5], pago[6], u"224", 123456, 2024y / April / 10),
-            u"0002121" u"1234567" u"0000000042" + Digito(u"0002121" u"0000000042"));
-  EXPECT_EQ(pago[7], u"0002/987654321");
+            u"0001121" u"1234567" u"0000000042" + Digito(u"0001121" u"0000000042"));
+  EXPECT_EQ(pago[7], u"0001/001234567");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06-Liquidação Normal");
   EXPECT_EQ(pago[12], u"06");
@@ -912,7 +916,7 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   // The wallet is the title's whichever beneficiary is kept: the barcode the host issued.
   EXPECT_EQ(Dados(0)[9], u"121");
   EXPECT_EQ(teste::ConfereBoletoFebraban(Dados(0)[5], Dados(0)[6], u"224", 123456, 2024y / April / 10),
-            u"0002121" u"1234567" u"0000000042" + Digito(u"0002121" u"0000000042"));
+            u"0001121" u"1234567" u"0000000042" + Digito(u"0001121" u"0000000042"));
 }
 
 TEST_F(ExportsOriginal, FibraCodeTables) {

@@ -312,11 +312,11 @@ TEST_F(ExportsPefisa, ReturnThroughTheExports) {
     EXPECT_EQ(Titulo(i).MotivoRejeicaoComando().Text(), motivos[i].codigos) << i;
     EXPECT_EQ(Titulo(i).DescricaoMotivoRejeicaoComando().Text(), motivos[i].descricoes) << i;
   }
-  // A code of the bank's own without a description.
+  // A code of the bank's own, described by the event its table reads.
   const auto baixa = Dados(5);
   EXPECT_EQ(baixa[10], u"0");  // the exports name only a few kinds
   EXPECT_EQ(Titulo(5).OcorrenciaOriginal().Tipo(), toRetornoBaixaAutomatica);
-  EXPECT_EQ(baixa[11], u"");
+  EXPECT_EQ(baixa[11], u"72-Baixa Automática");
   EXPECT_EQ(baixa[12], u"72");
 
   // The layout stays selected: the next remittance is the bank's.
@@ -337,11 +337,13 @@ TEST_F(ExportsPefisa, BeneficiaryOfTheFile) {
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(c.CodigoCedente(), u"123456");
-  EXPECT_EQ(c.NomeCedente(), u"");
-  EXPECT_EQ(c.Agencia(), u"");
-  EXPECT_EQ(c.Conta(), u"000000012345");
+  // What the file does not carry (name, agency) stays, and so does the host's form of what it
+  // carries zero-filled (the account, the transmission code).
+  EXPECT_EQ(c.NomeCedente(), u"Empresa Teste Ltda");
+  EXPECT_EQ(c.Agencia(), u"0001");
+  EXPECT_EQ(c.Conta(), u"12345");
   EXPECT_EQ(c.ContaDigito(), u"6");
-  EXPECT_EQ(c.CodigoTransmissao(), u"000000123456");
+  EXPECT_EQ(c.CodigoTransmissao(), u"123456");
 
   // The same file is the beneficiary's own when read again without LeCedenteRetorno: the account
   // is held with twelve digits and the file has eleven.
@@ -373,8 +375,8 @@ TEST_F(ExportsPefisa, OccurrenceCodesDifferFromC6InSevenRows) {
       {71, toRetornoEstornoProtesto, u"71-Protesto cancelado pelo Cartório"},
       {97, toRetornoCustasSustacao, u"97-Tarifa de sustação de protesto"},
       {98, toRetornoTarifaInstrucao, u"98-Tarifa de protesto"},
-      {72, toRetornoBaixaAutomatica, u""},
-      {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica, u""},
+      {72, toRetornoBaixaAutomatica, u"72-Baixa Automática"},
+      {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica, u"74-Confirmação do Cancelamento da Baixa Automática"},
   };
   auto confere = [&](const teste_c6::Ocorrencia& o) {
     SCOPED_TRACE(o.codigo);

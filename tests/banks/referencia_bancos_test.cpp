@@ -41,23 +41,6 @@ using Tipo = TZuvoTipoOcorrencia;
 constexpr std::string_view kInicio = "<!-- per-bank reference: generated, do not edit -->";
 constexpr std::string_view kFim = "<!-- end of the generated per-bank reference -->";
 
-// The kinds that mean the title was paid: the return then carries the amount received (field 4).
-constexpr Tipo kLiquidacoes[] = {
-    Tipo::toRetornoLiquidado,
-    Tipo::toRetornoLiquidadoAposBaixaOuNaoRegistro,
-    Tipo::toRetornoLiquidadoEmCartorio,
-    Tipo::toRetornoLiquidadoParcialmente,
-    Tipo::toRetornoLiquidadoPorConta,
-    Tipo::toRetornoLiquidadoSaldoRestante,
-    Tipo::toRetornoLiquidadoSemRegistro,
-    Tipo::toRetornoBaixaPorTerSidoLiquidado,
-    Tipo::toRetornoBaixaLiquidadoEdital,
-    Tipo::toRetornoBaixaCreditoCCAtravesSispag,
-    Tipo::toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp,
-};
-
-bool Liquidacao(Tipo tipo) { return std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), tipo) != std::end(kLiquidacoes); }
-
 // Markdown text of a table cell.
 std::string Celula(const std::u16string& texto) {
   std::string out;
@@ -92,7 +75,8 @@ std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
     // The title data of such a title fail with this message.
     return "the title's data fail: " + Codigo(e.Message());
   }
-  if (Liquidacao(o.Tipo())) celula = "**" + celula + "** · paid";
+  // Paid as the readers read it: from the kind the bank's table gives the code.
+  if (o.Liquidacao()) celula = "**" + celula + "** · paid";
   return celula;
 }
 
@@ -425,12 +409,12 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
     if (e.remessa.empty()) e.remessa = teste::ArquivoDaPasta(dir_->Caminho());
     if (e.campos.size() != 18u) {
       const std::u16string erro = e.campos.empty() ? std::u16string() : e.campos.back();
-      return rotulo + "— | — | — | the title's data fail at issue: " + Codigo(erro) + " |\n";
+      return rotulo + "— | — | — | the title's data fail at issue: " + Codigo(erro) + " | — |\n";
     }
     std::string retorno;
     if (c400) {
       const teste::Retorno400Leiaute l = teste::Retorno400De(banco);
-      if (l.porQue != nullptr) return rotulo + Codigo(e.campos[1]) + " | — | — | not checked: " + l.porQue + " |\n";
+      if (l.porQue != nullptr) return rotulo + Codigo(e.campos[1]) + " | — | — | not checked: " + l.porQue + " | — |\n";
       retorno = teste::Retorno400(e.remessa, l);
     } else {
       retorno = teste::Retorno240(e.remessa, banco);
@@ -442,7 +426,7 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
       std::u16string texto = resposta;
       const std::u16string pasta = FromUtf8(dir_->Caminho() + "/");
       for (size_t i; (i = texto.find(pasta)) != std::u16string::npos;) texto.erase(i, pasta.size());
-      return rotulo + Codigo(e.campos[1]) + " | — | — | does not read back: " + Codigo(texto) + " |\n";
+      return rotulo + Codigo(e.campos[1]) + " | — | — | does not read back: " + Codigo(texto) + " | — |\n";
     }
     std::string casa;
     if (lido[1] == e.campos[1]) casa = "field 1";
@@ -450,7 +434,18 @@ class IdaEVolta : public teste::RetornoIdaEVolta {
       casa = "field 8's digits (the nosso número as printed)";
     if (lido[2] == e.campos[2]) casa += std::string(casa.empty() ? "" : " or ") + "field 2";
     if (casa.empty()) casa = "neither field reads back as issued";
-    return rotulo + Codigo(e.campos[1]) + " | " + Codigo(lido[1]) + " | " + Codigo(lido[2]) + " | " + casa + " |\n";
+    // What the bank's return cannot carry back: the fields of the title's data that answer other
+    // than the title issued, paid R$ 123,45 and credited on 12/04/2024.
+    std::string falta;
+    auto anota = [&](const std::string& texto) { falta += (falta.empty() ? "" : "; ") + texto; };
+    if (lido[3] != e.campos[3]) anota("field 3 " + Codigo(lido[3]));
+    if (lido[4] != u"123,45") anota("field 4 " + Codigo(lido[4]));
+    if (lido[5] != e.campos[5]) anota(lido[5].empty() ? "fields 5-6 empty (no barcode rebuilt)" : "field 5 another barcode");
+    if (lido[9] != e.campos[9]) anota(lido[9].empty() ? "field 9 empty (no wallet)" : "field 9 " + Codigo(lido[9]));
+    if (lido[15] != u"12/04/2024") anota("field 15 " + Codigo(lido[15]) + " (no credit date)");
+    if (falta.empty()) falta = "—";
+    return rotulo + Codigo(e.campos[1]) + " | " + Codigo(lido[1]) + " | " + Codigo(lido[2]) + " | " + casa + " | " +
+           falta + " |\n";
   }
 };
 
@@ -463,7 +458,7 @@ std::string Casamento(TZuvoTipoCobranca banco) {
   }
   if (linhas.empty()) return {};
   return "| Issue and return | Field 1 at issue | Field 1 after the return | Field 2 after the return | Match on "
-         "|\n|---|---|---|---|---|\n" +
+         "| Not carried back |\n|---|---|---|---|---|---|\n" +
          linhas;
 }
 

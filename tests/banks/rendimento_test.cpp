@@ -336,9 +336,9 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"007 - Outros Motivos\r\n");
   EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"00000003\r\n");
   EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
-  // A code the bank's table does not know keeps its own code.
-  EXPECT_EQ(Dados(4)[10], u"0");
-  EXPECT_EQ(Dados(4)[11], u"99-Outras Ocorrências");
+  // Code 99 is one of the bank's tariffs, described by its own text.
+  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoDebitoTarifas);
+  EXPECT_EQ(Dados(4)[11], u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior");
   EXPECT_EQ(Dados(4)[12], u"99");
   // Code 16 is the bank's refused instruction, whatever the kind's name says.
   EXPECT_EQ(Dados(5)[11], u"16-Instrução Rejeitada");
@@ -398,67 +398,58 @@ TEST_F(ExportsRendimento, ReturnFilesOfAnotherCompanyOrBankAreRefused) {
 // --- Code tables ----------------------------------------------------------------------------------
 
 TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
+  // The bank's occurrence table, code by code with its text; several codes are one kind, each
+  // described by its own text.
   struct Linha {
     int codigo;
     TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
   } tabela[] = {
-      {2, toRetornoRegistroConfirmado},
-      {3, toRetornoRegistroRecusado},
-      {6, toRetornoLiquidado},
-      {7, toRetornoLiquidadoParcialmente},
-      {9, toRetornoBaixaAutomatica},
-      {10, toRetornoBaixadoInstAgencia},
-      {11, toRetornoTituloEmSer},
-      {12, toRetornoAbatimentoConcedido},
-      {13, toRetornoAbatimentoCancelado},
-      {14, toRetornoVencimentoAlterado},
-      {15, toRetornoLiquidadoEmCartorio},
-      {16, toRetornoBaixadoFrancoPagamento},
-      {19, toRetornoRecebimentoInstrucaoProtestar},
-      {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-      {23, toRetornoEncaminhadoACartorio},
-      {40, toRetornoBaixaPorProtesto},
-      {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-      {42, toRetornoRetiradoDeCartorio},
-      {43, toRetornoDespesasProtesto},
+      {1, toRetornoEntradaConfirmadaNaCip, u"01-Confirma Entrada Título na CIP"},
+      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {5, toRetornoAlteracaoSeuNumero, u"05-Campo Livre Alterado"},
+      {6, toRetornoLiquidado, u"06-Liquidacao Normal"},
+      {8, toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+      {9, toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {10, toRetornoBaixaPorTerSidoLiquidado, u"10-Baixa por ter sido liquidado"},
+      {12, toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
+      {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {15, toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
+      {16, toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
+      {22, toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
+      {23, toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
+      {24, toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
+      {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas – Correspondentes"},
+      {40, toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+      {43, toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
+      {96, toRetornoDebitoTarifas, u"96-Tarifa Sobre Instruções – Mês anterior"},
+      {97, toRetornoDebitoTarifas, u"97-Tarifa Sobre Baixas – Mês Anterior"},
+      {98, toRetornoDebitoTarifas, u"98-Tarifa Sobre Entradas – Mês Anterior"},
+      {99, toRetornoDebitoTarifas, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
   };
   for (int codigo = 0; codigo <= 100; ++codigo) {
     TZuvoTipoOcorrencia esperado = toRetornoOutrasOcorrencias;
+    std::u16string texto;
     for (const Linha& l : tabela)
-      if (l.codigo == codigo) esperado = l.tipo;
+      if (l.codigo == codigo) esperado = l.tipo, texto = l.texto;
     EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
+    EXPECT_EQ(Layout().DescricaoDoCodigo(codigo), texto) << codigo;
   }
-  for (const Linha& l : tabela) EXPECT_EQ(Layout().TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
+  // A kind answers the first of its codes.
+  for (const Linha& l : tabela) {
+    const std::u16string codigo = l.tipo == toRetornoAlteracaoSeuNumero ? u"05"
+                                  : l.tipo == toRetornoDebitoTarifas    ? u"28"
+                                                                        : IntToStrZero(l.codigo, 2);
+    EXPECT_EQ(Layout().TipoOcorrenciaToCod(l.tipo), codigo) << l.codigo;
+  }
   EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
-  EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoBaixaRejeitada), u"02");
-
-  struct Descricao {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t* texto;
-  } descricoes[] = {
-      {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
-      {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
-      {toRetornoLiquidado, u"06-Liquidacao Normal"},
-      {toRetornoLiquidadoParcialmente, u"07-Liquidação Parcial"},
-      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
-      {toRetornoBaixadoInstAgencia, u"10-Baixa por ter sido liquidado"},
-      {toRetornoTituloEmSer, u"11-Título em Ser"},
-      {toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
-      {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
-      {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
-      {toRetornoLiquidadoEmCartorio, u"15-Baixa Rejeitada"},
-      {toRetornoBaixadoFrancoPagamento, u"16-Instrução Rejeitada"},
-      {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
-      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
-      {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
-      {toRetornoBaixaPorProtesto, u"40-Tarifa de Entrada (debitada na Liquidação) "},
-      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"41-Liquidação após Baixa ou Título não Registrado"},
-      {toRetornoRetiradoDeCartorio, u"42-Retirado de Cartório"},
-      {toRetornoDespesasProtesto, u"43-Baixado por ter sido protestado"},
-      {toRetornoOutrasOcorrencias, u"02-Entrada Confirmada"},
-  };
-  for (const Descricao& d : descricoes)
-    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto) << static_cast<int>(d.tipo);
+  EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+  EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoDebitoTarifas),
+            u"28-Débito de Tarifas/Custas – Correspondentes");
 
   struct Remessa {
     int codigo;
@@ -500,37 +491,37 @@ TEST_F(ExportsRendimento, MotiveTextsRowByRow) {
       {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
       {toRetornoRegistroRecusado, 7, u"007 - Outros Motivos"},
       {toRetornoRegistroRecusado, 1234, u"1234 - Outros Motivos"},
-      {toRetornoLiquidadoEmCartorio, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
-      {toRetornoLiquidadoEmCartorio, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
-      {toRetornoLiquidadoEmCartorio, 8, u"08-Solicitação de baixa para título em float"},
-      {toRetornoLiquidadoEmCartorio, 3, u"003 - Outros Motivos"},
-      {toRetornoBaixadoFrancoPagamento, 4, u"04-Data de vencimento não numérica ou inválida"},
-      {toRetornoBaixadoFrancoPagamento, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
-      {toRetornoBaixadoFrancoPagamento, 14, u"14-Registro em duplicidade"},
-      {toRetornoBaixadoFrancoPagamento, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
-      {toRetornoBaixadoFrancoPagamento, 20, u"20-Campo livre não informado"},
-      {toRetornoBaixadoFrancoPagamento, 21, u"21-Título não registrado no sistema"},
-      {toRetornoBaixadoFrancoPagamento, 22, u"22-Título baixado ou liquidado"},
-      {toRetornoBaixadoFrancoPagamento, 26, u"26-Espécie de documento inválida "},
-      {toRetornoBaixadoFrancoPagamento, 27,
+      {toRetornoBaixaRejeitada, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
+      {toRetornoBaixaRejeitada, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
+      {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
+      {toRetornoBaixaRejeitada, 3, u"003 - Outros Motivos"},
+      {toRetornoInstrucaoRejeitada, 4, u"04-Data de vencimento não numérica ou inválida"},
+      {toRetornoInstrucaoRejeitada, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+      {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
+      {toRetornoInstrucaoRejeitada, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
+      {toRetornoInstrucaoRejeitada, 20, u"20-Campo livre não informado"},
+      {toRetornoInstrucaoRejeitada, 21, u"21-Título não registrado no sistema"},
+      {toRetornoInstrucaoRejeitada, 22, u"22-Título baixado ou liquidado"},
+      {toRetornoInstrucaoRejeitada, 26, u"26-Espécie de documento inválida "},
+      {toRetornoInstrucaoRejeitada, 27,
        u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-      {toRetornoBaixadoFrancoPagamento, 28, u"28-Título tem instrução de cartório ativa"},
-      {toRetornoBaixadoFrancoPagamento, 29, u"29-Título não tem instrução de carteira ativa"},
-      {toRetornoBaixadoFrancoPagamento, 30, u"30-Existe instrução de não protestar, ativa para o título"},
-      {toRetornoBaixadoFrancoPagamento, 36, u"36-Valor de permanência (mora) não numérico"},
-      {toRetornoBaixadoFrancoPagamento, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
-      {toRetornoBaixadoFrancoPagamento, 38,
+      {toRetornoInstrucaoRejeitada, 28, u"28-Título tem instrução de cartório ativa"},
+      {toRetornoInstrucaoRejeitada, 29, u"29-Título não tem instrução de carteira ativa"},
+      {toRetornoInstrucaoRejeitada, 30, u"30-Existe instrução de não protestar, ativa para o título"},
+      {toRetornoInstrucaoRejeitada, 36, u"36-Valor de permanência (mora) não numérico"},
+      {toRetornoInstrucaoRejeitada, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
+      {toRetornoInstrucaoRejeitada, 38,
        u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
-      {toRetornoBaixadoFrancoPagamento, 39, u"39-Título em cartório"},
-      {toRetornoBaixadoFrancoPagamento, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
-      {toRetornoBaixadoFrancoPagamento, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
-      {toRetornoBaixadoFrancoPagamento, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-      {toRetornoBaixadoFrancoPagamento, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
-      {toRetornoBaixadoFrancoPagamento, 57,
+      {toRetornoInstrucaoRejeitada, 39, u"39-Título em cartório"},
+      {toRetornoInstrucaoRejeitada, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
+      {toRetornoInstrucaoRejeitada, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
+      {toRetornoInstrucaoRejeitada, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+      {toRetornoInstrucaoRejeitada, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
+      {toRetornoInstrucaoRejeitada, 57,
        u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
        u"protesto inválido"},
-      {toRetornoBaixadoFrancoPagamento, 99, u"99-Ocorrência desconhecida na remessa"},
-      {toRetornoBaixadoFrancoPagamento, 2, u"002 - Outros Motivos"},
+      {toRetornoInstrucaoRejeitada, 99, u"99-Ocorrência desconhecida na remessa"},
+      {toRetornoInstrucaoRejeitada, 2, u"002 - Outros Motivos"},
       {toRetornoLiquidado, 3, u""},
   };
   for (const Motivo& m : motivos)

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/cedente.h"
 #include "core/enums.h"
 #include "core/remessa_apoio.h"
 #include "support/exports_diretos.h"
@@ -40,14 +44,16 @@ inline std::vector<std::string> Linhas(const std::string& bytes) {
 inline void Poe(std::string& linha, int ini, const std::string& texto) { linha.replace(ini - 1, texto.size(), texto); }
 inline std::string De(const std::string& linha, int ini, int fim) { return linha.substr(ini - 1, fim - ini + 1); }
 
-inline constexpr const char* kPago = "0000000000012345";  // R$ 123,45, what the bank received
+inline constexpr const char* kPago = "0000000000012345";     // R$ 123,45, what the payer paid
+inline constexpr const char* kLiquido = "0000000000012098";  // R$ 120,98, what the bank credits
+inline constexpr const char* kTarifa = "0000000000000247";   // R$ 2,47, the bank's tariff
 inline constexpr const char* kCredito240 = "12042024";
 
 // The bank's CNAB 240 return of a remittance: the file and batch headers as sent, marked as a
-// return; each segment P answered by a segment T with occurrence 06 (paid) and the columns of the P
-// moved to where the bank's segment T carries them (document number, due date, value, the
-// company's own number); each Q by a U with the amount received and the occurrence and credit
-// dates; the trailers as sent. Where a bank's return layout gives segment T a shape of its own,
+// return; each segment P answered by a segment T with occurrence 06 (paid), the bank's tariff and
+// the columns of the P moved to where the bank's segment T carries them (document number, due
+// date, value, the company's own number); each Q by a U with what the payer paid, the net amount
+// the bank credits, and the occurrence and credit dates; the trailers as sent. Where a bank's return layout gives segment T a shape of its own,
 // the T is built in that shape:
 // - FEBRABAN's: P 18-58 at 18-58, document number 59-73, due date 74-81, value 82-96, the
 //   company's number 106-130.
@@ -92,7 +98,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
         Poe(t, 70, De(p, 78, 85));
         Poe(t, 78, De(p, 86, 100));
         Poe(t, 101, De(p, 196, 220));
-        Poe(t, 194, "000000000000000");
+        Poe(t, 194, std::string(kTarifa).substr(1));
       } else if (banco == cobBancoDoBrasilSICOOB) {
         TZuvoBoleto& boleto = *Initialize().Boleto;
         Poe(t, 38, De(p, 38, 57));
@@ -103,7 +109,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
         Poe(t, 98, "00000000");
         Poe(t, 106, De(p, 196, 220));
         Poe(t, 134, "02" + ToUtf8(OnlyNumber(boleto.Cedente().CNPJCPF())));
-        Poe(t, 200, "000000000000000");
+        Poe(t, 200, std::string(kTarifa).substr(1));
       } else {
         Poe(t, 18, De(p, 18, 58));
         if (banco == cobCaixaEconomica) Poe(t, 40, De(p, 41, 57) + " ");
@@ -112,7 +118,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
         Poe(t, 82, De(p, 86, 100));
         Poe(t, 97, "00000000");
         Poe(t, 106, De(p, 196, 220));
-        Poe(t, 199, "000000000000000");
+        Poe(t, 199, std::string(kTarifa).substr(1));
         Poe(t, 214, "0000000000");
       }
       linha = t;
@@ -123,7 +129,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
       Poe(u, 16, "06");
       Poe(u, 18, std::string(60, '0'));
       Poe(u, 78, std::string(kPago).substr(1));
-      Poe(u, 93, std::string(kPago).substr(1));
+      Poe(u, 93, std::string(kLiquido).substr(1));
       Poe(u, 108, std::string(30, '0'));
       Poe(u, 138, "10042024");
       Poe(u, 146, kCredito240);
@@ -136,30 +142,92 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
   return retorno;
 }
 
+// A beneficiary the reference allows, issued in the layouts it names (in every layout when it
+// names none): its person kind, and the codes that differ from the every-layout beneficiary.
+struct FormaCedente {
+  const char* nome;
+  std::vector<TZuvoTipoCobranca> leiautes = {};
+  bool cpf = false;
+  const char* codigoCedente = nullptr;
+  const char* conta = nullptr;
+  const char* contaDigito = nullptr;
+
+  bool Serve(TZuvoTipoCobranca tipo) const {
+    return leiautes.empty() || std::find(leiautes.begin(), leiautes.end(), tipo) != leiautes.end();
+  }
+};
+
+inline constexpr const char* kCpfCedente = "529.982.247-25";
+
+inline const std::vector<FormaCedente>& FormasCedente() {
+  using enum TZuvoTipoCobranca;
+  static const std::vector<FormaCedente> k = {
+      {"CNPJ"},
+      {"CPF", {}, true},
+      // The codes of seven digits CEF has issued since 2020 (from 1100000).
+      {"Caixa, código de 7 dígitos", {cobCaixaEconomica}, false, "1100123"},
+      // Cecred's nosso número carries the account with its digit in eight places; CrediSIS's
+      // records carry eight places of the account.
+      {"Cecred, conta de 8 posições com o dígito", {cobBancoCECRED}, false, nullptr, "1234567", "8"},
+      {"CrediSIS, conta de 8 dígitos", {cobCrediSIS}, false, nullptr, "12345678", "9"},
+  };
+  return k;
+}
+
+// The beneficiary's data a return read may touch, where two beneficiaries differ: empty when they
+// hold the same. A document is the same whatever its punctuation.
+inline std::string DiferencasCedente(const TZuvoCedente& antes, const TZuvoCedente& depois) {
+  std::string out;
+  auto campo = [&](const char* nome, const std::u16string& a, const std::u16string& b) {
+    if (a != b) out += std::string(out.empty() ? "" : "; ") + nome + " '" + ToUtf8(a) + "' -> '" + ToUtf8(b) + "'";
+  };
+  campo("TipoInscricao", EnumName(antes.TipoInscricao()), EnumName(depois.TipoInscricao()));
+  campo("CNPJCPF", OnlyNumber(antes.CNPJCPF()), OnlyNumber(depois.CNPJCPF()));
+  campo("NomeCedente", antes.NomeCedente(), depois.NomeCedente());
+  campo("Agencia", antes.Agencia(), depois.Agencia());
+  campo("AgenciaDigito", antes.AgenciaDigito(), depois.AgenciaDigito());
+  campo("Conta", antes.Conta(), depois.Conta());
+  campo("ContaDigito", antes.ContaDigito(), depois.ContaDigito());
+  campo("CodigoCedente", antes.CodigoCedente(), depois.CodigoCedente());
+  campo("Convenio", antes.Convenio(), depois.Convenio());
+  campo("Modalidade", antes.Modalidade(), depois.Modalidade());
+  campo("CodigoTransmissao", antes.CodigoTransmissao(), depois.CodigoTransmissao());
+  campo("Operacao", antes.Operacao(), depois.Operacao());
+  return out;
+}
+
+struct Esperado;
+
 class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
  protected:
   struct Emitido {
     std::string remessa;  // the file, or "!" and the answer that refused it
     std::vector<std::u16string> campos;
+    std::optional<TZuvoCedente> cedente;  // as the title was issued
   };
 
   // One title issued and sent in `familia` by the layout `tipo`, selected on the facade as a
   // return file would select it: the title's answer and the remittance file.
-  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia) {
+  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia, const FormaCedente& forma = FormasCedente()[0]) {
     api::BOL_LimparBoletos();
     DefineBancoDireto("cobNenhum");
     Initialize().Boleto->Banco().SetTipoCobranca(tipo);
     const AjusteLayout ajuste = AjusteDe(tipo);
     Host::Beneficiario c;
+    if (forma.cpf) {
+      c.TipoInscricao = "pFisica";
+      c.CNPJCPF = kCpfCedente;
+    }
     c.Agencia = ToUtf8(ajuste.agencia);
     c.AgenciaDigito = "5";
     // BTG Pactual's barcode carries an account of seven digits.
-    c.Conta = tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
-    c.ContaDigito = "6";
+    c.Conta = forma.conta != nullptr ? forma.conta : tipo == TZuvoTipoCobranca::cobBTGPactual ? "1234567" : "12345";
+    c.ContaDigito = forma.contaDigito != nullptr ? forma.contaDigito : "6";
     // Caixa's SICOB code is the operation followed by the account, which its file headers carry;
     // Safra's through Bradesco is the agency and the account with their digits, which the bank's
     // return header answers in the same columns.
-    c.CodigoCedente = tipo == TZuvoTipoCobranca::cobCaixaSicob       ? "87000012345"
+    c.CodigoCedente = forma.codigoCedente != nullptr                 ? forma.codigoCedente
+                      : tipo == TZuvoTipoCobranca::cobCaixaSicob     ? "87000012345"
                       : tipo == TZuvoTipoCobranca::cobSafraBradesco ? "12345001234506"
                       // Bic's, four digits between the modality and the title's six in the bank's number.
                       : tipo == TZuvoTipoCobranca::cobBicBanco ? "1234"
@@ -177,8 +245,11 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     // Banco da Amazônia's segment P gives the bank one digit of the wallet, 1 for its own wallet
     // 001 and for the bank's 011 to 017 alike, and, with a seven-character agreement, the nosso
     // número without check digit: a return cannot tell a number of the own wallet from one of the
-    // bank's, and reads it as the bank's. The round trip takes one of the bank's wallets.
-    t.Carteira = tipo == TZuvoTipoCobranca::cobBancoDaAmazonia ? "17" : ToUtf8(ajuste.carteira);
+    // bank's, and reads it as the bank's. The round trip takes one of the bank's wallets. Sofisa's
+    // wallet 4 is its 0101, which its records carry as 4.
+    t.Carteira = tipo == TZuvoTipoCobranca::cobBancoDaAmazonia        ? "17"
+                 : tipo == TZuvoTipoCobranca::cobBancoSofisaSantander ? "4"
+                                                                       : ToUtf8(ajuste.carteira);
     t.NossoNumero = "123";
     t.NumeroDocumento = "NF-4321";
     t.Vencimento = "10/04/2024";
@@ -190,24 +261,31 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     t.ValorDocumento = 1234500;
     Emitido e;
     dir_ = std::make_unique<DiretorioTemporario>();
-    Host::Opcoes o;
-    o.DirArqRemessa = dir_->Caminho();
-    o.NomeArqRemessa = "remessa.txt";
-    o.LayoutRemessa = familia;
-    o.LeCedenteRetorno = "False";
-    if (const std::u16string r = DefineCedenteDireto(c); r != u"OK") return {"!" + ToUtf8(r), {}};
+    opcoes_ = {};
+    opcoes_.DirArqRemessa = dir_->Caminho();
+    opcoes_.NomeArqRemessa = "remessa.txt";
+    opcoes_.LayoutRemessa = familia;
+    opcoes_.LeCedenteRetorno = "False";
+    if (const std::u16string r = DefineCedenteDireto(c); r != u"OK") return {"!" + ToUtf8(r), {}, {}};
     // No export sets the operation, which some layouts carry in the barcode and refuse without.
     Initialize().Boleto->Cedente().SetOperacao(u"1234567");
-    for (const std::u16string& r : {DefineBoletoDireto(o), NovoTituloDireto(t)})
-      if (r != u"OK") return {"!" + ToUtf8(r), {}};
+    for (const std::u16string& r : {DefineBoletoDireto(opcoes_), NovoTituloDireto(t)})
+      if (r != u"OK") return {"!" + ToUtf8(r), {}, {}};
     e.campos = Campos(Resposta(api::BOL_DadosUltimoTitulo()));
-    if (const std::u16string r = Resposta(api::BOL_GerarRemessa(1)); r != u"OK") return {"!" + ToUtf8(r), {}};
+    if (const std::u16string r = Resposta(api::BOL_GerarRemessa(1)); r != u"OK") return {"!" + ToUtf8(r), {}, {}};
     e.remessa = LeBytes(dir_->U("remessa.txt"));
+    e.cedente = Initialize().Boleto->Cedente();
     return e;
   }
 
-  // The return file read through the export: its answer and the first title's fields.
-  std::vector<std::u16string> Le(const std::string& retorno, std::u16string& resposta) {
+  // The return file read through the export, with the read-beneficiary flag as given: its answer
+  // and the first title's fields.
+  std::vector<std::u16string> Le(const std::string& retorno, std::u16string& resposta, bool leCedente = false) {
+    opcoes_.LeCedenteRetorno = leCedente ? "True" : "False";
+    if (const std::u16string r = DefineBoletoDireto(opcoes_); r != u"OK") {
+      resposta = r;
+      return {};
+    }
     const std::string caminho = dir_->Caminho() + "/retorno.ret";
     std::ofstream(caminho, std::ios::binary) << retorno;
     resposta = Resposta(api::BOL_LerRetorno(caminho.c_str()));
@@ -215,24 +293,109 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     return Campos(Resposta(api::BOL_DadosTitulo(0)));
   }
 
-  // What the host must find of the title it issued in the bank's answer.
-  void Confere(const std::string& nome, const Emitido& e, const std::vector<std::u16string>& lido,
-               bool semCodigoDeBarras) {
-    ASSERT_EQ(lido.size(), 18u) << nome;
-    EXPECT_EQ(lido[1], e.campos[1]) << nome << ": nosso número";
-    EXPECT_EQ(lido[2], u"NF-4321") << nome << ": número do documento";
-    EXPECT_EQ(lido[3], e.campos[3]) << nome << ": valor";
-    EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
-    if (!semCodigoDeBarras) {
-      EXPECT_EQ(lido[5], e.campos[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
+  // The same return read through the C++ facade, with the flag as given: the read's failure, or
+  // empty when it read.
+  std::u16string LeFacade(const std::string& retorno, bool leCedente) {
+    TZuvoBoleto& boleto = *Initialize().Boleto;
+    boleto.SetLeCedenteRetorno(leCedente);
+    std::istringstream in(retorno);
+    try {
+      boleto.LerRetorno(in);
+    } catch (const Exception& ex) {
+      return ex.Message();
     }
-    EXPECT_EQ(lido[12], u"06") << nome << ": código da ocorrência";
-    EXPECT_EQ(lido[15], u"12/04/2024") << nome << ": data de crédito";
-    EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+    return {};
   }
 
-  std::unique_ptr<DiretorioTemporario> dir_;
+  // The return read with the read-beneficiary flag off and on through the exports, and through
+  // the C++ facade: each answers the title issued as `esperado` says and leaves the beneficiary as
+  // it was issued. With `impresso`, field 1 is the nosso número as printed (field 8's digits).
+  // Whether the read with the flag off answered the title.
+  bool Confere(const std::string& nome, const Emitido& e, const std::string& retorno, const Esperado& esperado,
+               bool impresso = false);
 
+  std::unique_ptr<DiretorioTemporario> dir_;
+  Host::Opcoes opcoes_;
 };
+
+// What a host must find of a title it issued in the bank's answer to its remittance, where the
+// title was paid: the fields the layout's return carries back as issued, the settlement the bank
+// sent, what the payer paid and when it is credited.
+struct Esperado {
+  std::u16string liquidacao;  // the bank's settlement code sent, field 12
+  bool nossoNumero = true;    // fields 1 and 5 come back as issued
+  bool carteira = true;       // field 9 comes back as issued
+  bool codigoDeBarras = true;  // field 5 comes back as issued
+  std::u16string documento = u"NF-4321";
+  bool dataCredito = true;
+};
+
+// The kind field 10 names for the settlement, and the one title read answered by the exports.
+inline void ConfereTitulo(const std::string& nome, const std::vector<std::u16string>& emitido,
+                          const std::vector<std::u16string>& lido, const Esperado& e) {
+  ASSERT_EQ(lido.size(), 18u) << nome;
+  if (e.nossoNumero) {
+    EXPECT_EQ(lido[1], emitido[1]) << nome << ": field 1, nosso número";
+  }
+  EXPECT_EQ(lido[2], e.documento) << nome << ": field 2, número do documento";
+  EXPECT_EQ(lido[3], emitido[3]) << nome << ": field 3, valor";
+  EXPECT_EQ(lido[4], u"123,45") << nome << ": field 4, what the payer paid";
+  if (e.nossoNumero && e.codigoDeBarras) {
+    EXPECT_EQ(lido[5], emitido[5]) << nome << ": field 5, código de barras";
+    EXPECT_EQ(lido[6], emitido[6]) << nome << ": field 6, linha digitável";
+  } else {
+    // A barcode the return cannot rebuild is none, never one that was not issued.
+    EXPECT_TRUE(lido[5].empty() || lido[5] == emitido[5]) << nome << ": field 5 " << ToUtf8(lido[5]);
+  }
+  if (e.carteira) {
+    EXPECT_EQ(lido[9], emitido[9]) << nome << ": field 9, carteira";
+  } else {
+    EXPECT_TRUE(lido[9].empty() || lido[9] == emitido[9]) << nome << ": field 9 " << ToUtf8(lido[9]);
+  }
+  EXPECT_EQ(lido[10], u"toRetornoLiquidado") << nome << ": field 10";
+  // The bank's words for the settlement, not another event's.
+  EXPECT_TRUE(!lido[11].empty() && lido[11].find(u"Outras Ocorrências") == std::u16string::npos)
+      << nome << ": field 11 " << ToUtf8(lido[11]);
+  EXPECT_EQ(lido[12], e.liquidacao) << nome << ": field 12";
+  EXPECT_EQ(lido[15], e.dataCredito ? u"12/04/2024" : u"30/12/1899") << nome << ": field 15, data de crédito";
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
+}
+
+inline std::u16string SoDigitos(const std::u16string& texto) {
+  std::u16string out;
+  for (char16_t c : texto)
+    if (c >= u'0' && c <= u'9') out.push_back(c);
+  return out;
+}
+
+// The digits of `texto` without the zeros in front: the same number however wide it is written.
+inline std::u16string Numero(const std::u16string& texto) {
+  const std::u16string d = SoDigitos(texto);
+  const size_t i = d.find_first_not_of(u'0');
+  return i == std::u16string::npos ? std::u16string() : d.substr(i);
+}
+
+inline bool RetornoIdaEVolta::Confere(const std::string& nome, const Emitido& e, const std::string& retorno,
+                                      const Esperado& esperado, bool impresso) {
+  bool lido = false;
+  for (const bool leCedente : {false, true}) {
+    const std::string caso = nome + (leCedente ? ", flag on" : ", flag off");
+    Initialize().Boleto->Cedente() = *e.cedente;
+    std::u16string resposta;
+    const std::vector<std::u16string> campos = Le(retorno, resposta, leCedente);
+    EXPECT_EQ(resposta, u"OK|1") << caso;
+    EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << caso;
+    if (resposta != u"OK|1") continue;
+    if (!leCedente) lido = true;
+    if (impresso) {
+      EXPECT_EQ(Numero(campos[1]), Numero(e.campos[8])) << caso << ": nosso número as printed";
+    }
+    ConfereTitulo(caso, e.campos, campos, esperado);
+  }
+  Initialize().Boleto->Cedente() = *e.cedente;
+  EXPECT_EQ(ToUtf8(LeFacade(retorno, true)), "") << nome << ", facade";
+  EXPECT_EQ(DiferencasCedente(*e.cedente, Initialize().Boleto->Cedente()), "") << nome << ", facade";
+  return lido;
+}
 
 }  // namespace tavro::teste

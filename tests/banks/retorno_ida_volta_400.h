@@ -22,7 +22,7 @@ struct Move {
 // A text the bank writes at a column of its return.
 struct Literal {
   int col;
-  const char* texto;
+  std::string texto;
 };
 
 // What a layout's CNAB 400 return carries, and where. Every row starts from the shape most banks
@@ -51,8 +51,10 @@ struct Retorno400Leiaute {
   bool pendente = false;
   // The bank's return layout carries no credit date of the title (field 15 stays empty).
   bool semDataCredito = false;
-  // The barcode is built from data the return does not carry (field 5 differs after the return).
+  // The barcode is built from data the return does not carry: field 5 is empty after the return.
   bool semCodigoDeBarras = false;
+  // The bank's return carries no wallet: field 9 is empty after the return.
+  bool semCarteira = false;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
                     std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
@@ -70,6 +72,10 @@ struct Retorno400Leiaute {
     semCodigoDeBarras = true;
     return *this;
   }
+  Retorno400Leiaute& SemCarteira() {
+    semCarteira = true;
+    return *this;
+  }
   Retorno400Leiaute& SemDataCredito() {
     semDataCredito = true;
     return *this;
@@ -85,7 +91,15 @@ struct Retorno400Leiaute {
   }
 };
 
-inline constexpr const char* kCnpjCedente = "11222333000181";
+// Written where the bank's return gives the beneficiary's kind of inscription ("01" a CPF, "02" a
+// CNPJ) and its document in 14 digits: those of the beneficiary that issued the title.
+inline constexpr const char* kInscricaoCedente = "\x01";
+
+inline std::string InscricaoCedente() {
+  const TZuvoCedente& c = Initialize().Boleto->Cedente();
+  const std::string documento = ToUtf8(OnlyNumber(c.CNPJCPF()));
+  return (c.TipoInscricao() == TZuvoPessoa::pFisica ? "01" : "02") + std::string(14 - documento.size(), '0') + documento;
+}
 
 // The remittance a layout that names its files itself (Inter ignores the host's name) wrote into
 // `pasta`: the one file there.
@@ -120,6 +134,7 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     std::string d(400, ' ');
     Poe(d, 1, De(r, 1, 108));
     Poe(d, 153, std::string(140, '0'));
+    Poe(d, 176, std::string(kTarifa).substr(3));
     Poe(d, 109, leiaute.liquidacao);
     Poe(d, 111, "100424");
     Poe(d, 117, De(r, 111, 120));
@@ -128,7 +143,8 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     Poe(d, 254, std::string(kPago).substr(3));
     Poe(d, 296, "120424");
     for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
-    for (const Literal& l : leiaute.literais) Poe(d, l.col, l.texto);
+    for (const Literal& l : leiaute.literais)
+      Poe(d, l.col, l.texto == kInscricaoCedente ? InscricaoCedente() : l.texto);
     const std::string s = std::to_string(++seq);
     Poe(d, 395, std::string(6 - s.size(), '0') + s);
     retorno += d + "\r\n";
@@ -150,17 +166,19 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     std::vector<Retorno400Leiaute> v;
     // The return detail opens with the beneficiary's document, where the remittance carries the
     // payer's debit account.
-    v.push_back({{T400::cobBradesco}, {}, {{1, "102"}, {4, kCnpjCedente}}});
+    v.push_back({{T400::cobBradesco}, {}, {{1, "1"}, {2, kInscricaoCedente}}});
     // Bradesco's return, of bank 237, for a remittance whose header names no bank and whose details
     // leave the wallet, agency and account (21-37) as zeros.
     v.push_back({{T400::cobBancoAthenaBradesco},
                  {},
-                 {{1, "102"}, {4, kCnpjCedente}, {21, "00010123400123456"}},
+                 {{1, "1"}, {2, kInscricaoCedente}, {21, "00010123400123456"}},
                  {{77, "237"}}});
-    // Type 7 details echo the remittance's identification; the credit date is at 176-181.
+    // Type 7 details echo the remittance's identification; the credit date is at 176-181. The
+    // header carries the agreement of seven digits at 150-156 (the remittance's at 130-136).
     v.push_back({{T400::cobBancoDoBrasil, T400::cobBancoDoBrasilAPI, T400::cobBancoDoBrasilWS, T400::cobPenseBankAPI},
                  {},
-                 {{176, "120424"}}});
+                 {{176, "120424"}},
+                 {{130, "       "}, {150, "1234567"}}});
     // The shared shape, the detail's identification echoed as sent.
     v.push_back({{T400::cobBancoDoNordeste, T400::cobUniprime, T400::cobBancoCresolSCRS, T400::cobUnicredSC,
                   T400::cobBancoAlfa, T400::cobBancoCresol, T400::cobMoneyPlus, T400::cobUniprimeNortePR}});
@@ -171,18 +189,18 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     v.push_back(Retorno400Leiaute({T400::cobSicred}, {}, {{14, "1"}, {296, "000000"}, {329, "20240412"}}).DoBanco());
     // The wallet at 86-88; the credit date at 176-181.
     v.push_back({{T400::cobBancoob}, {}, {{86, "001"}, {176, "120424"}}});
-    // Type 7 details; the credit date at 176-181 and the amount received at 306-318.
+    // Type 7 details; the credit date at 176-181 and the net credit at 306-318.
     v.push_back(
-        Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012345"}}).DoBanco());
+        Retorno400Leiaute({T400::cobBancoCECRED}, {}, {{176, "120424"}, {306, "0000000012098"}}));
     // The account at 22-29 and 384, its digit at 385; the nosso número at 63-69, the wallet at 108.
     v.push_back({{T400::cobSantander}, {}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
     // Santander's shape, with the nosso número (written at 74-85) answered at 95-106.
-    v.push_back({{T400::cobBancoSofisaSantander}, {{74, 85, 95}}, {{22, "00001234"}, {384, "56"}, {108, "1"}}});
+    v.push_back({{T400::cobBancoSofisaSantander}, {{74, 85, 95}}, {{22, "00001234"}, {384, "56"}}});
     // Itaú's shape: the nosso número's last eight digits (written at 74-86) at 63-70, the wallet at
     // 83-85.
     v.push_back({{T400::cobBancoSofisaItau}, {{79, 86, 63}}, {{71, "000000000000"}, {83, "109"}}});
-    // The credit date at 294-299.
-    v.push_back({{T400::cobCaixaEconomica}, {}, {{294, "120424  "}}});
+    // The credit date at 294-299; 21 is the settlement (06 is "Uso da Empresa Alterado").
+    v.push_back(Retorno400Leiaute({T400::cobCaixaEconomica}, {}, {{294, "120424  "}}, {}, "21"));
     // The document number is answered at 38-62, where the remittance wrote it, the wallet at 83-85,
     // the credit date at 386-391.
     v.push_back({{T400::cobBancoPine, T400::cobDaycoval, T400::cobBancoOriginal, T400::cobBancoC6},
@@ -202,25 +220,27 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   "the return's 63-72 carries Pine's own number; the host's (Bradesco) number comes "
                                   "back at 95-105 as the correspondent's, which the title's data do not answer"));
     // The credit date is the occurrence date, 111-116. Banestes' header carries the account and its
-    // digit at 27-37 as the remittance wrote them.
-    v.push_back({{T400::cobBanese, T400::cobBanestes}, {}, {{111, "120424"}}});
+    // digit at 27-37 as the remittance wrote them; the detail's 2-17 the beneficiary's document, a
+    // number right-aligned (the remittance writes a CPF from column 4).
+    v.push_back({{T400::cobBanese, T400::cobBanestes}, {}, {{2, kInscricaoCedente}, {111, "120424"}}});
     // The nosso número at 71-80 (written with its digit at 68-82); the agency at 26-29, the account
     // at 30-41 and its digit at 42.
     v.push_back({{T400::cobUnicredRS},
                  {{72, 81, 71}},
-                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001"}, {25, "01234000000012345"}, {42, "6"}}});
+                 {{1, "1"}, {2, kInscricaoCedente}, {18, "0000001"}, {25, "01234000000012345"}, {42, "6"}}});
     // The company code at 108-121 of the header; the agency at 18-21, the account at 23-30 and its
     // digit at 31; the nosso número, 46-62, is the bank's whole number with its digit (written at
-    // 193-203); the credit date at 176-181, the amount received at 306-318.
+    // 193-203); the credit date at 176-181, the net credit at 306-318.
     v.push_back(Retorno400Leiaute({T400::cobUnicredES},
                                   {{193, 203, 52}},
-                                  {{1, "102"},
-                                   {4, kCnpjCedente},
+                                  {{1, "1"},
+                                   {2, kInscricaoCedente},
                                    {18, "1234 000123456"},
                                    {46, "000000"},
                                    {176, "120424"},
-                                   {306, "0000000012345"}},
+                                   {306, "0000000012098"}},
                                   {{108, "00000000123456"}})
+                    .SemCarteira()
                     .DoBanco());
     // The company code at 27-40 of the header, the beneficiary code zero-filled.
     v.push_back({{T400::cobBancoSafra}, {}, {}, {{27, "00000000123456"}}});
@@ -235,23 +255,24 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                     .DoBanco());
     // Its own shape: "RETORNO" at 3-9 and the date at 95-102 of the header; the bank's nosso número
     // (as printed) at 71-82, the document number at 129-140, the occurrence date at 111-118, the
-    // due date at 149-156, the value at 157-169, the amount received at 258-270; no credit date.
+    // due date at 149-156, the value at 157-169, the amount received at 258-270, the credit date
+    // at 300-307; no wallet.
     v.push_back(Retorno400Leiaute({T400::cobBRB},
                                   {{210, 221, 71}, {123, 134, 129}, {188, 195, 149}, {197, 209, 157}},
                                   {{1, "1"}, {111, "10042024"}, {254, "0000"}, {258, "0000000012345"},
-                                   {284, "0000000000000"}, {296, "000000000000"}},
+                                   {284, "0000000000000"}, {296, "0000"}, {300, "12042024"}},
                                   {{1, "02RETORNO"}, {77, "070"}, {95, "12042024"}})
-                    .SemDataCredito()
+                    .SemCarteira()
                     .DoBanco());
     // The default return: the company code at 27-46 of the header, whose 380-385 carry the file's
     // credit date; in the detail the wallet at 22-24, the agency at 26-29, the account at 30-39 and
     // its digit at 40 (the nosso número stays at 71-76, inside the 63-77 the remittance wrote).
     v.push_back({{T400::cobBancoMercantil},
                  {},
-                 {{1, "102"}, {4, kCnpjCedente}, {18, "0000001 12340000012345"}, {40, "6"}},
+                 {{1, "1"}, {2, kInscricaoCedente}, {18, "0000001 12340000012345"}, {40, "6"}},
                  {{27, "00000000000000123456"}, {380, "120424"}}});
     // The nosso número comes back with its two check digits, as printed, at 63-72; no wallet.
-    v.push_back(Retorno400Leiaute({T400::cobBanrisul}).DoBanco());
+    v.push_back(Retorno400Leiaute({T400::cobBanrisul}).SemCarteira().DoBanco());
     v.push_back(Retorno400Leiaute({T400::cobCaixaSicob}, {}, {}, {}, "06",
                                   "the title's wallet (code 11) sends no nosso número (zeros at 63-73): the bank "
                                   "numbers the title, and its return's 63-73 carry the bank's number"));
@@ -260,12 +281,11 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   "title, and its return's 71-81 carry the bank's number"));
     // Its own shape: the nosso número as printed at 60-70, the credit date at 81-88 (ddmmyyyy), the
     // occurrence at 110-111 and its date at 112-119, the document number at 120-129, the due date at
-    // 146-153, the value at 154-166, the amount received at 253-265. The remittance zero-fills the
-    // document number, which comes back so.
+    // 146-153, the value at 154-166, the amount received at 253-265; the wallet at 108-109, as the
+    // remittance wrote it. The remittance zero-fills the document number, which comes back so.
     v.push_back(Retorno400Leiaute({T400::cobBS2},
-                                  {{112, 121, 120}, {122, 129, 146}, {130, 142, 154}},
+                                  {{108, 109, 108}, {112, 121, 120}, {122, 129, 146}, {130, 142, 154}},
                                   {{81, "12042024"}, {110, "06"}, {112, "10042024"}, {253, "0000000012345"}})
-                    .DoBanco()
                     .Documento("000NF-4321"));
     // The beneficiary code at 27-36 of the header; the wallet at 99-100 and the occurrence at 101-102.
     // The remittance writes the document number zero-filled at 78-87, the due date at 88-93 and the
@@ -275,14 +295,15 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
                                   {{99, "0106"}},
                                   {{27, "0000123456"}})
                     .Documento("000NF-4321"));
-    // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73).
-    v.push_back({{T400::cobBancoPefisa}, {{64, 73, 71}}, {{22, "001"}}});
+    // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73);
+    // the header's 39-50 carry the beneficiary code.
+    v.push_back({{T400::cobBancoPefisa}, {{64, 73, 71}}, {{22, "001"}}, {{39, "000000123456"}}});
     // Bank 756's return: the agency, account and their digits at 101-113 of the header, the
     // beneficiary's document in the detail, the wallet at 108 (the nosso número stays at 76-81). The
     // barcode carries the year of the title's document date, which the return does not.
     v.push_back(Retorno400Leiaute({T400::cobBradescoSICOOB},
                                   {},
-                                  {{1, "102"}, {4, kCnpjCedente}, {108, "1"}},
+                                  {{1, "1"}, {2, kInscricaoCedente}, {108, "1"}},
                                   {{101, "1234500123456"}})
                     .SemCodigoDeBarras());
     v.push_back(Retorno400Leiaute({T400::cobBancoABCBrasil}, {}, {}, {}, "06",
@@ -292,17 +313,21 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // barcode carries the year of the title's document date, which the return does not.
     v.push_back(Retorno400Leiaute({T400::cobSafraBradesco}).SemCodigoDeBarras());
     // An agreement of up to six characters: the nosso número's last six places at 71-76 (inside the
-    // 57-76 the remittance wrote), the occurrence at 77-78 and its date at 79-84, the document
-    // number at 85-94, the wallet at 107-108 and the credit date at 176-181.
+    // 57-76 the remittance wrote), the operation at 77-78 (02, a settlement) and its date at 79-84,
+    // the document number at 85-94, the tariff at 166-175 and the credit date at 176-181; no
+    // wallet (95-146 are blanks).
     v.push_back(Retorno400Leiaute({T400::cobCrediSIS},
                                   {{111, 120, 85}},
-                                  {{77, "06"}, {79, "100424"}, {107, "01"}, {176, "120424"}}));
-    // Bic's return is Bradesco's file (bank 237, the company code at 27-46): the wallet at 23-24,
-    // and the bank's eleven digits at 71-81, the modality's last digit, the beneficiary code and
-    // the title's six (written at 64-69).
+                                  {{77, "02"}, {79, "100424"}, {95, std::string(52, ' ')},
+                                   {166, "0000000247"}, {176, "120424"}},
+                                  {}, "02")
+                    .SemCarteira());
+    // Bic's return is Bradesco's file (bank 237, the company code at 27-46): the wallet, agency,
+    // account and its digit at 21-37, and the bank's eleven digits at 71-81, the modality's last
+    // digit, the beneficiary code and the title's six (written at 64-69).
     v.push_back(Retorno400Leiaute({T400::cobBicBanco},
                                   {{64, 69, 76}},
-                                  {{23, "09"}, {71, "11234"}},
+                                  {{21, "00090123400123456"}, {71, "11234"}},
                                   {{27, "00000000000000001234"}, {77, "237"}}));
     v.push_back(Retorno400Leiaute({T400::cobBancoDaAmazonia}, {}, {}, {}, "06",
                                   "writes no CNAB 400 remittance (its bank's CNAB 400 is a return only)")
@@ -331,40 +356,6 @@ inline Retorno400Leiaute Retorno400De(TZuvoTipoCobranca tipo) {
     for (TZuvoTipoCobranca t : l.tipos)
       if (t == tipo) return l;
   return Retorno400Leiaute({tipo}).Pendente("no row: its return is not built yet");
-}
-
-inline std::u16string SoDigitos(const std::u16string& texto) {
-  std::u16string out;
-  for (char16_t c : texto)
-    if (c >= u'0' && c <= u'9') out.push_back(c);
-  return out;
-}
-
-// The digits of `texto` without the zeros in front: the same number however wide it is written.
-inline std::u16string Numero(const std::u16string& texto) {
-  const std::u16string d = SoDigitos(texto);
-  const size_t i = d.find_first_not_of(u'0');
-  return i == std::u16string::npos ? std::u16string() : d.substr(i);
-}
-
-// What the host must find of the title it issued in the bank's answer, from CNAB 400.
-inline void ConfereRetorno400(const std::string& nome, const std::vector<std::u16string>& emitido,
-                              const std::vector<std::u16string>& lido, const Retorno400Leiaute& l) {
-  ASSERT_EQ(lido.size(), 18u) << nome;
-  if (l.nossoNumeroDoBanco) {
-    EXPECT_EQ(Numero(lido[1]), Numero(emitido[8])) << nome << ": nosso número as printed";
-  } else {
-    EXPECT_EQ(lido[1], emitido[1]) << nome << ": nosso número";
-    if (!l.semCodigoDeBarras) {
-      EXPECT_EQ(lido[5], emitido[5]) << nome << ": código de barras (carteira " << ToUtf8(lido[9]) << ")";
-    }
-  }
-  EXPECT_EQ(lido[2], FromUtf8(l.documento)) << nome << ": número do documento";
-  EXPECT_EQ(lido[3], emitido[3]) << nome << ": valor";
-  EXPECT_EQ(lido[4], u"123,45") << nome << ": valor recebido";
-  EXPECT_EQ(lido[12], FromUtf8(l.liquidacao)) << nome << ": código da ocorrência";
-  EXPECT_EQ(lido[15], l.semDataCredito ? u"30/12/1899" : u"12/04/2024") << nome << ": data de crédito";
-  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].Vencimento(), EncodeDate(2024, 4, 10)) << nome << ": vencimento";
 }
 
 }  // namespace tavro::teste

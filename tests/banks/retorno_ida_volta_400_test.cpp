@@ -21,26 +21,31 @@ TEST_F(RetornoIdaEVolta, Cnab400DeTodosOsLeiautes) {
   int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    const std::string nome = ToUtf8(EnumName(tipo));
     // Every layout is accounted for: held to the round trip, or listed with the reason it is not.
-    EXPECT_TRUE(TemRetorno400(tipo)) << nome << " has no row in Retornos400()";
+    EXPECT_TRUE(TemRetorno400(tipo)) << ToUtf8(EnumName(tipo)) << " has no row in Retornos400()";
     const Retorno400Leiaute l = Retorno400De(tipo);
-    Emitido e = Emite(tipo, "CNAB400");
-    if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
-    if (l.semCnab400) {
-      EXPECT_TRUE(e.remessa.starts_with("!")) << nome << " writes CNAB 400 but is listed as writing none";
-      continue;
+    for (const FormaCedente& forma : FormasCedente()) {
+      if (!forma.Serve(tipo)) continue;
+      const std::string nome = ToUtf8(EnumName(tipo)) + " (" + forma.nome + ")";
+      Emitido e = Emite(tipo, "CNAB400", forma);
+      if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
+      if (l.semCnab400) {
+        EXPECT_TRUE(e.remessa.starts_with("!")) << nome << " writes CNAB 400 but is listed as writing none";
+        continue;
+      }
+      // Not held, by its bank's layout or until mended (the reason is in its row).
+      if (l.porQue != nullptr) continue;
+      ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
+      ASSERT_EQ(e.campos.size(), 18u) << nome;
+      const std::string retorno = Retorno400(e.remessa, l);
+      Esperado esperado{.liquidacao = FromUtf8(l.liquidacao)};
+      esperado.nossoNumero = !l.nossoNumeroDoBanco;
+      esperado.codigoDeBarras = !l.semCodigoDeBarras;
+      esperado.carteira = !l.semCarteira;
+      esperado.documento = FromUtf8(l.documento);
+      esperado.dataCredito = !l.semDataCredito;
+      if (Confere(nome, e, retorno, esperado, l.nossoNumeroDoBanco) && forma.nome == FormasCedente()[0].nome) ++lidos;
     }
-    // Not held, by its bank's layout or until mended (the reason is in its row).
-    if (l.porQue != nullptr) continue;
-    ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
-    ASSERT_EQ(e.campos.size(), 18u) << nome;
-    std::u16string resposta;
-    const std::vector<std::u16string> lido = Le(Retorno400(e.remessa, l), resposta);
-    EXPECT_EQ(resposta, u"OK|1") << nome;
-    if (resposta != u"OK|1") continue;
-    ++lidos;
-    ConfereRetorno400(nome, e.campos, lido, l);
   }
   EXPECT_GE(lidos, 44);
 }

@@ -57,7 +57,7 @@ constexpr Recusa kSemCnab240[] = {
 
 // Layouts whose bank's return carries no wallet: the title reads back whole without one (never
 // another wallet), so its barcode cannot be rebuilt from the return alone. (Banco da Amazônia's
-// carries one digit of it, and reads its bank wallets back without one; their barcode carries none.)
+// carries one digit of it, and reads its bank wallets back without one, whose barcode carries none.)
 struct SemCarteira {
   TZuvoTipoCobranca tipo;
   const char* porque;
@@ -67,6 +67,7 @@ constexpr SemCarteira kSemCarteira[] = {
     {TZuvoTipoCobranca::cobBanese, "segment P carries the nosso número over 38-57 and a constant at 58"},
     {TZuvoTipoCobranca::cobBTGPactual, "segment P carries the nosso número over 38-57 and the characteristic at 58"},
     {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},
+    {TZuvoTipoCobranca::cobBancoDaAmazonia, "segment P carries one digit of the wallet, the same for all the bank's"},
 };
 
 // Layouts whose bank's return gives the nosso número in the form the bank prints it (the wallet's
@@ -90,34 +91,29 @@ const T* Achado(const T (&lista)[N], TZuvoTipoCobranca tipo) {
 }
 
 // Every layout is accounted for: it refuses CNAB 240 with its own answer, or its remittance comes
-// back through the bank's return into the title it issued.
+// back through the bank's return into the title it issued, for every beneficiary the reference
+// allows, with the read-beneficiary flag off and on, and leaves the beneficiary as it was.
 TEST_F(RetornoIdaEVolta, Cnab240DeTodosOsLeiautes) {
   int lidos = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    const std::string nome = ToUtf8(EnumName(tipo));
-    const Emitido e = Emite(tipo, "CNAB240");
-    if (const Recusa* recusa = Achado(kSemCnab240, tipo)) {
-      EXPECT_EQ(e.remessa, std::string("!") + recusa->mensagem) << nome;
-      continue;
+    for (const FormaCedente& forma : FormasCedente()) {
+      if (!forma.Serve(tipo)) continue;
+      const std::string nome = ToUtf8(EnumName(tipo)) + " (" + forma.nome + ")";
+      const Emitido e = Emite(tipo, "CNAB240", forma);
+      if (const Recusa* recusa = Achado(kSemCnab240, tipo)) {
+        EXPECT_EQ(e.remessa, std::string("!") + recusa->mensagem) << nome;
+        continue;
+      }
+      ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
+      ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
+      const std::string retorno = Retorno240(e.remessa, tipo);
+      Esperado esperado{.liquidacao = u"06"};
+      esperado.carteira = Achado(kSemCarteira, tipo) == nullptr;
+      esperado.codigoDeBarras = esperado.carteira;
+      esperado.nossoNumero = Achado(kNossoNumeroNaFormaDoBanco, tipo) == nullptr;
+      if (Confere(nome, e, retorno, esperado) && forma.nome == FormasCedente()[0].nome) ++lidos;
     }
-    ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
-    ASSERT_EQ(e.campos.size(), 18u) << nome << ": " << ToUtf8(e.campos.empty() ? u"" : e.campos[0]);
-    std::u16string resposta;
-    const std::vector<std::u16string> lido = Le(Retorno240(e.remessa, tipo), resposta);
-    EXPECT_EQ(resposta, u"OK|1") << nome;
-    if (resposta != u"OK|1") continue;
-    ++lidos;
-    ASSERT_EQ(lido.size(), 18u) << nome;
-    const bool semCarteira = Achado(kSemCarteira, tipo) != nullptr;
-    Emitido esperado = e;
-    if (Achado(kNossoNumeroNaFormaDoBanco, tipo) != nullptr) {
-      const std::u16string impresso = OnlyNumber(e.campos[8]);
-      esperado.campos[1] = PadLeft(impresso.substr(0, impresso.size() - 1), static_cast<int>(lido[1].size()), u'0');
-    }
-    Confere(nome, esperado, lido, semCarteira);
-    // A wallet the return does not carry is left empty, never taken from another column.
-    EXPECT_TRUE(lido[9].empty() || lido[9] == e.campos[9]) << nome << ": carteira " << ToUtf8(lido[9]);
   }
   // None passed over: every layout that writes CNAB 240 read its title back.
   EXPECT_EQ(lidos, static_cast<int>(kEnumCount<TZuvoTipoCobranca>) - 1 - static_cast<int>(std::size(kSemCnab240)));

@@ -635,7 +635,8 @@ TEST_F(SafraExports, RetornoCnab240) {
   EXPECT_EQ(d[1], u"000000123");
   EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
-  EXPECT_EQ(d[4], u"1230");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(d[4], u"1235,56");
   EXPECT_EQ(d[5].substr(19), u"7" u"01234" u"01234567" u"8" u"000000123" u"2");
   EXPECT_EQ(d[9], u"1");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");

@@ -66,8 +66,9 @@ TEST_F(SafraRetorno, Cnab240SegmentosTEU) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(20));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(30));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(40));
+  // What the payer paid, both; 93-107 (1230,00) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123556));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123556));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(50));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(60));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -203,7 +204,9 @@ TEST_F(SafraRetorno, Cnab400LeOBeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().CodigoCedente(), u"04321876543216");
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(Cedente().Agencia(), u"04321");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"1");
+  // The bank's code is the agency in five places and the account with its digit: the file carries
+  // no agency digit, and the beneficiary's stays.
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
   EXPECT_EQ(Cedente().Conta(), u"87654321");
   EXPECT_EQ(Cedente().ContaDigito(), u"6");
 

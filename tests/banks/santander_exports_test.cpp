@@ -545,7 +545,8 @@ TEST_F(SantanderExports, RetornoCnab240) {
   EXPECT_EQ(d[1], u"000001234567");
   EXPECT_EQ(d[2], u"DOC-1");
   EXPECT_EQ(d[3], u"1234,56");
-  EXPECT_EQ(d[4], u"1230");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(d[4], u"1235,56");
   EXPECT_EQ(d[5].substr(19), u"9123456700000123456790101");
   // The beneficiary's own code: without LeCedenteRetorno the file's is only compared.
   EXPECT_EQ(d[7], u"1234-5/1234567");

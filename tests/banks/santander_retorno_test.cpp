@@ -116,8 +116,9 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(20));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(30));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(40));
+  // What the payer paid, both; 93-107 (1230,00) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123556));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123000));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123556));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(50));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(60));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 4, 12));
@@ -151,9 +152,10 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
   EXPECT_EQ(rejeitada.OcorrenciaOriginal().Descricao(), u"26-Instrução Rejeitada");
   EXPECT_EQ(Lista(rejeitada.DescricaoMotivoRejeicaoComando()), std::vector<std::u16string>{u"05 - Outros Motivos"});
 
-  // The beneficiary takes the file's data, as the file gives them.
+  // The beneficiary takes the file's data; the code it names, the beneficiary's own zero-filled,
+  // stays as the host wrote it.
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO" + Brancos(12));
-  EXPECT_EQ(Cedente().CodigoCedente(), u"001234567");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"1234567");
   EXPECT_EQ(Cedente().Agencia(), u"1234");
   EXPECT_EQ(Cedente().Conta(), u"00000123456");
 }
@@ -326,11 +328,11 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().CodigoBanco(), u"19");
 
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
-  EXPECT_EQ(Cedente().CodigoCedente(), u"001234567");
+  EXPECT_EQ(Cedente().CodigoCedente(), u"1234567");
   EXPECT_EQ(Cedente().Conta(), u"00000123456");
   EXPECT_EQ(Cedente().ContaDigito(), u"7");
-  // The file carries no agency digit: the beneficiary read from it has "0".
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+  // The file carries no agency digit: the beneficiary's own stays.
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
 }
 
 TEST_F(SantanderRetorno, Cnab400DoBanco353EDeOutroBanco) {
@@ -358,7 +360,7 @@ TEST_F(SantanderRetorno, Cnab400BeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(Cedente().Agencia(), u"4321");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
   EXPECT_EQ(Cedente().Conta(), u"00000987654");
   EXPECT_EQ(Cedente().ContaDigito(), u"3");
 }

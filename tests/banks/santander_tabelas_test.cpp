@@ -50,7 +50,8 @@ const Ocorrencia kComum[] = {
     {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido Pelo Sacado"},
     {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido Pelo Sacado"},
     {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA Recusado Pela CIP"},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal, u""},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal,
+     u"61-Confirmação de Alteração do Valor Nominal do Título"},
 };
 
 const Ocorrencia kSo240[] = {
@@ -61,8 +62,10 @@ const Ocorrencia kSo240[] = {
     {24, toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório/Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
     {26, toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
-    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, u""},
-    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, u""},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual,
+     u"91-Confirmação de Alteração do Valor Mínimo ou Percentual Mínimo"},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual,
+     u"92-Confirmação de Alteração do Valor Máximo ou Percentual Máximo"},
 };
 
 const Ocorrencia kSo400[] = {
@@ -73,8 +76,10 @@ const Ocorrencia kSo400[] = {
     {24, toRetornoCustasCartorio, u"24-Custas de Cartório"},
     {25, toRetornoRecebimentoInstrucaoProtestar, u"25-Protestar Título"},
     {26, toRetornoRecebimentoInstrucaoSustarProtesto, u"26-Sustar Protesto"},
-    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, u""},
-    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, u""},
+    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual,
+     u"62-Confirmação de Alteração do Valor ou Percentual Mínimo"},
+    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual,
+     u"63-Confirmação de Alteração do Valor ou Percentual Máximo"},
 };
 
 class SantanderTabelas : public CenarioSantander {

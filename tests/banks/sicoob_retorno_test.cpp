@@ -112,7 +112,8 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(pago[1], u"0000025");
   EXPECT_EQ(pago[2], u"NF-25");
   EXPECT_EQ(pago[3], u"1234,56");
-  EXPECT_EQ(pago[4], u"1238,56");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(pago[4], u"1241,06");
   EXPECT_EQ(pago[5].substr(19), u"1306901012345600000256001");
   EXPECT_EQ(pago[7], u"3069/12345-6");
   EXPECT_EQ(pago[9], u"1");
@@ -189,11 +190,13 @@ TEST_F(ExportsSicoob, AReturnFileOfTheBankSelectsTheLayout) {
   const auto nome = Grava("sicoob240.ret", {Arquivo240(), Lote240(), T(kPago), Trailers240Lote(), Trailers240Arquivo()});
   ASSERT_EQ(LerRetorno(nome), u"OK|1");
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoob);
-  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"COOPERATIVA EXEMPLO");
-  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"0000000123456");
+  // The file names the beneficiary the host has (its name upper-cased, its account and code
+  // zero-filled): the host's own forms stay.
+  EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"Cooperativa Exemplo");
+  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"123456");
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
-  EXPECT_EQ(pago[7], u"3069/000000012345-6");
+  EXPECT_EQ(pago[7], u"3069/12345-6");
   EXPECT_EQ(pago[11], u"06-LIQUIDAÇÃO NORMAL");
   // The code read with its leading zeros gives the barcode the same code as the beneficiary's.
   EXPECT_EQ(pago[5].substr(19), u"1306901012345600000256001");
@@ -266,7 +269,8 @@ TEST_F(SicoobRetorno240, BeneficiaryReadFromTheFile) {
   EXPECT_EQ(c.CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(c.NomeCedente(), u"JOSE DA SILVA");
   EXPECT_EQ(c.Agencia(), u"3070");
-  EXPECT_EQ(c.AgenciaDigito(), u"0");
+  // The header's agency digit (58).
+  EXPECT_EQ(c.AgenciaDigito(), u"9");
   EXPECT_EQ(c.Conta(), u"000000099999");
   EXPECT_EQ(c.ContaDigito(), u"1");
   EXPECT_EQ(c.CodigoCedente(), u"0000000999991");
@@ -449,7 +453,8 @@ TEST_F(SicoobRetorno400, BeneficiaryReadFromTheFile) {
     ASSERT_EQ(Ler({Cabecalho400(), D(d), Trailer400(u"000003")}), u"OK");
     EXPECT_EQ(Cedente().TipoInscricao(), c.pessoa);
     EXPECT_EQ(Cedente().CNPJCPF(), c.documento);
-    EXPECT_EQ(Cedente().CodigoCedente(), u"00123456");
+    // The code with its digit, as the remittance writes it at 32-40.
+    EXPECT_EQ(Cedente().CodigoCedente(), u"001234567");
     EXPECT_EQ(Cedente().NomeCedente(), u"COOPERATIVA EXEMPLO");
     EXPECT_EQ(Cedente().Agencia(), u"3069");
     EXPECT_EQ(Cedente().AgenciaDigito(), u"1");

@@ -16,7 +16,6 @@ const std::map<int, TZuvoTipoOcorrencia> kCodigoParaTipo = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
     {6, toRetornoLiquidado},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
@@ -49,8 +48,29 @@ const std::map<int, TZuvoTipoOcorrencia> kCodigoParaTipo = {
     {99, toRetornoRegistroRecusado},
 };
 
+// Code 05 is one event in each family: the CNAB 400 table's unregistered title paid, FEBRABAN's
+// transfer of wallet with write-off in CNAB 240.
+TEST_F(AmbienteSicoob, Code05IsEachFamilysOwn) {
+  struct Linha {
+    TZuvoLayoutRemessa familia;
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* descricao;
+    const char16_t* codigoDaTransferencia;
+  };
+  for (const Linha& l : {Linha{TZuvoLayoutRemessa::c400, toRetornoLiquidadoSemRegistro, u"05-LIQUIDAÇÃO SEM REGISTRO", u"02"},
+                         Linha{TZuvoLayoutRemessa::c240, toRetornoTransferenciaCarteiraBaixa,
+                               u"05-TRANSFERÊNCIA DE CARTEIRA - BAIXA", u"05"}}) {
+    boleto.SetLayoutRemessa(l.familia);
+    EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(5), l.tipo);
+    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(l.tipo), u"05");
+    EXPECT_EQ(Sicoob().TipoOcorrenciaToDescricao(l.tipo), l.descricao);
+    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(toRetornoTransferenciaCarteiraBaixa), l.codigoDaTransferencia);
+  }
+}
+
 TEST_F(AmbienteSicoob, ReturnCodeToKind) {
   for (int codigo = -1; codigo <= 100; ++codigo) {
+    if (codigo == 5) continue;
     const auto linha = kCodigoParaTipo.find(codigo);
     const TZuvoTipoOcorrencia esperado = linha == kCodigoParaTipo.end() ? toRetornoOutrasOcorrencias : linha->second;
     EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(codigo), esperado) << codigo;
@@ -68,7 +88,6 @@ const TipoCodigoDescricao kTipos[] = {
     {toRetornoRegistroConfirmado, u"02", u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
     {toRetornoRegistroRecusado, u"03", u"03-COMANDO RECUSADO"},
     {toRetornoTransferenciaCarteiraEntrada, u"04", u"04-TRANSFERENCIA DE CARTEIRA - ENTRADA"},
-    {toRetornoTransferenciaCarteiraBaixa, u"05", u"05-LIQUIDAÇÃO SEM REGISTRO"},
     {toRetornoLiquidado, u"06", u"06-LIQUIDAÇÃO NORMAL"},
     {toRetornoBaixaTransferenciaParaDesconto, u"07", u""},
     {toRetornoBaixaSimples, u"09", u"09-BAIXA DE TÍTULO"},

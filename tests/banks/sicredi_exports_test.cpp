@@ -138,7 +138,8 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
        Linha(240).Em(1, u"74800013").Em(9, u"00001T").Em(16, u"06").Em(38, u"242000125").Em(58, u"1")
            .Em(59, u"NF-1001").Em(74, u"10042024").Em(82, u"000000000123456").Em(133, u"1")
            .Em(134, u"000012345678909").Em(149, u"JOSE DA SILVA").Em(199, u"000000000000190"),
-       Linha(240).Em(1, u"74800013").Em(9, u"00002U").Em(33, u"000000000001000").Em(93, u"000000000122900")
+       Linha(240).Em(1, u"74800013").Em(9, u"00002U").Em(33, u"000000000001000").Em(78, u"000000000123100")
+           .Em(93, u"000000000122900")
            .Em(138, u"20032024").Em(146, u"22032024"),
        Linha(240).Em(1, u"74800013").Em(9, u"00003T").Em(16, u"10").Em(38, u"242000133").Em(58, u"1")
            .Em(59, u"NF-1002").Em(82, u"000000000000500").Em(133, u"2").Em(134, u"011222333000181")
@@ -153,7 +154,8 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(pago[1], u"024200012");
   EXPECT_EQ(pago[2], u"NF-1001");
   EXPECT_EQ(pago[3], u"1234,56");
-  EXPECT_EQ(pago[4], u"1229");
+  // What the payer paid (78-92), not the net amount credited (93-107).
+  EXPECT_EQ(pago[4], u"1231");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
   EXPECT_EQ(pago[11], u"06-Liquidação");
   EXPECT_EQ(pago[13], u"JOSE DA SILVA");

@@ -183,7 +183,7 @@ TEST(SicrediRetorno400, BeneficiaryFromTheHeader) {
     EXPECT_EQ(c.Cedente().NomeCedente(), u"Empresa Teste Ltda");
   }
   {
-    // Read from the file: what the header does not carry is left empty; a CPF comes as a
+    // Read from the file: what the header does not carry stays as it was; a CPF comes as a
     // document of fourteen digits that is no CNPJ.
     CenarioSicredi c;
     c.boleto.SetLeCedenteRetorno(true);
@@ -193,7 +193,7 @@ TEST(SicrediRetorno400, BeneficiaryFromTheHeader) {
     EXPECT_EQ(c.Cedente().CNPJCPF(), u"123.456.789-09");
     EXPECT_EQ(c.Cedente().Agencia() + c.Cedente().AgenciaDigito() + c.Cedente().Conta() + c.Cedente().ContaDigito() +
                   c.Cedente().NomeCedente(),
-              u"");
+              u"0100" u"02" u"12345" u"6" u"Empresa Teste Ltda");
   }
   {
     // A file without document leaves the beneficiary's document and kind alone.
@@ -324,8 +324,9 @@ TEST(SicrediRetorno240, SegmentsTUAndYBecomeTitles) {
   EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(1000));
   EXPECT_EQ(pago.ValorAbatimento(), Currency::FromCents(500));
   EXPECT_EQ(pago.ValorIOF(), Currency::FromCents(12));
+  // What the payer paid, both; 93-107 (1229,00) is the net amount credited.
   EXPECT_EQ(pago.ValorPago(), Currency::FromCents(123300));
-  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(122900));
+  EXPECT_EQ(pago.ValorRecebido(), Currency::FromCents(123300));
   EXPECT_EQ(pago.ValorOutrasDespesas(), Currency::FromCents(25));
   EXPECT_EQ(pago.ValorOutrosCreditos(), Currency::FromCents(7));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 3, 20));
@@ -399,7 +400,7 @@ TEST(SicrediRetorno240, FileEndingAfterASegmentT) {
           T240(u"00003", u"02", u"242000133", u"")});
   TListadeBoletos& lista = c.boleto.ListadeBoletos();
   ASSERT_EQ(lista.Count(), 2);
-  EXPECT_EQ(lista[0].ValorRecebido(), Currency::FromCents(122900));
+  EXPECT_EQ(lista[0].ValorRecebido(), Currency::FromCents(123300));
   EXPECT_EQ(lista[1].OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
   EXPECT_EQ(lista[1].ValorRecebido(), Currency());
 }

@@ -205,13 +205,15 @@ std::u16string Detalhe(const char16_t* ocorrencia, const char16_t* motivos = u"0
 }
 
 TEST_F(ExportsSofisaItau, ReturnThroughTheExports) {
-  // Sofisa's number and Itau's are both the layout's.
+  // Sofisa's number and Itau's are both the layout's. The code in the details is the file's
+  // beneficiary: the host's stays unless the host asked for the file's.
+  Boleto().Cedente().SetCodigoCedente(u"CODIGO-DO-HOST");
   for (const char16_t* banco : {u"637", u"341"}) {
     ASSERT_EQ(LerRetorno(Grava("sofisa.ret", {Cabecalho(banco), Detalhe(u"06"), Detalhe(u"03", u"03040000"),
                                               Detalhe(u"40"), Detalhe(u"77")})),
               u"OK|4");
     EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobBancoSofisaItau);
-    EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"SOFISA-CODIGO-42");
+    EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"CODIGO-DO-HOST");
     const auto pago = Dados(0);
     ASSERT_EQ(pago.size(), 18u);
     EXPECT_EQ(pago[1], u"00000042");
@@ -223,12 +225,17 @@ TEST_F(ExportsSofisaItau, ReturnThroughTheExports) {
     // Itau's reasons at 378-385, described by Itau's table.
     EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\n04\r\n");
     EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
-    // Sofisa's code 40 is Itau's 28, described in Sofisa's words; the host is told the code sent.
+    // Sofisa's code 40 is Itau's 28, described by Sofisa's own text for 40; the host is told the
+    // code sent.
     EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoTarifaDeRelacaoDasLiquidacoes);
-    EXPECT_EQ(Dados(2)[11], u"40-Débito de Tarifas/Custas – Correspondentes");
+    EXPECT_EQ(Dados(2)[11], u"40-Tarifa de Entrada (debitada na Liquidação)");
     EXPECT_EQ(Dados(2)[12], u"40");
     EXPECT_EQ(Dados(3)[11], u"77-Outras Ocorrências");
   }
+  Boleto().SetLeCedenteRetorno(true);
+  ASSERT_EQ(LerRetorno(Grava("sofisa.ret", {Cabecalho(u"637"), Detalhe(u"06")})), u"OK|1");
+  EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"SOFISA-CODIGO-42");
+  Boleto().SetLeCedenteRetorno(false);
   // Another bank's file: the driver refuses it, the reader in its own words; the beneficiary stays.
   Boleto().Cedente().SetCodigoCedente(u"ANTES");
   EXPECT_EQ(LerRetorno(Grava("outro.ret", {Cabecalho(u"033"), Detalhe(u"06")})),

@@ -346,8 +346,9 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
 
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
+  // The bank's wallet code 5 at 108 is the wallet 0102 the title was issued with.
   const std::u16string esperado[] = {u"OK", u"000000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
-                                     u"1234-5/1234567", u"000000000042", u"0005", u"toRetornoLiquidado",
+                                     u"1234-5/1234567", u"000000000042", u"0102", u"toRetornoLiquidado",
                                      u"06-Liquidação", u"06", A(u"NOME DO PAGADOR", 36), u"5,4", u"13/04/2024",
                                      u"30/12/1899", u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {

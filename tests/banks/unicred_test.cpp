@@ -714,7 +714,8 @@ TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
   EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
   const TZuvoCedente& c = Boleto().Cedente();
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
-  EXPECT_EQ(c.CodigoCedente(), u"00000000009876");
+  // The beneficiary's own code, zero-filled in the file: the host's form stays.
+  EXPECT_EQ(c.CodigoCedente(), u"9876");
   EXPECT_EQ(c.Agencia(), u"4321");
   EXPECT_EQ(c.Conta(), u"0000054321");
   EXPECT_EQ(c.ContaDigito(), u"7");
@@ -724,7 +725,8 @@ TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
   EXPECT_EQ(d[1], u"12345678901234567");
   EXPECT_EQ(d[2], u"DOC-000001");
   EXPECT_EQ(d[3], u"1234,56");
-  EXPECT_EQ(d[4], u"1233");
+  // What the payer paid (254-266), not the net amount after the tariff (306-318).
+  EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(d[5], u"");  // a nosso número of the file's width gives no barcode
   EXPECT_EQ(d[11], u"06-Liquidação Normal");
   EXPECT_EQ(d[14], u"0,3");
