@@ -402,7 +402,7 @@ TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 // CNAB 240 gives it three: under CNAB 400 another wallet got a boleto the remittance then refused.
 void TZuvoBancoABCBrasil::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  int64_t codigo = StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0);
+  int64_t codigo = NumeroDaCarteira(ZuvoTitulo);
   if (codigo == 101) codigo = 5;
   else if (codigo == 201) codigo = 6;
   else if (codigo == 102) codigo = 4;
@@ -496,12 +496,15 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   // The title's boleto carries the operation code: registered without it, it could not be paid.
   OperacaoObrigatoria();
+  // The modality enters the nosso número's digit, as the barcode carries it: a digit over its
+  // letters or blanks would be no title's.
+  TRegistro::Parte(3, u"nosso número").NDigitos(1, 3, Trim(c.Modalidade()), u"Modalidade");
 
-  int carteira = StrToIntDef(Trim(t.Carteira()), 0);
+  int64_t carteira = NumeroDaCarteira(t);
   if (carteira == 101) carteira = 5;
   else if (carteira == 201) carteira = 6;
   else if (carteira == 102) carteira = 4;
-  const std::u16string agenciaCobradora = carteira == 5 ? OnlyNumber(c.Agencia()) + c.AgenciaDigito() : u"0";
+  const std::u16string agenciaCobradora = carteira == 5 ? Trim(c.Agencia()) + Trim(c.AgenciaDigito()) : u"0";
 
   const std::u16string especie = Trim(t.EspecieDoc());
   const std::u16string especieCodigo = especie == u"DM"   ? u"01"
@@ -630,8 +633,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Codigo(33, 52, c.Convenio(), u"Convênio")
-      .Codigo(53, 72, c.Convenio(), u"Convênio")
+      .CodigoDigitos(33, 52, c.Convenio(), u"Convênio")
+      .CodigoDigitos(53, 72, c.Convenio(), u"Convênio")
       .U(73, 102, nome)
       .A(103, 132, u"BANCO ABC BRASIL")
       .Brancos(133, 142)
@@ -654,8 +657,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Codigo(34, 53, c.Convenio(), u"Convênio")
-      .Codigo(54, 73, c.Convenio(), u"Convênio")
+      .CodigoDigitos(34, 53, c.Convenio(), u"Convênio")
+      .CodigoDigitos(54, 73, c.Convenio(), u"Convênio")
       .U(74, 103, nome)
       .Brancos(104, 183)
       .N(184, 191, NumeroRemessa, u"Número da remessa")
@@ -743,7 +746,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   };
 
   TRegistro p = segmento(u'P');
-  p.Codigo(18, 37, c.Convenio(), u"Convênio")
+  p.CodigoDigitos(18, 37, c.Convenio(), u"Convênio")
       .L(38, 38, u"5")
       .L(39, 41, u"000")
       .L(42, 43, u"00")
@@ -798,7 +801,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, Trim(s.Cidade()))
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .Documento(155, 169, Trim(avalista.CNPJCPF()), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, Trim(avalista.CNPJCPF()), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);

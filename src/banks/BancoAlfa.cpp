@@ -467,7 +467,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(315, 326)
       // The postal code by its 8 digits: written as typed, a hyphen would push its last digit out.
       .NDigitos(327, 334, sacado.CEP(), u"CEP do sacado")
-      .Documento(335, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .DocumentoSeHouver(335, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
       .Brancos(350, 351)
       .A(352, 394, avalista.NomeAvalista())
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");

@@ -437,7 +437,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = EspecieDoc240(t.EspecieDoc());
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
-  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
+  const int64_t carteira = NumeroDaCarteira(t);
 
   std::u16string numero, digito;
   if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&
@@ -522,11 +522,11 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Direita(34, 73, TiraAcentos(s.NomeSacado()))
       .Direita(74, 113, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .Direita(114, 128, TiraAcentos(s.Bairro()))
-      .Direita(129, 136, cep)
+      .NDigitos(129, 136, cep, u"CEP do sacado")
       .Direita(137, 151, TiraAcentos(s.Cidade()))
       .Direita(152, 153, TiraAcentos(s.UF()))
       .L(154, 154, TipoAvalistaFebraban(t))
-      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .Direita(170, 209, TiraAcentos(s.SacadoAvalista().NomeAvalista()))
       .L(210, 212, u"000")
       .Brancos(213, 240);

@@ -266,7 +266,14 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
-  const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(c.Convenio(), 1, 4);
+  // The agreement's first four digits are the collecting agency, as the bank numbers it: one with
+  // letters names none.
+  const std::u16string agenciaCobradora = Trim(c.Convenio()).empty() ? u"0050" : Copy(Trim(c.Convenio()), 1, 4);
+  SoDigitosNoRegistro(Trim(c.Convenio()), u"Convênio", 154, 157);
+  // The modality's one digit ("01" is modality 1); letters or a second significant digit would be
+  // another modality. Left blank when the host gives none.
+  const std::u16string modalidadeCampo =
+      Trim(c.Modalidade()).empty() ? u" " : TRegistro(1, 136).NCodigo(136, 136, c.Modalidade(), u"Modalidade").Texto();
 
   TRegistro r(400);
   r.L(1, 2, u"01")
@@ -282,7 +289,7 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(122, 122, TipoSacado(s.Pessoa()))
       // The host's own number, or else the document number, its key for the return.
       .A(123, 135, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
-      .A(136, 136, c.Modalidade())
+      .L(136, 136, modalidadeCampo)
       .Data(137, 144, t.DataDocumento(), u"ddmmyyyy")
       .L(145, 146, CodigoEspecie(t.EspecieDoc()))
       .L(147, 147, u"0")

@@ -53,15 +53,9 @@ constexpr CodigoTexto kDescricoesProprias[] = {
 // One family only: the rows serve as those both families share.
 constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
 
-// The digits of a number typed by the host, for the record's columns from `primeira` on, which
-// the bank fills with blanks: refused like a zero-filled field when it has letters or too many
-// digits.
-std::u16string DigitosCabendo(const std::u16string& texto, int primeira, int tamanho, std::u16string_view nome) {
-  TRegistro(tamanho, primeira).NDigitos(primeira, primeira + tamanho - 1, texto, nome);
-  return OnlyNumber(texto);
-}
-
-// The same for a CNPJ/CPF, which may be an alphanumeric CNPJ: its 14 characters go as they are.
+// A CNPJ/CPF typed by the host, for the record's columns from `primeira` on, which the bank fills
+// with blanks: refused like a zero-filled field when it has letters or too many digits, and an
+// alphanumeric CNPJ's 14 characters go as they are.
 std::u16string DocumentoCabendo(const std::u16string& documento, int primeira, int tamanho,
                                 std::u16string_view nome) {
   TRegistro(tamanho, primeira).Documento(primeira, primeira + tamanho - 1, documento, nome);
@@ -196,7 +190,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Zeros(2, 11)
       .Brancos(12, 16)
       .L(17, 17, TipoAvalista(avalista))
-      .Documento(18, 31, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
+      .DocumentoSeHouver(18, 31, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
       .Brancos(32, 34)
       .N(35, 59, t.SeuNumero())
       .N(60, 70, MontarCampoNossoNumero(t))
@@ -230,7 +224,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(235, 274, nome)
       .A(275, 314, TiraAcentos(LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento()))
       .A(315, 326, TiraAcentos(s.Bairro()))
-      .A(327, 334, DigitosCabendo(s.CEP(), 327, 8, u"CEP do sacado"))
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, TiraAcentos(s.Cidade()))
       .A(350, 351, TiraAcentos(s.UF()))
       .A(352, 391, nome)

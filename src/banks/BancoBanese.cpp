@@ -115,7 +115,7 @@ TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
 // wallet of two got a boleto the remittance then refused.
 void TZuvoBancoBanese::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  CodigoCarteiraDeUmDigito(ZuvoTitulo, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), true);
+  CodigoCarteiraDeUmDigito(ZuvoTitulo, NumeroDaCarteira(ZuvoTitulo), true);
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------
@@ -245,7 +245,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .N(33, 52, c.Convenio())
+      .NCodigo(33, 52, c.Convenio(), u"Convênio")
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .NDigitos(58, 58, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
@@ -275,7 +275,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .N(34, 53, c.Convenio())
+      .NCodigo(34, 53, c.Convenio(), u"Convênio")
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .NDigitos(59, 59, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
@@ -378,7 +378,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
          avalista.NomeAvalista().empty()             ? u"0"
          : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2"
                                                      : u"1")
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .Direita(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Zeros(213, 232)

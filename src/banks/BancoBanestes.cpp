@@ -307,8 +307,8 @@ constexpr TipoRemessa kRemessa[] = {
 // The digits of a number typed by the host in exactly `n` positions: zeros in front may go or
 // come, a significant digit is never dropped.
 std::u16string DigitosEm(std::u16string_view texto, size_t n, std::u16string_view campo, std::u16string_view banco) {
-  for (const char16_t c : texto)
-    if (c < u'0' || c > u'9') NaoInteiro(c);
+  // Named, since the host typed it: the key's own conversion message would not say which datum.
+  SoDigitosNoCodigoBarras(texto, campo);
   size_t zeros = 0;
   while (zeros < texto.size() && texto[zeros] == u'0') ++zeros;
   if (texto.size() - zeros > n)
@@ -638,7 +638,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
                    : pessoaAvalista == TZuvoPessoa::pFisica   ? u"1"
                    : pessoaAvalista == TZuvoPessoa::pJuridica ? u"2"
                                                               : u"0")
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 218)
@@ -915,7 +915,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .L(89, 90, u"00")
       .L(91, 92, u"00")
       .L(93, 93, tipoAvalista)
-      .Documento(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(94, 107, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .L(108, 108, Campos.Carteira)
       .A(109, 110, Campos.Instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)

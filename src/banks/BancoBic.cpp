@@ -263,7 +263,11 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   if (c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && t.NossoNumero().empty()) digito = u"0";
 
-  std::u16string protesto = PadLeft(Trim(t.Instrucao1()), 2, u'0') + PadLeft(Trim(t.Instrucao2()), 2, u'0');
+  // Two codes of two digits, each refused, naming it, rather than cut or sent with its letters.
+  std::u16string protesto = TRegistro(4, 157)
+                                .NCodigo(157, 158, t.Instrucao1(), u"Instrução 1")
+                                .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
+                                .Texto();
   std::u16string diasProtesto = u"  ";
   if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
     protesto = u"0700";
@@ -333,7 +337,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(71, 107)
       .A(108, 147, s.NomeSacado())
       .A(148, 149, tipoAvalista)
-      .Documento(150, 164, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(150, 164, documentoAvalista, u"CNPJ/CPF do sacador avalista")
       .Brancos(165, 394)
       .N(395, 400, sequencia + 1, u"Sequência do registro");
 

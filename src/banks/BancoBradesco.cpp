@@ -115,7 +115,7 @@ bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {
 
 void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
-  r.Documento(335, 349, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista").Brancos(350, 351).A(352, 394, a.NomeAvalista());
+  r.DocumentoSeHouver(335, 349, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista").Brancos(350, 351).A(352, 394, a.NomeAvalista());
 }
 
 std::u16string RegistroAvalista400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
@@ -396,7 +396,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : avalista.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)

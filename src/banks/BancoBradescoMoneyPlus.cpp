@@ -222,7 +222,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, TipoAvalistaFebraban(t))
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);

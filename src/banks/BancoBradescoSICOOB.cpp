@@ -44,7 +44,11 @@ std::u16string Protesto(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoIns
   TZuvoTitulo& t = ZuvoTitulo;
   if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) return u"06" + bradesco::DiasProtesto(t);
   if (CodigoInstrucao == u"31") return u"9999";
-  return PadLeft(Trim(t.Instrucao1()), 2, u'0') + PadLeft(Trim(t.Instrucao2()), 2, u'0');
+  // Two codes of two digits, each refused, naming it, rather than cut or sent with its letters.
+  return TRegistro(4, 157)
+      .NCodigo(157, 158, t.Instrucao1(), u"Instrução 1")
+      .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
+      .Texto();
 }
 
 std::u16string TipoPessoa(TZuvoPessoa Pessoa, const char16_t* outra) {
@@ -230,7 +234,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .A(315, 326, mensagem)
       .N(327, 334, bradesco::CEPSacado(s))
       .Brancos(335, 335)
-      .Documento(336, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(336, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(350, 351, TipoPessoa(avalista.Pessoa(), u"00"))
       .A(352, 394, avalista.NomeAvalista())
       .N(395, 400, sequencia, u"Sequência do registro");

@@ -245,8 +245,11 @@ struct Instrucoes400 {
 };
 
 Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& movimento) {
+  // Each is a code of two digits in its half of the field: refused, naming it, rather than cut.
+  TRegistro(4, 157).NCodigo(157, 158, t.Instrucao1(), u"Instrução 1").NCodigo(159, 160, t.Instrucao2(), u"Instrução 2");
   auto limpa = [](const std::u16string& s) {
     std::u16string v = Trim(s);
+    while (v.size() > 2 && v.front() == u'0') v.erase(0, 1);
     return v == u"00" ? std::u16string() : v;
   };
   std::u16string i1 = limpa(t.Instrucao1());
@@ -853,6 +856,9 @@ std::u16string TZuvoBancoBrasil::Convenio() const {
   // and its fields would keep only its first digits: another agreement.
   if (convenio.size() > 7)
     throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, Trim(Cedente().Convenio())}));
+  // Its digits alone, or written with its letters, would name another agreement.
+  if (OnlyNumber(convenio) != convenio)
+    throw Exception(Format(u"%s: o convênio \"%s\" não é só de dígitos", {fpNome, Trim(Cedente().Convenio())}));
   return convenio;
 }
 
@@ -1021,8 +1027,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(33, 41, convenio)
       .L(42, 45, u"0014")
-      .A(46, 47, carteira)
-      .N(48, 50, Trim(c.Modalidade()))
+      .NCodigo(46, 47, carteira, u"Carteira")
+      .NCodigo(48, 50, c.Modalidade(), u"Modalidade")
       .Brancos(51, 52)
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .N(58, 58, c.AgenciaDigito())
@@ -1059,8 +1065,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .N(34, 42, convenio)
       .L(43, 46, u"0014")
-      .A(47, 48, carteira)
-      .N(49, 51, Trim(c.Modalidade()))
+      .NCodigo(47, 48, carteira, u"Carteira")
+      .NCodigo(49, 51, c.Modalidade(), u"Modalidade")
       .Brancos(52, 53)
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .N(59, 59, c.AgenciaDigito())
@@ -1179,11 +1185,11 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(34, 73, s.NomeSacado())
       .A(74, 113, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(114, 128, s.Bairro())
-      .N(129, 136, OnlyNumber(s.CEP()))
+      .NDigitos(129, 136, s.CEP(), u"CEP do sacado")
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, a.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : a.CNPJCPF().empty() ? u"0" : u"1")
-      .Documento(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, a.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 232)
@@ -1333,7 +1339,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
         .Brancos(85, 87)
         .A(88, 88, avalista)
         .Brancos(89, 91)
-        .N(92, 94, Trim(c.Modalidade()))
+        .NCodigo(92, 94, c.Modalidade(), u"Modalidade")
         .Zeros(95, 101);
   } else {
     r.L(1, 1, u"1")
@@ -1353,13 +1359,13 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
         .Brancos(79, 81)
         .A(82, 82, avalista)
         .Brancos(83, 85)
-        .N(86, 88, Trim(c.Modalidade()))
+        .NCodigo(86, 88, c.Modalidade(), u"Modalidade")
         .Zeros(89, 101);
   }
 
   const TZuvoSacado& s = t.Sacado();
   r.A(102, 106, TipoCobranca400(t, c))
-      .A(107, 108, t.Carteira())
+      .NCodigo(107, 108, t.Carteira(), u"Carteira")
       .L(109, 110, movimento)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -1394,7 +1400,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .A(275, 314,
          LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) + u", " + Trim(s.Complemento()))
       .A(315, 326, Trim(s.Bairro()))
-      .Direita(327, 334, OnlyNumber(s.CEP()))
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
       .A(352, 391, Observacao400(t));

@@ -423,7 +423,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   // Only its digits (or an alphanumeric CNPJ's characters): a masked document would carry its
   // dots and be cut. The check of a scratch record, in the same columns, refuses one with other
   // letters or of more than 14 digits, as any document field.
-  TRegistro(14, 156).Documento(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
+  TRegistro(14, 156).DocumentoSeHouver(156, 169, a.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
   std::u16string documentoAvalista = DocumentoLimpo(a.CNPJCPF());
   if (documentoAvalista.size() > 14) documentoAvalista.erase(0, documentoAvalista.size() - 14);
   documentoAvalista = PadRight(documentoAvalista, 14, u'0');

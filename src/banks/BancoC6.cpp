@@ -464,7 +464,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
   r.L(1, 1, u"1")
       .L(2, 3, u"0" + banco.DefineTipoInscricao())
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 29, d.conta)
+      .Codigo(18, 29, d.conta, d.nomeConta)
       .Brancos(30, 37)
       .Codigo(38, 62, TrimRight(t.NumeroDocumento()), TZuvoBancoClass::kNumeroDocumento)
       .L(63, 63, u"0")

@@ -30,9 +30,10 @@ std::u16string Cabecalho(const TZuvoCedente& cedente, int NumeroRemessa, std::u1
 // Positions 1-400 of the type 1 record: what the two banks write differently, and the writer of
 // the rest. `sequencia` goes at 395-400.
 struct DiferencasDetalhe {
-  std::u16string conta;   // 18-29, as it is to be written (blank-filled on the right)
+  std::u16string conta;   // 18-29, as it is to be written (blank-filled on the right; never cut)
   std::u16string banco;   // 83-85
   std::u16string aceite;  // 150
+  std::u16string_view nomeConta = u"Conta";  // the datum 18-29 carries, for a refusal
 };
 void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, const DiferencasDetalhe& d,
                     TRegistro& r);

@@ -590,7 +590,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Codigo(33, 52, c.Convenio(), u"Convênio")
+      .CodigoDigitos(33, 52, c.Convenio(), u"Convênio")
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .N(58, 58, c.AgenciaDigito())
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
@@ -619,7 +619,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Codigo(34, 53, c.Convenio(), u"Convênio")
+      .CodigoDigitos(34, 53, c.Convenio(), u"Convênio")
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .N(59, 59, c.AgenciaDigito())
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
@@ -723,7 +723,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, TipoAvalistaFebraban(t))
-      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, s.SacadoAvalista().NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
@@ -870,7 +870,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
          LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) +
              (Trim(s.Complemento()).empty() ? std::u16string() : u", " + Trim(s.Complemento())))
       .A(315, 326, Trim(s.Bairro()))
-      .Direita(327, 334, OnlyNumber(s.CEP()))
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
       .A(352, 391, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string());

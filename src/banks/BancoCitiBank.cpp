@@ -105,9 +105,19 @@ std::u16string TZuvoBancoCitiBank::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Remittance records -------------------------------------------------------------------------------
 
-void TZuvoBancoCitiBank::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) {
-  throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {fpNome}));
+namespace {
+
+[[noreturn]] void SemRegistros400(const std::u16string& banco) {
+  throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {banco}));
 }
+
+}  // namespace
+
+// The family is refused from its header on: the base header would refuse first the beneficiary
+// code, the bank's text, that no CNAB 400 record of this layout carries.
+void TZuvoBancoCitiBank::GerarRegistroHeader400(int, TStringList&) { SemRegistros400(fpNome); }
+
+void TZuvoBancoCitiBank::GerarRegistroTransacao400(TZuvoTitulo&, TStringList&) { SemRegistros400(fpNome); }
 
 std::u16string TZuvoBancoCitiBank::TipoInscricaoCedente() {
   // Any other kind would leave the field out and both headers a character short.
@@ -235,7 +245,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .A(38, 49, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo))
       .Brancos(50, 57)
-      .Codigo(58, 58, Trim(c.Modalidade()), u"Modalidade")
+      .CodigoDigitos(58, 58, Trim(c.Modalidade()), u"Modalidade")
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, emissao)
@@ -295,9 +305,12 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   std::u16string tipoAvalista = u"0";
   if (documentoAvalista != std::u16string(15, u'0'))
     tipoAvalista = avalista.Pessoa() == pFisica ? u"1" : avalista.Pessoa() == pJuridica ? u"2" : u"9";
-  q.L(154, 154, tipoAvalista)
-      .DocumentoEsquerda(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista")
-      .A(170, 209, avalista.NomeAvalista())
+  q.L(154, 154, tipoAvalista);
+  if (Trim(avalista.CNPJCPF()).empty())
+    q.Zeros(155, 169);
+  else
+    q.DocumentoEsquerda(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista");
+  q.A(170, 209, avalista.NomeAvalista())
       .Zeros(210, 212)
       .Zeros(213, 215)
       .Zeros(216, 218)

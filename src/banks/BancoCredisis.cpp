@@ -1183,7 +1183,8 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());
   const std::u16string cep = CepDigitos(s.CEP());
 
-  auto instrucao2 = [&] { return Esquerda(Copy(Trim(t.Instrucao2()), 1, 2), 2); };
+  // A code of two digits, the last two of the type-2 instruction field: refused rather than cut.
+  auto instrucao2 = [&] { return TRegistro(2, 282).NCodigo(282, 283, t.Instrucao2(), u"Instrução 2").Texto(); };
   std::u16string instrucao;
   std::u16string diasProtesto = u"  ";
   if (t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento()) {
@@ -1206,8 +1207,9 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   r.L(1, 1, ConvenioLongo(c) ? u"7" : u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 20, Copy(Esquerda(c.Agencia(), 4), 1, 3))
-      .Codigo(21, 21, Trim(c.AgenciaDigito()), u"Dígito da agência")
+      // The bank's manual gives 18-21 to the agency, whole: its first three digits and the agency
+      // digit would name agency 0124 for 0123-4.
+      .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
       .A(22, 29, Ultimos(c.Conta(), 8, u"a conta"))
       .Codigo(30, 30, Trim(c.ContaDigito()), u"Dígito da conta")
       .Brancos(31, 56)
@@ -1240,7 +1242,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(280, 304, Trim(s.Bairro()))
       .A(305, 329, Trim(s.Cidade()))
       .A(330, 331, s.UF())
-      .Direita(332, 339, cep)
+      .NDigitos(332, 339, cep, u"CEP do sacado")
       .A(340, 350, s.Fone())
       .A(351, 393, s.Email())
       .Brancos(394, 394)

@@ -117,6 +117,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
   // A fine's code says whether it is an amount or a percentage.
   const std::u16string codigoMulta = multa > 0 ? CodigoMultaFebraban(t) : DefineCodigoMulta(t);
+  // The segment takes the wallet's first character: the first of a longer wallet is another's.
+  NumeroDaCarteira(t);
 
   auto segmento = [&](char16_t letra) {
     TRegistro r(240);
@@ -177,7 +179,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, TipoAvalistaFebraban(t))
-      .Documento(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, s.SacadoAvalista().CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, s.SacadoAvalista().NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);

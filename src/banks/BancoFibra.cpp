@@ -225,7 +225,7 @@ void TZuvoBancoFibra::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 46, Cedente().CodigoCedente())
+      .Codigo(27, 46, Cedente().CodigoCedente(), u"Código do cedente")
       .A(47, 76, Cedente().NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, fpNome)
@@ -267,7 +267,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   r.L(1, 1, u"1")
       .N(2, 3, DefineTipoInscricao())
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 37, c.CodigoCedente())
+      .Codigo(18, 37, c.CodigoCedente(), u"Código do cedente")
       .Codigo(38, 62, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .NDigitos(63, 72, t.NossoNumero(), u"Nosso Número")
       .N(73, 73, DigitoNossoNumero(t))

@@ -999,7 +999,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .L(347, 348, u"01")
         // Digits zero-filled on the left like every number of the record: zeros on the right
         // would make the document another one.
-        .Documento(349, 363, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .DocumentoSeHouver(349, 363, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
         .Brancos(364, 394)
         .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -1073,7 +1073,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       r5.L(1, 1, u"5")
           .A(2, 121, s.Email())
           .N(122, 123, tipoAvalista)
-          .Documento(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+          .DocumentoSeHouver(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
           .A(138, 177, Endereco(avalista))
           .A(178, 189, avalista.Bairro())
           .N(190, 197, CEP8(avalista.CEP(), u"CEP do sacador avalista"))
@@ -1226,7 +1226,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 199, avalista.NomeAvalista())
       .Brancos(200, 209)
       .L(210, 212, u"000")

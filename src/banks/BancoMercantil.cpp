@@ -87,9 +87,13 @@ std::u16string TZuvoBancoMercantil::CodigoCedente9() {
 std::u16string TZuvoBancoMercantil::CampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   // Every part has a fixed place in the barcode and in the record: a part of another width would
   // shift every digit after it.
+  // Only a blank modality takes the bank's default; one digit is that modality, zero-filled, and
+  // a longer one would be cut into another modality.
   std::u16string modalidade = Trim(Cedente().Modalidade());
-  if (modalidade.size() != 2)
+  if (modalidade.empty())
     modalidade = kModalidadePadrao;
+  else if (modalidade.size() == 1 && SoDigitos(modalidade, 1))
+    modalidade = u"0" + modalidade;
   else if (!SoDigitos(modalidade, 2))
     throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: deve ter 2 dígitos",
                            {Cedente().Modalidade(), fpNome}));

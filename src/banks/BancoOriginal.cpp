@@ -369,7 +369,7 @@ std::u16string TZuvoBancoOriginal::RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std
   r.L(1, 1, u"5")
       .Brancos(2, 121)
       .N(122, 123, Tipo)
-      .Documento(124, 137, a.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .DocumentoSeHouver(124, 137, a.CNPJCPF(), u"CNPJ/CPF do avalista")
       .A(138, 177, texto(Endereco(a)))
       .A(178, 189, texto(a.Bairro()))
       .NDigitos(190, 197, a.CEP(), u"CEP do avalista")

@@ -121,7 +121,7 @@ void TZuvoBancoPefisa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   // One line of 710: C6's 400 positions, then the beneficiary, the e-mail, two more discounts and
   // the partial-payment rules.
   TRegistro r(710);
-  c6::EscreveDetalhe(*this, t, aRemessa.Count() + 1, {c.CodigoTransmissao(), u"   ", DefineAceite(t)}, r);
+  c6::EscreveDetalhe(*this, t, aRemessa.Count() + 1, {c.CodigoTransmissao(), u"   ", DefineAceite(t), u"Código de transmissão"}, r);
   r.L(401, 402, u"0" + DefineTipoInscricao())
       .Documento(403, 416, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .A(417, 456, c.NomeCedente())

@@ -350,8 +350,8 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
   const int64_t diasMulta = multa ? DiasAposVencimento(t, t.DataMulta()) : 0;
 
-  // The bank's code has eight digits at most; a longer one is refused, a shorter one gets blanks
-  // on the left, as the bank asks.
+  // The bank's code has eight digits at most; a longer one is refused, a shorter one is the number
+  // that lost its leading zeros, written as its eight digits: a blank has no place in the field.
   const std::u16string cep = OnlyNumber(s.CEP());
   if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
   const std::u16string sacador =
@@ -391,7 +391,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(265, 274)
       .A(275, 314, Endereco(s))
       .A(315, 326, s.Bairro())
-      .Direita(327, 334, cep)
+      .NDigitos(327, 334, cep, u"CEP do sacado")
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 391, sacador)

@@ -23,6 +23,8 @@ TZuvoBancoPineBradesco::TZuvoBancoPineBradesco(TZuvoBanco* AOwner) : TZuvoBancoP
 // --- Nosso número and barcode -----------------------------------------------------------------
 
 std::u16string TZuvoBancoPineBradesco::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) {
+  // Over the wallet the barcode carries: the digit of a wallet it could not carry names no title.
+  NumeroDaCarteira(ZuvoTitulo);
   return bradesco::DigitoNossoNumero(*fpModulo, ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero());
 }
 

@@ -383,6 +383,8 @@ void TZuvoBancoSafra::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (Trim(ZuvoTitulo.Carteira()).size() > 1)
     throw Exception(Format(u"Carteira \"%s\" inválida para o %s: a carteira tem 1 caractere",
                            {ZuvoTitulo.Carteira(), fpNome}));
+  // The bank's wallet code is a digit (1 simple, 2 linked).
+  NumeroDaCarteira(ZuvoTitulo);
 }
 
 void TZuvoBancoSafra::EhObrigatorioAgenciaDV() {}
@@ -481,7 +483,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(103, 104, u"00")
       .Brancos(105, 105)
       .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
-      .A(108, 108, safra::Um(t.Carteira(), 108, u"Carteira"))
+      .CodigoDigitos(108, 108, Trim(safra::Um(t.Carteira(), 108, u"Carteira")), u"Carteira")
       .L(109, 110, codigoInstrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -674,7 +676,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(36, 36, safra::Um(c.ContaDigito(), 36, u"Dígito da conta"))
       .Brancos(37, 37)
       .A(38, 57, t.NossoNumero())
-      .A(58, 58, safra::Um(t.Carteira(), 58, u"Carteira"))
+      .CodigoDigitos(58, 58, Trim(safra::Um(t.Carteira(), 58, u"Carteira")), u"Carteira")
       .L(59, 59, c.TipoCarteira() == TZuvoTipoCarteira::tctRegistrada ? u"1" : u"2")
       .L(60, 60, DefineTipoDocumento())
       .L(61, 61, carac)
@@ -718,7 +720,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
         .A(137, 151, Trim(s.Cidade()))
         .A(152, 153, s.UF())
         .L(154, 154, Trim(avalista.CNPJCPF()).empty() ? u"0" : Inscricao240(avalista.Pessoa()))
-        .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+        .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
         .A(170, 209, avalista.NomeAvalista())
         .N(210, 212, fpNumero, u"Número do banco")
         .A(213, 232, t.NossoNumero())

@@ -453,6 +453,13 @@ std::u16string TZuvoBancoSantander::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (c101) return u"5";
   if (carteira == u"201" || carteira == u"006") return u"6";
   if (carteira == u"102" || carteira == u"004") return u"4";
+  // The code is the first digit of a wallet of the layout's three: the first of a longer one would
+  // name a wallet the host did not give.
+  std::u16string_view significativa = carteira;
+  while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
+  if (significativa.size() > static_cast<size_t>(fpTamanhoCarteira))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: tem mais de %d dígitos",
+                           {carteira, fpNome, fpTamanhoCarteira}));
   return carteira.empty() ? u"0" : carteira.substr(0, 1);
 }
 
@@ -474,6 +481,8 @@ std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
   const TZuvoCedente& c = Cedente();
   const std::u16string& transmissao = c.CodigoTransmissao();
   const TDateTime hoje = Now();
+  // The bank's number for the file: its letters would be no number the bank reads.
+  SoDigitosNoRegistro(Trim(transmissao), u"Código de transmissão", 33, 47);
 
   TRegistro arquivo(240);
   arquivo.N(1, 3, fpNumero)
@@ -604,7 +613,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, Trim(s.Cidade()))
       .A(152, 153, s.UF())
       .L(154, 154, DefineTipoSacadoAvalista(t))
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .L(213, 215, u"000")

@@ -1108,7 +1108,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
         .Direita(2, 16, nossoNumero)
         .A(17, 26, documento)
         .L(27, 31, u"00000")
-        .Documento(32, 45, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+        .DocumentoSeHouver(32, 45, documentoAvalista, u"CNPJ/CPF do sacador avalista")
         .A(46, 86, SemAcentos(avalista.NomeAvalista()))
         .A(87, 131,
            SemAcentos(avalista.Logradouro() + u"," + avalista.Numero() + u"," + avalista.Bairro() + u"," +
@@ -1128,7 +1128,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
         .Direita(2, 16, nossoNumero)
         .A(17, 26, documento)
         .Documento(27, 40, documentoSacado, u"CNPJ/CPF do sacado")
-        .Documento(41, 54, documentoAvalista, u"CNPJ/CPF do sacador avalista")
+        .DocumentoSeHouver(41, 54, documentoAvalista, u"CNPJ/CPF do sacador avalista")
         .Data(55, 60, DataDesde2000(t.DataDesconto2()), u"ddmmyy")
         .Valor(61, 73, t.ValorDesconto2(), u"Valor do segundo desconto")
         .L(74, 79, u"000000")
@@ -1371,7 +1371,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .A(137, 151, SemAcentos(s.Cidade()))
       .Direita(152, 153, s.UF())
       .L(154, 154, pessoa(avalista.Pessoa(), u"0"))
-      .Documento(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+      .DocumentoSeHouver(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
       .A(170, 209, SemAcentos(avalista.NomeAvalista()))
       .L(210, 212, u"000")

@@ -434,7 +434,10 @@ bool Cnab240(const TZuvoBancoClass& banco) {
 // The wallet of the title as the bank numbers it in the remittance: the printed nosso número
 // stores wallets 4, 5 and 6 as 101, 102 and 201, and the file wants them back.
 int64_t CodigoCarteira(const TZuvoTitulo& t) {
-  const int64_t carteira = StrToInt64Def(Trim(t.Carteira()), 0);
+  // One that is no number would go as wallet 0.
+  int64_t carteira = 0;
+  if (!Trim(t.Carteira()).empty() && !TryStrToInt64(Trim(t.Carteira()), carteira))
+    throw Exception(Format(u"Carteira \"%s\" inválida: informe só dígitos", {t.Carteira()}));
   switch (carteira) {
     case 101: return 4;
     case 102: return 5;
@@ -477,7 +480,7 @@ std::u16string Cabecalho(const TZuvoCedente& cedente) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 46, CodigoAte(cedente.CodigoTransmissao(), 20, u"Código de transmissão"))
+      .CodigoDigitos(27, 46, CodigoAte(cedente.CodigoTransmissao(), 20, u"Código de transmissão"), u"Código de transmissão")
       .A(47, 76, cedente.NomeCedente())
       .L(77, 79, u"637")
       .A(80, 94, u"BANCO SOFISA SA")
@@ -522,7 +525,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   r.L(1, 1, u"1")
       .L(2, 3, cedente.TipoInscricao() == TZuvoPessoa::pJuridica ? u"02" : u"01")
       .Documento(4, 17, cedente.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .A(18, 37, CodigoAte(cedente.CodigoTransmissao(), 20, u"Código de transmissão"))
+      .CodigoDigitos(18, 37, CodigoAte(cedente.CodigoTransmissao(), 20, u"Código de transmissão"), u"Código de transmissão")
       .A(38, 62, t.SeuNumero())
       .Zeros(63, 73)
       .NDigitos(74, 86, d.nossoNumero, u"Nosso Número")
@@ -553,7 +556,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .A(235, 274, s.NomeSacado())
       .A(275, 314, TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())
       .A(315, 326, s.Bairro())
-      .A(327, 334, cep)
+      .NDigitos(327, 334, cep, u"CEP do sacado")
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 381, s.NomeSacado())

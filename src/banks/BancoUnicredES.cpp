@@ -343,7 +343,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NAgenciaConta(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, Trim(t.Carteira()), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .Zeros(25, 37)
       .A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero, u"Número do banco")

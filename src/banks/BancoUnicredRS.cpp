@@ -273,6 +273,18 @@ TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpCodParametroMovimento = u"113";
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 7;
+  // The wallet's digits go into the nosso número's digit and into the records' numeric fields:
+  // letters would go as another wallet's code.
+  fpCarteiraSoDigitos = true;
+}
+
+// Segment P gives the wallet two digits (the bank's codes 11 to 51); the CNAB 400 detail takes three.
+// While CNAB 240 is the family, a third significant digit is refused wherever the title goes.
+void TZuvoBancoUnicredRS::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
+    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 dígitos",
+                           {ZuvoTitulo.Carteira(), fpNome}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------
@@ -454,7 +466,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
       .Brancos(49, 56)
       // The wallet's last two digits, those that enter the nosso número's digit and print.
-      .N(57, 58, Copy(PadLeft(Trim(t.Carteira()), 3, u'0'), 2, 2))
+      .NCodigo(57, 58, t.Carteira(), u"Carteira")
       .Brancos(59, 62)
       .Codigo(63, 77, TrimRight(NumeroDocumentoSegmentoP(t)), kNumeroDocumento)
       .Data(78, 85, t.Vencimento(), u"ddmmyyyy")
@@ -497,7 +509,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
+      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do avalista")
       .A(170, 209, avalista.NomeAvalista())
       .Brancos(210, 232)
       .Brancos(233, 240);
@@ -548,7 +560,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.NAgenciaConta(8, 19, c.Conta(), u"Conta");
   DigitoUnico(r, 20, c.ContaDigito(), u"Dígito da conta");
   r.L(21, 21, u"0")
-      .N(22, 24, Trim(t.Carteira()), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta");
   DigitoUnico(r, 37, c.ContaDigito(), u"Dígito da conta");

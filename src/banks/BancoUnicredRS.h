@@ -15,6 +15,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   explicit TZuvoBancoUnicredRS(TZuvoBanco* AOwner);
 
   // --- Nosso número and barcode ---------------------------------------------------------------
+  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string ConverterDigitoModuloFinal() override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;

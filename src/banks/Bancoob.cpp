@@ -587,7 +587,7 @@ std::u16string TZuvoBancoob::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Codigo(33, 52, c.Convenio(), u"Convênio")
+      .CodigoDigitos(33, 52, c.Convenio(), u"Convênio")
       .L(53, 53, u"0")
       .NAgenciaConta(54, 57, c.Agencia(), u"Agência")
       .L(58, 58, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência"))
@@ -717,7 +717,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Brancos(37, 37)
       .N(38, 47, Encaixa(NossoNumero240(*this, t), 10, u"Nosso Número"))
       .N(48, 49, t.Parcela() == 0 ? 1 : t.Parcela(), u"Parcela")
-      .N(50, 51, Encaixa(Trim(c.Modalidade()).empty() ? u"02" : Trim(c.Modalidade()), 2, u"Modalidade"))
+      .NCodigo(50, 51, Trim(c.Modalidade()).empty() ? u"02" : c.Modalidade(), u"Modalidade")
       .L(52, 52, u"4")
       .Brancos(53, 57)
       .A(58, 58, Encaixa(t.Carteira(), 1, u"Carteira", u' '))
@@ -759,7 +759,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, TipoAvalista(avalista))
-      .Documento(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
+      .DocumentoSeHouver(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
       .A(170, 199, avalista.NomeAvalista())
       .Brancos(200, 209)
@@ -904,6 +904,9 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   for (const std::u16string& linha : t.Mensagem()) mensagem += Trim(linha);
   mensagem = Trim(Copy(mensagem, 1, 40));
 
+  // The bank fills the field with blanks; a scratch record of its columns refuses a document it
+  // could not carry, a blank one included, as every document field does.
+  TRegistro(14, 4).Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente");
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
@@ -927,7 +930,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .L(96, 101, u"000000")
       .Brancos(102, 105)
       .L(106, 106, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
-      .N(107, 108, Encaixa(Trim(c.Modalidade()), 2, u"Modalidade"))
+      .NCodigo(107, 108, c.Modalidade(), u"Modalidade")
       .L(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo(), false))
       .Codigo(111, 120, Trim(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")

@@ -345,7 +345,9 @@ std::u16string CodigoImpresso(int64_t codigo) {
 std::u16string AgenciaECodigo(const TZuvoCedente& c, int ini, int fim) {
   // The code takes its nine digits behind the agency: the bank reads the agency from the first
   // four columns, so a shorter code zero-filled in front of the whole field would move the agency.
-  const std::u16string codigo = OnlyNumber(c.CodigoCedente());
+  // Its digits alone would be another beneficiary's code.
+  const std::u16string codigo = Trim(c.CodigoCedente());
+  SoDigitosNoRegistro(codigo, u"Código do cedente", ini, fim);
   const std::u16string texto = Agencia4(c) + (codigo.size() < 9 ? PadLeft(codigo, 9, u'0') : codigo);
   if (static_cast<int>(texto.size()) > fim - ini + 1)
     throw Exception(Format(
@@ -500,6 +502,7 @@ std::u16string TZuvoBanrisul::CalculaDigitosChaveASBACE(const std::u16string& Di
 std::u16string TZuvoBanrisul::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   // A 13-character code of the newer layouts carries the agency in front of the code.
+  SoDigitosNoCodigoBarras(Trim(c.CodigoCedente()), u"Código do cedente");
   const std::u16string codigo = SegundaForma() && c.CodigoCedente().size() == 13 ? Copy(c.CodigoCedente(), 5, 9)
                                                                                 : Trim(c.CodigoCedente());
   // A code of up to 9 digits; a longer one than the 7 the key takes carries its own check digits
@@ -602,9 +605,13 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(148, 149, CodigoDocumento400(c.ResponEmissao()))
       .L(150, 150, Aceite(t))
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Direita(157, 158, instrucao1)
-      .Direita(159, 160, instrucao2)
-      .Direita(161, 161, codigoMora);
+      .NCodigo(157, 158, instrucao1, u"Instrução 1");
+  // The bank's numeric field, left blank when there is no second instruction.
+  if (instrucao2.empty())
+    r.Brancos(159, 160);
+  else
+    r.NCodigo(159, 160, instrucao2, u"Instrução 2");
+  r.Direita(161, 161, codigoMora);
   if (t.ValorMoraJuros() > Currency())
     r.Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora");
   else

@@ -743,7 +743,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     q.L(154, 154, u"0");
   else
     q.L(154, 154, avalista.TipoPessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1");
-  q.Documento(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+  q.DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
       .A(210, 212, VersaoArquivo() == 50 ? u"" : u"000")
       .Brancos(213, 232)
@@ -823,7 +823,7 @@ void TZuvoCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, TStringList&
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .L(27, 30, Agencia4(c))
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .A(31, 37, DefineCodigoCedente(c))
       .Brancos(38, 46)
       .A(47, 76, c.NomeCedente())

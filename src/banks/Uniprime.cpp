@@ -328,7 +328,7 @@ std::u16string TZuvoUniprime::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, const 
   const TZuvoCedente& c = Cedente();
   return bradesco::RegistroMensagens400(t, Sequencia, [&](TRegistro& r) {
     r.Brancos(322, 366)
-        .N(367, 369, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+        .N(367, 369, NumeroDaCarteira(t), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .A(382, 382, DigitoConta(c))
@@ -360,7 +360,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   r.L(1, 1, u"1")
       .Brancos(2, 20)
       .L(21, 21, u"0")
-      .N(22, 24, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira")
+      .N(22, 24, NumeroDaCarteira(t), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .A(37, 37, DigitoConta(c))

@@ -96,6 +96,24 @@ bool MesmaCarteira(const std::u16string& carteira, std::u16string_view daLista) 
 
 void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
+  // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
+  // from it (its first digit, its last two) would be another wallet's.
+  if (StrIsNumber(Trim(ZuvoTitulo.Carteira()))) NumeroDaCarteira(ZuvoTitulo);
+}
+
+int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
+  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  std::u16string_view significativa = carteira;
+  while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
+  int64_t numero = 0;
+  if (carteira.empty()) return 0;
+  if (!StrIsNumber(carteira))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+  if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
+      !TryStrToInt64(carteira, numero))
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até %d dígitos",
+                           {ZuvoTitulo.Carteira(), fpNome, fpTamanhoCarteira}));
+  return numero;
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {

@@ -81,7 +81,8 @@ class TZuvoBancoClass {
   // ask here first, so that a wallet gets one answer wherever the title goes: one a record could
   // not carry never gets a boleto, and one a barcode refuses is never registered at the bank.
   // The base refuses, where the layout's barcode carries the wallet as a number
-  // (`fpCarteiraSoDigitos`), a wallet with anything but digits.
+  // (`fpCarteiraSoDigitos`), a wallet with anything but digits, and everywhere a wallet of digits
+  // longer than the layout's wallets (`fpTamanhoCarteira`).
   virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
   // The wallets the bank takes, as a host types them (a number stands for its value: "5" and
   // "005" are one wallet); empty where the layout takes any wallet its other rules let through.
@@ -97,6 +98,10 @@ class TZuvoBancoClass {
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
   // chosen family, or always where the layout writes no other (`soNoCnab400` false).
   void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400);
+  // The title's wallet as the number a record carries, or derives its code from: 0 when blank;
+  // refused, naming it, when it holds anything but digits or more significant digits than the
+  // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
+  int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const;
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();

@@ -250,7 +250,8 @@ std::u16string TZuvoBancoClass::DefineResponsEmissao() {
 // The agreement and the check digits are the bank's identification of the beneficiary: one that
 // does not fit its field is refused, never cut to another beneficiary's.
 std::u16string TZuvoBancoClass::DefineCampoConvenio(int ATam) {
-  return CampoQueCabe(Cedente().Convenio(), ATam, u'0', u"Convênio");
+  // The file header's field, whose columns a refusal names.
+  return TRegistro(ATam, 33).NCodigo(33, 32 + ATam, Cedente().Convenio(), u"Convênio").Texto();
 }
 
 std::u16string TZuvoBancoClass::DefineCampoDigitoAgencia() {
@@ -297,7 +298,7 @@ std::u16string TZuvoBancoClass::RegistroHeader400(int NumeroRemessa, int Numero,
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .N(27, 46, c.CodigoCedente())
+      .NCodigo(27, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, Numero, u"Número do banco")
       .A(80, 94, Nome)
@@ -387,7 +388,7 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DefineCampoDigitoAgencia());
   if (!codigo.empty())
-    arquivo.N(59, 72, codigo);
+    arquivo.NCodigo(59, 72, codigo, u"Código do cedente");
   else
     arquivo.NAgenciaConta(59, 70, c.Conta(), u"Conta")
         .L(71, 71, DefineCampoDigitoConta())
@@ -418,7 +419,7 @@ std::u16string TZuvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DefineCampoDigitoAgencia());
   if (!codigo.empty())
-    lote.N(60, 73, codigo);
+    lote.NCodigo(60, 73, codigo, u"Código do cedente");
   else
     lote.NAgenciaConta(60, 71, c.Conta(), u"Conta")
         .L(72, 72, DefineCampoDigitoConta())

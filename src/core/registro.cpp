@@ -118,6 +118,13 @@ std::u16string Onde(int ini, int fim, std::u16string_view lugar) {
 
 bool Letra(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
+// A blank document is none: refused in the words of the required-data checks, with the columns.
+void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  if (!std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c == u' '; })) return;
+  throw Exception(Format(u"%s não informado (posições %d a %d do registro)",
+                         {nome.empty() ? std::u16string_view(u"CNPJ/CPF") : nome, ini, fim}));
+}
+
 [[noreturn]] void ComLetras(std::u16string_view nome, std::u16string_view valor, int ini, int fim, std::u16string_view lugar) {
   const std::u16string prefixo = nome.empty() ? u"O valor " : std::u16string(nome) + u": o valor ";
   throw Exception(Format(u"%s%s tem letras e não pode ser gravado %s, que só %s dígitos",
@@ -278,7 +285,7 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   return N(ini, fim, digitos);
 }
 
-TRegistro& TRegistro::NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
+TRegistro& TRegistro::NCodigo(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
   // Blanks around the number (a field read from a return file) are no part of it.
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
@@ -299,6 +306,7 @@ TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, 
 }
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  SemDocumento(ini, fim, documento, nome);
   const std::u16string cnpj = CNPJAlfanumerico(documento);
   if (cnpj.empty()) return NDigitos(ini, fim, documento, nome);
   Campo(ini, fim);
@@ -313,7 +321,13 @@ TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento,
   return N(ini, fim, cnpj);
 }
 
+TRegistro& TRegistro::DocumentoSeHouver(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  if (std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c == u' '; })) return Zeros(ini, fim);
+  return Documento(ini, fim, documento, nome);
+}
+
 TRegistro& TRegistro::DocumentoEsquerda(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  SemDocumento(ini, fim, documento, nome);
   if (!CNPJAlfanumerico(documento).empty()) return Documento(ini, fim, documento, nome);
   std::u16string digitos;
   for (char16_t c : documento)
@@ -345,6 +359,14 @@ TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::
   if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim, fLugar);
   std::copy(codigo.begin(), codigo.end(), destino);
   return Avanca(fim);
+}
+
+TRegistro& TRegistro::CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
+  Campo(ini, fim);
+  if (std::any_of(codigo.begin(), codigo.end(), Letra)) ComLetras(nome, codigo, ini, fim, fLugar);
+  if (std::any_of(codigo.begin(), codigo.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    NaoSoDigitos(nome, codigo, ini, fim, fLugar);
+  return Codigo(ini, fim, codigo, nome);
 }
 
 TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {

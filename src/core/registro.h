@@ -52,23 +52,33 @@ class TRegistro {
   // would name someone else. A text with letters is refused too: its digits alone are another
   // number (a CNPJ/CPF goes through Documento, which carries an alphanumeric CNPJ).
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
-  // N of the beneficiary's agency or account as the host typed it: digits only, zero-filled on
-  // the left. Unlike a CEP or a document they carry no mask to drop: "12345-6" is an account and
-  // its digit typed together, and its digits alone would be another account. Anything but digits
-  // is refused, letters in the words NDigitos uses.
-  TRegistro& NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
+  // N of a code the host typed as digits (modality, agreement, beneficiary or transmission code,
+  // wallet, instruction): zero-filled on the left, blanks around it dropped. Anything but digits
+  // is refused, letters in the words NDigitos uses, and so is a code that does not fit: its
+  // digits alone, or its rightmost ones, would be another code.
+  TRegistro& NCodigo(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
+  // N of the beneficiary's agency or account as the host typed it, as NCodigo writes it. Unlike a
+  // CEP or a document they carry no mask to drop: "12345-6" is an account and its digit typed
+  // together, and its digits alone would be another account.
+  TRegistro& NAgenciaConta(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
+    return NCodigo(ini, fim, texto, nome);
+  }
   // A number or code the beneficiary's bank gave (agency, account, their check digits, beneficiary
   // code, agreement, modality, transmission code) where the barcode, the nosso número or the record
-  // cannot do without it: as NAgenciaConta, and a blank one is refused too, since zeros in its
+  // cannot do without it: as NCodigo, and a blank one is refused too, since zeros in its
   // place would name another beneficiary.
   TRegistro& NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome);
   // A CNPJ/CPF typed by the host. An alphanumeric CNPJ is written as its 14 characters,
   // upper-cased, right-aligned and zero-filled where the field is wider, and refused where it is
-  // narrower or its check digits fail; any other text as NDigitos writes it.
+  // narrower or its check digits fail; any other text as NDigitos writes it. A blank one is
+  // refused ("<nome> não informado"): zeros would name no one to the bank.
   TRegistro& Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome = {});
+  // The CNPJ/CPF of a party a title may lack (the guarantor): zeros, the banks' "none", when
+  // blank; otherwise as Documento writes it.
+  TRegistro& DocumentoSeHouver(int ini, int fim, std::u16string_view documento, std::u16string_view nome = {});
   // A CNPJ/CPF in a field a bank's table fills from the left ("9<"): an alphanumeric CNPJ as
   // Documento writes it, any other text as NEsquerda writes it once its mask (". / -" and
-  // blanks) is dropped.
+  // blanks) is dropped. A blank one is refused as Documento refuses it.
   TRegistro& DocumentoEsquerda(int ini, int fim, std::u16string_view documento, std::u16string_view nome = {});
   // Digits left-aligned and zero-filled on the right, for the fields a bank's table prints as
   // "9<". Zeros on the right change the number, so a text with anything but digits, or longer than
@@ -80,6 +90,9 @@ class TRegistro {
   // "RG"): left-aligned and blank-filled as A, but one longer than the field is refused with a
   // message naming the field and the value, never cut.
   TRegistro& Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
+  // A code the bank numbers (an agreement) in a field its table gives as text: written as Codigo
+  // writes it, but anything but digits is refused, as NCodigo refuses it.
+  TRegistro& CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
   // U: as A, upper-cased (only a-z change).
   TRegistro& U(int ini, int fim, std::u16string_view texto);
   // Text right-aligned and blank-filled on the left; a longer text keeps its leftmost characters.

@@ -44,7 +44,7 @@ int DigitoABC(std::u16string_view documento) {
 // The header of a CNAB 240 return file of the bank.
 std::u16string Cabecalho240(const char16_t* banco = u"246", const char16_t* inscricao = u"2",
                             const char16_t* documento = u"11222333000181") {
-  return Linha(240).Em(1, banco).Em(4, u"00000").Em(18, inscricao).Em(19, documento).Em(33, u"CONV123")
+  return Linha(240).Em(1, banco).Em(4, u"00000").Em(18, inscricao).Em(19, documento).Em(33, u"7654321")
       .Em(73, u"EMPRESA DO ARQUIVO").Em(103, u"BANCO ABC BRASIL").Em(143, u"2").Em(144, u"20032024")
       .Em(152, u"091500").Em(158, u"000042");
 }
@@ -62,7 +62,7 @@ class ExportsABC : public teste_inter::ExportsBancoDigital {
     beneficiario.Conta = "12345";
     beneficiario.ContaDigito = "6";
     beneficiario.Modalidade = "121";
-    beneficiario.Convenio = "CONV123";
+    beneficiario.Convenio = "7654321";
     beneficiario.CodigoTransmissao = "12345678";
     EXPECT_EQ(DefineCedente(), u"OK");
     // The operation is no argument of the exports; a host's INI sets it.
@@ -179,12 +179,12 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
   for (const auto& linha : l) EXPECT_EQ(linha.size(), 240u);
 
   const std::u16string arquivo = Registro()(1, 3, u"246")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(
-      19, 32, u"11222333000181").A(33, 52, u"CONV123").A(53, 72, u"CONV123").A(73, 102, u"EMPRESA TESTE LTDA")
+      19, 32, u"11222333000181").A(33, 52, u"7654321").A(53, 72, u"7654321").A(73, 102, u"EMPRESA TESTE LTDA")
       .A(103, 132, u"BANCO ABC BRASIL").Brancos(133, 142)(143, 143, u"1")(144, 151, u"15032024")(
       152, 157, u"102030")(158, 163, u"000005")(164, 166, u"040")(167, 171, u"00000").Brancos(172, 240).Texto();
   const std::u16string lote = Registro()(1, 3, u"246")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01")
       .Brancos(12, 13)(14, 16, u"030").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181")
-      .A(34, 53, u"CONV123").A(54, 73, u"CONV123").A(74, 103, u"EMPRESA TESTE LTDA").Brancos(104, 183)(
+      .A(34, 53, u"7654321").A(54, 73, u"7654321").A(74, 103, u"EMPRESA TESTE LTDA").Brancos(104, 183)(
       184, 191, u"00000005")(192, 199, u"15032024")(200, 207, u"00000000").Brancos(208, 240).Texto();
   EXPECT_EQ(l[0], arquivo);
   EXPECT_EQ(l[1], lote);
@@ -195,7 +195,7 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
     return r;
   };
   // The first title: no interest, discount, protest, fine nor message.
-  EXPECT_EQ(l[2], abre(u"00001", u"P", u"01").A(18, 37, u"CONV123")(38, 38, u"5")(39, 41, u"000")(42, 43, u"00")(
+  EXPECT_EQ(l[2], abre(u"00001", u"P", u"01").A(18, 37, u"7654321")(38, 38, u"5")(39, 41, u"000")(42, 43, u"00")(
                       44, 46, u"121")(47, 56, u"0000000001")(57, 57, u"8")(58, 58, u"1")(59, 59, u"1")(60, 60, u"2")(
                       61, 61, u"2")(62, 62, u"2")(63, 77, u"NF-1           ")(78, 85, u"10042024")(86, 100, u"000000000010000")(
                       101, 105, u"00000")(106, 106, u"0")(107, 108, u"02")(109, 109, u"N")(110, 117, u"01032024")(
@@ -214,7 +214,7 @@ TEST_F(ExportsABC, Cnab240RemittanceWholeFile) {
                       .Brancos(163, 240).Texto());
 
   // The second title: every optional field, five segments.
-  EXPECT_EQ(l[6], abre(u"00005", u"P", u"09").A(18, 37, u"CONV123")(38, 38, u"5")(39, 41, u"000")(42, 43, u"00")(
+  EXPECT_EQ(l[6], abre(u"00005", u"P", u"09").A(18, 37, u"7654321")(38, 38, u"5")(39, 41, u"000")(42, 43, u"00")(
                       44, 46, u"121")(47, 56, u"0000000002")(57, 57, u"6")(58, 58, u"4")(59, 59, u"1")(60, 60, u"2")(
                       61, 61, u"2")(62, 62, u"2")(63, 77, u"NF-1           ")(78, 85, u"10042024")(
                       86, 100, u"000000000025050")(101, 105, u"00000")(106, 106, u"0")(107, 108, u"02")(

@@ -354,6 +354,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
 
 TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   TZuvoTitulo& t = Boleto().CriarTituloNaLista();
+  t.Sacado().SetCNPJCPF(u"11144477735");
   t.SetNossoNumero(u"1");
   t.SetVencimento(EncodeDate(2024, 4, 10));
   t.SetValorDocumento(Currency::FromCents(100));

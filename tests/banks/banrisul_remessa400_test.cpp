@@ -99,6 +99,7 @@ TEST_F(Remessa400Banrisul, EachLayoutObjectKeepsItsOwnSum) {
   outro.Cedente().SetCodigoCedente(u"987654321");
   TZuvoTitulo& deOutro = outro.CriarTituloNaLista();
   deOutro.SetNossoNumero(u"9");
+  deOutro.Sacado().SetCNPJCPF(u"11144477735");
   deOutro.SetValorDocumento(Currency::FromCents(5000));
   TZuvoBancoClass& outroLayout = outro.Banco().BancoClass();
 
@@ -130,7 +131,8 @@ TEST_F(Remessa400Banrisul, InstructionsTheRecordCarries) {
       {u"05", EncodeDate(2024, 4, 10), EncodeDate(2024, 4, 10), u"23", u"  "},
       // A protest after the due date: 09 when empty; its days go before the return's.
       {u"", EncodeDate(2024, 4, 20), EncodeDate(2024, 6, 9), u"09", u"10"},
-      {u" 6", EncodeDate(2024, 4, 20), 0, u" 6", u"10"},
+      // The bank's manual: a numeric field, zero-filled on the left.
+      {u" 6", EncodeDate(2024, 4, 20), 0, u"06", u"10"},
   };
   for (const auto& c : casos) {
     TZuvoTitulo& t = Titulo(u"1");
@@ -139,10 +141,14 @@ TEST_F(Remessa400Banrisul, InstructionsTheRecordCarries) {
     t.SetDataBaixa(c.baixa);
     const std::u16string d = Detalhe(t);
     EXPECT_EQ(t.Instrucao1(), c.instrucao1);
-    EXPECT_EQ(d.substr(156, 2) + d.substr(369, 2), Trim(c.esperada).size() == 1
-                                                       ? u" " + Trim(c.esperada) + c.dias
-                                                       : std::u16string(c.esperada) + c.dias);
+    EXPECT_EQ(d.substr(156, 2) + d.substr(369, 2), std::u16string(c.esperada) + c.dias);
   }
+  // A code the field cannot hold is refused, naming it, not cut to its first two characters.
+  TZuvoTitulo& t = Titulo(u"1");
+  t.SetDataBaixa(EncodeDate(2024, 6, 9));
+  t.SetInstrucao1(u"123");
+  EXPECT_EQ(MensagemDe([&] { Detalhe(t); }),
+            u"Instrução 1: o valor 123 não cabe nas posições 157 a 158 do registro (2 dígitos)");
 }
 
 TEST_F(Remessa400Banrisul, FineInterestAndEmptyAmounts) {

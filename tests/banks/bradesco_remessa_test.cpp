@@ -162,6 +162,7 @@ TEST(BradescoRemessa400, ProtestoDescontoEResponsavel) {
   // A title the bank numbers goes without its (empty) number.
   c.boleto.Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
   TZuvoTitulo& banco = c.boleto.CriarTituloNaLista();
+  banco.Sacado().SetCNPJCPF(u"11144477735");
   banco.SetCarteira(u"09");
   banco.SetVencimento(EncodeDate(2024, 1, 1));
   r = Detalhe400(c, banco);

@@ -41,7 +41,7 @@ char16_t DigitoBTG(std::u16string_view documento) {
 }
 
 std::u16string Cabecalho240(const char16_t* banco = u"208", const char16_t* documento = u"11222333000181") {
-  return Linha(240).Em(1, banco).Em(4, u"00000").Em(18, u"2").Em(19, documento).Em(33, u"CONV208")
+  return Linha(240).Em(1, banco).Em(4, u"00000").Em(18, u"2").Em(19, documento).Em(33, u"2080208")
       .Em(53, u"01234").Em(58, u"5").Em(59, u"000001234567").Em(71, u"8").Em(73, u"EMPRESA DO ARQUIVO")
       .Em(103, u"BANCO BTG PACTUAL S.A.").Em(143, u"2").Em(144, u"20032024").Em(152, u"091500")
       .Em(158, u"000042");
@@ -59,7 +59,7 @@ class ExportsBTG : public teste_inter::ExportsBancoDigital {
     beneficiario.AgenciaDigito = "5";
     beneficiario.Conta = "1234567";
     beneficiario.ContaDigito = "8";
-    beneficiario.Convenio = "CONV208";
+    beneficiario.Convenio = "2080208";
     beneficiario.CodigoCedente = "998877";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
@@ -196,13 +196,13 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
   for (const auto& linha : l) EXPECT_EQ(linha.size(), 240u);
 
   EXPECT_EQ(l[0], Registro()(1, 3, u"208")(4, 7, u"0000")(8, 8, u"0").Brancos(9, 17)(18, 18, u"2")(
-                      19, 32, u"11222333000181").A(33, 52, u"CONV208")(53, 57, u"01234")(58, 58, u"5")(
+                      19, 32, u"11222333000181").A(33, 52, u"2080208")(53, 57, u"01234")(58, 58, u"5")(
                       59, 70, u"000001234567")(71, 71, u"8").Brancos(72, 72).A(73, 102, u"Empresa Teste Ltda")
                       .A(103, 132, u"BANCO BTG PACTUAL S.A.").Brancos(133, 142)(143, 143, u"1")(
                       144, 151, u"15032024")(152, 157, u"102030")(158, 163, u"000005")(164, 166, u"103")(
                       167, 171, u"01600").Brancos(172, 240).Texto());
   EXPECT_EQ(l[1], Registro()(1, 3, u"208")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
-                      14, 16, u"060").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").A(34, 53, u"CONV208")(
+                      14, 16, u"060").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181").A(34, 53, u"2080208")(
                       54, 58, u"01234")(59, 59, u"5")(60, 71, u"000001234567")(72, 72, u"8")(73, 73, u"9")
                       .A(74, 103, u"Empresa Teste Ltda").Brancos(104, 183).Zeros(184, 191)(192, 199, u"15032024")
                       .Zeros(200, 207).Brancos(208, 240).Texto());
@@ -419,7 +419,7 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(b.NumeroArquivo(), 42);
   const TZuvoCedente& c = b.Cedente();
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
-  EXPECT_EQ(c.Convenio(), u"CONV208");
+  EXPECT_EQ(c.Convenio(), u"2080208");
   EXPECT_EQ(c.Agencia(), u"1234");
   EXPECT_EQ(c.AgenciaDigito(), u"5");
   EXPECT_EQ(c.Conta(), u"1234567");

@@ -281,7 +281,7 @@ TEST_F(CaixaRemessa400, ARefusedTitleIsLeftAsItWas) {
 
   t.SetCarteira(u"RG");
   Cedente().SetAgencia(u"12345");
-  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Agência \"12345\" inválida para a Caixa: deve ter até 4 dígitos");
+  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Agência: o valor 12345 não cabe nas posições 27 a 30 do registro (4 dígitos)");
   EXPECT_EQ(t.Instrucao1(), u"09");
 }
 

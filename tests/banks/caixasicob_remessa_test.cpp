@@ -265,7 +265,8 @@ TEST_F(SicobRemessa, Cnab400PayerFields) {
   const auto l = Remessa(c400);
   EXPECT_EQ(Col(l[1], 219, 220), u"02");
   EXPECT_EQ(Col(l[1], 275, 314), A(u"RUA LONGA, 7 ", 40));
-  EXPECT_EQ(Col(l[1], 327, 349), u"   12345" u"RIO DE JANEIRO ");
+  // A numeric field: the code's digits zero-filled, never a blank the bank reads as no digit.
+  EXPECT_EQ(Col(l[1], 327, 349), u"00012345" u"RIO DE JANEIRO ");
   EXPECT_EQ(Col(l[1], 368, 389), u"MARIA APARECIDA DA SIL");
 }
 

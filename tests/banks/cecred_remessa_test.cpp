@@ -196,6 +196,7 @@ TEST_F(ExportsCecred, Cnab400TwoTitlesTheFirstWithAFine) {
       (395, 400, u"000003");
   EXPECT_EQ(l[2], multa.Texto());
 
+  // The seven-digit postal code goes as its eight digits: a blank in the numeric field is no digit.
   Registro detalhe2;
   detalhe2(1, 1, u"7")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(22, 22, u"5")(23, 30, u"00012345")
       (31, 31, u"6")(32, 38, u"0123456").Brancos(39, 63)(64, 80, u"00123456000000124")(81, 84, u"0000")

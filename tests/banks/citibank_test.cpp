@@ -47,7 +47,7 @@ class ExportsCiti : public teste_inter::ExportsBancoDigital {
     beneficiario.Conta = "0012345678";
     beneficiario.ContaDigito = "9";
     beneficiario.CodigoCedente = "CITI-COD-1";
-    beneficiario.Modalidade = "X";
+    beneficiario.Modalidade = "1";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
   ~ExportsCiti() override {
@@ -172,7 +172,7 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
     return r;
   };
   EXPECT_EQ(l[2], abre(u"00001", u"P", u"01")(18, 22, u"00000").Brancos(23, 23)(24, 35, u"000012345678")
-                      .Brancos(36, 36).Brancos(37, 37)(38, 49, u"000000000019").Brancos(50, 57)(58, 58, u"X")(
+                      .Brancos(36, 36).Brancos(37, 37)(38, 49, u"000000000019").Brancos(50, 57)(58, 58, u"1")(
                       59, 59, u"1").Brancos(60, 60)(61, 61, u"2").Brancos(62, 62).A(63, 72, u"NF-1")
                       .Brancos(73, 77)(78, 85, u"10042024")(86, 100, u"000000000010000")(101, 105, u"00000")
                       .Brancos(106, 106)(107, 108, u"03")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"1")(
@@ -188,7 +188,7 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
   // Protest 10 days after the due date, write-off after it; interest from its date, discount up to
   // its date.
   EXPECT_EQ(l[4], abre(u"00003", u"P", u"09")(18, 22, u"00000").Brancos(23, 23)(24, 35, u"000012345678")
-                      .Brancos(36, 36).Brancos(37, 37)(38, 49, u"123456789010").Brancos(50, 57)(58, 58, u"X")(
+                      .Brancos(36, 36).Brancos(37, 37)(38, 49, u"123456789010").Brancos(50, 57)(58, 58, u"1")(
                       59, 59, u"1").Brancos(60, 60)(61, 61, u"2").Brancos(62, 62).A(63, 72, u"DOC-2")
                       .Brancos(73, 77)(78, 85, u"10042024")(86, 100, u"000000000025050")(101, 105, u"00000")
                       .Brancos(106, 106)(107, 108, u"03")(109, 109, u"A")(110, 117, u"02032024")(118, 118, u"1")(

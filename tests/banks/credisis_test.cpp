@@ -263,7 +263,9 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       32, 39, u"00012345")(40, 40, u"6")(41, 46, u"123456").A(47, 76, u"EMPRESA TESTE LTDA")
                       .A(77, 94, u"097CENTRALCREDI")(95, 100, u"150324")(101, 107, u"0000007").Brancos(108, 391)(
                           392, 394, u"001")(395, 400, u"000001").Texto());
-  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 20, u"010")(21, 21, u"5")(
+  // The bank's manual (version 1.1, June 2017) gives 18-21 to the agency, 9(04): agency 0101
+  // whole, not its first three digits and the agency digit (agency 0105 to the bank).
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(
                       22, 29, u"00012345")(30, 30, u"6").Brancos(31, 56)(57, 76, u"09760105123456000123")(
                       77, 78, u"01")(79, 84, u"010324").Brancos(85, 90)(91, 92, u"01")(93, 93, u"3")(94, 94, u"3")(
                       95, 96, u"12")(97, 97, u"1")(98, 99, u"10")(100, 101, u"01").Brancos(102, 110)

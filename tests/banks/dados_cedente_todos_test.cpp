@@ -7,6 +7,7 @@
 // and a record's refusal names the columns of the record the value goes to.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -54,6 +55,7 @@ const Campo kCodigo{"código do cedente", [](Dados& d, const char* v) { d.cedent
 const Campo kConvenio{"convênio", [](Dados& d, const char* v) { d.cedente.Convenio = v; }};
 const Campo kTransmissao{"código de transmissão",
                          [](Dados& d, const char* v) { d.cedente.CodigoTransmissao = v; }};
+const Campo kDocumento{"CNPJ/CPF", [](Dados& d, const char* v) { d.cedente.CNPJCPF = v; }};
 
 class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
  protected:
@@ -115,27 +117,30 @@ std::string Onde(TZuvoTipoCobranca tipo, Saida saida) {
   return ToUtf8(EnumName(tipo)) + " " + NomeSaida(saida);
 }
 
-// A remittance that carries the agency, the account, the beneficiary code, the agreement or the
-// transmission code in the columns by which the bank knows the beneficiary is refused when the host
-// left it blank, naming the datum and those columns, and leaves no file behind; given, the named
-// columns hold it, and they are those a value with letters is refused for. A datum is carried where
-// another value of the same length changes the file.
+// A remittance that carries the agency, the account, the beneficiary code, the agreement, the
+// transmission code or the beneficiary's CNPJ/CPF in the columns by which the bank knows the
+// beneficiary is refused when the host left it blank, naming the datum and those columns, and leaves
+// no file behind; given, the named columns hold it, and they are those a value with letters is
+// refused for. A datum is carried where another value of the same length changes the file.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRefusedNamingItsColumns) {
   const struct {
     const Campo* campo;
     std::string Host::Beneficiario::*membro;
     const char* mensagem;
     const char* comLetras;
+    // Another value of the datum (a CNPJ's digits reversed are no CNPJ); the reversed one otherwise.
+    const char* outro = nullptr;
   } campos[] = {
       {&kAgencia, &Host::Beneficiario::Agencia, "Agência não informada", "12A4"},
       {&kConta, &Host::Beneficiario::Conta, "Conta não informada", "12A45"},
       {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado", nullptr},
       {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado", nullptr},
       {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado", nullptr},
+      {&kDocumento, &Host::Beneficiario::CNPJCPF, "CNPJ/CPF do cedente não informado", nullptr, "11.444.777/0001-61"},
   };
   const std::regex posicoes(" \\(posições ([0-9]+) a ([0-9]+) do registro\\)$");
   const std::regex posicoesComLetras("tem letras e não pode ser gravado nas (posições [0-9]+ a [0-9]+ do registro)");
-  int recusas = 0;
+  int recusas = 0, recusasDocumento = 0;
   ParaCada(
       [&](TZuvoTipoCobranca tipo, Saida saida, const std::string& base) {
         if (saida == Saida::CodigoBarras) return;
@@ -143,7 +148,7 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
           const Dados completa = BaseCompleta(tipo);
           const std::string dado = completa.cedente.*c.membro;
           Dados outro = completa, vazio = completa;
-          outro.cedente.*c.membro = std::string(dado.rbegin(), dado.rend());
+          outro.cedente.*c.membro = c.outro ? std::string(c.outro) : std::string(dado.rbegin(), dado.rend());
           vazio.cedente.*c.membro = "";
           const std::string comOutro = Gera(tipo, saida, outro);
           if (comOutro.starts_with("!") || comOutro == base) continue;  // not carried
@@ -166,6 +171,7 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
           // A layout's own refusal of the blank datum, in its Part's words, stands.
           if (!semDado.starts_with(std::string("!") + c.mensagem)) continue;
           ++recusas;
+          if (c.campo == &kDocumento) ++recusasDocumento;
           std::smatch m;
           if (c.comLetras) {
             // The columns the records' writer names for a value with letters are those of the
@@ -189,7 +195,10 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
           if (saida == Saida::Cnab240 && c.campo == &kCodigo &&
               (tipo == TZuvoTipoCobranca::cobSicred || tipo == TZuvoTipoCobranca::cobBancoob))
             continue;
-          std::string digitos = dado;
+          // A CNPJ's mask is no part of it.
+          std::string digitos;
+          for (char ch : dado)
+            if (std::isalnum(static_cast<unsigned char>(ch))) digitos.push_back(ch);
           digitos.erase(0, digitos.find_first_not_of('0'));
           const size_t ini = std::stoul(m[1]), fim = std::stoul(m[2]);
           bool achou = false;
@@ -207,6 +216,8 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
       },
       &BaseCompleta);
   EXPECT_GT(recusas, 50);
+  // Every CNAB 240 file header carries it, and most CNAB 400 records.
+  EXPECT_GT(recusasDocumento, 50);
 }
 
 // SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240

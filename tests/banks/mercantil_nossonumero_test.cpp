@@ -31,8 +31,8 @@ const CasoNossoNumero kCasos[] = {
     // 131, remainder 10: digit 1.
     {"a modality of two characters is kept", u"1234", u"12", u"09", u"1", u"123412090000011"},
     {"blanks around it do not count", u"1234", u" 12 ", u"09", u"1", u"123412090000011"},
-    {"one character gives 22", u"1234", u"5", u"09", u"1", u"123422090000019"},
-    {"three characters give 22", u"1234", u"123", u"09", u"1", u"123422090000019"},
+    // 12340509000001: 1x2 + 9x8 + 5x2 + 4x4 + 3x5 + 2x6 + 1x7 = 134, remainder 2: digit 9.
+    {"one digit is that modality, zero-filled", u"1234", u"5", u"09", u"1", u"123405090000019"},
 };
 
 class MercantilNossoNumero : public AmbienteMercantil, public ::testing::WithParamInterface<CasoNossoNumero> {};
@@ -150,6 +150,9 @@ TEST_F(MercantilCampos, PartsThatDoNotFitAreRefused) {
        u"Carteira \"0\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"modality with letters", u"1234", u"AB", u"09", 6, u"1", u"1",
        u"Modalidade \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+      // A longer one is refused, no longer taken for the default 22.
+      {"modality of three digits", u"1234", u"123", u"09", 6, u"1", u"1",
+       u"Modalidade \"123\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"seven digits", u"1234", u"", u"09", 8, u"1234567", u"1",
        u"Nosso Número \"01234567\" inválido para o Banco Mercantil: deve ter até 6 dígitos"},
       {"agency with letters", u"12A4", u"", u"09", 6, u"1", u"1",

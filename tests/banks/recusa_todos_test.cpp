@@ -1,15 +1,22 @@
 // Every layout, both families, through the exports: a code or number the host typed is written as
 // given or refused, never cut or stripped into another one. Each case writes the remittance three
 // times: with the bad value, with the value the bad one would silently become, and with another
-// value; a file equal to the second's but not to the third's carried the bad value changed.
+// value; a file equal to the second's but not to the third's carried the bad value changed. And
+// every code the host types (agency, account, their digits, beneficiary code, agreement, modality,
+// transmission code, wallet, instructions, postal code) with a letter among its digits or a
+// thousand digits is refused, or leaves the file as it is without it: a record has no room for a
+// thousand digits, and a letter in a numeric field is no number the bank can read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "api/library.h"
 #include "banks/host_todos_layouts.h"
+#include "banks/todos_layouts.h"
 #include "api/messagebox.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -60,31 +67,249 @@ class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
   static Dados Base() {
     return DadosBase();
   }
+
+  // As Remessa, the agency and account first emptied: their setters zero-fill to the selected
+  // layout's width but keep a value equal to the one held, so a file would otherwise depend on the
+  // layouts and values tried before.
+  std::string RemessaNova(TZuvoTipoCobranca tipo, const char* familia, const Dados& d) {
+    Initialize().Boleto->Cedente().SetAgencia({});
+    Initialize().Boleto->Cedente().SetConta({});
+    return Remessa(tipo, familia, d);
+  }
+
+  // The base with the agency, wallet, beneficiary code and agreement the layout takes, so that
+  // every layout writes both families it can.
+  static Dados Base(TZuvoTipoCobranca tipo) {
+    const AjusteLayout a = AjusteDe(tipo);
+    Dados d = DadosBase();
+    d.cedente.Agencia = ToUtf8(a.agencia);
+    d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
+    d.cedente.Convenio = ToUtf8(a.convenio);
+    d.titulo.Carteira = ToUtf8(a.carteira);
+    return d;
+  }
 };
 
+// A code the host types, by the argument that carries it.
+struct Codigo {
+  const char* nome;
+  std::string Host::Beneficiario::*cedente;
+  std::string Host::Titulo::*titulo;
+  // Whether its bank may give it letters (a check digit such as "X"): then only its length is tried.
+  bool letrasValidas = false;
+
+  std::string& Em(Dados& d) const { return cedente ? d.cedente.*cedente : d.titulo.*titulo; }
+};
+
+const Codigo kCodigos[] = {
+    {"agência", &Host::Beneficiario::Agencia, nullptr},
+    {"dígito da agência", &Host::Beneficiario::AgenciaDigito, nullptr, true},
+    {"conta", &Host::Beneficiario::Conta, nullptr},
+    {"dígito da conta", &Host::Beneficiario::ContaDigito, nullptr, true},
+    {"código do cedente", &Host::Beneficiario::CodigoCedente, nullptr},
+    {"convênio", &Host::Beneficiario::Convenio, nullptr},
+    {"modalidade", &Host::Beneficiario::Modalidade, nullptr},
+    {"código de transmissão", &Host::Beneficiario::CodigoTransmissao, nullptr},
+    {"carteira", nullptr, &Host::Titulo::Carteira},
+    {"instrução 1", nullptr, &Host::Titulo::Instrucao1},
+    {"instrução 2", nullptr, &Host::Titulo::Instrucao2},
+    {"CEP do sacado", nullptr, &Host::Titulo::SacadoCEP},
+};
+
+// The value with a letter in the place of one of its digits (a blank code gets two characters).
+std::string ComLetra(std::string valor) {
+  if (valor.empty()) return "1A";
+  valor[valor.size() / 2] = 'A';
+  return valor;
+}
+
+// Where a layout's bank gives a code letters, the record carries them as typed: these pairs are
+// not tried with a letter.
+bool LetrasDoBanco(const Codigo& codigo, const std::string& base) {
+  if (codigo.letrasValidas) return true;
+  // A wallet given in letters (Caixa's "RG", HSBC's "CSB") is a code of letters.
+  return std::any_of(base.begin(), base.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// What a layout's bank table says otherwise of a field: a text field takes the code's letters as
+// typed (the file must then carry the lettered value whole), and a few take a part of a longer
+// value by the bank's own rule.
+struct Excecao {
+  TZuvoTipoCobranca tipo;
+  const char* familia;  // nullptr: both
+  const char* campo;
+  bool letras, parte;
+};
+
+using enum TZuvoTipoCobranca;
+constexpr Excecao kExcecoes[] = {
+    // The beneficiary code is the bank's text, blank-filled (Fibra's manual: X(20)).
+    {cobDaycoval, "CNAB400", "código do cedente", true, false},
+    {cobBancoPine, "CNAB400", "código do cedente", true, false},
+    {cobBancoPineBradesco, "CNAB400", "código do cedente", true, false},
+    {cobBancoIndustrialBrasil, "CNAB400", "código do cedente", true, false},
+    {cobBancoFibra, "CNAB400", "código do cedente", true, false},
+    {cobCitiBank, "CNAB240", "código do cedente", true, false},
+    {cobBancoPefisa, "CNAB400", "código de transmissão", true, false},
+    // The collecting agency is the agreement's first four digits.
+    {cobBRB, "CNAB400", "convênio", false, true},
+    // CrediSIS's CNAB 240 prints the two instructions on the boleto: texts of 40, cut as texts.
+    {cobCrediSIS, "CNAB240", "instrução 1", true, true},
+    {cobCrediSIS, "CNAB240", "instrução 2", true, true},
+};
+
+const Excecao* ExcecaoDe(TZuvoTipoCobranca tipo, const char* familia, const Codigo& codigo) {
+  for (const Excecao& e : kExcecoes)
+    if (e.tipo == tipo && (!e.familia || std::string(e.familia) == familia) && std::string(e.campo) == codigo.nome)
+      return &e;
+  return nullptr;
+}
+
 TEST_F(RecusaTodosOsLeiautes, NoCodeIsCutOrStrippedIntoAnother) {
-  int verificados = 0;
+  int verificados = 0, formas = 0;
+  const std::string milDigitos(1000, '9');
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
     for (const char* familia : {"CNAB400", "CNAB240"}) {
-      if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
-      for (const Caso& caso : Casos()) {
-        Dados ruim = Base(), mudado = Base(), outro = Base();
-        caso.aplica(ruim, caso.ruim);
-        caso.aplica(mudado, caso.mudado);
-        caso.aplica(outro, caso.outro);
-        const std::string comRuim = Remessa(tipo, familia, ruim);
-        if (comRuim.starts_with("!")) continue;
-        const std::string comMudado = Remessa(tipo, familia, mudado);
-        const std::string comOutro = Remessa(tipo, familia, outro);
-        ++verificados;
-        EXPECT_FALSE(comRuim == comMudado && comMudado != comOutro)
-            << ToUtf8(EnumName(tipo)) << " " << familia << ": " << caso.campo << " \"" << caso.ruim
-            << "\" written as \"" << caso.mudado << "\"";
+      const std::string onde = ToUtf8(EnumName(tipo)) + " " + familia;
+      if (!Remessa(tipo, familia, Base()).starts_with("!")) {
+        for (const Caso& caso : Casos()) {
+          Dados ruim = Base(), mudado = Base(), outro = Base();
+          caso.aplica(ruim, caso.ruim);
+          caso.aplica(mudado, caso.mudado);
+          caso.aplica(outro, caso.outro);
+          const std::string comRuim = Remessa(tipo, familia, ruim);
+          if (comRuim.starts_with("!")) continue;
+          const std::string comMudado = Remessa(tipo, familia, mudado);
+          const std::string comOutro = Remessa(tipo, familia, outro);
+          ++verificados;
+          EXPECT_FALSE(comRuim == comMudado && comMudado != comOutro)
+              << onde << ": " << caso.campo << " \"" << caso.ruim << "\" written as \"" << caso.mudado << "\"";
+        }
+      }
+
+      // Each code with a letter and with a thousand digits: refused, or not carried at all.
+      const std::string base = RemessaNova(tipo, familia, Base(tipo));
+      if (base.starts_with("!")) continue;
+      for (const Codigo& codigo : kCodigos) {
+        Dados comBase = Base(tipo);
+        const std::string valorBase = codigo.Em(comBase);
+        std::vector<std::pair<const char*, std::string>> valores = {{"mil dígitos", milDigitos}};
+        if (!LetrasDoBanco(codigo, valorBase)) valores.push_back({"com letra", ComLetra(valorBase)});
+        const Excecao* excecao = ExcecaoDe(tipo, familia, codigo);
+        for (const auto& [forma, valor] : valores) {
+          Dados d = Base(tipo);
+          codigo.Em(d) = valor;
+          const std::string arquivo = RemessaNova(tipo, familia, d);
+          ++formas;
+          if (arquivo.starts_with("!") || arquivo == base) continue;
+          if (excecao && valor == milDigitos && excecao->parte) continue;
+          if (excecao && valor != milDigitos && excecao->letras && arquivo.find(valor) != std::string::npos) continue;
+          ADD_FAILURE() << onde << ": " << codigo.nome << " " << forma << " \"" << valor.substr(0, 12)
+                        << (valor.size() > 12 ? "..." : "") << "\" answered OK and changed the file";
+        }
+      }
+      // A postal code of seven digits is written as eight, never with a blank in a numeric field:
+      // zero-filled on the left, as a number that lost its leading zero, or on the right where the
+      // bank's table fills the code from the left.
+      Dados sete = Base(tipo), esquerda = Base(tipo), direita = Base(tipo);
+      sete.titulo.SacadoCEP = "1301000";
+      esquerda.titulo.SacadoCEP = "01301000";
+      direita.titulo.SacadoCEP = "13010000";
+      const std::string comSete = RemessaNova(tipo, familia, sete);
+      if (!comSete.starts_with("!")) {
+        EXPECT_TRUE(comSete == RemessaNova(tipo, familia, esquerda) || comSete == RemessaNova(tipo, familia, direita))
+            << onde << ": CEP do sacado 1301000";
       }
     }
   }
   EXPECT_GT(verificados, 0);
+  EXPECT_GT(formas, 1000);
+}
+
+// The records found stripping, cutting or keeping letters, each through the exports: the code is
+// refused naming it, where the file used to carry another one.
+TEST_F(RecusaTodosOsLeiautes, CodesOnceStrippedOrCutAreRefusedNamingThem) {
+  const std::string mil(1000, '1');
+  const struct {
+    TZuvoTipoCobranca tipo;
+    const char* familia;
+    const char* codigo;
+    std::string valor;
+    const char* nomeado;
+  } casos[] = {
+      {cobCaixaEconomica, "CNAB400", "agência", "1A34", "Agência"},
+      {cobBanrisul, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBanese, "CNAB400", "agência", "1A", "Agência"},
+      {cobBancoDoBrasil, "CNAB400", "convênio", "12A4567", "Convênio"},
+      {cobBancoDoBrasil, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBRB, "CNAB400", "convênio", "12A4567", "Convênio"},
+      {cobBradesco, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoob, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoCECRED, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBanese, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobUnicredRS, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoCresol, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBTGPactual, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBancoABCBrasil, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobMoneyPlus, "CNAB240", "convênio", "12A4567", "Convênio"},
+      {cobBradesco, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBancoAlfa, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobUnicredRS, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobUnicredES, "CNAB400", "código do cedente", "12A4567", "Código do cedente"},
+      {cobBancoDoBrasil, "CNAB400", "modalidade", "1A", "Modalidade"},
+      {cobBancoob, "CNAB400", "modalidade", "1A", "Modalidade"},
+      {cobUnicredRS, "CNAB240", "carteira", "12AB", "Carteira"},
+      {cobUnicredRS, "CNAB240", "carteira", "170", "Carteira"},
+      {cobUnicredES, "CNAB240", "carteira", "170", "Carteira"},
+      {cobBancoDoBrasil, "CNAB240", "carteira", mil, "Carteira"},
+      {cobBanestes, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBanese, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoABCBrasil, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoSofisaSantander, "CNAB400", "carteira", mil, "Carteira"},
+      {cobUnicredRS, "CNAB240", "carteira", mil, "Carteira"},
+      {cobBancoDaAmazonia, "CNAB240", "carteira", mil, "Carteira"},
+      {cobUniprime, "CNAB400", "carteira", mil, "Carteira"},
+      {cobBancoMercantil, "CNAB400", "modalidade", "123", "Modalidade"},
+      {cobBancoDoBrasil, "CNAB400", "instrução 1", "123", "Instrução 1"},
+      {cobBicBanco, "CNAB400", "instrução 1", "123", "Instrução 1"},
+      {cobUniprime, "CNAB400", "instrução 1", "123", "Instrução 1"},
+  };
+  for (const auto& c : casos) {
+    Dados d = Base(c.tipo);
+    std::find_if(std::begin(kCodigos), std::end(kCodigos), [&](const Codigo& k) {
+      return std::string(k.nome) == c.codigo;
+    })->Em(d) = c.valor;
+    // The datum's name, whatever the case of its first letter.
+    std::string resposta = RemessaNova(c.tipo, c.familia, d);
+    for (char& ch : resposta) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string nomeado = c.nomeado;
+    for (char& ch : nomeado) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_TRUE(resposta.starts_with("!") && resposta.find(nomeado) != std::string::npos)
+        << ToUtf8(EnumName(c.tipo)) << " " << c.familia << " " << c.codigo << " \"" << c.valor.substr(0, 12)
+        << "\": " << resposta.substr(0, 160);
+  }
+  // Banese's title data over a lettered agency name it too, in place of a bare conversion error.
+  Dados banese = Base(cobBanese);
+  banese.cedente.Agencia = "1A";
+  Initialize().Boleto->Cedente().SetAgencia({});
+  ASSERT_EQ(Prepara(cobBanese, "CNAB400", banese), "");
+  const std::string dados = ToUtf8(Resposta(api::BOL_DadosTitulo(0)));
+  EXPECT_NE(dados.find("Agência"), std::string::npos) << dados;
+  EXPECT_EQ(dados.find("is not a valid integer value"), std::string::npos) << dados;
+
+  // A seven-digit postal code is refused naming it, never written as a blank and seven digits in a
+  // numeric field.
+  for (const auto& [tipo, familia] : {std::pair{cobBancoDoBrasil, "CNAB400"}, {cobCaixaSicob, "CNAB400"},
+                                      {cobBancoCECRED, "CNAB400"}, {cobCrediSIS, "CNAB400"},
+                                      {cobBancoDaAmazonia, "CNAB240"}}) {
+    Dados d = Base(tipo);
+    d.titulo.SacadoCEP = "1301000";
+    const std::string arquivo = RemessaNova(tipo, familia, d);
+    EXPECT_TRUE(arquivo.starts_with("!") && arquivo.find("CEP do sacado") != std::string::npos)
+        << ToUtf8(EnumName(tipo)) << " " << familia << ": " << arquivo;
+    EXPECT_EQ(arquivo.find(" 1301000"), std::string::npos) << ToUtf8(EnumName(tipo)) << " " << familia;
+  }
 }
 
 // Layouts without CNAB 240 title records refuse the family, as the others without them do,

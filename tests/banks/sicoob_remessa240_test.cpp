@@ -13,7 +13,7 @@ using enum TZuvoTipoOcorrencia;
 // --- The whole file through the export -----------------------------------------------------------
 
 TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
-  beneficiario.Convenio = "CONV77";
+  beneficiario.Convenio = "770077";
   ASSERT_EQ(Cedente(), u"OK");
   Boleto().Cedente().SetOperacao(u"4321");
   opcoes.LayoutRemessa = "CNAB240";
@@ -77,7 +77,7 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
   ASSERT_EQ(l.size(), 12u);
 
   const std::u16string nome = u"Cooperativa Exemplo" + Brancos(11);
-  EXPECT_EQ(l[0], u"756" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"CONV77" + Brancos(14) +
+  EXPECT_EQ(l[0], u"756" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"770077" + Brancos(14) +
                       u"0" u"3069" u"1" u"000000012345" u"6" u"0" + nome + u"SICOOB" + Brancos(24) + Brancos(10) +
                       u"1" u"15032024" u"102030" u"000007" u"081" u"00000" + Brancos(54) + Brancos(3) + Brancos(12));
   EXPECT_EQ(l[1], u"756" u"0001" u"1" u"R" u"01" u"  " u"040" u" " u"2" u"011222333000181" + Brancos(20) +
@@ -346,7 +346,7 @@ TEST_F(Sicoob240, NumbersThatDoNotFitAreRefused) {
   EXPECT_EQ(Erro(t), u"Parcela: o valor 100 não cabe nas posições 48 a 49 do registro (2 dígitos)");
   t.SetParcela(0);
   Cedente().SetModalidade(u"123");
-  EXPECT_EQ(Erro(t), u"Modalidade \"123\" não cabe nas 2 posições do SICOOB");
+  EXPECT_EQ(Erro(t), u"Modalidade: o valor 123 não cabe nas posições 50 a 51 do registro (2 dígitos)");
 }
 
 TEST_F(Sicoob240, ModalityDefaultsTo02) {

@@ -50,7 +50,7 @@ class ExportsSofisaItau : public teste_inter::ExportsBancoDigital {
     beneficiario.Conta = "12345";
     beneficiario.ContaDigito = "6";
     beneficiario.CodigoCedente = "";
-    beneficiario.CodigoTransmissao = "SOFISA00012345678901";
+    beneficiario.CodigoTransmissao = "77770000012345678901";
     EXPECT_EQ(DefineCedente(), u"OK");
   }
   ~ExportsSofisaItau() override {
@@ -121,10 +121,10 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
 
   const auto l = teste::LinhasCrLf(dir_ / "remessa.txt");
   ASSERT_EQ(l.size(), 5u);
-  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"SOFISA00012345678901")
+  EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"77770000012345678901")
                       .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"637").A(80, 94, u"BANCO SOFISA SA")(
                       95, 100, u"150324").Brancos(101, 394)(395, 400, u"000001").Texto());
-  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"SOFISA00012345678901")
+  EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"77770000012345678901")
                       .Brancos(38, 62).Zeros(63, 73)(74, 86, u"0000012345678").Brancos(87, 89)(90, 90, u"0")
                       .Zeros(91, 103)(104, 105, u"01").Brancos(106, 107)(108, 108, u"4")(109, 110, u"01")
                       .A(111, 120, u"NF-1")(121, 126, u"100324")(127, 139, u"0000000010000")(140, 142, u"341")
@@ -134,7 +134,7 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
                       .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO")(350, 351, u"SP")
                       .A(352, 381, u"PAGADOR TESTE").Brancos(382, 391)(392, 393, u"00")(394, 394, u"0")(
                       395, 400, u"000002").Zeros(401, 444).Texto());
-  EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"SOFISA00012345678901")
+  EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"77770000012345678901")
                       .A(38, 62, u"SEU-2").Zeros(63, 73)(74, 86, u"0000000000042").Brancos(87, 89)(90, 90, u"2")(
                       91, 103, u"0000000025000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"4")(
                       109, 110, u"10").A(111, 120, u"DOC-2")(121, 126, u"100424")(127, 139, u"0000000025050")(

@@ -181,7 +181,8 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "unicred240.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  Host::Titulo t1 = Base("109", "1234");
+  // A wallet of the bank's two digits: segment P has no room for a third.
+  Host::Titulo t1 = Base("09", "1234");
   t1.ValorMoraJuros = 1500;
   t1.ValorDesconto = 250000;
   t1.DataDesconto = "05/04/2024";
@@ -197,7 +198,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
   a.Sacado().SetComplemento(u"Ap 2");
   a.Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
   a.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Um");
-  ASSERT_EQ(NovoTitulo(Base("109", "6")), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("09", "6")), u"OK");
   Titulo(1).SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento);
 
   ASSERT_EQ(GerarRemessa(3), u"OK");
@@ -255,8 +256,8 @@ TEST_F(UnicredRS, Cnab240TitlesWithoutFineNumberedAndCountedAsWritten) {
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "semmulta.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  ASSERT_EQ(NovoTitulo(Base("109", "1")), u"OK");
-  ASSERT_EQ(NovoTitulo(Base("109", "2")), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("09", "1")), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("09", "2")), u"OK");
   ASSERT_EQ(GerarRemessa(1), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "semmulta.rem");
   ASSERT_EQ(l.size(), 8u);

@@ -146,7 +146,9 @@ TEST(TRegistro, DocumentoCarriesAnAlphanumericCnpjWhole) {
   EXPECT_EQ(TRegistro(15).Documento(1, 15, u"12ABC34501DE35").Texto(), u"012ABC34501DE35");
   EXPECT_EQ(TRegistro(15).Documento(1, 15, u"11.222.333/0001-81").Texto(), u"011222333000181");
   EXPECT_EQ(TRegistro(14).Documento(1, 14, u"123.456.789-09").Texto(), u"00012345678909");
-  EXPECT_EQ(TRegistro(14).Documento(1, 14, u"").Texto(), u"00000000000000");
+  // A party the title may lack: no document is the banks' zeros.
+  EXPECT_EQ(TRegistro(14).DocumentoSeHouver(1, 14, u"").Texto(), u"00000000000000");
+  EXPECT_EQ(TRegistro(14).DocumentoSeHouver(1, 14, u"123.456.789-09").Texto(), u"00012345678909");
   // A field the bank fills from the left: the CNPJ fills it, a CPF keeps the bank's alignment.
   EXPECT_EQ(TRegistro(14).DocumentoEsquerda(1, 14, u"12.ABC.345/01DE-35").Texto(), u"12ABC34501DE35");
   EXPECT_EQ(TRegistro(15).DocumentoEsquerda(1, 15, u"12ABC34501DE35").Texto(), u"012ABC34501DE35");
@@ -169,6 +171,11 @@ TEST(TRegistro, DocumentoCarriesAnAlphanumericCnpjWhole) {
        u"aceitam dígitos"},
       {"numeric document too long", [] { TRegistro(20).Documento(1, 14, u"123.456.789/0001-234", u"CNPJ"); },
        u"CNPJ: o valor 123.456.789/0001-234 não cabe nas posições 1 a 14 do registro (14 dígitos)"},
+      // Zeros would name no one: a blank document is refused, as the required-data checks word it.
+      {"blank document", [] { TRegistro(20).Documento(1, 14, u"", u"CNPJ/CPF do cedente"); },
+       u"CNPJ/CPF do cedente não informado (posições 1 a 14 do registro)"},
+      {"document of blanks, left-aligned", [] { TRegistro(20).DocumentoEsquerda(3, 16, u"  ", u"CNPJ/CPF do cedente"); },
+       u"CNPJ/CPF do cedente não informado (posições 3 a 16 do registro)"},
   };
   for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
 }
@@ -185,8 +192,16 @@ TEST(TRegistro, CodesTypedByTheHostAreRefusedNotCutNorStripped) {
        u"Carteira: o valor 1234 não cabe nas posições 1 a 3 do registro (3 dígitos)"},
       {"check digit longer than the field", [] { TRegistro(10).Codigo(1, 1, u"12", u"Dígito da conta"); },
        u"Dígito da conta: o valor 12 não cabe nas posições 1 a 1 do registro (1 dígitos)"},
+      {"numeric code with a letter", [] { TRegistro(10).NCodigo(1, 2, u"1A", u"Modalidade"); },
+       u"Modalidade: o valor 1A tem letras e não pode ser gravado nas posições 1 a 2 do registro, que só aceitam "
+       u"dígitos"},
+      {"numeric code with a sign", [] { TRegistro(10).NCodigo(1, 7, u"123-4", u"Convênio"); },
+       u"Convênio: o valor 123-4 não é só de dígitos e não pode ser gravado nas posições 1 a 7 do registro"},
+      {"numeric code longer than the field", [] { TRegistro(10).NCodigo(1, 2, u"123", u"Instrução"); },
+       u"Instrução: o valor 123 não cabe nas posições 1 a 2 do registro (2 dígitos)"},
   };
   for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
+  EXPECT_EQ(TRegistro(3).NCodigo(1, 3, u" 012 ", u"Carteira").Texto(), u"012");
   EXPECT_EQ(TRegistro(3).N(1, 3, u"0000012").Texto(), u"012");
   EXPECT_EQ(TRegistro(3).N(1, 3, u"").Texto(), u"000");
   EXPECT_EQ(TRegistro(3).Codigo(1, 1, u"X", u"Dígito").Brancos(2, 2).Codigo(3, 3, u"", u"Dígito").Texto(), u"X  ");

@@ -241,7 +241,7 @@ TEST_F(Remessa240, DefaultFieldHooks) {
   // cut to its leftmost characters.
   EXPECT_EQ(layout_.DefineCampoConvenio(9), u"000123456");
   EXPECT_EQ(MensagemDe([&] { layout_.DefineCampoConvenio(4); }),
-            u"Convênio \"123456\" não cabe no campo de 4 posições do registro");
+            u"Convênio: o valor 123456 não cabe nas posições 33 a 36 do registro (4 dígitos)");
   c.SetAgenciaDigito(u"X");
   EXPECT_EQ(layout_.DefineCampoDigitoAgencia(), u"X");
   c.SetAgenciaDigito(u"X7");

@@ -73,11 +73,16 @@ TEST_F(Remessa400, HeaderColumnByColumn) {
 }
 
 TEST_F(Remessa400, HeaderUpperCasesOnlyPlainLettersAndRightAlignsTheParameterCode) {
-  // Longer than its 20 columns: refused, not cut to another beneficiary's code.
-  boleto_.Cedente().SetCodigoCedente(u"12345678901234567890ab");
+  // Longer than its 20 columns, or with letters in the numeric field: refused naming it, not cut
+  // or stripped to another beneficiary's code.
+  boleto_.Cedente().SetCodigoCedente(u"123456789012345678901");
   TStringList recusada;
   EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.Banco().BancoClass().GerarRegistroHeader400(1, recusada); })),
-            "O valor 12345678901234567890ab não cabe nas posições 27 a 46 do registro (20 dígitos)");
+            "Código do cedente: o valor 123456789012345678901 não cabe nas posições 27 a 46 do registro (20 dígitos)");
+  boleto_.Cedente().SetCodigoCedente(u"12345678901234567890ab");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.Banco().BancoClass().GerarRegistroHeader400(1, recusada); })),
+            "Código do cedente: o valor 12345678901234567890ab tem letras e não pode ser gravado nas posições 27 a 46 "
+            "do registro, que só aceitam dígitos");
   boleto_.Cedente().SetCodigoCedente(u"00012345678901234567890");
   boleto_.Cedente().SetNomeCedente(u"Ação & cia");
   TStringList remessa;
