@@ -86,7 +86,7 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
   const std::u16string titulo = Carteira + NossoNumero;
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
-  if (Carteira.size() != 2 || titulo.size() != 13 || OnlyNumber(titulo) != titulo)
+  if (Carteira.size() != 2 || titulo.size() != 13 || !StrIsNumber(titulo))
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
                            u"%s: devem ter 2 e 11 dígitos",
                            {Carteira, NossoNumero, Banco}));

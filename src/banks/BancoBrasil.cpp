@@ -857,7 +857,7 @@ std::u16string TZuvoBancoBrasil::Convenio() const {
   if (convenio.size() > 7)
     throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, Trim(Cedente().Convenio())}));
   // Its digits alone, or written with its letters, would name another agreement.
-  if (OnlyNumber(convenio) != convenio)
+  if (!convenio.empty() && !StrIsNumber(convenio))
     throw Exception(Format(u"%s: o convênio \"%s\" não é só de dígitos", {fpNome, Trim(Cedente().Convenio())}));
   return convenio;
 }

@@ -552,7 +552,7 @@ std::u16string TZuvoCaixaEconomica::DefineCodigoCedente(const TZuvoCedente& Cede
   // Without versions of the host's own a code of 7 digits is taken too (CodigoCedente7PeloCodigo).
   const bool versoesDoHost = fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial;
   const size_t maximo = versoesDoHost ? tamanho : 7;
-  if (OnlyNumber(codigo) != codigo || significativo.size() > tamanho)
+  if (!StrIsNumber(codigo) || significativo.size() > tamanho)
     throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa: informe até %d dígitos",
                            {codigo, static_cast<int>(maximo)}));
   return PadLeft(significativo, static_cast<int>(tamanho), u'0');
