@@ -84,7 +84,7 @@ void TZuvoUniprimeNortePR::GerarRegistroHeader400(int NumeroRemessa, TStringList
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 46, c.CodigoCedente(), u"Código do cedente")
+      .NObrigatorio(27, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, fpNome)
