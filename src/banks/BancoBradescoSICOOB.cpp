@@ -148,7 +148,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, TString
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
       .NAgenciaConta(27, 39, c.Agencia() + c.AgenciaDigito(), u"Agência")
-      .NDigitos(40, 46, c.CodigoCedente(), u"Código do cedente")
+      .NObrigatorio(40, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumeroCorrespondente, u"Número do banco")
       .A(80, 94, u"BANCOOB")
@@ -201,7 +201,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   r.L(1, 1, u"1")
       .Zeros(2, 20)
       .NAgenciaConta(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
-      .NDigitos(31, 37, c.CodigoCedente(), u"Código do cedente")
+      .NObrigatorio(31, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero())
       // The fine where Bradesco's record carries it: its code and the rate with two decimals.
       .Zeros(63, 65)

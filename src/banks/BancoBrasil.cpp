@@ -32,11 +32,6 @@ bool EhUmDe(int64_t valor, std::initializer_list<int64_t> valores) {
 // The wallet as a number, 0 when it is not one.
 int64_t CarteiraNumerica(const TZuvoTitulo& t) { return StrToInt64Def(Trim(t.Carteira()), 0); }
 
-// The record and the barcode take the last characters of agency and account fields.
-std::u16string Ultimos(std::u16string_view texto, size_t n) {
-  return std::u16string(texto.size() > n ? texto.substr(texto.size() - n) : texto);
-}
-
 bool SoZeros(std::u16string_view texto) {
   return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u'0'; });
 }
@@ -1028,12 +1023,12 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .N(33, 41, convenio)
       .L(42, 45, u"0014")
       .NCodigo(46, 47, carteira, u"Carteira")
-      .NCodigo(48, 50, c.Modalidade(), u"Modalidade")
+      .NObrigatorio(48, 50, c.Modalidade(), u"Modalidade")
       .Brancos(51, 52)
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
-      .N(58, 58, c.AgenciaDigito())
+      .CodigoObrigatorio(58, 58, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
-      .N(71, 71, c.ContaDigito())
+      .CodigoObrigatorio(71, 71, c.ContaDigito(), u"Dígito da conta")
       .Brancos(72, 72)
       .U(73, 102, TiraAcentos(c.NomeCedente()))
       .U(103, 132, fpNome)
@@ -1066,12 +1061,12 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
       .N(34, 42, convenio)
       .L(43, 46, u"0014")
       .NCodigo(47, 48, carteira, u"Carteira")
-      .NCodigo(49, 51, c.Modalidade(), u"Modalidade")
+      .NObrigatorio(49, 51, c.Modalidade(), u"Modalidade")
       .Brancos(52, 53)
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
-      .N(59, 59, c.AgenciaDigito())
+      .CodigoObrigatorio(59, 59, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
-      .N(72, 72, c.ContaDigito())
+      .CodigoObrigatorio(72, 72, c.ContaDigito(), u"Dígito da conta")
       .Brancos(73, 73)
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 143)
@@ -1141,9 +1136,9 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro p(240);
   inicio(p, u"P")
       .NAgenciaConta(18, 22, c.Agencia(), u"Agência")
-      .N(23, 23, c.AgenciaDigito())
+      .CodigoObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .N(36, 36, c.ContaDigito())
+      .CodigoObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37);
   if (nossoNumero.empty())
     p.Zeros(38, 57);
@@ -1268,10 +1263,10 @@ void TZuvoBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 30, Ultimos(c.Agencia(), 4))
-      .Codigo(31, 31, c.AgenciaDigito(), u"Dígito da agência")
-      .A(32, 39, Ultimos(c.Conta(), 8))
-      .Codigo(40, 40, c.ContaDigito(), u"Dígito da conta")
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
+      .CodigoObrigatorio(31, 31, c.AgenciaDigito(), u"Dígito da agência")
+      .NAgenciaConta(32, 39, c.Conta(), u"Conta")
+      .CodigoObrigatorio(40, 40, c.ContaDigito(), u"Dígito da conta")
       .N(41, 46, convenio7 ? u"000000" : convenio)
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero)
@@ -1326,9 +1321,9 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
         .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
         .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
         .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
-        .Codigo(22, 22, c.AgenciaDigito(), u"Dígito da agência")
-        .A(23, 30, Ultimos(c.Conta(), 8))
-        .Codigo(31, 31, c.ContaDigito(), u"Dígito da conta")
+        .CodigoObrigatorio(22, 22, c.AgenciaDigito(), u"Dígito da agência")
+        .NAgenciaConta(23, 30, c.Conta(), u"Conta")
+        .CodigoObrigatorio(31, 31, c.ContaDigito(), u"Dígito da conta")
         .Direita(32, 38, convenio)
         .A(39, 63, t.SeuNumero());
     if (bancoNumera)
@@ -1339,16 +1334,16 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
         .Brancos(85, 87)
         .A(88, 88, avalista)
         .Brancos(89, 91)
-        .NCodigo(92, 94, c.Modalidade(), u"Modalidade")
+        .NObrigatorio(92, 94, c.Modalidade(), u"Modalidade")
         .Zeros(95, 101);
   } else {
     r.L(1, 1, u"1")
         .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
         .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
         .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
-        .Codigo(22, 22, c.AgenciaDigito(), u"Dígito da agência")
-        .A(23, 30, Ultimos(c.Conta(), 8))
-        .Codigo(31, 31, c.ContaDigito(), u"Dígito da conta")
+        .CodigoObrigatorio(22, 22, c.AgenciaDigito(), u"Dígito da agência")
+        .NAgenciaConta(23, 30, c.Conta(), u"Conta")
+        .CodigoObrigatorio(31, 31, c.ContaDigito(), u"Dígito da conta")
         .Direita(32, 37, convenio)
         .A(38, 62, t.SeuNumero());
     if (bancoNumera)
@@ -1359,7 +1354,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
         .Brancos(79, 81)
         .A(82, 82, avalista)
         .Brancos(83, 85)
-        .NCodigo(86, 88, c.Modalidade(), u"Modalidade")
+        .NObrigatorio(86, 88, c.Modalidade(), u"Modalidade")
         .Zeros(89, 101);
   }
 

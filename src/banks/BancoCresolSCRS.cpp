@@ -460,7 +460,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, TStringList
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 46, c.Convenio(), u"Código da empresa")
+      .NObrigatorio(27, 46, c.Convenio(), u"Convênio (código da empresa)")
       // The bank's header carries the name against the right edge of its field.
       .Direita(47, 76, Copy(c.NomeCedente(), 1, 30))
       .N(77, 79, fpNumero)
@@ -509,7 +509,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .NDigitos(22, 24, Trim(t.Carteira()), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .N(37, 37, c.ContaDigito())
+      .NObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
       .A(38, 62, t.SeuNumero())
       .Brancos(63, 65)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
@@ -555,7 +555,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
         .NDigitos(367, 369, Trim(t.Carteira()), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-        .N(382, 382, c.ContaDigito())
+        .NObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
   }, 0);

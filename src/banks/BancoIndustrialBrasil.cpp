@@ -83,7 +83,7 @@ std::u16string TZuvoBancoIndustrialBrasil::MontarCampoNossoNumero(TZuvoTitulo& Z
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
 void TZuvoBancoIndustrialBrasil::GerarRegistroHeader400(int, TStringList& ARemessa) {
-  GerarHeader400(Cedente().CodigoCedente(), ZuvoBanco()->Nome(), ARemessa);
+  GerarHeader400(Cedente().CodigoCedente(), ZuvoBanco()->Nome(), ARemessa, u"Código do cedente");
 }
 
 void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {

@@ -206,11 +206,11 @@ std::u16string TZuvoBancoOriginal::MontarCampoCodigoCedente(TZuvoTitulo&) {
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
 void TZuvoBancoOriginal::GerarHeader400(const std::u16string& Convenio, std::u16string_view NomeBanco,
-                                        TStringList& ARemessa) {
+                                        TStringList& ARemessa, std::u16string_view NomeConvenio) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .Codigo(27, 46, Convenio, u"Código da empresa")
+      .Codigo(27, 46, Convenio, NomeConvenio)
       .A(47, 76, Cedente().NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, NomeBanco)

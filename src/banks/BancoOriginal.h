@@ -78,7 +78,8 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
 
  protected:
   // The header both layouts write: only the agreement field and the bank's name differ.
-  void GerarHeader400(const std::u16string& Convenio, std::u16string_view NomeBanco, TStringList& ARemessa);
+  void GerarHeader400(const std::u16string& Convenio, std::u16string_view NomeBanco, TStringList& ARemessa,
+                      std::u16string_view NomeConvenio = u"Código da empresa");
   // The refusal of a return file of another bank.
   void ConfereBancoRetorno(const std::u16string& Header);
 };

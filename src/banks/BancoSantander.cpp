@@ -801,7 +801,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(140, 142, u"033");
   // Only wallet 5 names the collecting agency.
   if (carteira == 5)
-    r.NAgenciaConta(143, 146, c.Agencia(), u"Agência").A(147, 147, Cabe(c.AgenciaDigito(), 147, 147, u"Dígito da agência"));
+    r.NObrigatorio(143, 146, c.Agencia(), u"Agência").NObrigatorio(147, 147, c.AgenciaDigito(), u"Dígito da agência");
   else
     r.Zeros(143, 147);
   r.Direita(148, 149, especie)

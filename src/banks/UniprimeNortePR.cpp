@@ -84,7 +84,7 @@ void TZuvoUniprimeNortePR::GerarRegistroHeader400(int NumeroRemessa, TStringList
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 46, c.CodigoCedente(), u"Código do cedente")
+      .NObrigatorio(27, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero)
       .A(80, 94, fpNome)
@@ -147,7 +147,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .NDigitos(22, 24, Trim(t.Carteira()), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .N(37, 37, c.ContaDigito())
+      .NObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
       .A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")

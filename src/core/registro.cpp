@@ -361,6 +361,12 @@ TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::
   return Avanca(fim);
 }
 
+TRegistro& TRegistro::CodigoObrigatorio(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
+  if (std::all_of(codigo.begin(), codigo.end(), [](char16_t c) { return c == u' '; }))
+    return NObrigatorio(ini, fim, codigo, nome);
+  return Codigo(ini, fim, codigo, nome);
+}
+
 TRegistro& TRegistro::CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
   Campo(ini, fim);
   if (std::any_of(codigo.begin(), codigo.end(), Letra)) ComLetras(nome, codigo, ini, fim, fLugar);

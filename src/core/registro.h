@@ -90,6 +90,9 @@ class TRegistro {
   // "RG"): left-aligned and blank-filled as A, but one longer than the field is refused with a
   // message naming the field and the value, never cut.
   TRegistro& Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
+  // A check digit of the beneficiary's agency or account that may be a letter ("X"), where the
+  // record cannot do without it: as Codigo, and a blank one is refused as NObrigatorio refuses it.
+  TRegistro& CodigoObrigatorio(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
   // A code the bank numbers (an agreement) in a field its table gives as text: written as Codigo
   // writes it, but anything but digits is refused, as NCodigo refuses it.
   TRegistro& CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);

@@ -220,6 +220,29 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
   EXPECT_GT(recusasDocumento, 50);
 }
 
+// A code the bank gave is no mask: one typed with punctuation is refused naming it, never written
+// as its digits alone (the contract tries punctuation on the agency and account only).
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesAPunctuatedCode) {
+  const struct {
+    TZuvoTipoCobranca tipo;
+    const Campo* campo;
+    std::string Host::Beneficiario::*membro;
+    const char* nome;
+  } casos[] = {
+      {TZuvoTipoCobranca::cobBancoCresolSCRS, &kConvenio, &Host::Beneficiario::Convenio, "!Convênio"},
+      {TZuvoTipoCobranca::cobBradescoSICOOB, &kCodigo, &Host::Beneficiario::CodigoCedente, "!Código do cedente"},
+      {TZuvoTipoCobranca::cobUniprimeNortePR, &kCodigo, &Host::Beneficiario::CodigoCedente, "!Código do cedente"},
+  };
+  for (const auto& c : casos) {
+    Dados d = BaseCompleta(c.tipo);
+    ASSERT_FALSE(Gera(c.tipo, Saida::Cnab400, d).starts_with("!")) << Onde(c.tipo, Saida::Cnab400);
+    const std::string dado = d.cedente.*c.membro;
+    c.campo->aplica(d, (dado.substr(0, 3) + "." + dado.substr(3)).c_str());
+    const std::string r = Gera(c.tipo, Saida::Cnab400, d);
+    EXPECT_TRUE(r.starts_with(c.nome)) << Onde(c.tipo, Saida::Cnab400) << ": " << r;
+  }
+}
+
 // SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240
 // segment writes "02" for a blank one (its Part).
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {

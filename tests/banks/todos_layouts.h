@@ -198,7 +198,6 @@ inline const std::vector<DadosIgnorados>& TabelaDeIgnorados() {
   using enum DadoDoHost;
   static const std::vector<DadosIgnorados> tabela = {
     {cobBancoDoBrasil, sCodigoBarras | sCnab400 | sCnab240, {CodigoCedente, CodigoTransmissao}},
-    {cobSantander, sCnab400, {Agencia, AgenciaDigito}},
     {cobSantander, sCodigoBarras, {Conta, ContaDigito, CodigoTransmissao}},
     {cobSantander, sCnab400 | sCnab240, {CodigoCedente, Modalidade}},
     {cobSantander, sCodigoBarras | sCnab400 | sCnab240, {Convenio}},
@@ -235,7 +234,9 @@ inline const std::vector<DadosIgnorados>& TabelaDeIgnorados() {
     {cobBRB, sCnab400, {DocumentoCedente}},
     {cobBicBanco, sCnab400, {Agencia, AgenciaDigito, Conta, ContaDigito, CodigoCedente, Convenio}},
     {cobBicBanco, sCodigoBarras, {Convenio, CodigoTransmissao}},
-    {cobBradescoSICOOB, sCodigoBarras, {CodigoCedente, Modalidade, CodigoTransmissao}},
+    {cobBradescoSICOOB, sCodigoBarras, {CodigoCedente}},
+    {cobBradescoSICOOB, sCodigoBarras | sCnab400, {Modalidade, CodigoTransmissao}},
+    {cobBradescoSICOOB, sCnab400, {Conta, ContaDigito, DocumentoCedente}},
     {cobBancoSafra, sCodigoBarras | sCnab400, {AgenciaDigito, CodigoCedente}},
     {cobBancoSafra, sCodigoBarras | sCnab400 | sCnab240, {Convenio, Modalidade, CodigoTransmissao}},
     {cobSafraBradesco, sCnab400, {Conta, ContaDigito}},
@@ -373,6 +374,8 @@ inline const std::vector<DadoComRegra>& TabelaDeRegras() {
       {cobBancoDaAmazonia, Convenio, sCodigoBarras, ParteDoValor,
        "its leftmost 4 digits, in the free field of a wallet other than `001`"},
       {cobCrediSIS, Convenio, sCodigoBarras, ParteDoValor, "its leftmost 6 digits, in the nosso número"},
+      {cobSantander, Conta, sCnab400, ParteDoValor, "its last digit, at 384 beside its check digit"},
+      {cobBancoABCBrasil, Conta, sCnab400, ParteDoValor, "its last digit, at 384 beside its check digit"},
   };
   return tabela;
 }

@@ -56,6 +56,7 @@ class Impressao : public ::testing::Test {
     c.SetAgenciaDigito(u"5");
     c.SetConta(u"67890");
     c.SetContaDigito(u"1");
+    c.SetCNPJCPF(u"11.444.777/0001-61");
     boleto_.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
     for (const char16_t* doc : {u"10", u"20", u"30"}) {
       TZuvoTitulo& t = boleto_.CriarTituloNaLista();
@@ -104,6 +105,14 @@ TEST_F(Impressao, BeneficiaryNameIsReportedFirst) {
   boleto_.Cedente().SetConta(u"");
   for (const auto& e : EntryPoints())
     EXPECT_EQ(Falha([&] { e.chamar(boleto_, stream_); }), u"Nome do cedente não informado") << e.nome;
+  EXPECT_TRUE(fc_.pedidos.empty());
+}
+
+// The boleto names the beneficiary by its document: without one, no entry point draws a page.
+TEST_F(Impressao, BeneficiaryDocumentIsNeededByEveryEntryPoint) {
+  boleto_.Cedente().SetCNPJCPF(u" ");
+  for (const auto& e : EntryPoints())
+    EXPECT_EQ(Falha([&] { e.chamar(boleto_, stream_); }), u"CNPJ/CPF do cedente (pCNPJCPF) não informado") << e.nome;
   EXPECT_TRUE(fc_.pedidos.empty());
 }
 
