@@ -67,8 +67,6 @@ bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
-std::u16string DigitoOuZero(const std::u16string& digito) { return Trim(digito).empty() ? u"0" : Trim(digito); }
-
 // A dd/mm/yy date of a return line from its day, month and year columns: false when the columns
 // hold zeros (no date given); a text that is no date reads as 0.
 bool DataCurta(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data) {
@@ -247,9 +245,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NCodigo(33, 52, c.Convenio(), u"Convênio")
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
-      .NDigitos(58, 58, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NObrigatorio(58, 58, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
-      .NDigitos(71, 71, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .NObrigatorio(71, 71, c.ContaDigito(), u"Dígito da conta")
       .Brancos(72, 72)
       .A(73, 102, c.NomeCedente())
       .A(103, 132, u"BANESE")
@@ -277,9 +275,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NCodigo(34, 53, c.Convenio(), u"Convênio")
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
-      .NDigitos(59, 59, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NObrigatorio(59, 59, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
-      .NDigitos(72, 72, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .NObrigatorio(72, 72, c.ContaDigito(), u"Dígito da conta")
       .Brancos(73, 73)
       .Direita(74, 103, c.NomeCedente())
       .Brancos(104, 183)
@@ -328,9 +326,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro p = segmento(u'P');
   // Every digit of the nosso número goes: none is dropped to fit a shorter field.
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
-      .NDigitos(23, 23, DigitoOuZero(c.AgenciaDigito()), u"Dígito da agência")
+      .NObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .NDigitos(36, 36, DigitoOuZero(c.ContaDigito()), u"Dígito da conta")
+      .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
       .NDigitos(38, 57, nossoNumero, u"Nosso Número")
       .L(58, 58, u"1")

@@ -822,6 +822,8 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   // One with anything but digits goes whole to the record, which refuses it in its columns.
   if (OnlyNumber(conta) != conta) return conta + Trim(Cedente().ContaDigito());
   if (conta.empty()) return Trim(Cedente().ContaDigito());
+  // The digit closes the eleven places: without it the account would move one place right.
+  if (Trim(Cedente().ContaDigito()).empty()) throw Exception(ZuvoStr(u"Dígito da conta não informado"));
   // Counted in the account's eleven places: a shorter one (kept as typed when the layout was chosen
   // after it) has the zero in front of it all the same.
   const std::u16string cheia =

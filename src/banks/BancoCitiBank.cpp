@@ -111,6 +111,14 @@ namespace {
   throw Exception(Format(u"O %s não tem registros de título no CNAB 400: gere a remessa em CNAB 240", {banco}));
 }
 
+// The segment's one character of the modality, as the host typed it: "01" does not fit it, and a
+// blank would register the title in no modality of the bank's.
+std::u16string ModalidadeDoSegmento(const TZuvoCedente& c) {
+  const std::u16string modalidade = Trim(c.Modalidade());
+  if (modalidade.empty()) throw Exception(ZuvoStr(u"Modalidade não informada (posição 58 do registro)"));
+  return modalidade;
+}
+
 }  // namespace
 
 // The family is refused from its header on: the base header would refuse first the beneficiary
@@ -245,7 +253,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .A(38, 49, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo))
       .Brancos(50, 57)
-      .CodigoDigitos(58, 58, Trim(c.Modalidade()), u"Modalidade")
+      .CodigoDigitos(58, 58, ModalidadeDoSegmento(c), u"Modalidade")
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, emissao)

@@ -387,6 +387,9 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
+// Its file header carries the beneficiary code, its batch header the account digit alone.
+bool TZuvoBancoUnicredES::CabecalhoLevaDigitoAgenciaConta() { return false; }
+
 std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
   const TZuvoCedente& c = Cedente();
   const std::u16string nome = fpLayoutVersaoLote == kVersaoUnicred ? u"UNICRED" : fpNome;
@@ -432,7 +435,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .L(59, 59, DefineCampoDigitoAgencia())
       .NAgenciaConta(60, 72, c.Conta(), u"Conta")
-      .L(73, 73, DefineCampoDigitoConta())
+      .Codigo(73, 73, c.ContaDigito(), u"Dígito da conta")
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 143)
       .Brancos(144, 183)

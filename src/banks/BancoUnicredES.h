@@ -18,6 +18,7 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
+  bool CabecalhoLevaDigitoAgenciaConta() override;
 
   // --- Return reading ---------------------------------------------------------------------------
   // Both readers widen the maximum nosso número while they read (17 and 19 digits) and set it back

@@ -348,6 +348,8 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
 
+bool TZuvoBancoUnicredRS::CabecalhoLevaDigitoAgenciaConta() { return Trim(DefineCodBeneficiarioHeader()).empty(); }
+
 int TZuvoBancoUnicredRS::DefineTamanhoContaRemessa() { return 12; }
 
 // The bank's segment T answers the title as segment P sent it: the nosso número from column 38
@@ -456,12 +458,16 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
                            {fpNome, nossoNumero, static_cast<int>(nossoNumero.size())}));
 
   TRegistro p = abre(u"P");
-  // A two-character account digit carries the agency/account digit last (the headers write it):
-  // the segment takes the account digit, its first character.
+  // A two-character account digit carries the agency/account digit last, which the file header
+  // writes where it carries the account: the segment takes the account digit, its first character.
+  // Where no record has that field, the second character would be lost, so it is refused.
+  const std::u16string digitoConta = CabecalhoLevaDigitoAgenciaConta()
+                                         ? DefineCampoDigitoConta()
+                                         : TRegistro(1, 36).Codigo(36, 36, c.ContaDigito(), u"Dígito da conta").Texto();
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .Codigo(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .L(36, 36, DefineCampoDigitoConta())
+      .L(36, 36, digitoConta)
       .L(37, 37, u"0")
       .NEsquerda(38, 48, nossoNumero + digito, u"Nosso número")
       .Brancos(49, 56)

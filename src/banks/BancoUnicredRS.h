@@ -28,6 +28,9 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodBeneficiarioHeader() override;
+  // Whether the file header writes the account with its digits, the agency/account digit among
+  // them: it does where no beneficiary code takes their place.
+  virtual bool CabecalhoLevaDigitoAgenciaConta();
 
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;

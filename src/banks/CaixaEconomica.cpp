@@ -347,9 +347,11 @@ std::u16string TipoInscricao(const TZuvoCedente& c, int largura) {
   return PadLeft(p == TZuvoPessoa::pFisica ? u"1" : u"2", largura, u'0');
 }
 
-// The agency is one digit field wide; an empty digit goes as "0".
+// The agency's check digit, which the Caixa gives with the agency: one character, never blank,
+// since a "0" in its place would be another digit the bank checks.
 std::u16string DigitoAgencia(const TZuvoCedente& c) {
   const std::u16string& d = c.AgenciaDigito();
+  if (Trim(d).empty()) throw Exception(ZuvoStr(u"Dígito da agência não informado"));
   if (d.size() > 1)
     throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ter um caractere", {d}));
   return d.empty() ? u"0" : d;

@@ -42,7 +42,7 @@ class ExportsBanese : public teste_inter::ExportsBancoDigital {
     opcoes.LeCedenteRetorno = "False";
     EXPECT_EQ(DefineBoleto(), u"OK");
     beneficiario.Agencia = "01";
-    beneficiario.AgenciaDigito = "";
+    beneficiario.AgenciaDigito = "0";
     beneficiario.Conta = "12345";
     beneficiario.ContaDigito = "6";
     beneficiario.Convenio = "123456";

@@ -58,6 +58,7 @@ class AmbienteCaixa : public ::testing::Test {
     c.SetCNPJCPF(u"11222333000181");
     c.SetNomeCedente(u"Empresa Teste Ltda");
     c.SetAgencia(u"1234");
+    c.SetAgenciaDigito(u"0");
     c.SetConta(u"12345");
     c.SetContaDigito(u"6");
     c.SetCodigoCedente(u"123456");

@@ -47,6 +47,7 @@ class ExportsCecred : public ::testing::Test {
     beneficiario.Conta = "12345";
     beneficiario.ContaDigito = "6";
     beneficiario.Convenio = "123456";
+    beneficiario.Modalidade = "1";
     EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
     opcoes.DirArqRemessa = dir_.string();
     opcoes.DirArqRetorno = dir_.string();
