@@ -469,18 +469,7 @@ class Contrato {
   }
 
   void Falha(SaidaDoTitulo saida, DadoDoHost dado, const std::string& texto) {
-    if (Pendente(saida, dado)) return;
     falhas_.push_back(std::string(NomeDaSaida(saida)) + ": " + ArgumentoDe(dado) + " " + texto);
-  }
-
-  // Awaited from work under way apart from the barcode's and the printed fields': the payer's checks
-  // that the remittances and the print ask of every title, the record writers that still strip, cut
-  // or zero-fill a beneficiary datum, and the blank beneficiary CNPJ/CPF. Until they land, the
-  // contract holds the barcode and the printed fields of the beneficiary.
-  static bool Pendente(SaidaDoTitulo saida, DadoDoHost dado) {
-    if (saida == sCodigoBarras) return false;
-    if (DadoDoSacado(dado) || dado == DadoDoHost::DocumentoCedente) return true;
-    return (saida & sRemessas) != 0;
   }
 
   void ConfereRecusa(SaidaDoTitulo saida, DadoDoHost dado, const std::string& valor, const char* caso,
