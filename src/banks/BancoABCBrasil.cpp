@@ -468,7 +468,7 @@ void TZuvoBancoABCBrasil::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 46, c.CodigoTransmissao(), u"Código de transmissão")
+      .NCodigo(27, 46, c.CodigoTransmissao(), u"Código de transmissão")
       .A(47, 76, c.NomeCedente())
       .L(77, 79, u"033")
       .A(80, 94, u"SANTANDER")
@@ -498,7 +498,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   OperacaoObrigatoria();
   // The modality enters the nosso número's digit, as the barcode carries it: a digit over its
   // letters or blanks would be no title's.
-  TRegistro::Parte(3, u"nosso número").NDigitos(1, 3, Trim(c.Modalidade()), u"Modalidade");
+  TRegistro::Parte(3, u"nosso número").NCodigo(1, 3, Trim(c.Modalidade()), u"Modalidade");
 
   int64_t carteira = NumeroDaCarteira(t);
   if (carteira == 101) carteira = 5;
@@ -555,7 +555,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"033")
-      .NDigitos(143, 147, agenciaCobradora, u"Agência cobradora")
+      .NCodigo(143, 147, agenciaCobradora, u"Agência cobradora")
       .A(148, 149, especieCodigo)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
@@ -750,7 +750,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(38, 38, u"5")
       .L(39, 41, u"000")
       .L(42, 43, u"00")
-      .NDigitos(44, 46, c.Modalidade(), u"Modalidade")
+      .NCodigo(44, 46, c.Modalidade(), u"Modalidade")
       .NDigitos(47, 56, t.NossoNumero(), u"Nosso Número")
       .L(57, 57, digito)
       .L(58, 58, carac)

@@ -401,7 +401,7 @@ std::u16string TZuvoBancoAlfa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, i
       .N(367, 369, NumeroQueCabe(ZuvoTitulo.Carteira(), 3, u"Carteira", u"registro de mensagens"), u"Carteira")
       .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
       .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-      .NDigitos(382, 382, Trim(c.ContaDigito()), u"Dígito da conta")
+      .NCodigo(382, 382, Trim(c.ContaDigito()), u"Dígito da conta")
       .N(383, 393, nossoNumero)
       .A(394, 394, digito)
       .N(395, 400, int64_t{nRegistro} + 1, u"Sequência do registro");
@@ -434,7 +434,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(22, 24, NumeroQueCabe(ZuvoTitulo.Carteira(), 3, u"Carteira", u"remessa"), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .NDigitos(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
+      .NCodigo(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
       .A(38, 62, ZuvoTitulo.SeuNumero())
       .L(63, 65, u"025")
       .Zeros(66, 70)

@@ -107,7 +107,7 @@ std::u16string TZuvoBancoBS2::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo)
 std::u16string TZuvoBancoBS2::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   TRegistro campo = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   campo.L(1, 3, u"001")
-      .NDigitos(4, 13, Cedente().CodigoCedente(), u"Código do Cedente")
+      .NCodigo(4, 13, Cedente().CodigoCedente(), u"Código do Cedente")
       .N(14, 24, MontarCampoNossoNumero(ZuvoTitulo))
       .L(25, 25, u"8");
   return std::move(campo).Texto();
@@ -194,12 +194,12 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Brancos(32, 34)
       .N(35, 59, t.SeuNumero())
       .N(60, 70, MontarCampoNossoNumero(t))
-      .NDigitos(71, 80, Cedente().CodigoCedente(), u"Código do Cedente")
+      .NCodigo(71, 80, Cedente().CodigoCedente(), u"Código do Cedente")
       .Brancos(81, 90)
       .L(91, 91, !temMulta ? u"0" : multaFixa ? u"1" : u"2")
       .N(92, 103, multaFixa ? multa : 0, u"Valor da multa")
       .N(104, 107, temMulta && !multaFixa ? multa : 0, u"Percentual de multa")
-      .NDigitos(108, 109, Trim(t.Carteira()), u"Carteira")
+      .NCodigo(108, 109, Trim(t.Carteira()), u"Carteira")
       .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
       .N(112, 121, t.NumeroDocumento(), kNumeroDocumento)
       .Data(122, 129, t.Vencimento(), u"ddmmyyyy")

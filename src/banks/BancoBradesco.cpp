@@ -224,7 +224,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   r.L(1, 1, u"1")
       .Zeros(2, 20)
       .L(21, 21, u"0")
-      .NDigitos(22, 24, t.Carteira(), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .NObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
@@ -292,7 +292,7 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
 void TZuvoBancoBradesco::IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo& t, const std::u16string& nossoNumero,
                                                 const std::u16string& digito) {
   const TZuvoCedente& c = Cedente();
-  r.NDigitos(367, 369, t.Carteira(), u"Carteira")
+  r.NCodigo(367, 369, t.Carteira(), u"Carteira")
       .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
       .NAgenciaConta(375, 381, c.Conta(), u"Conta")
       .NObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
@@ -351,7 +351,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
-      .NDigitos(38, 40, t.Carteira(), u"Carteira")
+      .NCodigo(38, 40, t.Carteira(), u"Carteira")
       .Zeros(41, 45)
       .NDigitos(46, 56, t.NossoNumero(), u"Nosso Número")
       .N(57, 57, CalcularDigitoVerificador(t))

@@ -82,7 +82,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   r.L(1, 1, u"1")
       .Zeros(2, 20)
       .L(21, 21, u"0")
-      .NDigitos(22, 24, t.Carteira(), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .NObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
@@ -132,7 +132,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   // record has them.
   if (!versao2) return;
   const std::u16string endereco = bradesco::RegistroAvalista400(t, aRemessa.Count() + 1, [&](TRegistro& g) {
-    g.NDigitos(367, 369, t.Carteira(), u"Carteira")
+    g.NCodigo(367, 369, t.Carteira(), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
         .NObrigatorio(382, 382, Trim(c.ContaDigito()), u"Dígito da conta")
@@ -177,7 +177,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
-      .NDigitos(38, 40, t.Carteira(), u"Carteira")
+      .NCodigo(38, 40, t.Carteira(), u"Carteira")
       .Zeros(41, 45)
       .NDigitos(46, 56, t.NossoNumero(), u"Nosso Número")
       .A(57, 57, CalcularDigitoVerificador(t))

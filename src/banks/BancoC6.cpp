@@ -420,7 +420,7 @@ std::u16string CampoLivre(const TZuvoCedente& cedente, const TZuvoTitulo& titulo
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   r.NObrigatorio(1, 12, cedente.CodigoCedente(), u"Código do cedente")
       .NDigitos(13, 22, titulo.NossoNumero(), u"Nosso Número")
-      .NDigitos(23, 24, titulo.Carteira(), u"Carteira")
+      .NCodigo(23, 24, titulo.Carteira(), u"Carteira")
       .L(25, 25, cedente.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"4" : u"3");
   return std::move(r).Texto();
 }
@@ -431,7 +431,7 @@ std::u16string Cabecalho(const TZuvoCedente& c, int NumeroRemessa, std::u16strin
   r.L(1, 11, u"01REMESSA01")
       .L(12, 19, u"COBRANCA")
       .Brancos(20, 26)
-      .NDigitos(27, 38, c.CodigoCedente(), u"Código do cedente")
+      .NCodigo(27, 38, c.CodigoCedente(), u"Código do cedente")
       .Brancos(39, 46)
       .A(47, 76, c.NomeCedente())
       .L(77, 79, banco)
@@ -473,7 +473,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Brancos(75, 82)
       .A(83, 85, d.banco)
       .Brancos(86, 106)
-      .NDigitos(107, 108, t.Carteira(), u"Carteira")
+      .NCodigo(107, 108, t.Carteira(), u"Carteira")
       .L(109, 110, banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .A(111, 120, t.SeuNumero())
       .Data(121, 126, t.Vencimento(), u"ddmmyy")

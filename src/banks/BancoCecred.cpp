@@ -800,7 +800,7 @@ void TZuvoBancoCecred::GerarRegistroHeader400(int NumeroRemessa, TStringList& AR
       .Data(95, 100, Now(), u"ddmmyy")
       .N(101, 107, NumeroRemessa, u"Número da remessa")
       .Brancos(108, 129)
-      .NDigitos(130, 136, c.Convenio(), u"Convênio")
+      .NCodigo(130, 136, c.Convenio(), u"Convênio")
       .Brancos(137, 394)
       .L(395, 400, u"000001");
   ARemessa.Add(UpperCase(r.Texto()));
@@ -836,7 +836,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Codigo(22, 22, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(23, 30, c.Conta(), u"Conta")
       .Codigo(31, 31, c.ContaDigito(), u"Dígito da conta")
-      .NDigitos(32, 38, c.Convenio(), u"Convênio")
+      .NCodigo(32, 38, c.Convenio(), u"Convênio")
       .A(39, 63, t.SeuNumero())
       .N(64, 80, FormataNossoNumero(t))
       .L(81, 84, u"0000")

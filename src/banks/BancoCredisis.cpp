@@ -963,7 +963,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .NDigitos(33, 52, c.Convenio(), u"Convênio")
+      .NCodigo(33, 52, c.Convenio(), u"Convênio")
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .Brancos(58, 58)
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
@@ -992,7 +992,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(17, 17)
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .NDigitos(34, 53, c.Convenio(), u"Convênio")
+      .NCodigo(34, 53, c.Convenio(), u"Convênio")
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
       .Brancos(59, 59)
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
@@ -1158,7 +1158,7 @@ void TZuvoBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, TStringList& 
       .Data(95, 100, Now(), u"ddmmyy")
       .N(101, 107, NumeroRemessa, u"Número da remessa");
   if (longo)
-    r.Brancos(108, 129).NDigitos(130, 136, Trim(c.Convenio()), u"Convênio").Brancos(137, 394);
+    r.Brancos(108, 129).NCodigo(130, 136, Trim(c.Convenio()), u"Convênio").Brancos(137, 394);
   else
     r.Brancos(108, 391).L(392, 394, u"001");
   r.L(395, 400, u"000001");

@@ -115,8 +115,8 @@ std::u16string TZuvoBancoInter::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
       .L(5, 8, CalcularFatorVencimento(t.Vencimento()))
       .L(9, 18, FormatarValorCodigoBarras(t.ValorDocumento()))
       .NAgenciaConta(19, 22, Cedente().Agencia(), u"Agência")
-      .NDigitos(23, 25, t.Carteira(), u"Carteira")
-      .NDigitos(26, 32, CodigoNoCodigoBarras(Cedente().CodigoCedente()), u"Código do Cedente")
+      .NCodigo(23, 25, t.Carteira(), u"Carteira")
+      .NCodigo(26, 32, CodigoNoCodigoBarras(Cedente().CodigoCedente()), u"Código do Cedente")
       .NDigitos(33, 43, t.NossoNumero(), u"Nosso Número");
   const std::u16string codigo = std::move(corpo).Texto();
   return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);

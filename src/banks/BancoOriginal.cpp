@@ -158,7 +158,7 @@ std::u16string TZuvoBancoOriginal::CampoLivre(std::u16string_view Agencia, std::
   // shorter or longer part would move every digit after it.
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   r.NObrigatorio(1, 4, Agencia, u"Agência")
-      .NDigitos(5, 7, Carteira, u"Carteira")
+      .NCodigo(5, 7, Carteira, u"Carteira")
       .NObrigatorio(8, 14, Operacao, u"Operação")
       .NDigitos(15, 24, NossoNumero, u"Nosso Número")
       .N(25, 25, Digito);
@@ -186,7 +186,7 @@ std::u16string TZuvoBancoOriginal::MontarConvenio(int primeira) {
   convenio.L(p, p + 2, u"090")
       .NAgenciaConta(p + 3, p + 6, c.Agencia(), u"Agência")
       .Codigo(p + 7, p + 7, digito.empty() ? u"0" : digito, u"Dígito da agência")
-      .NDigitos(p + 8, p + 14, OperacaoObrigatoria(), u"Operação");
+      .NCodigo(p + 8, p + 14, OperacaoObrigatoria(), u"Operação");
   return std::move(convenio).Texto();
 }
 

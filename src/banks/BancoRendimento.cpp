@@ -247,7 +247,7 @@ void TZuvoBancoRendimento::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 40, c.CodigoCedente(), u"Código do cedente")
+      .NCodigo(27, 40, c.CodigoCedente(), u"Código do cedente")
       .Brancos(41, 46)
       .A(47, 76, c.NomeCedente())
       .L(77, 79, u"633")
@@ -289,7 +289,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       // The kind of the number beside it, the beneficiary's; the payer's kind goes at 219-220.
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
+      .NCodigo(18, 31, c.CodigoCedente(), u"Código do cedente")
       .Brancos(32, 37)
       .A(38, 62, t.SeuNumero())
       // The bank numbers its titles: the nosso número is never sent.

@@ -166,7 +166,7 @@ std::u16string TZuvoBancoSafraBradesco::MontarCampoNossoNumero(TZuvoTitulo& Zuvo
 void TZuvoBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
   safra::GerarHeader400(*this, NumeroRemessa, ARemessa, [&c](TRegistro& r) {
-    r.NDigitos(27, 40, c.CodigoCedente(), u"Código do cedente");
+    r.NCodigo(27, 40, c.CodigoCedente(), u"Código do cedente");
   });
   // A new file: its details are counted and summed from here.
   FNumeroRemessa = NumeroRemessa;
@@ -207,7 +207,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .NDigitos(18, 31, c.CodigoCedente(), u"Código do cedente")
+      .NCodigo(18, 31, c.CodigoCedente(), u"Código do cedente")
       .Brancos(32, 62)
       .N(63, 71, safra::NossoNumero9(t))
       .Brancos(72, 101)

@@ -540,12 +540,12 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, d.banco)
-      .NDigitos(143, 147, d.agencia, u"Agência cobradora")
+      .NCodigo(143, 147, d.agencia, u"Agência cobradora")
       .Direita(148, 149, d.especie)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .NDigitos(157, 158, instrucao1, u"Instrução 1")
-      .NDigitos(159, 160, instrucao2, u"Instrução 2")
+      .NCodigo(157, 158, instrucao1, u"Instrução 1")
+      .NCodigo(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
@@ -613,10 +613,10 @@ std::u16string TZuvoBancoSofisaSantander::DefineCampoLivreCodigoBarras(TZuvoTitu
   const TZuvoCedente& c = Cedente();
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
   r.L(1, 1, u"9")
-      .NDigitos(2, 8, Trim(c.CodigoCedente()), u"Código do cedente")
+      .NCodigo(2, 8, Trim(c.CodigoCedente()), u"Código do cedente")
       .NDigitos(9, 21, ZuvoTitulo.NossoNumero() + CalcularDigitoVerificador(ZuvoTitulo), u"Nosso Número")
       .L(22, 22, u"0")
-      .NDigitos(23, 25, Trim(c.Modalidade()), u"Modalidade");
+      .NCodigo(23, 25, Trim(c.Modalidade()), u"Modalidade");
   return std::move(r).Texto();
 }
 
@@ -660,7 +660,7 @@ void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitul
       .carteira = carteira,
       .banco = u"033",
       // Wallet 5 is collected at the beneficiary's own agency.
-      .agencia = carteira == 5 ? OnlyNumber(c.Agencia()) + c.AgenciaDigito() : u"00000",
+      .agencia = carteira == 5 ? Trim(c.Agencia()) + Trim(c.AgenciaDigito()) : u"00000",
       .especie = codigoEspecie,
       .nome = fpNome,
   };

@@ -406,7 +406,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(33, 52)
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
       .L(58, 58, DefineCampoDigitoAgencia())
-      .NDigitos(59, 72, Trim(DefineCodBeneficiarioHeader()), u"Código do beneficiário")
+      .NCodigo(59, 72, Trim(DefineCodBeneficiarioHeader()), u"Código do beneficiário")
       .A(73, 102, c.NomeCedente())
       .A(103, 132, nome)
       .Brancos(133, 142)

@@ -102,7 +102,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.L(1, 1, u"1")
       .Brancos(2, 20)
       .L(21, 21, u"0")
-      .NDigitos(22, 24, t.Carteira(), u"Carteira")
+      .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .L(25, 25, u"0")
       .NAgenciaConta(26, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta");

@@ -746,7 +746,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .N(222, 223, protesto == u"3" ? 0 : diasProtesto, u"Dias de protesto")
       .L(224, 227, BaixaFebraban(t, u"0   "))
       .L(228, 229, u"09")
-      .NDigitos(230, 239, c.Operacao(), u"Operação")
+      .NCodigo(230, 239, c.Operacao(), u"Operação")
       .Brancos(240, 240);
 
   TRegistro q = segmento(u"Q");
@@ -844,13 +844,14 @@ std::u16string TZuvoBancoob::GerarRegistroTrailler240(TStringList& ARemessa) {
 
 void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
+  SoDigitosNoRegistro(Trim(c.Agencia()), u"Agência", 27, 30);
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 19, u"COBRANÇA")
       .Brancos(20, 26)
-      .Direita(27, 30, Encaixa(OnlyNumber(c.Agencia()), 4, u"Agência", u' '))
+      .Direita(27, 30, Encaixa(Trim(c.Agencia()), 4, u"Agência", u' '))
       .Direita(31, 31, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência", u' '))
-      .NDigitos(32, 40, Trim(c.CodigoCedente()), u"Código do Cedente")
+      .NCodigo(32, 40, Trim(c.CodigoCedente()), u"Código do Cedente")
       .Brancos(41, 46)
       .Direita(47, 76, c.NomeCedente())
       .A(77, 94, u"756BANCOOBCED")

@@ -299,7 +299,7 @@ void TZuvoUniprime::GerarRegistroHeader400(int NumeroRemessa, TStringList& AReme
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .NDigitos(27, 46, c.CodigoCedente(), u"Código do cedente")
+      .NCodigo(27, 46, c.CodigoCedente(), u"Código do cedente")
       .A(47, 76, c.NomeCedente())
       .N(77, 79, fpNumero, u"Número do banco")
       .A(80, 94, u"UNIPRIME")

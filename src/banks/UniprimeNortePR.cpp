@@ -144,7 +144,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   r.L(1, 1, u"1")
       .Brancos(2, 20)
       .L(21, 21, u"0")
-      .NDigitos(22, 24, Trim(t.Carteira()), u"Carteira")
+      .NCodigo(22, 24, Trim(t.Carteira()), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .NObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")

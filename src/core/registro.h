@@ -46,11 +46,12 @@ class TRegistro {
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.
   TRegistro& N(int ini, int fim, int64_t valor);
   TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome);
-  // N of the digits of a number typed by the host as text (CNPJ/CPF, CEP, agency, account):
-  // punctuation dropped, zero-filled on the left. Leading zeros do not count; more significant
-  // digits than fit are refused like a number that does not fit, since a cut document or account
-  // would name someone else. A text with letters is refused too: its digits alone are another
-  // number (a CNPJ/CPF goes through Documento, which carries an alphanumeric CNPJ).
+  // N of the digits of a number typed by the host as text with a mask the reference names
+  // (CNPJ/CPF, CEP, a nosso número, an NF-e key in its printed groups): punctuation dropped,
+  // zero-filled on the left; a code without such a mask goes through NCodigo. Leading zeros do not
+  // count; more significant digits than fit are refused like a number that does not fit, since a
+  // cut document would name someone else. A text with letters is refused too: its digits alone
+  // are another number (a CNPJ/CPF goes through Documento, which carries an alphanumeric CNPJ).
   TRegistro& NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome = {});
   // N of a code the host typed as digits (modality, agreement, beneficiary or transmission code,
   // wallet, instruction): zero-filled on the left, blanks around it dropped. Anything but digits

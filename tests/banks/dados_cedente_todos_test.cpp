@@ -596,9 +596,8 @@ class Contrato {
           ExigeBrancoRecusado(saida, dado);
         }
         Exige(saida, dado, base.substr(0, base.size() / 2) + "A" + base.substr(base.size() / 2), {base}, "one letter");
-        // An agency or account is no mask: its punctuation is not dropped either.
-        if (dado == DadoDoHost::Agencia || dado == DadoDoHost::Conta)
-          Exige(saida, dado, base.substr(0, base.size() / 2) + "." + base.substr(base.size() / 2), {base}, "punctuation");
+        // No beneficiary number or code is a mask: its punctuation is not dropped either.
+        Exige(saida, dado, base.substr(0, base.size() / 2) + "." + base.substr(base.size() / 2), {base}, "punctuation");
         if (parte) return;
         if (LarguraDoLeiaute(dado)) return ExigeComprimento(saida, dado);
         // A check digit: one character.

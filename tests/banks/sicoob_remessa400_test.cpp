@@ -187,12 +187,20 @@ TEST_F(Sicoob400, SequenceNumbersFollowTheLines) {
 }
 
 TEST_F(Sicoob400, HeaderAlignsAgencyAndNameToTheRight) {
-  Cedente().SetAgencia(u"12-");
+  Cedente().SetAgencia(u"12");
   Cedente().SetAgenciaDigito(u"");
   TStringList l;
   Sicoob().GerarRegistroHeader400(1, l);
-  EXPECT_EQ(LerCampo(l[0], 27, 31), u"  12 ");
+  EXPECT_EQ(LerCampo(l[0], 27, 31), u"0012 ");
   EXPECT_EQ(LerCampo(l[0], 47, 76), Brancos(11) + u"COOPERATIVA EXEMPLO");
+  // An agency is no mask: "12-" is not agency 12.
+  Cedente().SetAgencia(u"12-");
+  try {
+    Sicoob().GerarRegistroHeader400(1, l);
+    ADD_FAILURE() << "header written";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Agência: o valor 12- não é só de dígitos e não pode ser gravado nas posições 27 a 30 do registro");
+  }
 }
 
 TEST_F(Sicoob400, RefusalsNameTheField) {
