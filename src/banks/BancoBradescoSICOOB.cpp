@@ -164,7 +164,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, TString
 std::u16string TZuvoBancoBradescoSICOOB::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
   TZuvoTitulo& t = ZuvoTitulo;
   return bradesco::RegistroMensagens400(t, Sequencia, [&t](TRegistro& r) {
-    r.Brancos(322, 366).N(367, 369, StrToInt64Def(Trim(t.Carteira()), 0), u"Carteira").Zeros(370, 394);
+    r.Brancos(322, 366).NCodigo(367, 369, t.Carteira(), u"Carteira").Zeros(370, 394);
   });
 }
 

@@ -20,18 +20,6 @@ namespace {
 
 using enum TZuvoPessoa;
 
-// A number typed as text (agency, account) written by its value: punctuation and leading zeros
-// do not count, but a significant digit never gets cut, since a cut account is another account.
-void NumeroDosDigitos(TRegistro& r, int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
-  std::u16string digitos = OnlyNumber(texto);
-  const size_t primeiro = digitos.find_first_not_of(u'0');
-  digitos.erase(0, primeiro == std::u16string::npos ? digitos.size() : primeiro);
-  if (static_cast<int>(digitos.size()) > fim - ini + 1)
-    throw Exception(Format(u"%s: o valor %s não cabe nas posições %d a %d do registro (%d dígitos)",
-                           {nome, texto, ini, fim, fim - ini + 1}));
-  r.N(ini, fim, digitos);
-}
-
 // Whole days from the due date to an instruction date; the instruction field holds two digits.
 std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16string_view instrucao) {
   const int64_t dias = DaysBetween(data, vencimento);
@@ -345,9 +333,9 @@ std::u16string MensagensCNAB400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo,
       .Zeros(341, 346)
       .Zeros(347, 359)
       .Brancos(360, 366);
-  r.N(367, 369, StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0), u"Carteira");
-  NumeroDosDigitos(r, 370, 374, c.Agencia(), u"Agência");
-  NumeroDosDigitos(r, 375, 381, c.Conta(), u"Conta");
+  r.NCodigo(367, 369, ZuvoTitulo.Carteira(), u"Carteira")
+      .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
+      .NAgenciaConta(375, 381, c.Conta(), u"Conta");
   r.Codigo(382, 382, c.ContaDigito(), u"Dígito da conta");
 
   std::u16string nossoNumero, digito;

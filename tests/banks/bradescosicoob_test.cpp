@@ -185,13 +185,22 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   TZuvoTitulo& titulo = Titulo(0);
   TStringList lista;
 
-  // Bank issuing: issuer "1"; a payer of another kind; a wallet that is not a number is written
-  // "000" in the message record.
+  // Bank issuing: issuer "1"; a payer of another kind; the wallet in the message record too.
   Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoReemite);
   titulo.Sacado().SetPessoa(TZuvoPessoa::pOutras);
-  titulo.SetCarteira(u"X");
   titulo.Mensagem().Add(u"um");
   titulo.Mensagem().Add(u"dois");
+  // A wallet that is not a number is no wallet "000".
+  titulo.SetCarteira(u"X");
+  try {
+    Layout().GerarRegistroTransacao400(titulo, lista);
+    ADD_FAILURE() << "written with wallet X";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Carteira: o valor X tem letras e não pode ser gravado nas posições 367 a 369 do "
+                           u"registro, que só aceitam dígitos");
+  }
+  lista.Clear();
+  titulo.SetCarteira(u"9");
   Layout().GerarRegistroTransacao400(titulo, lista);
   ASSERT_EQ(lista.Count(), 2);
   EXPECT_EQ(Cortado(lista[0], 71, 82), u"240010000002");  // "924001000000": sum 97
@@ -199,7 +208,7 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(Cortado(lista[0], 148, 149), u"DM");
   EXPECT_EQ(Cortado(lista[0], 157, 160), u"0503");
   EXPECT_EQ(Cortado(lista[0], 219, 220), u"00");
-  EXPECT_EQ(Cortado(lista[1], 367, 369), u"000");
+  EXPECT_EQ(Cortado(lista[1], 367, 369), u"009");
   Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
 
   titulo.SetCarteira(u"09");

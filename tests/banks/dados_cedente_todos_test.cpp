@@ -625,6 +625,8 @@ class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
   // The data of the every-layout tests, and what a few layouts' barcodes need instead.
   static Dados Base(TZuvoTipoCobranca tipo) {
     Dados d = BaseCompleta(tipo);
+    // Lines enough for the message records, which several layouts write with beneficiary data.
+    d.titulo.Mensagem = "PRIMEIRA LINHA\nSEGUNDA LINHA\nTERCEIRA LINHA\nQUARTA LINHA\nQUINTA LINHA";
     if (tipo == TZuvoTipoCobranca::cobBancoCECRED) d.cedente.Convenio = "123456";
     if (tipo == TZuvoTipoCobranca::cobBicBanco) {
       d.cedente.Modalidade = "101";
