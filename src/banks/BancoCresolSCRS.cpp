@@ -449,7 +449,7 @@ std::u16string TZuvoBancoCresolSCRS::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoBancoCresolSCRS::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return IntToStrZero(StrToInt64Def(c.Agencia(), 0), 4) + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" +
+  return NumeroImpresso(c.Agencia(), u"Agência", 4) + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" +
          c.ContaDigito();
 }
 

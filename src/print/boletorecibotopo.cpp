@@ -196,8 +196,11 @@ void TZuvoBoletoFCReportFr::RLBand5BeforePrint() {
 
   // Banco do Brasil prints the wallet with its agreement's modality: 17/19.
   std::u16string carteira = t.Carteira();
-  if (banco.Numero() == 1 && !Trim(c.Modalidade()).empty())
-    carteira += u"/" + IntToStr(StrToIntDef(c.Modalidade(), 0));
+  // A modality that is no number prints as typed, never as 0.
+  if (const std::u16string modalidade = Trim(c.Modalidade()); banco.Numero() == 1 && !modalidade.empty()) {
+    int64_t n = 0;
+    carteira += u"/" + (TryStrToInt64(modalidade, n) && n >= 0 ? IntToStr(n) : modalidade);
+  }
   f.Carteira->Caption = carteira;
 
   TextoPorComprimento(e->txtEndCedenteRecTop1, EnderecoCurtoCedente());

@@ -208,16 +208,23 @@ TEST_F(Remessa400, MessageRecordRefusesWhatWouldBeCut) {
             "Nosso número 123456789012 não cabe nas posições 383 a 393 do registro de mensagens");
 
   t.SetNossoNumero(u"12345");
-  boleto_.Cedente().SetConta(u"12345678-9");
+  boleto_.Cedente().SetConta(u"123456789");
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.MontaInstrucoesCNAB400(t, 1); })),
-            "Conta: o valor 12345678-9 não cabe nas posições 375 a 381 do registro (7 dígitos)");
+            "Conta: o valor 0123456789 não cabe nas posições 375 a 381 do registro (7 dígitos)");
+  // An account with its digit typed together is no account of those digits.
+  boleto_.Cedente().SetConta(u"12345-6");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.MontaInstrucoesCNAB400(t, 1); })),
+            "Conta: o valor 12345-6 não é só de dígitos e não pode ser gravado nas posições 375 a 381 do registro");
 
   boleto_.Cedente().SetConta(u"12345");
   t.SetCarteira(u"-5");
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.MontaInstrucoesCNAB400(t, 1); })),
-            "Carteira: o valor -5 é negativo e não pode ser gravado nas posições 367 a 369 do registro");
-  t.SetCarteira(u"RG");  // not a number: written as 0
-  EXPECT_EQ(Copy(layout_.MontaInstrucoesCNAB400(t, 1), 367, 3), u"000");
+            "Carteira: o valor -5 não é só de dígitos e não pode ser gravado nas posições 367 a 369 do registro");
+  // Not a number: no wallet 000.
+  t.SetCarteira(u"RG");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.MontaInstrucoesCNAB400(t, 1); })),
+            "Carteira: o valor RG tem letras e não pode ser gravado nas posições 367 a 369 do registro, que só "
+            "aceitam dígitos");
 }
 
 // --- Field rules ---------------------------------------------------------------------------

@@ -236,7 +236,7 @@ TEST(LayoutReciboTopo, CarteiraComModalidadeSoNoBancoDoBrasil) {
     const char* banco3;
   };
   for (const Caso caso : {Caso{TZuvoTipoCobranca::cobBancoDoBrasil, u"019", " 17/19 ", "001-9"},
-                          Caso{TZuvoTipoCobranca::cobBancoDoBrasil, u"ABC", " 17/0 ", "001-9"},
+                          Caso{TZuvoTipoCobranca::cobBancoDoBrasil, u"ABC", " 17/ABC ", "001-9"},
                           Caso{TZuvoTipoCobranca::cobBancoDoBrasil, u"  ", " 17 ", "001-9"},
                           Caso{TZuvoTipoCobranca::cobBradesco, u"019", " 17 ", "237-2"}}) {
     SCOPED_TRACE(ToUtf8(caso.modalidade));
