@@ -820,7 +820,7 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   // first position is a digit of its own would lose it, so it is refused.
   const std::u16string conta = Trim(Cedente().Conta());
   // One with anything but digits goes whole to the record, which refuses it in its columns.
-  if (OnlyNumber(conta) != conta) return conta + Trim(Cedente().ContaDigito());
+  if (!conta.empty() && !StrIsNumber(conta)) return conta + Trim(Cedente().ContaDigito());
   if (conta.empty()) return Trim(Cedente().ContaDigito());
   // The digit closes the eleven places: without it the account would move one place right.
   if (Trim(Cedente().ContaDigito()).empty()) throw Exception(ZuvoStr(u"Dígito da conta não informado"));

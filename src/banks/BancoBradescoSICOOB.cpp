@@ -185,7 +185,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   // The block keeps the agreement's first three characters, as the boleto does; a longer
   // agreement is refused here, where the file would register it under another one.
   const std::u16string convenio = RemoveZerosEsquerda(Trim(c.Convenio()));
-  if (convenio.size() > 3 || OnlyNumber(convenio) != convenio)
+  if (convenio.size() > 3 || (!convenio.empty() && !StrIsNumber(convenio)))
     throw Exception(Format(u"%s: o convênio \"%s\" não cabe nas 3 posições do nosso número da remessa",
                            {fpNome, c.Convenio()}));
   const std::u16string bloco = FormataNossoNumero(t);

@@ -394,7 +394,7 @@ std::u16string ContaDetalhe(const std::u16string& conta) {
 // for the first would send the account of a beneficiary who may have none.
 bool ContaPeloCodigo(const TZuvoCedente& c, const std::u16string& banco) {
   const std::u16string& modalidade = c.Modalidade();
-  if (OnlyNumber(modalidade) != modalidade)
+  if (!modalidade.empty() && !StrIsNumber(modalidade))
     throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: a modalidade é um número", {modalidade, banco}));
   return modalidade == u"2";
 }

@@ -726,7 +726,7 @@ std::u16string CEP8(const std::u16string& cep, const char16_t* nome) {
 // letters would reach the bank as another instruction.
 std::u16string Instrucao2(const std::u16string& instrucao, const char16_t* nome) {
   const std::u16string codigo = Trim(instrucao);
-  if (codigo.size() > 2 || OnlyNumber(codigo) != codigo)
+  if (codigo.size() > 2 || (!codigo.empty() && !StrIsNumber(codigo)))
     throw Exception(Format(u"%s \"%s\" inválida: deve ter até 2 dígitos", {nome, instrucao}));
   return PadLeft(codigo, 2, u'0');
 }
@@ -802,13 +802,13 @@ std::u16string TZuvoBancoItau::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
   const std::u16string nossoNumero = NossoNumero8(ZuvoTitulo);
   // Each part has its place in the free field: a part of another size would shift every digit
   // after it and the barcode would pay another account, or nothing.
-  if (carteira.size() != 3 || OnlyNumber(carteira) != carteira)
+  if (carteira.size() != 3 || !StrIsNumber(carteira))
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
                            {carteira, fpNome}));
   std::u16string agencia, conta;
   AgenciaConta(agencia, conta);
   const std::u16string& digito = Cedente().ContaDigito();
-  if (digito.size() != 1 || OnlyNumber(digito) != digito)
+  if (digito.size() != 1 || !StrIsNumber(digito))
     throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do %s: deve ser um dígito",
                            {digito, fpNome}));
   return carteira + nossoNumero + CalcularDigitoVerificador(ZuvoTitulo) + agencia + conta + digito + u"000";

@@ -55,13 +55,13 @@ std::optional<std::u16string> Digitos(std::u16string_view texto, int tamanho) {
 }
 
 bool SoDigitos(std::u16string_view texto, size_t tamanho) {
-  return texto.size() == tamanho && OnlyNumber(texto) == texto;
+  return texto.size() == tamanho && StrIsNumber(texto);
 }
 
 // A two-digit instruction code: blank reads 00 and a single digit is that instruction.
 std::u16string Instrucao(const std::u16string& instrucao, const char16_t* nome, const std::u16string& banco) {
   const std::u16string codigo = Trim(instrucao);
-  if (codigo.size() > 2 || OnlyNumber(codigo) != codigo)
+  if (codigo.size() > 2 || (!codigo.empty() && !StrIsNumber(codigo)))
     throw Exception(Format(u"%s \"%s\" inválida para o %s: deve ter até 2 dígitos", {nome, instrucao, banco}));
   return PadLeft(codigo, 2, u'0');
 }

@@ -204,7 +204,7 @@ std::u16string TZuvoBancoNordeste::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
 // refuses the same wallets, so that no title is registered whose boleto cannot be printed.
 std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string operacao = CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
-  if (operacao.size() != 2 || OnlyNumber(operacao) != operacao)
+  if (operacao.size() != 2 || !StrIsNumber(operacao))
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
                            u"4, 5, 6, I ou uma carteira de 2 dígitos",
                            {ZuvoTitulo.Carteira()}));

@@ -237,7 +237,7 @@ std::u16string Um(const std::u16string& texto, int posicao, const char16_t* nome
 
 std::u16string Instrucao2(const std::u16string& instrucao, int ini, const char16_t* nome) {
   const std::u16string codigo = Trim(instrucao);
-  if (codigo.size() > 2 || OnlyNumber(codigo) != codigo)
+  if (codigo.size() > 2 || (!codigo.empty() && !StrIsNumber(codigo)))
     throw Exception(Format(u"%s \"%s\" não cabe nas posições %d a %d do registro (2 dígitos)",
                            {nome, instrucao, ini, ini + 1}));
   return PadLeft(codigo, 2, u'0');

@@ -146,7 +146,7 @@ std::u16string TZuvoBancoSafraBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo
   const TZuvoCedente& c = Cedente();
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   // A wallet of another size would shift every digit after it.
-  if (carteira.size() != 2 || OnlyNumber(carteira) != carteira)
+  if (carteira.size() != 2 || !StrIsNumber(carteira))
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve "
                            u"ter 2 dígitos",
                            {carteira}));

@@ -501,7 +501,7 @@ bool TZuvoCaixaEconomica::CodigoCedente7() const {
 bool TZuvoCaixaEconomica::CodigoCedente7PeloCodigo() const {
   if (fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial) return false;
   const std::u16string& codigo = Cedente().CodigoCedente();
-  if (codigo.empty() || OnlyNumber(codigo) != codigo) return false;
+  if (!StrIsNumber(codigo)) return false;
   return codigo.size() - std::min(codigo.find_first_not_of(u'0'), codigo.size()) == 7;
 }
 

@@ -292,7 +292,7 @@ std::u16string SemLetras(const std::u16string& texto, const char16_t* campo) {
 // An instruction code of the title, two digits; a longer one would become another instruction.
 std::u16string Instrucao(const std::u16string& codigo, const char16_t* campo) {
   const std::u16string aparado = Trim(codigo);
-  if (aparado.size() > 2 || OnlyNumber(aparado) != aparado)
+  if (aparado.size() > 2 || (!aparado.empty() && !StrIsNumber(aparado)))
     throw Exception(Format(u"%s \"%s\" inválida: informe um código de até 2 dígitos", {campo, codigo}));
   return aparado;
 }
@@ -327,7 +327,7 @@ void TZuvoCaixaEconomicaSICOB::EhObrigatorioAgenciaDV() {}
 std::u16string TZuvoCaixaEconomicaSICOB::Agencia4() const {
   const std::u16string& agencia = Cedente().Agencia();
   std::u16string digitos = Trim(agencia);
-  if (OnlyNumber(digitos) != digitos)
+  if (!digitos.empty() && !StrIsNumber(digitos))
     throw Exception(Format(u"Agência \"%s\" inválida: informe apenas dígitos", {agencia}));
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   // The barcode and the records carry four digits: a fifth significant one would be another agency.
@@ -341,7 +341,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::CodigoCedente() const {
   const std::u16string aparado = Trim(codigo);
   // The operation and the code make eleven digits; more, or other characters, would name another
   // beneficiary in the barcode and the records.
-  if (aparado.size() > 11 || OnlyNumber(aparado) != aparado)
+  if (aparado.size() > 11 || (!aparado.empty() && !StrIsNumber(aparado)))
     throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa (SICOB): informe até 11 dígitos",
                            {codigo}));
   return aparado;

@@ -35,7 +35,7 @@ std::u16string CodigoInstrucao(const std::u16string& instrucao) {
   const std::u16string codigo = Trim(instrucao);
   std::u16string_view significativo = codigo;
   while (significativo.size() > 2 && significativo.front() == u'0') significativo.remove_prefix(1);
-  if (OnlyNumber(codigo) != codigo || significativo.size() > 2)
+  if ((!codigo.empty() && !StrIsNumber(codigo)) || significativo.size() > 2)
     throw Exception(Format(u"Instrução \"%s\" inválida: o código de instrução tem dois dígitos", {instrucao}));
   return PadLeft(significativo, 2, u'0');
 }

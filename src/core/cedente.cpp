@@ -17,7 +17,7 @@ std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho, std::u
   const std::u16string aparado = Trim(value);
   std::u16string_view digitos = aparado;
   if (!digitos.empty() && digitos.front() == u'+') digitos.remove_prefix(1);
-  if (digitos.empty() || OnlyNumber(digitos).size() != digitos.size()) {
+  if (!StrIsNumber(digitos)) {
     // A negative number within 32 bits is zero-filled as it always was; anything else stays as typed.
     int64_t n;
     if (!TryStrToInt64(aparado, n) || n >= 0 || n < INT32_MIN) return value;

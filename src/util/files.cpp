@@ -475,7 +475,7 @@ bool StringIsAFile(std::u16string_view AString) {
 std::u16string FormataSubVer(std::u16string_view ASubVer) {
   if (ASubVer.empty()) return u"000000000";
   const std::u16string s = Trim(ASubVer);
-  if (s.empty() || OnlyNumber(s).size() != s.size()) return s;
+  if (!StrIsNumber(s)) return s;
   return PadLeft(s, 9, u'0');
 }
 
