@@ -314,15 +314,20 @@ TEST_F(BoletoIni, TitleKeysTheirConversionsAndDefaults) {
   EXPECT_EQ(d.ListaDadosNFe().Count(), 0);
 }
 
-// A payer's alphanumeric CNPJ loses its mask as a numeric one does, never its letters.
-TEST_F(BoletoIni, PayerAlphanumericCnpjKeepsItsLetters) {
+// A payer's document and postal code lose their mask, never a letter: an alphanumeric CNPJ stays
+// one, and a CPF or CEP with a letter stays for the title's checks to refuse.
+TEST_F(BoletoIni, PayerDocumentAndPostalCodeKeepTheirLetters) {
   TZuvoBoleto b;
   Configurar(b);
   ASSERT_TRUE(b.LerArqIni(u"[Titulo1]\r\nNumeroDocumento=A\r\nSacado.CNPJCPF=12.abc.345/01de-35\r\n"
-                          u"[Titulo2]\r\nNumeroDocumento=B\r\nSacado.CNPJCPF=12.ABC.345/01DE-36\r\n"));
-  ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+                          u"[Titulo2]\r\nNumeroDocumento=B\r\nSacado.CNPJCPF=12.ABC.345/01DE-36\r\n"
+                          u"[Titulo3]\r\nNumeroDocumento=C\r\nSacado.CNPJCPF=111.444.777-3A\r\n"
+                          u"Sacado.CEP=01A10-100\r\n"));
+  ASSERT_EQ(b.ListadeBoletos().Count(), 3);
   EXPECT_EQ(b.ListadeBoletos()[0].Sacado().CNPJCPF(), u"12ABC34501DE35");
   EXPECT_EQ(b.ListadeBoletos()[1].Sacado().CNPJCPF(), u"12ABC34501DE36");
+  EXPECT_EQ(b.ListadeBoletos()[2].Sacado().CNPJCPF(), u"1114447773A");
+  EXPECT_EQ(b.ListadeBoletos()[2].Sacado().CEP(), u"01A10100");
 }
 
 TEST_F(BoletoIni, InvoicesOfATitle) {
