@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "core/boleto.h"
@@ -9,12 +10,12 @@ namespace tavro {
 
 namespace {
 
-// The postal code as the payload carries it: its digits, zero-filled or cut to eight. The hyphen
-// goes first, so "01310-100" keeps all eight digits. A code without digits is left out of the
-// payload rather than written as zeros.
-std::u16string CEPDoPIX(const std::u16string& ACEP) {
-  const std::u16string digitos = OnlyNumber(ACEP);
-  return digitos.empty() ? std::u16string() : Poem_Zeros(digitos, 8);
+// The postal code as the payload carries it: its eight digits, the mask ("01310-100") dropped.
+// One that is not eight digits is left out of the payload, as a missing one is, rather than
+// written as other digits: cut, zero-filled or stripped of a letter it would be another place.
+std::u16string CEPDoPIX(std::u16string cep) {
+  std::erase_if(cep, [](char16_t c) { return c == u'-' || c == u'.' || c == u' '; });
+  return cep.size() == 8 && StrIsNumber(cep) ? cep : std::u16string();
 }
 
 }  // namespace

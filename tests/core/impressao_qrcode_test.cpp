@@ -52,15 +52,19 @@ TEST_F(QrCodeTitulo, DynamicChargeOfTheBeneficiary) {
   EXPECT_EQ(Item(emv, 54), u"(ausente)");  // no amount
 }
 
-TEST_F(QrCodeTitulo, PostalCodeDigitsFilledOrCutToEight) {
+// A postal code that is not eight digits once its mask is dropped is left out, never written as
+// other digits.
+TEST_F(QrCodeTitulo, PostalCodeIsItsEightDigitsOrLeftOut) {
   const struct {
     std::u16string cep, item61;
   } casos[] = {
       {u"01310100", u"01310100"},
       {u" 01310-100 ", u"01310100"},
-      {u"1310-100", u"01310100"},
-      {u"01.310-1000", u"01310100"},
-      {u"", u"(ausente)"},  // no digits: no postal code rather than zeros
+      {u"01.310-100", u"01310100"},
+      {u"1310-100", u"(ausente)"},
+      {u"01.310-1000", u"(ausente)"},
+      {u"01A10-100", u"(ausente)"},
+      {u"", u"(ausente)"},
       {u"s/n", u"(ausente)"},
   };
   for (const auto& c : casos) {
