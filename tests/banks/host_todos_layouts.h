@@ -210,6 +210,7 @@ class HostEmTodosOsLeiautes : public ::testing::Test {
       s.SetCidade(u(ht.SacadoCidade));
       s.SetUF(u(ht.SacadoUF));
       s.SetCEP(u(ht.SacadoCEP));
+      t.Mensagem().SetText(u(ht.Mensagem));
       std::ostringstream out;
       if (saida == sCodigoBarras) {
         TZuvoBanco& banco = boleto.Banco();
