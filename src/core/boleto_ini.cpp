@@ -234,20 +234,16 @@ void LerTitulo(const TMemIniFile& ini, sv S, TZuvoTitulo& t) {
   // A document or postal code loses its mask, never a letter: an alphanumeric CNPJ keeps its
   // letters even mistyped, and a letter in a CPF or a CEP stays for the title's checks to refuse,
   // where reduced to its digits it would be another number.
-  const auto semMascara = [](std::u16string texto) {
-    std::erase_if(texto, [](char16_t c) { return c == u'.' || c == u'/' || c == u'-' || c == u' '; });
-    return texto;
-  };
   const std::u16string documento = ini.ReadString(S, u"Sacado.CNPJCPF", u"");
   const std::u16string cnpj = CNPJAlfanumerico(documento);
-  sacado.SetCNPJCPF(cnpj.empty() ? semMascara(documento) : cnpj);
+  sacado.SetCNPJCPF(cnpj.empty() ? SemMascara(documento) : cnpj);
   sacado.SetLogradouro(ini.ReadString(S, u"Sacado.Logradouro", u""));
   sacado.SetNumero(ini.ReadString(S, u"Sacado.Numero", u""));
   sacado.SetBairro(ini.ReadString(S, u"Sacado.Bairro", u""));
   sacado.SetComplemento(ini.ReadString(S, u"Sacado.Complemento", u""));
   sacado.SetCidade(ini.ReadString(S, u"Sacado.Cidade", u""));
   sacado.SetUF(ini.ReadString(S, u"Sacado.UF", u""));
-  sacado.SetCEP(semMascara(ini.ReadString(S, u"Sacado.CEP", u"")));
+  sacado.SetCEP(SemMascara(ini.ReadString(S, u"Sacado.CEP", u"")));
   sacado.SetEmail(ini.ReadString(S, u"Sacado.Email", sacado.Email()));
   t.SetEspecieMod(ini.ReadString(S, u"EspecieMod", t.EspecieMod()));
   t.Mensagem().SetText(mensagem);

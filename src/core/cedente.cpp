@@ -60,7 +60,7 @@ void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
     }
     // Zeros in front of the document's own digits fill a wider field (a CPF in a return file's 14
     // columns): they go.
-    const std::u16string digitos = OnlyNumber(documento);
+    const std::u16string digitos = SemMascara(documento);
     const size_t tam = cpf ? 11 : 14;
     if (documento.find_first_not_of(u"0123456789./- ") == std::u16string::npos && digitos.size() > tam &&
         digitos.find_first_not_of(u'0') >= digitos.size() - tam)

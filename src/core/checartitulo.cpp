@@ -146,9 +146,7 @@ void ChecarSacado(const TZuvoTitulo& t) {
                            u"verificadores não conferem",
                            {documento}));
   if (!CNPJAlfanumericoValido(documento)) {
-    std::u16string resto;
-    for (const char16_t c : documento)
-      if (c != u'.' && c != u'/' && c != u'-' && c != u' ') resto.push_back(c);
+    const std::u16string resto = SemMascara(documento);
     const bool digitos = !resto.empty() && StrIsNumber(resto);
     if (!digitos || (resto.size() != 11 && resto.size() != 14))
       throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "

@@ -329,10 +329,7 @@ TRegistro& TRegistro::DocumentoSeHouver(int ini, int fim, std::u16string_view do
 TRegistro& TRegistro::DocumentoEsquerda(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
   SemDocumento(ini, fim, documento, nome);
   if (!CNPJAlfanumerico(documento).empty()) return Documento(ini, fim, documento, nome);
-  std::u16string digitos;
-  for (char16_t c : documento)
-    if (c != u'.' && c != u'/' && c != u'-' && c != u' ') digitos.push_back(c);
-  return NEsquerda(ini, fim, digitos, nome);
+  return NEsquerda(ini, fim, SemMascara(documento), nome);
 }
 
 TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {

@@ -150,6 +150,14 @@ u16string OnlyNumber(u16string_view text) {
   return out;
 }
 
+u16string SemMascara(u16string_view text) {
+  u16string out;
+  out.reserve(text.size());
+  for (char16_t c : text)
+    if (c != u'.' && c != u'/' && c != u'-' && c != u' ') out.push_back(c);
+  return out;
+}
+
 u16string OnlyAlphaNum(u16string_view AValue) {
   u16string out;
   out.reserve(AValue.size());

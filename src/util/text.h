@@ -56,6 +56,10 @@ bool StrIsAlphaNum(u16string_view S);
 bool StrIsHexa(u16string_view S);
 // Only "0"-"9": full-width and other digits are dropped.
 u16string OnlyNumber(u16string_view text);
+// The text without the mask of a document or postal code (". / -" and blanks); every other
+// character stays, letters included, for the caller to refuse: its digits alone would be another
+// number.
+u16string SemMascara(u16string_view text);
 u16string OnlyAlphaNum(u16string_view AValue);
 
 // A set of byte-range characters (U+0000-U+00FF); a character above U+00FF is never a member.

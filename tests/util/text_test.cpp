@@ -126,6 +126,9 @@ TEST(TextClasses, PredicatesAndFilters) {
   EXPECT_EQ(OnlyNumber(u"A-1.2/3"), u"123");
   EXPECT_EQ(OnlyNumber(u"１2٣4"), u"24");
   EXPECT_EQ(OnlyNumber(u"abc"), u"");
+  // Only a mask goes: a letter stays for the caller to refuse.
+  EXPECT_EQ(SemMascara(u" 12.345.678/0001-90 "), u"12345678000190");
+  EXPECT_EQ(SemMascara(u"111.444.777-3A"), u"1114447773A");
   EXPECT_EQ(OnlyAlphaNum(u"Ação 1"), u"Ao1");
   EXPECT_EQ(OnlyAlphaNum(u"12.345-X/ç"), u"12345X");
   const TSysCharSet digitsAndDash(u"0123456789-\u0100");  // U+0100 cannot be a member
