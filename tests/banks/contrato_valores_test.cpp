@@ -346,12 +346,7 @@ class ContratoValoresPelosExports : public teste::HostEmTodosOsLeiautes {
  protected:
   // The exports' title, with what the layout asks of the beneficiary and the wallet.
   static teste::Dados Base(TZuvoTipoCobranca banco) {
-    const teste::AjusteLayout ajuste = teste::AjusteDe(banco);
-    teste::Dados d = teste::DadosBase();
-    d.cedente.Agencia = ToUtf8(ajuste.agencia);
-    d.cedente.CodigoCedente = ToUtf8(ajuste.codigoCedente);
-    d.cedente.Convenio = ToUtf8(ajuste.convenio);
-    d.titulo.Carteira = ToUtf8(ajuste.carteira);
+    teste::Dados d = teste::ComAjusteDe(banco, teste::DadosBase());
     d.titulo.NumeroDocumento = "1001";
     d.titulo.ValorDocumento = 1234500;
     return d;

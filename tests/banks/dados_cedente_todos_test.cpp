@@ -70,12 +70,7 @@ class DadosDoCedenteEmTodosOsLeiautes : public HostEmTodosOsLeiautes {
   // Also the wallet, beneficiary code and agreement the layout takes, so that every layout's
   // remittance is written with it.
   static Dados BaseCompleta(TZuvoTipoCobranca tipo) {
-    const AjusteLayout a = AjusteDe(tipo);
-    Dados d = Base(tipo);
-    d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
-    d.cedente.Convenio = ToUtf8(a.convenio);
-    d.titulo.Carteira = ToUtf8(a.carteira);
-    return d;
+    return ComAjusteDe(tipo, Base(tipo));
   }
 
   static Dados Com(TZuvoTipoCobranca tipo, const Campo& campo, const char* valor) {

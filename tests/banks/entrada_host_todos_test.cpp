@@ -400,12 +400,7 @@ TEST_F(EntradaDoHost, EachWalletGetsOneAnswer) {
   using enum TZuvoTipoCobranca;
   int comparados = 0, aceitos = 0, recusados = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
-    const AjusteLayout ajuste = AjusteDe(tipo);
-    Dados base = Base();
-    base.cedente.Agencia = ToUtf8(ajuste.agencia);
-    base.cedente.CodigoCedente = ToUtf8(ajuste.codigoCedente);
-    base.cedente.Convenio = ToUtf8(ajuste.convenio);
-    base.titulo.Carteira = ToUtf8(ajuste.carteira);
+    Dados base = ComAjusteDe(tipo, Base());
     // What these layouts' barcodes need beyond what AjusteDe gives for their records.
     if (tipo == cobBradescoSICOOB) base.cedente.Convenio = "123";
     if (tipo == cobBancoCECRED) base.cedente.Convenio = "123456";

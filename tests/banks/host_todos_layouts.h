@@ -61,6 +61,17 @@ inline Dados DadosBase() {
   return d;
 }
 
+// `d` with the agency, beneficiary code, agreement and wallet the layout takes, so that every
+// layout writes both families it can.
+inline Dados ComAjusteDe(TZuvoTipoCobranca tipo, Dados d) {
+  const AjusteLayout a = AjusteDe(tipo);
+  d.cedente.Agencia = ToUtf8(a.agencia);
+  d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
+  d.cedente.Convenio = ToUtf8(a.convenio);
+  d.titulo.Carteira = ToUtf8(a.carteira);
+  return d;
+}
+
 // The wallet "1" of DadosBase, or, for a layout that holds its bank's list of wallets (and so
 // refuses "1"), the first of the list.
 inline std::string CarteiraDe(TZuvoTipoCobranca tipo) {

@@ -79,15 +79,7 @@ class RecusaTodosOsLeiautes : public HostEmTodosOsLeiautes {
 
   // The base with the agency, wallet, beneficiary code and agreement the layout takes, so that
   // every layout writes both families it can.
-  static Dados Base(TZuvoTipoCobranca tipo) {
-    const AjusteLayout a = AjusteDe(tipo);
-    Dados d = DadosBase();
-    d.cedente.Agencia = ToUtf8(a.agencia);
-    d.cedente.CodigoCedente = ToUtf8(a.codigoCedente);
-    d.cedente.Convenio = ToUtf8(a.convenio);
-    d.titulo.Carteira = ToUtf8(a.carteira);
-    return d;
-  }
+  static Dados Base(TZuvoTipoCobranca tipo) { return ComAjusteDe(tipo, DadosBase()); }
 };
 
 // A code the host types, by the argument that carries it.
