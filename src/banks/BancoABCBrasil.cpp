@@ -838,13 +838,13 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
         .A(20, 34, n1.NumNFe())
         .Valor(35, 49, n1.ValorNFe(), u"Valor da nota fiscal")
         .Data(50, 57, n1.EmissaoNFe(), u"ddmmyyyy")
-        .A(58, 101, n1.ChaveNFe());
+        .NDigitos(58, 101, n1.ChaveNFe(), u"Chave da NF-e");
     if (notas.Count() > 1) {
       const TZuvoDadosNFe& n2 = notas[1];
       y.A(102, 116, n2.NumNFe())
           .Valor(117, 131, n2.ValorNFe(), u"Valor da nota fiscal")
           .Data(132, 139, n2.EmissaoNFe(), u"ddmmyyyy")
-          .A(140, 183, n2.ChaveNFe());
+          .NDigitos(140, 183, n2.ChaveNFe(), u"Chave da NF-e");
     } else {
       y.Brancos(102, 116).Zeros(117, 183);
     }

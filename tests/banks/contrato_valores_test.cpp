@@ -339,6 +339,36 @@ TEST_F(ContratoValores, EnderecoDoAvalistaChegaOndeORegistroTemCampo) {
   EXPECT_EQ(comCampo, static_cast<int>(std::size(kComCampo)));
 }
 
+// An invoice's access key reaches the records of the layouts that carry one as its 44 digits,
+// typed whole or in the groups its printed form shows; one with a letter is refused naming it,
+// never written as the digits around the letter.
+TEST_F(ContratoValores, ChaveDaNotaFiscalChegaInteiraOuERecusada) {
+  auto comChave = [](const char16_t* chave) {
+    return [chave](TZuvoTitulo& t) {
+      TZuvoDadosNFe& nota = t.CriarNFeNaLista();
+      nota.SetNumNFe(u"73519");
+      nota.SetValorNFe(Currency::FromCents(12345));
+      nota.SetEmissaoNFe(EncodeDate(2026, 8, 1));
+      nota.SetChaveNFe(chave);
+    };
+  };
+  const std::string chave = "35240311222333000181550010000001231000001234";
+  int carregam = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    const Arquivo inteira = Remessa(banco, layout, comChave(u"35240311222333000181550010000001231000001234"));
+    if (!inteira.escrito || inteira.texto.find(chave) == std::string::npos) return;
+    ++carregam;
+    const Arquivo emGrupos =
+        Remessa(banco, layout, comChave(u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 1234"));
+    EXPECT_EQ(emGrupos.texto, inteira.texto) << NomeDe(banco, layout);
+    const Arquivo comLetra =
+        Remessa(banco, layout, comChave(u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 123A"));
+    EXPECT_FALSE(comLetra.escrito) << NomeDe(banco, layout);
+    EXPECT_NE(comLetra.texto.find("Chave da NF-e"), std::string::npos) << NomeDe(banco, layout) << ": " << comLetra.texto;
+  });
+  EXPECT_GE(carregam, 5);
+}
+
 // The same contract through the exports, for the values BOL_NovoTitulo takes: each reaches the
 // file in the bank's form, or BOL_GerarRemessa refuses it naming it. The title is of R$ 123,45,
 // due on 10/04/2024.
