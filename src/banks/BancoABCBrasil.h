@@ -26,6 +26,10 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // Segment Y-52 has room for two invoices.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c240 ? 2 : 0;
+  }
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;

@@ -16,6 +16,10 @@ class TZuvoBancoAthenaBradesco : public TZuvoBancoBradesco {
   // Bradesco's type 1 line without the beneficiary's account, the access key after it; no message
   // record.
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The detail has room for one invoice's key.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c400 ? 1 : 0;
+  }
 };
 
 }  // namespace tavro

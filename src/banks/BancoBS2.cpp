@@ -244,6 +244,10 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   aRemessa.Add(UpperCase(nfe.Texto()));
 }
 
+int TZuvoBancoBS2::NotasFiscaisNoRegistro(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c400 && Trim(ZuvoTitulo.Carteira()) == u"41" ? 1 : 0;
+}
+
 void TZuvoBancoBS2::GerarRegistroTrailler400(TStringList& ARemessa) {
   TRegistro r(400);
   r.L(1, 1, u"9").Brancos(2, 394).N(395, 400, ARemessa.Count() + 1);

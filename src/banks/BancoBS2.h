@@ -25,6 +25,8 @@ class TZuvoBancoBS2 : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // Wallet 41's second record has room for one invoice's key; the other wallets write none.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string CalcularNomeArquivoRemessa() override;

@@ -38,6 +38,10 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // One record of invoices after another: every invoice of the title.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c400 ? kTodasAsNotas : 0;
+  }
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------

@@ -24,6 +24,10 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // One record of invoices after another: every invoice of the title.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c400 ? kTodasAsNotas : 0;
+  }
   void MontarRegistroBeneficiarioFinal400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
 
   // --- Return reading ---------------------------------------------------------------------------

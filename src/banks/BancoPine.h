@@ -42,6 +42,10 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // One record of invoices after another: every invoice of the title.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c400 ? kTodasAsNotas : 0;
+  }
   // The bank has no CNAB 240 title records: refused rather than written as empty lines.
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 

@@ -16,6 +16,10 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
   void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The detail has room for one invoice's key.
+  int NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa familia) const override {
+    return familia == TZuvoLayoutRemessa::c400 ? 1 : 0;
+  }
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------

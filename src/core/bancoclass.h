@@ -170,6 +170,10 @@ class TZuvoBancoClass {
   virtual std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string GerarRegistroTrailler240(TStringList& ARemessa);
   virtual std::u16string CalcularNomeArquivoRemessa();
+  // How many of the invoices (NF-e) of `ZuvoTitulo` the records of `familia` carry: none by
+  // default. The remittance refuses a title with more, rather than write it without them.
+  static constexpr int kTodasAsNotas = 1 << 30;
+  virtual int NotasFiscaisNoRegistro(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
 
   // --- Return reading ----------------------------------------------------------------------
   virtual void LerRetorno400(TStringList& ARetorno);

@@ -307,6 +307,8 @@ void TZuvoBancoClass::GerarRegistroTrailler400(TStringList& ARemessa) {
   ARemessa.Add(std::move(r).Texto());
 }
 
+int TZuvoBancoClass::NotasFiscaisNoRegistro(const TZuvoTitulo&, TZuvoLayoutRemessa) const { return 0; }
+
 std::u16string TZuvoBancoClass::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   // Line 0 goes elsewhere in the layouts' detail records; lines 1 to 4 fill this record.
   return MensagensCNAB400(*this, ZuvoTitulo, nRegistro, 1);

@@ -14,6 +14,7 @@
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "core/remessa.h"
+#include "core/remessa_regras.h"
 #include "util/files.h"
 #include "util/stringlist.h"
 #include "util/text.h"
@@ -129,6 +130,19 @@ class Codificador {
   std::string fBloco;
 };
 
+// A title's invoices the family's records have no room for are refused, never left out of a file
+// the remittance says OK to.
+void ConfereNotasFiscais(const TZuvoBancoClass& ALayout, TZuvoTitulo& titulo, TZuvoLayoutRemessa familia) {
+  const int notas = titulo.ListaDadosNFe().Count();
+  const int cabem = ALayout.NotasFiscaisNoRegistro(titulo, familia);
+  if (notas <= cabem) return;
+  if (cabem == 0) RecusaSemCampo(ALayout.Nome(), u"a nota fiscal");
+  const std::u16string quantas = cabem == 1 ? std::u16string(u"uma nota fiscal") : IntToStr(cabem) + u" notas fiscais";
+  throw Exception(Format(u"O %s recebe %s por título no arquivo de remessa, e o título tem %d: o registro não tem "
+                         u"campo para as outras",
+                         {ALayout.Nome(), quantas, notas}));
+}
+
 // The records of the remittance, in the order of its family, encoded as they are made. The list
 // the layout writes into keeps only the last record between titles: its count goes on (sequence
 // numbers, trailer totals) and a trailer can still read the record before it.
@@ -145,6 +159,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     int quantidade = 0;
     Currency total;
     for (const auto& titulo : titulos) {
+      ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c240);
       linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
       saida.Escoar(linhas, 1);
       ++quantidade;
@@ -158,6 +173,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
   } else {
     ALayout.GerarRegistroHeader400(NumeroRemessa, linhas);
     for (const auto& titulo : titulos) {
+      ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c400);
       ALayout.GerarRegistroTransacao400(*titulo, linhas);
       saida.Escoar(linhas, 1);
     }

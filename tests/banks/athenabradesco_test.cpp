@@ -79,9 +79,8 @@ TEST_F(ExportsAthena, RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(segundo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
   t2.SetSeuNumero(u"SEU-2");
-  // Only the first invoice's key travels.
+  // The detail has room for one invoice's key.
   Nota(t2, kChave1);
-  Nota(t2, kChave2);
   ASSERT_EQ(GerarRemessa(7), u"OK");
 
   const auto l = teste::LinhasCrLf(dir_ / "remessa.txt");
@@ -109,6 +108,15 @@ TEST_F(ExportsAthena, RemittanceWholeFile) {
                       327, 334, u"01310100").A(335, 394, u"PRIMEIRA LINHA")(395, 400, u"000003")(401, 444, kChave1)
                       .Texto());
   EXPECT_EQ(l[3], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004").Texto());
+
+  // A second invoice has no room: the title is refused, never written without it.
+  fs::remove(dir_ / "remessa.txt");
+  Nota(t2, kChave2);
+  EXPECT_EQ(GerarRemessa(9),
+            u"O BRADESCO recebe uma nota fiscal por título no arquivo de remessa, e o título tem 2: o registro não "
+            u"tem campo para as outras");
+  EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
+  t2.ListaDadosNFe().Clear();
 
   // A key with letters, or longer than its field, is refused, never cut.
   fs::remove(dir_ / "remessa.txt");

@@ -339,34 +339,70 @@ TEST_F(ContratoValores, EnderecoDoAvalistaChegaOndeORegistroTemCampo) {
   EXPECT_EQ(comCampo, static_cast<int>(std::size(kComCampo)));
 }
 
-// An invoice's access key reaches the records of the layouts that carry one as its 44 digits,
-// typed whole or in the groups its printed form shows; one with a letter is refused naming it,
-// never written as the digits around the letter.
-TEST_F(ContratoValores, ChaveDaNotaFiscalChegaInteiraOuERecusada) {
-  auto comChave = [](const char16_t* chave) {
-    return [chave](TZuvoTitulo& t) {
-      TZuvoDadosNFe& nota = t.CriarNFeNaLista();
-      nota.SetNumNFe(u"73519");
-      nota.SetValorNFe(Currency::FromCents(12345));
-      nota.SetEmissaoNFe(EncodeDate(2026, 8, 1));
-      nota.SetChaveNFe(chave);
+// A title's invoices (NF-e, set through the C++ facade) reach the records of the layouts that carry
+// them, each key as its 44 digits, typed whole or in the groups its printed form shows; a key with
+// a letter is refused naming it, never written as the digits around the letter. A layout without
+// room for an invoice, or for as many as the title has, refuses the title naming them, never
+// writes it without them.
+TEST_F(ContratoValores, NotasFiscaisChegamInteirasOuSaoRecusadas) {
+  const std::string chaves[] = {"35240311222333000181550010000001231000001234",
+                                "35240311222333000181550010000001241000001235",
+                                "35240311222333000181550010000001251000001236"};
+  auto comNotas = [](std::vector<std::u16string> lista) {
+    return [lista](TZuvoTitulo& t) {
+      for (const std::u16string& chave : lista) {
+        TZuvoDadosNFe& nota = t.CriarNFeNaLista();
+        nota.SetNumNFe(u"73519");
+        nota.SetValorNFe(Currency::FromCents(12345));
+        nota.SetEmissaoNFe(EncodeDate(2026, 8, 1));
+        nota.SetChaveNFe(chave);
+      }
     };
   };
-  const std::string chave = "35240311222333000181550010000001231000001234";
-  int carregam = 0;
+  auto recusaNomeando = [](const Arquivo& a, const std::string& onde) {
+    EXPECT_FALSE(a.escrito) << onde;
+    EXPECT_TRUE(a.texto.find("nota fiscal") != std::string::npos ||
+                a.texto.find("notas fiscais") != std::string::npos || a.texto.find("NF-e") != std::string::npos)
+        << onde << ": " << a.texto;
+  };
+  // The layouts whose records carry invoices, and how many (the reference lists them; BS2 writes
+  // one only in wallet 41, not the test title's).
+  using enum TZuvoTipoCobranca;
+  constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+  constexpr int kTodas = TZuvoBancoClass::kTodasAsNotas;
+  const struct {
+    TZuvoTipoCobranca banco;
+    TZuvoLayoutRemessa layout;
+    int notas;
+  } kCarregam[] = {{cobBancoIndustrialBrasil, c400, kTodas}, {cobBancoFibra, c400, kTodas},
+                   {cobDaycoval, c400, kTodas},              {cobBancoPine, c400, kTodas},
+                   {cobBancoPineBradesco, c400, kTodas},     {cobBancoSofisaItau, c400, 1},
+                   {cobBancoAthenaBradesco, c400, 1},        {cobBancoABCBrasil, TZuvoLayoutRemessa::c240, 2}};
+  int escritos = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
-    const Arquivo inteira = Remessa(banco, layout, comChave(u"35240311222333000181550010000001231000001234"));
-    if (!inteira.escrito || inteira.texto.find(chave) == std::string::npos) return;
-    ++carregam;
-    const Arquivo emGrupos =
-        Remessa(banco, layout, comChave(u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 1234"));
-    EXPECT_EQ(emGrupos.texto, inteira.texto) << NomeDe(banco, layout);
-    const Arquivo comLetra =
-        Remessa(banco, layout, comChave(u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 123A"));
-    EXPECT_FALSE(comLetra.escrito) << NomeDe(banco, layout);
-    EXPECT_NE(comLetra.texto.find("Chave da NF-e"), std::string::npos) << NomeDe(banco, layout) << ": " << comLetra.texto;
+    if (!Remessa(banco, layout, [](TZuvoTitulo&) {}).escrito) return;  // a family the layout does not write
+    const std::string onde = NomeDe(banco, layout);
+    int cabem = 0;
+    for (const auto& c : kCarregam)
+      if (c.banco == banco && c.layout == layout) cabem = c.notas;
+    const Arquivo uma = Remessa(banco, layout, comNotas({FromUtf8(chaves[0])}));
+    if (cabem == 0) return recusaNomeando(uma, onde);
+    ASSERT_TRUE(uma.escrito) << onde << ": " << uma.texto;
+    ++escritos;
+    EXPECT_NE(uma.texto.find(chaves[0]), std::string::npos) << onde << ": a chave não chega ao registro";
+    EXPECT_EQ(Remessa(banco, layout, comNotas({u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 1234"})).texto,
+              uma.texto)
+        << onde;
+    recusaNomeando(Remessa(banco, layout, comNotas({u"3524 0311 2223 3300 0181 5500 1000 0001 2310 0000 123A"})),
+                   onde + ", chave com letra");
+    const Arquivo tres =
+        Remessa(banco, layout, comNotas({FromUtf8(chaves[0]), FromUtf8(chaves[1]), FromUtf8(chaves[2])}));
+    if (cabem < 3) return recusaNomeando(tres, onde + ", três notas");
+    ASSERT_TRUE(tres.escrito) << onde << ": " << tres.texto;
+    for (const std::string& chave : chaves)
+      EXPECT_NE(tres.texto.find(chave), std::string::npos) << onde << ": " << chave;
   });
-  EXPECT_GE(carregam, 5);
+  EXPECT_EQ(escritos, static_cast<int>(std::size(kCarregam)));
 }
 
 // The same contract through the exports, for the values BOL_NovoTitulo takes: each reaches the

@@ -114,9 +114,8 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
   TZuvoTitulo& t2 = Titulo(1);
   t2.OcorrenciaOriginal().SetTipo(toRemessaNaoProtestar);
   t2.SetSeuNumero(u"SEU-2");
-  // Only the first invoice's key travels.
+  // The detail has room for one invoice's key.
   Nota(t2, kChave1);
-  Nota(t2, kChave2);
   ASSERT_EQ(GerarRemessa(3), u"OK");
 
   const auto l = teste::LinhasCrLf(dir_ / "remessa.txt");
@@ -150,6 +149,15 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
   // The protest instruction is the record's: the title keeps the host's.
   EXPECT_EQ(t2.Instrucao2(), u"");
+
+  // A second invoice has no room: the title is refused, never written without it.
+  fs::remove(dir_ / "remessa.txt");
+  Nota(t2, kChave2);
+  EXPECT_EQ(GerarRemessa(9),
+            u"O BANCO SOFISA SA recebe uma nota fiscal por título no arquivo de remessa, e o título tem 2: o "
+            u"registro não tem campo para as outras");
+  EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
+  t2.ListaDadosNFe().Clear();
 
   // A key that does not fit is refused, never cut.
   fs::remove(dir_ / "remessa.txt");
