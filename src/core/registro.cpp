@@ -118,9 +118,14 @@ std::u16string Onde(int ini, int fim, std::u16string_view lugar) {
 
 bool Letra(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
+// Nothing but blanks, or nothing: a value the host did not give.
+bool EmBranco(std::u16string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u' '; });
+}
+
 // A blank document is none: refused in the words of the required-data checks, with the columns.
 void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
-  if (!std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c == u' '; })) return;
+  if (!EmBranco(documento)) return;
   throw Exception(Format(u"%s não informado (posições %d a %d do registro)",
                          {nome.empty() ? std::u16string_view(u"CNPJ/CPF") : nome, ini, fim}));
 }
@@ -131,22 +136,22 @@ void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16strin
                          {prefixo, valor, Onde(ini, fim, lugar), std::u16string_view(lugar.empty() ? u"aceitam" : u"aceita")}));
 }
 
+// A number or code that must be digits alone: one with letters, or with anything else, is refused
+// in the words of each case, naming where it was to go.
+void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim, std::u16string_view lugar) {
+  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, lugar);
+  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
+    NaoSoDigitos(nome, texto, ini, fim, lugar);
+}
+
 }  // namespace
 
 void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome) {
-  const std::u16string prefixo = std::u16string(nome) + u": o valor ";
-  if (std::any_of(texto.begin(), texto.end(), Letra))
-    throw Exception(Format(u"%s%s tem letras e não pode ser gravado no código de barras, que só aceita dígitos",
-                           {prefixo, texto}));
-  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado no código de barras",
-                           {prefixo, texto}));
+  ExigeDigitos(texto, nome, 0, 0, TRegistro::kCodigoDeBarras);
 }
 
 void SoDigitosNoRegistro(std::u16string_view texto, std::u16string_view nome, int ini, int fim) {
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, {});
-  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, texto, ini, fim, {});
+  ExigeDigitos(texto, nome, ini, fim, {});
 }
 
 std::u16string CodigoPelaEsquerda(std::u16string_view texto, int largura, std::u16string_view nome,
@@ -290,15 +295,13 @@ TRegistro& TRegistro::NCodigo(int ini, int fim, std::u16string_view texto, std::
   // Blanks around the number (a field read from a return file) are no part of it.
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
   while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
-  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, texto, ini, fim, fLugar);
+  ExigeDigitos(texto, nome, ini, fim, fLugar);
   return N(ini, fim, texto, nome);
 }
 
 TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
-  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u' '; })) {
+  if (EmBranco(texto)) {
     const std::u16string prefixo = nome.empty() ? u"O valor" : std::u16string(nome) + u": o valor";
     throw Exception(Format(u"%s não foi informado e não pode faltar %s", {prefixo, Onde(ini, fim, fLugar)}));
   }
@@ -322,7 +325,7 @@ TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento,
 }
 
 TRegistro& TRegistro::DocumentoSeHouver(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
-  if (std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c == u' '; })) return Zeros(ini, fim);
+  if (EmBranco(documento)) return Zeros(ini, fim);
   return Documento(ini, fim, documento, nome);
 }
 
@@ -359,16 +362,13 @@ TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::
 }
 
 TRegistro& TRegistro::CodigoObrigatorio(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
-  if (std::all_of(codigo.begin(), codigo.end(), [](char16_t c) { return c == u' '; }))
-    return NObrigatorio(ini, fim, codigo, nome);
+  if (EmBranco(codigo)) return NObrigatorio(ini, fim, codigo, nome);
   return Codigo(ini, fim, codigo, nome);
 }
 
 TRegistro& TRegistro::CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
   Campo(ini, fim);
-  if (std::any_of(codigo.begin(), codigo.end(), Letra)) ComLetras(nome, codigo, ini, fim, fLugar);
-  if (std::any_of(codigo.begin(), codigo.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, codigo, ini, fim, fLugar);
+  ExigeDigitos(codigo, nome, ini, fim, fLugar);
   return Codigo(ini, fim, codigo, nome);
 }
 
