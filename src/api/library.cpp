@@ -13,6 +13,7 @@
 #include "core/boletofc.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
@@ -89,6 +90,8 @@ const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* 
   std::u16string* saida = nullptr;
   try {
     std::lock_guard guard(ExportLock());
+    // One reading of the clock for the whole call.
+    const InstanteFixo agora;
     std::exception_ptr falha;
     try {
       saida = &RespostaDaThread();
