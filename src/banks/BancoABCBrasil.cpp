@@ -895,12 +895,12 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTrailler240(TStringList&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoABCBrasil::LerRetorno400(TStringList&) {
+void TZuvoBancoABCBrasil::LerRetorno400(const TLinhasRetorno&) {
   // Reading nothing would answer success with no titles while the file may hold payments.
   throw Exception(ZuvoStr(u"O retorno CNAB 400 do banco ABC Brasil não é lido: use o arquivo de retorno CNAB 240"));
 }
 
-void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoABCBrasil::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string cabecalho = ARetorno.Count() > 0 ? ARetorno[0] : std::u16string();
   if (LerCampo(cabecalho, 1, 3) != u"246")

@@ -636,7 +636,7 @@ std::u16string TZuvoBancoBTGPactual::MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo
 
 // --- Return reading -----------------------------------------------------------------------------------
 
-void TZuvoBancoBTGPactual::LerRetorno400(TStringList&) {
+void TZuvoBancoBTGPactual::LerRetorno400(const TLinhasRetorno&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout CNAB400 deste banco."));
 }
 

@@ -724,7 +724,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTrailler240(TStringList&) {
   return lote.Texto() + u"\r\n" + arquivo.Texto();
 }
 
-void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBanestes::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   if (ARetorno.Count() == 0) throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" está vazio."));
 
@@ -1006,7 +1006,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
 
 void TZuvoBancoBanestes::GerarRegistroTrailler400(TStringList& ARemessa) { GerarTrailler400ASBACE(ARemessa); }
 
-void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno,
+void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno,
                                              const TRetorno400ASBACE& Campos) {
   TZuvoBoleto& boleto = Banco.ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
@@ -1132,7 +1132,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   }
 }
 
-void TZuvoBancoBanestes::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBanestes::LerRetorno400(const TLinhasRetorno& ARetorno) {
   LerRetorno400ASBACE(*this, ARetorno, {.PosicaoMotivos = 319, .QuantidadeMotivos = 5, .ContaComDigito = true});
 }
 

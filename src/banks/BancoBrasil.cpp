@@ -1432,7 +1432,7 @@ void TZuvoBancoBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBrasil::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];
@@ -1513,7 +1513,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoBrasil::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBrasil::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoCedente& c = Cedente();
   if (ZuvoBoleto().LeCedenteRetorno()) {
     const std::u16string& header = ARetorno[0];
@@ -1560,11 +1560,11 @@ constexpr Leiaute400 kLeiaute400Pos7{20, 150, 156, true, 39, NossoNumero400Pos7,
 
 }  // namespace
 
-void TZuvoBancoBrasil::LerRetorno400Pos6(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
+void TZuvoBancoBrasil::LerRetorno400Pos6(const TLinhasRetorno& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
 
-void TZuvoBancoBrasil::LerRetorno400Pos7(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
+void TZuvoBancoBrasil::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
 
-void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7) {
+void TZuvoBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& ARetorno, bool Convenio7) {
   const Leiaute400& v = Convenio7 ? kLeiaute400Pos7 : kLeiaute400Pos6;
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();

@@ -644,7 +644,7 @@ std::u16string TZuvoBancoC6::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int
   return c6::RegistroMensagens(ZuvoTitulo, nRegistro);
 }
 
-void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoC6::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)

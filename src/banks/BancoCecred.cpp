@@ -897,7 +897,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoCecred::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];
@@ -962,7 +962,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoCecred::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];

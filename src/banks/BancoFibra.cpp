@@ -339,7 +339,7 @@ int TZuvoBancoFibra::DefinePosicaoNossoNumeroRetorno() {
   return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 63;
 }
 
-void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = boleto.Cedente();
   const std::u16string& header = ARetorno[0];

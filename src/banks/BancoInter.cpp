@@ -235,11 +235,11 @@ std::u16string TZuvoBancoInter::CalcularNomeArquivoRemessa() {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoInter::LerRetorno240(TStringList&) {
+void TZuvoBancoInter::LerRetorno240(const TLinhasRetorno&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
 }
 
-void TZuvoBancoInter::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoInter::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];

@@ -1294,7 +1294,7 @@ TDateTime DataSeNaoZero(const std::u16string& linha, int ini, int fim) {
 
 }  // namespace
 
-void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoItau::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   // A layout that collects for another bank takes that bank's files too.
@@ -1389,7 +1389,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoItau::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBancoClass::LerRetorno240(ARetorno);
   // The bank's header leaves the base's account-digit column blank and puts the digit in the
   // next one; taking the blank would leave the beneficiary without its digit, and every later

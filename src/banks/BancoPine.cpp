@@ -201,7 +201,7 @@ bool Instrucao94(const TZuvoTitulo& t) { return t.Instrucao1() == u"94" || t.Ins
 
 namespace pine {
 
-CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorno) {
+CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TLinhasRetorno& ARetorno) {
   const std::u16string& header = ARetorno[0];
   CedenteRetorno lido;
   lido.codigo = Trim(LerCampo(header, 27, 46));
@@ -419,7 +419,7 @@ std::u16string TZuvoBancoPine::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   // Pine's files, also for the titles registered through Bradesco.
   if (LerInteiro(ARetorno[0], 77, 79, -1) != 643)

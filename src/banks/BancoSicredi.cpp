@@ -1465,7 +1465,7 @@ bool MesmoCodigo(const std::u16string& arquivo, const std::u16string& cedente) {
 
 }  // namespace
 
-void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSicredi::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   // Whatever way the reading ends, titles typed by the host are numbered with the usual size
   // again: a larger one left behind would accept and pad their numbers wrongly.
@@ -1580,7 +1580,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoSicredi::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   Restaura tamanho(fpTamanhoMaximoNossoNum);
 

@@ -678,7 +678,7 @@ std::u16string TZuvoBancoSofisaSantander::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   const int64_t banco = LerInteiro(cabecalho, 77, 79, -1);

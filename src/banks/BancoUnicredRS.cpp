@@ -368,7 +368,7 @@ std::u16string TZuvoBancoUnicredRS::DefineNossoNumeroRetorno(const std::u16strin
   return PadLeft(LerCampo(Retorno, 38, 47), std::max(fpTamanhoMaximoNossoNum, 10), u'0');
 }
 
-void TZuvoBancoUnicredRS::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoUnicredRS::LerRetorno240(const TLinhasRetorno& ARetorno) {
   std::vector<std::u16string> carteiras;
   for (int i = 1; i < ARetorno.Count(); ++i)
     if (LerCampo(ARetorno[i], 8, 8) == u"3" && LerCampo(ARetorno[i], 14, 14) == u"T")

@@ -984,7 +984,7 @@ void TZuvoBancoob::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoob::LerRetorno240(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& arquivo = ARetorno[0];
@@ -1107,7 +1107,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoob::LerRetorno400(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
@@ -1121,9 +1121,9 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's document, agency and account travel in the details; a file without any
   // detail (header and trailer only) tells none of them and changes none.
-  const std::u16string* detalhe = nullptr;
-  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
-    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
+  std::optional<std::u16string> detalhe;
+  for (int i = 1; i < ARetorno.Count() && !detalhe; ++i)
+    if (std::u16string l = ARetorno[i]; LerCampo(l, 1, 1) == u"1") detalhe = std::move(l);
   if (detalhe) boleto.SetDataCreditoLanc(LerData(*detalhe, 111, 116, u"ddmmyy"));
 
   if (boleto.LeCedenteRetorno()) {

@@ -938,7 +938,7 @@ std::u16string TZuvoBanrisul::NaoEhRetornoDoBanco() const {
                  UpperCase(fpNome));
 }
 
-void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBanrisul::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (InteiroEstrito(LerCampo(cabecalho, 1, 3)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
@@ -985,8 +985,8 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
     for (int i = 2; i < ARetorno.Count(); ++i) {
       const std::u16string& linha = ARetorno[i];
       if (LerCampo(linha, 14, 14) != u"T") continue;
-      const std::u16string* u = nullptr;
-      if (i + 1 < ARetorno.Count() && LerCampo(ARetorno[i + 1], 14, 14) == u"U") u = &ARetorno[i + 1];
+      std::u16string seguinte = i + 1 < ARetorno.Count() ? ARetorno[i + 1] : std::u16string();
+      const std::u16string* u = LerCampo(seguinte, 14, 14) == u"U" ? &seguinte : nullptr;
       TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
       try {
         LerTitulo240(titulo, linha, u);
@@ -1063,7 +1063,7 @@ void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& Segm
   t.SetDataCredito(LerData(u, 146, 153, u"ddmmyyyy"));
 }
 
-void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBanrisul::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (InteiroEstrito(LerCampo(cabecalho, 77, 79)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());

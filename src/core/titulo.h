@@ -44,6 +44,9 @@ class TZuvoPessoaEndereco {
   // The layouts know the person kind under both names.
   TZuvoPessoa TipoPessoa() const { return Pessoa(); }
 
+ protected:
+  bool Vazio() const { return !fEndereco.Existe() && !fContato.Existe(); }
+
  private:
   TZuvoGrupo<TZuvoEnderecoDados> fEndereco;
   TZuvoGrupo<TZuvoContatoDados> fContato;
@@ -56,6 +59,10 @@ struct TZuvoAvalistaDados {
 class TZuvoSacadoAvalista : public TZuvoPessoaEndereco {
   ZUVO_PROPERTY_IN(fDados, std::u16string, NomeAvalista)
   ZUVO_PROPERTY_IN(fDados, std::u16string, InscricaoNr)
+ public:
+  // Whether nothing was ever written into it (a title without a guarantor).
+  bool Vazio() const { return Pessoa() == TZuvoPessoa::pFisica && !fDados.Existe() && TZuvoPessoaEndereco::Vazio(); }
+
  private:
   TZuvoGrupo<TZuvoAvalistaDados> fDados;
 };
@@ -189,6 +196,9 @@ class TZuvoTituloLiquidacao {
   ZUVO_PROPERTY_IN(fDados, std::u16string, Agencia)
   ZUVO_PROPERTY_IN(fDados, std::u16string, Origem)
   ZUVO_PROPERTY_IN(fDados, std::u16string, FormaPagto)
+ public:
+  bool Existe() const { return fDados.Existe(); }
+
  private:
   TZuvoGrupo<TZuvoLiquidacaoDados> fDados;
 };
@@ -493,6 +503,7 @@ class TZuvoTitulo {
   const TStringList& MotivoRejeicaoComando() const;
   const TStringList& DescricaoMotivoRejeicaoComando() const;
   TZuvoListadeNFes& ListaDadosNFe();
+  const TZuvoListadeNFes& ListaDadosNFe() const;
   TZuvoDadosNFe& CriarNFeNaLista();
   // Falls back to the web-service return data while no PIX payload is set.
   TZuvoBoletoPIXQRCode& QrCode();
@@ -517,6 +528,10 @@ class TZuvoTitulo {
   // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
+  // Gives back the parts held apart that reading through a title that can change created and left
+  // empty (a list, the guarantor, the invoices): nothing the title holds changes. For the loops that
+  // hand every title of a list to code written for titles that change.
+  void DescartaPartesVazias();
   // A title the host added through the exports, as opposed to one a return file made.
   bool DoHost() const { return fDoHost; }
   void SetDoHost(bool value) { fDoHost = value; }
