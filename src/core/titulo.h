@@ -301,9 +301,16 @@ class TZuvoTitulo {
   ZUVO_PROPERTY(TZuvoCodigoNegativacao, CodigoNegativacao, TZuvoCodigoNegativacao::cnNenhum)
   ZUVO_PROPERTY(TZuvoCodigoDesconto, CodigoDesconto, TZuvoCodigoDesconto::cdSemDesconto)
   ZUVO_PROPERTY(TZuvoCodigoJuros, CodigoMoraJuros, TZuvoCodigoJuros::cjValorDia)
-  ZUVO_PROPERTY(TZuvoCodigoMulta, CodigoMulta, TZuvoCodigoMulta::cmValorFixo)
   ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
   ZUVO_PROPERTY(TTipo_Pagamento, TipoPagamento, TTipo_Pagamento::tpAceita_Qualquer_Valor)
+
+  // The fine's kind, another view of MultaValorFixo (the field the records and the print read):
+  // cmValorFixo when it is set, cmPercentual when not, cmIsento while the title has no fine.
+  // Setting cmValorFixo or cmPercentual sets MultaValorFixo; cmIsento, "no fine", changes nothing on
+  // a title without one and is refused on a title with one (PercentualMulta holds the fine; zero
+  // clears it), rather than leaving the fine charged beside a code that says none.
+  TZuvoCodigoMulta CodigoMulta() const;
+  void SetCodigoMulta(TZuvoCodigoMulta value);
 
   // Interest, discounts, fine and rebate.
   ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDescontoAntDia)
