@@ -175,9 +175,12 @@ bool ForaDaCobranca(const char* nome) {
   return false;
 }
 
-// Interest and fine from the day after the due date are what a bank without a field for their
-// date applies: such a date is never refused where the value without a date is written.
-const std::pair<Aplica, Aplica> kDiaSeguinte[] = {{Juros, JurosDiaSeguinte}, {MultaSimples, MultaDiaSeguinte}};
+// Interest and a fine without a date run from the day after the due date: such a date is never
+// refused where the value without a date is written, and a fine's record says the same of both
+// (where it writes a date, or days after the due date, it writes the day after for a fine without
+// one).
+const std::pair<void (*)(TZuvoTitulo&), void (*)(TZuvoTitulo&)> kDiaSeguinte[] = {{Juros, JurosDiaSeguinte},
+                                                                                  {MultaSimples, MultaDiaSeguinte}};
 
 struct Arquivo {
   bool escrito = false;
@@ -221,6 +224,21 @@ Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Aplica
   } catch (const Exception& e) {
     return Recusado(ToUtf8(e.Message()));
   }
+}
+
+// The first line where two files differ, and its columns that do ("line 2, 67-74: 00000000 / 11092026").
+std::string OndeDifere(const Arquivo& a, const Arquivo& b) {
+  for (size_t i = 0; i < std::min(a.linhas.size(), b.linhas.size()); ++i) {
+    const std::string& x = a.linhas[i];
+    const std::string& y = b.linhas[i];
+    if (x == y) continue;
+    size_t ini = 0, fim = std::min(x.size(), y.size());
+    while (ini < fim && x[ini] == y[ini]) ++ini;
+    while (fim > ini && x[fim - 1] == y[fim - 1]) --fim;
+    return "line " + std::to_string(i + 1) + ", " + std::to_string(ini + 1) + "-" + std::to_string(fim) + ": " +
+           x.substr(ini, fim - ini) + " / " + y.substr(ini, fim - ini);
+  }
+  return "line count";
 }
 
 // Whether `forma` stands in a line of `novo` where the line of the same place in `referencia`
@@ -292,10 +310,16 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
     }
     if (tabela) return;
     for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
-      if (!Remessa(banco, layout, semData).escrito) continue;
+      const Arquivo sem = Remessa(banco, layout, semData);
+      if (!sem.escrito) continue;
       const Arquivo f = Remessa(banco, layout, diaSeguinte);
       EXPECT_TRUE(f.escrito) << NomeDe(banco, layout) << ": juros ou multa do dia seguinte ao vencimento recusados: "
                              << f.texto;
+      // The interest's date is held by the generated contract as each layout gets its table.
+      if (f.escrito && semData == MultaSimples) {
+        EXPECT_TRUE(f.texto == sem.texto) << NomeDe(banco, layout)
+                                          << ": multa sem data não é do dia seguinte ao vencimento: " << OndeDifere(sem, f);
+      }
     }
   });
   EXPECT_GT(escritos, 500) << escritos;
