@@ -121,8 +121,8 @@ Fracao ValorDaMulta(const Multa& m, const BaseDoTitulo& base) {
   return m.tipo == TipoMulta::Percentual ? DoValor(m.valor, base) : Fracao{m.valor.Raw(), 1};
 }
 
-bool MesmoValor(Fracao a, Fracao b, bool centavos) {
-  return centavos ? Iguais(AoCentavo(a), AoCentavo(b)) : Iguais(a, b);
+bool MesmoValor(Fracao a, Fracao b, bool aoCentavo) {
+  return aoCentavo ? Iguais(AoCentavo(a), AoCentavo(b)) : Iguais(a, b);
 }
 
 // Interest and a fine run only once the title is overdue: a date up to the due date, or none,
@@ -441,7 +441,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     const Juros& b = lida.juros;
     const bool nenhum = a.tipo == TipoJuros::Nenhum || b.tipo == TipoJuros::Nenhum;
     const bool iguais = nenhum ? a.tipo == b.tipo
-                               : MesmoValor(JurosPorDia(a, base), JurosPorDia(b, base), como.centavos) &&
+                               : MesmoValor(JurosPorDia(a, base), JurosPorDia(b, base), como.boleto) &&
                                      DataDeAtraso(a.data, base.vencimento) == DataDeAtraso(b.data, base.vencimento);
     if (!iguais) difere("juros", Descreve(a), Descreve(b));
   }
@@ -450,7 +450,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     auto lista = [&](const Cobranca& c) {
       std::vector<Desconto> l(c.descontos.begin(), c.descontos.end());
       // The boleto states the discounts it has, one line after the other.
-      if (como.centavos)
+      if (como.boleto)
         l.erase(std::remove_if(l.begin(), l.end(), [](const Desconto& x) { return x.tipo == TipoDesconto::Nenhum; }),
                 l.end());
       l.resize(3);
@@ -460,7 +460,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     for (size_t i = 0; i < 3; ++i) {
       const bool iguais = FamiliaDoDesconto(a[i].tipo) == FamiliaDoDesconto(b[i].tipo) &&
                           (a[i].tipo == TipoDesconto::Nenhum || a[i].tipo == TipoDesconto::Cancelamento ||
-                           (MesmoValor(ValorDoDesconto(a[i], base), ValorDoDesconto(b[i], base), como.centavos) &&
+                           (MesmoValor(ValorDoDesconto(a[i], base), ValorDoDesconto(b[i], base), como.boleto) &&
                             (!AteData(a[i].tipo) || a[i].data == b[i].data)));
       if (!iguais) {
         static const char* const kNomes[] = {"primeiro desconto", "segundo desconto", "terceiro desconto"};
@@ -477,7 +477,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     const Multa& b = lida.multa;
     const bool nenhuma = a.tipo == TipoMulta::Nenhuma || b.tipo == TipoMulta::Nenhuma;
     const bool iguais = nenhuma ? a.tipo == b.tipo
-                                : MesmoValor(ValorDaMulta(a, base), ValorDaMulta(b, base), como.centavos) &&
+                                : MesmoValor(ValorDaMulta(a, base), ValorDaMulta(b, base), como.boleto) &&
                                       DataDeAtraso(a.data, base.vencimento) == DataDeAtraso(b.data, base.vencimento);
     if (!iguais) difere("multa", Descreve(a), Descreve(b));
   }

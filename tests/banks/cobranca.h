@@ -118,8 +118,9 @@ struct Comparacao {
   unsigned aspectos = aRegistro;
   // How many message lines the source has room for: it carries the title's first ones.
   int mensagensQueCabem = 0;
-  // The printed boleto shows amounts to the cent: an amount a rate comes to is stated rounded.
-  bool centavos = false;
+  // The source is the printed boleto: it shows amounts to the cent (an amount a rate comes to is
+  // stated rounded) and prints the discounts it has one after the other.
+  bool boleto = false;
 };
 
 // What `lida` states differently from what `titulo` asks, in words; empty when they agree. Kinds

@@ -300,7 +300,10 @@ class Leitor {
     Parcial& p = parciais_[static_cast<int>(sobre.grupo)];
     if (EhRegra(c)) {
       if (sobre.parte == Parte::Codigo) {
-        p.regraTipo = Tipos(sobre.grupo).at(c.argumento);
+        const auto& tipos = Tipos(sobre.grupo);
+        const auto tipo = tipos.find(c.argumento);
+        if (tipo == tipos.end()) return Erro(c, "regra do banco desconhecida", c.argumento);
+        p.regraTipo = tipo->second;
         p.temCodigo = true;
       } else if (sobre.parte == Parte::Data) {
         p.data = std::string(c.argumento) == "Vencimento" ? base_.vencimento : base_.vencimento + 1;
@@ -308,7 +311,7 @@ class Leitor {
       return;
     }
     bool existe;
-    const std::string* linha = Linha(c.registro, *Condicoes(c.quando), existe);
+    const std::string* linha = Linha(c.registro, Condicoes(c.quando).value_or(std::vector<Condicao>{}), existe);
     if (!linha) {
       if (sobre.parte == Parte::Codigo && !existe) p.temCodigo = true;
       return;
