@@ -14,7 +14,8 @@
 //   Then take the layout out of kAindaSemTabela below.
 // - One layout and family: build/test_banks --gtest_filter='*ContratoCobranca*cobBradesco_400*'
 //   (the names are the TZuvoTipoCobranca value, "_400" or "_240"). With TAVRO_CONTRATO_MOSTRA=1
-//   every case is listed, written or refused with its message.
+//   every case is listed, written or refused with its message; with TAVRO_CONTRATO_MOSTRA=registros
+//   the files written too.
 // - A failure names the layout, the road (fachada or exports), the case (its values), and then
 //   either the refusal message that does not name the value, or each part of the charge the
 //   record states otherwise ("juros: o título pede taxa ao mês 2,00 ..., e lê-se valor por dia
@@ -429,8 +430,10 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
   bool Confere(Leiaute l, const char* estrada, const std::string& nome, const Resultado& r,
                const std::vector<std::string>& palavras, const std::vector<std::string>& tipo) {
     const std::string onde = NomeDe(l) + ", " + estrada + ", " + nome;
-    if (std::getenv("TAVRO_CONTRATO_MOSTRA"))
+    if (const char* mostra = std::getenv("TAVRO_CONTRATO_MOSTRA")) {
       std::cout << onde << (r.escrita ? ": escrita\n" : ": recusada: " + r.texto + "\n");
+      if (r.escrita && std::string(mostra) == "registros") std::cout << r.texto;
+    }
     // The boleto states what the title asks, whatever the layout.
     const Impresso impresso = DoBoleto(r.impresso, r.base);
     std::vector<std::string> boleto = impresso.erros;
