@@ -262,6 +262,12 @@ const std::vector<Valor>& ValoresDaFachada() {
                      }, {}});
       }
 
+    // Kinds that differ between the discounts (some banks take the three in one unit).
+    v.push_back({Grupo::Desconto2, "segundo desconto percentual depois de um em valor", kDesconto2, {"percentual"},
+                 [](TZuvoTitulo& t) {
+                   PoeDesconto(t, 0, tdValorFixoAteDataInformada);
+                   PoeDesconto(t, 1, tdPercentualAteDataInformada);
+                 }, {}});
     v.push_back({Grupo::Abatimento, "abatimento", {"abatimento"}, {},
                  [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); }, {}});
 
