@@ -11,6 +11,11 @@ using enum TZuvoTipoCobranca;
 
 constexpr Registro kDetalhe = Tipo('1'), kMensagens = Tipo('2');
 
+// C021, the same for the three discounts.
+constexpr const char* kDesconto240 =
+    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
+    "6=PercentualDiaUtil";
+
 const bool kRegistrado = RegistraLeituras({
     {{cobBradesco},
      TZuvoLayoutRemessa::c400,
@@ -58,10 +63,7 @@ const bool kRegistrado = RegistraLeituras({
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
          {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
          {P, 127, 141, JurosValor, "2"},                                   // C020
-         // C021 (the same kinds for the three discounts).
-         {P, 142, 142, DescontoCodigo,
-          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
-          "6=PercentualDiaUtil"},
+         {P, 142, 142, DescontoCodigo, kDesconto240},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
          {P, 151, 165, DescontoValor, "2"},
          {P, 181, 195, AbatimentoValor, "2"},
@@ -72,14 +74,10 @@ const bool kRegistrado = RegistraLeituras({
          {P, 225, 227, BaixaDias},
          {Q, 155, 169, AvalistaDocumento},
          {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo,
-          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
-          "6=PercentualDiaUtil"},
+         {R, 18, 18, Desconto2Codigo, kDesconto240},
          {R, 19, 26, Desconto2Data, "ddmmyyyy"},
          {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo,
-          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
-          "6=PercentualDiaUtil"},
+         {R, 42, 42, Desconto3Codigo, kDesconto240},
          {R, 43, 50, Desconto3Data, "ddmmyyyy"},
          {R, 51, 65, Desconto3Valor, "2"},
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // G073
