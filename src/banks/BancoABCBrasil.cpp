@@ -816,7 +816,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Zeros(51, 65)
       .L(66, 66, multa ? u"2" : u"0")
       // A fine without its date says so with zeros, never with a date before the title existed.
-      .Data(67, 74, multa ? t.DataMulta() : 0, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
       .N(75, 89, valorMulta, u"Percentual de multa")
       .Brancos(90, 240);

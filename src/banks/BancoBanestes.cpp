@@ -655,7 +655,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Zeros(43, 50)
       .Zeros(51, 65)
       .L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
       .A(100, 139, LinhaMensagem(mensagem, 0))

@@ -1108,7 +1108,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, CodigoMultaFebraban(t));
   if (multa)
     // The fine from its own date; without one, from the interest date.
-    r.Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
+    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa");
   else
     r.Brancos(67, 74).Zeros(75, 89);

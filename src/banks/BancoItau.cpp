@@ -1054,7 +1054,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       TRegistro multa(400);
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
-          .Data(3, 10, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+          // Without a date of its own the fine runs from the day after the due date: zeros, or an
+          // earlier date, the bank rejects (note 36).
+          .Data(3, 10, DataMultaRemessa(t), u"ddmmyyyy")
           .N(11, 23, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
           .Brancos(24, 394)
           .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");

@@ -792,7 +792,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
-      .Data(102, 107, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .Data(102, 107, DataMultaRemessa(t), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)

@@ -1388,7 +1388,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(90, 99)
       .A(100, 139, linhaMensagem(0))

@@ -525,10 +525,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     TRegistro r = abre(u"R");
     r.Brancos(18, 65)
         .L(66, 66, multa);
-    if (t.DataMulta() > 0)
-      r.Data(67, 74, t.DataMulta(), u"ddmmyyyy");
-    else
-      r.Brancos(67, 74);
+    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy");
     r.L(75, 89, ValorMultaRemessa(t, multa, 15))
         .Brancos(90, 99)
         .Brancos(100, 139)

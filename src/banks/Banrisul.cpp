@@ -1,5 +1,6 @@
 #include "banks/Banrisul.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -583,7 +584,9 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
 
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
-  const bool multaDepois = t.PercentualMulta() > 0 && t.DataMulta() > 0 && t.DataMulta() > t.Vencimento();
+  // The fine runs from its own date, or from the day after the due date: a date up to the due date
+  // asks for the same.
+  const bool multa = t.PercentualMulta() > 0;
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -646,8 +649,10 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.Brancos(322, 324);
   // The days the fine waits after the due date: the bank reads them as the fine's, not the interest's.
-  if (multaDepois)
-    r.N(325, 326, Dias(t.DataMulta(), t.Vencimento()), u"Dias para multa");
+  if (multa)
+    r.N(325, 326,
+        std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1),
+        u"Dias para multa");
   else
     r.L(325, 326, u"00");
   r.L(327, 334, CEP400(s)).A(335, 349, s.Cidade()).A(350, 351, s.UF()).Brancos(352, 369);
@@ -870,7 +875,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .Zeros(43, 50)
         .Zeros(51, 65)
         .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
-        .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
+        .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)

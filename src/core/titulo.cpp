@@ -400,6 +400,25 @@ void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
   EscreverExtras().CodigoGeracao = value;
 }
 
+TZuvoCodigoMulta TZuvoTitulo::CodigoMulta() const {
+  if (PercentualMulta() == 0) return TZuvoCodigoMulta::cmIsento;
+  return MultaValorFixo() ? TZuvoCodigoMulta::cmValorFixo : TZuvoCodigoMulta::cmPercentual;
+}
+
+void TZuvoTitulo::SetCodigoMulta(TZuvoCodigoMulta value) {
+  switch (value) {
+    case TZuvoCodigoMulta::cmValorFixo: SetMultaValorFixo(true); break;
+    case TZuvoCodigoMulta::cmPercentual: SetMultaValorFixo(false); break;
+    case TZuvoCodigoMulta::cmIsento:
+      if (PercentualMulta() != 0)
+        throw Exception(Format(u"Código de multa cmIsento (sem multa) num título com multa de %s%s: para não cobrar "
+                               u"a multa, zere PercentualMulta",
+                               {MultaValorFixo() ? u"R$ " : u"", FloatToStr(PercentualMulta()) +
+                                                                     (MultaValorFixo() ? u"" : u"%")}));
+      break;
+  }
+}
+
 void TZuvoTitulo::SetVencimento(const TDateTime& value) {
   if (value == fVencimento) return;
   Altera();

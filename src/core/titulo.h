@@ -413,7 +413,6 @@ class TZuvoTitulo {
   ZUVO_TITULO_VALOR(TZuvoCodigoNegativacao, CodigoNegativacao)
   ZUVO_TITULO_VALOR(TZuvoCodigoDesconto, CodigoDesconto)
   ZUVO_TITULO_VALOR(TZuvoCodigoJuros, CodigoMoraJuros)
-  ZUVO_TITULO_VALOR(TZuvoCodigoMulta, CodigoMulta)
   ZUVO_TITULO_VALOR(TZuvoCaracTitulo, CaracTitulo)
   ZUVO_TITULO_VALOR(TTipo_Pagamento, TipoPagamento)
  public:
@@ -422,6 +421,13 @@ class TZuvoTitulo {
     Altera();
     fMultaValorFixo = value;
   }
+  // The fine's kind, another view of MultaValorFixo (the field the records and the print read):
+  // cmValorFixo when it is set, cmPercentual when not, cmIsento while the title has no fine.
+  // Setting cmValorFixo or cmPercentual sets MultaValorFixo; cmIsento, "no fine", changes nothing on
+  // a title without one and is refused on a title with one (PercentualMulta holds the fine; zero
+  // clears it), rather than leaving the fine charged beside a code that says none.
+  TZuvoCodigoMulta CodigoMulta() const;
+  void SetCodigoMulta(TZuvoCodigoMulta value);
   bool Verso() const { return fVerso; }
   void SetVerso(bool value) { fVerso = value; }
 
@@ -587,7 +593,6 @@ class TZuvoTitulo {
   TZuvoCodigoNegativacao fCodigoNegativacao = TZuvoCodigoNegativacao::cnNenhum;
   TZuvoCodigoDesconto fCodigoDesconto = TZuvoCodigoDesconto::cdSemDesconto;
   TZuvoCodigoJuros fCodigoMoraJuros = TZuvoCodigoJuros::cjValorDia;
-  TZuvoCodigoMulta fCodigoMulta = TZuvoCodigoMulta::cmValorFixo;
   TZuvoCaracTitulo fCaracTitulo = TZuvoCaracTitulo::tcSimples;
   TTipo_Pagamento fTipoPagamento = TTipo_Pagamento::tpAceita_Qualquer_Valor;
   bool fMultaValorFixo = false;
