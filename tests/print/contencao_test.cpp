@@ -88,7 +88,7 @@ const Caso kCasos[] = {
     {"street lines of 120 characters", 60, 120},
     {"names and street lines of 120 characters together", 120, 120},
     {"a message of 5 lines of 100 characters", 60, 40, 5},
-    {"every text at its limit together", 200, 120, 5},
+    {"every text at its limit together", 200, 120, 5, 9999999999, true, u"99.999.999,99"},
     {"R$ 99.999.999,99", 60, 40, 0, 9999999999, false, u"99.999.999,99"},
     {"alphanumeric CNPJ", 60, 40, 0, 123450, true},
 };
@@ -647,7 +647,8 @@ TEST(TextosLongos, AReferenciaDizOPisoOTetoEAResolucaoDoJpeg) {
         std::string("`Nome do pagador não cabe legível no boleto: \"…\"`"),
         "| " + std::to_string(nomes) + " characters |", "| " + std::to_string(rua) + " characters, with",
         "| " + std::to_string(linhas) + " lines of 100 characters |", std::string("| R$ 99.999.999,99 "),
-        std::string("| numeric or alphanumeric |"), std::string("Names and street lines of 120 characters print together"),
+        std::string("| numeric or alphanumeric |"), std::string("Every layout prints a title whose texts are all at these lengths together"),
+        std::string("no text, rule or bar comes within 4 mm of the roll's edges"),
         std::to_string(std::lround(driver.ResolucaoJPG())) + " dots per inch unless the host sets another",
         std::string("is a whole number of pixels"),
         std::string("at 200 dpi every barcode and QR code of every layout decodes"),
