@@ -123,12 +123,19 @@ cairo_font_face_t* TRLFontes::Face(const std::string& familia, bool negrito) {
                            {FromUtf8(familia), negrito ? std::u16string(u" Bold") : std::u16string()}));
   }
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(achado);
+  FcChar8* arquivo = nullptr;
+  int indice = 0;
+  Origem origem;
+  if (FcPatternGetString(achado, FC_FILE, 0, &arquivo) == FcResultMatch && arquivo)
+    origem.Arquivo = reinterpret_cast<const char*>(arquivo);
+  if (FcPatternGetInteger(achado, FC_INDEX, 0, &indice) == FcResultMatch) origem.Indice = indice;
   FcPatternDestroy(achado);
   if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(face);
     throw Exception(Format(ZuvoStr(u"Fonte não instalada: %s"), {FromUtf8(familia)}));
   }
   fFaces.emplace(chave, face);
+  fOrigens.emplace(face, std::move(origem));
   return face;
 }
 
