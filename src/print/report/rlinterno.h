@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -75,7 +77,13 @@ class TRLFontes {
   std::vector<Fonte> fFontes;
   std::map<std::string, cairo_font_face_t*> fFaces;
   std::map<cairo_font_face_t*, Origem> fOrigens;
-  std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>> fCorridas;
+  std::map<std::tuple<const void*, bool, double>, int> fIndices;  // font asked for -> index
+  // The runs of each font by their text, looked up without copying the text.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
+  };
+  std::vector<std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>, Hash, std::equal_to<>>> fCorridas;
   cairo_font_options_t* fOpcoes;
 };
 

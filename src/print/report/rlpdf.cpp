@@ -54,15 +54,33 @@ void Int(std::string& s, long long v) {
   s.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-std::string Comprimir(const std::string& dados, int nivel = Z_DEFAULT_COMPRESSION) {
-  uLongf tamanho = compressBound(static_cast<uLong>(dados.size()));
-  std::string r(tamanho, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(r.data()), &tamanho, reinterpret_cast<const Bytef*>(dados.data()),
-                static_cast<uLong>(dados.size()), nivel) != Z_OK)
-    throw Exception(ZuvoStr(u"Falha ao gerar a impressão: compressão"));
-  r.resize(tamanho);
-  return r;
-}
+// Deflate with one state for the whole document: a state is a quarter of a megabyte that each
+// stream would otherwise allocate and clear again.
+class Compressor {
+ public:
+  Compressor() {
+    if (deflateInit(&fZ, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(ZuvoStr(u"Falha ao gerar a impressão: compressão"));
+  }
+  ~Compressor() { deflateEnd(&fZ); }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  const std::string& operator()(const std::string& dados) {
+    deflateReset(&fZ);
+    fSaida.resize(deflateBound(&fZ, static_cast<uLong>(dados.size())));
+    fZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.data()));
+    fZ.avail_in = static_cast<uInt>(dados.size());
+    fZ.next_out = reinterpret_cast<Bytef*>(fSaida.data());
+    fZ.avail_out = static_cast<uInt>(fSaida.size());
+    if (deflate(&fZ, Z_FINISH) != Z_STREAM_END) throw Exception(ZuvoStr(u"Falha ao gerar a impressão: compressão"));
+    fSaida.resize(fSaida.size() - fZ.avail_out);
+    return fSaida;
+  }
+
+ private:
+  z_stream fZ{};
+  std::string fSaida;
+};
 
 // A PDF text string: plain when it is printable ASCII, otherwise UTF-16BE with its byte-order mark.
 std::string TextoPdf(const std::u16string& s) {
@@ -258,8 +276,8 @@ class Escritor {
     Escreve(corpo + "\nendobj\n");
   }
   // A stream compressed, its dictionary holding `dicionario` besides length and filter.
-  void Stream(int n, const std::string& dicionario, const std::string& dados, int nivel = Z_DEFAULT_COMPRESSION) {
-    const std::string z = Comprimir(dados, nivel);
+  void Stream(int n, const std::string& dicionario, const std::string& dados) {
+    const std::string& z = fComprimir(dados);
     Inicia(n);
     std::string d = "<< ";
     if (!dicionario.empty()) d += dicionario + ' ';
@@ -773,6 +791,7 @@ class Escritor {
 
   const TRLDocumento& fDoc;
   std::ostream& fOut;
+  Compressor fComprimir;
   size_t fPosicao = 0;
   std::vector<size_t> fObjetos;
   std::vector<Fonte> fFontes;
