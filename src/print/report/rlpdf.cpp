@@ -17,7 +17,6 @@
 
 #include "print/report/rlinterno.h"
 #include "print/report/rltruetype.h"
-#include "util/files.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -292,7 +291,6 @@ class Escritor {
 
   bool PrepararFontes() {
     const TRLFontes& fontes = fDoc.Fontes();
-    std::map<std::string, std::string> arquivos;
     fDaFonte.assign(static_cast<size_t>(fontes.Count()), -1);
     for (int i = 0; i < fontes.Count(); ++i) {
       const TRLFontes::Origem* o = fontes.OrigemDe(fontes.Get(i).Face);
@@ -302,9 +300,7 @@ class Escritor {
       if (j == static_cast<int>(fFontes.size())) {
         Fonte f;
         f.origem = o;
-        auto& bytes = arquivos[o->Arquivo];
-        if (bytes.empty()) bytes = LoadBytesFromFile(FromUtf8(o->Arquivo));
-        f.ttf = TRLTrueType::Ler(bytes, o->Indice);
+        f.ttf = TRLTrueType::Abrir(o->Arquivo, o->Indice);
         if (!f.ttf) return false;
         fFontes.push_back(std::move(f));
       }

@@ -1,5 +1,8 @@
 #include "print/report/rltruetype.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -68,32 +71,62 @@ std::string NomeDaFonte(std::string_view nome) {
   return mac;
 }
 
+// A font file read by pieces.
+class Leitor {
+ public:
+  explicit Leitor(const std::string& arquivo) : fd(::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Leitor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Leitor(const Leitor&) = delete;
+  Leitor& operator=(const Leitor&) = delete;
+  // The bytes from `inicio`, empty when they cannot all be read.
+  std::string operator()(uint32_t inicio, uint32_t tamanho) const {
+    std::string r(tamanho, '\0');
+    size_t lido = 0;
+    while (fd >= 0 && lido < tamanho) {
+      const ssize_t n = ::pread(fd, r.data() + lido, tamanho - lido, static_cast<off_t>(inicio + lido));
+      if (n <= 0) break;
+      lido += static_cast<size_t>(n);
+    }
+    if (lido != tamanho) r.clear();
+    return r;
+  }
+
+ private:
+  int fd;
+};
+
 }  // namespace
 
-std::optional<TRLTrueType> TRLTrueType::Ler(std::string bytes, int indice) {
+std::optional<TRLTrueType> TRLTrueType::Abrir(const std::string& arquivo, int indice) {
   TRLTrueType f;
-  f.fBytes = std::move(bytes);
-  const std::string_view s(f.fBytes);
-  size_t inicio = 0;
-  if (s.substr(0, 4) == "ttcf") {
-    if (indice < 0 || static_cast<uint32_t>(indice) >= U32(s, 8)) return std::nullopt;
-    inicio = U32(s, 12 + 4 * static_cast<size_t>(indice));
+  f.fArquivo = arquivo;
+  const Leitor ler(arquivo);
+  uint32_t inicio = 0;
+  std::string cabeca = ler(0, 16);
+  if (cabeca.size() < 16) return std::nullopt;
+  if (cabeca.substr(0, 4) == "ttcf") {
+    if (indice < 0 || static_cast<uint32_t>(indice) >= U32(cabeca, 8)) return std::nullopt;
+    inicio = U32(ler(12 + 4 * static_cast<uint32_t>(indice), 4), 0);
+    cabeca = ler(inicio, 12);
+    if (cabeca.size() < 12) return std::nullopt;
   }
-  const uint32_t versao = U32(s, inicio);
+  const uint32_t versao = U32(cabeca, 0);
   if (versao != 0x00010000 && versao != 0x74727565) return std::nullopt;  // 1.0 or 'true'; 'OTTO' is CFF
-  const uint16_t tabelas = U16(s, inicio + 4);
-  Tabela nome, os2, post;
+  const uint16_t tabelas = U16(cabeca, 4);
+  const std::string diretorio = ler(inicio + 12, uint32_t{tabelas} * 16);
+  if (diretorio.size() != size_t{tabelas} * 16) return std::nullopt;
+  Tabela head, hhea, maxp, hmtx, loca, nome, os2, post;
   for (uint16_t i = 0; i < tabelas; ++i) {
-    const size_t r = inicio + 12 + size_t{i} * 16;
-    if (r + 16 > s.size()) return std::nullopt;
-    const std::string_view tag = s.substr(r, 4);
-    const Tabela t{U32(s, r + 8), U32(s, r + 12)};
-    if (size_t{t.Inicio} + t.Tamanho > s.size()) return std::nullopt;
-    if (tag == "head") f.fHead = t;
-    else if (tag == "hhea") f.fHhea = t;
-    else if (tag == "maxp") f.fMaxp = t;
-    else if (tag == "hmtx") f.fHmtx = t;
-    else if (tag == "loca") f.fLoca = t;
+    const size_t r = size_t{i} * 16;
+    const std::string_view tag = std::string_view(diretorio).substr(r, 4);
+    const Tabela t{U32(diretorio, r + 8), U32(diretorio, r + 12)};
+    if (tag == "head") head = t;
+    else if (tag == "hhea") hhea = t;
+    else if (tag == "maxp") maxp = t;
+    else if (tag == "hmtx") hmtx = t;
+    else if (tag == "loca") loca = t;
     else if (tag == "glyf") f.fGlyf = t;
     else if (tag == "cvt ") f.fCvt = t;
     else if (tag == "fpgm") f.fFpgm = t;
@@ -102,41 +135,47 @@ std::optional<TRLTrueType> TRLTrueType::Ler(std::string bytes, int indice) {
     else if (tag == "OS/2") os2 = t;
     else if (tag == "post") post = t;
   }
-  if (!f.fHead.Existe() || !f.fHhea.Existe() || !f.fMaxp.Existe() || !f.fHmtx.Existe() || !f.fLoca.Existe() ||
-      !f.fGlyf.Existe() || f.fHead.Tamanho < 54 || f.fHhea.Tamanho < 36 || f.fMaxp.Tamanho < 6)
+  if (!head.Existe() || !hhea.Existe() || !maxp.Existe() || !hmtx.Existe() || !loca.Existe() || !f.fGlyf.Existe())
     return std::nullopt;
-  const std::string_view head = f.Dados(f.fHead), hhea = f.Dados(f.fHhea);
-  f.fUnidades = U16(head, 18);
-  f.fXMin = I16(head, 36);
-  f.fYMin = I16(head, 38);
-  f.fXMax = I16(head, 40);
-  f.fYMax = I16(head, 42);
-  f.fFormatoLoca = I16(head, 50);
-  f.fAscendente = I16(hhea, 4);
-  f.fDescendente = I16(hhea, 6);
-  f.fMetricas = U16(hhea, 34);
-  f.fNumGlifos = U16(f.Dados(f.fMaxp), 4);
+  f.fHead = ler(head.Inicio, head.Tamanho);
+  f.fHhea = ler(hhea.Inicio, hhea.Tamanho);
+  f.fMaxp = ler(maxp.Inicio, maxp.Tamanho);
+  f.fHmtx = ler(hmtx.Inicio, hmtx.Tamanho);
+  f.fLoca = ler(loca.Inicio, loca.Tamanho);
+  if (f.fHead.size() < 54 || f.fHhea.size() < 36 || f.fMaxp.size() < 6) return std::nullopt;
+  f.fUnidades = U16(f.fHead, 18);
+  f.fXMin = I16(f.fHead, 36);
+  f.fYMin = I16(f.fHead, 38);
+  f.fXMax = I16(f.fHead, 40);
+  f.fYMax = I16(f.fHead, 42);
+  f.fFormatoLoca = I16(f.fHead, 50);
+  f.fAscendente = I16(f.fHhea, 4);
+  f.fDescendente = I16(f.fHhea, 6);
+  f.fMetricas = U16(f.fHhea, 34);
+  f.fNumGlifos = U16(f.fMaxp, 4);
   if (f.fUnidades == 0 || f.fMetricas == 0 || f.fMetricas > f.fNumGlifos ||
-      size_t{f.fHmtx.Tamanho} < size_t(f.fMetricas) * 4 + size_t(f.fNumGlifos - f.fMetricas) * 2 ||
-      size_t{f.fLoca.Tamanho} < size_t(f.fNumGlifos + 1) * (f.fFormatoLoca ? 4 : 2))
+      f.fHmtx.size() < size_t(f.fMetricas) * 4 + size_t(f.fNumGlifos - f.fMetricas) * 2 ||
+      f.fLoca.size() < size_t(f.fNumGlifos + 1) * (f.fFormatoLoca ? 4 : 2))
     return std::nullopt;
   f.fAlturaMaiusculas = f.fAscendente;
-  if (os2.Tamanho >= 90 && U16(f.Dados(os2), 0) >= 2) f.fAlturaMaiusculas = I16(f.Dados(os2), 88);
-  if (post.Tamanho >= 16) f.fMonoespacada = U32(f.Dados(post), 12) != 0;
-  if (nome.Existe()) f.fNomePostScript = NomeDaFonte(f.Dados(nome));
+  if (os2.Tamanho >= 90) {
+    const std::string o = ler(os2.Inicio, 90);
+    if (o.size() == 90 && U16(o, 0) >= 2) f.fAlturaMaiusculas = I16(o, 88);
+  }
+  if (post.Tamanho >= 16) f.fMonoespacada = U32(ler(post.Inicio, 16), 12) != 0;
+  if (nome.Existe()) f.fNomePostScript = NomeDaFonte(ler(nome.Inicio, nome.Tamanho));
   if (f.fNomePostScript.empty()) f.fNomePostScript = "Fonte";
   return f;
 }
 
 int TRLTrueType::Avanco(uint16_t glifo) const {
-  const std::string_view hmtx = Dados(fHmtx);
   const int i = std::min<int>(glifo, fMetricas - 1);
-  return U16(hmtx, size_t(i) * 4);
+  return U16(fHmtx, size_t(i) * 4);
 }
 
 std::pair<uint32_t, uint32_t> TRLTrueType::Glifo(uint16_t g) const {
   if (g >= fNumGlifos) return {0, 0};
-  const std::string_view loca = Dados(fLoca);
+  const std::string_view loca = fLoca;
   uint32_t a, b;
   if (fFormatoLoca) {
     a = U32(loca, size_t{g} * 4);
@@ -152,12 +191,16 @@ std::pair<uint32_t, uint32_t> TRLTrueType::Glifo(uint16_t g) const {
 std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
   std::map<uint16_t, uint16_t> novo;
   for (size_t i = 0; i < glifos.size(); ++i) novo.emplace(glifos[i], static_cast<uint16_t>(i));
-  const std::string_view glyf = Dados(fGlyf);
+  const Leitor ler(fArquivo);
+  // Each glyph's outline, read once.
+  std::vector<std::string> contornos;
   // The components of composite glyphs join the list, and the components' own components.
   for (size_t i = 0; i < glifos.size(); ++i) {
     const auto [ini, tam] = Glifo(glifos[i]);
-    if (tam < 10 || I16(glyf, ini) >= 0) continue;
-    for (size_t p = ini + 10; p + 4 <= size_t{ini} + tam;) {
+    contornos.push_back(tam ? ler(fGlyf.Inicio + ini, tam) : std::string());
+    const std::string& glyf = contornos.back();
+    if (glyf.size() < 10 || I16(glyf, 0) >= 0) continue;
+    for (size_t p = 10; p + 4 <= glyf.size();) {
       const uint16_t flags = U16(glyf, p), componente = U16(glyf, p + 2);
       if (novo.emplace(componente, static_cast<uint16_t>(glifos.size())).second) glifos.push_back(componente);
       p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
@@ -166,11 +209,11 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
   }
   const uint16_t n = static_cast<uint16_t>(glifos.size());
   std::string novoGlyf, novaLoca, novoHmtx;
-  for (uint16_t g : glifos) {
+  for (size_t i = 0; i < glifos.size(); ++i) {
+    const uint16_t g = glifos[i];
     Mais32(novaLoca, static_cast<uint32_t>(novoGlyf.size()));
-    const auto [ini, tam] = Glifo(g);
-    std::string dados(glyf.substr(ini, tam));
-    if (tam >= 10 && I16(dados, 0) < 0) {
+    std::string& dados = contornos[i];
+    if (dados.size() >= 10 && I16(dados, 0) < 0) {
       for (size_t p = 10; p + 4 <= dados.size();) {
         const uint16_t flags = U16(dados, p);
         Poe16(dados, p + 2, novo[U16(dados, p + 2)]);
@@ -180,13 +223,12 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
     }
     novoGlyf += dados;
     while (novoGlyf.size() % 4) novoGlyf.push_back('\0');
-    const std::string_view hmtx = Dados(fHmtx);
     const size_t lsb = g < fMetricas ? size_t{g} * 4 + 2 : size_t(fMetricas) * 4 + size_t(g - fMetricas) * 2;
     Mais16(novoHmtx, static_cast<uint16_t>(Avanco(g)));
-    Mais16(novoHmtx, U16(hmtx, lsb));
+    Mais16(novoHmtx, U16(fHmtx, lsb));
   }
   Mais32(novaLoca, static_cast<uint32_t>(novoGlyf.size()));
-  std::string head(Dados(fHead)), hhea(Dados(fHhea)), maxp(Dados(fMaxp));
+  std::string head(fHead), hhea(fHhea), maxp(fMaxp);
   Poe32(head, 8, 0);
   Poe16(head, 50, 1);
   Poe16(hhea, 34, n);
@@ -194,9 +236,9 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
 
   std::map<std::string, std::string> tabelas{{"glyf", novoGlyf}, {"head", head}, {"hhea", hhea},
                                              {"hmtx", novoHmtx}, {"loca", novaLoca}, {"maxp", maxp}};
-  if (fCvt.Existe()) tabelas.emplace("cvt ", std::string(Dados(fCvt)));
-  if (fFpgm.Existe()) tabelas.emplace("fpgm", std::string(Dados(fFpgm)));
-  if (fPrep.Existe()) tabelas.emplace("prep", std::string(Dados(fPrep)));
+  if (fCvt.Existe()) tabelas.emplace("cvt ", ler(fCvt.Inicio, fCvt.Tamanho));
+  if (fFpgm.Existe()) tabelas.emplace("fpgm", ler(fFpgm.Inicio, fFpgm.Tamanho));
+  if (fPrep.Existe()) tabelas.emplace("prep", ler(fPrep.Inicio, fPrep.Tamanho));
   const uint16_t num = static_cast<uint16_t>(tabelas.size());
   uint16_t potencia = 1, log = 0;
   while (potencia * 2 <= num) {

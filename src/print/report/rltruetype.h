@@ -1,6 +1,7 @@
 #pragma once
 // A TrueType font file (glyf outlines) read for embedding in a PDF: its metrics, and a subset of it
-// holding only the glyphs a document draws, numbered in the order the document asks for them.
+// holding only the glyphs a document draws, numbered in the order the document asks for them. Only
+// the tables of metrics are read whole; of the outlines, only the glyphs the subset takes.
 
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,9 @@ namespace tavro {
 
 class TRLTrueType {
  public:
-  // The font at `indice` of a file (a collection holds several); nothing when the bytes are no
-  // TrueType font with glyf outlines (a CFF font, a damaged file).
-  static std::optional<TRLTrueType> Ler(std::string bytes, int indice);
+  // The font at `indice` of a file (a collection holds several); nothing when the file cannot be
+  // read or holds no TrueType font with glyf outlines (a CFF font, a damaged file).
+  static std::optional<TRLTrueType> Abrir(const std::string& arquivo, int indice);
 
   int UnidadesPorEm() const { return fUnidades; }
   int NumGlifos() const { return fNumGlifos; }
@@ -41,12 +42,12 @@ class TRLTrueType {
     uint32_t Inicio = 0, Tamanho = 0;
     bool Existe() const { return Tamanho > 0; }
   };
-  std::string_view Dados(const Tabela& t) const { return std::string_view(fBytes).substr(t.Inicio, t.Tamanho); }
   // Where a glyph's outline lies in glyf.
   std::pair<uint32_t, uint32_t> Glifo(uint16_t g) const;
 
-  std::string fBytes;
-  Tabela fHead, fHhea, fMaxp, fHmtx, fLoca, fGlyf, fCvt, fFpgm, fPrep;
+  std::string fArquivo;
+  std::string fHead, fHhea, fMaxp, fHmtx, fLoca;
+  Tabela fGlyf, fCvt, fFpgm, fPrep;
   int fUnidades = 1000, fNumGlifos = 0, fMetricas = 0, fFormatoLoca = 0;
   int fXMin = 0, fYMin = 0, fXMax = 0, fYMax = 0, fAscendente = 0, fDescendente = 0, fAlturaMaiusculas = 0;
   bool fMonoespacada = false;
