@@ -496,9 +496,11 @@ int main(int argc, char** argv) {
     // The part of the file a further boleto adds: a document of one boleto holds the fixed part.
     TZuvoBoletoFCClass* driver = Initialize().BoletoFC;
     driver->SetIndiceImprimirIndividual(0);
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench-um.pdf"));
     Exige(api::BOL_Imprimir(0), u"OK", "BOL_Imprimir de um boleto");
     driver->SetIndiceImprimirIndividual(-1);
-    const size_t um = LerArquivo(pasta + "/bench.pdf").size();
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench.pdf"));
+    const size_t um = LerArquivo(pasta + "/bench-um.pdf").size();
     std::printf("pdf: um boleto %zu bytes; cada boleto a mais %.2f KB\n", um,
                 (static_cast<double>(bytesPdf) - static_cast<double>(um)) / (n > 1 ? n - 1 : 1) / 1024.0);
   }
