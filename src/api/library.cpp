@@ -17,6 +17,7 @@
 #include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
+#include "util/regional.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -144,8 +145,10 @@ TDateTime Data(const char* texto, std::u16string_view nome) {
   }
   lido = longo.empty() ? std::u16string_view(buf, n) : std::u16string_view(longo);
   TDateTime data = 0;
+  // The format too: the host's dates follow the process's locale, which may not be the one it
+  // typed them in.
   if (!TryStrToDate(lido, data))
-    throw Exception(Format(u"%s: '%s' is not a valid date", {nome, lido}));
+    throw Exception(Format(u"%s: '%s' is not a valid date (%s)", {nome, lido, FormatSettings().ShortDateFormat}));
   if (data < 0)
     throw Exception(Format(u"%s: '%s' é anterior a 30/12/1899, o dia que significa \"sem data\"", {nome, lido}));
   return data;
@@ -316,7 +319,9 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pTipoInscricao, const char* pUF) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
     SoDigitos(Arg(pCEP), u"CEP do cedente");
-    TZuvoCedente& c = state.Boleto->Cedente();
+    // Filled apart and taken only once every argument is accepted: a failing call changes nothing
+    // (a kind applied before its document is refused would be written beside the old document).
+    TZuvoCedente c = state.Boleto->Cedente();
     if (auto tipo = StrToTipoInscricao(Arg(pTipoInscricao))) c.SetTipoInscricao(*tipo);
     c.SetAgencia(Arg(pAgencia));
     c.SetAgenciaDigito(Arg(pAgenciaDigito));
@@ -340,6 +345,8 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
     if (auto respon = StrToReponEmissao(Arg(pResponEmissao))) c.SetResponEmissao(*respon);
     if (auto carteira = StrToTipoCarteira(Arg(pTipoCarteira))) c.SetTipoCarteira(*carteira);
     c.SetDigitoVerificadorAgenciaConta(u"0");
+    ChecarInscricaoCedente(c);
+    state.Boleto->Cedente() = std::move(c);
     return u"OK";
   });
 }
@@ -380,9 +387,10 @@ const char16_t* BOL_NovoTitulo(
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    // Before the title exists: its setters round the value, which an amount near the money
-    // type's limits would overflow. The rest of the title is checked once it is filled.
+    // Before the title exists, close to the money type's limits. The rest of the title is checked
+    // once it is filled.
     ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
+    ChecarCentavos(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
     ChecarValorDoHost(ArgValor(pValorMoraJuros), u"Valor de juros de mora (pValorMoraJuros)");
     ChecarValorDoHost(ArgValor(pValorDesconto), u"Valor do desconto (pValorDesconto)");
     ChecarValorDoHost(ArgValor(pValorAbatimento), u"Valor do abatimento (pValorAbatimento)");

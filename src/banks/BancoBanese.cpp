@@ -22,17 +22,14 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// Kinds of document of the CNAB 240 segment P, codes 01 to 25 in this order.
-constexpr std::u16string_view kEspecies[] = {u"CH",  u"DM", u"DMI", u"DS", u"DSI", u"DR", u"LC",  u"NCC", u"NCE",
-                                             u"NCI", u"NCR", u"NP", u"NPR", u"TM", u"TS",  u"NS", u"RC",
-                                             u"FAT", u"ND",  u"AP", u"ME",  u"PC", u"NF",  u"DD", u"CPR"};
-
-std::u16string EspecieDocToCod(const std::u16string& especie) {
-  const std::u16string maiuscula = UpperCase(especie);
-  for (size_t i = 0; i < std::size(kEspecies); ++i)
-    if (maiuscula == kEspecies[i]) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
-  return u"99";
-}
+// Kinds of document of the CNAB 240 segment P. The CNAB 400 detail carries none.
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"}, {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"},
+    {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"},
+    {u"CPR", u"25"},
+};
 
 constexpr struct {
   TZuvoTipoOcorrencia tipo;
@@ -98,6 +95,11 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoBanese::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return {};
+}
+
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;
   fpNome = u"Banese";
@@ -111,7 +113,7 @@ TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
 
 // The CNAB 400 detail gives the wallet one digit where CNAB 240 gives it two: under CNAB 400 a
 // wallet of two got a boleto the remittance then refused.
-void TZuvoBancoBanese::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoBanese::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   CodigoCarteiraDeUmDigito(ZuvoTitulo, NumeroDaCarteira(ZuvoTitulo), true);
 }
@@ -341,7 +343,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .Brancos(106, 106)
-      .Direita(107, 108, EspecieDocToCod(t.EspecieDoc()))
+      .Direita(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,13 @@ class TZuvoBanco;
 class TZuvoBoleto;
 class TZuvoCedente;
 class TZuvoTitulo;
+
+// A kind of document (espécie) of a bank's table: the abbreviation a host types and the code the
+// bank's records carry for it.
+struct TZuvoEspecieDoc {
+  std::u16string_view sigla, codigo;
+};
+using TZuvoEspeciesDoc = std::span<const TZuvoEspecieDoc>;
 
 class TZuvoBancoClass {
  public:
@@ -83,7 +91,7 @@ class TZuvoBancoClass {
   // The base refuses, where the layout's barcode carries the wallet as a number
   // (`fpCarteiraSoDigitos`), a wallet with anything but digits, and everywhere a wallet of digits
   // longer than the layout's wallets (`fpTamanhoCarteira`).
-  virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
+  virtual void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const;
   // The wallets the bank takes, as a host types them (a number stands for its value: "5" and
   // "005" are one wallet); empty where the layout takes any wallet its other rules let through.
   // The reference lists them from here.
@@ -97,7 +105,7 @@ class TZuvoBancoClass {
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
   // chosen family, or always where the layout writes no other (`soNoCnab400` false).
-  void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400);
+  void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) const;
   // The title's wallet as the number a record carries, or derives its code from: 0 when blank;
   // refused, naming it, when it holds anything but digits or more significant digits than the
   // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
@@ -136,6 +144,20 @@ class TZuvoBancoClass {
                                             std::u16string_view numero, int largura);
   virtual std::u16string FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro);
+  // The kinds of document the bank's records of `familia` carry, as the bank's table gives them.
+  // A title's species is one of them by its abbreviation (blanks around it and case aside) or by
+  // the bank's code for it; any other is refused where the title enters and wherever it goes
+  // (ValidarEspecieDoc, asked by ChecarTitulo), never written as "others" or as typed. Empty
+  // where the records of the family carry no kind: any species is taken. The base gives the
+  // default tables of both families. The reference lists them from here.
+  virtual TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const;
+  // The code the records of `familia` write for the title's species; a species the table does not
+  // hold is refused naming it (pEspecieDoc) and the species the bank takes.
+  std::u16string CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
+  // The title's species against the table of the family the component writes (CodigoEspecieDoc),
+  // without building the code.
+  void ValidarEspecieDoc(const TZuvoTitulo& ZuvoTitulo) const;
+  // The code of the family the component writes (CodigoEspecieDoc).
   virtual std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string DefineTipoSacadoAvalista(TZuvoTitulo& ZuvoTitulo);

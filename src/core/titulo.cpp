@@ -110,6 +110,19 @@ std::u16string TZuvoOcorrencia::CodigoBanco() const {
   return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }
 
+void TZuvoPessoaEndereco::SetCNPJCPF(std::u16string value) {
+  if (!fPessoaInformada) {
+    // The kind the document's length gives; any other text (blank, a name) leaves it.
+    size_t n = 0;
+    for (const char16_t c : value)
+      if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) ++n;
+    if (n == 11) fPessoa = TZuvoPessoa::pFisica;
+    else if (n == 14) fPessoa = TZuvoPessoa::pJuridica;
+  }
+  if (!fEndereco.Existe() && value.empty()) return;
+  fEndereco.Escrever().CNPJCPF = std::move(value);
+}
+
 TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
   fLocalPagamento = boleto->Banco().LocalPagamento();
   fDataProcessamento = Now();

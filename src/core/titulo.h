@@ -28,8 +28,19 @@ struct TZuvoContatoDados {
 };
 
 class TZuvoPessoaEndereco {
-  ZUVO_PROPERTY(TZuvoPessoa, Pessoa, TZuvoPessoa::pFisica)
-  ZUVO_PROPERTY_IN(fEndereco, std::u16string, CNPJCPF)
+ public:
+  // The person kind follows the document (a CPF's 11 digits pFisica, a CNPJ pJuridica) until it is
+  // set: a host that never sets it (the exports' empty pTipoPessoa, a C++ host that leaves the
+  // default) has the kind of its document written beside it, never pFisica beside a CNPJ. A kind
+  // set stays, and one that contradicts the document is refused by the title's checks.
+  TZuvoPessoa Pessoa() const { return fPessoa; }
+  void SetPessoa(TZuvoPessoa value) {
+    fPessoa = value;
+    fPessoaInformada = true;
+  }
+  bool PessoaInformada() const { return fPessoaInformada; }
+  const std::u16string& CNPJCPF() const { return fEndereco.Ler().CNPJCPF; }
+  void SetCNPJCPF(std::u16string value);
   ZUVO_PROPERTY_IN(fEndereco, std::u16string, Logradouro)
   ZUVO_PROPERTY_IN(fEndereco, std::u16string, Numero)
   ZUVO_PROPERTY_IN(fContato, std::u16string, Complemento)
@@ -46,6 +57,8 @@ class TZuvoPessoaEndereco {
  private:
   TZuvoGrupo<TZuvoEnderecoDados> fEndereco;
   TZuvoGrupo<TZuvoContatoDados> fContato;
+  TZuvoPessoa fPessoa = TZuvoPessoa::pFisica;
+  bool fPessoaInformada = false;
 };
 
 struct TZuvoAvalistaDados {

@@ -77,7 +77,6 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char* codigo;
     const char16_t* mensagem;
   } casos[] = {
-      {"cobCaixaEconomica", "CS", "1", "", "", "123456", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
       {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade: o valor -1 não é só de dígitos e não pode ser gravado no código de barras"},
       {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
       {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},

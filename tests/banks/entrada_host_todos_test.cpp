@@ -461,10 +461,10 @@ TEST_F(EntradaDoHost, RefusalsNameWhatToFix) {
   // Seven dates in one call: the one that is not a date is named.
   Dados semData = Base();
   semData.titulo.DataDesconto = "";
-  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pDataDesconto: '' is not a valid date");
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pDataDesconto: '' is not a valid date (dd/mm/yyyy)");
   semData = Base();
   semData.titulo.Vencimento = "31/02/2024";
-  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pVencimento: '31/02/2024' is not a valid date");
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pVencimento: '31/02/2024' is not a valid date (dd/mm/yyyy)");
 }
 
 // A title the host added has not been to the bank: its data answer no occurrence (field 10 "0",

@@ -89,7 +89,7 @@ TEST_F(BoletoIni, CedentePersonKindComesBeforeTheDocumentAndStaysWhenNotGiven) {
   EXPECT_EQ(b.Cedente().TipoDocumento(), TZuvoTipoDocumento::Escritural);
   // An invalid document fails with the validator's message and stops the reading there.
   EXPECT_EQ(MensagemDe([&] { b.LerArqIni(u"[Cedente]\r\nNome=Y\r\nCNPJCPF=529.982.247-26\r\nUF=SP"); }),
-            u"CPF inválido.");
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"529.982.247-26\": CPF inválido.");
   EXPECT_EQ(b.Cedente().Nome(), u"Y");
   EXPECT_EQ(b.Cedente().UF(), u"");
 }
