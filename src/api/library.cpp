@@ -200,7 +200,8 @@ void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16strin
   int64_t n;
   if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
       static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
-    throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {carteira, tamanhoCarteira}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" tem mais dígitos do que os %d aceitos pelo banco",
+                           {carteira, tamanhoCarteira}));
 }
 
 // Without a bank the base layout answers a barcode of 19 digits and records of no bank.
@@ -410,8 +411,10 @@ const char16_t* BOL_NovoTitulo(
       t.SetNumeroDocumento(Arg(pNumeroDocumento));
       t.SetEspecieDoc(Arg(pEspecieDoc));
       t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"));
-      // The wallet first: the bank's maximum nosso número size may depend on it.
+      // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
+      // bank does not have is named before the nosso número's size is asked of it.
       t.SetCarteira(Arg(pCarteira));
+      b.Banco().BancoClass().ValidarCarteiraDoHost(t);
       t.SetNossoNumero(Arg(pNossoNumero));
       t.SetValorDocumento(ArgValor(pValorDocumento));
       TZuvoSacado& s = t.Sacado();

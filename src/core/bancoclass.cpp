@@ -211,6 +211,7 @@ int TZuvoBancoClass::CalcularTamMaximoNossoNumero(const std::u16string&, const s
 }
 
 std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
+  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)");
   const int64_t centavos = valor.CentsHalfEven();
   if (centavos < 0 || centavos > 9999999999LL)
     throw Exception(ZuvoStr(u"Valor do documento inválido para o código de barras: deve estar entre 0,00 e "

@@ -274,7 +274,8 @@ class TZuvoBancoClass {
 
  protected:
   // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not
-  // fit (or is negative) is refused rather than cut, since a cut value would charge another amount.
+  // fit (or is negative), or one with more decimals than a cent, is refused rather than cut or
+  // rounded, since the boleto would charge another amount.
   static std::u16string FormatarValorCodigoBarras(Currency valor);
   // The beneficiary's agency/account digit; without one, a two-character account digit carries
   // it in its last character. Worked out for the record, never stored in the beneficiary.

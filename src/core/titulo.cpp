@@ -152,11 +152,6 @@ void TZuvoTitulo::SetCarteira(const std::u16string& value) {
     fCarteira = value;
 }
 
-void TZuvoTitulo::SetValorDocumento(const Currency& value) {
-  // Halves go to the even cent, on the exact fixed-point value.
-  fValorDocumento = value.RoundedToCents();
-}
-
 void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
   if (value == CodigoMora()) return;
   if (value.empty() || fZuvoBoleto->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)

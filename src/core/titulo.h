@@ -294,7 +294,9 @@ class TZuvoTitulo {
   ZUVO_PROPERTY(TDateTime, DataProcessamento, 0)
   ZUVO_PROPERTY_CHECKED(std::u16string, NossoNumero, {})
   ZUVO_PROPERTY_CHECKED(std::u16string, Carteira, {})
-  ZUVO_PROPERTY_CHECKED(Currency, ValorDocumento, {})
+  // As given, never rounded: a value with more decimals than a cent is refused by the title's checks
+  // (title data, print, every remittance), where rounded it would charge another amount.
+  ZUVO_PROPERTY(Currency, ValorDocumento, {})
   ZUVO_PROPERTY_CHECKED(TDateTime, DataProtesto, 0)
   ZUVO_PROPERTY_CHECKED(TDateTime, DataNegativacao, 0)
   ZUVO_PROPERTY_CHECKED(int, Parcela, 0)

@@ -308,6 +308,9 @@ TEST_F(ExportsEstado, BolBoletoKeepsPreviousDateWhenEmptyAndStopsAtAnInvalidOne)
 }
 
 TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
+  // Without a bank, whose wallets would be checked before the last date.
+  ASSERT_EQ(R(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");
+  caixa_.clear();
   Boleto().ListadeBoletos().Clear();
   const char16_t* r = api::BOL_NovoTitulo("01/03/2024", "10/03/2024", "1", "DM", "atNao", "01/03/2024", "", "1",
                                           "P", "", "", "", "", "", "", "", "", "11/03/2024", "05/03/2024", "",

@@ -130,7 +130,7 @@ TEST_F(ExportsRendimento, NossoNumeroDigitBarcodeAndPrintedFields) {
   const int titulos = Boleto().ListadeBoletos().Count();
   Host::Titulo t121;
   t121.Carteira = "121";
-  EXPECT_EQ(NovoTitulo(t121), u"Carteira \"121\" tem mais dígitos do que os 2 aceitos pelo banco");
+  EXPECT_EQ(NovoTitulo(t121), u"Carteira (pCarteira) \"121\" tem mais dígitos do que os 2 aceitos pelo banco");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), titulos);
   // A wallet that does not fill its two places would shift the free field: refused, not printed.
   Titulo(0).SetCarteira(u"A");
