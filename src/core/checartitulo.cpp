@@ -8,6 +8,7 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/titulo.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -237,9 +238,17 @@ void ChecarCentavos(Currency valor, std::u16string_view campo) {
 }
 
 void ChecarTitulo(const TZuvoTitulo& titulo) {
-  ChecarDatas(titulo);
-  ChecarValores(titulo);
-  ChecarSacado(titulo);
+  // The title's own data give the same answer until one of them changes, or the day does (the
+  // due-date window moves with it): a title found sound today is not checked again.
+  const auto hoje = static_cast<int32_t>(Date());
+  if (titulo.DiaConferido() != hoje) {
+    ChecarDatas(titulo);
+    ChecarValores(titulo);
+    ChecarSacado(titulo);
+    titulo.SetDiaConferido(hoje);
+  }
+  // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
+  // family the component writes, which may have changed since.
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
     layout.ValidarCarteiraDoHost(titulo);
