@@ -97,9 +97,12 @@ class TZuvoBancoClass {
   // The reference lists them from here.
   const std::vector<std::u16string_view>& Carteiras() const { return fpCarteiras; }
   // The wallet of a title the host issues: where the barcode carries it as a number, a blank one
-  // is refused naming it; where the layout holds its bank's list, any other wallet. A title read
-  // from a return file carries the wallet code of the bank's file, another vocabulary: the checks
-  // of a title that is issued (ChecarTitulo) ask here, its barcode alone does not.
+  // is refused naming it; where the layout holds its bank's list, any other wallet; and whatever
+  // the layout's own rules (ValidarCarteira) refuse, so that what the barcode or any remittance
+  // would refuse is refused when the title is added (BOL_NovoTitulo asks as soon as the wallet is
+  // set). A title read from a return file carries the wallet code of the bank's file, another
+  // vocabulary: the checks of a title that is issued (ChecarTitulo) ask here, its barcode alone
+  // does not.
   void ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const;
   bool CarteiraSoDigitos() const { return fpCarteiraSoDigitos; }
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
