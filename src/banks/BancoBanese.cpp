@@ -23,13 +23,6 @@ using enum TZuvoTipoOcorrencia;
 namespace {
 
 // Kinds of document of the CNAB 240 segment P. The CNAB 400 detail carries none.
-constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"}, {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"},
-    {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"},
-    {u"CPR", u"25"},
-};
 
 constexpr struct {
   TZuvoTipoOcorrencia tipo;
@@ -96,7 +89,7 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoBanese::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
   return {};
 }
 

@@ -326,18 +326,12 @@ int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - s
 // Line `i` of a message list, empty when the list is shorter.
 std::u16string LinhaMensagem(const TStringList& m, int i) { return i < m.Count() ? m[i] : std::u16string(); }
 
-// Kinds of document of the CNAB 240 files, codes 01 to 24 in this order. The CNAB 400 detail
-// carries none.
-constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"}, {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"},
-    {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"},
-};
-
+// Kinds of document of the CNAB 240 files: the FEBRABAN table up to DD, codes 01 to 24 in this
+// order. The CNAB 400 detail carries none.
 std::u16string CodToEspecieTitulo(int64_t codigo) {
-  if (codigo >= 1 && codigo <= static_cast<int64_t>(std::size(kEspecies)))
-    return std::u16string(kEspecies[static_cast<size_t>(codigo - 1)].sigla);
+  const TZuvoEspeciesDoc especies = TZuvoBancoClass::EspeciesFebraban240(24);
+  if (codigo >= 1 && codigo <= static_cast<int64_t>(especies.size()))
+    return std::u16string(especies[static_cast<size_t>(codigo - 1)].sigla);
   return codigo == 32 ? u"BDP" : u"";
 }
 
@@ -396,7 +390,7 @@ TDateTime DataOuPadrao(const std::u16string& linha, int ini, TDateTime padrao) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoBanestes::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return kEspecies;
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(24);
   return {};
 }
 

@@ -147,11 +147,6 @@ std::u16string CodigoCarteira240(const TZuvoTitulo& t) {
 }
 
 // The kinds of document as the bank codes them, for the record only: the title keeps the host's.
-constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
-    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"}};
 
 // A discount without its date runs to the due date: code 3, a discount for every day paid early,
 // would change its amount.
@@ -805,7 +800,7 @@ class Restaura {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoBrasil::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
   return kEspecies400;
 }
 

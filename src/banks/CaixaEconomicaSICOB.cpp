@@ -234,12 +234,6 @@ constexpr CodigoTexto kMotivoTarifa[] = {
 
 // --- Record field rules -----------------------------------------------------------------------------
 
-constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
-    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},
-};
 
 constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"},
@@ -290,7 +284,7 @@ std::u16string Instrucao(const std::u16string& codigo, const char16_t* campo) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoCaixaEconomicaSICOB::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
   return kEspecies400;
 }
 

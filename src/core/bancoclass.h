@@ -160,6 +160,9 @@ class TZuvoBancoClass {
   // where the records of the family carry no kind: any species is taken. The base gives the
   // default tables of both families. The reference lists them from here.
   virtual TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const;
+  // The first `quantas` kinds of the FEBRABAN 240 table (CH 01 to CPR 25, in code order): the
+  // banks whose 240 manuals copy it, whole or up to the kind they stop at, share it.
+  static TZuvoEspeciesDoc EspeciesFebraban240(size_t quantas = 25);
   // The code the records of `familia` write for the title's species; a species the table does not
   // hold is refused naming it (pEspecieDoc) and the species the bank takes.
   std::u16string CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;

@@ -96,6 +96,10 @@ std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTit
   return PadLeft(digitos, APosicoes, u'0');
 }
 
+TZuvoEspeciesDoc TZuvoBancoClass::EspeciesFebraban240(size_t quantas) {
+  return TZuvoEspeciesDoc(kEspecies240).first(std::min(quantas, kEspecies240.size()));
+}
+
 TZuvoEspeciesDoc TZuvoBancoClass::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;

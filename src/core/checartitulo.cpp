@@ -156,17 +156,6 @@ bool EmBranco(std::u16string_view texto) {
   return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c <= u' '; });
 }
 
-// A person kind's name as the exports take it.
-std::u16string_view NomePessoa(TZuvoPessoa p) {
-  switch (p) {
-    case TZuvoPessoa::pFisica: return u"pFisica";
-    case TZuvoPessoa::pJuridica: return u"pJuridica";
-    case TZuvoPessoa::pOutras: return u"pOutras";
-    case TZuvoPessoa::pNenhum: return u"pNenhum";
-  }
-  return u"?";
-}
-
 void ChecarSacado(const TZuvoTitulo& t) {
   const TZuvoSacado& s = t.Sacado();
   if (EmBranco(s.NomeSacado())) throw Exception(u"Nome do sacado (pSacadoNome) não informado");
@@ -196,8 +185,8 @@ void ChecarSacado(const TZuvoTitulo& t) {
   if (s.Pessoa() != certa)
     throw Exception(Format(u"Tipo de pessoa do sacado (pTipoPessoa) %s contradiz o CNPJ/CPF do sacado "
                            u"(pSacadoCNPJCPF) \"%s\", que é um %s: informe %s ou deixe o tipo vazio",
-                           {NomePessoa(s.Pessoa()), documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
-                            NomePessoa(certa)}));
+                           {EnumNameView(s.Pessoa()), documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
+                            EnumNameView(certa)}));
   const std::u16string& uf = s.UF();
   bool ufConhecida = false;
   for (const std::u16string_view sigla : kUFs) ufConhecida = ufConhecida || uf == sigla;

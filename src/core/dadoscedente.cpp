@@ -320,7 +320,7 @@ void ChecarInscricaoCedente(const TZuvoCedente& Cedente) {
   if ((tam != 11 && tam != 14) || tam == (cpf ? 11u : 14u)) return;
   throw Exception(Format(u"Tipo de inscrição do cedente (pTipoInscricao) %s contradiz o CNPJ/CPF do cedente (pCNPJCPF) "
                          u"\"%s\", que é um %s: informe-os juntos",
-                         {std::u16string(cpf ? u"pFisica" : u"pJuridica"), Cedente.CNPJCPF(),
+                         {EnumNameView(Cedente.TipoInscricao()), Cedente.CNPJCPF(),
                           std::u16string(tam == 11 ? u"CPF" : u"CNPJ")}));
 }
 
