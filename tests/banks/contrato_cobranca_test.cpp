@@ -72,8 +72,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobItau, c400},
     {cobItau, c240},
     {cobBancoMercantil, c400},
-    {cobBancoob, c400},
-    {cobBancoob, c240},
     {cobBanrisul, c400},
     {cobBanrisul, c240},
     {cobBanestes, c400},

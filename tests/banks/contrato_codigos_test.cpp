@@ -40,11 +40,13 @@ struct Encargos {
   bool multaEmValor = false;
   // The discount without its date, which runs to the due date.
   bool descontoSemData = false;
+  // The interest a day.
+  Currency valorJuros = Currency::FromCents(50);
 };
 
 void Aplica(TZuvoTitulo& t, const Encargos& e) {
   if (e.juros) {
-    t.SetValorMoraJuros(Currency::FromCents(50));
+    t.SetValorMoraJuros(e.valorJuros);
     t.SetDataMoraJuros(EncodeDate(2026, 9, 11));
   }
   if (e.desconto) {
@@ -342,18 +344,21 @@ TEST(ContratoCodigos, Cnab400Protesto) {
 }
 
 
-// SICOOB's CNAB 400 detail reads a monthly rate at 161-166 (four decimals). R$ 0,50 a day on
-// R$ 123,45 comes to 0,50 × 30 / 123,45 = 12,1507 % a month; written as it is, it would read as
-// 0,50 % a month.
+// SICOOB's CNAB 400 detail reads a monthly rate at 161-166 (four decimals). R$ 0,4115 a day on
+// R$ 123,45 comes to 0,4115 × 30 / 123,45 = 10,0000 % a month; written as it is, it would read as
+// 0,41 % a month. R$ 0,50 a day comes to 12,15067... %, which four decimals cannot carry: the
+// remittance is refused rather than rounded into another charge.
 TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   const std::string sem = Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"nada"}));
-  const std::string com =
-      Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true}));
+  Encargos exatos{"juros", true};
+  exatos.valorJuros = Currency::FromRaw(4115);
+  const std::string com = Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, exatos));
   ASSERT_FALSE(com.empty());
-  EXPECT_EQ(Col(com, 161, 166), "121507");
+  EXPECT_EQ(Col(com, 161, 166), "100000");
   EXPECT_EQ(Col(sem, 161, 166), "000000");
+  EXPECT_TRUE(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true}).empty());
 }
 
 

@@ -25,6 +25,18 @@ constexpr const char* kSicrediDiasCorridos = "159-160!=03 159-160!=04";
 // códigos acima e o campo de valor de desconto zerado").
 constexpr const char* kSicrediDesconto240 = "1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 7=Cancelamento";
 
+// --- SICOOB ---------------------------------------------------------------------------------------
+
+constexpr Registro kSicoobDetalhe = Tipo('1');
+
+// SEQ 34: "03 = PROTESTAR 3 DIAS UTEIS APOS VENCIMENTO" ... "42 = DEVOLVER APOS 15 DIAS VENCIDO";
+// "00", "01" and "99" ask for no charge ("01" and "99" print the trailer's or the detail's message
+// instead), nor do "07" (NAO PROTESTAR) and "22" (the discount up to its date, which the detail
+// carries anyway).
+constexpr const char* kSicoobInstrucao =
+    "00=Nenhum 01=Nenhum 07=Nenhum 22=Nenhum 99=Nenhum 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 "
+    "10=ProtestoUteis:10 15=ProtestoUteis:15 20=ProtestoUteis:20 42=Baixar:15 43=Baixar:30";
+
 const bool kRegistrado = RegistraLeituras({
     {{cobSicred},
      TZuvoLayoutRemessa::c400,
@@ -104,6 +116,64 @@ const bool kRegistrado = RegistraLeituras({
          {R, 75, 89, MultaValor, "2", "075-089!=000000000000000"},
          {R, 100, 139, Mensagem},
          {R, 140, 179, Mensagem},
+     }},
+    // --- SICOOB ---
+    {{cobBancoob},
+     TZuvoLayoutRemessa::c400,
+     "sicoob-cnab240-400-2017.txt (03.Remessa - CNAB400)",
+     {
+         {kSicoobDetalhe, 111, 120, NumeroDocumento},  // SEQ 25 Seu Número
+         // SEQ 34 and 35: codes that print an instruction on the boleto.
+         {kSicoobDetalhe, 157, 158, Instrucao, kSicoobInstrucao},
+         {kSicoobDetalhe, 159, 160, Instrucao, kSicoobInstrucao},
+         // SEQ 36 "Taxa de mora mês" and SEQ 37 "Taxa de multa", from the day after the due date.
+         {kSicoobDetalhe, 0, 0, JurosCodigo, "TaxaMensal"},
+         {kSicoobDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kSicoobDetalhe, 161, 166, JurosValor, "4"},
+         {kSicoobDetalhe, 0, 0, MultaCodigo, "Percentual"},
+         {kSicoobDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kSicoobDetalhe, 167, 172, MultaValor, "4"},
+         // SEQ 39 and 40: "Data primeiro desconto", "Valor primeiro desconto".
+         {kSicoobDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kSicoobDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kSicoobDetalhe, 180, 192, DescontoValor, "2"},
+         {kSicoobDetalhe, 206, 218, AbatimentoValor, "2"},  // SEQ 42 Valor Abatimento
+         // SEQ 51: printed "quando o SEQ 14 ... for preenchido com espaços em branco e os SEQ 34 e
+         // SEQ 35 forem preenchidos com 99 e 99".
+         {kSicoobDetalhe, 352, 391, Mensagem, "", "082=branco 157-160=9999"},
+     }},
+    {{cobBancoob},
+     TZuvoLayoutRemessa::c240,
+     "sicoob-cnab240-400-2017.txt (05.Remessa - Opção CNAB240)",
+     {
+         {P, 63, 77, NumeroDocumento},
+         // 27.3P to 29.3P; the date "preencher com a Data de Vencimento do Título".
+         {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
+         {P, 119, 126, JurosData, "ddmmyyyy"},
+         {P, 127, 141, JurosValor, "2"},
+         {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "2"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         // 36.3P and 37.3P; the write-off (38.3P, 39.3P) is "0" and blanks.
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
+         {P, 222, 223, ProtestoDias},
+         {Q, 155, 169, AvalistaDocumento},
+         {Q, 170, 209, AvalistaNome},
+         // 08.3R to 10.3R; the third discount's date and amount are "00000000" and zeros.
+         {R, 18, 18, Desconto2Codigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {R, 67, 74, MultaData, "ddmmyyyy"},
+         {R, 75, 89, MultaValor, "2"},
+         // Segment S, "Tipo de Impressão 3": messages 5 to 9, which "prevalecem sobre as anteriores"
+         // of segment R.
+         {S, 19, 58, Mensagem, "", "018=3"},
+         {S, 59, 98, Mensagem, "", "018=3"},
+         {S, 99, 138, Mensagem, "", "018=3"},
+         {S, 139, 178, Mensagem, "", "018=3"},
+         {S, 179, 218, Mensagem, "", "018=3"},
      }},
 });
 
