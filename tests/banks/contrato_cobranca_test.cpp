@@ -80,7 +80,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoDoNordeste, c400},
     {cobBRB, c400},
     {cobBicBanco, c400},
-    {cobBradescoSICOOB, c400},
     {cobBancoSafra, c400},
     {cobBancoSafra, c240},
     {cobSafraBradesco, c400},

@@ -175,6 +175,31 @@ const bool kRegistrado = RegistraLeituras({
          {S, 139, 178, Mensagem, "", "018=3"},
          {S, 179, 218, Mensagem, "", "018=3"},
      }},
+    // --- SICOOB through Bradesco ---
+    {{cobBradescoSICOOB},
+     TZuvoLayoutRemessa::c400,
+     "sicoob-via-bradesco-cnab400.txt",
+     {
+         // 063 a 070 "ZEROS": no fine. 315 a 326 "1ª Mensagem", "Brancos".
+         {kSicoobDetalhe, 111, 120, NumeroDocumento},
+         // "157 a 158 Preencher com o código 06 (Protesto automático)", 159 a 160 its days.
+         {kSicoobDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+         // "Valor a ser cobrado por dia de atraso".
+         {kSicoobDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+         {kSicoobDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kSicoobDetalhe, 161, 173, JurosValor, "2"},
+         {kSicoobDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kSicoobDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kSicoobDetalhe, 180, 192, DescontoValor, "2"},
+         {kSicoobDetalhe, 206, 218, AbatimentoValor, "2"},
+         {kSicoobDetalhe, 336, 349, AvalistaDocumento},
+         {kSicoobDetalhe, 352, 394, AvalistaNome},
+         // Mensagem (Opcional).
+         {Tipo('2'), 2, 81, Mensagem},
+         {Tipo('2'), 82, 161, Mensagem},
+         {Tipo('2'), 162, 241, Mensagem},
+         {Tipo('2'), 242, 321, Mensagem},
+     }},
 });
 
 }  // namespace
