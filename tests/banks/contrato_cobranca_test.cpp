@@ -86,7 +86,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoCECRED, c400},
     {cobBancoCECRED, c240},
     {cobBancoDaAmazonia, c240},
-    {cobBancoDoBrasilSICOOB, c240},
     {cobUniprime, c400},
     {cobUnicredRS, c400},
     {cobUnicredRS, c240},

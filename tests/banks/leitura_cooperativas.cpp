@@ -200,6 +200,34 @@ const bool kRegistrado = RegistraLeituras({
          {Tipo('2'), 162, 241, Mensagem},
          {Tipo('2'), 242, 321, Mensagem},
      }},
+    // --- Banco do Brasil for SICOOB ---
+    {{cobBancoDoBrasilSICOOB},
+     TZuvoLayoutRemessa::c240,
+     "the layout's Part (no manual kept: bb-cnab240-2017.txt is Banco do Brasil's own CNAB 240, whose "
+     "segments put other data in these columns; the interest codes are its C018's)",
+     {
+         // The interest with its code and no date (from the day after the due date); the discount
+         // an amount up to its date, without a code (134-142 zeros).
+         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
+         {P, 0, 0, JurosData, "DiaSeguinte"},
+         {P, 119, 133, JurosValor, "2"},
+         {P, 0, 0, DescontoCodigo, "ValorAteData"},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "2"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         {P, 196, 220, NumeroDocumento},
+         // Protest: "0" without days, "1" with the calendar days after the due date.
+         {P, 221, 221, ProtestoCodigo, "0=Nenhum 1=Corridos"},
+         {P, 222, 223, ProtestoDias},
+         // FEBRABAN's write-off code and days.
+         {P, 224, 224, BaixaCodigo, "0=Nenhum 1=Baixar"},
+         {P, 225, 227, BaixaDias},
+         // The guarantor's document left-aligned and zero-filled on the right: a CPF ("01") in its
+         // first eleven columns.
+         {Q, 156, 166, AvalistaDocumento, "", "154-155=01"},
+         {Q, 156, 169, AvalistaDocumento, "", "154-155!=01"},
+         {Q, 170, 209, AvalistaNome},
+     }},
 });
 
 }  // namespace
