@@ -83,8 +83,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoSafra, c400},
     {cobBancoSafra, c240},
     {cobSafraBradesco, c400},
-    {cobBancoCECRED, c400},
-    {cobBancoCECRED, c240},
     {cobBancoDaAmazonia, c240},
     {cobUniprime, c400},
     {cobUnicredRS, c400},

@@ -228,6 +228,65 @@ const bool kRegistrado = RegistraLeituras({
          {Q, 156, 169, AvalistaDocumento, "", "154-155!=01"},
          {Q, 170, 209, AvalistaNome},
      }},
+    // --- Cecred (Ailos) ---
+    {{cobBancoCECRED},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept), which follows Banco do Brasil's CNAB 400 for seven-digit agreements "
+     "(bb-cnab400-cbr641.txt gives the codes)",
+     {
+         {Tipo('7'), 111, 120, NumeroDocumento},
+         {Tipo('7'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
+         {Tipo('7'), 0, 0, JurosCodigo, "ValorDia"},
+         {Tipo('7'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('7'), 161, 173, JurosValor, "2"},
+         {Tipo('7'), 0, 0, DescontoCodigo, "ValorAteData"},
+         {Tipo('7'), 174, 179, DescontoData, "ddmmyy"},
+         {Tipo('7'), 180, 192, DescontoValor, "2"},
+         {Tipo('7'), 206, 218, AbatimentoValor, "2"},
+         {Tipo('7'), 352, 391, Mensagem},
+         // The fine record of type 5.
+         {Tipo('5'), 4, 4, MultaCodigo, "1=Valor 2=Percentual 9=Nenhuma", "002-003=99"},
+         {Tipo('5'), 5, 10, MultaData, "ddmmyy", "002-003=99"},
+         {Tipo('5'), 11, 22, MultaValor, "2", "002-003=99"},
+     }},
+    {{cobBancoCECRED},
+     TZuvoLayoutRemessa::c240,
+     "ailos-cecred-cnab240.txt",
+     {
+         {P, 63, 77, NumeroDocumento},                                     // C011
+         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
+         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
+         {P, 127, 141, JurosValor, "2"},                                   // C020
+         // C021: "'0' = Não assumirá Desconto, '1' = Valor Fixo Até a Data Informada".
+         {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData"},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "2"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         // C026: "1" protest in calendar days, "2" a negative listing via Serasa, "3" neither; C027
+         // their days.
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 3=Nenhum", "221!=2"},
+         {P, 222, 223, ProtestoDias, "", "221!=2"},
+         {P, 221, 221, NegativacaoCodigo, "2=Corridos", "221=2"},
+         {P, 222, 223, NegativacaoDias, "", "221=2"},
+         // C028: "'1' = Baixar / Devolver, '2' = Não Baixar / Não Devolver"; C029 calendar days,
+         // blanks by default.
+         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
+         {P, 225, 227, BaixaDias, "", "224=1"},
+         {Q, 155, 169, AvalistaDocumento},
+         {Q, 170, 209, AvalistaNome},
+         {R, 18, 18, Desconto2Codigo, "0=Nenhum 1=ValorAteData"},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         {R, 42, 42, Desconto3Codigo, "0=Nenhum 1=ValorAteData"},
+         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+         {R, 51, 65, Desconto3Valor, "2"},
+         // G073: "'1' = Valor Fixo, '2' = Percentual".
+         {R, 66, 66, MultaCodigo, "1=Valor 2=Percentual", "075-089!=000000000000000"},
+         {R, 67, 74, MultaData, "ddmmyyyy"},  // G074
+         {R, 75, 89, MultaValor, "2", "075-089!=000000000000000"},
+         {R, 100, 139, Mensagem},  // C037
+         {R, 140, 179, Mensagem},
+     }},
 });
 
 }  // namespace
