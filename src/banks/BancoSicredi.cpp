@@ -761,11 +761,6 @@ std::u16string DigitoConta(const std::u16string& digito) {
 
 bool TemPix(const TZuvoCedente& c) { return !Trim(c.PIX().Chave).empty(); }
 
-// Whole days from the due date to an instruction date.
-int64_t DiasApos(TDateTime vencimento, TDateTime data) {
-  return static_cast<int64_t>(DateOf(data)) - static_cast<int64_t>(DateOf(vencimento));
-}
-
 // Sicredi takes the fine as a percentage with two decimals; a fixed amount goes as the rate it
 // comes to, where that rate gives the same amount back.
 int64_t MultaCentesimos(const TZuvoTitulo& t, std::u16string_view banco) {
@@ -787,16 +782,6 @@ void ExigeProtestoAceito(const TZuvoTitulo& t, int dias, std::u16string_view ban
 void ExigeNegativacaoAceita(const TZuvoTitulo& t, int dias, std::u16string_view banco) {
   ExigePrazoAceito(u"Negativação", t.TipoDiasNegativacao(), dias, PrazoAceito(t.TipoDiasNegativacao(), dias), banco,
                    u"negativação no 3º ou 4º dia útil, ou de 5 a 99 dias corridos");
-}
-
-// The days of a negative listing after the due date, counted as its kind of days says; 0 when the
-// title has none.
-int DiasNegativacao(const TZuvoTitulo& t) {
-  if (t.DiasDeNegativacao() > 0) return t.DiasDeNegativacao();
-  if (!(t.DataNegativacao() > t.Vencimento())) return 0;
-  return t.TipoDiasNegativacao() == TZuvoTipoDiasIntrucao::diUteis
-             ? WorkingDaysBetween(t.Vencimento(), t.DataNegativacao())
-             : static_cast<int>(DiasApos(t.Vencimento(), t.DataNegativacao()));
 }
 
 // The date field that the bank reads as "no date" before 2000.
@@ -993,7 +978,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
                            {fpNome, FormatarDataRegistro(DateOf(t.DataProtesto()), u"dd/mm/yyyy"),
                             FormatarDataRegistro(DateOf(t.Vencimento()), u"dd/mm/yyyy")}));
   ExigeProtestoAceito(t, diasProtesto, fpNome);
-  const int diasNegativacao = DiasNegativacao(t);
+  const int diasNegativacao = DiasNegativacaoRemessa(t);
   const bool negativacao = diasNegativacao > 0;
   // A negative listing the record cannot carry (the "C" variant, a date sooner than the bank takes,
   // none at all) is refused, never dropped.
@@ -1334,7 +1319,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   if (diasProtesto > 0) {
     ExigeProtestoAceito(t, static_cast<int>(diasProtesto), fpNome);
     codigoProtesto = u"1";
-  } else if (const int negativacao = DiasNegativacao(t); negativacao > 0) {
+  } else if (const int negativacao = DiasNegativacaoRemessa(t); negativacao > 0) {
     ExigeNegativacaoAceita(t, negativacao, fpNome);
     codigoProtesto = u"8";
     diasProtesto = negativacao;
@@ -1378,7 +1363,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   ExigeBaixaNoPrazoDoBanco(t, fpNome, 60);
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   // A negative listing goes when protest does not take the field, from three days on.
-  if (codigoProtesto == u"1" && DiasNegativacao(t) > 0)
+  if (codigoProtesto == u"1" && DiasNegativacaoRemessa(t) > 0)
     throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva "
                            u"um ou outro",
                            {fpNome}));

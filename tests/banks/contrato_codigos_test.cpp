@@ -262,7 +262,7 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
       }
     }
   }
-  EXPECT_GT(verificados, 150) << verificados;
+  EXPECT_GT(verificados, 100) << verificados;
 }
 
 

@@ -37,6 +37,13 @@ constexpr const char* kSicoobInstrucao =
     "00=Nenhum 01=Nenhum 07=Nenhum 22=Nenhum 99=Nenhum 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 "
     "10=ProtestoUteis:10 15=ProtestoUteis:15 20=ProtestoUteis:20 42=Baixar:15 43=Baixar:30";
 
+// --- CrediSIS -------------------------------------------------------------------------------------
+
+// C021: "0 = Isento, 1 = Valor Fixo Até a Data Informada, 2 = Percentual Até a Data Informada".
+constexpr const char* kCredisisDesconto240 = "0=Nenhum 1=ValorAteData 2=PercentualAteData";
+// RM.DO.23, RM.DO.26, RM.DO.29: "Valor fixo F, Porcentagem P, Isento I".
+constexpr const char* kCredisisDesconto400 = "F=ValorAteData P=PercentualAteData I=Nenhum branco=Nenhum";
+
 const bool kRegistrado = RegistraLeituras({
     {{cobSicred},
      TZuvoLayoutRemessa::c400,
@@ -286,6 +293,157 @@ const bool kRegistrado = RegistraLeituras({
          {R, 75, 89, MultaValor, "2", "075-089!=000000000000000"},
          {R, 100, 139, Mensagem},  // C037
          {R, 140, 179, Mensagem},
+     }},
+    // --- CrediSIS ---
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c240,
+     "credisis-cnab240.txt",
+     {
+         {P, 63, 77, NumeroDocumento},                                     // C011
+         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
+         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
+         // C020 carries no decimals of its own: the mask of C023 and G075, "04 casas decimais".
+         {P, 127, 141, JurosValor, "4"},
+         {P, 142, 142, DescontoCodigo, kCredisisDesconto240},  // C021
+         {P, 143, 150, DescontoData, "ddmmyyyy"},                // C022
+         {P, 151, 165, DescontoValor, "4"},                      // C023
+         // C026: protest or, through Serasa, negative listing, each in calendar or business days.
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum", "221!=4 221!=5 221!=6"},
+         {P, 222, 223, ProtestoDias, "", "221!=4 221!=5 221!=6"},
+         {P, 221, 221, NegativacaoCodigo, "4=Corridos 5=Uteis 6=Nenhum", "221!=1 221!=2 221!=3"},
+         {P, 222, 223, NegativacaoDias, "", "221!=1 221!=2 221!=3"},
+         {R, 18, 18, Desconto2Codigo, kCredisisDesconto240},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "4", "027-041=#"},
+         {R, 42, 42, Desconto3Codigo, kCredisisDesconto240},
+         {R, 43, 50, Desconto3Data, "ddmmyyyy", "051-065=#"},
+         {R, 51, 65, Desconto3Valor, "4", "051-065=#"},
+         // G073: "1 = Valor Fixo, 2 = Percentual".
+         {R, 66, 66, MultaCodigo, "1=Valor 2=Percentual", "075-089!=000000000000000"},
+         {R, 67, 74, MultaData, "ddmmyyyy", "075-089!=000000000000000"},
+         {R, 75, 89, MultaValor, "4", "075-089!=000000000000000"},
+     }},
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c400,
+     "credisis-cnab400-v1.1-2017.txt",
+     {
+         // The detail is record "1", or "7" for an agreement of seven digits.
+         {Tipo('1'), 111, 120, NumeroDocumento},  // RM.D.16
+         {Tipo('7'), 111, 120, NumeroDocumento},
+         // RM.D.14, RM.D.15, RM.D.36: "01- Cartório", "02 – Serasa", "03 - Nenhum".
+         {Tipo('1'), 97, 97, ProtestoCodigo, "1=Uteis 2=Corridos", "100-101=01"},
+         {Tipo('1'), 98, 99, ProtestoDias, "", "100-101=01"},
+         {Tipo('1'), 97, 97, NegativacaoCodigo, "1=Uteis 2=Corridos", "100-101=02"},
+         {Tipo('1'), 98, 99, NegativacaoDias, "", "100-101=02"},
+         {Tipo('7'), 97, 97, ProtestoCodigo, "1=Uteis 2=Corridos", "100-101=01"},
+         {Tipo('7'), 98, 99, ProtestoDias, "", "100-101=01"},
+         {Tipo('7'), 97, 97, NegativacaoCodigo, "1=Uteis 2=Corridos", "100-101=02"},
+         {Tipo('7'), 98, 99, NegativacaoDias, "", "100-101=02"},
+         {Tipo('2'), 185, 283, Mensagem},                                  // RM.DO.12
+         {Tipo('2'), 285, 299, JurosValor, "4"},                           // RM.DO.13, "ao dia"
+         {Tipo('2'), 300, 300, JurosCodigo, "F=ValorDia P=TaxaDiaria I=Nenhum"},  // RM.DO.14
+         // RM.DO.15 and RM.DO.16: no grace days after the due date.
+         {Tipo('2'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('2'), 304, 318, MultaValor, "4"},                            // RM.DO.17
+         {Tipo('2'), 319, 319, MultaCodigo, "F=Valor P=Percentual I=Nenhuma"},  // RM.DO.18
+         {Tipo('2'), 0, 0, MultaData, "DiaSeguinte"},
+         {Tipo('2'), 323, 328, DescontoData, "ddmmyy", "329-341=#"},
+         {Tipo('2'), 329, 341, DescontoValor, "4", "329-341=#"},
+         {Tipo('2'), 342, 342, DescontoCodigo, kCredisisDesconto400},
+         {Tipo('2'), 343, 348, Desconto2Data, "ddmmyy", "349-361=#"},
+         {Tipo('2'), 349, 361, Desconto2Valor, "4", "349-361=#"},
+         {Tipo('2'), 362, 362, Desconto2Codigo, kCredisisDesconto400},
+         {Tipo('2'), 363, 368, Desconto3Data, "ddmmyy", "369-381=#"},
+         {Tipo('2'), 369, 381, Desconto3Valor, "4", "369-381=#"},
+         {Tipo('2'), 382, 382, Desconto3Codigo, kCredisisDesconto400},
+     }},
+    // --- Unicred ---
+    // The three Unicred layouts write the same segments P and R, Unicred do Brasil's (Unidade Porto
+    // Alegre).
+    {{cobUnicredRS, cobUnicredES, cobUnicredSC},
+     TZuvoLayoutRemessa::c240,
+     "unicred-cnab240-remessa.txt",
+     {
+         {P, 63, 77, NumeroDocumento},                                                          // C011
+         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=ValorMensal 4=TaxaDiaria 5=Nenhum"},  // C018
+         // 119-126 "Filler": from the day after the due date.
+         {P, 0, 0, JurosData, "DiaSeguinte"},
+         {P, 127, 141, JurosValor, "2"},                           // C020
+         {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData"},  // C021
+         {P, 143, 150, DescontoData, "ddmmyyyy"},                   // C022
+         {P, 151, 165, DescontoValor, "2"},                         // C023
+         // G045: "somente quando ocorrer o envio da instrução de Concessão de Abatimento".
+         {P, 181, 195, AbatimentoValor, "2", "016-017=04"},
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},  // C026
+         {P, 222, 223, ProtestoDias},                                   // C027
+         {Q, 155, 169, AvalistaDocumento},  // G006
+         {Q, 170, 209, AvalistaNome},       // G013
+         {R, 66, 66, MultaCodigo, "1=Valor 2=Percentual 3=Nenhuma"},    // C076
+         // 67-74 "Filler": C077, "o sistema assume 1 (um) dia para início de cobrança da multa".
+         {R, 0, 0, MultaData, "DiaSeguinte"},
+         {R, 75, 89, MultaValor, "2"},  // C077
+         {R, 100, 139, Mensagem},      // C037
+         {R, 140, 179, Mensagem},
+     }},
+    {{cobUnicredES},
+     TZuvoLayoutRemessa::c400,
+     "unicred-cnab400-remessa.txt",
+     {
+         {Tipo('1'), 94, 94, MultaCodigo, "1=Valor 2=Percentual 3=Nenhuma"},
+         {Tipo('1'), 95, 104, MultaValor, "2"},
+         // 095 a 104: "o sistema assume 1 (um) dia para início de cobrança da multa após vencimento";
+         // 161 a 173 the same for interest.
+         {Tipo('1'), 0, 0, MultaData, "DiaSeguinte"},
+         {Tipo('1'), 105, 105, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=ValorMensal 4=TaxaDiaria 5=Nenhum"},
+         {Tipo('1'), 161, 173, JurosValor, "2"},
+         {Tipo('1'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('1'), 111, 120, NumeroDocumento},
+         {Tipo('1'), 150, 150, DescontoCodigo, "0=Nenhum 1=ValorAteData"},
+         {Tipo('1'), 174, 179, DescontoData, "ddmmyy"},
+         {Tipo('1'), 180, 192, DescontoValor, "2"},
+         {Tipo('1'), 158, 158, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
+         {Tipo('1'), 159, 160, ProtestoDias},
+         // "somente no envio Campo 109 a 110 - 04 - Concessão de Abatimento".
+         {Tipo('1'), 206, 218, AbatimentoValor, "2", "109-110=04"},
+     }},
+    {{cobUnicredRS},
+     TZuvoLayoutRemessa::c400,
+     "unicred-cnab240-400.txt",
+     {
+         {Tipo('1'), 111, 120, NumeroDocumento},
+         // "Desconto Bonificação por dia", up to the due date. 180-192 "será tratado como abatimento
+         // enviado na entrada do título": no discount up to a date.
+         {Tipo('1'), 0, 0, DescontoCodigo, "ValorDiaCorrido"},
+         {Tipo('1'), 0, 0, DescontoData, "Vencimento"},
+         {Tipo('1'), 83, 92, DescontoValor, "2"},
+         // "o código “06” - (Protesto)", "o número de dias a protestar (mínimo 5 dias)".
+         {Tipo('1'), 157, 158, Instrucao, "06=ProtestoCorridos@159-160 00=Nenhum"},
+         // "Valor a ser cobrado por Dia Atraso. Enviar sempre em R$."
+         {Tipo('1'), 0, 0, JurosCodigo, "ValorDia"},
+         {Tipo('1'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('1'), 161, 173, JurosValor, "2"},
+         {Tipo('1'), 206, 218, AbatimentoValor, "2"},
+     }},
+    // Unicred titles through Bradesco: Bradesco's detail, whose protest instruction the Unicred
+    // takes with calendar days.
+    {{cobUnicredSC},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt",
+     {
+         // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
+         {Tipo('1'), 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
+         {Tipo('1'), 67, 70, MultaValor, "2"},
+         {Tipo('1'), 0, 0, MultaData, "DiaSeguinte"},
+         {Tipo('1'), 111, 120, NumeroDocumento},
+         {Tipo('1'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+         // "Valor a ser cobrado por Dia de Atraso".
+         {Tipo('1'), 0, 0, JurosCodigo, "ValorDia"},
+         {Tipo('1'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('1'), 161, 173, JurosValor, "2"},
+         {Tipo('1'), 0, 0, DescontoCodigo, "ValorAteData"},
+         {Tipo('1'), 174, 179, DescontoData, "ddmmyy"},
+         {Tipo('1'), 180, 192, DescontoValor, "2"},
+         {Tipo('1'), 206, 218, AbatimentoValor, "2"},
      }},
 });
 
