@@ -1015,12 +1015,8 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // C021: "Ao se optar por valor, os três descontos devem ser expressos em valores, da mesma forma se
   // optar por percentual": the second and third go in the first one's unit, converted exactly.
   using enum TZuvoTipoDesconto;
-  const DescontoRegistro desconto1 =
-      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome);
-  const TZuvoTipoDesconto unidade =
-      desconto1.tipo == tdNaoConcederDesconto ? tdValorFixoAteDataInformada : desconto1.tipo;
-  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {unidade}, 4, fpNome);
-  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {unidade}, 4, fpNome);
+  const auto [desconto1, desconto2, desconto3] =
+      DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome);
   auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   // C026: protest ("1" calendar, "2" business days) or negative listing ("4", "5"), in one field.
   const int diasNegativacao = DiasNegativacaoRemessa(t);

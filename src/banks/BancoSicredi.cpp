@@ -999,12 +999,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // their dates; the second and third go in the first one's unit, converted where they come to an
   // exact figure in it, and only beside a first ("O registro 7 com os descontos 2 e 3 será gerado
   // somente quando já cadastrado o desconto 1").
-  const DescontoRegistro desconto1 =
-      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
-  const TZuvoTipoDesconto unidade =
-      desconto1.tipo == tdNaoConcederDesconto ? tdValorFixoAteDataInformada : desconto1.tipo;
-  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {unidade}, 2, fpNome);
-  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {unidade}, 2, fpNome);
+  const auto [desconto1, desconto2, desconto3] =
+      DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   if (desconto1.tipo == tdNaoConcederDesconto && (desconto2.digitos > 0 || desconto3.digitos > 0))
     throw Exception(Format(u"O %s recebe o segundo e o terceiro descontos só junto do primeiro", {fpNome}));
   // The one-letter kind goes into the record only; the title keeps its kind, so that a second
@@ -1029,7 +1025,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(6, 6, TemPix(c) ? u"H" : u"")
       .Brancos(7, 16)
       .L(17, 17, u"A")
-      .L(18, 18, unidade == tdPercentualAteDataInformada ? u"B" : u"A")
+      .L(18, 18, desconto1.tipo == tdPercentualAteDataInformada ? u"B" : u"A")
       .L(19, 19, codigoMora)
       .Brancos(20, 47)
       .NDigitos(48, 56, nossoNumero, u"Nosso Número");

@@ -330,14 +330,9 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // 150: "0 = Isento, 1 = Valor Fixo"; a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
-  // 105: '1' an amount a day, '2' a rate a month, '4' a rate a day, '5' none; '3' (an amount a
-  // month) only for correspondents ("a CIP não acata valor mensal"): it goes as the amount a day.
-  const JurosRegistro juros =
-      JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
-  const std::u16string codigoJuros = !(t.ValorMoraJuros() > Currency())               ? u"5"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                     : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
-                                                                                  : u"1";
+  // 105: the codes of segment P's C018.
+  std::u16string codigoJuros;
+  const JurosRegistro juros = JurosUnicred(t, codigoJuros);
   const std::u16string documento = Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento();
 
   TRegistro r(400);

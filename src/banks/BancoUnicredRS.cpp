@@ -390,6 +390,19 @@ void TZuvoBancoUnicredRS::LerRetorno240(const TLinhasRetorno& ARetorno) {
 
 // --- CNAB 240 detail --------------------------------------------------------------------------------
 
+JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, std::u16string& Codigo) {
+  // '1' an amount a day, '2' a rate a month, '4' a rate a day, '5' none; the manual keeps '3' (an
+  // amount a month) only for correspondents ("a CIP não acata valor mensal"): such an amount goes
+  // as the one a day it comes to exactly.
+  const JurosRegistro juros = JurosRemessa(
+      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
+  Codigo = !(ZuvoTitulo.ValorMoraJuros() > Currency())        ? u"5"
+           : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+           : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
+                                                        : u"1";
+  return juros;
+}
+
 std::u16string TZuvoBancoUnicredRS::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0
                                     ? DefineTipoDiasProtesto(ZuvoTitulo)
@@ -430,15 +443,8 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // sistema assume 1 (um) dia para início de cobrança da multa após vencimento").
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  // C018: '1' an amount a day, '2' a rate a month, '4' a rate a day, '5' none; the manual keeps '3'
-  // (an amount a month) only for correspondents ("a CIP não acata valor mensal"): such an amount
-  // goes as the one a day it comes to exactly.
-  const JurosRegistro juros =
-      JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
-  const std::u16string codigoJuros = !(t.ValorMoraJuros() > Currency())               ? u"5"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                     : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
-                                                                                  : u"1";
+  std::u16string codigoJuros;
+  const JurosRegistro juros = JurosUnicred(t, codigoJuros);
   // C021: '0' none, '1' a fixed amount up to the date; a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bancoclass.h"
+#include "core/remessa_regras.h"
 
 namespace tavro {
 
@@ -60,6 +61,9 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   virtual std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo);
   // Positions 63-77 of segment P.
   virtual std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo);
+  // The interest as C018 (segment P 118, CNAB 400 105 of Unicred do Brasil) codes it: its code in
+  // `Codigo`, its digits with two decimals; a kind the bank takes in none is refused naming it.
+  JurosRegistro JurosUnicred(const TZuvoTitulo& ZuvoTitulo, std::u16string& Codigo);
   // Positions 157-160 of the CNAB 400 detail: protest "06" and its calendar days (5 to 99), or
   // "0000"; another term is refused naming it.
   std::u16string ProtestoCNAB400(const TZuvoTitulo& ZuvoTitulo);

@@ -151,7 +151,7 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
 // days, one or the other; the write-off "1" with its calendar days, or "2".
 TEST_F(ExportsCecred, Cnab240ProtestNegativeListingAndWriteOff) {
   using enum TZuvoCodigoNegativacao;
-  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Simples240()), u"OK");
   TZuvoTitulo& t = Titulo(0);
   t.SetDiasDeProtesto(15);
   t.SetDataBaixa(t.Vencimento() + 47);
