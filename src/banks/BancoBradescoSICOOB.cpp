@@ -159,9 +159,10 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, TString
 
 std::u16string TZuvoBancoBradescoSICOOB::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
   TZuvoTitulo& t = ZuvoTitulo;
+  // The detail's "1ª Mensagem" is blanks: the record carries the lines from the first.
   return bradesco::RegistroMensagens400(t, Sequencia, [&t](TRegistro& r) {
     r.Brancos(322, 366).NCodigo(367, 369, t.Carteira(), u"Carteira").Zeros(370, 394);
-  });
+  }, 0);
 }
 
 void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
@@ -170,13 +171,22 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
-  // The detail has no field for the dates of interest and fine (the bank charges them from the day
-  // after the due date), nor the message record for a second discount.
+  // The detail has no field for the date interest starts (the bank charges it from the day after
+  // the due date), nor the message record for a second discount; the SICOOB's layout fills 63-70,
+  // where Bradesco's own record has the fine, with zeros.
   ExigeDescontosQueCabem(t, fpNome, 1);
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  ExigeMultaDoDiaSeguinte(t, fpNome);
+  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
-  const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // "Valor a ser cobrado por dia de atraso" and "Valor do Desconto" up to its date: a rate or a
+  // percentage goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // "Preencher com a quantidade de dias de atraso para efetuar o protesto, o mínimo é 05".
+  const int protesto = DiasProtestoRemessa(t);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && protesto >= 5 && protesto <= 99,
+                   fpNome, u"protesto de 5 a 99 dias corridos");
 
   // The block keeps the agreement's first three characters, as the boleto does; a longer
   // agreement is refused here, where the file would register it under another one.
@@ -189,8 +199,6 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const bool bancoEmite = c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite;
   if (bancoEmite && t.NossoNumero().empty()) digito = u"0";
-  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
-  const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
   const int sequencia = aRemessa.Count() + 1;
 
   TRegistro r(400);
@@ -199,10 +207,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .NAgenciaConta(21, 30, c.Agencia() + c.AgenciaDigito(), u"Agência")
       .NObrigatorio(31, 37, c.CodigoCedente(), u"Código do cedente")
       .A(38, 62, t.SeuNumero())
-      // The fine where Bradesco's record carries it: its code and the rate with two decimals.
-      .Zeros(63, 65)
-      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, multa, u"Percentual de multa")
+      .Zeros(63, 70)
       .NEsquerda(71, 81, bloco, u"Nosso Número")
       .A(82, 82, digito)
       .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
@@ -218,16 +223,16 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data >= EncodeDate(2000, 1, 1) ? desconto.data : 0, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, TipoPessoa(s.Pessoa(), u"00"))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, bradesco400::EnderecoSacado(s))
-      .A(315, 326, mensagem)
+      .Brancos(315, 326)
       .N(327, 334, bradesco::CEPSacado(s))
       .Brancos(335, 335)
       .DocumentoSeHouver(336, 349, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")

@@ -359,19 +359,26 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
     throw Exception(ZuvoStr(Format(u"%s: a remessa CNAB 240 do SICOOB não tem campo para a multa; envie o título "
                                    u"sem multa",
                                    {fpNome})));
-  // The interest code of its amount: an amount a day, or exempt.
+  // Interest with the code of its kind, an amount a day ("1") or a monthly rate ("2"), none "3";
+  // another kind as the one it comes to exactly, or refused naming it.
   const bool juros = t.ValorMoraJuros() > Currency();
-  const bool taxaMensal = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal;
-  const std::u16string codigoJuros = !juros ? u"3" : taxaMensal ? u"2" : u"1";
+  const JurosRegistro valorJuros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
+  // The discount has no code: an amount up to its date, a percentage as the amount it comes to.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
-  // No protest date means no protest. Days outside 0 to 99 do not fit and are refused, where
-  // the first two digits would have asked for another term.
+  // No protest date means no protest. The days are calendar days, and days outside 0 to 99 do not
+  // fit and are refused, where the first two digits would have asked for another term.
   int64_t diasProtesto = 0;
   if (t.DataProtesto() > 0) {
     diasProtesto = static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
     if (diasProtesto < 0 || diasProtesto > 99)
       throw Exception(ZuvoStr(Format(u"%s: a data de protesto deve ficar de 0 a 99 dias após o vencimento",
                                      {fpNome})));
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome,
+                     u"protesto em dias corridos");
   }
 
   auto inicio = [&](TRegistro& r, int sequencia, const char16_t* segmento) -> TRegistro& {
@@ -394,10 +401,10 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .Brancos(108, 109)
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
-      .Valor(119, 133, t.ValorMoraJuros(), u"Juros de mora")
+      .N(119, 133, valorJuros.digitos, u"Juros de mora")
       .L(134, 142, u"000000000")
-      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Brancos(166, 180)
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Direita(196, 220, NumeroDocumentoQueCabe(t.NumeroDocumento(), 196, 220))

@@ -420,12 +420,6 @@ std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
   }
 }
 
-std::u16string CodigoJuros240(TZuvoCodigoJuros codigo) {
-  if (codigo == TZuvoCodigoJuros::cjValorDia) return u"1";
-  if (codigo == TZuvoCodigoJuros::cjTaxaMensal) return u"2";
-  return u"3";
-}
-
 std::u16string PessoaSacado400(TZuvoPessoa p) {
   if (p == TZuvoPessoa::pFisica) return u"01";
   if (p == TZuvoPessoa::pJuridica) return u"02";
@@ -646,7 +640,6 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
@@ -657,19 +650,50 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   // would read "02" as another kind than DM.
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
-  const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0;
-  const bool desconto = t.ValorDesconto() > Currency();
+  // C018: interest an amount a day ("1") or a monthly rate ("2"), another kind as the one it
+  // comes to exactly; from its date, or the day after the due date.
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const JurosRegistro valorJuros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  // C021: "'0' = Não assumirá Desconto, '1' = Valor Fixo Até a Data Informada", for the three
+  // discounts; a percentage goes as the amount it comes to.
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto1 = DescontoRemessa(t, 1, {tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
+  auto codigoDesconto = [](const DescontoRegistro& d) { return d.digitos > 0 ? u"1" : u"0"; };
   const bool multa = t.PercentualMulta() > 0;
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
-  // The fine as an amount (code 1) where the title's fine code asks for one, a percentage of the
-  // document's value becoming the amount it comes to; otherwise as a percentage (code 2).
-  const bool multaEmValor = t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo;
-  const int64_t valorMulta =
-      MultaRemessa(t, multaEmValor ? UnidadeMulta::Valor : UnidadeMulta::Taxa, 2, fpNome);
+  // G073: the fine as an amount ("1") or a percentage ("2"), as the title gives it.
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
+  const std::u16string codigoProtesto = DefineCodigoProtesto(t);
   const int64_t diasProtesto =
       fDataProtestoNegativacao != 0 && fDataProtestoNegativacao > t.Vencimento()
           ? StrToInt64Def(fDiasProtestoNegativacao, 0)
           : 0;
+  // C026 and C027: "No Sistema Ailos o prazo para protesto é de 05 a 15 dias corridos", for a
+  // negative listing too; one code takes a protest or a negative listing, never both.
+  if (codigoProtesto == u"1")
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), static_cast<int>(diasProtesto),
+                     t.CodigoNegativacao() != TZuvoCodigoNegativacao::cnProtestarUteis &&
+                         t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && diasProtesto >= 5 &&
+                         diasProtesto <= 15,
+                     fpNome, u"protesto de 5 a 15 dias corridos");
+  if (codigoProtesto == u"2") {
+    ExigePrazoAceito(u"Negativação", t.TipoDiasNegativacao(), static_cast<int>(diasProtesto),
+                     t.TipoDiasNegativacao() == TZuvoTipoDiasIntrucao::diCorridos && diasProtesto >= 5 &&
+                         diasProtesto <= 15,
+                     fpNome, u"negativação de 5 a 15 dias corridos");
+    if (DiasProtestoRemessa(t) > 0)
+      throw Exception(Format(u"O %s não recebe o protesto junto da negativação: o segmento P (posições 221 a 223) "
+                             u"leva um ou outro",
+                             {fpNome}));
+  }
+  if (codigoProtesto != u"2") RecusaSemCampos(t, fpNome, {.negativacao = true});
+  const TStringList& mensagens = t.Mensagem();
+  auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
+  // Segment R carries the second and third discounts, the fine and messages 3 and 4.
+  const bool segmentoR = multa || desconto2.digitos > 0 || desconto3.digitos > 0 ||
+                         !Trim(mensagem(0) + mensagem(1)).empty();
 
   // Records are numbered as written, so a title without a fine leaves no gap in the batch.
   auto inicio = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
@@ -701,17 +725,17 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros ? CodigoJuros240(t.CodigoMoraJuros()) : u"3")
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, TipoDescontoRemessa(t) == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
+      .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, valorJuros.digitos, u"Juros de mora")
+      .L(142, 142, codigoDesconto(desconto1))
       // A discount without its date runs to the due date.
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Data(143, 150, desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, DefineCodigoProtesto(t))
+      .L(221, 221, codigoProtesto)
       .N(222, 223, diasProtesto, u"Dias de protesto/negativação")
       .L(224, 224, DiasBaixaRemessa(t) > 0 ? u"1" : u"2");
   if (DiasBaixaRemessa(t) > 0)
@@ -740,18 +764,24 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   ++fpQtdRegsLote;
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
-  if (multa) {
+  if (segmentoR) {
     TRegistro r(240);
     inicio(r, u"R")
-        .L(18, 18, u"0")
-        .Zeros(19, 41)
-        .L(42, 42, u"0")
-        .Zeros(43, 65)
-        .L(66, 66, multaEmValor ? u"1" : u"2")
-        // The fine from its own date; without one, from the interest date.
+        .L(18, 18, codigoDesconto(desconto2))
+        .Data(19, 26, desconto2.data, u"ddmmyyyy")
+        .N(27, 41, desconto2.digitos, u"Segundo desconto")
+        .L(42, 42, codigoDesconto(desconto3))
+        .Data(43, 50, desconto3.data, u"ddmmyyyy")
+        .N(51, 65, desconto3.digitos, u"Terceiro desconto")
+        .L(66, 66, CodigoMultaFebraban(t))
+        // The fine from its own date; without one, from the day after the due date.
         .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
-        .N(75, 89, valorMulta, u"Multa");
-    r.Brancos(90, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
+        .N(75, 89, valorMulta, u"Multa")
+        .Brancos(90, 99)
+        // C037: messages 3 and 4, printed in the boleto's instructions.
+        .A(100, 139, mensagem(0))
+        .A(140, 179, mensagem(1));
+    r.Brancos(180, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
         .Brancos(232, 240);
     texto += u"\r\n" + r.Texto();
     ++fpQtdRegsLote;
@@ -828,12 +858,19 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+  // Interest an amount a day and the discount an amount up to its date, as Banco do Brasil's record
+  // takes them: a rate or a percentage goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
   std::u16string instrucao = u"00";
   int64_t diasProtesto = -1;
   if ((movimento == u"01" || movimento == u"09") && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
     instrucao = u"06";
     diasProtesto = DiasEntre(t.Vencimento(), t.DataProtesto());
+    // "06" protests the calendar days at 392-393.
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
   } else if (movimento == u"02") {
     instrucao = u"44";
   }
@@ -867,9 +904,9 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucao)
       .L(159, 160, u"00")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .L(174, 179, DefineDataDesconto(t, u"ddmmyy"))
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(161, 173, juros.digitos, u"Juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, PessoaSacado400(s.Pessoa()))

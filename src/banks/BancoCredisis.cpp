@@ -508,10 +508,6 @@ std::u16string CepDigitos(const std::u16string& cep) {
   return d;
 }
 
-int64_t DiasEntre(TDateTime de, TDateTime ate) {
-  return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
-}
-
 std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo, bool c240) {
   switch (tipo) {
     case toRemessaBaixar: return c240 ? u"50" : u"03";
@@ -1005,21 +1001,39 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
-  const bool juros = t.ValorMoraJuros() > Currency();
-  const bool desconto = t.ValorDesconto() > Currency();
   const bool multa = t.PercentualMulta() > 0;
-  // The segments have no field for an abatement nor for a third discount, and keep blanks where
-  // FEBRABAN has the IOF, the write-off (P 224-227) and the guarantor (the bank's optional segment
-  // Y is not written).
+  // The segments have no field for an abatement, and keep blanks where FEBRABAN has the IOF, the
+  // write-off (P 224-227) and the guarantor (the bank's optional segment Y is not written).
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
-  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
-  RecusaSemCampos(t, fpNome,
-                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .iof = true, .instrucao3 = true});
+  // G075, C020, C023: amounts and rates with four decimals.
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 4, fpNome);
+  // C018: an amount a day ("1") or a monthly rate ("2"), another kind as the one it comes to
+  // exactly; "Caso não informada será assumida a cobrança após a data do vencimento".
+  const bool juros = t.ValorMoraJuros() > Currency();
+  const JurosRegistro valorJuros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 4, fpNome);
+  // C021: "Ao se optar por valor, os três descontos devem ser expressos em valores, da mesma forma se
+  // optar por percentual": the second and third go in the first one's unit, converted exactly.
+  using enum TZuvoTipoDesconto;
+  const auto [desconto1, desconto2, desconto3] =
+      DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome);
+  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
+  // C026: protest ("1" calendar, "2" business days) or negative listing ("4", "5"), in one field.
+  const int diasNegativacao = DiasNegativacaoRemessa(t);
+  int64_t diasProtesto = DiasProtestoRemessa(t);
   std::u16string codigoProtesto = u"3";
-  if (t.DataProtesto() != 0)
+  if (diasProtesto > 0) {
+    if (diasNegativacao > 0)
+      throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) "
+                             u"leva um ou outro",
+                             {fpNome}));
     codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
-  const int64_t diasProtesto = t.DataProtesto() > t.Vencimento() ? DiasEntre(t.Vencimento(), t.DataProtesto()) : 0;
+  } else if (diasNegativacao > 0) {
+    codigoProtesto = t.TipoDiasNegativacao() == TZuvoTipoDiasIntrucao::diUteis ? u"5" : u"4";
+    diasProtesto = diasNegativacao;
+  } else {
+    RecusaSemCampos(t, fpNome, {.negativacao = true});
+  }
 
   auto inicio = [&](TRegistro& r, int64_t n, const char16_t* segmento) -> TRegistro& {
     return r.N(1, 3, fpNumero)
@@ -1051,14 +1065,13 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros ? u"1" : u"3")
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      // The bank's amount fields carry four decimals.
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), 4, u"Juros de mora")
+      .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, valorJuros.digitos, u"Juros de mora")
       // A discount without its date runs to the due date: the bank's codes are 0, 1 and 2.
-      .L(142, 142, DefineCodigoDesconto(t))
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), 4, u"Desconto")
+      .L(142, 142, codigoDesconto(desconto1))
+      .Data(143, 150, desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Desconto")
       .Brancos(166, 195)
       .A(196, 220, t.SeuNumero())
       .L(221, 221, codigoProtesto)
@@ -1083,16 +1096,20 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(233, 240);
 
   TRegistro r(240);
-  const std::u16string tipoDesconto2 = TipoDescontoToString(t.TipoDesconto2());
-  // The second discount's date goes with its amount, whether or not the host gave its kind.
-  const bool desconto2 = tipoDesconto2 != u"0" || t.ValorDesconto2() > Currency();
-  inicio(r, 3, u"R").L(18, 18, tipoDesconto2).Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy");
-  if (t.ValorDesconto2() > Currency())
-    r.Valor(27, 41, t.ValorDesconto2(), 4, u"Segundo desconto");
+  // Each further discount with the code of its kind, even given without one (an amount up to its
+  // date).
+  inicio(r, 3, u"R").L(18, 18, codigoDesconto(desconto2)).Data(19, 26, desconto2.data, u"ddmmyyyy");
+  if (desconto2.digitos > 0)
+    r.N(27, 41, desconto2.digitos, u"Segundo desconto");
   else
     r.Brancos(27, 41);
+  r.L(42, 42, codigoDesconto(desconto3));
+  if (desconto3.digitos > 0)
+    r.Data(43, 50, desconto3.data, u"ddmmyyyy").N(51, 65, desconto3.digitos, u"Terceiro desconto");
+  else
+    r.Brancos(43, 65);
   // The fine's code says whether its field holds an amount or a percentage.
-  r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, CodigoMultaFebraban(t));
+  r.L(66, 66, CodigoMultaFebraban(t));
   if (multa)
     // The fine from its own date; without one, from the interest date.
     r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
@@ -1157,37 +1174,44 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   InteiroEstrito(Trim(t.Carteira()));
-  // The records have no field for these: the bank would register the title without them.
+  // The records have no field for these: the bank would register the title without them. Interest
+  // and fine run from the day after the due date (their grace days, RM.DO.16 and RM.DO.20, "00").
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
-  RecusaSemCampos(t, fpNome,
-                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .seuNumero = true,
-                   .instrucao3 = true});
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .iof = true, .seuNumero = true, .instrucao3 = true});
+  // RM.DO.13, RM.DO.17, RM.DO.22: "04 casas decimais". Interest is "ao dia", an amount ("F") or a
+  // percentage ("P"); a monthly one goes as the one a day it comes to exactly.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaDiaria}, 4, fpNome);
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 4, fpNome);
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro descontos[] = {
+      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome),
+      DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome),
+      DescontoRemessa(t, 3, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome)};
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), false);
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());
   const std::u16string cep = CepDigitos(s.CEP());
 
-  // A code of two digits, the last two of the type-2 instruction field: refused rather than cut.
-  auto instrucao2 = [&] { return TRegistro(2, 282).NCodigo(282, 283, t.Instrucao2(), u"Instrução 2").Texto(); };
-  std::u16string instrucao;
-  std::u16string diasProtesto = u"  ";
-  if (t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento()) {
-    const int64_t dias = DiasEntre(t.Vencimento(), t.DataProtesto());
-    const std::u16string codigo = dias >= 3 && dias <= 5 ? IntToStrZero(static_cast<int>(dias), 2) : u"06";
-    const std::u16string instrucao1 = Trim(t.Instrucao1());
-    if (instrucao1.empty() || instrucao1 == codigo) instrucao = codigo + instrucao2();
-    if (codigo == u"06") {
-      // Days that do not fit would send another protest term.
-      if (dias > 99)
-        throw Exception(ZuvoStr(Format(u"CrediSIS: %d dias de protesto não cabem nas 2 posições do arquivo",
-                                       {static_cast<int>(dias)})));
-      diasProtesto = IntToStrZero(static_cast<int>(dias), 2);
-    }
-  } else {
-    instrucao = u"07" + instrucao2();
+  // RM.D.14, RM.D.15, RM.D.36: the kind of days ("1" business, "2" calendar) and the days after the
+  // due date, sent to the notary ("01") or to Serasa ("02"), or neither ("03").
+  const int64_t protesto = DiasProtestoRemessa(t);
+  const int negativacao = DiasNegativacaoRemessa(t);
+  if (protesto > 0 && negativacao > 0)
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o registro (posições 97 a 101) "
+                           u"leva um ou outro",
+                           {fpNome}));
+  std::u16string envio = u"03", tipoDias = u" ", dias = u"  ";
+  if (protesto > 0 || negativacao > 0) {
+    const int64_t n = protesto > 0 ? protesto : negativacao;
+    const TZuvoTipoDiasIntrucao tipo = protesto > 0 ? t.TipoDiasProtesto() : t.TipoDiasNegativacao();
+    if (n > 99)
+      throw Exception(Format(u"%s: %d dias de %s não cabem nas posições 98 a 99 do registro",
+                             {fpNome, static_cast<int>(n), protesto > 0 ? u"protesto" : u"negativação"}));
+    envio = protesto > 0 ? u"01" : u"02";
+    tipoDias = tipo == TZuvoTipoDiasIntrucao::diUteis ? u"1" : u"2";
+    dias = IntToStrZero(static_cast<int>(n), 2);
   }
 
   TRegistro r(400);
@@ -1208,9 +1232,9 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(93, 93, u"3")
       .L(94, 94, u"3")
       .N(95, 96, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
-      .L(97, 97, u"1")
-      .A(98, 99, diasProtesto)
-      .L(100, 101, u"01")
+      .L(97, 97, tipoDias)
+      .L(98, 99, dias)
+      .L(100, 101, envio)
       .Brancos(102, 110)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -1250,36 +1274,28 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .N(174, 175, s.UF())
       .N(176, 183, cep)
       .Brancos(184, 184)
-      .N(185, 283, instrucao)
-      .Brancos(284, 284);
-  // Amounts and rates with four decimals, as the bank's layout and model file give them.
-  r2.Valor(285, 299, t.ValorMoraJuros(), 4, u"Juros de mora");
-  r2.L(300, 300, u"F").L(301, 301, u"2").Brancos(302, 303);
-  r2.N(304, 318, valorMulta, u"Multa")
-      .L(319, 319, t.PercentualMulta() > 0 && !t.MultaValorFixo() ? u"P" : u"F")
-      .L(320, 320, u"2")
-      .Brancos(321, 322);
-  // Each discount: its date (the due date when it has none), its amount and whether it is an
-  // amount or a rate.
-  auto desconto = [&](int ini, Currency valor, TDateTime data, TZuvoTipoDesconto tipo, const char16_t* nome) {
-    using enum TZuvoTipoDesconto;
-    if (!(valor > Currency())) {
+      // RM.DO.12: the beneficiary's text printed on the boleto, the message's first line.
+      .A(185, 283, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
+      .Brancos(284, 284)
+      .N(285, 299, juros.digitos, u"Juros de mora")
+      .L(300, 300, !(t.ValorMoraJuros() > Currency()) ? u"I" : juros.unidade == UnidadeJuros::TaxaDiaria ? u"P" : u"F")
+      .L(301, 303, u"200")
+      .N(304, 318, valorMulta, u"Multa")
+      .L(319, 319, !(t.PercentualMulta() > 0) ? u"I" : t.MultaValorFixo() ? u"F" : u"P")
+      .L(320, 322, u"200");
+  // Each discount: its date (the due date when it has none), its amount or rate ("F" or "P").
+  for (int i = 0; i < 3; ++i) {
+    const DescontoRegistro& d = descontos[i];
+    const int ini = 323 + 20 * i;
+    if (d.tipo == tdNaoConcederDesconto)
       r2.Brancos(ini, ini + 19);
-      return;
-    }
-    const bool percentual = tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
-                            tipo == tdPercentualSobreValorNominalDiaUtil;
-    r2.Data(ini, ini + 5, data > 0 ? data : t.Vencimento(), u"ddmmyy")
-        .Valor(ini + 6, ini + 18, valor, 4, nome)
-        .L(ini + 19, ini + 19, percentual ? u"P" : u"F");
-  };
-  desconto(323, t.ValorDesconto(), t.DataDesconto(), t.TipoDesconto(), u"Valor do desconto");
-  desconto(343, t.ValorDesconto2(), t.DataDesconto2(), t.TipoDesconto2(), u"Valor do segundo desconto");
-  desconto(363, t.ValorDesconto3(), t.DataDesconto3(), t.TipoDesconto3(), u"Valor do terceiro desconto");
+    else
+      r2.Data(ini, ini + 5, d.data, u"ddmmyy")
+          .N(ini + 6, ini + 18, d.digitos, u"Desconto")
+          .L(ini + 19, ini + 19, d.tipo == tdPercentualAteDataInformada ? u"P" : u"F");
+  }
   r2.Brancos(383, 394).N(395, 400, aRemessa.Count() + 2);
 
-  // The "07" of a title without protest stays in the record: stored in the title, it would stand
-  // in the place of a protest asked later and drop it from the next remittance.
   aRemessa.Add(UpperCase(r.Texto()));
   aRemessa.Add(UpperCase(r2.Texto()));
 }

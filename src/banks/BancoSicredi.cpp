@@ -754,15 +754,27 @@ std::u16string DigitoConta(const std::u16string& digito) {
 
 bool TemPix(const TZuvoCedente& c) { return !Trim(c.PIX().Chave).empty(); }
 
-// Whole days from the due date to an instruction date.
-int64_t DiasApos(TDateTime vencimento, TDateTime data) {
-  return static_cast<int64_t>(DateOf(data)) - static_cast<int64_t>(DateOf(vencimento));
-}
-
 // Sicredi takes the fine as a percentage with two decimals; a fixed amount goes as the rate it
 // comes to, where that rate gives the same amount back.
 int64_t MultaCentesimos(const TZuvoTitulo& t, std::u16string_view banco) {
   return MultaRemessa(t, UnidadeMulta::Taxa, 2, banco);
+}
+
+// Protest and negative listing go as days after the due date, which the bank counts as business
+// days when they are 3 or 4 and as calendar days above 4: any other term would reach it as another
+// one.
+bool PrazoAceito(TZuvoTipoDiasIntrucao tipo, int dias) {
+  return tipo == TZuvoTipoDiasIntrucao::diUteis ? dias == 3 || dias == 4 : dias >= 5 && dias <= 99;
+}
+
+void ExigeProtestoAceito(const TZuvoTitulo& t, int dias, std::u16string_view banco) {
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), dias, PrazoAceito(t.TipoDiasProtesto(), dias), banco,
+                   u"protesto no 3º ou 4º dia útil, ou de 5 a 99 dias corridos");
+}
+
+void ExigeNegativacaoAceita(const TZuvoTitulo& t, int dias, std::u16string_view banco) {
+  ExigePrazoAceito(u"Negativação", t.TipoDiasNegativacao(), dias, PrazoAceito(t.TipoDiasNegativacao(), dias), banco,
+                   u"negativação no 3º ou 4º dia útil, ou de 5 a 99 dias corridos");
 }
 
 // The date field that the bank reads as "no date" before 2000.
@@ -926,7 +938,6 @@ void TZuvoBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, TStringList& A
 }
 
 void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 2);
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -953,7 +964,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // no field for a protest or an abatement, and a protest sooner than the bank takes would leave
   // the record without it: either way the bank would register the title without what the host
   // asked for, so the remittance is refused naming it.
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() >= t.Vencimento() + 3;
+  const int diasProtesto = DiasProtestoRemessa(t);
+  const bool protesto = diasProtesto > 0;
   if (!variaA && t.DataProtesto() > 0)
     RecusaSemCampo(fpNome, Format(u"o protesto na modalidade %s", {Trim(c.Modalidade())}));
   if (!variaA && t.ValorAbatimento() > Currency())
@@ -963,16 +975,34 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
                            u"dias após o vencimento (%s)",
                            {fpNome, FormatarDataRegistro(DateOf(t.DataProtesto()), u"dd/mm/yyyy"),
                             FormatarDataRegistro(DateOf(t.Vencimento()), u"dd/mm/yyyy")}));
-  const bool negativacao = t.DataNegativacao() > 0 && t.DataNegativacao() >= t.Vencimento() + 3;
+  ExigeProtestoAceito(t, diasProtesto, fpNome);
+  const int diasNegativacao = DiasNegativacaoRemessa(t);
+  const bool negativacao = diasNegativacao > 0;
   // A negative listing the record cannot carry (the "C" variant, a date sooner than the bank takes,
   // none at all) is refused, never dropped.
   if (!negativacao || !variaA) RecusaSemCampos(t, fpNome, {.negativacao = true});
+  ExigeNegativacaoAceita(t, diasNegativacao, fpNome);
   RecusaSemCampos(t, fpNome, {.baixa = true, .iof = true, .instrucao3 = true});
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   const std::u16string documentoAvalista = CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
-  // The record carries only "A" and "B"; any other interest code goes as "A". The title keeps its
-  // own code, so that the other family and the printed boleto still see it.
-  const std::u16string codigoMora = Trim(t.CodigoMora()) == u"B" ? u"B" : u"A";
+  // "Valor/% de juros por dia de atraso": an amount ("A") or a rate ("B") a day; another kind goes
+  // as the one it comes to exactly, or is refused naming it. A code of the host's own ("A" or "B")
+  // goes with the amount as the host gave it. The title keeps its own code, so that the other
+  // family and the printed boleto still see it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaDiaria}, 2, fpNome);
+  const std::u16string codigoDoHost = Trim(t.CodigoMora());
+  const bool codigoProprio = codigoDoHost == u"A" || codigoDoHost == u"B";
+  const std::u16string codigoMora = codigoProprio                                ? codigoDoHost
+                                    : juros.unidade == UnidadeJuros::TaxaDiaria ? u"B"
+                                                                                : u"A";
+  // "Tipo de desconto" is the unit of the three discounts, "A" an amount and "B" a percentage up to
+  // their dates; the second and third go in the first one's unit, converted where they come to an
+  // exact figure in it, and only beside a first ("O registro 7 com os descontos 2 e 3 será gerado
+  // somente quando já cadastrado o desconto 1").
+  const auto [desconto1, desconto2, desconto3] =
+      DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  if (desconto1.tipo == tdNaoConcederDesconto && (desconto2.digitos > 0 || desconto3.digitos > 0))
+    throw Exception(Format(u"O %s recebe o segundo e o terceiro descontos só junto do primeiro", {fpNome}));
   // The one-letter kind goes into the record only; the title keeps its kind, so that a second
   // remittance of the same titles still finds it.
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
@@ -995,7 +1025,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(6, 6, TemPix(c) ? u"H" : u"")
       .Brancos(7, 16)
       .L(17, 17, u"A")
-      .L(18, 18, TipoDescontoToString(t.TipoDesconto()))
+      .L(18, 18, desconto1.tipo == tdPercentualAteDataInformada ? u"B" : u"A")
       .L(19, 19, codigoMora)
       .Brancos(20, 47)
       .NDigitos(48, 56, nossoNumero, u"Nosso Número");
@@ -1029,16 +1059,17 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
       .A(150, 150, variaA ? (t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N") : u"")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy");
   if (variaA)
-    d.L(157, 158, protesto ? u"06" : u"00")
-        .N(159, 160, protesto ? DiasApos(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto");
+    d.L(157, 158, protesto ? u"06" : u"00").N(159, 160, diasProtesto, u"Dias para protesto");
   else
     d.Brancos(157, 160);
-  d.Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDesde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto");
+  if (codigoProprio)
+    d.Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora");
+  else
+    d.N(161, 173, juros.digitos, u"Valor de juros de mora");
+  d.Data(174, 179, DataDesde2000(desconto1.data), u"ddmmyy").N(180, 192, desconto1.digitos, u"Valor do desconto");
   if (variaA)
     d.L(193, 194, negativacao ? u"06" : u"00")
-        .N(195, 196, negativacao ? DiasApos(t.Vencimento(), t.DataNegativacao()) : 0, u"Dias para negativação")
+        .N(195, 196, diasNegativacao, u"Dias para negativação")
         .Zeros(197, 205)
         .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento");
   else
@@ -1119,18 +1150,18 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
     adiciona(r);
   }
 
-  // Second discount.
-  if (t.ValorDesconto2() > Currency() && t.DataDesconto2() > 0) {
+  // Second and third discounts.
+  if (desconto2.digitos > 0 || desconto3.digitos > 0) {
     TRegistro r(400);
     r.L(1, 1, u"7")
         .Direita(2, 16, nossoNumero)
         .A(17, 26, documento)
         .Documento(27, 40, documentoSacado, u"CNPJ/CPF do sacado")
         .DocumentoSeHouver(41, 54, documentoAvalista, u"CNPJ/CPF do sacador avalista")
-        .Data(55, 60, DataDesde2000(t.DataDesconto2()), u"ddmmyy")
-        .Valor(61, 73, t.ValorDesconto2(), u"Valor do segundo desconto")
-        .L(74, 79, u"000000")
-        .Zeros(80, 92)
+        .Data(55, 60, DataDesde2000(desconto2.data), u"ddmmyy")
+        .N(61, 73, desconto2.digitos, u"Valor do segundo desconto")
+        .Data(74, 79, DataDesde2000(desconto3.data), u"ddmmyy")
+        .N(80, 92, desconto3.digitos, u"Valor do terceiro desconto")
         .Brancos(93, 394);
     adiciona(r);
   }
@@ -1275,23 +1306,47 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   }
 
   const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
-  // Protest wins over negative listing; cancelling a listing changes only the code.
+  // Protest wins over negative listing, which then is refused below; cancelling a listing changes
+  // only the code. Both take the same days, business days when 3 or 4 (37.3P).
   std::u16string codigoProtesto = u"3";
-  int64_t diasProtesto = 0;
-  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+  int64_t diasProtesto = DiasProtestoRemessa(t);
+  if (diasProtesto > 0) {
+    ExigeProtestoAceito(t, static_cast<int>(diasProtesto), fpNome);
     codigoProtesto = u"1";
-    diasProtesto = DiasApos(t.Vencimento(), t.DataProtesto());
-  } else if (t.DataNegativacao() > 0 && t.DataNegativacao() >= t.Vencimento() + 3) {
+  } else if (const int negativacao = DiasNegativacaoRemessa(t); negativacao > 0) {
+    ExigeNegativacaoAceita(t, negativacao, fpNome);
     codigoProtesto = u"8";
-    diasProtesto = DiasApos(t.Vencimento(), t.DataNegativacao());
+    diasProtesto = negativacao;
   }
   if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9";
 
-  std::u16string codigoMora;
-  if (t.ValorMoraJuros() > Currency() && t.CodigoMora().empty())
-    codigoMora = u"1";
-  else
-    codigoMora = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
+  // 27.3P: an amount a day ("1") or a monthly rate ("2"); another kind as the one it comes to
+  // exactly. A code of the host's own goes with the amount as the host gave it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoMora = !t.CodigoMora().empty()                     ? t.CodigoMora().substr(0, 1)
+                                    : !comJuros                                 ? u"3"
+                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                : u"1";
+  // The three discounts with their codes: "3" (an amount a calendar day early) only alone, for it
+  // stands for the three; without a discount, "um dos códigos acima e o campo de valor de desconto
+  // zerado".
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto1 = DescontoRemessa(
+      t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido}, 2, fpNome);
+  const DescontoRegistro desconto2 =
+      DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto3 =
+      DescontoRemessa(t, 3, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  if (desconto1.tipo == tdValorAntecipacaoDiaCorrido && (desconto2.digitos > 0 || desconto3.digitos > 0))
+    throw Exception(Format(u"O %s não recebe o segundo e o terceiro descontos junto de um desconto por dia corrido de "
+                           u"antecipação: o código 3 vale pelos três",
+                           {fpNome}));
+  auto codigoDesconto = [](const DescontoRegistro& d) {
+    return d.tipo == tdNaoConcederDesconto ? std::u16string(u"1") : IntToStr(static_cast<int>(d.tipo));
+  };
+  // "Para o Sicredi a data de cobrança da multa sempre será a data do vencimento".
+  ExigeMultaDoDiaSeguinte(t, fpNome);
 
   std::u16string endereco = s.Logradouro();
   if (!s.Numero().empty()) endereco = LogradouroComNumero(endereco, u", ", s.Numero(), 40);
@@ -1302,6 +1357,10 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   ExigeBaixaNoPrazoDoBanco(t, fpNome, 60);
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   // A negative listing goes when protest does not take the field, from three days on.
+  if (codigoProtesto == u"1" && DiasNegativacaoRemessa(t) > 0)
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva "
+                           u"um ou outro",
+                           {fpNome}));
   if (!(codigoProtesto == u"8" || codigoProtesto == u"9")) RecusaSemCampos(t, fpNome, {.negativacao = true});
   const std::u16string cepCompleto = cep.empty() ? u"00000000" : cep;
   auto pessoa = [](TZuvoPessoa p, const char16_t* outra) {
@@ -1342,11 +1401,12 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Valor de juros de mora")
+      .L(142, 142, codigoDesconto(desconto1))
+      .Data(143, 150, desconto1.tipo == tdValorAntecipacaoDiaCorrido ? 0 : desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
@@ -1379,12 +1439,12 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
     return i < t.Mensagem().Count() ? Copy(t.Mensagem()[i], 1, 40) : std::u16string();
   };
   TRegistro r = segmento(u'R', movimento);
-  r.L(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, t.ValorDesconto2() > Currency() ? t.DataDesconto2() : 0, u"ddmmyyyy")
-      .Valor(27, 41, t.ValorDesconto2(), u"Valor do segundo desconto")
-      .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-      .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
-      .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
+  r.L(18, 18, codigoDesconto(desconto2))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
+      .L(42, 42, codigoDesconto(desconto3))
+      .Data(43, 50, desconto3.data, u"ddmmyyyy")
+      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")

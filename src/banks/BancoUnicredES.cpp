@@ -250,11 +250,6 @@ std::u16string TZuvoBancoUnicredES::CodMultaToStr(TZuvoCodigoMulta Codigo) {
   }
 }
 
-std::u16string TZuvoBancoUnicredES::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros) {
-  if (CodigoJuros == u"5") return std::u16string(15, u'0');
-  return TZuvoBancoUnicredRS::JurosSegmentoP(ZuvoTitulo, CodigoJuros);
-}
-
 std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
   std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
   // The protest days the host gave, or else those up to the protest date.
@@ -332,9 +327,12 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   if (t.ValorDescontoAntDia() > Currency()) RecusaSemCampo(fpNome, u"o desconto por dia de antecipação");
-  if (t.ValorDesconto() > Currency() && TipoDescontoRemessa(t) != TZuvoTipoDesconto::tdValorFixoAteDataInformada)
-    RecusaSemCampo(fpNome, u"um desconto que não é de valor fixo até a data");
-  const Currency desconto = t.ValorDesconto();
+  // 150: "0 = Isento, 1 = Valor Fixo"; a percentage goes as the amount it comes to.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // 105: the codes of segment P's C018.
+  std::u16string codigoJuros;
+  const JurosRegistro juros = JurosUnicred(t, codigoJuros);
   const std::u16string documento = Trim(t.NumeroDocumento()).empty() ? t.SeuNumero() : t.NumeroDocumento();
 
   TRegistro r(400);
@@ -352,7 +350,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(93, 93, u"0")
       .L(94, 94, codigoMulta)
       .L(95, 104, multa ? ValorMultaRemessa(t, codigoMulta, 10) : std::u16string(10, u'0'))
-      .L(105, 105, CodJurosToStr(t.CodigoMoraJuros(), t.ValorMoraJuros()))
+      .L(105, 105, codigoJuros)
       .L(106, 106, u"N")
       .Brancos(107, 108)
       .L(109, 110, instrucao)
@@ -362,15 +360,15 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(140, 142, u"000")
       .L(143, 147, u"00000")
       .L(148, 149, u"00")
-      .L(150, 150, desconto > Currency() ? u"1" : u"0")
+      .L(150, 150, desconto.tipo == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 157, u"0")
       .L(158, 158, codigoProtesto)
       .L(159, 160, diasProtesto)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       // Zeros without a discount, as the manual asks.
-      .Data(174, 179, DataDescontoRemessa(t) < EncodeDate(2000, 1, 1) ? 0 : DataDescontoRemessa(t), u"ddmmyy")
-      .Valor(180, 192, desconto, u"Valor do desconto")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .NDigitos(193, 203, nossoNumero + digito, u"Nosso número")
       .L(204, 205, u"00")
       .Valor(206, 218, instrucao == u"04" ? t.ValorAbatimento() : Currency(), u"Valor do abatimento")

@@ -47,7 +47,6 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   std::u16string CodMultaToStr(TZuvoCodigoMulta Codigo);
 
  protected:
-  std::u16string JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros) override;
   std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) override;
 

@@ -14,6 +14,7 @@
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
 #include "core/titulo.h"
+#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -389,8 +390,17 @@ void TZuvoBancoUnicredRS::LerRetorno240(const TLinhasRetorno& ARetorno) {
 
 // --- CNAB 240 detail --------------------------------------------------------------------------------
 
-std::u16string TZuvoBancoUnicredRS::JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string&) {
-  return IntToStrZero(ZuvoTitulo.ValorMoraJuros() > Currency() ? ZuvoTitulo.ValorMoraJuros().CentsHalfEven() : 0, 15);
+JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, std::u16string& Codigo) {
+  // '1' an amount a day, '2' a rate a month, '4' a rate a day, '5' none; the manual keeps '3' (an
+  // amount a month) only for correspondents ("a CIP não acata valor mensal"): such an amount goes
+  // as the one a day it comes to exactly.
+  const JurosRegistro juros = JurosRemessa(
+      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
+  Codigo = !(ZuvoTitulo.ValorMoraJuros() > Currency())        ? u"5"
+           : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+           : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
+                                                        : u"1";
+  return juros;
 }
 
 std::u16string TZuvoBancoUnicredRS::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
@@ -429,15 +439,26 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // FEBRABAN has the write-off.
   RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
+  // P 119-126 and R 67-74 are fillers: interest and fine run from the day after the due date ("o
+  // sistema assume 1 (um) dia para início de cobrança da multa após vencimento").
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  std::u16string codigoJuros;
+  const JurosRegistro juros = JurosUnicred(t, codigoJuros);
+  // C021: '0' none, '1' a fixed amount up to the date; a percentage goes as the amount it comes to.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string aceite = DefineAceite(t);
-  const std::u16string juros = DefineCodigoMoraJuros(t);
-  const std::u16string desconto = DefineCodigoDesconto(t);
-  const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
+  // G045: "deve ser enviado somente quando ocorrer o envio da instrução de Concessão de Abatimento.
+  // Para entrada de título e demais instruções, este valor não [será] considerado".
+  const bool abatimento = movimento == TipoOcorrenciaToCodRemessa(toRemessaConcederAbatimento);
+  if (t.ValorAbatimento() > Currency() && !abatimento)
+    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
   const std::u16string protesto = ProtestoSegmentoP(t);
   const std::u16string multa = DefineCodigoMulta(t);
   // Records are numbered and counted as they are written: a title without a fine has no segment
@@ -489,18 +510,14 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(108, 108)
       .L(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros);
-  // The date goes with the interest the code sends ("3" and "5" send none).
-  if (t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 && juros != u"3" && juros != u"5")
-    p.Data(119, 126, t.DataMoraJuros(), u"ddmmyyyy");
-  else
-    p.Brancos(119, 126);
-  p.L(127, 141, JurosSegmentoP(t, juros))
-      .L(142, 142, desconto)
-      .N(143, 150, dataDesconto)
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .L(118, 118, codigoJuros)
+      .Brancos(119, 126)
+      .N(127, 141, juros.digitos, u"Juros de mora")
+      .L(142, 142, desconto.tipo == TZuvoTipoDesconto::tdNaoConcederDesconto ? u"0" : u"1")
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Brancos(166, 180)
-      .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
+      .Valor(181, 195, abatimento ? t.ValorAbatimento() : Currency(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 223, protesto)
       .Brancos(224, 227)
@@ -528,15 +545,17 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(233, 240);
 
   std::u16string texto = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
-  if (t.PercentualMulta() > 0) {
+  // Segment R carries the fine and the message's first two lines (C037, "Mensagem 1" and "2").
+  auto linha = [&](int i) { return i < t.Mensagem().Count() ? t.Mensagem()[i] : std::u16string(); };
+  if (t.PercentualMulta() > 0 || !Trim(linha(0) + linha(1)).empty()) {
     TRegistro r = abre(u"R");
     r.Brancos(18, 65)
-        .L(66, 66, multa);
-    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy");
-    r.L(75, 89, ValorMultaRemessa(t, multa, 15))
+        .L(66, 66, multa)
+        .Brancos(67, 74)
+        .L(75, 89, ValorMultaRemessa(t, multa, 15))
         .Brancos(90, 99)
-        .Brancos(100, 139)
-        .Brancos(140, 179)
+        .A(100, 139, linha(0))
+        .A(140, 179, linha(1))
         .Brancos(180, 199)
         .Brancos(200, 231)
         .Brancos(232, 240);
@@ -549,6 +568,17 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
 // --- CNAB 400 detail --------------------------------------------------------------------------------
 
+std::u16string TZuvoBancoUnicredRS::ProtestoCNAB400(const TZuvoTitulo& ZuvoTitulo) {
+  // "Indicar o código “06” - (Protesto)" and "o número de dias a protestar (mínimo 5 dias)".
+  const TZuvoTitulo& t = ZuvoTitulo;
+  const int protesto = DiasProtestoRemessa(t);
+  if (protesto <= 0) return u"0000";
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && protesto >= 5 && protesto <= 99, fpNome,
+                   u"protesto de 5 a 99 dias corridos");
+  return u"06" + IntToStrZero(protesto, 2);
+}
+
 void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
@@ -557,12 +587,23 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
-  const std::u16string instrucoes = InstrucoesProtesto(t);
   const std::u16string tipoSacado = DefineTipoSacado(t);
-  // The detail has no field for a fine nor for the date interest starts from.
+  // The detail has no field for a fine nor for the date interest starts from, and no instruction
+  // for a write-off: 157-160 take only protest "06" and its days.
   if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  RecusaSemCampos(t, fpNome, {.avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  const std::u16string instrucoes = ProtestoCNAB400(t);
+  // 161-173: "Valor a ser cobrado por Dia Atraso. Enviar sempre em R$."
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  // 180-192 "será tratado como abatimento enviado na entrada do título": the detail's one discount
+  // is the bonus a day paid early (83-92), up to the due date.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, fpNome);
+  if (desconto.digitos > 0 && t.ValorDescontoAntDia() > Currency())
+    RecusaSemCampo(fpNome, u"o desconto junto do desconto por dia de antecipação");
+  if (desconto.digitos > 0 && t.DataDesconto() > 0 && DateOf(t.DataDesconto()) != DateOf(t.Vencimento()))
+    RecusaSemCampo(fpNome, u"a data do desconto por dia de antecipação (vale até o vencimento)");
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");
@@ -578,7 +619,8 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(63, 65, fpNumero, u"Número do banco")
       .L(66, 67, u"00")
       .NDigitos(68, 82, nossoNumero + digito, u"Nosso número")
-      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia")
+      .Valor(83, 92, desconto.digitos > 0 ? Currency::FromCents(desconto.digitos) : t.ValorDescontoAntDia(),
+             u"Valor do desconto por dia")
       .L(93, 93, u"0")
       .Brancos(94, 105)
       .L(106, 106, u"0")
@@ -590,9 +632,8 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Zeros(140, 150)
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, instrucoes)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Zeros(174, 192)
       .NDigitos(193, 202, nossoNumero, u"Nosso número")
       .L(203, 203, digito)
       .L(204, 205, u"00")

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bancoclass.h"
+#include "core/remessa_regras.h"
 
 namespace tavro {
 
@@ -56,12 +57,16 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   // longer value would have to be cut, and a cut digit names another account.
   static void DigitoUnico(TRegistro& r, int pos, const std::u16string& digito, std::u16string_view nome);
   // What the Unicred ES layout writes differently in the same segments P and R.
-  // Positions 127-141 of segment P, given the interest code already chosen for position 118.
-  virtual std::u16string JurosSegmentoP(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoJuros);
   // Positions 221-223 of segment P: protest code and days.
   virtual std::u16string ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo);
   // Positions 63-77 of segment P.
   virtual std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo);
+  // The interest as C018 (segment P 118, CNAB 400 105 of Unicred do Brasil) codes it: its code in
+  // `Codigo`, its digits with two decimals; a kind the bank takes in none is refused naming it.
+  JurosRegistro JurosUnicred(const TZuvoTitulo& ZuvoTitulo, std::u16string& Codigo);
+  // Positions 157-160 of the CNAB 400 detail: protest "06" and its calendar days (5 to 99), or
+  // "0000"; another term is refused naming it.
+  std::u16string ProtestoCNAB400(const TZuvoTitulo& ZuvoTitulo);
   // The fine of positions 75-89 of segment R, fifteen digits.
   std::u16string ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, const std::u16string& CodigoMulta, int Tamanho);
 };

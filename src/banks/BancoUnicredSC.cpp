@@ -77,7 +77,8 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
-  RecusaSemCampos(ZuvoTitulo, fpNome, {.avalista = true, .negativacao = true, .instrucao3 = true});
+  // 157-160 carry the protest alone: Bradesco's write-off instruction is not the Unicred's.
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -85,7 +86,12 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
-  const std::u16string instrucoes = InstrucoesProtesto(t);
+  const std::u16string instrucoes = ProtestoCNAB400(t);
+  // "Valor a ser cobrado por Dia de Atraso": an amount a day; the one discount a fixed amount up to
+  // its date, a percentage as the amount it comes to.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const bool multa = t.PercentualMulta() > 0;
   const std::u16string primeiraMensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
@@ -122,9 +128,9 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, instrucoes)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)

@@ -645,50 +645,42 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   const bool sacadoJuridico = documentoSacado.size() > 11;
 
-  // Interest: the code the title's kind implies when it has none; without an amount it is 0.
-  std::u16string codigoMora = t.CodigoMora();
-  if (codigoMora.empty()) {
-    codigoMora = u"0";
-    if (t.ValorMoraJuros() > Currency()) {
-      if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia)
-        codigoMora = u"1";
-      else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
-        codigoMora = u"2";
+  // 27.3P: interest an amount a day ("1") or a monthly rate ("2"), another kind as the one it comes
+  // to exactly; a code of the host's own goes with the amount as the host gave it. 28.3P: its date
+  // "preencher com a Data de Vencimento do Título", and the fine's the same (15.3R): both run from
+  // the day after, and a later date of the title's has no place.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoMora = !comJuros                                   ? u"0"
+                                    : !t.CodigoMora().empty()                   ? t.CodigoMora().substr(0, 1)
+                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                : u"1";
+  // 30.3P and 08.3R: a discount an amount ("1") or a percentage ("2") up to its date; the third
+  // discount's date and amount are "00000000" and zeros.
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto1 =
+      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto2 =
+      DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
+
+  // 36.3P: protest in calendar ("1") or business days ("2"), or none ("3"); the manual has no code
+  // for a negative listing, and the write-off is "0" and blanks (38.3P, 39.3P).
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  const int diasProtesto = DiasProtestoRemessa(t);
+  std::u16string protesto = u"3";
+  if (diasProtesto > 0) {
+    switch (t.CodigoNegativacao()) {
+      case cnProtestarCorrido: protesto = u"1"; break;
+      case cnProtestarUteis: protesto = u"2"; break;
+      default: protesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
     }
   }
-  TDateTime dataMora = 0;
-  if (t.ValorMoraJuros() > Currency())
-    dataMora = t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
-  else
-    codigoMora = u"0";
-  codigoMora = codigoMora.substr(0, 1);
 
-  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
-
-  // Protest or negative listing: a code with a term, or 3 ("do not protest") with none.
-  std::u16string protesto;
-  switch (t.CodigoNegativacao()) {
-    case cnProtestarCorrido: protesto = u"1"; break;
-    case cnProtestarUteis: protesto = u"2"; break;
-    case cnNegativar: protesto = u"8"; break;
-    // Told not to protest, the title never carries a protest term, whatever days it holds.
-    case cnNaoProtestar: protesto = u"3"; break;
-    default: protesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
-  }
-  const int diasProtesto = protesto == u"8" ? t.DiasDeNegativacao() : protesto == u"3" ? 0 : t.DiasDeProtesto();
-  if (diasProtesto <= 0) protesto = u"3";
-  // A negative listing goes only with its code and days, in the field a protest would take.
-  if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar && t.DiasDeNegativacao() <= 0)
-    throw Exception(Format(u"O %s recebe a negativação com os dias após o vencimento em que ela se dá: informe os "
-                           u"dias de negativação",
-                           {fpNome}));
-  if (protesto != u"8") RecusaSemCampos(t, fpNome, {.negativacao = true});
-
-  const std::u16string mensagem1 = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
-  const std::u16string mensagem2 = t.Mensagem().Count() > 1 ? t.Mensagem()[1] : std::u16string();
-  std::u16string mensagem = t.Mensagem().Text();
-  std::erase_if(mensagem, [](char16_t ch) { return ch == u'\r' || ch == u'\n'; });
-  auto trecho = [&mensagem](int n) { return Copy(mensagem, 40 * n + 1, 40); };
+  const TStringList& mensagens = t.Mensagem();
+  auto linha = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
 
   // Every segment opens the same way; the counter numbers them across the batch.
   auto segmento = [&](const char16_t* letra) {
@@ -729,17 +721,18 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .L(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoMora)
-      .Data(119, 126, dataMora, u"ddmmyyyy")
-      .Valor(127, 141, codigoMora == u"0" ? Currency() : t.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Data(119, 126, comJuros ? t.Vencimento() : 0, u"ddmmyyyy")
+      .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Juros de mora")
+      .L(142, 142, codigoDesconto(desconto1))
+      .Data(143, 150, desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
       .L(221, 221, protesto)
-      .N(222, 223, protesto == u"3" ? 0 : diasProtesto, u"Dias de protesto")
-      .L(224, 227, BaixaFebraban(t, u"0   "))
+      .N(222, 223, diasProtesto, u"Dias de protesto")
+      .L(224, 227, u"0   ")
       .L(228, 229, u"09")
       .NCodigo(230, 239, c.Operacao(), u"Operação")
       .Brancos(240, 240);
@@ -756,25 +749,25 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .L(154, 154, TipoAvalista(avalista))
       .DocumentoSeHouver(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
-      .A(170, 199, avalista.NomeAvalista())
-      .Brancos(200, 209)
+      .A(170, 209, avalista.NomeAvalista())
       .L(210, 212, u"000")
       .Brancos(213, 240);
 
   const bool multa = t.PercentualMulta() > 0;
   TRegistro r = segmento(u"R");
-  r.L(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, t.ValorDesconto2() > Currency() && t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyyyy")
-      .Valor(27, 41, t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), u"Valor do desconto 2")
+  r.L(18, 18, codigoDesconto(desconto2))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Valor do desconto 2")
       .L(42, 42, u"0")
       .L(43, 50, u"00000000")
       .Zeros(51, 65)
-      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .L(66, 66, CodigoMultaFebraban(t))
+      .Data(67, 74, multa ? t.Vencimento() : 0, u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
-      .A(100, 139, mensagem1)
-      .A(140, 179, mensagem2)
+      // Messages 3 and 4 stay blank: segment S's 5 to 9 "prevalecem sobre as anteriores" and carry
+      // the title's lines.
+      .Brancos(100, 179)
       .Brancos(180, 199)
       .Data(200, 207, t.DataLimitePagto() > 0 ? t.DataLimitePagto() : 0, u"ddmmyyyy")
       .L(208, 210, u"000")
@@ -788,11 +781,11 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
 
   TRegistro e = segmento(u"S");
   e.L(18, 18, u"3")
-      .A(19, 58, trecho(0))
-      .A(59, 98, trecho(1))
-      .A(99, 138, trecho(2))
-      .A(139, 178, trecho(3))
-      .A(179, 218, trecho(4))
+      .A(19, 58, linha(0))
+      .A(59, 98, linha(1))
+      .A(99, 138, linha(2))
+      .A(139, 178, linha(3))
+      .A(179, 218, linha(4))
       .Brancos(219, 240);
 
   std::u16string texto = std::move(p).Texto() + u"\r\n" + std::move(q).Texto() + u"\r\n" + std::move(r).Texto() +
@@ -857,48 +850,43 @@ void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemes
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
-namespace {
-
-// The CNAB 400 detail takes interest as a monthly rate. An amount a day, which is what a title
-// carries unless its kind says it is a monthly rate (the exports set no kind), goes as the rate
-// it comes to over thirty days of the document's value: written as it is, R$ 0,50 a day would be
-// read as 0,50 % a month.
-Currency TaxaMensalDeJuros(const TZuvoTitulo& t, std::u16string_view banco) {
-  if (!(t.ValorMoraJuros() > Currency()) || t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal)
-    return t.ValorMoraJuros();
-  if (!(t.ValorDocumento() > Currency())) return Currency();
-  const Currency taxa = Currency::FromDouble(t.ValorMoraJuros().ToDouble() * 30 / t.ValorDocumento().ToDouble() * 100);
-  // Taken only where the rate gives the same interest a day back, to the cent.
-  const Currency devolvidos = Currency::FromDouble(t.ValorDocumento().ToDouble() * taxa.ToDouble() / 100 / 30);
-  if (devolvidos.CentsHalfEven() != t.ValorMoraJuros().CentsHalfEven())
-    throw Exception(Format(u"Juros de mora de R$ %s ao dia inválidos para o %s: o banco recebe os juros como taxa "
-                           u"mensal com quatro casas decimais, e %s %% ao mês do valor do título são R$ %s ao dia",
-                           {FormatFloatBr(t.ValorMoraJuros(), u"0.00##"), std::u16string(banco),
-                            FormatFloatBr(taxa, u"0.00##"), FormatFloatBr(devolvidos.RoundedToCents())}));
-  return taxa;
-}
-
-}  // namespace
-
 void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   ValidaCarteira(t);
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // The bank reads the fine as a rate with four decimals: a fixed fine goes as the rate it is of
   // the document's value, where that rate gives the same amount back.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 4, fpNome);
+  // "Taxa de mora mês" with four decimals: an amount a day goes as the rate it comes to over
+  // thirty days of the document's value, exactly or not at all (written as it is, R$ 0,50 a day
+  // would be read as 0,50 % a month).
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::TaxaMensal}, 4, fpNome);
+  // "Valor primeiro desconto", an amount up to its date.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const std::u16string digito = CalcularDigitoVerificador(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
 
-  std::u16string mensagem;
-  for (const std::u16string& linha : t.Mensagem()) mensagem += Trim(linha);
-  mensagem = Trim(Copy(mensagem, 1, 40));
+  // SEQ 51: the message's first line is printed "quando o SEQ 14 ... for preenchido com espaços em
+  // branco e os SEQ 34 e SEQ 35 forem preenchidos com 99 e 99": a title with a message and no
+  // instruction of the host's goes with 99 and 99, and one with other instructions is refused
+  // rather than sent with a message the boleto would not print.
+  const std::u16string mensagem = t.Mensagem().Count() > 0 ? Trim(t.Mensagem()[0]) : std::u16string();
+  const std::u16string instrucao1 = Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1");
+  const std::u16string instrucao2 = Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2");
+  std::u16string instrucoes = instrucao1 + instrucao2;
+  if (!mensagem.empty() && instrucoes != u"9999") {
+    if (!SoZeros(instrucoes))
+      throw Exception(Format(u"O %s imprime a mensagem do título (posições 352 a 391) só com as instruções 99 e 99: "
+                             u"com as instruções %s e %s, a mensagem \"%s\" não chegaria ao boleto",
+                             {fpNome, instrucao1, instrucao2, mensagem}));
+    instrucoes = u"9999";
+  }
 
   // The bank fills the field with blanks; a scratch record of its columns refuses a document it
   // could not carry, a blank one included, as every document field does.
@@ -937,16 +925,16 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"1" : u"0")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .N(157, 158, Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1"))
-      .N(159, 160, Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2"))
-      .Valor(161, 166, TaxaMensalDeJuros(t, fpNome), 4, u"Taxa de juros de mora")
+      .N(157, 160, instrucoes)
+      .N(161, 166, juros.digitos, u"Taxa de juros de mora")
       .N(167, 172, multa, u"Taxa de multa")
       .L(173, 173, DefineTipoBoleto(t))
-      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .L(193, 193, u"9")
       .Zeros(194, 205)
-      .Zeros(206, 218)
+      // SEQ 42 "Valor Abatimento 9(11)V99".
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado"), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
@@ -959,8 +947,9 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+  // 99 and 99 set the instructions aside.
   ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
-                           u"Instrução 1 ou Instrução 2");
+                           u"Instrução 1 ou Instrução 2", {u"9999"});
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 

@@ -83,4 +83,9 @@ std::u16string CodigoMultaFebraban(const TZuvoTitulo& t) {
   return t.MultaValorFixo() ? u"1" : u"2";
 }
 
+int DiasNegativacaoRemessa(const TZuvoTitulo& t) {
+  if (t.DataNegativacao() > 0 && !(t.DataNegativacao() > t.Vencimento())) return 0;
+  return t.DiasDeNegativacao() > 0 ? t.DiasDeNegativacao() : 0;
+}
+
 }  // namespace tavro

@@ -67,4 +67,8 @@ std::u16string TipoAvalistaFebraban(const TZuvoTitulo& t);
 // FEBRABAN's fine code (segment R): "0" no fine, "1" a fixed amount, "2" a percentage.
 std::u16string CodigoMultaFebraban(const TZuvoTitulo& t);
 
+// Days after the due date the title goes to a negative listing, counted as its kind of days says;
+// 0 when it goes to none (no negative listing date or days, or a date not after the due date).
+int DiasNegativacaoRemessa(const TZuvoTitulo& t);
+
 }  // namespace tavro

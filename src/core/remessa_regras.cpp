@@ -337,4 +337,14 @@ void ExigeMultaDoDiaSeguinte(const TZuvoTitulo& ZuvoTitulo, std::u16string_view 
                            {std::u16string(banco), FormatarDataRegistro(DateOf(ZuvoTitulo.DataMulta()), u"dd/mm/yyyy")}));
 }
 
+std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& ZuvoTitulo,
+                                                             std::initializer_list<TZuvoTipoDesconto> aceitos,
+                                                             int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro primeiro = DescontoRemessa(ZuvoTitulo, 1, aceitos, casas, banco);
+  const TZuvoTipoDesconto unidade = primeiro.tipo == tdNaoConcederDesconto ? tdValorFixoAteDataInformada : primeiro.tipo;
+  return {primeiro, DescontoRemessa(ZuvoTitulo, 2, {unidade}, casas, banco),
+          DescontoRemessa(ZuvoTitulo, 3, {unidade}, casas, banco)};
+}
+
 }  // namespace tavro

@@ -4,6 +4,7 @@
 // field for would otherwise vanish while the remittance answers OK, and the bank would register
 // the title without the interest, discount or fine the payer was told about.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -120,5 +121,13 @@ void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int
 // layout whose detail has no field for the first line starts from 0, so the first line is never
 // the one left out.
 std::u16string MensagensCNAB400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo, int nRegistro, int Primeira);
+
+// The three discounts of a record whose manual gives them one unit ("os três descontos devem ser
+// expressos em valores, da mesma forma se optar por percentual"): the first as `DescontoRemessa`
+// takes it among `aceitos`, the second and third in the first one's unit (a fixed amount up to
+// their dates when there is no first), converted exactly or refused naming them.
+std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& ZuvoTitulo,
+                                                             std::initializer_list<TZuvoTipoDesconto> aceitos,
+                                                             int casas, std::u16string_view banco);
 
 }  // namespace tavro

@@ -113,7 +113,6 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
   completo.DataDesconto = "05/04/2024";
   completo.ValorAbatimento = 5000;
   completo.DataProtesto = "25/04/2024";
-  completo.PercentualMulta = 20000;
   completo.TipoPessoa = "pJuridica";
   completo.SacadoNome = "Empresa Pagadora";
   completo.SacadoCNPJCPF = "11222333000181";
@@ -144,35 +143,40 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
                       95, 100, u"150324").Brancos(101, 108)(109, 110, u"SX")(111, 117, u"0000008")
                       .Brancos(118, 394)(395, 400, u"000001").Texto());
 
-  // The fine where Bradesco's record carries it: "2" and the rate with two decimals.
-  auto abre = [](const char16_t* seuNumero, const char16_t* multa, const char16_t* bloco, const char16_t* digito) {
+  // 63-70 are zeros: the SICOOB's layout has no fine where Bradesco's record has it.
+  auto abre = [](const char16_t* seuNumero, const char16_t* bloco, const char16_t* digito) {
     Registro r;
-    r(1, 1, u"1").Zeros(2, 20)(21, 30, u"0000012345")(31, 37, u"0007654").A(38, 62, seuNumero).Zeros(63, 65)(
-        66, 70, multa)(71, 81, bloco)(82, 82, digito);
+    r(1, 1, u"1").Zeros(2, 20)(21, 30, u"0000012345")(31, 37, u"0007654").A(38, 62, seuNumero).Zeros(63, 70)(
+        71, 81, bloco)(82, 82, digito);
     return r;
   };
-  EXPECT_EQ(l[1], abre(u"", u"00000", u"24001000123", u"8").Zeros(83, 92)(93, 93, u"2")(94, 94, u"N").Brancos(95, 108)(
+  EXPECT_EQ(l[1], abre(u"", u"24001000123", u"8").Zeros(83, 92)(93, 93, u"2")(94, 94, u"N").Brancos(95, 108)(
                       109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100624")(127, 139, u"0000000010000")
                       .Zeros(140, 147)(148, 149, u"01")(150, 150, u"N")(151, 156, u"100524")(157, 160, u"0000")
-                      .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                      .Zeros(161, 173).Zeros(174, 179).Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
                       219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
                       .A(275, 314, u"RUA A 10 CENTRO SAO PAULO SP").Brancos(315, 326)(327, 334, u"01310100")
                       .Brancos(335, 335)(336, 349, u"00000000000000")(350, 351, u"01").Brancos(352, 394)(
                       395, 400, u"000002").Texto());
   // "924001000007" for the second title's digit: sum 111, remainder 1, the letter P (by hand).
-  EXPECT_EQ(l[2], abre(u"SEU-2", u"20200", u"24001000007", u"P")(83, 92, u"0000000250")(93, 93, u"2")(94, 94, u"N")
+  EXPECT_EQ(l[2], abre(u"SEU-2", u"24001000007", u"P")(83, 92, u"0000000250")(93, 93, u"2")(94, 94, u"N")
                       .Brancos(95, 108)(109, 110, u"02").A(111, 120, u"DOC-2")(121, 126, u"100424")(
                       127, 139, u"0000000025050").Zeros(140, 147)(148, 149, u"99")(150, 150, u"N")(
                       151, 156, u"020324")(157, 160, u"0615")(161, 173, u"0000000000015")(174, 179, u"050424")(
                       180, 192, u"0000000000123").Zeros(193, 205)(206, 218, u"0000000000050")(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
-                      .A(275, 314, u"AV BRASIL 500 JARDIM RIO RJ").A(315, 326, u"PRIMEIRA LIN")(
+                      .A(275, 314, u"AV BRASIL 500 JARDIM RIO RJ").Brancos(315, 326)(
                       327, 334, u"20040020").Brancos(335, 335)(336, 349, u"00012345678909")(350, 351, u"01")
                       .A(352, 394, u"AVALISTA UM")(395, 400, u"000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"SEGUNDA LINHA").A(82, 161, u"TERCEIRA LINHA").Brancos(162, 241)
-                      .Brancos(242, 321).Brancos(322, 366)(367, 369, u"009").Zeros(370, 394)(395, 400, u"000004")
+  // The detail's "1ª Mensagem" is blanks: the message record carries the lines from the first.
+  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"PRIMEIRA LINHA DA MENSAGEM").A(82, 161, u"SEGUNDA LINHA")
+                      .A(162, 241, u"TERCEIRA LINHA").Brancos(242, 321).Brancos(322, 366)(367, 369, u"009").Zeros(370, 394)(395, 400, u"000004")
                       .Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+
+  Titulo(1).SetPercentualMulta(2);
+  EXPECT_EQ(GerarRemessa(8), u"O Bradesco não recebe a multa no arquivo de remessa: o registro do título não tem campo "
+                             u"para isso");
 }
 
 TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
@@ -223,7 +227,8 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(Cortado(lista[3], 395, 400), u"000004");
 
   titulo.SetDataProtesto(titulo.Vencimento() + 100);
-  EXPECT_EQ(GerarRemessa(1), u"Prazo de protesto de 100 dias inválido: deve ser de até 99 dias");
+  EXPECT_EQ(GerarRemessa(1), u"Protesto (100 dias corridos): o registro do Bradesco só recebe protesto de 5 a 99 dias "
+                             u"corridos");
   titulo.SetDataProtesto(0);
   titulo.Sacado().SetCEP(u"013101-000");
   EXPECT_EQ(GerarRemessa(1), u"CEP do sacado (pSacadoCEP) \"013101-000\" inválido: o CEP tem 8 dígitos (01310-100)");

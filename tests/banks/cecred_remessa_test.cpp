@@ -56,7 +56,9 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
   r(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(16, 17, u"01")
       (18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(66, 66, u"2")
       // The fine from its own date.
-      (67, 74, u"12042024")(75, 89, u"000000000000200").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
+      (67, 74, u"12042024")(75, 89, u"000000000000200").Brancos(90, 99)
+      // C037: messages 3 and 4 carry the title's first two lines.
+      .A(100, 139, u"Nao receber apos 30 dias").A(140, 179, u"Segunda linha")
       .Brancos(180, 199).Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
       .Brancos(229, 229).Brancos(230, 230)(231, 231, u"0").Brancos(232, 240);
   EXPECT_EQ(l[4], r.Texto());
@@ -99,7 +101,7 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   using enum TZuvoCodigoNegativacao;
   ASSERT_EQ(teste::NovoTituloDireto(Base()), u"OK");
   TZuvoTitulo& t = Titulo(0);
-  // Interest without a date: code 3, no date, the value still written.
+  // Interest without a date runs from the day after the due date.
   t.SetDataMoraJuros(0);
   t.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
   t.SetCodigoNegativacao(cnNegativar);
@@ -109,7 +111,7 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   auto l = Gerar("CNAB240");
   ASSERT_EQ(l.size(), 7u);
   EXPECT_EQ(l[2].substr(57, 1), u"4");
-  EXPECT_EQ(l[2].substr(117, 24), u"3" u"00000000" u"000000000000041");
+  EXPECT_EQ(l[2].substr(117, 24), u"1" u"11042024" u"000000000000041");
   EXPECT_EQ(l[2].substr(220, 3), u"215");
   // Fine as a percentage: 2% with two decimals; the date is the (empty) interest date.
   EXPECT_EQ(l[4].substr(65, 24), u"2" u"12042024" u"000000000000200");
@@ -143,6 +145,35 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
     l = Gerar("CNAB240");
     for (int i : {2, 3, 4}) EXPECT_EQ(l[static_cast<size_t>(i)].substr(15, 2), codigo);
   }
+}
+
+// C026 to C029 of the Ailos manual: protest ("1") or negative listing ("2") of 5 to 15 calendar
+// days, one or the other; the write-off "1" with its calendar days, or "2".
+TEST_F(ExportsCecred, Cnab240ProtestNegativeListingAndWriteOff) {
+  using enum TZuvoCodigoNegativacao;
+  ASSERT_EQ(teste::NovoTituloDireto(Simples240()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.SetDiasDeProtesto(15);
+  t.SetDataBaixa(t.Vencimento() + 47);
+  auto l = Gerar("CNAB240");
+  EXPECT_EQ(l[2].substr(220, 7), u"1" u"15" u"1" u"047");
+  t.SetDiasDeProtesto(16);
+  EXPECT_EQ(GerarRemessa(1), u"Protesto (16 dias corridos): o registro do Banco Cecred só recebe protesto de 5 a 15 "
+                             u"dias corridos");
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(5);
+  EXPECT_EQ(GerarRemessa(1), u"Protesto (5 dias úteis): o registro do Banco Cecred só recebe protesto de 5 a 15 dias "
+                             u"corridos");
+  t.SetDiasDeProtesto(0);
+  t.SetDataBaixa(0);
+  t.SetCodigoNegativacao(cnNegativar);
+  t.SetDiasDeNegativacao(5);
+  l = Gerar("CNAB240");
+  EXPECT_EQ(l[2].substr(220, 7), u"2" u"05" u"2" u"   ");
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
+  t.SetDiasDeProtesto(10);
+  EXPECT_EQ(GerarRemessa(1), u"O Banco Cecred não recebe o protesto junto da negativação: o segmento P (posições 221 "
+                             u"a 223) leva um ou outro");
 }
 
 TEST_F(ExportsCecred, Cnab240RefusesWhatItCannotWrite) {

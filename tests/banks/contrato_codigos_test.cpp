@@ -40,11 +40,13 @@ struct Encargos {
   bool multaEmValor = false;
   // The discount without its date, which runs to the due date.
   bool descontoSemData = false;
+  // The interest a day.
+  Currency valorJuros = Currency::FromCents(50);
 };
 
 void Aplica(TZuvoTitulo& t, const Encargos& e) {
   if (e.juros) {
-    t.SetValorMoraJuros(Currency::FromCents(50));
+    t.SetValorMoraJuros(e.valorJuros);
     t.SetDataMoraJuros(EncodeDate(2026, 9, 11));
   }
   if (e.desconto) {
@@ -176,10 +178,14 @@ std::string Nome(TZuvoTipoCobranca banco) { return ToUtf8(EnumName(banco)); }
 TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
-  int verificados = 0;
+  // A layout with its table has the generated contract read these columns.
+  int verificados = 0, comTabela = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto banco = static_cast<TZuvoTipoCobranca>(i);
-    if (LeituraDe(banco, TZuvoLayoutRemessa::c240)) continue;
+    if (LeituraDe(banco, TZuvoLayoutRemessa::c240)) {
+      comTabela += static_cast<int>(std::size(kCasos));
+      continue;
+    }
     for (const Encargos& e : kCasos) {
       const std::string arquivo = Remessa(banco, TZuvoLayoutRemessa::c240, e);
       if (arquivo.empty()) continue;
@@ -260,7 +266,7 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
       }
     }
   }
-  EXPECT_GT(verificados, 150) << verificados;
+  EXPECT_GT(verificados + comTabela, 150) << verificados << " + " << comTabela;
 }
 
 
@@ -342,18 +348,21 @@ TEST(ContratoCodigos, Cnab400Protesto) {
 }
 
 
-// SICOOB's CNAB 400 detail reads a monthly rate at 161-166 (four decimals). R$ 0,50 a day on
-// R$ 123,45 comes to 0,50 × 30 / 123,45 = 12,1507 % a month; written as it is, it would read as
-// 0,50 % a month.
+// SICOOB's CNAB 400 detail reads a monthly rate at 161-166 (four decimals). R$ 0,4115 a day on
+// R$ 123,45 comes to 0,4115 × 30 / 123,45 = 10,0000 % a month; written as it is, it would read as
+// 0,41 % a month. R$ 0,50 a day comes to 12,15067... %, which four decimals cannot carry: the
+// remittance is refused rather than rounded into another charge.
 TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   const std::string sem = Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"nada"}));
-  const std::string com =
-      Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true}));
+  Encargos exatos{"juros", true};
+  exatos.valorJuros = Currency::FromRaw(4115);
+  const std::string com = Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, exatos));
   ASSERT_FALSE(com.empty());
-  EXPECT_EQ(Col(com, 161, 166), "121507");
+  EXPECT_EQ(Col(com, 161, 166), "100000");
   EXPECT_EQ(Col(sem, 161, 166), "000000");
+  EXPECT_TRUE(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true}).empty());
 }
 
 

@@ -269,36 +269,35 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[1], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 21, u"0101")(
                       22, 29, u"00012345")(30, 30, u"6").Brancos(31, 56)(57, 76, u"09760105123456000123")(
                       77, 78, u"01")(79, 84, u"010324").Brancos(85, 90)(91, 92, u"01")(93, 93, u"3")(94, 94, u"3")(
-                      95, 96, u"12")(97, 97, u"1")(98, 99, u"10")(100, 101, u"01").Brancos(102, 110)
+                      95, 96, u"12")(97, 97, u"2")(98, 99, u"10")(100, 101, u"01").Brancos(102, 110)
                       .A(111, 120, u"NF-1001")(121, 126, u"100424")(127, 139, u"0000000123456")(140, 145, u"100424")
                       .Brancos(146, 150)(151, 156, u"010324").Brancos(157, 157)(158, 159, u"01")(
                           160, 173, u"00012345678909").A(174, 210, u"JOAO DA SILVA").Brancos(211, 213)
                       .A(214, 238, u"JOAO DA SILVA").A(239, 273, u"RUA DAS FLORES").A(274, 279, u"100")
                       .A(280, 304, u"CENTRO").A(305, 329, u"MANAUS")(330, 331, u"AM")(332, 339, u"69005040")
                       .Brancos(340, 350).Brancos(351, 393).Brancos(394, 394)(395, 400, u"000002").Texto());
-  // The first discount at 329-341 with four decimals (the manual's VD(13)).
+  // Protest in 97-101 (RM.D.14, RM.D.15, RM.D.36): calendar days "2", ten of them, through the
+  // notary "01". The first discount at 329-341 with four decimals (the manual's VD(13)); interest
+  // and fine from the day after the due date: "2" and no grace days.
   EXPECT_EQ(l[2], Registro()(1, 1, u"2")(2, 3, u"01")(4, 17, u"00012345678909")(18, 57, PadLeft(u"JOAO DA SILVA", 40))(
                       58, 92, PadLeft(u"RUA DAS FLORES", 35))(93, 98, u"000100").Brancos(99, 123)(
                       124, 148, Zeros(19) + u"CENTRO")(149, 173, Zeros(19) + u"MANAUS")(174, 175, u"AM")(
-                      176, 183, u"69005040").Brancos(184, 184)(185, 283, Zeros(95) + u"0605").Brancos(284, 284)(
-                      285, 299, u"000000000041000")(300, 300, u"F")(301, 301, u"2").Brancos(302, 303)(
-                      304, 318, u"000000000020000")(319, 319, u"P")(320, 320, u"2").Brancos(321, 322)
+                      176, 183, u"69005040").Brancos(184, 284)(
+                      285, 299, u"000000000041000")(300, 300, u"F")(301, 303, u"200")(
+                      304, 318, u"000000000020000")(319, 319, u"P")(320, 322, u"200")
                       // The first discount: its date, its amount and "F" for an amount.
                       (323, 328, u"050424")(329, 341, u"0000000100000")(342, 342, u"F").Brancos(343, 394)(
                       395, 400, u"000003").Texto());
   // The plain title has no discount: its place stays blank.
-  EXPECT_EQ(l[4].substr(320, 74), Brancos(74));
-  // The plain title: no protest, so instruction 07 and no days; interest and fine zero.
+  EXPECT_EQ(l[4].substr(322, 72), Brancos(72));
+  // The plain title: neither protest nor negative listing ("03"); no interest nor fine ("I").
   EXPECT_EQ(l[3].substr(56, 20), u"09700105123456000006");
-  EXPECT_EQ(l[3].substr(94, 5), u"031  ");
+  EXPECT_EQ(l[3].substr(94, 7), u"03   03");
   EXPECT_EQ(l[3].substr(394, 6), u"000004");
-  EXPECT_EQ(l[4].substr(184, 99), Zeros(95) + u"0700");
-  EXPECT_EQ(l[4].substr(284, 36), Zeros(15) + u"F2  " + Zeros(15) + u"F2");
+  EXPECT_EQ(l[4].substr(184, 99), Brancos(99));
+  EXPECT_EQ(l[4].substr(284, 38), Zeros(15) + u"I200" + Zeros(15) + u"I200");
   EXPECT_EQ(l[4].substr(394, 6), u"000005");
   EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
-  // The "07" of the title without protest is the record's: the title keeps the host's instruction.
-  EXPECT_EQ(Titulo(1).Instrucao1(), u"");
-  EXPECT_EQ(Titulo(0).Instrucao1(), u"");
 }
 
 TEST_F(ExportsCredisis, Cnab400LongAgreement) {
@@ -316,19 +315,17 @@ TEST_F(ExportsCredisis, Cnab400LongAgreement) {
   EXPECT_EQ(l[1].substr(394, 6), u"000002");
 }
 
-// Instruction and protest days by the protest term and the title's first instruction.
-TEST_F(ExportsCredisis, Cnab400InstructionRules) {
+// The protest goes in 97-101 whatever the title's instructions say, and 185-283 carries the text the
+// boleto prints (RM.DO.12), the message's first line.
+TEST_F(ExportsCredisis, Cnab400ProtestAndMessage) {
   struct Caso {
     const char* protesto;
     const char* instrucao1;
-    const char16_t* dias;
-    const char16_t* instrucao;
+    const char16_t* campos;
   };
   const Caso casos[] = {
-      {"30/12/1899", "", u"  ", u"0705"},           {"14/04/2024", "", u"  ", u"0405"},
-      {"14/04/2024", "04", u"  ", u"0405"}, {"14/04/2024", "06", u"  ", u""},
-      {"13/04/2024", "", u"  ", u"0305"}, {"20/04/2024", "", u"10", u"0605"},
-      {"20/04/2024", "03", u"10", u""},
+      {"30/12/1899", "", u"   03"}, {"14/04/2024", "", u"20401"}, {"14/04/2024", "06", u"20401"},
+      {"20/04/2024", "03", u"21001"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.protesto) + "/" + c.instrucao1);
@@ -336,11 +333,12 @@ TEST_F(ExportsCredisis, Cnab400InstructionRules) {
     Host::Titulo t = Completo();
     t.DataProtesto = c.protesto;
     t.Instrucao1 = c.instrucao1;
+    t.Mensagem = "NAO RECEBER APOS 30 DIAS";
     ASSERT_EQ(NovoTitulo(t), u"OK");
     const auto l = Gerar("CNAB400", 400);
     ASSERT_EQ(l.size(), 4u);
-    EXPECT_EQ(l[1].substr(97, 2), c.dias);
-    EXPECT_EQ(l[2].substr(184, 99), PadLeft(c.instrucao, 99, u'0'));
+    EXPECT_EQ(l[1].substr(96, 5), c.campos);
+    EXPECT_EQ(l[2].substr(184, 99), PadRight(u"NAO RECEBER APOS 30 DIAS", 99));
   }
 }
 

@@ -214,6 +214,8 @@ int Largura(TZuvoLayoutRemessa familia) { return familia == TZuvoLayoutRemessa::
 
 bool EhRegra(const Campo& c) { return c.ini == 0 && c.fim == 0; }
 
+bool DeDesconto(Grupo g) { return g == Grupo::Desconto1 || g == Grupo::Desconto2 || g == Grupo::Desconto3; }
+
 std::string Onde(const Campo& c) {
   return NomeDoRegistro(c.registro) + " " + std::to_string(c.ini) + "-" + std::to_string(c.fim) + " (" +
          Sobre(c.papel).nome + ")";
@@ -546,6 +548,10 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
       const Campo& o = leitura.campos[j];
       if (EhRegra(o) || o.registro.coluna != c.registro.coluna || o.registro.valor != c.registro.valor) continue;
       if (*c.quando || *o.quando) continue;
+      // One code for the three discounts: the manual gives their kind once ("Tipo de desconto").
+      if (sobre.parte == Parte::Codigo && Sobre(o.papel).parte == Parte::Codigo && DeDesconto(sobre.grupo) &&
+          DeDesconto(Sobre(o.papel).grupo))
+        continue;
       if (c.ini <= o.fim && o.ini <= c.fim) erro("colunas de " + Onde(o) + " também");
     }
   }

@@ -27,7 +27,8 @@
 // Arguments by role:
 //   ...Codigo      the codes and their kinds. Juros: ValorDia TaxaMensal TaxaDiaria ValorMensal
 //                  Nenhum. Desconto: ValorAteData PercentualAteData ValorDiaCorrido ValorDiaUtil
-//                  PercentualDiaCorrido PercentualDiaUtil Cancelamento Nenhum. Multa: Valor
+//                  PercentualDiaCorrido PercentualDiaUtil Cancelamento Nenhum (the discounts'
+//                  code rows may share the one column a manual gives the three). Multa: Valor
 //                  Percentual Nenhuma. Protesto and Negativacao: Corridos Uteis Nenhum. Baixa:
 //                  Baixar Nenhum.
 //   ...Valor       the decimals ("2"), or the decimals per kind ("Valor:2 Percentual:5").

@@ -37,7 +37,7 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
   a.SacadoCEP = "70000-100";
   a.DataMoraJuros = "11/04/2024";
   a.DataDesconto = "05/04/2024";
-  a.DataMulta = "12/04/2024";
+  a.DataMulta = "11/04/2024";
   a.Mensagem = "Primeira linha da mensagem\r\nSegunda linha\r\nTerceira";
   a.TipoPessoa = "pFisica";
   a.ValorDocumento = 12345600;
@@ -86,11 +86,13 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
                       u"00000007" u"15032024" u"00000000" + Brancos(33));
 
   // Segment P: the beneficiary's account, the number with its digit, installment 3, modality 01,
-  // wallet 1, the beneficiary issues, the bank delivers; interest 1.50 a day from 11/04; discount
-  // 10.00 to 05/04; IOF 0.12; rebate 5.00; protest after 5 working days; operation 4321.
+  // wallet 1, the beneficiary issues, the bank delivers; interest 1.50 a day from the day after the
+  // due date, which the manual has written as the due date itself ("preencher com a Data de
+  // Vencimento do Título"); discount 10.00 to 05/04; IOF 0.12; rebate 5.00; protest after 5
+  // working days; operation 4321.
   EXPECT_EQ(l[2], u"756" u"0001" u"3" u"00001" u"P" u" " u"01" u"0" u"3069" u"1" u"000000012345" u"6" u" "
                   u"0000000256" u"03" u"01" u"4" + Brancos(5) + u"1" u"0" u" " u"2" u"1" u"NF-25" + Brancos(10) +
-                      u"10042024" u"000000000123456" u"00000" u" " u"02" u"A" u"15032024" u"1" u"11042024"
+                      u"10042024" u"000000000123456" u"00000" u" " u"02" u"A" u"15032024" u"1" u"10042024"
                       u"000000000000150" u"1" u"05042024" u"000000000001000" u"000000000000012"
                       u"000000000000500" u"SEU-25" + Brancos(19) + u"2" u"05" u"0" u"   " u"09" u"0000004321" u" ");
   // Segment Q: the payer's CPF makes it a natural person; the guarantor is a company.
@@ -98,16 +100,14 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
                       Brancos(22) + u"Rua das Flores 100 Apto 1" + Brancos(15) + u"Centro" + Brancos(9) +
                       u"70000100" u"Brasilia" + Brancos(7) + u"DF" u"2" u"011444777000161" u"Avalista SA" +
                       Brancos(19) + Brancos(10) + u"000" + Brancos(28));
-  // Segment R: second discount 3.00 to 06/04, fine of 2 per cent from 12/04, two message lines
-  // and the payment limit.
+  // Segment R: second discount 3.00 to 06/04, fine of 2 per cent from the day after the due date
+  // (written as the due date, as the interest's), no message of its own, and the payment limit.
   EXPECT_EQ(l[4], u"756" u"0001" u"3" u"00003" u"R" u" " u"01" u"2" u"06042024" u"000000000000300" u"0" +
-                      Zeros(8) + Zeros(15) + u"2" u"12042024" u"000000000000200" + Brancos(10) +
-                      u"Primeira linha da mensagem" + Brancos(14) + u"Segunda linha" + Brancos(27) + Brancos(20) +
-                      u"30042024" u"000" u"00000" u" " + Zeros(12) + u" " u" " u"0" + Brancos(9));
-  // Segment S: the whole message without its line breaks, in chunks of 40.
-  EXPECT_EQ(l[5], u"756" u"0001" u"3" u"00004" u"S" u" " u"01" u"3"
-                  u"Primeira linha da mensagemSegunda linhaT" u"erceira" +
-                      Brancos(33) + Brancos(40 * 3) + Brancos(22));
+                      Zeros(8) + Zeros(15) + u"2" u"10042024" u"000000000000200" + Brancos(10) + Brancos(80) +
+                      Brancos(20) + u"30042024" u"000" u"00000" u" " + Zeros(12) + u" " u" " u"0" + Brancos(9));
+  // Segment S: messages 5 to 9, which prevail over segment R's, carry the title's lines.
+  EXPECT_EQ(l[5], u"756" u"0001" u"3" u"00004" u"S" u" " u"01" u"3" u"Primeira linha da mensagem" + Brancos(14) +
+                      u"Segunda linha" + Brancos(27) + u"Terceira" + Brancos(32) + Brancos(40 * 2) + Brancos(22));
 
   // The second title waits for the bank's number and carries no interest.
   EXPECT_EQ(LerCampo(l[6], 9, 14) + LerCampo(l[6], 38, 51), u"00005P" u"0000000000" u"01" u"01");
@@ -240,12 +240,13 @@ TEST_F(Sicoob240, InterestCodeFollowsTheTitleWhichStaysAsGiven) {
     TZuvoCodigoJuros tipo;
     const char16_t* campos;  // 118-141
   } casos[] = {
-      {"1.50 a day", u"", 150, cjValorDia, u"1" u"11042024" u"000000000000150"},
-      {"monthly rate", u"", 250, cjTaxaMensal, u"2" u"11042024" u"000000000000250"},
-      {"other kind keeps 0", u"", 150, cjTaxaDiaria, u"0" u"11042024" u"000000000000000"},
+      {"1.50 a day", u"", 150, cjValorDia, u"1" u"10042024" u"000000000000150"},
+      {"monthly rate", u"", 250, cjTaxaMensal, u"2" u"10042024" u"000000000000250"},
+      // 1,50 % a day is 45,00 % a month.
+      {"a rate a day as the monthly rate it comes to", u"", 150, cjTaxaDiaria, u"2" u"10042024" u"000000000004500"},
       {"no interest", u"", 0, cjValorDia, u"0" u"00000000" u"000000000000000"},
       {"a code without an amount is sent as 0", u"2", 0, cjTaxaMensal, u"0" u"00000000" u"000000000000000"},
-      {"a code given stays", u"2", 150, cjValorDia, u"2" u"11042024" u"000000000000150"},
+      {"a code given stays", u"2", 150, cjValorDia, u"2" u"10042024" u"000000000000150"},
   };
   for (const Caso& c : casos) {
     TZuvoTitulo& t = Titulo(u"25");
@@ -261,7 +262,11 @@ TEST_F(Sicoob240, InterestCodeFollowsTheTitleWhichStaysAsGiven) {
   t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   EXPECT_EQ(LerCampo(P(t), 118, 118), u"0");
   t.SetValorMoraJuros(Currency::FromCents(150));
-  EXPECT_EQ(LerCampo(P(t), 118, 141), u"1" u"11042024" u"000000000000150");
+  EXPECT_EQ(LerCampo(P(t), 118, 141), u"1" u"10042024" u"000000000000150");
+  // Interest from a later day has no place in the record.
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 23));
+  EXPECT_EQ(Erro(t), u"O SICOOB não recebe a data dos juros de mora no arquivo de remessa (juros a partir de "
+                     u"23/04/2024): o banco cobra os juros a partir do dia seguinte ao vencimento");
 }
 
 TEST_F(Sicoob240, ProtestOrNegativeListing) {
@@ -273,7 +278,6 @@ TEST_F(Sicoob240, ProtestOrNegativeListing) {
     int diasProtesto, diasNegativacao;
     const char16_t* campo;  // 221-223
   } casos[] = {
-      {cnNegativar, diCorridos, 30, 5, u"805"},
       {cnProtestarCorrido, diUteis, 10, 0, u"110"},
       {cnProtestarUteis, diCorridos, 7, 0, u"207"},
       {cnNenhum, diUteis, 7, 0, u"207"},
@@ -294,12 +298,15 @@ TEST_F(Sicoob240, ProtestOrNegativeListing) {
   TZuvoTitulo& t = Titulo(u"25");
   t.SetDiasDeProtesto(150);
   EXPECT_EQ(Erro(t), u"Dias de protesto: o valor 150 não cabe nas posições 222 a 223 do registro (2 dígitos)");
-  // A negative listing without its days would go as no negative listing at all.
-  TZuvoTitulo& semDias = Titulo(u"26");
-  semDias.SetCodigoNegativacao(cnNegativar);
-  semDias.SetDiasDeProtesto(30);
-  EXPECT_EQ(Erro(semDias), u"O SICOOB recebe a negativação com os dias após o vencimento em que ela se dá: informe "
-                           u"os dias de negativação");
+  // 36.3P has no code for a negative listing ("1", "2", "3" and "9"), with its days or without.
+  for (int dias : {5, 0}) {
+    TZuvoTitulo& negativacao = Titulo(u"26");
+    negativacao.SetCodigoNegativacao(cnNegativar);
+    negativacao.SetDiasDeProtesto(30);
+    negativacao.SetDiasDeNegativacao(dias);
+    EXPECT_EQ(Erro(negativacao),
+              u"O SICOOB não recebe a negativação no arquivo de remessa: o registro do título não tem campo para isso");
+  }
 }
 
 TEST_F(Sicoob240, IssuerDeliveryAndGuarantorKinds) {

@@ -31,12 +31,12 @@ TEST_F(ExportsSicoob, Cnab400FileRecordByRecord) {
   a.SacadoUF = "DF";
   a.SacadoCEP = "70000-100";
   a.DataDesconto = "05/04/2024";
-  a.Mensagem = "Primeira linha da mensagem\r\n  Segunda linha  \r\nTerceira";
   a.Instrucao1 = "6";
   a.Instrucao2 = "2";
   a.ValorDocumento = 12345600;
-  a.ValorMoraJuros = 15000;
+  a.ValorMoraJuros = 10288;
   a.ValorDesconto = 100000;
+  a.ValorAbatimento = 50000;
   a.PercentualMulta = 20000;
   ASSERT_EQ(NovoTitulo(a), u"OK");
   {
@@ -50,6 +50,7 @@ TEST_F(ExportsSicoob, Cnab400FileRecordByRecord) {
   b.Carteira = "1";
   b.NossoNumero = "0";
   b.NumeroDocumento = "NF-26";
+  b.Mensagem = "  Primeira linha da mensagem  \r\nSegunda linha";
   ASSERT_EQ(NovoTitulo(b), u"OK");
 
   ASSERT_EQ(GerarRemessa(7), u"OK");
@@ -59,19 +60,21 @@ TEST_F(ExportsSicoob, Cnab400FileRecordByRecord) {
   EXPECT_EQ(l[0], u"01REMESSA01" u"COBRANÇA" + Brancos(7) + u"3069" u"1" u"000123456" + Brancos(6) + Brancos(11) +
                       u"COOPERATIVA EXEMPLO" u"756BANCOOBCED" + Brancos(5) + u"150324" u"0000007" + Brancos(287) +
                       u"000001");
-  // Upper-casing changes only a to z: the payer's accented letters keep their case. R$ 1,50 of
-  // interest a day on R$ 1.234,56 goes as the monthly rate it comes to: 1,50 × 30 / 1.234,56 =
-  // 3,6450 %.
+  // Upper-casing changes only a to z: the payer's accented letters keep their case. R$ 1,0288 of
+  // interest a day on R$ 1.234,56 goes as the monthly rate it comes to: 1,0288 × 30 / 1.234,56 =
+  // 2,5000 %. The abatement at 206-218 (SEQ 42 "Valor Abatimento 9(11)V99").
   EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"3069" u"1" u"00012345" u"6" u"000000" u"SEU-25" + Brancos(19) +
                       u"000000000256" u"03" u"00" + Brancos(3) + u" " + Brancos(3) + u"000" u"0" u"00000" u"0"
                       u"000000" + Brancos(4) + u"2" u"01" u"01" u"NF-25" + Brancos(5) + u"100424" u"0000000123456"
-                      u"756" u"3069" u"1" u"01" u"1" u"150324" u"06" u"02" u"036450" u"020000" u"1" u"050424"
-                      u"0000000001000" u"9" + Zeros(12) + Zeros(13) + u"01" u"00012345678909" u"MARIA DA CONCEIçãO" +
-                      Brancos(22) + u"RUA DAS FLORES 100" + Brancos(19) + u"CENTRO" + Brancos(9) + u"70000100" +
-                      u"BRASILIA" + Brancos(7) + u"DF" u"PRIMEIRA LINHA DA MENSAGEMSEGUNDA LINHAT" u"05" u" "
-                      u"000002");
-  // The title the bank will number carries the digit of its zeros (sum 207, remainder 9: 2).
+                      u"756" u"3069" u"1" u"01" u"1" u"150324" u"06" u"02" u"025000" u"020000" u"1" u"050424"
+                      u"0000000001000" u"9" + Zeros(12) + u"0000000000500" u"01" u"00012345678909"
+                      u"MARIA DA CONCEIçãO" + Brancos(22) + u"RUA DAS FLORES 100" + Brancos(19) + u"CENTRO" + Brancos(9) +
+                      u"70000100" u"BRASILIA" + Brancos(7) + u"DF" + Brancos(40) + u"05" u" " u"000002");
+  // The title the bank will number carries the digit of its zeros (sum 207, remainder 9: 2). Its
+  // message's first line is printed with the instructions 99 and 99 (SEQ 34, 35 and 51).
   EXPECT_EQ(LerCampo(l[2], 63, 76), u"000000000002" u"01");
+  EXPECT_EQ(LerCampo(l[2], 157, 160), u"9999");
+  EXPECT_EQ(LerCampo(l[2], 352, 391), PadRight(u"PRIMEIRA LINHA DA MENSAGEM", 40));
   EXPECT_EQ(LerCampo(l[2], 395, 400), u"000003");
   EXPECT_EQ(l[3], u"9" + Brancos(393) + u"000004");
 }
@@ -183,7 +186,13 @@ TEST_F(Sicoob400, BeneficiaryInstallmentRatesAndMessage) {
   EXPECT_EQ(LerCampo(d, 75, 76), u"01");
   EXPECT_EQ(LerCampo(d, 147, 147), u" ");
   EXPECT_EQ(LerCampo(d, 161, 172), u"025000" u"020000");
-  EXPECT_EQ(LerCampo(d, 352, 391), u"LINHA DE TRINTA CARACTERES 001LINHA DE T");
+  // The first line, printed with the instructions 99 and 99; with instructions of the host's the
+  // boleto would not print it.
+  EXPECT_EQ(LerCampo(d, 157, 160) + LerCampo(d, 352, 391), u"9999" + PadRight(u"LINHA DE TRINTA CARACTERES 001", 40));
+  t.SetInstrucao1(u"03");
+  EXPECT_EQ(Erro(t), u"O SICOOB imprime a mensagem do título (posições 352 a 391) só com as instruções 99 e 99: com "
+                     u"as instruções 03 e 00, a mensagem \"Linha de trinta caracteres 001\" não chegaria ao boleto");
+  t.SetInstrucao1(u"");
   t.SetParcela(0);
   EXPECT_EQ(LerCampo(Detalhe(t), 75, 76), u"01");
 }

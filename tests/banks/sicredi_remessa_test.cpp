@@ -4,6 +4,7 @@
 
 #include "banks/sicredi_cenario.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 
 namespace tavro::teste_sicredi {
 namespace {
@@ -46,10 +47,10 @@ class RemessaSicredi : public ExportsSicredi {
   }
 
   // What the exports cannot carry: second discount, guarantor, carnê, informative lines,
-  // negative listing 10 days after the due date, a discount in percent and the PIX id.
+  // negative listing 10 days after the due date, discounts in percent and the PIX id.
   TZuvoTitulo& Completa(TZuvoTitulo& t) {
     t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
-    t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+    t.SetTipoDesconto2(TZuvoTipoDesconto::tdPercentualAteDataInformada);
     t.SetValorDesconto2(Currency::FromCents(700));
     t.SetDataDesconto2(EncodeDate(2024, 4, 8));
     t.SetValorDescontoAntDia(Currency::FromCents(15));
@@ -282,7 +283,7 @@ TEST_F(RemessaSicredi, Cnab240WholeRecordsAndTrailerCounts) {
 
   Registro r;
   r(1, 3, u"748")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R")(15, 15, u" ")(16, 17, u"01")
-      (18, 18, u"1")(19, 26, u"08042024")(27, 41, u"000000000000700")(42, 42, u"0")(43, 50, u"00000000")
+      (18, 18, u"2")(19, 26, u"08042024")(27, 41, u"000000000000700")(42, 42, u"1")(43, 50, u"00000000")
       (51, 65, u"000000000000000")(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000000200").Brancos(90, 99)
       .A(100, 139, u"NAO RECEBER APOS 30 DIAS").A(140, 179, u"JUROS DE 1% AO DIA").Brancos(180, 199)
       (200, 207, u"00000000")(208, 210, u"000")(211, 215, u"00000")(216, 216, u" ")(217, 228, u"000000000000")
@@ -392,11 +393,13 @@ u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12.ABC.345/01DE-36\" não é um CNPJ vá
        u"não conferem"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.Sacado().SetCEP(u"90010-1500"); },
        u"CEP do sacado (pSacadoCEP) \"90010-1500\" inválido: o CEP tem 8 dígitos (01310-100)"},
+      // Three or four days are business days to the bank, more are calendar days.
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 2); },
-       u"O Sicredi não recebe o protesto em 12/04/2024 no arquivo de remessa: o banco protesta a partir de 3 dias "
-       u"após o vencimento (10/04/2024)"},
+       u"Protesto (2 dias corridos): o registro do Sicredi só recebe protesto no 3º ou 4º dia útil, ou de 5 a 99 dias "
+       u"corridos"},
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetDataProtesto(t.Vencimento() + 100); },
-       u"Dias para protesto: o valor 100 não cabe nas posições 159 a 160 do registro (2 dígitos)"},
+       u"Protesto (100 dias corridos): o registro do Sicredi só recebe protesto no 3º ou 4º dia útil, ou de 5 a 99 dias "
+       u"corridos"},
       {"CNAB240", [](TZuvoBoleto& b, TZuvoTitulo& t) {
          b.Cedente().PIX().Chave = u"chave";
          TZuvoBoletoPIXQRCode qr;
@@ -441,33 +444,38 @@ std::vector<std::u16string> Segmentos240(CenarioSicredi& c, TZuvoTitulo& t) {
 }
 
 TEST(SicrediCampos, ProtestAndNegativeListing) {
-  static constexpr const char16_t* kSemNegativacao =
-      u"O Sicredi não recebe a negativação no arquivo de remessa: o registro do título não tem campo para isso";
+  // "Quando preenchido com 3 ou 4 dias o sistema comandará protesto em dias úteis após o
+  // vencimento. Quando preenchido acima de 4 dias, ... em dias corridos", in both families.
+  static constexpr const char16_t* kProtesto =
+      u" dias corridos): o registro do Sicredi só recebe protesto no 3º ou 4º dia útil, ou de 5 a 99 dias corridos";
+  static constexpr const char16_t* kNegativacao = u"Negativação (2 dias corridos): o registro do Sicredi só recebe "
+                                                  u"negativação no 3º ou 4º dia útil, ou de 5 a 99 dias corridos";
+  using enum TZuvoTipoDiasIntrucao;
   struct Caso {
-    int protesto, negativacao;  // days after the due date; 0 = none
+    int protesto;  // days after the due date; 0 = none
+    TZuvoTipoDiasIntrucao tipo;
+    int negativacao;            // calendar days after the due date; 0 = none
     const char16_t* movimento;  // CNAB 240 kind
-    const char16_t* cnab400;    // columns 157-160 and 193-196, or the message refusing the title
-    const char16_t* cnab240;    // columns 221-223, or the message refusing the title
+    std::u16string cnab400;     // columns 157-160 and 193-196, or the message refusing the title
+    std::u16string cnab240;     // columns 221-223, or the message refusing the title
   } casos[] = {
-      // CNAB 400 protests from the third day after the due date: a sooner protest would leave the
-      // record without it, so the title is refused.
-      {2, 0, u"", u"O Sicredi não recebe o protesto em 12/04/2024 no arquivo de remessa: o banco protesta a partir de "
-                  u"3 dias após o vencimento (10/04/2024)", u"102"},
-      {3, 0, u"", u"0603" u"0000", u"103"},
-      {1, 0, u"", u"O Sicredi não recebe o protesto em 11/04/2024 no arquivo de remessa: o banco protesta a partir de "
-                  u"3 dias após o vencimento (10/04/2024)", u"101"},
-      {0, 5, u"", u"0000" u"0605", u"805"},
-      // A negative listing sooner than the third day has no place in either family; beside a
-      // protest, CNAB 240's one code takes the protest.
-      {0, 2, u"", kSemNegativacao, kSemNegativacao},
-      {4, 5, u"", u"0604" u"0605", kSemNegativacao},
-      {0, 5, u"75", u"0000" u"0605", u"905"},
-      {0, 0, u"76", u"0000" u"0000", u"900"},
+      {2, diCorridos, 0, u"", u"Protesto (2" + std::u16string(kProtesto), u"Protesto (2" + std::u16string(kProtesto)},
+      {3, diCorridos, 0, u"", u"Protesto (3" + std::u16string(kProtesto), u"Protesto (3" + std::u16string(kProtesto)},
+      {3, diUteis, 0, u"", u"0603" u"0000", u"103"},
+      {7, diCorridos, 0, u"", u"0607" u"0000", u"107"},
+      {0, diCorridos, 5, u"", u"0000" u"0605", u"805"},
+      // CNAB 240's one code takes a protest or a negative listing, never both.
+      {0, diCorridos, 2, u"", kNegativacao, kNegativacao},
+      {4, diUteis, 5, u"", u"0604" u"0605",
+       u"O Sicredi não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva um ou outro"},
+      {0, diCorridos, 5, u"75", u"0000" u"0605", u"905"},
+      {0, diCorridos, 0, u"76", u"0000" u"0000", u"900"},
   };
   for (const Caso& k : casos) {
     CenarioSicredi c;
     TZuvoTitulo& t = c.Titulo(u"12");
-    if (k.protesto) t.SetDataProtesto(t.Vencimento() + k.protesto);
+    t.SetTipoDiasProtesto(k.tipo);
+    if (k.protesto) t.SetDiasDeProtesto(k.protesto);
     if (k.negativacao) t.SetDataNegativacao(t.Vencimento() + k.negativacao);
     if (std::u16string_view(k.movimento) == u"75") t.OcorrenciaOriginal().SetTipo(toRemessaExcluirNegativacaoSerasa);
     if (std::u16string_view(k.movimento) == u"76")
@@ -495,6 +503,7 @@ TEST(SicrediCampos, BankIssuedTitleWithoutNumberSendsZerosAndBlanks) {
   c.Cedente().PIX().Chave = u"chave";
   TZuvoTitulo& t = c.Titulo(u"00000");
   t.Mensagem().Add(u"Mensagem");
+  t.SetValorDesconto(Currency::FromCents(200));
   t.SetValorDesconto2(Currency::FromCents(100));
   t.SetDataDesconto2(EncodeDate(2024, 4, 1));
   TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
@@ -606,12 +615,18 @@ TEST(SicrediCampos, DiscountKindAndDate) {
     c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
     EXPECT_EQ(c.Sicredi().TipoDescontoToString(k.tipo), k.cnab240);
     EXPECT_EQ(c.Sicredi().DefineDataDesconto(t, u"ddmmyyyy"), k.data);
-    // An amount without a kind (what the exports give) is a fixed amount up to its date.
-    const std::u16string segmentoP = Segmentos240(c, t)[0];
-    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto ? u"1" : k.cnab240);
-    if (k.tipo != tdNaoConcederDesconto) {
-      EXPECT_EQ(LerCampo(segmentoP, 143, 150), k.data);
+    // An amount without a kind (what the exports give) is a fixed amount up to its date. Segment P
+    // takes codes 1, 2 and 3 (30.3P); another kind is refused naming it.
+    std::u16string segmentoP;
+    try {
+      segmentoP = Segmentos240(c, t)[0];
+    } catch (const Exception& e) {
+      EXPECT_GT(static_cast<int>(k.tipo), 3) << ToUtf8(e.Message());
+      EXPECT_NE(e.Message().find(NomeDoTipo(k.tipo)), std::u16string::npos) << ToUtf8(e.Message());
+      continue;
     }
+    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto ? u"1" : k.cnab240);
+    EXPECT_EQ(LerCampo(segmentoP, 143, 150), k.data);
   }
   // No amount, no date.
   CenarioSicredi c;

@@ -123,10 +123,11 @@ TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
   Host::Titulo t1 = Base("109", "1234");
   t1.ValorMoraJuros = 1500;
   t1.ValorDesconto = 250000;
-  t1.DataDesconto = "05/04/2024";
+  t1.DataDesconto = "30/12/1899";
   t1.ValorAbatimento = 100000;
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   Titulo(0).SetSeuNumero(u"seu numero 1");
+  Titulo(0).SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
   Titulo(0).Mensagem().SetText(u"Linha um\r\nLinha dois\r\nLinha três");
   Host::Titulo t2 = Base("109", "6");
   t2.DataProtesto = "20/04/2024";
@@ -149,11 +150,13 @@ TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
         25, 37, u"0123400123456");
     return r;
   };
+  // The discount of R$ 25,00 a day paid early at 83-92 ("Desconto Bonificação por dia"); 174-192
+  // zeros.
   EXPECT_EQ(l[1], detalhe().A(38, 62, u"SEU NUMERO 1")(63, 65, u"091")(66, 67, u"00")(
-                      68, 82, u"000000000012344")(83, 92, u"0000000000")(93, 93, u"0").Brancos(94, 105)(106, 106, u"0")
+                      68, 82, u"000000000012344")(83, 92, u"0000002500")(93, 93, u"0").Brancos(94, 105)(106, 106, u"0")
                       .Brancos(107, 108)(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
                       127, 139, u"0000000123456").Zeros(140, 150)(151, 156, u"010324")(157, 160, u"0000")(
-                      161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000002500")(
+                      161, 173, u"0000000000015").Zeros(174, 192)(
                       193, 202, u"0000001234")(203, 203, u"4")(204, 205, u"00")(206, 218, u"0000000001000")(
                       219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
                       .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 354, u"SAO PAULO")(
@@ -173,6 +176,12 @@ TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
                       327, 334, u"01310100").A(335, 354, u"SAO PAULO")(355, 356, u"SP").Brancos(357, 394)(
                       395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+
+  // 180-192 "será tratado como abatimento enviado na entrada do título": a discount up to a date
+  // is refused rather than registered as a rebate.
+  Titulo(0).SetTipoDesconto(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  EXPECT_EQ(GerarRemessa(8), u"Desconto (valor fixo até a data): o registro do UNICRED só recebe valor por dia corrido "
+                             u"de antecipação com 2 casas decimais");
 }
 
 
@@ -230,7 +239,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
     return r;
   };
   EXPECT_EQ(l[2], p(u"00001", u"00000012344")(86, 100, u"000000000015000").Brancos(101, 106)(107, 107, u"N")
-                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1")(119, 126, u"11042024")(
+                      .Brancos(108, 108)(109, 109, u"A")(110, 117, u"01032024")(118, 118, u"1").Brancos(119, 126)(
                       127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"05042024")(151, 165, u"000000000002500")
                       .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
                       .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
@@ -238,7 +247,8 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       .A(74, 113, u"Rua A 10 Ap 2").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")
                       .Brancos(210, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11042024")(75, 89, u"000000000000200")
+  // P 119-126 and R 67-74 are the manual's fillers: interest and fine from the day after the due date.
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1").Brancos(67, 74)(75, 89, u"000000000000200")
                       .Brancos(90, 240).Texto());
   // No fine: no segment R, and the next title still starts at 3 x 1 + 1.
   EXPECT_EQ(l[5], p(u"00004", u"00000000060")(86, 100, u"000000000123456").Brancos(101, 106)(107, 107, u"N")
@@ -659,20 +669,21 @@ TEST_F(UnicredES, Cnab240RemittanceWholeFile) {
     r(1, 3, u"136")(4, 7, u"0001")(8, 8, u"3")(9, 13, seq)(14, 14, segmento).Brancos(15, 15)(16, 17, u"01");
     return r;
   };
-  // A beneficiary in SC sends the first ten characters of the document, right-aligned; interest
-  // code "5" sends no interest.
+  // A beneficiary in SC sends the first ten characters of the document, right-aligned. The
+  // interest of R$ 0,15 goes as an amount a day (code "1") though the title keeps the kind
+  // "isento": code "5" would drop an amount the boleto charges.
   EXPECT_EQ(l[2], abre(u"00001", u"P")(18, 22, u"01234")(23, 23, u"5")(24, 35, u"000000012345")(36, 36, u"6")(
                       37, 37, u"0")(38, 48, u"00000012343").Brancos(49, 56)(57, 58, u"09").Brancos(59, 62)(
                       63, 77, u"     DOCUMENTO-")(78, 85, u"10042024")(86, 100, u"000000000123456").Brancos(101, 106)(
-                      107, 107, u"N").Brancos(108, 108)(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"5")
-                      .Brancos(119, 126).Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165)
-                      .Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
+                      107, 107, u"N").Brancos(108, 108)(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"1")
+                      .Brancos(119, 126)(127, 141, u"000000000000015")(142, 142, u"0")(143, 150, u"00000000")
+                      .Zeros(151, 165).Brancos(166, 180).Zeros(181, 195).Brancos(196, 220)(221, 221, u"2")(222, 223, u"05")
                       .Brancos(224, 227)(228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
   EXPECT_EQ(Titulo(0).NumeroDocumento(), u"DOCUMENTO-");
   EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
                       .A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000000200")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"2").Brancos(67, 74)(75, 89, u"000000000000200")
                       .Brancos(90, 240).Texto());
   EXPECT_EQ(Cortado(l[5], 1, 14), u"1360001300004P");
   EXPECT_EQ(Cortado(l[5], 221, 223), u"300");
