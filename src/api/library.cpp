@@ -224,10 +224,14 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   std::u16string codigoBarras, linha;
   const bool doHost = TitulosDoHost().contains(&titulo);
   try {
-    ChecarDadosCedenteCodigoBarras(boleto);
-    // A title of the host answers only what could be printed and sent; a return title carries
-    // what the bank sent.
-    if (doHost) ChecarTitulo(titulo);
+    // A title of the host answers only what could be printed and sent: the fields are those the
+    // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
+    if (doHost) {
+      ChecarDadosCedenteImpressos(boleto);
+      ChecarTitulo(titulo);
+    } else {
+      ChecarDadosCedenteCodigoBarras(boleto);
+    }
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {

@@ -278,6 +278,8 @@ std::u16string TZuvoBancoHSBC::AgenciaContaCSB() {
 
 // The remittance (registered titles, CSB) records the account with its digit in seven places, where
 // the barcode gives the account five and its digit two.
+void TZuvoBancoHSBC::EhObrigatorioAgenciaDV() {}
+
 void TZuvoBancoHSBC::EhObrigatorioDadosCodigoBarras() { AgenciaContaCSB(); }
 
 // --- Printed fields -----------------------------------------------------------------------------

@@ -31,6 +31,8 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank's agencies have no check digit: its barcode, boleto and file carry none.
+  void EhObrigatorioAgenciaDV() override;
   void EhObrigatorioDadosCodigoBarras() override;
 
   // --- Remittance records -----------------------------------------------------------------------

@@ -241,6 +241,8 @@ std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuv
 }
 
 // The records carry the account digit as a code, where the barcode takes a digit.
+void TZuvoBancoNordeste::EhObrigatorioAgenciaDV() {}
+
 void TZuvoBancoNordeste::EhObrigatorioDadosCodigoBarras() { AgenciaContaCodigoBarras(); }
 
 // --- Printed fields -----------------------------------------------------------------------------

@@ -558,7 +558,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   TRegistro p = segmento(u"P");
   p.NAgenciaConta(18, 21, c.Agencia(), u"Agência")
-      .A(22, 22, Cabe(c.AgenciaDigito(), 22, 22, u"Dígito da agência"))
+      .NObrigatorio(22, 22, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(23, 31, c.Conta(), u"Conta")
       .L(32, 32, digitoConta)
       .NAgenciaConta(33, 41, c.Conta(), u"Conta")
@@ -826,7 +826,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Brancos(352, 381)
       .L(382, 383, u" I")
       .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
-      .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+      .NObrigatorio(385, 385, c.ContaDigito(), u"Dígito da conta")
       .Brancos(386, 391)
       .L(392, 393, diasProtesto)
       .Brancos(394, 394)
@@ -845,7 +845,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
         .Brancos(100, 382)
         .L(383, 383, u"I")
         .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
-        .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+        .NObrigatorio(385, 385, c.ContaDigito(), u"Dígito da conta")
         .Brancos(386, 394)
         .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(m).Texto()));

@@ -591,6 +591,8 @@ std::u16string TZuvoCaixaEconomica::DefineAceiteImpressao(TZuvoTitulo& ZuvoTitul
 
 void TZuvoCaixaEconomica::EhObrigatorioAgenciaDV() {}
 
+void TZuvoCaixaEconomica::EhObrigatorioContaDV() {}
+
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
 std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {

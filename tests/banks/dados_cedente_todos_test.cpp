@@ -238,25 +238,59 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesAPunctuatedCode) {
   }
 }
 
-// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240
-// segment writes "02" for a blank one (its Part).
+// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; so does its
+// CNAB 240 segment P, which wrote its bank's "02" for a blank one while the barcode refused it.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
   const TZuvoTipoCobranca sicoob = TZuvoTipoCobranca::cobBancoob;
   Dados d = BaseCompleta(sicoob);
   d.cedente.Modalidade = "";
   EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade não informada (posições 107 a 108 do registro)");
+  EXPECT_EQ(Gera(sicoob, Saida::Cnab240, d),
+            "!Modalidade: o valor não foi informado e não pode faltar nas posições 50 a 51 do registro");
   d.cedente.Modalidade = "5";
-  const std::string com = Gera(sicoob, Saida::Cnab400, d);
-  ASSERT_GT(com.find("\r\n"), 0u);
-  EXPECT_EQ(com.substr(com.find("\r\n") + 2 + 106, 2), "05");
-  d.cedente.Modalidade = "";
-  const std::string cnab240 = Gera(sicoob, Saida::Cnab240, d);
-  ASSERT_FALSE(cnab240.starts_with("!")) << cnab240;
-  // The third line is segment P.
-  size_t p = 0;
-  for (int i = 0; i < 2; ++i) p = cnab240.find("\r\n", p) + 2;
-  EXPECT_EQ(cnab240.substr(p + 13, 1), "P");
-  EXPECT_EQ(cnab240.substr(p + 49, 2), "02");
+  for (const Saida saida : {Saida::Cnab400, Saida::Cnab240}) {
+    const std::string com = Gera(sicoob, saida, d);
+    // The detail follows the header in CNAB 400; segment P follows the batch header in CNAB 240.
+    size_t p = 0;
+    for (int i = 0; i < (saida == Saida::Cnab400 ? 1 : 2); ++i) p = com.find("\r\n", p) + 2;
+    EXPECT_EQ(com.substr(p + (saida == Saida::Cnab400 ? 106 : 49), 2), "05") << NomeSaida(saida);
+  }
+}
+
+// The bank registers the title for the boleto it prints: a blank beneficiary datum the title data
+// refuse (the barcode or the printed fields carry it) is refused by every remittance family too,
+// in every layout, even where the records do not carry it (Santander's beneficiary code and
+// modality), so that no title is registered whose boleto cannot be printed.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesTheBlankDataTheBarcodeRefuses) {
+  const struct {
+    const char* nome;
+    std::string Host::Beneficiario::*membro;
+  } dados[] = {{"código do cedente", &Host::Beneficiario::CodigoCedente},
+               {"convênio", &Host::Beneficiario::Convenio},
+               {"modalidade", &Host::Beneficiario::Modalidade},
+               {"código de transmissão", &Host::Beneficiario::CodigoTransmissao},
+               {"agência", &Host::Beneficiario::Agencia},
+               {"conta", &Host::Beneficiario::Conta}};
+  int recusados = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const Dados base = BaseCompleta(tipo);
+    if (Gera(tipo, Saida::CodigoBarras, base).starts_with("!")) continue;
+    for (const auto& dado : dados) {
+      Dados vazio = base;
+      vazio.cedente.*dado.membro = "";
+      const std::string barras = Gera(tipo, Saida::CodigoBarras, vazio);
+      if (!barras.starts_with("!")) continue;
+      ++recusados;
+      for (const Saida saida : {Saida::Cnab400, Saida::Cnab240}) {
+        if (Gera(tipo, saida, base).starts_with("!")) continue;
+        EXPECT_TRUE(Gera(tipo, saida, vazio).starts_with("!"))
+            << Onde(tipo, saida) << ": blank " << dado.nome << " written, while the title data refuse it: "
+            << barras.substr(1);
+      }
+    }
+  }
+  EXPECT_GT(recusados, 80);
 }
 
 // A record's refusal of a beneficiary field names the columns of the record where the value
@@ -287,8 +321,10 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
       // An answer that is not about the value is the other tests' concern, and so are the layouts
       // whose records take the agency and account in forms of their own, or the nosso número or
       // barcode the record carries, refused before the file is written.
+      // A remittance whose records do not carry the value refuses it as the barcode does.
       if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
           ruim.find("não pode ser gravado na remessa") != std::string::npos ||
+          (saida != Saida::CodigoBarras && ruim.find("no código de barras") != std::string::npos) ||
           (saida != Saida::CodigoBarras && ruim.find("gravado no nosso número") != std::string::npos))
         continue;
       if (saida == Saida::CodigoBarras) {
@@ -683,6 +719,85 @@ TEST_P(ContratoDoHost, WhatTheHostTypedReachesEveryOutputOrIsRefused) {
     for (const std::string& f : contrato::Contrato(caminhos[0].gera, tipo, d, outras, true, false, true).Falhas())
       falhas += "  facade (variant) " + f + "\n";
   }
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// Whether `com` is `comZero` with the check digit "0" become `letra` where the output carries it:
+// the same length, and every difference a "0" of `comZero` that is the letter in `com`.
+bool LetraNoLugarDoZero(const std::string& comZero, const std::string& com, char letra) {
+  if (com.size() != comZero.size()) return false;
+  for (size_t i = 0; i < com.size(); ++i)
+    if (com[i] != comZero[i] && !(comZero[i] == '0' && com[i] == letra)) return false;
+  return true;
+}
+
+// The agency's and the account's check digits "P" (Bradesco's), "X" (Banco do Brasil's), "0" and
+// blank, in the title data, the printed boleto and each remittance family, through the exports and
+// the facade: a letter is written as typed where the bank's manual gives the digit letters, and
+// refused by every output, naming the digit, where the bank gives a numeral; a blank is refused
+// where the bank gives a digit (TabelaDeDigitos). The facade's barcode is the barcode alone, without
+// the required data the title data and the print check: it is held to the letters only.
+TEST_P(ContratoDoHost, CheckDigitsTakeTheLettersTheirBankGives) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  const DigitosDoBanco banco = DigitosDe(tipo);
+  const Dados base = Base(tipo);
+  const struct {
+    const char* nome;
+    bool fachada;
+    contrato::Contrato::Gerador gera;
+  } caminhos[] = {
+      {"exports", false, [&](SaidaDoTitulo s, const Dados& d) { return PelasExportacoes(tipo, s, d); }},
+      {"facade", true, [&](SaidaDoTitulo s, const Dados& d) { return PelaFachada(tipo, s, d); }},
+  };
+  std::string falhas;
+  int conferidos = 0;
+  for (const auto& caminho : caminhos) {
+    for (const SaidaDoTitulo saida : kSaidas) {
+      if (caminho.gera(saida, base).starts_with("!")) continue;
+      for (const bool conta : {false, true}) {
+        const bool letra = conta ? banco.letraNaConta : banco.letraNaAgencia;
+        const unsigned branco = conta ? banco.contaEmBranco : banco.agenciaEmBranco;
+        const std::string nome = conta ? "conta" : "agência";
+        auto com = [&](const char* digito) {
+          Dados d = base;
+          (conta ? d.cedente.ContaDigito : d.cedente.AgenciaDigito) = digito;
+          return caminho.gera(saida, d);
+        };
+        auto falha = [&](const std::string& texto) {
+          falhas += std::string("  ") + caminho.nome + " " + NomeDaSaida(saida) + ": " + nome + " digit " + texto + "\n";
+        };
+        auto recusaNomeando = [&](const std::string& r, const char* digito) {
+          if (!r.starts_with("!")) return falha(std::string("\"") + digito + "\" accepted");
+          if (contrato::Minusculas(r).find(nome) == std::string::npos)
+            falha(std::string("\"") + digito + "\" refused without naming it: " + r.substr(1));
+        };
+        const std::string zero = com("0");
+        if (zero.starts_with("!")) {
+          falha("\"0\" refused: " + zero.substr(1));
+          continue;
+        }
+        ++conferidos;
+        for (const char* digito : {"P", "X"}) {
+          const std::string r = com(digito);
+          if (!letra) {
+            recusaNomeando(r, digito);
+          } else if (r.starts_with("!")) {
+            falha(std::string("\"") + digito + "\" refused: " + r.substr(1));
+          } else if (saida != sImpressao && !LetraNoLugarDoZero(zero, r, digito[0])) {
+            falha(std::string("\"") + digito + "\" not written where \"0\" is");
+          }
+        }
+        if (caminho.fachada && saida == sCodigoBarras) continue;
+        const std::string vazio = com("");
+        if (branco & saida) {
+          if (vazio.starts_with("!")) falha("blank refused: " + vazio.substr(1));
+        } else {
+          recusaNomeando(vazio, "");
+        }
+      }
+    }
+  }
+  EXPECT_GT(conferidos, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
 
