@@ -238,6 +238,40 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesAPunctuatedCode) {
   }
 }
 
+// The title data of the host's title are the fields its boleto prints: a blank beneficiary datum
+// gets one answer from both, in every layout. The title data answered "-3/12345678-9" for Banco do
+// Brasil's blank agency while the print refused it.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, TitleDataRefuseWhatThePrintRefuses) {
+  const struct {
+    const char* nome;
+    std::string Host::Beneficiario::*membro;
+  } dados[] = {{"agência", &Host::Beneficiario::Agencia},
+               {"dígito da agência", &Host::Beneficiario::AgenciaDigito},
+               {"conta", &Host::Beneficiario::Conta},
+               {"dígito da conta", &Host::Beneficiario::ContaDigito},
+               {"nome", &Host::Beneficiario::Nome},
+               {"CNPJ/CPF", &Host::Beneficiario::CNPJCPF},
+               {"código do cedente", &Host::Beneficiario::CodigoCedente},
+               {"convênio", &Host::Beneficiario::Convenio},
+               {"modalidade", &Host::Beneficiario::Modalidade}};
+  int recusados = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const Dados base = BaseCompleta(tipo);
+    if (Gera(tipo, Saida::CodigoBarras, base).starts_with("!")) continue;
+    for (const auto& dado : dados) {
+      Dados vazio = base;
+      vazio.cedente.*dado.membro = "";
+      const std::string titulo = PelasExportacoes(tipo, sCodigoBarras, vazio);
+      const std::string boleto = PelasExportacoes(tipo, sImpressao, vazio);
+      if (titulo.starts_with("!")) ++recusados;
+      EXPECT_EQ(titulo.starts_with("!") ? titulo : "OK", boleto.starts_with("!") ? boleto : "OK")
+          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " (title data / boleto)";
+    }
+  }
+  EXPECT_GT(recusados, 200);
+}
+
 // SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; so does its
 // CNAB 240 segment P, which wrote its bank's "02" for a blank one while the barcode refused it.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
