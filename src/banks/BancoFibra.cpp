@@ -348,7 +348,8 @@ void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
 
   const std::u16string nomeCedente = Trim(LerCampo(header, 47, 76));
   const std::u16string convenio = Trim(LerCampo(header, 27, 46));
-  if (!boleto.LeCedenteRetorno() && c.CodigoCedente() != convenio)
+  // The header zero-fills the code to its twenty columns: the same number, whatever zeros.
+  if (!boleto.LeCedenteRetorno() && RemoveZerosEsquerda(Trim(c.CodigoCedente())) != RemoveZerosEsquerda(convenio))
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));

@@ -432,7 +432,8 @@ void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
 
   const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
   ValidarDadosRetorno({}, {}, lido.documento);
-  if (!boleto.LeCedenteRetorno() && lido.codigo != Trim(Cedente().CodigoCedente()))
+  // The header zero-fills the code to its twenty columns: the same number, whatever zeros.
+  if (!boleto.LeCedenteRetorno() && RemoveZerosEsquerda(lido.codigo) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido " + lido.codigo + u" c:" +
                             Cedente().CodigoCedente()));
   pine::AplicaCedenteRetorno(boleto, lido);

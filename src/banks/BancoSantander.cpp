@@ -1019,7 +1019,7 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
     cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
     DefineCNPJCPFCedenteRetorno(cedente, documento);
-    cedente.SetAgencia(agencia);
+    DefineAgenciaSemDigitoRetorno(cedente, agencia);
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(d, 385, 385));
     cedente.SetCodigoCedente(LerCampo(h, 109, 117));

@@ -213,6 +213,10 @@ class TZuvoBancoClass {
   // the beneficiary's document and person kind as the component's beneficiary has them, and the
   // read goes on.
   void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
+  // Sets the beneficiary's agency read from a return file that carries no agency digit: the digit
+  // the beneficiary had stays with its own agency; another agency, or a beneficiary without a
+  // digit, takes "0", as the Parts read such a file, so that the next boleto and remittance have one.
+  static void DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia);
   // The person kind of a CNAB 400 detail's kind of inscription (columns 2-3): 01 or 11 a CPF,
   // 02 or 14 a CNPJ; none for the other kinds (PIS/PASEP, none, other), whose document is no
   // beneficiary's CPF or CNPJ.

@@ -201,8 +201,10 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
     ValidarDadosRetorno(agencia, conta, {}, false);
   }
 
+  // The file zero-fills the code to its twenty columns: the same number, whatever zeros the host
+  // typed in front of it.
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
+  if (!leCedente && RemoveZerosEsquerda(codigoEmpresa) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Only when the host asked for the file's beneficiary: unasked, even the person kind would
@@ -218,12 +220,18 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     if (primeiro != nullptr) {
-      cedente.SetAgencia(agencia);
+      DefineAgenciaSemDigitoRetorno(cedente, agencia);
       cedente.SetConta(conta);
       cedente.SetContaDigito(digitoConta);
     }
     Cedente() = cedente;
   }
+}
+
+void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) {
+  const bool mesma = RemoveZerosEsquerda(Trim(Cedente.Agencia())) == RemoveZerosEsquerda(Trim(Agencia));
+  if (!mesma || Trim(Cedente.AgenciaDigito()).empty()) Cedente.SetAgenciaDigito(u"0");
+  Cedente.SetAgencia(Agencia);
 }
 
 std::optional<TZuvoPessoa> TZuvoBancoClass::PessoaDaInscricaoRetorno(std::u16string_view Codigo) {

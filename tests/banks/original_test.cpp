@@ -916,6 +916,10 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(bo.ListadeBoletos().Count(), 5);
   c.SetCodigoCedente(u"CED0001");
   EXPECT_EQ(LerRetorno(arquivo), u"OK|5");
+  // A header that zero-fills the code to its twenty columns names the same beneficiary.
+  std::u16string zeros = Cabecalho(u"224");
+  zeros.replace(26, 20, u"0000000000000CED0001");
+  EXPECT_EQ(LerRetorno(Grava("zeros.ret", {zeros, detalhe(u"06", u"0000000042")})), u"OK|1");
   // The wallet is the title's whichever beneficiary is kept: the barcode the host issued.
   EXPECT_EQ(Dados(0)[9], u"121");
   EXPECT_EQ(teste::ConfereBoletoFebraban(Dados(0)[5], Dados(0)[6], u"224", 123456, 2024y / April / 10),
