@@ -932,7 +932,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   if (protesto)
     r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
   else
-    r.L(157, 158, PadLeft(instrucao1, 2, u'0')).L(159, 160, PadLeft(instrucao2, 2, u'0'));
+    r.NCodigo(157, 158, instrucao1, u"Instrução 1").NCodigo(159, 160, instrucao2, u"Instrução 2");
   r.A(161, 161, Campos.TipoJuros)
       .Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")

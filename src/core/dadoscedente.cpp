@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/cedente.h"
+#include "core/checartitulo.h"
 #include "core/registro.h"
 #include "util/text.h"
 
@@ -360,6 +361,18 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
   const TZuvoCedente& c = ABoleto.Cedente();
   ChecarDigito(c.AgenciaDigito(), numericos.agencia, u"Dígito da agência (pAgenciaDigito)");
   ChecarDigito(c.ContaDigito(), numericos.conta, u"Dígito da conta (pContaDigito)");
+  const struct {
+    const std::u16string& valor;
+    const char16_t* nome;
+  } codigos[] = {{c.Agencia(), u"Agência (pAgencia)"},
+                 {c.Conta(), u"Conta (pConta)"},
+                 {c.CodigoCedente(), u"Código do cedente (pCodigoCedente)"},
+                 {c.Convenio(), u"Convênio (pConvenio)"},
+                 {c.Modalidade(), u"Modalidade (pModalidade)"},
+                 {c.CodigoTransmissao(), u"Código de transmissão (pCodigoTransmissao)"},
+                 {c.Operacao(), u"Operação (Operacao)"}};
+  for (const auto& codigo : codigos) ChecarCaracteresDeCodigo(codigo.valor, codigo.nome);
+  ChecarCodigoDoHost(c.CEP(), u"CEP do cedente (pCEP)", true);
 }
 
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {

@@ -11,7 +11,10 @@ class TZuvoBoleto;
 
 // Refuses a check digit of the beneficiary's agency or account that is no numeral, nor a letter
 // where the selected layout's bank gives letters ("Dígito da conta (pContaDigito) "P" inválido:
-// deve ser um algarismo"): the barcode, the print and every remittance give it one answer.
+// deve ser um algarismo"), a code of the beneficiary (agency, account, beneficiary code, agreement,
+// modality, transmission code, operation) holding a character no bank's code has (an accented
+// letter, a superscript, a full-width digit), and a postal code that is not digits and its mask:
+// the barcode, the print and every remittance give them one answer.
 void ChecarDigitosCedente(TZuvoBoleto& ABoleto);
 // Refuses, before the barcode of the selected layout is built, what ChecarDigitosCedente refuses,
 // missing beneficiary data that the barcode carries ("Agência não informada", ...) and an agency or

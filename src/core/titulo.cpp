@@ -120,8 +120,12 @@ TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
 }
 
 void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
-  // Read from a bank's file, a letter among the digits is damage, not a character to drop.
+  // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
+  // by a host, only the separators of a printed number go: any other character left out would
+  // leave another number ("1é3" is no 13).
   ConfereNossoNumeroRetorno(value);
+  if (!SoDigitosEMascara(value))
+    throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   std::u16string digits = OnlyNumber(value);
   int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
                                                               fZuvoBoleto->Cedente().Convenio());

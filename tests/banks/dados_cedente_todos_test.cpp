@@ -7,6 +7,7 @@
 // and a record's refusal names the columns of the record the value goes to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -832,6 +833,94 @@ TEST_P(ContratoDoHost, CheckDigitsTakeTheLettersTheirBankGives) {
     }
   }
   EXPECT_GT(conferidos, 0) << ToUtf8(EnumName(tipo));
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// Every numeric datum of the beneficiary and the title with a character outside 0-9 that no ASCII
+// letter test catches: an accented letter ("é"), a superscript ("²") and, where the road carries
+// it (the facade: the exports' ANSI text has no such character), a full-width digit ("１"). Each is
+// refused naming the datum by the title data, the print and each remittance family, never stripped
+// ("1é3" as 13) nor written. Through the exports the door refuses it; through the facade the title
+// data, the print and every family refuse the beneficiary's codes and the title's nosso número and
+// payer data, and every family whose record carries an instruction refuses it there.
+TEST_P(ContratoDoHost, NonAsciiCharactersInANumericDatumAreRefused) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  using Texto = std::string Host::Beneficiario::*;
+  using TextoTitulo = std::string Host::Titulo::*;
+  const struct {
+    const char* nome;
+    Texto cedente;
+    TextoTitulo titulo;
+    std::vector<std::string> nomes;  // lower case: the words by which a refusal names it
+  } dados[] = {
+      {"agência", &Host::Beneficiario::Agencia, nullptr, {"agência"}},
+      {"conta", &Host::Beneficiario::Conta, nullptr, {"conta"}},
+      {"código do cedente", &Host::Beneficiario::CodigoCedente, nullptr, {"código do cedente", "código do beneficiário"}},
+      {"convênio", &Host::Beneficiario::Convenio, nullptr, {"convênio"}},
+      {"modalidade", &Host::Beneficiario::Modalidade, nullptr, {"modalidade"}},
+      {"código de transmissão", &Host::Beneficiario::CodigoTransmissao, nullptr, {"código de transmissão"}},
+      {"CEP do cedente", &Host::Beneficiario::CEP, nullptr, {"cep do cedente"}},
+      {"CNPJ/CPF do cedente", &Host::Beneficiario::CNPJCPF, nullptr, {"cnpj", "cpf"}},
+      {"nosso número", nullptr, &Host::Titulo::NossoNumero, {"nosso número"}},
+      {"carteira", nullptr, &Host::Titulo::Carteira, {"carteira"}},
+      {"instrução 1", nullptr, &Host::Titulo::Instrucao1, {"instrução"}},
+      {"instrução 2", nullptr, &Host::Titulo::Instrucao2, {"instrução"}},
+      {"CEP do sacado", nullptr, &Host::Titulo::SacadoCEP, {"cep do sacado"}},
+      {"CNPJ/CPF do sacado", nullptr, &Host::Titulo::SacadoCNPJCPF, {"cnpj", "cpf"}},
+  };
+  Dados base = Base(tipo);
+  base.titulo.Instrucao1 = "01";
+  base.titulo.Instrucao2 = "02";
+  std::string falhas;
+  int recusas = 0;
+  for (const bool fachada : {false, true}) {
+    auto gera = [&](SaidaDoTitulo s, const Dados& d) {
+      return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
+    };
+    for (const SaidaDoTitulo saida : kSaidas) {
+      const std::string comBase = gera(saida, base);
+      if (comBase.starts_with("!")) continue;
+      for (const auto& dado : dados) {
+        const std::string valor = dado.cedente ? base.cedente.*dado.cedente : base.titulo.*dado.titulo;
+        // A wallet is numeric where the bank numbers its wallets (not Caixa's "RG" nor HSBC's "CSB").
+        if (dado.titulo == &Host::Titulo::Carteira && !StrIsNumber(FromUtf8(valor))) continue;
+        // The payer and the instructions reach no barcode, and the boleto prints no instruction;
+        // a family's record may carry an instruction or not.
+        const bool instrucao = dado.nomes[0] == "instrução";
+        if (fachada && saida == sCodigoBarras && !dado.cedente && std::string(dado.nome) != "nosso número") continue;
+        if (fachada && instrucao) {
+          // CrediSIS's CNAB 240 takes the instructions as the boleto's texts (credisis-cnab240 R
+          // 100-179: "Instrução no Boleto", A(40)), which a C++ host may write.
+          if (saida == sImpressao || (tipo == TZuvoTipoCobranca::cobCrediSIS && saida == sCnab240)) continue;
+          Dados outro = base;
+          outro.titulo.*dado.titulo = "09";
+          if (gera(saida, outro) == comBase) continue;
+        }
+        for (const char* estranho : {"é", "²", "１"}) {
+          if (!fachada && std::string(estranho) == "１") continue;
+          const size_t meio = valor.size() / 2;
+          std::string com = valor.substr(0, meio) + estranho + valor.substr(meio);
+          if (!fachada) com = Host::Ansi(com.c_str());
+          Dados d = base;
+          (dado.cedente ? d.cedente.*dado.cedente : d.titulo.*dado.titulo) = com;
+          const std::string r = gera(saida, d);
+          const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ": " +
+                                   dado.nome + " \"" + valor.substr(0, meio) + estranho + valor.substr(meio) + "\" ";
+          const std::string minusculas = contrato::Minusculas(r);
+          const bool nomeia = std::any_of(dado.nomes.begin(), dado.nomes.end(),
+                                          [&](const std::string& n) { return minusculas.find(n) != std::string::npos; });
+          if (!r.starts_with("!")) {
+            falhas += "  " + onde + "accepted\n";
+          } else if (!nomeia) {
+            falhas += "  " + onde + "refused without naming it: " + r.substr(1) + "\n";
+          } else {
+            ++recusas;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(recusas, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
 

@@ -185,8 +185,8 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CodigoCedente(), u"0000000000000000ABCD");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
   EXPECT_EQ(c.Agencia(), u"0777");
-  // The record carries no agency digit: the beneficiary's own (none here) stays.
-  EXPECT_EQ(c.AgenciaDigito(), u"");
+  // The record carries no agency digit: a beneficiary without one, or of another agency, takes "0".
+  EXPECT_EQ(c.AgenciaDigito(), u"0");
   EXPECT_EQ(c.Conta(), u"0098765");
   EXPECT_EQ(c.ContaDigito(), u"X");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
