@@ -347,15 +347,15 @@ std::u16string CodToEspecieTitulo(int64_t codigo) {
 // The wallet's code in the records of both families: the bank prints 11 (simple) and 13
 // (secured) on its boletos and its records carry 1 and 3. A wallet without a code (the discount
 // wallet, 2, letters) is refused: written as it is, the bank would read another collection.
-std::u16string CodigoCarteira(const std::u16string& carteira) {
+std::u16string CodigoCarteira(const TZuvoTitulo& titulo) {
   int64_t n;
-  if (TryStrToInt64(Trim(carteira), n)) {
+  if (TryStrToInt64(Trim(titulo.Carteira()), n)) {
     if (n == 1 || n == 11) return u"1";
     if (n == 3 || n == 13) return u"3";
   }
   throw Exception(Format(u"Carteira \"%s\" inválida para o Banestes: os registros do banco carregam a carteira "
                          u"11 (ou 1), cobrança simples, e 13 (ou 3), cobrança caucionada",
-                         {carteira}));
+                         {titulo.CarteiraDigitada()}));
 }
 
 std::u16string ResponEmissaoToCod(TZuvoResponEmissao r) {
@@ -414,7 +414,7 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 // The barcode and both families take the same wallets: those the records have a code for.
 void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  CodigoCarteira(ZuvoTitulo.Carteira());
+  CodigoCarteira(ZuvoTitulo);
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------
@@ -591,7 +591,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
       .Brancos(48, 57)
-      .L(58, 58, CodigoCarteira(t.Carteira()))
+      .L(58, 58, CodigoCarteira(t))
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
@@ -681,7 +681,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // Counted only once every segment of the title is written: a refused title counts nowhere.
   fSequencialRegistro = sequencia;
   // Counted by the collection the record names: no wallet a title can carry is a discount one.
-  if (CodigoCarteira(t.Carteira()) == u"3") {
+  if (CodigoCarteira(t) == u"3") {
     ++fQuantidadeCaucionada;
     fTotalCobrancaCaucionada += t.ValorDocumento();
   } else {
@@ -1000,7 +1000,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";
-  campos.Carteira = CodigoCarteira(ZuvoTitulo.Carteira());
+  campos.Carteira = CodigoCarteira(ZuvoTitulo);
   GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
 }
 

@@ -193,7 +193,7 @@ std::u16string TZuvoBancoBic::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo)
 void TZuvoBancoBic::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (PadLeft(Trim(ZuvoTitulo.Carteira()), 2, u'0') != u"09")
     throw Exception(
-        Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {ZuvoTitulo.Carteira()}));
+        Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {ZuvoTitulo.CarteiraDigitada()}));
 }
 
 std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {

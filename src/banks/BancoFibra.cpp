@@ -150,7 +150,7 @@ std::u16string TZuvoBancoFibra::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
 void TZuvoBancoFibra::ValidaCarteira(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string carteira = DefineCarteira(ZuvoTitulo);
   if (carteira != u"110" && carteira != u"121")
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.Carteira(), fpNome}));
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {

@@ -284,6 +284,10 @@ void TZuvoBancoHSBC::EhObrigatorioDadosCodigoBarras() { AgenciaContaCSB(); }
 
 // --- Printed fields -----------------------------------------------------------------------------
 
+std::u16string TZuvoBancoHSBC::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  return CarteiraDoRetorno(ZuvoTitulo.Carteira());
+}
+
 std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
   if (!EhCSB(ZuvoTitulo.Carteira())) return nossoNumero + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
@@ -354,7 +358,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (!EhCSB(t.Carteira()))
     throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
                            u"apenas títulos da carteira CSB",
-                           {t.Carteira()}));
+                           {t.CarteiraDigitada()}));
   const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
   const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);

@@ -207,7 +207,7 @@ std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (operacao.size() != 2 || !StrIsNumber(operacao))
     throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
                            u"4, 5, 6, I ou uma carteira de 2 dígitos",
-                           {ZuvoTitulo.Carteira()}));
+                           {ZuvoTitulo.CarteiraDigitada()}));
   return operacao;
 }
 

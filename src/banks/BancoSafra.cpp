@@ -382,7 +382,7 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 void TZuvoBancoSafra::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   if (Trim(ZuvoTitulo.Carteira()).size() > 1)
     throw Exception(Format(u"Carteira \"%s\" inválida para o %s: a carteira tem 1 caractere",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   // The bank's wallet code is a digit (1 simple, 2 linked).
   NumeroDaCarteira(ZuvoTitulo);
 }

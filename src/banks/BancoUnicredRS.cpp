@@ -284,7 +284,7 @@ void TZuvoBancoUnicredRS::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
     throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 dígitos",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------

@@ -108,11 +108,11 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   int64_t numero = 0;
   if (carteira.empty()) return 0;
   if (!StrIsNumber(carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
       !TryStrToInt64(carteira, numero))
     throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até %d dígitos",
-                           {ZuvoTitulo.Carteira(), fpNome, fpTamanhoCarteira}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome, fpTamanhoCarteira}));
   return numero;
 }
 
@@ -126,14 +126,14 @@ void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const
   for (size_t i = 0; i < fpCarteiras.size(); ++i)
     lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") + std::u16string(fpCarteiras[i]);
   throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                         {ZuvoTitulo.Carteira(), fpNome, lista}));
+                         {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
 }
 
 void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) {
   if (soNoCnab400 && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c400) return;
   if (codigo > 9)
     throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 400 do %s: o código da carteira tem 1 dígito",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view documento, int ini, int fim) {

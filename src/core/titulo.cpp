@@ -135,6 +135,7 @@ void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
 }
 
 void TZuvoTitulo::SetCarteira(const std::u16string& value) {
+  fCarteiraDigitada = value;
   if (value == fCarteira) return;
   int64_t n;
   if (TryStrToInt64(Trim(value), n) && n > 0)

@@ -281,6 +281,14 @@ class TZuvoTitulo {
   ZUVO_PROPERTY(TDateTime, DataProcessamento, 0)
   ZUVO_PROPERTY_CHECKED(std::u16string, NossoNumero, {})
   ZUVO_PROPERTY_CHECKED(std::u16string, Carteira, {})
+  // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
+  // wallet size ("002"): a message about the wallet quotes what the host typed.
+  const std::u16string& CarteiraDigitada() const { return fCarteiraDigitada; }
+
+ private:
+  std::u16string fCarteiraDigitada;
+
+ public:
   ZUVO_PROPERTY_CHECKED(Currency, ValorDocumento, {})
   ZUVO_PROPERTY_CHECKED(TDateTime, DataProtesto, 0)
   ZUVO_PROPERTY_CHECKED(TDateTime, DataNegativacao, 0)

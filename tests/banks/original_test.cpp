@@ -683,10 +683,10 @@ TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
     EXPECT_EQ(fibra.DefineCarteiraRemessa(t), c.remessa);
   }
   // Any other wallet ("6" is held as "006", which this bank does not translate) is refused by the
-  // barcode and the detail alike, never cut to one character.
+  // barcode and the detail alike, never cut to one character; the refusal quotes what was typed.
   for (const char16_t* carteira : {u"6", u"999", u"X"}) {
     t.SetCarteira(carteira);
-    const std::u16string invalida = u"Carteira \"" + t.Carteira() + u"\" inválida para o FIBRA: use 110 ou 121";
+    const std::u16string invalida = u"Carteira \"" + std::u16string(carteira) + u"\" inválida para o FIBRA: use 110 ou 121";
     EXPECT_EQ(Erro([&] { fibra.DefineCampoLivreCodigoBarras(t); }), invalida);
     TStringList remessa;
     EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }), invalida);

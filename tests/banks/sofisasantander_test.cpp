@@ -150,7 +150,7 @@ TEST_F(ExportsSofisa, PrintedNossoNumeroRewritesTheWallet) {
   // A wallet of two digits has no place in the record: refused, no file left behind.
   fs::remove(dir_ / "remessa.txt");
   Titulo(3).SetCarteira(u"12");
-  EXPECT_EQ(GerarRemessa(2), u"Carteira \"0012\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
+  EXPECT_EQ(GerarRemessa(2), u"Carteira \"12\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 
