@@ -924,6 +924,91 @@ TEST_P(ContratoDoHost, NonAsciiCharactersInANumericDatumAreRefused) {
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
 
+// Data banks issue, several in one title where they go together: the check digits of the
+// beneficiary's bank as letters where its manual has them (Banco do Brasil's X, Bradesco's P),
+// documents with their masks, alphanumeric CNPJs (beneficiary and payer), and due dates at both
+// ends of the factor's window. The title data, the boleto and every family the layout writes take
+// them, through the exports and the facade, and the records carry the documents whole.
+TEST_P(ContratoDoHost, DataABankIssuesIsTakenWhole) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  const DigitosDoBanco digitos = DigitosDe(tipo);
+  const struct {
+    const char* qual;
+    bool aplica;
+    void (*altera)(Dados&);
+    const char* inteiro;  // what a record that carries the datum holds whole
+  } linhas[] = {
+      {"letters in both check digits", digitos.letraNaAgencia && digitos.letraNaConta,
+       [](Dados& d) {
+         d.cedente.AgenciaDigito = "X";
+         d.cedente.ContaDigito = "P";
+       },
+       nullptr},
+      {"the agency's digit a letter", digitos.letraNaAgencia, [](Dados& d) { d.cedente.AgenciaDigito = "P"; }, nullptr},
+      {"the account's digit a letter", digitos.letraNaConta, [](Dados& d) { d.cedente.ContaDigito = "X"; }, nullptr},
+      {"masked CPF and CEP of the payer", true,
+       [](Dados& d) {
+         d.titulo.SacadoCNPJCPF = "111.444.777-35";
+         d.titulo.SacadoCEP = "01310-100";
+       },
+       "11144477735"},
+      {"masked CNPJ of the payer", true,
+       [](Dados& d) {
+         d.titulo.TipoPessoa = "pJuridica";
+         d.titulo.SacadoCNPJCPF = "11.444.777/0001-61";
+       },
+       "11444777000161"},
+      {"alphanumeric CNPJ of the payer", true,
+       [](Dados& d) {
+         d.titulo.TipoPessoa = "pJuridica";
+         d.titulo.SacadoCNPJCPF = "12.ABC.345/01DE-35";
+       },
+       "12ABC34501DE35"},
+      {"alphanumeric CNPJ of the beneficiary", true, [](Dados& d) { d.cedente.CNPJCPF = "12.ABC.345/01DE-35"; },
+       "12ABC34501DE35"},
+      {"due on the window's first day", true,
+       [](Dados& d) {
+         d.titulo.Vencimento = d.titulo.DataDocumento = d.titulo.DataProcessamento = "28/12/2015";
+         d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
+       },
+       nullptr},
+      {"due on the window's last day", true,
+       [](Dados& d) {
+         d.titulo.Vencimento = "06/04/2039";
+         d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
+       },
+       nullptr},
+  };
+  const Dados base = Base(tipo);
+  std::string falhas;
+  int aceitos = 0;
+  for (const bool fachada : {false, true}) {
+    auto gera = [&](SaidaDoTitulo s, const Dados& d) {
+      return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
+    };
+    for (const SaidaDoTitulo saida : kSaidas) {
+      const std::string comBase = gera(saida, base);
+      if (comBase.starts_with("!")) continue;
+      for (const auto& linha : linhas) {
+        if (!linha.aplica) continue;
+        Dados d = base;
+        linha.altera(d);
+        const std::string r = gera(saida, d);
+        const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ", " + linha.qual;
+        if (r.starts_with("!")) {
+          falhas += "  " + onde + ": refused: " + r.substr(1) + "\n";
+          continue;
+        }
+        ++aceitos;
+        if (linha.inteiro && (saida & sRemessas) && r != comBase && r.find(linha.inteiro) == std::string::npos)
+          falhas += "  " + onde + ": written without " + linha.inteiro + "\n";
+      }
+    }
+  }
+  EXPECT_GT(aceitos, 0) << ToUtf8(EnumName(tipo));
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
 std::vector<TZuvoTipoCobranca> TodosOsLeiautes() {
   std::vector<TZuvoTipoCobranca> todos;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
