@@ -25,4 +25,20 @@ std::u16string Arg(const char* ansi) { return Decode(ansi, false); }
 
 std::u16string ArgMensagem(const char* ansi) { return Decode(ansi, true); }
 
+void TextosDoTitulo::Poe(TZuvoCampoTexto campo, const char* ansi) {
+  const std::string_view bytes = ansi == nullptr ? std::string_view() : std::string_view(ansi);
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) < 0x20) return Poe(campo, Arg(ansi));
+  const int k = static_cast<int>(campo);
+  fCampos[k] = bloco_textos::Codificado::DeAnsi(bytes);
+  fQuais |= uint32_t{1} << k;
+}
+
+void TextosDoTitulo::Poe(TZuvoCampoTexto campo, std::u16string texto) {
+  const int k = static_cast<int>(campo);
+  fConvertidos[k] = std::move(texto);
+  fCampos[k] = bloco_textos::Codificado(fConvertidos[k]);
+  fQuais |= uint32_t{1} << k;
+}
+
 }  // namespace tavro

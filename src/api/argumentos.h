@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/titulo.h"
+
 #include "util/types.h"
 
 namespace tavro {
@@ -16,6 +18,21 @@ std::u16string Arg(const char* ansi);
 // The title's message (pMensagem), whose line breaks separate its lines: CR and LF stay, every
 // other control character becomes a blank, as in Arg.
 std::u16string ArgMensagem(const char* ansi);
+
+// Texts of a title as the host typed them, for the title's block of texts: the bytes where they lie
+// (the block keeps ANSI bytes), or, for a text with a control character, the text Arg makes of it.
+class TextosDoTitulo {
+ public:
+  void Poe(TZuvoCampoTexto campo, const char* ansi);
+  void Poe(TZuvoCampoTexto campo, std::u16string texto);
+  const bloco_textos::Codificado* Campos() const { return fCampos; }
+  uint32_t Quais() const { return fQuais; }
+
+ private:
+  bloco_textos::Codificado fCampos[kCamposTexto];
+  std::u16string fConvertidos[kCamposTexto];
+  uint32_t fQuais = 0;
+};
 
 // An amount: the host passes the value times 10000.
 inline Currency ArgValor(int64_t raw) { return Currency::FromRaw(raw); }

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <new>
 #include <string_view>
-#include <unordered_set>
 
 #include "api/argumentos.h"
 #include "api/mapas.h"
@@ -14,6 +13,7 @@
 #include "core/boletofc.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
@@ -31,15 +31,6 @@ std::recursive_mutex& ExportLock() {
   // Recursive, so that a message box sink that calls back into an export cannot deadlock.
   static std::recursive_mutex& lock = *new std::recursive_mutex;
   return lock;
-}
-
-// The titles the host added through BOL_NovoTitulo, as opposed to those a return file made: the
-// data request of a host's title fails when its barcode cannot be built, while a return title
-// (which need not carry what a barcode needs) answers its other fields. Every export that removes
-// titles from the list keeps it in step, so an address can never stand for a title of the other kind.
-std::unordered_set<const TZuvoTitulo*>& TitulosDoHost() {
-  static std::unordered_set<const TZuvoTitulo*>& titulos = *new std::unordered_set<const TZuvoTitulo*>;
-  return titulos;
 }
 
 LibraryState& State() {
@@ -99,6 +90,8 @@ const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* 
   std::u16string* saida = nullptr;
   try {
     std::lock_guard guard(ExportLock());
+    // One reading of the clock for the whole call.
+    const InstanteFixo agora;
     std::exception_ptr falha;
     try {
       saida = &RespostaDaThread();
@@ -198,14 +191,25 @@ void ChecarBanco(TZuvoBoleto& boleto) {
 
 // A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
 // shift every field after it, so they become blanks, as every other control character does.
-void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
-  out += u'|';
-  const size_t inicio = out.size();
-  out.append(campo);
+void Saneia(std::u16string& out, size_t inicio) {
   for (size_t i = inicio; i < out.size(); ++i) {
     char16_t& c = out[i];
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'|') c = u' ';
   }
+}
+
+void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
+  out += u'|';
+  const size_t inicio = out.size();
+  out.append(campo);
+  Saneia(out, inicio);
+}
+
+void AcrescentaCampo(std::u16string& out, const TTextoCompacto& campo) {
+  out += u'|';
+  const size_t inicio = out.size();
+  campo.AcrescentaEm(out);
+  Saneia(out, inicio);
 }
 
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
@@ -213,7 +217,7 @@ void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
 std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso) {
   TZuvoBanco& banco = boleto.Banco();
   std::u16string codigoBarras, linha;
-  const bool doHost = TitulosDoHost().contains(&titulo);
+  const bool doHost = titulo.DoHost();
   try {
     // A title of the host answers only what could be printed and sent: the fields are those the
     // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
@@ -233,48 +237,37 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
     linha.clear();
   }
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
-  // What the title holds is read where it is; only the fields built here are new texts.
-  const std::u16string valorDocumento = CurrToStrGeneral(titulo.ValorDocumento());
-  const std::u16string valorRecebido = CurrToStrGeneral(titulo.ValorRecebido());
   const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
   const std::u16string nossoNumero =
       nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }, doHost)
                           : std::u16string();
   const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }, doHost);
+  // What the title holds is read where it is; only the fields built here are new texts.
+  std::u16string out;
+  out.reserve(256);
+  out = u"OK";
+  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NossoNumero));
+  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
+  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDocumento()));
+  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorRecebido()));
+  AcrescentaCampo(out, codigoBarras);
+  AcrescentaCampo(out, linha);
+  AcrescentaCampo(out, codigoCedente);
+  if (nossoNumeroImpresso)
+    AcrescentaCampo(out, nossoNumero);
+  else
+    AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NossoNumero));
+  AcrescentaCampo(out, carteira);
+  AcrescentaCampo(out, TipoOcorrenciaToString(ocorrencia.Tipo()));
   // A title the host added has not been to the bank: no occurrence, where the remittance
   // instruction's code would read as the bank's "02-Entrada Confirmada".
-  const std::u16string tipo = TipoOcorrenciaToString(ocorrencia.Tipo());
-  const std::u16string descricao = doHost ? std::u16string() : ocorrencia.Descricao();
-  const std::u16string codigo = doHost ? std::u16string() : ocorrencia.CodigoBanco();
-  const std::u16string valorDesconto = CurrToStrGeneral(titulo.ValorDesconto());
-  const std::u16string dataCredito = DateToStr(titulo.DataCredito());
-  const std::u16string dataBaixa = DateToStr(titulo.DataBaixa());
-  const std::u16string valorDespesa = CurrToStrGeneral(titulo.ValorDespesaCobranca());
-  const std::u16string_view campos[] = {
-      titulo.NossoNumero(),
-      titulo.NumeroDocumento(),
-      valorDocumento,
-      valorRecebido,
-      codigoBarras,
-      linha,
-      codigoCedente,
-      nossoNumeroImpresso ? std::u16string_view(nossoNumero) : std::u16string_view(titulo.NossoNumero()),
-      carteira,
-      tipo,
-      descricao,
-      codigo,
-      titulo.Sacado().NomeSacado(),
-      valorDesconto,
-      dataCredito,
-      dataBaixa,
-      valorDespesa,
-  };
-  size_t tamanho = 2;
-  for (const std::u16string_view campo : campos) tamanho += 1 + campo.size();
-  std::u16string out;
-  out.reserve(tamanho);
-  out = u"OK";
-  for (const std::u16string_view campo : campos) AcrescentaCampo(out, campo);
+  AcrescentaCampo(out, doHost ? std::u16string() : ocorrencia.Descricao());
+  AcrescentaCampo(out, doHost ? std::u16string() : ocorrencia.CodigoBanco());
+  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NomeSacado));
+  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDesconto()));
+  AcrescentaCampo(out, DateToStr(titulo.DataCredito()));
+  AcrescentaCampo(out, DateToStr(titulo.DataBaixa()));
+  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDespesaCobranca()));
   return out;
 }
 
@@ -390,37 +383,42 @@ const char16_t* BOL_NovoTitulo(
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
     try {
-      // Inside: a title the set could not take would stay in the list as a return title.
-      TitulosDoHost().insert(&t);
+      // The exports answer the data of their own titles only as they could be printed and sent.
+      t.SetDoHost(true);
       t.SetVencimento(Data(pVencimento, u"pVencimento"));
       t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"));
-      t.SetNumeroDocumento(Arg(pNumeroDocumento));
-      t.SetEspecieDoc(Arg(pEspecieDoc));
       t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"));
       // The wallet first: the bank's maximum nosso número size may depend on it.
       t.SetCarteira(Arg(pCarteira));
       t.SetNossoNumero(Arg(pNossoNumero));
       t.SetValorDocumento(ArgValor(pValorDocumento));
+      // The other texts go into the title's block at once, as the host's bytes.
+      using enum TZuvoCampoTexto;
+      TextosDoTitulo textos;
+      textos.Poe(NumeroDocumento, pNumeroDocumento);
+      textos.Poe(EspecieDoc, pEspecieDoc);
+      textos.Poe(NomeSacado, pSacadoNome);
+      textos.Poe(CNPJCPF, pSacadoCNPJCPF);
+      textos.Poe(Logradouro, pSacadoLogradouro);
+      textos.Poe(Numero, pSacadoNumero);
+      textos.Poe(Bairro, pSacadoBairro);
+      textos.Poe(Cidade, pSacadoCidade);
+      textos.Poe(UF, pSacadoUF);
+      textos.Poe(CEP, pSacadoCEP);
+      textos.Poe(LocalPagamento, pLocalPagamento);
+      textos.Poe(Instrucao1, pInstrucao1);
+      textos.Poe(Instrucao2, pInstrucao2);
+      t.DefineTextos(textos.Campos(), textos.Quais());
       TZuvoSacado& s = t.Sacado();
-      s.SetNomeSacado(Arg(pSacadoNome));
-      s.SetCNPJCPF(Arg(pSacadoCNPJCPF));
-      s.SetLogradouro(Arg(pSacadoLogradouro));
-      s.SetNumero(Arg(pSacadoNumero));
-      s.SetBairro(Arg(pSacadoBairro));
-      s.SetCidade(Arg(pSacadoCidade));
-      s.SetUF(Arg(pSacadoUF));
-      s.SetCEP(Arg(pSacadoCEP));
       t.SetValorAbatimento(ArgValor(pValorAbatimento));
-      t.SetLocalPagamento(Arg(pLocalPagamento));
       t.SetValorMoraJuros(ArgValor(pValorMoraJuros));
       t.SetValorDesconto(ArgValor(pValorDesconto));
       t.SetDataMoraJuros(Data(pDataMoraJuros, u"pDataMoraJuros"));
       t.SetDataDesconto(Data(pDataDesconto, u"pDataDesconto"));
       t.SetDataProtesto(Data(pDataProtesto, u"pDataProtesto"));
       t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
-      t.Mensagem().SetText(ArgMensagem(pMensagem));
-      t.SetInstrucao1(Arg(pInstrucao1));
-      t.SetInstrucao2(Arg(pInstrucao2));
+      // Most titles have no message: they keep no room for one.
+      if (pMensagem != nullptr && pMensagem[0] != '\0') t.Mensagem().SetText(ArgMensagem(pMensagem));
       if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa")) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"));
@@ -428,7 +426,6 @@ const char16_t* BOL_NovoTitulo(
       ChecarTitulo(t);
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
-      TitulosDoHost().erase(&t);
       TListadeBoletos& lista = b.ListadeBoletos();
       const int i = lista.IndexOf(&t);
       if (i >= 0) lista.Delete(i);
@@ -460,7 +457,6 @@ const char16_t* BOL_GerarRemessa(int32_t NumeroRemessa) noexcept {
 const char16_t* BOL_LimparBoletos() noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [](LibraryState& state) -> std::u16string {
     state.Boleto->ListadeBoletos().Clear();
-    TitulosDoHost().clear();
     return u"OK";
   });
 }
@@ -473,8 +469,6 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // runs out). The messages name the file the host gave.
     const std::u16string arquivo = Arg(ArquivoRetorno);
     state.Boleto->LerRetornoBytes(LoadBytesFromFile(arquivo), arquivo);
-    // The list now holds the file's titles only.
-    TitulosDoHost().clear();
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }

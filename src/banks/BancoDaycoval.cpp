@@ -128,11 +128,6 @@ std::u16string Especie(const std::u16string& especie) {
   return especie;
 }
 
-// Every field it fills is 40 wide.
-std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
-}
-
 }  // namespace
 
 TZuvoBancoDaycoval::TZuvoBancoDaycoval(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -263,7 +258,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
       .Brancos(265, 274)
-      .A(275, 314, Endereco(s))
+      .A(275, 314, EnderecoEmQuarenta(s))
       .A(315, 326, s.Bairro())
       .NEsquerda(327, 334, OnlyNumber(s.CEP()), u"CEP do sacado")
       .A(335, 349, s.Cidade())

@@ -701,11 +701,6 @@ bool Cnab240(const TZuvoBancoClass& banco) {
   return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
 }
 
-// Every field it fills is 40 wide.
-std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
-}
-
 // The wallet of a record, right-aligned in its three columns; a longer one would lose digits.
 std::u16string Carteira3(const TZuvoTitulo& t, const std::u16string& banco) {
   const std::u16string carteira = Trim(t.Carteira());
@@ -987,7 +982,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .Documento(72, 86, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(87, 116, s.NomeSacado())
         .Brancos(117, 125)
-        .A(126, 165, Endereco(s))
+        .A(126, 165, EnderecoEmQuarenta(s))
         .A(166, 177, s.Bairro())
         .N(178, 185, CEP8(s.CEP(), u"CEP do sacado"))
         .A(186, 200, s.Cidade())
@@ -1042,7 +1037,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
         .A(235, 264, s.NomeSacado())
         .Brancos(265, 274)
-        .A(275, 314, Endereco(s))
+        .A(275, 314, EnderecoEmQuarenta(s))
         .A(315, 326, s.Bairro())
         .N(327, 334, CEP8(s.CEP(), u"CEP do sacado"))
         .A(335, 349, s.Cidade())
@@ -1074,7 +1069,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
           .A(2, 121, s.Email())
           .N(122, 123, tipoAvalista)
           .DocumentoSeHouver(124, 137, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
-          .A(138, 177, Endereco(avalista))
+          .A(138, 177, EnderecoEmQuarenta(avalista))
           .A(178, 189, avalista.Bairro())
           .N(190, 197, CEP8(avalista.CEP(), u"CEP do sacador avalista"))
           .A(198, 212, avalista.Cidade())
@@ -1220,7 +1215,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 63, s.NomeSacado())
       .Brancos(64, 73)
-      .A(74, 113, Endereco(s))
+      .A(74, 113, EnderecoEmQuarenta(s))
       .A(114, 128, s.Bairro())
       .N(129, 136, CEP8(s.CEP(), u"CEP do sacado"))
       .A(137, 151, s.Cidade())

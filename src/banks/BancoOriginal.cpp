@@ -114,11 +114,6 @@ constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
     {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"},
 };
 
-// Every field it fills is 40 wide.
-std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
-}
-
 }  // namespace
 
 TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -304,7 +299,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, TiraAcentos(s.NomeSacado()))
       .Brancos(265, 274)
-      .A(275, 314, TiraAcentos(Endereco(s)))
+      .A(275, 314, TiraAcentos(EnderecoEmQuarenta(s)))
       .A(315, 326, TiraAcentos(s.Bairro()))
       .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, TiraAcentos(s.Cidade()))
@@ -370,7 +365,7 @@ std::u16string TZuvoBancoOriginal::RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std
       .Brancos(2, 121)
       .N(122, 123, Tipo)
       .DocumentoSeHouver(124, 137, a.CNPJCPF(), u"CNPJ/CPF do avalista")
-      .A(138, 177, texto(Endereco(a)))
+      .A(138, 177, texto(EnderecoEmQuarenta(a)))
       .A(178, 189, texto(a.Bairro()))
       .NDigitos(190, 197, a.CEP(), u"CEP do avalista")
       .A(198, 212, texto(a.Cidade()))

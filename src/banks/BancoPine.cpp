@@ -187,11 +187,6 @@ std::u16string CodToEspecie(int64_t codigo) {
   return u"OU";
 }
 
-// Every field it fills is 40 wide.
-std::u16string Endereco(const TZuvoPessoaEndereco& p) {
-  return TZuvoBancoClass::LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
-}
-
 // Whole days from the due date to `data`, or 0 when the date is not set.
 int64_t DiasAposVencimento(const TZuvoTitulo& t, TDateTime data) {
   if (data <= 0) return 0;
@@ -389,7 +384,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 264, s.NomeSacado())
       .Brancos(265, 274)
-      .A(275, 314, Endereco(s))
+      .A(275, 314, EnderecoEmQuarenta(s))
       .A(315, 326, s.Bairro())
       .NDigitos(327, 334, cep, u"CEP do sacado")
       .A(335, 349, s.Cidade())

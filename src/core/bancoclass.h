@@ -134,6 +134,12 @@ class TZuvoBancoClass {
   // What the caller appends after the number is cut by the field as any text.
   static std::u16string LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
                                             std::u16string_view numero, int largura);
+  // The street with its house number and the complement of a payer or a guarantor, for the fields of
+  // 40 that several banks give them together.
+  template <class Pessoa>
+  static std::u16string EnderecoEmQuarenta(const Pessoa& p) {
+    return LogradouroComNumero(p.Logradouro(), u" ", p.Numero(), 40) + u" " + p.Complemento();
+  }
   virtual std::u16string FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro);
   virtual std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo);

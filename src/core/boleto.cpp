@@ -32,8 +32,7 @@ void TZuvoBoleto::SetMAIL(TZuvoMail* AMail) {
 }
 
 TZuvoTitulo& TZuvoBoleto::CriarTituloNaLista() {
-  int i = fListadeBoletos.Add(std::make_unique<TZuvoTitulo>(this));
-  return fListadeBoletos[i];
+  return fListadeBoletos.Criar();
 }
 
 void TZuvoBoleto::EhObrigatorioAgencia() { fBanco->BancoClass().EhObrigatorioAgencia(); }

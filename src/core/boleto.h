@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/armazem_titulos.h"
 #include "core/banco.h"
 #include "core/cedente.h"
 #include "core/enums.h"
@@ -17,7 +18,6 @@ namespace tavro {
 class TZuvoBoletoFCClass;
 class TZuvoMail;
 
-using TListadeBoletos = TZuvoObjectList<TZuvoTitulo>;
 using TListaZuvoBoletoRetornoWS = TZuvoObjectList<TZuvoBoletoRetornoWS>;
 
 class TZuvoBoleto {
@@ -154,7 +154,7 @@ class TZuvoBoleto {
  private:
   std::unique_ptr<TZuvoBanco> fBanco;
   std::unique_ptr<TZuvoCedente> fCedente;
-  TListadeBoletos fListadeBoletos;
+  TListadeBoletos fListadeBoletos{this};
   TZuvoBoletoFCClass* fZuvoBoletoFC = nullptr;
   TZuvoMail* fMAIL = nullptr;
 

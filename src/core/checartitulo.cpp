@@ -8,6 +8,7 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/titulo.h"
+#include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -202,10 +203,17 @@ void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
 }
 
 void ChecarTitulo(const TZuvoTitulo& titulo) {
-  ChecarDatas(titulo);
-  ChecarValores(titulo);
-  ChecarSacado(titulo);
-  ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)");
+  // The title's own data give the same answer until one of them changes, or the day does (the
+  // due-date window moves with it): a title found sound today is not checked again.
+  const auto hoje = static_cast<int32_t>(Date());
+  if (titulo.DiaConferido() != hoje) {
+    ChecarDatas(titulo);
+    ChecarValores(titulo);
+    ChecarSacado(titulo);
+    ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)");
+    titulo.SetDiaConferido(hoje);
+  }
+  // The wallet's answer is the bank's, which may have changed since.
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) boleto->Banco().BancoClass().ValidarCarteiraDoHost(titulo);
 }
 

@@ -1,6 +1,12 @@
 #include "core/titulo.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "core/armazem_titulos.h"
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
@@ -12,6 +18,26 @@
 #include "util/text.h"
 
 namespace tavro {
+
+// What a title holds apart from itself, allocated once any of it is written.
+struct TZuvoTituloAnexo {
+  TZuvoGrupo<TZuvoEncargosDados> encargos;
+  TZuvoGrupo<TZuvoRetornoDados> retorno;
+  TZuvoGrupo<TZuvoExtrasDados> extras;
+  struct Listas {
+    TStringList Mensagem, Informativo, Instrucoes, Detalhamento, MotivoRejeicaoComando,
+        DescricaoMotivoRejeicaoComando;
+  };
+  TZuvoGrupo<Listas> listas;
+  TZuvoGrupo<std::u16string> mensagemSacado;
+  TZuvoGrupo<TZuvoSacadoAvalista> avalista;
+  TZuvoGrupo<TZuvoTituloLiquidacao> liquidacao;
+  TZuvoGrupo<TZuvoListadeNFes> notas;
+  TZuvoGrupo<TZuvoBoletoPIXQRCode> qrCode;
+  TZuvoGrupo<TZuvoBoletoRetornoWS> retornoWeb;
+  // The return code SetTipoRetorno kept.
+  TZuvoGrupo<std::u16string> codigoRetorno;
+};
 
 void RaiseListIndexError(int index) {
   throw Exception(Format(u"List index out of bounds (%d)", {index}));
@@ -61,6 +87,7 @@ bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo) {
 }
 
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  TZuvoTitulo* fZuvoTitulo = ZuvoTitulo();
   fTipo = tipo;
   std::u16string lido = Trim(std::u16string(codigo));
   // Where several codes of the bank read as one kind, the kind's code would answer another code
@@ -68,9 +95,9 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
   const bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
                      (!lido.empty() && !MesmoCodigo(lido, CodigoDoTipo(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo)));
   if (outro)
-    fCodigoRetorno.Escrever() = std::move(lido);
-  else
-    fCodigoRetorno.Limpar();
+    fZuvoTitulo->Anexo().codigoRetorno.Escrever() = std::move(lido);
+  else if (fZuvoTitulo->fAnexo != nullptr)
+    fZuvoTitulo->fAnexo->codigoRetorno.Limpar();
 }
 
 namespace {
@@ -98,7 +125,7 @@ std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string&
 }  // namespace
 
 std::u16string TZuvoOcorrencia::Descricao() const {
-  TZuvoBanco& banco = fZuvoTitulo->ZuvoBoleto()->Banco();
+  TZuvoBanco& banco = ZuvoTitulo()->ZuvoBoleto()->Banco();
   if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricao(fTipo);
   if (fTipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
     return CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
@@ -107,19 +134,133 @@ std::u16string TZuvoOcorrencia::Descricao() const {
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const {
   if (!CodigoRetorno().empty()) return CodigoRetorno();
-  return fZuvoTitulo->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
+  return ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }
 
-TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) : fZuvoBoleto(boleto) {
-  fLocalPagamento = boleto->Banco().LocalPagamento();
+// The parts of a title reach it through their place in it: they hold nothing of their own to
+// find it with.
+static_assert(std::is_standard_layout_v<TZuvoTitulo>);
+
+TZuvoTitulo* TZuvoOcorrencia::ZuvoTitulo() const {
+  return reinterpret_cast<TZuvoTitulo*>(const_cast<char*>(reinterpret_cast<const char*>(this)) -
+                                        offsetof(TZuvoTitulo, fOcorrenciaOriginal));
+}
+
+void TZuvoOcorrencia::SetTipo(TZuvoTipoOcorrencia value) {
+  fTipo = value;
+  TZuvoTitulo* t = ZuvoTitulo();
+  if (t->fAnexo != nullptr) t->fAnexo->codigoRetorno.Limpar();
+}
+
+const std::u16string& TZuvoOcorrencia::CodigoRetorno() const {
+  const TZuvoTitulo* t = ZuvoTitulo();
+  return t->fAnexo != nullptr ? t->fAnexo->codigoRetorno.Ler() : TZuvoGrupo<std::u16string>::Padrao();
+}
+
+TZuvoTitulo& TZuvoSacado::Titulo() {
+  return *reinterpret_cast<TZuvoTitulo*>(reinterpret_cast<char*>(this) - offsetof(TZuvoTitulo, fSacado));
+}
+
+const TZuvoTitulo& TZuvoSacado::Titulo() const {
+  return *reinterpret_cast<const TZuvoTitulo*>(reinterpret_cast<const char*>(this) - offsetof(TZuvoTitulo, fSacado));
+}
+
+std::u16string TZuvoSacado::Texto(TZuvoCampoTexto campo) const { return Titulo().Texto(campo).str(); }
+
+void TZuvoSacado::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
+  Titulo().DefineTexto(campo, value);
+}
+
+TZuvoPessoa TZuvoSacado::Pessoa() const { return Titulo().fPessoaSacado; }
+
+void TZuvoSacado::SetPessoa(TZuvoPessoa value) {
+  TZuvoTitulo& t = Titulo();
+  t.Altera();
+  t.fPessoaSacado = value;
+}
+
+const std::u16string& TZuvoSacado::Mensagem() const {
+  const TZuvoTitulo& t = Titulo();
+  return t.fAnexo != nullptr ? t.fAnexo->mensagemSacado.Ler() : TZuvoGrupo<std::u16string>::Padrao();
+}
+
+void TZuvoSacado::SetMensagem(std::u16string value) {
+  TZuvoTitulo& t = Titulo();
+  if (t.fAnexo == nullptr && value.empty()) return;
+  t.Anexo().mensagemSacado.Escrever() = std::move(value);
+}
+
+TZuvoSacadoAvalista& TZuvoSacado::SacadoAvalista() {
+  TZuvoTitulo& t = Titulo();
+  t.Altera();
+  return t.Anexo().avalista.Escrever();
+}
+
+const TZuvoSacadoAvalista& TZuvoSacado::SacadoAvalista() const {
+  const TZuvoTitulo& t = Titulo();
+  return t.fAnexo != nullptr ? t.fAnexo->avalista.Ler() : TZuvoGrupo<TZuvoSacadoAvalista>::Padrao();
+}
+
+TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) {
   fDataProcessamento = Now();
   fCaracTitulo = boleto->Cedente().CaracTitulo();
   fCarteiraEnvio = boleto->Cedente().ResponEmissao() == TZuvoResponEmissao::tbCliEmite
                        ? TZuvoCarteiraEnvio::tceCedente
                        : TZuvoCarteiraEnvio::tceBanco;
+  SetEspecieDoc(u"DM");
 }
 
-void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
+TZuvoTitulo::~TZuvoTitulo() { delete fAnexo; }
+
+TZuvoBoleto* TZuvoTitulo::ZuvoBoleto() const { return TArmazemTitulos::De(this).Boleto(); }
+
+TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
+  if (fAnexo == nullptr) fAnexo = new TZuvoTituloAnexo;
+  return *fAnexo;
+}
+
+void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
+  bloco_textos::Codificado novos[kCamposTexto];
+  const int k = static_cast<int>(campo);
+  novos[k] = bloco_textos::Codificado(value);
+  DefineTextos(novos, uint32_t{1} << k);
+}
+
+void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
+  Altera();
+  if ((quais >> static_cast<int>(TZuvoCampoTexto::LocalPagamento)) & 1u) fLocalProprio = true;
+  const size_t atual = bloco_textos::Tamanho(fTextos);
+  const size_t tamanho = bloco_textos::TamanhoCom(fTextos, textos, quais);
+  // The new block is made aside first: it may take the old one's place.
+  thread_local std::vector<unsigned char> rascunho;
+  rascunho.resize(tamanho);
+  bloco_textos::EscreveCom(fTextos, textos, quais, rascunho.data());
+  TArmazemTitulos& armazem = TArmazemTitulos::De(this);
+  if (fTextos != nullptr && armazem.Redimensiona(fTextos, atual, tamanho)) {
+    if (tamanho == 0) fTextos = nullptr;
+    else std::memcpy(fTextos, rascunho.data(), tamanho);
+  } else {
+    if (fTextos != nullptr) armazem.Descarta(atual);
+    // Reserving may move the blocks of the list's titles; this one has none meanwhile.
+    fTextos = nullptr;
+    if (tamanho > 0) {
+      unsigned char* destino = armazem.Reserva(tamanho);
+      std::memcpy(destino, rascunho.data(), tamanho);
+      fTextos = destino;
+    }
+  }
+  // An odd long text does not keep its room in every later call.
+  if (rascunho.capacity() > (size_t{1} << 16)) std::vector<unsigned char>().swap(rascunho);
+}
+
+std::u16string TZuvoTitulo::LocalPagamento() const {
+  if (fLocalProprio) return Texto(TZuvoCampoTexto::LocalPagamento).str();
+  return ZuvoBoleto()->Banco().LocalPagamento();
+}
+
+void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::LocalPagamento, value); }
+
+void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
   // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
   // by a host, only the separators of a printed number go: any other character left out would
   // leave another number ("1é3" is no 13).
@@ -127,88 +268,173 @@ void TZuvoTitulo::SetNossoNumero(const std::u16string& value) {
   if (!SoDigitosEMascara(value))
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   std::u16string digits = OnlyNumber(value);
-  int max = fZuvoBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, digits,
-                                                              fZuvoBoleto->Cedente().Convenio());
+  TZuvoBoleto* boleto = ZuvoBoleto();
+  int max = boleto->Banco().CalcularTamMaximoNossoNumero(Carteira(), digits, boleto->Cedente().Convenio());
   if (static_cast<int64_t>(digits.size()) > max)
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
-  fNossoNumero = PadLeft(digits, max, u'0');
+  DefineTexto(TZuvoCampoTexto::NossoNumero, PadLeft(digits, max, u'0'));
 }
 
-void TZuvoTitulo::SetCarteira(const std::u16string& value) {
-  fCarteiraDigitada = value;
-  if (value == fCarteira) return;
+void TZuvoTitulo::SetCarteira(std::u16string_view value) {
+  std::u16string guardada(value);
   int64_t n;
-  if (TryStrToInt64(Trim(value), n) && n > 0)
-    fCarteira = IntToStrZero(n, fZuvoBoleto->Banco().TamanhoCarteira());
-  else
-    fCarteira = value;
+  if (TryStrToInt64(Trim(value), n) && n > 0) guardada = IntToStrZero(n, ZuvoBoleto()->Banco().TamanhoCarteira());
+  // The form typed is kept apart only where the title holds another.
+  if (guardada != value) {
+    if (!TemExtras() || Extras().CarteiraDigitada != value) EscreverExtras().CarteiraDigitada = value;
+  } else if (TemExtras() && !Extras().CarteiraDigitada.empty()) {
+    EscreverExtras().CarteiraDigitada.clear();
+  }
+  if (Texto(TZuvoCampoTexto::Carteira) == guardada) return;
+  DefineTexto(TZuvoCampoTexto::Carteira, guardada);
+}
+
+std::u16string TZuvoTitulo::CarteiraDigitada() const {
+  return Extras().CarteiraDigitada.empty() ? Carteira() : Extras().CarteiraDigitada;
 }
 
 void TZuvoTitulo::SetValorDocumento(const Currency& value) {
+  Altera();
   // Halves go to the even cent, on the exact fixed-point value.
   fValorDocumento = value.RoundedToCents();
 }
 
+// --- Groups held apart ---------------------------------------------------------------------
+
+const TZuvoEncargosDados& TZuvoTitulo::Encargos() const {
+  return fAnexo != nullptr ? fAnexo->encargos.Ler() : EncargosPadrao();
+}
+bool TZuvoTitulo::TemEncargos() const { return fAnexo != nullptr && fAnexo->encargos.Existe(); }
+const TZuvoEncargosDados& TZuvoTitulo::EncargosPadrao() { return TZuvoGrupo<TZuvoEncargosDados>::Padrao(); }
+TZuvoEncargosDados& TZuvoTitulo::EscreverEncargos() { return Anexo().encargos.Escrever(); }
+
+const TZuvoRetornoDados& TZuvoTitulo::Retorno() const {
+  return fAnexo != nullptr ? fAnexo->retorno.Ler() : RetornoPadrao();
+}
+bool TZuvoTitulo::TemRetorno() const { return fAnexo != nullptr && fAnexo->retorno.Existe(); }
+const TZuvoRetornoDados& TZuvoTitulo::RetornoPadrao() { return TZuvoGrupo<TZuvoRetornoDados>::Padrao(); }
+TZuvoRetornoDados& TZuvoTitulo::EscreverRetorno() { return Anexo().retorno.Escrever(); }
+
+const TZuvoExtrasDados& TZuvoTitulo::Extras() const { return fAnexo != nullptr ? fAnexo->extras.Ler() : ExtrasPadrao(); }
+bool TZuvoTitulo::TemExtras() const { return fAnexo != nullptr && fAnexo->extras.Existe(); }
+const TZuvoExtrasDados& TZuvoTitulo::ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
+TZuvoExtrasDados& TZuvoTitulo::EscreverExtras() { return Anexo().extras.Escrever(); }
+
+TZuvoTituloLiquidacao& TZuvoTitulo::Liquidacao() { return Anexo().liquidacao.Escrever(); }
+
+namespace {
+const TZuvoTituloAnexo::Listas& ListasPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Listas>::Padrao(); }
+}  // namespace
+
+TStringList& TZuvoTitulo::Mensagem() {
+  Altera();
+  return Anexo().listas.Escrever().Mensagem;
+}
+TStringList& TZuvoTitulo::Informativo() { return Anexo().listas.Escrever().Informativo; }
+TStringList& TZuvoTitulo::Instrucoes() { return Anexo().listas.Escrever().Instrucoes; }
+TStringList& TZuvoTitulo::Detalhamento() { return Anexo().listas.Escrever().Detalhamento; }
+TStringList& TZuvoTitulo::MotivoRejeicaoComando() { return Anexo().listas.Escrever().MotivoRejeicaoComando; }
+TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() {
+  return Anexo().listas.Escrever().DescricaoMotivoRejeicaoComando;
+}
+const TStringList& TZuvoTitulo::Mensagem() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Mensagem;
+}
+const TStringList& TZuvoTitulo::Informativo() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Informativo;
+}
+const TStringList& TZuvoTitulo::Instrucoes() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Instrucoes;
+}
+const TStringList& TZuvoTitulo::Detalhamento() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Detalhamento;
+}
+const TStringList& TZuvoTitulo::MotivoRejeicaoComando() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).MotivoRejeicaoComando;
+}
+const TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() const {
+  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).DescricaoMotivoRejeicaoComando;
+}
+
+TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() { return Anexo().notas.Escrever(); }
+
+TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().retornoWeb.Escrever(); }
+
+void TZuvoTitulo::SetQrCode(const TZuvoBoletoPIXQRCode& value) { Anexo().qrCode.Escrever() = value; }
+
 void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
   if (value == CodigoMora()) return;
-  if (value.empty() || fZuvoBoleto->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)
+  if (value.empty() || ZuvoBoleto()->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)
     throw Exception(ZuvoStr(u"Código de Mora/Juros informado não é permitido para este banco!"));
-  fExtras.Escrever().CodigoMora = value;
+  Altera();
+  EscreverExtras().CodigoMora = value;
 }
 
 void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
   if (value == CodigoGeracao()) return;
-  if (value.empty() || fZuvoBoleto->Banco().CodigosGeracaoAceitos().find(value) == std::u16string::npos)
+  if (value.empty() || ZuvoBoleto()->Banco().CodigosGeracaoAceitos().find(value) == std::u16string::npos)
     throw Exception(ZuvoStr(u"Código de Geração Inválido!"));
-  fExtras.Escrever().CodigoGeracao = value;
+  Altera();
+  EscreverExtras().CodigoGeracao = value;
 }
 
 void TZuvoTitulo::SetVencimento(const TDateTime& value) {
   if (value == fVencimento) return;
+  Altera();
   fVencimento = value;
   AtualizaDadosProtesto();
   AtualizaDadosNegativacao();
 }
 
 void TZuvoTitulo::SetDataProtesto(const TDateTime& value) {
-  if (value == fDataProtesto) return;
-  fDataProtesto = fTipoDiasProtesto == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
-  fDiasDeProtesto = 0;
+  if (value == DataProtesto()) return;
+  Altera();
+  TZuvoEncargosDados& e = EscreverEncargos();
+  e.DataProtesto = fTipoDiasProtesto == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
+  e.DiasDeProtesto = 0;
   AtualizaDadosProtesto();
 }
 
 void TZuvoTitulo::SetDiasDeProtesto(const int& value) {
-  if (value == fDiasDeProtesto) return;
-  fDiasDeProtesto = value;
-  fDataProtesto = 0;
+  if (value == DiasDeProtesto()) return;
+  Altera();
+  TZuvoEncargosDados& e = EscreverEncargos();
+  e.DiasDeProtesto = value;
+  e.DataProtesto = 0;
   AtualizaDadosProtesto();
 }
 
 void TZuvoTitulo::SetTipoDiasProtesto(const TZuvoTipoDiasIntrucao& value) {
   if (value == fTipoDiasProtesto) return;
+  Altera();
   fTipoDiasProtesto = value;
-  if (fDiasDeProtesto > 0) fDataProtesto = 0;
+  if (DiasDeProtesto() > 0) EscreverEncargos().DataProtesto = 0;
   AtualizaDadosProtesto();
 }
 
 void TZuvoTitulo::SetDataNegativacao(const TDateTime& value) {
-  if (value == fDataNegativacao) return;
-  fDataNegativacao = fTipoDiasNegativacao == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
-  fDiasDeNegativacao = 0;
+  if (value == DataNegativacao()) return;
+  Altera();
+  TZuvoEncargosDados& e = EscreverEncargos();
+  e.DataNegativacao = fTipoDiasNegativacao == TZuvoTipoDiasIntrucao::diUteis ? IncWorkingDay(value, 0) : value;
+  e.DiasDeNegativacao = 0;
   AtualizaDadosNegativacao();
 }
 
 void TZuvoTitulo::SetDiasDeNegativacao(const int& value) {
-  if (value == fDiasDeNegativacao) return;
-  fDiasDeNegativacao = value;
-  fDataNegativacao = 0;
+  if (value == DiasDeNegativacao()) return;
+  Altera();
+  TZuvoEncargosDados& e = EscreverEncargos();
+  e.DiasDeNegativacao = value;
+  e.DataNegativacao = 0;
   AtualizaDadosNegativacao();
 }
 
 void TZuvoTitulo::SetTipoDiasNegativacao(const TZuvoTipoDiasIntrucao& value) {
   if (value == fTipoDiasNegativacao) return;
+  Altera();
   fTipoDiasNegativacao = value;
-  if (fDiasDeNegativacao > 0) fDataNegativacao = 0;
+  if (DiasDeNegativacao() > 0) EscreverEncargos().DataNegativacao = 0;
   AtualizaDadosNegativacao();
 }
 
@@ -229,35 +455,46 @@ void AtualizaDiasData(TDateTime vencimento, TZuvoTipoDiasIntrucao tipo, TDateTim
 }  // namespace
 
 void TZuvoTitulo::AtualizaDadosProtesto() {
-  AtualizaDiasData(fVencimento, fTipoDiasProtesto, fDataProtesto, fDiasDeProtesto);
+  // A title without a protest has nothing to keep in step.
+  if (!TemEncargos()) return;
+  TZuvoEncargosDados& e = EscreverEncargos();
+  AtualizaDiasData(fVencimento, fTipoDiasProtesto, e.DataProtesto, e.DiasDeProtesto);
 }
 
 void TZuvoTitulo::AtualizaDadosNegativacao() {
-  AtualizaDiasData(fVencimento, fTipoDiasNegativacao, fDataNegativacao, fDiasDeNegativacao);
+  if (!TemEncargos()) return;
+  TZuvoEncargosDados& e = EscreverEncargos();
+  AtualizaDiasData(fVencimento, fTipoDiasNegativacao, e.DataNegativacao, e.DiasDeNegativacao);
 }
 
 void TZuvoTitulo::SetParcela(const int& value) {
-  TZuvoBoletoFCClass* fc = fZuvoBoleto->ZuvoBoletoFC();
-  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && fTotalParcelas < value)
+  TZuvoBoletoFCClass* fc = ZuvoBoleto()->ZuvoBoletoFC();
+  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && TotalParcelas() < value)
     throw Exception(ZuvoStr(u"Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê"));
-  fParcela = value;
+  Altera();
+  if (!TemEncargos() && value == 0) return;
+  EscreverEncargos().Parcela = value;
 }
 
 void TZuvoTitulo::SetTotalParcelas(const int& value) {
-  TZuvoBoletoFCClass* fc = fZuvoBoleto->ZuvoBoletoFC();
-  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && value < fParcela)
+  TZuvoBoletoFCClass* fc = ZuvoBoleto()->ZuvoBoletoFC();
+  if (fc && fc->LayOut() == TZuvoBolLayOut::lCarne && value < Parcela())
     throw Exception(ZuvoStr(u"Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê"));
-  fTotalParcelas = value;
+  Altera();
+  if (!TemEncargos() && value == 0) return;
+  EscreverEncargos().TotalParcelas = value;
 }
 
 TZuvoDadosNFe& TZuvoTitulo::CriarNFeNaLista() {
-  int i = fListaDadosNFe.Add(std::make_unique<TZuvoDadosNFe>());
-  return fListaDadosNFe[i];
+  TZuvoListadeNFes& notas = ListaDadosNFe();
+  int i = notas.Add(std::make_unique<TZuvoDadosNFe>());
+  return notas[i];
 }
 
 TZuvoBoletoPIXQRCode& TZuvoTitulo::QrCode() {
-  if (fQrCode.emv().empty()) fQrCode = fRetornoWeb.DadosRet;
-  return fQrCode;
+  TZuvoTituloAnexo& a = Anexo();
+  if (a.qrCode.Ler().emv().empty()) a.qrCode.Escrever() = a.retornoWeb.Ler().DadosRet;
+  return a.qrCode.Escrever();
 }
 
 }  // namespace tavro

@@ -9,6 +9,7 @@
 
 #include "core/enums.h"
 #include "core/property.h"
+#include "core/textos_titulo.h"
 #include "util/stringlist.h"
 #include "util/types.h"
 
@@ -59,24 +60,83 @@ class TZuvoSacadoAvalista : public TZuvoPessoaEndereco {
   TZuvoGrupo<TZuvoAvalistaDados> fDados;
 };
 
-// The payer's document is stored as given: neither validated nor formatted.
-class TZuvoSacado : public TZuvoPessoaEndereco {
-  ZUVO_PROPERTY(std::u16string, NomeSacado, {})
-  ZUVO_PROPERTY_IN(fMensagem, std::u16string, Mensagem)
+// The texts a title holds in its block of texts (see core/textos_titulo.h), in the block's order:
+// those nearly every title has first, so that a title without the others keeps no room for them.
+enum class TZuvoCampoTexto : uint8_t {
+  NossoNumero,
+  NumeroDocumento,
+  Carteira,
+  EspecieDoc,
+  NomeSacado,
+  CNPJCPF,
+  Logradouro,
+  Numero,
+  Bairro,
+  Cidade,
+  UF,
+  CEP,
+  LocalPagamento,
+  Instrucao1,
+  Instrucao2,
+  SeuNumero,
+  Complemento,
+  Email,
+  Fone,
+};
+inline constexpr int kCamposTexto = static_cast<int>(TZuvoCampoTexto::Fone) + 1;
+
+// The payer of a title. Its data are the title's own (the title's block of texts and the title's
+// fields): the payer is a part of the title, reached through TZuvoTitulo::Sacado(). The payer's
+// document is stored as given: neither validated nor formatted.
+class TZuvoSacado {
  public:
-  TZuvoSacadoAvalista& SacadoAvalista() { return fSacadoAvalista; }
-  const TZuvoSacadoAvalista& SacadoAvalista() const { return fSacadoAvalista; }
-  const std::u16string& Avalista() const { return fSacadoAvalista.NomeAvalista(); }
+  TZuvoSacado(const TZuvoSacado&) = delete;
+  TZuvoSacado& operator=(const TZuvoSacado&) = delete;
+
+  TZuvoPessoa Pessoa() const;
+  void SetPessoa(TZuvoPessoa value);
+  // The layouts know the person kind under both names.
+  TZuvoPessoa TipoPessoa() const { return Pessoa(); }
+  std::u16string NomeSacado() const { return Texto(TZuvoCampoTexto::NomeSacado); }
+  void SetNomeSacado(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::NomeSacado, value); }
+  std::u16string CNPJCPF() const { return Texto(TZuvoCampoTexto::CNPJCPF); }
+  void SetCNPJCPF(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::CNPJCPF, value); }
+  std::u16string Logradouro() const { return Texto(TZuvoCampoTexto::Logradouro); }
+  void SetLogradouro(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Logradouro, value); }
+  std::u16string Numero() const { return Texto(TZuvoCampoTexto::Numero); }
+  void SetNumero(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Numero, value); }
+  std::u16string Complemento() const { return Texto(TZuvoCampoTexto::Complemento); }
+  void SetComplemento(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Complemento, value); }
+  std::u16string Bairro() const { return Texto(TZuvoCampoTexto::Bairro); }
+  void SetBairro(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Bairro, value); }
+  std::u16string Cidade() const { return Texto(TZuvoCampoTexto::Cidade); }
+  void SetCidade(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Cidade, value); }
+  std::u16string UF() const { return Texto(TZuvoCampoTexto::UF); }
+  void SetUF(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::UF, value); }
+  std::u16string CEP() const { return Texto(TZuvoCampoTexto::CEP); }
+  void SetCEP(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::CEP, value); }
+  std::u16string Email() const { return Texto(TZuvoCampoTexto::Email); }
+  void SetEmail(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Email, value); }
+  std::u16string Fone() const { return Texto(TZuvoCampoTexto::Fone); }
+  void SetFone(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Fone, value); }
+  const std::u16string& Mensagem() const;
+  void SetMensagem(std::u16string value);
+
+  // The guarantor exists once asked for through a payer that can change.
+  TZuvoSacadoAvalista& SacadoAvalista();
+  const TZuvoSacadoAvalista& SacadoAvalista() const;
+  const std::u16string& Avalista() const { return SacadoAvalista().NomeAvalista(); }
   void SetAvalista(const std::u16string& value) {
-    if (value != fSacadoAvalista.NomeAvalista()) fSacadoAvalista.SetNomeAvalista(value);
+    if (value != SacadoAvalista().NomeAvalista()) SacadoAvalista().SetNomeAvalista(value);
   }
 
  private:
-  struct MensagemDados {
-    std::u16string Mensagem;
-  };
-  TZuvoGrupo<MensagemDados> fMensagem;
-  TZuvoSacadoAvalista fSacadoAvalista;
+  friend class TZuvoTitulo;
+  TZuvoSacado() = default;
+  TZuvoTitulo& Titulo();
+  const TZuvoTitulo& Titulo() const;
+  std::u16string Texto(TZuvoCampoTexto campo) const;
+  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
 };
 
 // Remittance instruction or return occurrence. Code and description are not stored: they are
@@ -94,30 +154,29 @@ bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo);
 
 class TZuvoOcorrencia {
  public:
-  explicit TZuvoOcorrencia(TZuvoTitulo* owner) : fZuvoTitulo(owner) {}
-  ZUVO_PROPERTY(TZuvoComplementoOcorrenciaOutrosDados, ComplementoOutrosDados,
-                TZuvoComplementoOcorrenciaOutrosDados::TCompDesconto)
- public:
-  TZuvoTitulo* ZuvoTitulo() const { return fZuvoTitulo; }
+  TZuvoOcorrencia(const TZuvoOcorrencia&) = delete;
+  TZuvoOcorrencia& operator=(const TZuvoOcorrencia&) = delete;
+
+  TZuvoComplementoOcorrenciaOutrosDados ComplementoOutrosDados() const { return fComplemento; }
+  void SetComplementoOutrosDados(TZuvoComplementoOcorrenciaOutrosDados value) { fComplemento = value; }
+  TZuvoTitulo* ZuvoTitulo() const;
   TZuvoTipoOcorrencia Tipo() const { return fTipo; }
-  void SetTipo(TZuvoTipoOcorrencia value) {
-    fTipo = value;
-    fCodigoRetorno.Limpar();
-  }
+  void SetTipo(TZuvoTipoOcorrencia value);
   // The kind a reader found for the code `codigo` of a return file; the code is kept when the kind
   // is toRetornoOutrasOcorrencias or the bank's code for the kind is another.
   void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
   // The code kept by SetTipoRetorno; empty otherwise.
-  const std::u16string& CodigoRetorno() const { return fCodigoRetorno.Ler(); }
+  const std::u16string& CodigoRetorno() const;
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;
   bool Liquidacao() const { return TipoOcorrenciaLiquidacao(fTipo); }
 
  private:
-  TZuvoTitulo* fZuvoTitulo;
+  // A part of its title, reached through TZuvoTitulo::OcorrenciaOriginal().
+  friend class TZuvoTitulo;
+  TZuvoOcorrencia() = default;
   TZuvoTipoOcorrencia fTipo = TZuvoTipoOcorrencia::toRemessaRegistrar;
-  // Nearly every code is known: the unknown one gets its own allocation.
-  TZuvoGrupo<std::u16string> fCodigoRetorno;
+  TZuvoComplementoOcorrenciaOutrosDados fComplemento = TZuvoComplementoOcorrenciaOutrosDados::TCompDesconto;
 };
 
 struct TZuvoLiquidacaoDados {
@@ -202,7 +261,7 @@ struct TZuvoBoletoRetornoWS {
   TZuvoBoletoPIXQRCode DadosRet;
 };
 
-// Interest, discounts, fine and rebate: amounts and dates.
+// Interest, discounts, fine and rebate, protest and negative listing: amounts, dates and days.
 struct TZuvoEncargosDados {
   Currency ValorDescontoAntDia;
   TDateTime DataAbatimento = 0;
@@ -213,11 +272,18 @@ struct TZuvoEncargosDados {
   TDateTime DataMulta = 0;
   TDateTime DataBaixa = 0;
   TDateTime DataLimitePagto = 0;
+  TDateTime DataProtesto = 0;
+  TDateTime DataNegativacao = 0;
   Currency ValorAbatimento;
   Currency ValorDesconto;
   Currency ValorDesconto2;
   Currency ValorDesconto3;
   Currency ValorMoraJuros;
+  double PercentualMulta = 0;
+  int DiasDeProtesto = 0;
+  int DiasDeNegativacao = 0;
+  int Parcela = 0;
+  int TotalParcelas = 0;
 };
 
 // What a return file reports of a title.
@@ -234,13 +300,6 @@ struct TZuvoRetornoDados {
   Currency ValorPago;
 };
 
-// The free instruction lines.
-struct TZuvoInstrucaoDados {
-  std::u16string Instrucao1;
-  std::u16string Instrucao2;
-  std::u16string Instrucao3;
-};
-
 // What few titles use: bank-specific codes, partial payment, texts of the web services.
 struct TZuvoExtrasDados {
   std::u16string NossoNumeroCorrespondente;
@@ -254,6 +313,7 @@ struct TZuvoExtrasDados {
   std::u16string CodigoMora;
   std::u16string LinhaDigitada;
   std::u16string CodigoGeracao = u"2";
+  std::u16string Instrucao3;
   int QtdePagamentoParcial = 0;
   int QtdeParcelas = 0;
   Currency ValorMinPagamento;
@@ -261,137 +321,188 @@ struct TZuvoExtrasDados {
   Currency PercentualMinPagamento;
   Currency PercentualMaxPagamento;
   std::u16string OrgaoNegativador;
+  // The wallet as typed, where it is not the form the title holds (TZuvoTitulo::CarteiraDigitada).
+  std::u16string CarteiraDigitada;
 };
 
+// A text of the title's block: read as a copy, written through the block.
+#define ZUVO_TITULO_TEXTO(Name)                                                                   \
+ public:                                                                                          \
+  std::u16string Name() const { return Texto(TZuvoCampoTexto::Name).str(); }                      \
+  void Set##Name(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::Name, value); }
+
+// A value held in the title itself.
+#define ZUVO_TITULO_VALOR(Type, Name)                                                             \
+ public:                                                                                          \
+  Type Name() const { return f##Name; }                                                           \
+  void Set##Name(Type value) {                                                                    \
+    Altera();                                                                                     \
+    f##Name = value;                                                                              \
+  }
+
+// The same, with a setter declared by the class itself.
+#define ZUVO_TITULO_VALOR_CHECKED(Type, Name)                                                     \
+ public:                                                                                          \
+  Type Name() const { return f##Name; }                                                           \
+  void Set##Name(const Type& value);
+
+// A value of one of the groups a title holds apart (allocated on the first write of a value other
+// than the default): `Grupo` names the group's accessors.
+#define ZUVO_TITULO_GRUPO(Grupo, Type, Name)                                                      \
+ public:                                                                                          \
+  const Type& Name() const { return Grupo().Name; }                                               \
+  void Set##Name(Type value) {                                                                    \
+    Altera();                                                                                     \
+    if (!Tem##Grupo() && value == Grupo##Padrao().Name) return;                                   \
+    Escrever##Grupo().Name = std::move(value);                                                    \
+  }
+
+#define ZUVO_TITULO_GRUPO_CHECKED(Grupo, Type, Name)                                              \
+ public:                                                                                          \
+  const Type& Name() const { return Grupo().Name; }                                               \
+  void Set##Name(const Type& value);
+
+struct TZuvoTituloAnexo;
+
+// One title (one boleto): its dates, amounts, codes and texts, its payer and occurrence, and what a
+// return file reports of it. It lives in its list's store (core/armazem_titulos.h), created only
+// through TZuvoBoleto::CriarTituloNaLista.
+//
+// Its texts are held in one block of bytes, one byte a character (core/textos_titulo.h): reading
+// one answers a copy. What few titles use (interest and discounts, return data, lists, invoices,
+// the guarantor) is held apart and exists once written.
 class TZuvoTitulo {
  public:
-  // Titles are created only through TZuvoBoleto::CriarTituloNaLista.
-  explicit TZuvoTitulo(TZuvoBoleto* boleto);
   TZuvoTitulo(const TZuvoTitulo&) = delete;
   TZuvoTitulo& operator=(const TZuvoTitulo&) = delete;
 
-  // Held in the title itself (wide members first, so that the narrow ones pack together).
-  ZUVO_PROPERTY(std::u16string, LocalPagamento, {})
-  ZUVO_PROPERTY(double, PercentualMulta, 0)
-  ZUVO_PROPERTY(std::u16string, SeuNumero, {})
-  ZUVO_PROPERTY_CHECKED(TDateTime, Vencimento, 0)
-  ZUVO_PROPERTY(TDateTime, DataDocumento, 0)
-  ZUVO_PROPERTY(std::u16string, NumeroDocumento, {})
-  ZUVO_PROPERTY(std::u16string, EspecieDoc, u"DM")
-  ZUVO_PROPERTY(TDateTime, DataProcessamento, 0)
-  ZUVO_PROPERTY_CHECKED(std::u16string, NossoNumero, {})
-  ZUVO_PROPERTY_CHECKED(std::u16string, Carteira, {})
+  ZUVO_TITULO_TEXTO(NumeroDocumento)
+  ZUVO_TITULO_TEXTO(EspecieDoc)
+  ZUVO_TITULO_TEXTO(SeuNumero)
+  ZUVO_TITULO_TEXTO(Instrucao1)
+  ZUVO_TITULO_TEXTO(Instrucao2)
+ public:
+  std::u16string NossoNumero() const { return Texto(TZuvoCampoTexto::NossoNumero).str(); }
+  void SetNossoNumero(std::u16string_view value);
+  std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
+  void SetCarteira(std::u16string_view value);
   // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
   // wallet size ("002"): a message about the wallet quotes what the host typed.
-  const std::u16string& CarteiraDigitada() const { return fCarteiraDigitada; }
+  std::u16string CarteiraDigitada() const;
+  // The bank's text until the title is given one of its own.
+  std::u16string LocalPagamento() const;
+  void SetLocalPagamento(std::u16string_view value);
 
- private:
-  std::u16string fCarteiraDigitada;
-
+  ZUVO_TITULO_VALOR_CHECKED(TDateTime, Vencimento)
+  ZUVO_TITULO_VALOR(TDateTime, DataDocumento)
+  ZUVO_TITULO_VALOR(TDateTime, DataProcessamento)
+  ZUVO_TITULO_VALOR_CHECKED(Currency, ValorDocumento)
+  ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto)
+  ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto2)
+  ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto3)
+  ZUVO_TITULO_VALOR_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasProtesto)
+  ZUVO_TITULO_VALOR_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasNegativacao)
+  ZUVO_TITULO_VALOR(TZuvoTipoImpressao, TipoImpressao)
+  ZUVO_TITULO_VALOR(TZuvoAceiteTitulo, Aceite)
+  ZUVO_TITULO_VALOR(TZuvoCarteiraEnvio, CarteiraEnvio)
+  ZUVO_TITULO_VALOR(TZuvoCodigoNegativacao, CodigoNegativacao)
+  ZUVO_TITULO_VALOR(TZuvoCodigoDesconto, CodigoDesconto)
+  ZUVO_TITULO_VALOR(TZuvoCodigoJuros, CodigoMoraJuros)
+  ZUVO_TITULO_VALOR(TZuvoCodigoMulta, CodigoMulta)
+  ZUVO_TITULO_VALOR(TZuvoCaracTitulo, CaracTitulo)
+  ZUVO_TITULO_VALOR(TTipo_Pagamento, TipoPagamento)
  public:
-  ZUVO_PROPERTY_CHECKED(Currency, ValorDocumento, {})
-  ZUVO_PROPERTY_CHECKED(TDateTime, DataProtesto, 0)
-  ZUVO_PROPERTY_CHECKED(TDateTime, DataNegativacao, 0)
-  ZUVO_PROPERTY_CHECKED(int, Parcela, 0)
-  ZUVO_PROPERTY_CHECKED(int, TotalParcelas, 0)
-  ZUVO_PROPERTY_CHECKED(int, DiasDeProtesto, 0)
-  ZUVO_PROPERTY_CHECKED(int, DiasDeNegativacao, 0)
-  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto, TZuvoTipoDesconto::tdNaoConcederDesconto)
-  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto2, TZuvoTipoDesconto::tdNaoConcederDesconto)
-  ZUVO_PROPERTY(TZuvoTipoDesconto, TipoDesconto3, TZuvoTipoDesconto::tdNaoConcederDesconto)
-  ZUVO_PROPERTY(bool, MultaValorFixo, false)
-  ZUVO_PROPERTY_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasProtesto, TZuvoTipoDiasIntrucao::diCorridos)
-  ZUVO_PROPERTY_CHECKED(TZuvoTipoDiasIntrucao, TipoDiasNegativacao, TZuvoTipoDiasIntrucao::diCorridos)
-  ZUVO_PROPERTY(TZuvoTipoImpressao, TipoImpressao, TZuvoTipoImpressao::tipNormal)
-  ZUVO_PROPERTY(TZuvoAceiteTitulo, Aceite, TZuvoAceiteTitulo::atNao)
-  ZUVO_PROPERTY(bool, Verso, false)
-  ZUVO_PROPERTY(TZuvoCarteiraEnvio, CarteiraEnvio, TZuvoCarteiraEnvio::tceCedente)
-  ZUVO_PROPERTY(TZuvoCodigoNegativacao, CodigoNegativacao, TZuvoCodigoNegativacao::cnNenhum)
-  ZUVO_PROPERTY(TZuvoCodigoDesconto, CodigoDesconto, TZuvoCodigoDesconto::cdSemDesconto)
-  ZUVO_PROPERTY(TZuvoCodigoJuros, CodigoMoraJuros, TZuvoCodigoJuros::cjValorDia)
-  ZUVO_PROPERTY(TZuvoCodigoMulta, CodigoMulta, TZuvoCodigoMulta::cmValorFixo)
-  ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
-  ZUVO_PROPERTY(TTipo_Pagamento, TipoPagamento, TTipo_Pagamento::tpAceita_Qualquer_Valor)
+  bool MultaValorFixo() const { return fMultaValorFixo; }
+  void SetMultaValorFixo(bool value) {
+    Altera();
+    fMultaValorFixo = value;
+  }
+  bool Verso() const { return fVerso; }
+  void SetVerso(bool value) { fVerso = value; }
 
-  // Interest, discounts, fine and rebate.
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDescontoAntDia)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataAbatimento)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto2)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataDesconto3)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataMoraJuros)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataMulta)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataBaixa)
-  ZUVO_PROPERTY_IN(fEncargos, TDateTime, DataLimitePagto)
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorAbatimento)
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto)
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto2)
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorDesconto3)
-  ZUVO_PROPERTY_IN(fEncargos, Currency, ValorMoraJuros)
-
-  // Instruction lines.
-  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao1)
-  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao2)
-  ZUVO_PROPERTY_IN(fInstrucao, std::u16string, Instrucao3)
+  // Interest, discounts, fine and rebate; protest and negative listing; installments.
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorDescontoAntDia)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataAbatimento)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataDesconto)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataDesconto2)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataDesconto3)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataMoraJuros)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataMulta)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataBaixa)
+  ZUVO_TITULO_GRUPO(Encargos, TDateTime, DataLimitePagto)
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorAbatimento)
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorDesconto)
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorDesconto2)
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorDesconto3)
+  ZUVO_TITULO_GRUPO(Encargos, Currency, ValorMoraJuros)
+  ZUVO_TITULO_GRUPO(Encargos, double, PercentualMulta)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, TDateTime, DataProtesto)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, TDateTime, DataNegativacao)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, int, DiasDeProtesto)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, int, DiasDeNegativacao)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, int, Parcela)
+  ZUVO_TITULO_GRUPO_CHECKED(Encargos, int, TotalParcelas)
 
   // What a return file reports.
-  ZUVO_PROPERTY_IN(fRetorno, TDateTime, DataOcorrencia)
-  ZUVO_PROPERTY_IN(fRetorno, TDateTime, DataCredito)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorDespesaCobranca)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorIOF)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorOutrasDespesas)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorOutrosCreditos)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorRecebido)
-  ZUVO_PROPERTY_IN(fRetorno, std::u16string, CodigoLiquidacao)
-  ZUVO_PROPERTY_IN(fRetorno, std::u16string, CodigoLiquidacaoDescricao)
-  ZUVO_PROPERTY_IN(fRetorno, Currency, ValorPago)
+  ZUVO_TITULO_GRUPO(Retorno, TDateTime, DataOcorrencia)
+  ZUVO_TITULO_GRUPO(Retorno, TDateTime, DataCredito)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorDespesaCobranca)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorIOF)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorOutrasDespesas)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorOutrosCreditos)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorRecebido)
+  ZUVO_TITULO_GRUPO(Retorno, std::u16string, CodigoLiquidacao)
+  ZUVO_TITULO_GRUPO(Retorno, std::u16string, CodigoLiquidacaoDescricao)
+  ZUVO_TITULO_GRUPO(Retorno, Currency, ValorPago)
 
   // Seldom used.
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, NossoNumeroCorrespondente)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, UsoBanco)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, EspecieMod)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, ArquivoLogoEmp)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, Competencia)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, Referencia)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, Versao)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, TextoLivre)
-  ZUVO_PROPERTY_IN_CHECKED(fExtras, std::u16string, CodigoMora)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, LinhaDigitada)
-  ZUVO_PROPERTY_IN_CHECKED(fExtras, std::u16string, CodigoGeracao)
-  ZUVO_PROPERTY_IN(fExtras, int, QtdePagamentoParcial)
-  ZUVO_PROPERTY_IN(fExtras, int, QtdeParcelas)
-  ZUVO_PROPERTY_IN(fExtras, Currency, ValorMinPagamento)
-  ZUVO_PROPERTY_IN(fExtras, Currency, ValorMaxPagamento)
-  ZUVO_PROPERTY_IN(fExtras, Currency, PercentualMinPagamento)
-  ZUVO_PROPERTY_IN(fExtras, Currency, PercentualMaxPagamento)
-  ZUVO_PROPERTY_IN(fExtras, std::u16string, OrgaoNegativador)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, NossoNumeroCorrespondente)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, UsoBanco)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, EspecieMod)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, ArquivoLogoEmp)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, Competencia)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, Referencia)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, Versao)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, TextoLivre)
+  ZUVO_TITULO_GRUPO_CHECKED(Extras, std::u16string, CodigoMora)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, LinhaDigitada)
+  ZUVO_TITULO_GRUPO_CHECKED(Extras, std::u16string, CodigoGeracao)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, Instrucao3)
+  ZUVO_TITULO_GRUPO(Extras, int, QtdePagamentoParcial)
+  ZUVO_TITULO_GRUPO(Extras, int, QtdeParcelas)
+  ZUVO_TITULO_GRUPO(Extras, Currency, ValorMinPagamento)
+  ZUVO_TITULO_GRUPO(Extras, Currency, ValorMaxPagamento)
+  ZUVO_TITULO_GRUPO(Extras, Currency, PercentualMinPagamento)
+  ZUVO_TITULO_GRUPO(Extras, Currency, PercentualMaxPagamento)
+  ZUVO_TITULO_GRUPO(Extras, std::u16string, OrgaoNegativador)
 
  public:
-  TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
+  ~TZuvoTitulo();
+  TZuvoBoleto* ZuvoBoleto() const;
   TZuvoOcorrencia& OcorrenciaOriginal() { return fOcorrenciaOriginal; }
   const TZuvoOcorrencia& OcorrenciaOriginal() const { return fOcorrenciaOriginal; }
   TZuvoSacado& Sacado() { return fSacado; }
   const TZuvoSacado& Sacado() const { return fSacado; }
-  TZuvoTituloLiquidacao& Liquidacao() { return fLiquidacao; }
-  TStringList& Mensagem() { return fMensagem; }
-  // The seldom-used lists exist once asked for through a title that can change.
-  TStringList& Informativo() { return fListas.Escrever().Informativo; }
-  TStringList& Instrucoes() { return fListas.Escrever().Instrucoes; }
-  TStringList& Detalhamento() { return fListas.Escrever().Detalhamento; }
-  TStringList& MotivoRejeicaoComando() { return fListas.Escrever().MotivoRejeicaoComando; }
-  TStringList& DescricaoMotivoRejeicaoComando() { return fListas.Escrever().DescricaoMotivoRejeicaoComando; }
-  const TStringList& Mensagem() const { return fMensagem; }
-  const TStringList& Informativo() const { return fListas.Ler().Informativo; }
-  const TStringList& Instrucoes() const { return fListas.Ler().Instrucoes; }
-  const TStringList& Detalhamento() const { return fListas.Ler().Detalhamento; }
-  const TStringList& MotivoRejeicaoComando() const { return fListas.Ler().MotivoRejeicaoComando; }
-  const TStringList& DescricaoMotivoRejeicaoComando() const { return fListas.Ler().DescricaoMotivoRejeicaoComando; }
-  TZuvoListadeNFes& ListaDadosNFe() { return fListaDadosNFe; }
+  TZuvoTituloLiquidacao& Liquidacao();
+  // The lists exist once asked for through a title that can change.
+  TStringList& Mensagem();
+  TStringList& Informativo();
+  TStringList& Instrucoes();
+  TStringList& Detalhamento();
+  TStringList& MotivoRejeicaoComando();
+  TStringList& DescricaoMotivoRejeicaoComando();
+  const TStringList& Mensagem() const;
+  const TStringList& Informativo() const;
+  const TStringList& Instrucoes() const;
+  const TStringList& Detalhamento() const;
+  const TStringList& MotivoRejeicaoComando() const;
+  const TStringList& DescricaoMotivoRejeicaoComando() const;
+  TZuvoListadeNFes& ListaDadosNFe();
   TZuvoDadosNFe& CriarNFeNaLista();
   // Falls back to the web-service return data while no PIX payload is set.
   TZuvoBoletoPIXQRCode& QrCode();
-  void SetQrCode(const TZuvoBoletoPIXQRCode& value) { fQrCode = value; }
-  TZuvoBoletoRetornoWS& RetornoWeb() { return fRetornoWeb; }
+  void SetQrCode(const TZuvoBoletoPIXQRCode& value);
+  TZuvoBoletoRetornoWS& RetornoWeb();
 
   // This title alone, through its component's print driver.
   void Imprimir();
@@ -403,26 +514,83 @@ class TZuvoTitulo {
   void EnviarEmail(const std::u16string& sPara, const std::u16string& sAssunto, const TStringList* sMensagem,
                    bool EnviaPDF, const TStringList* sCC = nullptr, const TStringList* Anexos = nullptr);
 
+  // --- For the library itself --------------------------------------------------------------
+  // A text where it lies in the title's block, without a copy; valid until the title changes.
+  TTextoCompacto Texto(TZuvoCampoTexto campo) const {
+    return bloco_textos::Ler(fTextos, static_cast<int>(campo));
+  }
+  // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
+  // field), as the exports give a title's texts: the block is made once.
+  void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
+  // A title the host added through the exports, as opposed to one a return file made.
+  bool DoHost() const { return fDoHost; }
+  void SetDoHost(bool value) { fDoHost = value; }
+  // The day (a whole TDateTime) the title's own data were last found sound by the title checks;
+  // any change of the title forgets it.
+  int32_t DiaConferido() const { return fDiaConferido; }
+  void SetDiaConferido(int32_t dia) const { fDiaConferido = dia; }
+
  private:
+  friend class TArmazemTitulos;
+  friend class TZuvoSacado;
+  friend class TZuvoOcorrencia;
+  explicit TZuvoTitulo(TZuvoBoleto* boleto);
+
+  void Altera() { fDiaConferido = 0; }
+  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
   void AtualizaDadosProtesto();
   void AtualizaDadosNegativacao();
 
-  TZuvoBoleto* fZuvoBoleto;
-  TZuvoOcorrencia fOcorrenciaOriginal{this};
+  const TZuvoEncargosDados& Encargos() const;
+  bool TemEncargos() const;
+  static const TZuvoEncargosDados& EncargosPadrao();
+  TZuvoEncargosDados& EscreverEncargos();
+  const TZuvoRetornoDados& Retorno() const;
+  bool TemRetorno() const;
+  static const TZuvoRetornoDados& RetornoPadrao();
+  TZuvoRetornoDados& EscreverRetorno();
+  const TZuvoExtrasDados& Extras() const;
+  bool TemExtras() const;
+  static const TZuvoExtrasDados& ExtrasPadrao();
+  TZuvoExtrasDados& EscreverExtras();
+  TZuvoTituloAnexo& Anexo();
+
+  // The block of texts, in the list's store; null while every text is empty.
+  unsigned char* fTextos = nullptr;
+  TZuvoTituloAnexo* fAnexo = nullptr;
+  TDateTime fVencimento = 0;
+  TDateTime fDataDocumento = 0;
+  TDateTime fDataProcessamento = 0;
+  Currency fValorDocumento;
+  mutable int32_t fDiaConferido = 0;
+  TZuvoOcorrencia fOcorrenciaOriginal;
   TZuvoSacado fSacado;
-  TZuvoTituloLiquidacao fLiquidacao;
-  struct Listas {
-    TStringList Informativo, Instrucoes, Detalhamento, MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
-  };
-  TStringList fMensagem;
-  TZuvoGrupo<Listas> fListas;
-  TZuvoGrupo<TZuvoEncargosDados> fEncargos;
-  TZuvoGrupo<TZuvoRetornoDados> fRetorno;
-  TZuvoGrupo<TZuvoInstrucaoDados> fInstrucao;
-  TZuvoGrupo<TZuvoExtrasDados> fExtras;
-  TZuvoListadeNFes fListaDadosNFe;
-  TZuvoBoletoPIXQRCode fQrCode;
-  TZuvoBoletoRetornoWS fRetornoWeb;
+  TZuvoPessoa fPessoaSacado = TZuvoPessoa::pFisica;
+  TZuvoTipoDesconto fTipoDesconto = TZuvoTipoDesconto::tdNaoConcederDesconto;
+  TZuvoTipoDesconto fTipoDesconto2 = TZuvoTipoDesconto::tdNaoConcederDesconto;
+  TZuvoTipoDesconto fTipoDesconto3 = TZuvoTipoDesconto::tdNaoConcederDesconto;
+  TZuvoTipoDiasIntrucao fTipoDiasProtesto = TZuvoTipoDiasIntrucao::diCorridos;
+  TZuvoTipoDiasIntrucao fTipoDiasNegativacao = TZuvoTipoDiasIntrucao::diCorridos;
+  TZuvoTipoImpressao fTipoImpressao = TZuvoTipoImpressao::tipNormal;
+  TZuvoAceiteTitulo fAceite = TZuvoAceiteTitulo::atNao;
+  TZuvoCarteiraEnvio fCarteiraEnvio = TZuvoCarteiraEnvio::tceCedente;
+  TZuvoCodigoNegativacao fCodigoNegativacao = TZuvoCodigoNegativacao::cnNenhum;
+  TZuvoCodigoDesconto fCodigoDesconto = TZuvoCodigoDesconto::cdSemDesconto;
+  TZuvoCodigoJuros fCodigoMoraJuros = TZuvoCodigoJuros::cjValorDia;
+  TZuvoCodigoMulta fCodigoMulta = TZuvoCodigoMulta::cmValorFixo;
+  TZuvoCaracTitulo fCaracTitulo = TZuvoCaracTitulo::tcSimples;
+  TTipo_Pagamento fTipoPagamento = TTipo_Pagamento::tpAceita_Qualquer_Valor;
+  bool fMultaValorFixo = false;
+  bool fVerso = false;
+  bool fDoHost = false;
+  // Whether the title has a local of payment of its own, or shows the bank's.
+  bool fLocalProprio = false;
 };
+
+#undef ZUVO_TITULO_TEXTO
+#undef ZUVO_TITULO_VALOR
+#undef ZUVO_TITULO_VALOR_CHECKED
+#undef ZUVO_TITULO_GRUPO
+#undef ZUVO_TITULO_GRUPO_CHECKED
 
 }  // namespace tavro

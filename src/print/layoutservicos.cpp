@@ -144,8 +144,8 @@ void TZuvoBoletoFCReportFr::RLBandTituloServicosBeforePrint() {
   f.Valor->Caption = ValorRegional(t.ValorDocumento());
   f.EnderecoPagador->Caption = RuaSacado(t);
   f.CidadePagador->Caption = u"CEP: " + s.CEP() + u", " + s.Bairro() + u", " + s.Cidade() + u" " + s.UF();
-  for (const std::u16string* instrucao : {&t.Instrucao1(), &t.Instrucao2(), &t.Instrucao3()})
-    if (!instrucao->empty()) f.Instrucoes->Lines.push_back(*instrucao);
+  for (std::u16string instrucao : {t.Instrucao1(), t.Instrucao2(), t.Instrucao3()})
+    if (!instrucao.empty()) f.Instrucoes->Lines.push_back(std::move(instrucao));
 }
 
 }  // namespace tavro

@@ -47,9 +47,25 @@ TDateTime SystemNow() {
          static_cast<double>(daySecs * 1000 + msPart) / 86400000.0;
 }
 
+thread_local bool t_fixo = false;
+thread_local TDateTime t_instante = 0;
+
 }  // namespace
 
-TDateTime Now() { return g_pinned != nullptr ? g_pinnedValue : SystemNow(); }
+TDateTime Now() {
+  if (g_pinned != nullptr) return g_pinnedValue;
+  return t_fixo ? t_instante : SystemNow();
+}
+
+InstanteFixo::InstanteFixo() : fExterno(!t_fixo) {
+  if (!fExterno) return;
+  t_instante = SystemNow();
+  t_fixo = true;
+}
+
+InstanteFixo::~InstanteFixo() {
+  if (fExterno) t_fixo = false;
+}
 
 TDateTime Date() { return std::trunc(Now()); }
 

@@ -25,4 +25,18 @@ class ScopedClock {
   const ScopedClock* previous_;
 };
 
+// While one lives on a thread, Now() and Date() there answer the moment it was made: a call of the
+// host reads the clock once, however many titles, dates and checks it goes through, and they all
+// see the same day. Nested ones keep the outermost moment; a pinned clock still wins.
+class InstanteFixo {
+ public:
+  InstanteFixo();
+  ~InstanteFixo();
+  InstanteFixo(const InstanteFixo&) = delete;
+  InstanteFixo& operator=(const InstanteFixo&) = delete;
+
+ private:
+  bool fExterno;
+};
+
 }  // namespace tavro

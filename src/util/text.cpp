@@ -257,18 +257,9 @@ int StrToIntDef(u16string_view text, int def) {
 }
 
 namespace {
-// Bytes 0x80-0x9F of Windows-1252; the five bytes the code page leaves undefined stand for the
-// C1 control of the same value, as the Windows conversion functions do.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char AnsiByteOf(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kCp1252High[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
+  unsigned char b;
+  return UnidadeParaAnsi(c, b) ? static_cast<char>(b) : '?';
 }
 }  // namespace
 
@@ -285,7 +276,7 @@ struct TabelaAnsi {
   char16_t unidade[256];
   constexpr TabelaAnsi() : unidade() {
     for (int b = 0; b < 256; ++b)
-      unidade[b] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
+      unidade[b] = AnsiParaUnidade(static_cast<unsigned char>(b));
   }
 };
 constexpr TabelaAnsi kTabelaAnsi;

@@ -118,6 +118,29 @@ int StrToIntDef(u16string_view text, int def);
 // UTF-16 unit, so a record's width never changes on the way out.
 std::string NativeStringToAnsi(u16string_view text);
 u16string AnsiToNativeString(std::string_view ansi);
+// Bytes 0x80-0x9F of the code page; the five it leaves undefined stand for the C1 control of the
+// same value, as the Windows conversion functions do, so every byte reads as one unit and back.
+inline constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// The UTF-16 unit of a byte of the code page.
+inline constexpr char16_t AnsiParaUnidade(unsigned char b) {
+  return (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
+}
+// The byte of a unit the code page holds; false for one it does not (it would not read back).
+inline bool UnidadeParaAnsi(char16_t c, unsigned char& b) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    b = static_cast<unsigned char>(c);
+    return true;
+  }
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] == c) {
+      b = static_cast<unsigned char>(0x80 + i);
+      return true;
+    }
+  return false;
+}
 
 // Conversions at the edges (tests, messages, file names): UTF-8 <-> UTF-16.
 u16string FromUtf8(std::string_view utf8);

@@ -59,7 +59,8 @@ class Retrato {
   std::string texto_;
 };
 
-void Pessoa(Retrato& r, const TZuvoPessoaEndereco& p) {
+template <class Endereco>
+void Pessoa(Retrato& r, const Endereco& p) {
   r("Pessoa", p.Pessoa());
   r("CNPJCPF", p.CNPJCPF());
   r("Logradouro", p.Logradouro());

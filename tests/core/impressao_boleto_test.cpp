@@ -164,10 +164,6 @@ TEST_F(Impressao, EntryPointsOfOneTitle) {
   EXPECT_EQ(fc_.IndiceImprimirIndividual(), -1);
   fc_.falha.clear();
 
-  // A title that is not in the list has nothing to print; the list is never printed in its place.
-  TZuvoTitulo solto(&boleto_);
-  EXPECT_EQ(Falha([&] { solto.Imprimir(); }), u"Nenhum Título encontrado na Lista de Boletos");
-  EXPECT_EQ(Falha([&] { solto.GerarPDF(stream_); }), u"Nenhum Título encontrado na Lista de Boletos");
   boleto_.SetZuvoBoletoFC(nullptr);
   EXPECT_EQ(Falha([&] { terceiro.GerarPDF(); }), u"Nenhum componente \"ZuvoBoletoFC\" associado");
   EXPECT_EQ(fc_.pedidos.size(), 5u);  // the four above and the failed one

@@ -1,0 +1,197 @@
+#include "core/textos_titulo.h"
+
+#include <cstring>
+
+#include "util/text.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr unsigned char kAnsiLongo = 0xF0;
+constexpr unsigned char kLargo = 0xF1;
+
+uint32_t Le32(const unsigned char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Grava32(unsigned char* p, uint32_t v) { std::memcpy(p, &v, sizeof v); }
+
+// One text of a block: where its characters start, how many, how wide; and where the next begins.
+struct Entrada {
+  const unsigned char* dados;
+  size_t tamanho;
+  bool largo;
+  const unsigned char* proxima;
+};
+
+Entrada LeEntrada(const unsigned char* p) {
+  const unsigned char h = *p;
+  if (h < kAnsiLongo) return {p + 1, h, false, p + 1 + h};
+  const uint32_t n = Le32(p + 1);
+  if (h == kAnsiLongo) return {p + 5, n, false, p + 5 + n};
+  return {p + 5, n, true, p + 5 + 2 * static_cast<size_t>(n)};
+}
+
+size_t Cabecalho(size_t tamanho, bool largo) { return !largo && tamanho < kAnsiLongo ? 1 : 5; }
+
+}  // namespace
+
+char16_t TTextoCompacto::operator[](size_t i) const {
+  if (!fLargo) return AnsiParaUnidade(fDados[i]);
+  char16_t c;
+  std::memcpy(&c, fDados + 2 * i, sizeof c);
+  return c;
+}
+
+std::u16string TTextoCompacto::str() const {
+  std::u16string s;
+  AcrescentaEm(s);
+  return s;
+}
+
+void TTextoCompacto::AcrescentaEm(std::u16string& destino) const {
+  const size_t inicio = destino.size();
+  destino.resize(inicio + fTamanho);
+  char16_t* d = destino.data() + inicio;
+  if (fLargo) {
+    std::memcpy(d, fDados, 2 * fTamanho);
+    return;
+  }
+  for (size_t i = 0; i < fTamanho; ++i) d[i] = AnsiParaUnidade(fDados[i]);
+}
+
+bool TTextoCompacto::operator==(std::u16string_view outro) const {
+  if (outro.size() != fTamanho) return false;
+  for (size_t i = 0; i < fTamanho; ++i)
+    if ((*this)[i] != outro[i]) return false;
+  return true;
+}
+
+namespace bloco_textos {
+
+size_t Tamanho(const unsigned char* bloco) {
+  if (bloco == nullptr) return 0;
+  const unsigned char* p = bloco + 1;
+  for (int i = 0; i < bloco[0]; ++i) p = LeEntrada(p).proxima;
+  return static_cast<size_t>(p - bloco);
+}
+
+TTextoCompacto Ler(const unsigned char* bloco, int campo) {
+  if (bloco == nullptr || campo >= bloco[0]) return {};
+  const unsigned char* p = bloco + 1;
+  for (int i = 0; i < campo; ++i) p = LeEntrada(p).proxima;
+  const Entrada e = LeEntrada(p);
+  return {e.dados, e.tamanho, e.largo};
+}
+
+Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
+  unsigned char b;
+  for (const char16_t c : texto)
+    if (!UnidadeParaAnsi(c, b)) {
+      fLargo = true;
+      break;
+    }
+}
+
+Codificado Codificado::DeAnsi(std::string_view bytes) {
+  Codificado c;
+  c.fAnsi = bytes;
+  return c;
+}
+
+size_t Codificado::Tamanho() const {
+  const size_t n = fAnsi.data() != nullptr ? fAnsi.size() : fUnidades.size();
+  return Cabecalho(n, fLargo) + (fLargo ? 2 * n : n);
+}
+
+unsigned char* Codificado::Escreve(unsigned char* destino) const {
+  const bool ansiDado = fAnsi.data() != nullptr;
+  const size_t n = ansiDado ? fAnsi.size() : fUnidades.size();
+  if (Cabecalho(n, fLargo) == 1) {
+    *destino++ = static_cast<unsigned char>(n);
+  } else {
+    *destino++ = fLargo ? kLargo : kAnsiLongo;
+    Grava32(destino, static_cast<uint32_t>(n));
+    destino += 4;
+  }
+  if (ansiDado) {
+    std::memcpy(destino, fAnsi.data(), n);
+    return destino + n;
+  }
+  if (fLargo) {
+    std::memcpy(destino, fUnidades.data(), 2 * n);
+    return destino + 2 * n;
+  }
+  for (const char16_t c : fUnidades) UnidadeParaAnsi(c, *destino++);
+  return destino;
+}
+
+namespace {
+
+// The texts of the block once the given ones are replaced, each as a size and where its bytes
+// come from: at most the 32 fields `quais` can name.
+struct Plano {
+  int n = 0;
+  const unsigned char* velho[32];  // an entry of the old block, or null
+  size_t tamanho[32];
+};
+
+Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quais) {
+  Plano p;
+  const int atual = bloco == nullptr ? 0 : bloco[0];
+  const unsigned char* e = bloco == nullptr ? nullptr : bloco + 1;
+  int ultimoCheio = -1;
+  for (int i = 0; i < 32; ++i) {
+    const bool novo = (quais >> i) & 1u;
+    if (i >= atual && (quais >> i) == 0) break;
+    const unsigned char* proxima = i < atual ? LeEntrada(e).proxima : nullptr;
+    if (novo) {
+      p.velho[i] = nullptr;
+      p.tamanho[i] = novos[i].Tamanho();
+    } else if (i < atual) {
+      p.velho[i] = e;
+      p.tamanho[i] = static_cast<size_t>(proxima - e);
+    } else {
+      p.velho[i] = nullptr;
+      p.tamanho[i] = 1;
+    }
+    if (p.tamanho[i] > 1) ultimoCheio = i;
+    if (i < atual) e = proxima;
+  }
+  // Empty texts at the end take no room.
+  p.n = ultimoCheio + 1;
+  return p;
+}
+
+}  // namespace
+
+size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais) {
+  const Plano p = Planeja(bloco, novos, quais);
+  if (p.n == 0) return 0;
+  size_t total = 1;
+  for (int i = 0; i < p.n; ++i) total += p.tamanho[i];
+  return total;
+}
+
+void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino) {
+  const Plano p = Planeja(bloco, novos, quais);
+  if (p.n == 0) return;
+  *destino++ = static_cast<unsigned char>(p.n);
+  for (int i = 0; i < p.n; ++i) {
+    if ((quais >> i) & 1u) {
+      destino = novos[i].Escreve(destino);
+    } else if (p.velho[i] != nullptr) {
+      std::memcpy(destino, p.velho[i], p.tamanho[i]);
+      destino += p.tamanho[i];
+    } else {
+      *destino++ = 0;
+    }
+  }
+}
+
+}  // namespace bloco_textos
+
+}  // namespace tavro

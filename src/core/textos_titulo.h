@@ -1,0 +1,76 @@
+#pragma once
+// A title's texts in one block of bytes. Every host text arrives in the ANSI code page
+// (Windows-1252), so a character it holds takes one byte here; a text with any other character
+// (a C++ host's, or a return file's in UTF-8 or UTF-16) keeps its UTF-16 units, so nothing a host
+// gave is lost. Widths and positions still count characters.
+//
+// The block: one byte with the number of texts it holds (the ones after them are empty), then
+// each text: a byte below 0xF0 is the length of a text of ANSI bytes that follow; 0xF0 is followed
+// by a four-byte length and ANSI bytes, 0xF1 by a four-byte count of UTF-16 units and their bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+// One text of a block, where it lies: read, compared and copied out without a string of its own.
+// It lives as long as the block does: never kept across a change of the title it came from.
+class TTextoCompacto {
+ public:
+  TTextoCompacto() = default;
+  TTextoCompacto(const unsigned char* dados, size_t tamanho, bool largo)
+      : fDados(dados), fTamanho(tamanho), fLargo(largo) {}
+
+  size_t size() const { return fTamanho; }
+  bool empty() const { return fTamanho == 0; }
+  char16_t operator[](size_t i) const;
+  std::u16string str() const;
+  void AcrescentaEm(std::u16string& destino) const;
+  bool operator==(std::u16string_view outro) const;
+  // The ANSI bytes of a text every character of which the code page holds; `Largo` tells the
+  // other case, whose units are in Unidades.
+  bool Largo() const { return fLargo; }
+  std::string_view Bytes() const { return {reinterpret_cast<const char*>(fDados), fLargo ? 0 : fTamanho}; }
+
+ private:
+  const unsigned char* fDados = nullptr;
+  size_t fTamanho = 0;
+  bool fLargo = false;
+};
+
+namespace bloco_textos {
+
+// Bytes a block takes (0 for none).
+size_t Tamanho(const unsigned char* bloco);
+// Text `campo` of the block (empty where the block has none, or is null).
+TTextoCompacto Ler(const unsigned char* bloco, int campo);
+
+// A text as a block stores it: in ANSI bytes when the code page holds every unit, otherwise as
+// its units. Made once, it is measured and written without looking at the text again.
+class Codificado {
+ public:
+  // An empty text.
+  Codificado() = default;
+  explicit Codificado(std::u16string_view texto);
+  // ANSI bytes given as they are (the exports' arguments); every byte reads back as one unit.
+  static Codificado DeAnsi(std::string_view bytes);
+  size_t Tamanho() const;
+  unsigned char* Escreve(unsigned char* destino) const;
+
+ private:
+  std::u16string_view fUnidades;
+  std::string_view fAnsi;
+  bool fLargo = false;
+};
+
+// The block `bloco` (null for none) with the texts whose bit is set in `quais` replaced by those of
+// `novos` (indexed by field): its size, then the block written into `destino`, which may not
+// overlap `bloco`. Fields of the block number fewer than 32.
+size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais);
+void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino);
+
+}  // namespace bloco_textos
+
+}  // namespace tavro
