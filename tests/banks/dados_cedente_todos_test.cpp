@@ -239,40 +239,6 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesAPunctuatedCode) {
   }
 }
 
-// The title data of the host's title are the fields its boleto prints: a blank beneficiary datum
-// gets one answer from both, in every layout. The title data answered "-3/12345678-9" for Banco do
-// Brasil's blank agency while the print refused it.
-TEST_F(DadosDoCedenteEmTodosOsLeiautes, TitleDataRefuseWhatThePrintRefuses) {
-  const struct {
-    const char* nome;
-    std::string Host::Beneficiario::*membro;
-  } dados[] = {{"agência", &Host::Beneficiario::Agencia},
-               {"dígito da agência", &Host::Beneficiario::AgenciaDigito},
-               {"conta", &Host::Beneficiario::Conta},
-               {"dígito da conta", &Host::Beneficiario::ContaDigito},
-               {"nome", &Host::Beneficiario::Nome},
-               {"CNPJ/CPF", &Host::Beneficiario::CNPJCPF},
-               {"código do cedente", &Host::Beneficiario::CodigoCedente},
-               {"convênio", &Host::Beneficiario::Convenio},
-               {"modalidade", &Host::Beneficiario::Modalidade}};
-  int recusados = 0;
-  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
-    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
-    const Dados base = BaseCompleta(tipo);
-    if (Gera(tipo, Saida::CodigoBarras, base).starts_with("!")) continue;
-    for (const auto& dado : dados) {
-      Dados vazio = base;
-      vazio.cedente.*dado.membro = "";
-      const std::string titulo = PelasExportacoes(tipo, sCodigoBarras, vazio);
-      const std::string boleto = PelasExportacoes(tipo, sImpressao, vazio);
-      if (titulo.starts_with("!")) ++recusados;
-      EXPECT_EQ(titulo.starts_with("!") ? titulo : "OK", boleto.starts_with("!") ? boleto : "OK")
-          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " (title data / boleto)";
-    }
-  }
-  EXPECT_GT(recusados, 200);
-}
-
 // SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; so does its
 // CNAB 240 segment P, which wrote its bank's "02" for a blank one while the barcode refused it.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
@@ -292,20 +258,26 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
   }
 }
 
-// The bank registers the title for the boleto it prints: a blank beneficiary datum the title data
-// refuse (the barcode or the printed fields carry it) is refused by every remittance family too,
-// in every layout, even where the records do not carry it (Santander's beneficiary code and
-// modality), so that no title is registered whose boleto cannot be printed.
-TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesTheBlankDataTheBarcodeRefuses) {
+// One answer for a blank beneficiary datum, in every layout. The title data of the host's title are
+// the fields its boleto prints: both refuse it, with the same words, or both take it (the title data
+// answered "-3/12345678-9" for Banco do Brasil's blank agency while the print refused it). And the
+// bank registers the title for the boleto it prints: what the title data refuse, every remittance
+// family refuses too, even where its records do not carry the datum (Santander's beneficiary code
+// and modality), so that no title is registered whose boleto cannot be printed.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, ABlankBeneficiaryDatumGetsOneAnswer) {
   const struct {
     const char* nome;
     std::string Host::Beneficiario::*membro;
-  } dados[] = {{"código do cedente", &Host::Beneficiario::CodigoCedente},
+  } dados[] = {{"agência", &Host::Beneficiario::Agencia},
+               {"dígito da agência", &Host::Beneficiario::AgenciaDigito},
+               {"conta", &Host::Beneficiario::Conta},
+               {"dígito da conta", &Host::Beneficiario::ContaDigito},
+               {"nome", &Host::Beneficiario::Nome},
+               {"CNPJ/CPF", &Host::Beneficiario::CNPJCPF},
+               {"código do cedente", &Host::Beneficiario::CodigoCedente},
                {"convênio", &Host::Beneficiario::Convenio},
                {"modalidade", &Host::Beneficiario::Modalidade},
-               {"código de transmissão", &Host::Beneficiario::CodigoTransmissao},
-               {"agência", &Host::Beneficiario::Agencia},
-               {"conta", &Host::Beneficiario::Conta}};
+               {"código de transmissão", &Host::Beneficiario::CodigoTransmissao}};
   int recusados = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto tipo = static_cast<TZuvoTipoCobranca>(i);
@@ -314,18 +286,21 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesTheBlankDataTheBarcodeR
     for (const auto& dado : dados) {
       Dados vazio = base;
       vazio.cedente.*dado.membro = "";
-      const std::string barras = Gera(tipo, Saida::CodigoBarras, vazio);
-      if (!barras.starts_with("!")) continue;
+      const std::string titulo = PelasExportacoes(tipo, sCodigoBarras, vazio);
+      const std::string boleto = PelasExportacoes(tipo, sImpressao, vazio);
+      EXPECT_EQ(titulo.starts_with("!") ? titulo : "OK", boleto.starts_with("!") ? boleto : "OK")
+          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " (title data / boleto)";
+      if (!titulo.starts_with("!")) continue;
       ++recusados;
       for (const Saida saida : {Saida::Cnab400, Saida::Cnab240}) {
         if (Gera(tipo, saida, base).starts_with("!")) continue;
         EXPECT_TRUE(Gera(tipo, saida, vazio).starts_with("!"))
             << Onde(tipo, saida) << ": blank " << dado.nome << " written, while the title data refuse it: "
-            << barras.substr(1);
+            << titulo.substr(1);
       }
     }
   }
-  EXPECT_GT(recusados, 80);
+  EXPECT_GT(recusados, 200);
 }
 
 // A record's refusal of a beneficiary field names the columns of the record where the value
