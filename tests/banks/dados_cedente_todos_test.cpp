@@ -675,6 +675,23 @@ class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
     }
     return d;
   }
+
+  // Each road to the layout's outputs (the exports, then the facade) and each output that takes
+  // `base`: `f` gets whether the road is the facade, the output, what it gives for `base` and the
+  // road itself.
+  using Caminho = std::function<std::string(SaidaDoTitulo, const Dados&)>;
+  void ParaCadaSaida(TZuvoTipoCobranca tipo, const Dados& base,
+                     const std::function<void(bool, SaidaDoTitulo, const std::string&, const Caminho&)>& f) {
+    for (const bool fachada : {false, true}) {
+      const Caminho gera = [&, fachada](SaidaDoTitulo s, const Dados& d) {
+        return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
+      };
+      for (const SaidaDoTitulo saida : kSaidas) {
+        const std::string comBase = gera(saida, base);
+        if (!comBase.starts_with("!")) f(fachada, saida, comBase, gera);
+      }
+    }
+  }
 };
 
 // Layouts whose barcode takes other beneficiary data with other data: a shorter agreement puts the
@@ -751,62 +768,51 @@ TEST_P(ContratoDoHost, CheckDigitsTakeTheLettersTheirBankGives) {
   const TZuvoTipoCobranca tipo = GetParam();
   const DigitosDoBanco banco = DigitosDe(tipo);
   const Dados base = Base(tipo);
-  const struct {
-    const char* nome;
-    bool fachada;
-    contrato::Contrato::Gerador gera;
-  } caminhos[] = {
-      {"exports", false, [&](SaidaDoTitulo s, const Dados& d) { return PelasExportacoes(tipo, s, d); }},
-      {"facade", true, [&](SaidaDoTitulo s, const Dados& d) { return PelaFachada(tipo, s, d); }},
-  };
   std::string falhas;
   int conferidos = 0;
-  for (const auto& caminho : caminhos) {
-    for (const SaidaDoTitulo saida : kSaidas) {
-      if (caminho.gera(saida, base).starts_with("!")) continue;
-      for (const bool conta : {false, true}) {
-        const bool letra = conta ? banco.letraNaConta : banco.letraNaAgencia;
-        const unsigned branco = conta ? banco.contaEmBranco : banco.agenciaEmBranco;
-        const std::string nome = conta ? "conta" : "agência";
-        auto com = [&](const char* digito) {
-          Dados d = base;
-          (conta ? d.cedente.ContaDigito : d.cedente.AgenciaDigito) = digito;
-          return caminho.gera(saida, d);
-        };
-        auto falha = [&](const std::string& texto) {
-          falhas += std::string("  ") + caminho.nome + " " + NomeDaSaida(saida) + ": " + nome + " digit " + texto + "\n";
-        };
-        auto recusaNomeando = [&](const std::string& r, const char* digito) {
-          if (!r.starts_with("!")) return falha(std::string("\"") + digito + "\" accepted");
-          if (contrato::Minusculas(r).find(nome) == std::string::npos)
-            falha(std::string("\"") + digito + "\" refused without naming it: " + r.substr(1));
-        };
-        const std::string zero = com("0");
-        if (zero.starts_with("!")) {
-          falha("\"0\" refused: " + zero.substr(1));
-          continue;
-        }
-        ++conferidos;
-        for (const char* digito : {"P", "X"}) {
-          const std::string r = com(digito);
-          if (!letra) {
-            recusaNomeando(r, digito);
-          } else if (r.starts_with("!")) {
-            falha(std::string("\"") + digito + "\" refused: " + r.substr(1));
-          } else if (saida != sImpressao && !LetraNoLugarDoZero(zero, r, digito[0])) {
-            falha(std::string("\"") + digito + "\" not written where \"0\" is");
-          }
-        }
-        if (caminho.fachada && saida == sCodigoBarras) continue;
-        const std::string vazio = com("");
-        if (branco & saida) {
-          if (vazio.starts_with("!")) falha("blank refused: " + vazio.substr(1));
-        } else {
-          recusaNomeando(vazio, "");
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string&, const Caminho& gera) {
+    for (const bool conta : {false, true}) {
+      const bool letra = conta ? banco.letraNaConta : banco.letraNaAgencia;
+      const unsigned branco = conta ? banco.contaEmBranco : banco.agenciaEmBranco;
+      const std::string nome = conta ? "conta" : "agência";
+      auto com = [&](const char* digito) {
+        Dados d = base;
+        (conta ? d.cedente.ContaDigito : d.cedente.AgenciaDigito) = digito;
+        return gera(saida, d);
+      };
+      auto falha = [&](const std::string& texto) {
+        falhas += std::string(fachada ? "  facade " : "  exports ") + NomeDaSaida(saida) + ": " + nome + " digit " + texto + "\n";
+      };
+      auto recusaNomeando = [&](const std::string& r, const char* digito) {
+        if (!r.starts_with("!")) return falha(std::string("\"") + digito + "\" accepted");
+        if (contrato::Minusculas(r).find(nome) == std::string::npos)
+          falha(std::string("\"") + digito + "\" refused without naming it: " + r.substr(1));
+      };
+      const std::string zero = com("0");
+      if (zero.starts_with("!")) {
+        falha("\"0\" refused: " + zero.substr(1));
+        continue;
+      }
+      ++conferidos;
+      for (const char* digito : {"P", "X"}) {
+        const std::string r = com(digito);
+        if (!letra) {
+          recusaNomeando(r, digito);
+        } else if (r.starts_with("!")) {
+          falha(std::string("\"") + digito + "\" refused: " + r.substr(1));
+        } else if (saida != sImpressao && !LetraNoLugarDoZero(zero, r, digito[0])) {
+          falha(std::string("\"") + digito + "\" not written where \"0\" is");
         }
       }
+      if (fachada && saida == sCodigoBarras) continue;
+      const std::string vazio = com("");
+      if (branco & saida) {
+        if (vazio.starts_with("!")) falha("blank refused: " + vazio.substr(1));
+      } else {
+        recusaNomeando(vazio, "");
+      }
     }
-  }
+  });
   EXPECT_GT(conferidos, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
@@ -848,53 +854,46 @@ TEST_P(ContratoDoHost, NonAsciiCharactersInANumericDatumAreRefused) {
   base.titulo.Instrucao2 = "02";
   std::string falhas;
   int recusas = 0;
-  for (const bool fachada : {false, true}) {
-    auto gera = [&](SaidaDoTitulo s, const Dados& d) {
-      return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
-    };
-    for (const SaidaDoTitulo saida : kSaidas) {
-      const std::string comBase = gera(saida, base);
-      if (comBase.starts_with("!")) continue;
-      for (const auto& dado : dados) {
-        const std::string valor = dado.cedente ? base.cedente.*dado.cedente : base.titulo.*dado.titulo;
-        // A wallet is numeric where the bank numbers its wallets (not Caixa's "RG" nor HSBC's "CSB").
-        if (dado.titulo == &Host::Titulo::Carteira && !StrIsNumber(FromUtf8(valor))) continue;
-        // The payer and the instructions reach no barcode, and the boleto prints no instruction;
-        // a family's record may carry an instruction or not.
-        const bool instrucao = dado.nomes[0] == "instrução";
-        if (fachada && saida == sCodigoBarras && !dado.cedente && std::string(dado.nome) != "nosso número") continue;
-        if (fachada && instrucao) {
-          // CrediSIS's CNAB 240 takes the instructions as the boleto's texts (credisis-cnab240 R
-          // 100-179: "Instrução no Boleto", A(40)), which a C++ host may write.
-          if (saida == sImpressao || (tipo == TZuvoTipoCobranca::cobCrediSIS && saida == sCnab240)) continue;
-          Dados outro = base;
-          outro.titulo.*dado.titulo = "09";
-          if (gera(saida, outro) == comBase) continue;
-        }
-        for (const char* estranho : {"é", "²", "１"}) {
-          if (!fachada && std::string(estranho) == "１") continue;
-          const size_t meio = valor.size() / 2;
-          std::string com = valor.substr(0, meio) + estranho + valor.substr(meio);
-          if (!fachada) com = Host::Ansi(com.c_str());
-          Dados d = base;
-          (dado.cedente ? d.cedente.*dado.cedente : d.titulo.*dado.titulo) = com;
-          const std::string r = gera(saida, d);
-          const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ": " +
-                                   dado.nome + " \"" + valor.substr(0, meio) + estranho + valor.substr(meio) + "\" ";
-          const std::string minusculas = contrato::Minusculas(r);
-          const bool nomeia = std::any_of(dado.nomes.begin(), dado.nomes.end(),
-                                          [&](const std::string& n) { return minusculas.find(n) != std::string::npos; });
-          if (!r.starts_with("!")) {
-            falhas += "  " + onde + "accepted\n";
-          } else if (!nomeia) {
-            falhas += "  " + onde + "refused without naming it: " + r.substr(1) + "\n";
-          } else {
-            ++recusas;
-          }
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string& comBase, const Caminho& gera) {
+    for (const auto& dado : dados) {
+      const std::string valor = dado.cedente ? base.cedente.*dado.cedente : base.titulo.*dado.titulo;
+      // A wallet is numeric where the bank numbers its wallets (not Caixa's "RG" nor HSBC's "CSB").
+      if (dado.titulo == &Host::Titulo::Carteira && !StrIsNumber(FromUtf8(valor))) continue;
+      // The payer and the instructions reach no barcode, and the boleto prints no instruction;
+      // a family's record may carry an instruction or not.
+      const bool instrucao = dado.nomes[0] == "instrução";
+      if (fachada && saida == sCodigoBarras && !dado.cedente && std::string(dado.nome) != "nosso número") continue;
+      if (fachada && instrucao) {
+        // CrediSIS's CNAB 240 takes the instructions as the boleto's texts (credisis-cnab240 R
+        // 100-179: "Instrução no Boleto", A(40)), which a C++ host may write.
+        if (saida == sImpressao || (tipo == TZuvoTipoCobranca::cobCrediSIS && saida == sCnab240)) continue;
+        Dados outro = base;
+        outro.titulo.*dado.titulo = "09";
+        if (gera(saida, outro) == comBase) continue;
+      }
+      for (const char* estranho : {"é", "²", "１"}) {
+        if (!fachada && std::string(estranho) == "１") continue;
+        const size_t meio = valor.size() / 2;
+        std::string com = valor.substr(0, meio) + estranho + valor.substr(meio);
+        if (!fachada) com = Host::Ansi(com.c_str());
+        Dados d = base;
+        (dado.cedente ? d.cedente.*dado.cedente : d.titulo.*dado.titulo) = com;
+        const std::string r = gera(saida, d);
+        const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ": " +
+                                 dado.nome + " \"" + valor.substr(0, meio) + estranho + valor.substr(meio) + "\" ";
+        const std::string minusculas = contrato::Minusculas(r);
+        const bool nomeia = std::any_of(dado.nomes.begin(), dado.nomes.end(),
+                                        [&](const std::string& n) { return minusculas.find(n) != std::string::npos; });
+        if (!r.starts_with("!")) {
+          falhas += "  " + onde + "accepted\n";
+        } else if (!nomeia) {
+          falhas += "  " + onde + "refused without naming it: " + r.substr(1) + "\n";
+        } else {
+          ++recusas;
         }
       }
     }
-  }
+  });
   EXPECT_GT(recusas, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
@@ -957,29 +956,22 @@ TEST_P(ContratoDoHost, DataABankIssuesIsTakenWhole) {
   const Dados base = Base(tipo);
   std::string falhas;
   int aceitos = 0;
-  for (const bool fachada : {false, true}) {
-    auto gera = [&](SaidaDoTitulo s, const Dados& d) {
-      return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
-    };
-    for (const SaidaDoTitulo saida : kSaidas) {
-      const std::string comBase = gera(saida, base);
-      if (comBase.starts_with("!")) continue;
-      for (const auto& linha : linhas) {
-        if (!linha.aplica) continue;
-        Dados d = base;
-        linha.altera(d);
-        const std::string r = gera(saida, d);
-        const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ", " + linha.qual;
-        if (r.starts_with("!")) {
-          falhas += "  " + onde + ": refused: " + r.substr(1) + "\n";
-          continue;
-        }
-        ++aceitos;
-        if (linha.inteiro && (saida & sRemessas) && r != comBase && r.find(linha.inteiro) == std::string::npos)
-          falhas += "  " + onde + ": written without " + linha.inteiro + "\n";
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string& comBase, const Caminho& gera) {
+    for (const auto& linha : linhas) {
+      if (!linha.aplica) continue;
+      Dados d = base;
+      linha.altera(d);
+      const std::string r = gera(saida, d);
+      const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ", " + linha.qual;
+      if (r.starts_with("!")) {
+        falhas += "  " + onde + ": refused: " + r.substr(1) + "\n";
+        continue;
       }
+      ++aceitos;
+      if (linha.inteiro && (saida & sRemessas) && r != comBase && r.find(linha.inteiro) == std::string::npos)
+        falhas += "  " + onde + ": written without " + linha.inteiro + "\n";
     }
-  }
+  });
   EXPECT_GT(aceitos, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
