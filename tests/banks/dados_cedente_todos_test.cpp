@@ -678,7 +678,8 @@ class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
 
   // Each road to the layout's outputs (the exports, then the facade) and each output that takes
   // `base`: `f` gets whether the road is the facade, the output, what it gives for `base` and the
-  // road itself.
+  // road itself. The facade's boleto is rendered by the same print and checks as the exports', at
+  // the cost of a hundred remittances: it is left to the exports.
   using Caminho = std::function<std::string(SaidaDoTitulo, const Dados&)>;
   void ParaCadaSaida(TZuvoTipoCobranca tipo, const Dados& base,
                      const std::function<void(bool, SaidaDoTitulo, const std::string&, const Caminho&)>& f) {
@@ -687,6 +688,7 @@ class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
         return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
       };
       for (const SaidaDoTitulo saida : kSaidas) {
+        if (fachada && saida == sImpressao) continue;
         const std::string comBase = gera(saida, base);
         if (!comBase.starts_with("!")) f(fachada, saida, comBase, gera);
       }
@@ -759,8 +761,8 @@ bool LetraNoLugarDoZero(const std::string& comZero, const std::string& com, char
 }
 
 // The agency's and the account's check digits "P" (Bradesco's), "X" (Banco do Brasil's), "0" and
-// blank, in the title data, the printed boleto and each remittance family, through the exports and
-// the facade: a letter is written as typed where the bank's manual gives the digit letters, and
+// blank, in the title data and each remittance family, through the exports and the facade, and in
+// the printed boleto: a letter is written as typed where the bank's manual gives the digit letters, and
 // refused by every output, naming the digit, where the bank gives a numeral; a blank is refused
 // where the bank gives a digit (TabelaDeDigitos). The facade's barcode is the barcode alone, without
 // the required data the title data and the print check: it is held to the letters only.
@@ -912,14 +914,13 @@ TEST_P(ContratoDoHost, DataABankIssuesIsTakenWhole) {
     void (*altera)(Dados&);
     const char* inteiro;  // what a record that carries the datum holds whole
   } linhas[] = {
-      {"letters in both check digits", digitos.letraNaAgencia && digitos.letraNaConta,
+      {"the check digits the bank's letters", digitos.letraNaAgencia || digitos.letraNaConta,
        [](Dados& d) {
-         d.cedente.AgenciaDigito = "X";
-         d.cedente.ContaDigito = "P";
+         const DigitosDoBanco banco = DigitosDe(GetParam());
+         if (banco.letraNaAgencia) d.cedente.AgenciaDigito = "X";
+         if (banco.letraNaConta) d.cedente.ContaDigito = "P";
        },
        nullptr},
-      {"the agency's digit a letter", digitos.letraNaAgencia, [](Dados& d) { d.cedente.AgenciaDigito = "P"; }, nullptr},
-      {"the account's digit a letter", digitos.letraNaConta, [](Dados& d) { d.cedente.ContaDigito = "X"; }, nullptr},
       {"masked CPF and CEP of the payer", true,
        [](Dados& d) {
          d.titulo.SacadoCNPJCPF = "111.444.777-35";
