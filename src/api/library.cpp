@@ -468,7 +468,7 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
     // a regular file is read (a FIFO would block the call, a device would be read until memory
     // runs out). The messages name the file the host gave.
     const std::u16string arquivo = Arg(ArquivoRetorno);
-    state.Boleto->LerRetornoBytes(LoadBytesFromFile(arquivo), arquivo);
+    state.Boleto->LerRetornoArquivo(arquivo);
     return u"OK|" + IntToStr(state.Boleto->ListadeBoletos().Count());
   });
 }

@@ -816,7 +816,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Zeros(51, 65)
       .L(66, 66, multa ? u"2" : u"0")
       // A fine without its date says so with zeros, never with a date before the title existed.
-      .Data(67, 74, multa ? t.DataMulta() : 0, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
       .N(75, 89, valorMulta, u"Percentual de multa")
       .Brancos(90, 240);
@@ -895,12 +895,12 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTrailler240(TStringList&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoABCBrasil::LerRetorno400(TStringList&) {
+void TZuvoBancoABCBrasil::LerRetorno400(const TLinhasRetorno&) {
   // Reading nothing would answer success with no titles while the file may hold payments.
   throw Exception(ZuvoStr(u"O retorno CNAB 400 do banco ABC Brasil não é lido: use o arquivo de retorno CNAB 240"));
 }
 
-void TZuvoBancoABCBrasil::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoABCBrasil::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string cabecalho = ARetorno.Count() > 0 ? ARetorno[0] : std::u16string();
   if (LerCampo(cabecalho, 1, 3) != u"246")

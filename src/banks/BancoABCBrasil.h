@@ -36,8 +36,8 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   // The conversions follow the component's LayoutRemessa. A kind without a code of this bank is

@@ -486,7 +486,7 @@ std::u16string TZuvoBancoAlfa::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------------
 
-void TZuvoBancoAlfa::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoAlfa::LerRetorno400(const TLinhasRetorno& ARetorno) {
   // The return file carries the agency in 4 digits where the remittance writes 5. Remittance and
   // printing must see 5 again however the reading ends, a refused file included.
   struct RestauraAgencia {

@@ -35,7 +35,7 @@ class TZuvoBancoAlfa : public TZuvoBancoClass {
 
   // --- Return reading ---------------------------------------------------------------------------
   // Reads with an agency of 4 digits and puts the layout's 5 back on every exit, failures included.
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   // Sets the agency size back to the layout's own 5 and answers it.
   int DefineTamanhoAgenciaRemessa() override;
 

@@ -605,7 +605,7 @@ std::u16string TZuvoBancoAmazonia::CalcularNomeArquivoRemessa() {
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoAmazonia::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoAmazonia::LerRetorno240(const TLinhasRetorno& ARetorno) {
   static const credisis::LeiauteRetorno240 leiaute{
       .tamanhoConvenio = 20,
       .tamanhoLeitura = 20,
@@ -616,18 +616,18 @@ void TZuvoBancoAmazonia::LerRetorno240(TStringList& ARetorno) {
   credisis::LerRetorno240Convenio(*this, ARetorno, leiaute);
 }
 
-void TZuvoBancoAmazonia::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoAmazonia::LerRetorno400(const TLinhasRetorno& ARetorno) {
   if (Trim(Cedente().Convenio()).size() < 7)
     LerRetorno400Pos6(ARetorno);
   else
     LerRetorno400Pos7(ARetorno);
 }
 
-void TZuvoBancoAmazonia::LerRetorno400Pos6(TStringList& ARetorno) {
+void TZuvoBancoAmazonia::LerRetorno400Pos6(const TLinhasRetorno& ARetorno) {
   credisis::LerRetorno400Convenio(*this, ARetorno, LeiauteConvenio6());
 }
 
-void TZuvoBancoAmazonia::LerRetorno400Pos7(TStringList& ARetorno) {
+void TZuvoBancoAmazonia::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) {
   credisis::LerRetorno400Convenio(*this, ARetorno, LeiauteConvenio7());
 }
 

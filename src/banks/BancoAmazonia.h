@@ -43,11 +43,11 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
   std::u16string CalcularNomeArquivoRemessa() override;
 
   // --- Return reading ----------------------------------------------------------------------
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   // Chooses the reader by the length of the beneficiary's agreement.
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno400Pos6(TStringList& ARetorno);
-  void LerRetorno400Pos7(TStringList& ARetorno);
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno400Pos6(const TLinhasRetorno& ARetorno);
+  void LerRetorno400Pos7(const TLinhasRetorno& ARetorno);
 
   // --- Code tables ---------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -325,7 +325,7 @@ std::u16string TZuvoBancoBRB::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoBRB::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBRB::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string cabecalho = ARetorno.Count() > 0 ? ARetorno[0] : std::u16string();
   if (UpperCase(LerCampo(cabecalho, 3, 9)) != u"RETORNO")

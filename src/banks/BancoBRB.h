@@ -33,7 +33,7 @@ class TZuvoBancoBRB : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;

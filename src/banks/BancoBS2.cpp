@@ -276,11 +276,11 @@ std::u16string TZuvoBancoBS2::CalcularNomeArquivoRemessa() {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoBS2::LerRetorno240(TStringList&) {
+void TZuvoBancoBS2::LerRetorno240(const TLinhasRetorno&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
 }
 
-void TZuvoBancoBS2::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBS2::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& header = ARetorno[0];
   if (LerInteiro(header, 77, 79, -1) != fpNumero)

@@ -598,7 +598,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
         .Zeros(43, 50)
         .Zeros(51, 65)
         .L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
-        .Data(67, 74, multa > 0 ? ZuvoTitulo.DataMulta() : TDateTime{0}, u"ddmmyyyy")
+        .Data(67, 74, DataMultaRemessa(ZuvoTitulo), u"ddmmyyyy")
         .N(75, 89, multa, u"Multa")
         .Brancos(90, 99)
         .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
@@ -636,7 +636,7 @@ std::u16string TZuvoBancoBTGPactual::MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo
 
 // --- Return reading -----------------------------------------------------------------------------------
 
-void TZuvoBancoBTGPactual::LerRetorno400(TStringList&) {
+void TZuvoBancoBTGPactual::LerRetorno400(const TLinhasRetorno&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout CNAB400 deste banco."));
 }
 

@@ -29,7 +29,7 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
   std::u16string MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo, int AIndex);
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
   int DefinePosicaoCarteiraRetorno() override;

@@ -219,7 +219,7 @@ void TZuvoBancoBanese::GerarRegistroTrailler400(TStringList& ARemessa) {
   TZuvoBancoBanestes::GerarTrailler400ASBACE(ARemessa);
 }
 
-void TZuvoBancoBanese::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBanese::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBancoBanestes::LerRetorno400ASBACE(
       *this, ARetorno,
       {.PosicaoMotivos = 378, .QuantidadeMotivos = 4, .ContaPorValor = true});
@@ -455,7 +455,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTrailler240(TStringList&) {
   return lote.Texto() + u"\r\n" + arquivo.Texto();
 }
 
-void TZuvoBancoBanese::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBanese::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerCampo(cabecalho, 1, 3) != IntToStrZero(fpNumero, 3))

@@ -44,8 +44,8 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   // The channel a title was settled through, as the CNAB 240 return codes it; empty when unknown.
   static std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
 

@@ -655,7 +655,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Zeros(43, 50)
       .Zeros(51, 65)
       .L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
       .A(100, 139, LinhaMensagem(mensagem, 0))
@@ -724,7 +724,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTrailler240(TStringList&) {
   return lote.Texto() + u"\r\n" + arquivo.Texto();
 }
 
-void TZuvoBancoBanestes::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBanestes::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   if (ARetorno.Count() == 0) throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" está vazio."));
 
@@ -1006,7 +1006,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
 
 void TZuvoBancoBanestes::GerarRegistroTrailler400(TStringList& ARemessa) { GerarTrailler400ASBACE(ARemessa); }
 
-void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno,
+void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno,
                                              const TRetorno400ASBACE& Campos) {
   TZuvoBoleto& boleto = Banco.ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
@@ -1132,7 +1132,7 @@ void TZuvoBancoBanestes::LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList
   }
 }
 
-void TZuvoBancoBanestes::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBanestes::LerRetorno400(const TLinhasRetorno& ARetorno) {
   LerRetorno400ASBACE(*this, ARetorno, {.PosicaoMotivos = 319, .QuantidadeMotivos = 5, .ContaComDigito = true});
 }
 

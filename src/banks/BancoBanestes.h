@@ -46,8 +46,8 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
@@ -98,7 +98,7 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
     // The file's account ends in its check digit, as the remittance writes it.
     bool ContaComDigito = false;
   };
-  static void LerRetorno400ASBACE(TZuvoBancoClass& Banco, TStringList& ARetorno, const TRetorno400ASBACE& Campos);
+  static void LerRetorno400ASBACE(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno, const TRetorno400ASBACE& Campos);
 
   // The occurrence codes of return files with their kinds and descriptions, and the reason texts
   // by group: 'A' rejections, 'B' settlement and write-off channels, 'C' fees and costs, 'D' errors

@@ -102,12 +102,6 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
   return PadLeft(digitos, 8, u'0');
 }
 
-double MultaPercentual(TZuvoTitulo& ZuvoTitulo) {
-  if (!ZuvoTitulo.MultaValorFixo()) return ZuvoTitulo.PercentualMulta();
-  const double valor = ZuvoTitulo.ValorDocumento().ToDouble();
-  return valor > 0 ? ZuvoTitulo.PercentualMulta() / valor * 100 : 0;
-}
-
 bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
   return !Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty();
@@ -214,6 +208,10 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  // The bank takes interest as an amount a day and the discount as an amount up to a date: a rate
+  // or a percentage goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   // The bank reads 335-394 as the guarantor or as the first message line, never both: with a
   // guarantor the lines go to the message record, from the first on.
@@ -250,9 +248,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, InstrucoesProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .N(219, 220, DefineTipoSacado(t))
@@ -269,21 +267,51 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   return UpperCase(std::move(r).Texto());
 }
 
+std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const int protesto = DiasProtestoRemessa(t);
+  const int baixa = DiasBaixaRemessa(t);
+  if (protesto > 0 && baixa > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: a instrução do registro "
+                           u"(posições 157 a 160) pede um ou outro",
+                           {fpNome, baixa}));
+  // "Indicar o número de dias a protestar (mínimo 5 dias)"; the manual counts no business days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && protesto >= 5 && protesto <= 99,
+                   fpNome, u"protesto de 5 a 99 dias corridos");
+  if (baixa > 0 && Trim(t.Instrucao2()).find_first_not_of(u'0') == std::u16string::npos) {
+    if (baixa > 99)
+      throw Exception(Format(u"Baixa em %d dias após o vencimento: a instrução comporta no máximo 99 dias", {baixa}));
+    // "Decurso de prazo", with its days.
+    return u"18" + IntToStrZero(baixa, 2);
+  }
+  return TZuvoBancoClass::InstrucoesProtesto(t);
+}
+
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   TZuvoTitulo& t = ZuvoTitulo;
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
   // The record also carries the second and third discounts: a title with them has it, messages
   // or not.
-  const bool descontos = t.ValorDesconto2() > Currency() || t.ValorDesconto3() > Currency();
-  // The detail carries the first line unless the guarantor takes its field.
-  const int primeira = bradesco::TemAvalista(t) ? 0 : 1;
+  const bool descontos = desconto2.digitos > 0 || desconto3.digitos > 0;
+  // The detail carries the first line unless the guarantor takes its field; the record has room
+  // for four more, so with a guarantor a fifth would be lost.
+  const bool avalista = bradesco::TemAvalista(t);
+  const int primeira = avalista ? 0 : 1;
+  if (avalista && t.Mensagem().Count() > 4 && !Trim(t.Mensagem()[4]).empty())
+    throw Exception(Format(u"O %s não recebe a quinta linha de mensagem junto do sacador avalista: o avalista ocupa o "
+                           u"campo da primeira linha (posições 335 a 394 do registro 1)",
+                           {fpNome}));
   if (t.Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   return bradesco::RegistroMensagens400(t, nRegistro + 1, [&](TRegistro& r) {
-    r.Data(322, 327, t.DataDesconto2() > 0 ? t.DataDesconto2() : 0, u"ddmmyy")
-        .Valor(328, 340, t.ValorDesconto2(), u"Valor do segundo desconto")
-        .Data(341, 346, t.DataDesconto3() > 0 ? t.DataDesconto3() : 0, u"ddmmyy")
-        .Valor(347, 359, t.ValorDesconto3(), u"Valor do terceiro desconto")
+    r.Data(322, 327, desconto2.data, u"ddmmyy")
+        .N(328, 340, desconto2.digitos, u"Valor do segundo desconto")
+        .Data(341, 346, desconto3.data, u"ddmmyy")
+        .N(347, 359, desconto3.digitos, u"Valor do terceiro desconto")
         .Brancos(360, 366);
     IdentificacaoTitulo400(r, t, nossoNumero, digito);
   }, primeira, descontos);
@@ -321,14 +349,38 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
-  // A further discount given without its kind is one up to its date: the amount says it is there.
-  auto tipoDe = [](TZuvoTipoDesconto tipo, Currency valor) {
-    return tipo == tdNaoConcederDesconto && valor > Currency() ? tdValorFixoAteDataInformada : tipo;
+  // Interest as an amount a day or a monthly rate (C018); another kind as the one of them it comes
+  // to exactly. A code of the host's own goes with the amount as the host gave it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = !t.CodigoMora().empty()   ? t.CodigoMora()
+                                     : !(t.ValorMoraJuros() > Currency()) ? u"3"
+                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                 : u"1";
+  // C021: the three discounts in one unit, "ao se optar por valor, os três descontos devem ser
+  // expressos em valores"; each goes with the code of its kind.
+  const DescontoRegistro desconto1 =
+      DescontoRemessa(t, 1,
+                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                       tdPercentualSobreValorNominalDiaUtil},
+                      2, fpNome);
+  const bool percentuais = desconto1.tipo == tdPercentualAteDataInformada ||
+                           desconto1.tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                           desconto1.tipo == tdPercentualSobreValorNominalDiaUtil;
+  auto outro = [&](int n) {
+    return percentuais ? DescontoRemessa(t, n,
+                                         {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                          tdPercentualSobreValorNominalDiaUtil},
+                                         2, fpNome)
+                       : DescontoRemessa(t, n, {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido, tdValorAntecipacaoDiaUtil},
+                                         2, fpNome);
   };
-  const TZuvoTipoDesconto tipo2 = tipoDe(t.TipoDesconto2(), t.ValorDesconto2());
-  const TZuvoTipoDesconto tipo3 = tipoDe(t.TipoDesconto3(), t.ValorDesconto3());
-  const bool segmentoR =
-      tipo2 != tdNaoConcederDesconto || tipo3 != tdNaoConcederDesconto || t.PercentualMulta() > 0;
+  const DescontoRegistro desconto2 = outro(2), desconto3 = outro(3);
+  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
+  const TStringList& mensagens = t.Mensagem();
+  auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
+  const bool segmentoR = desconto2.tipo != tdNaoConcederDesconto || desconto3.tipo != tdNaoConcederDesconto ||
+                         t.PercentualMulta() > 0 || !Trim(mensagem(0) + mensagem(1)).empty();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string responsavel = DefineResponsEmissao();
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
@@ -368,12 +420,13 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(107, 108, DefineEspecieDoc(t))
       .A(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .N(118, 118, DefineCodigoMoraJuros(t))
+      .N(118, 118, codigoJuros)
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
-      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .N(142, 142, DefineCodigoDesconto(t))
-      .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Valor de juros de mora")
+      .N(142, 142, codigoDesconto(desconto1))
+      .Data(143, 150, desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
@@ -405,28 +458,21 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   if (!segmentoR) return texto;
 
-  // Each further discount goes only with its kind; a kind without a date or value sends zeros.
-  auto dataDesconto = [](TZuvoTipoDesconto tipo, TDateTime data) { return tipo != tdNaoConcederDesconto && data > 0 ? data : 0; };
-  auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
-    return tipo != tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
-  };
-
   TRegistro r = segmento(u'R');
-  r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, dataDesconto(tipo2, t.DataDesconto2()), u"ddmmyyyy")
-      .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()), u"Valor do segundo desconto")
-      .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-      .Data(43, 50, dataDesconto(tipo3, t.DataDesconto3()), u"ddmmyyyy")
-      .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()), u"Valor do terceiro desconto")
+  r.N(18, 18, codigoDesconto(desconto2))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
+      .N(42, 42, codigoDesconto(desconto3))
+      .Data(43, 50, desconto3.data, u"ddmmyyyy")
+      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
       // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
       .N(66, 66, CodigoMultaFebraban(t))
       .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
-      .Brancos(100, 127)
-      .Zeros(128, 135)
-      .Brancos(136, 139)
-      .Brancos(140, 179)
+      // C037: Mensagem 3 and 4, printed in the boleto's instructions.
+      .A(100, 139, mensagem(0))
+      .A(140, 179, mensagem(1))
       .Brancos(180, 199)
       .Zeros(200, 207)
       .Zeros(208, 210)

@@ -38,9 +38,6 @@ std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
 // The bank files that share these rules call the rounding of every record by this name too.
 using tavro::Centesimos;
-// The fine as a percentage of the document value: a fixed fine (MultaValorFixo) is converted,
-// a title of value 0 gives 0.
-double MultaPercentual(TZuvoTitulo& ZuvoTitulo);
 // Whether the title names a guarantor (its name or its document).
 bool TemAvalista(const TZuvoTitulo& ZuvoTitulo);
 // The guarantor where the family's CNAB 400 detail carries it, at 335-394, the field that
@@ -80,6 +77,9 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  // 157-160 of the CNAB 400 detail: "06" and the protest's calendar days, or "18" (decurso de
+  // prazo) and the write-off's days; one instruction, so a title with both is refused.
+  std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;

@@ -87,7 +87,7 @@ void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16strin
   if (const TDateTime data = LerData(ALinha, 296, 301, u"ddmmyy"); data != 0) t.SetDataCredito(data);
 }
 
-void LerDetalhes(TZuvoBancoClass& Banco, TStringList& ARetorno,
+void LerDetalhes(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno,
                  const std::function<void(TZuvoTitulo&, const std::u16string&)>& carteiraNossoNumero) {
   TZuvoBoleto& boleto = Banco.ZuvoBoleto();
   boleto.ListadeBoletos().Clear();
@@ -250,7 +250,7 @@ std::u16string TZuvoBancoBradescoSICOOB::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoBradescoSICOOB::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   // The files come from SICOOB: a file of Bradesco's own, with 237, is another beneficiary's.

@@ -30,7 +30,7 @@ void LerDetalhe(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, const std::u16strin
                 const std::function<void(TZuvoTitulo&, const std::u16string&)>& carteiraNossoNumero);
 // Clears the titles and reads every detail line (first character "1") after the header, up to
 // the last, with or without a trailer.
-void LerDetalhes(TZuvoBancoClass& Banco, TStringList& ARetorno,
+void LerDetalhes(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno,
                  const std::function<void(TZuvoTitulo&, const std::u16string&)>& carteiraNossoNumero);
 
 }  // namespace bradesco400
@@ -58,7 +58,7 @@ class TZuvoBancoBradescoSICOOB : public TZuvoBancoClass {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -59,13 +59,6 @@ int64_t DiasParaBaixa(const TZuvoTitulo& t) {
   return limite > t.Vencimento() ? DiasEntre(t.Vencimento(), limite) : -1;
 }
 
-// A fine without a date of its own starts the day after the due date.
-TDateTime DataDaMulta(const TZuvoTitulo& t) {
-  if (t.PercentualMulta() <= 0) return 0;
-  if (t.DataMulta() > 0) return t.DataMulta();
-  return t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
-}
-
 // The fine percentage (or fixed amount) in hundredths; 0 without a fine.
 int64_t MultaCentesimos(const TZuvoTitulo& t, std::u16string_view banco) {
   return MultaRemessa(t, UnidadeMulta::DoTitulo, 2, banco);
@@ -159,11 +152,26 @@ std::u16string Especie240(const TZuvoTitulo& t) {
   return t.EspecieDoc();
 }
 
-// A discount without its date runs to the due date: code 3, a discount for every day paid early,
-// would change its amount.
-std::u16string CodigoDesconto240(const TZuvoTitulo& t) {
-  if (t.ValorDesconto() <= Currency()) return u"0";
-  return t.TipoDesconto() == TZuvoTipoDesconto::tdPercentualAteDataInformada ? u"2" : u"1";
+// The protest terms the bank takes, in both families: 6 to 29, 35 or 40 calendar days (and 30 and
+// 45 through their own CNAB 400 instructions), or the 3rd, 4th or 5th business day.
+bool ProtestoAceito(bool uteis, int64_t dias, bool cnab400) {
+  if (uteis) return dias >= 3 && dias <= 5;
+  return (dias >= 6 && dias <= 29) || dias == 35 || dias == 40 || (cnab400 && (dias == 30 || dias == 45));
+}
+
+constexpr const char16_t* kProtestosAceitos240 = u"protesto de 6 a 29, 35 ou 40 dias corridos, ou no 3º, 4º ou 5º dia útil";
+constexpr const char16_t* kProtestosAceitos400 =
+    u"protesto de 6 a 30, 35, 40 ou 45 dias corridos, ou no 3º, 4º ou 5º dia útil";
+
+// The guarantor takes the field of the first message line, in both families ("se informado
+// sacador/avalista não será possível a utilização da Mensagem 1 ou 3"): a title with both is
+// refused, naming the line, rather than written without one of them.
+void ExigeMensagemSemAvalista(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view onde) {
+  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  if (Trim(a.CNPJCPF() + a.NomeAvalista()).empty() || t.Mensagem().Count() == 0 || Trim(t.Mensagem()[0]).empty())
+    return;
+  throw Exception(Format(u"O %s não recebe a primeira linha de mensagem junto do sacador avalista: %s",
+                         {std::u16string(banco), std::u16string(onde)}));
 }
 
 // --- CNAB 400 rules --------------------------------------------------------------------------
@@ -225,8 +233,9 @@ std::u16string Observacao400(TZuvoTitulo& t) {
   const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
   if (Trim(a.CNPJCPF()).empty()) return t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
   const std::u16string documento = DocumentoLimpo(a.CNPJCPF());
-  if (a.Pessoa() == TZuvoPessoa::pJuridica) return Copy(a.NomeAvalista(), 1, 21) + u" CNPJ" + documento;
-  return Copy(a.NomeAvalista(), 1, 25) + u" CPF" + documento;
+  // The bank reads the name, the literal and the number in fixed places (note 13).
+  if (a.Pessoa() == TZuvoPessoa::pJuridica) return PadRight(Copy(a.NomeAvalista(), 1, 21), 21, u' ') + u" CNPJ" + documento;
+  return PadRight(Copy(a.NomeAvalista(), 1, 25), 25, u' ') + u" CPF" + documento;
 }
 
 // The four instruction characters and the protest days of a CNAB 400 detail. Empty or "00"
@@ -239,7 +248,7 @@ struct Instrucoes400 {
   std::u16string dias;
 };
 
-Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& movimento) {
+Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& movimento, std::u16string_view banco) {
   // Each is a code of two digits in its half of the field: refused, naming it, rather than cut.
   TRegistro(4, 157).NCodigo(157, 158, t.Instrucao1(), u"Instrução 1").NCodigo(159, 160, t.Instrucao2(), u"Instrução 2");
   auto limpa = [](const std::u16string& s) {
@@ -272,8 +281,11 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
     const bool corridos = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos;
     const int64_t c = DiasEntre(t.Vencimento(), t.DataProtesto());
     const int64_t d = corridos ? c : WorkingDaysBetween(t.Vencimento(), t.DataProtesto());
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), static_cast<int>(d), ProtestoAceito(!corridos, d, true), banco,
+                     kProtestosAceitos400);
     r.dias = u"  ";
-    if (d >= 3 && d <= 5) {
+    // Business days and the terms "06" does not take go as the instruction of their own term.
+    if (!corridos || d == 30 || d == 45) {
       const std::u16string dd = IntToStrZero(d, 2);
       if (i1.empty() || i1 == dd)
         r.campo = dd + (i2 == dd ? u"00" : d2(i2));
@@ -286,7 +298,7 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
         r.campo = d2(i1) + u"06";
       r.dias = IntToStr(c);
     }
-    if (corridos && c >= 6 && (vazia06(i1) || vazia06(i2))) {
+    if (corridos && c >= 6 && c != 30 && c != 45 && (vazia06(i1) || vazia06(i2))) {
       if (vazia06(i1)) r.campo = u"06" + d2(i2);
       if (vazia06(i2) && i1 != u"06") r.campo = d2(i1) + u"06";
       r.dias = IntToStr(c);
@@ -1080,9 +1092,8 @@ std::u16string TZuvoBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  using enum TZuvoCodigoNegativacao;
   TZuvoTitulo& t = ZuvoTitulo;
-  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   const TZuvoCedente& c = Cedente();
   const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
   const bool email = t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceBancoEmail;
@@ -1095,33 +1106,40 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
     if (!NossoNumeroSemDigito(t)) nossoNumero += CalcularDigitoVerificador(t);
   }
 
-  std::u16string codigoProtesto;
-  switch (t.CodigoNegativacao()) {
-    case cnProtestarCorrido: codigoProtesto = u"1"; break;
-    case cnProtestarUteis: codigoProtesto = u"2"; break;
-    case cnNaoProtestar: codigoProtesto = u"3"; break;
-    case cnNegativar: codigoProtesto = u"8"; break;
-    default: codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
-  }
-  const int diasProtesto = codigoProtesto == u"8" ? t.DiasDeNegativacao()
-                           : codigoProtesto == u"3" ? 0
-                                                    : t.DiasDeProtesto();
-  const bool protesta = codigoProtesto != u"3" && diasProtesto > 0;
+  // C026/C027: the bank takes "1" protest in calendar days (6 to 29, 35 or 40), "2" in business
+  // days (the 3rd, 4th or 5th) and "3" none; its negative listing ("8") it does not take.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  const bool protestoUteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto, ProtestoAceito(protestoUteis, diasProtesto, false),
+                   fpNome, kProtestosAceitos240);
+  const bool protesta = diasProtesto > 0;
+  const std::u16string codigoProtesto = !protesta ? u"3" : protestoUteis ? u"2" : u"1";
 
   const std::u16string especie = Especie240(t);
-  // Without a code of the host's, the one the amount implies, for this record only: kept in the
+  // Interest an amount a day or a monthly rate (C018), another kind as the one it comes to
+  // exactly. Without a code of the host's, the one of the kind, for this record only: kept in the
   // title, "3" would drop interest added before the next remittance.
-  const std::u16string codigoMora =
-      !t.CodigoMora().empty() ? t.CodigoMora() : t.ValorMoraJuros() > Currency() ? u"1" : u"3";
-  const std::u16string codigoDesconto = CodigoDesconto240(t);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoMora = !t.CodigoMora().empty()                    ? t.CodigoMora()
+                                    : !comJuros                                ? u"3"
+                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                               : u"1";
+  // C021: "O Banco do Brasil só trata os códigos '1', '2' e '3'"; the second and third discounts of
+  // segment R are "Campo não tratado".
+  using enum TZuvoTipoDesconto;
+  ExigeDescontosQueCabem(t, fpNome, 1);
+  const DescontoRegistro desconto = DescontoRemessa(
+      t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido}, 2, fpNome);
+  // G074: "Sistema aceita a mesma data do vencimento, ou dia seguinte".
+  ExigeMultaDoDiaSeguinte(t, fpNome);
+  ExigeMensagemSemAvalista(t, fpNome, u"a mensagem do segmento R (posições 100 a 139) toma o lugar do avalista no boleto");
   // Segment P has no write-off the bank reads (224-227): a write-off date of a registration
   // would be lost.
   if (movimento == u"01" && DiasBaixaRemessa(t) > 0)
     throw Exception(Format(u"O %s não recebe a data de baixa no arquivo de remessa CNAB 240: o banco baixa o título "
                            u"no prazo cadastrado na carteira do beneficiário",
                            {fpNome}));
-  const bool juros = t.ValorMoraJuros() > Currency();
-  const bool desconto = t.ValorDesconto() > Currency();
 
   auto inicio = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
     return r.N(1, 3, fpNumero)
@@ -1156,11 +1174,12 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, Trim(codigoMora))
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
-      .L(142, 142, codigoDesconto)
-      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Valor de juros de mora")
+      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
@@ -1190,18 +1209,11 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Brancos(213, 232)
       .Brancos(233, 240);
 
-  const bool desconto2 = t.ValorDesconto2() > Currency() && t.DataDesconto() < t.DataDesconto2();
-  const bool desconto3 = t.ValorDesconto3() > Currency() && t.DataDesconto2() < t.DataDesconto3();
   TRegistro r(240);
   inicio(r, u"R")
-      .L(18, 18, codigoDesconto)
-      .Data(19, 26, desconto2 ? t.DataDesconto2() : 0, u"ddmmyyyy")
-      .Valor(27, 41, t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), u"Valor do segundo desconto")
-      .L(42, 42, codigoDesconto)
-      .Data(43, 50, desconto3 ? t.DataDesconto3() : 0, u"ddmmyyyy")
-      .Valor(51, 65, t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), u"Valor do terceiro desconto")
+      .Zeros(18, 65)
       .L(66, 66, CodigoMulta(t, u"0"))
-      .Data(67, 74, DataDaMulta(t), u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
@@ -1289,11 +1301,18 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   const bool convenio7 = convenio.size() > 6;
   const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  RecusaSemCampos(t, fpNome, {.instrucao3 = true});
+  // The manual's registration has no negative listing, and no write-off: the type 5 fine record
+  // ends in blanks, and the bank writes titles off as the wallet is registered.
+  RecusaSemCampos(t, fpNome, {.baixa = movimento == u"01", .negativacao = true, .instrucao3 = true});
   // The guarantor goes as its name and document, in the field of the first message line.
   const TZuvoSacadoAvalista& dadosAvalista = t.Sacado().SacadoAvalista();
   if (!Trim(dadosAvalista.NomeAvalista()).empty() && Trim(dadosAvalista.CNPJCPF()).empty())
     RecusaSemCampo(fpNome, u"o sacador avalista sem o seu CNPJ/CPF");
+  ExigeMensagemSemAvalista(t, fpNome, u"os dois ocupam as posições 352 a 391 do registro");
+  // Interest an amount a day and the discount an amount up to a date (notes 10 and 11): a rate or
+  // a percentage goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
   // Wallets where the bank numbers the title send zeros and no digit.
   const int64_t w = CarteiraNumerica(t);
@@ -1308,11 +1327,10 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   }
   InteiroEstrito(t.Carteira());
 
-  Instrucoes400 instrucoes = InstrucoesProtesto400(t, movimento);
+  Instrucoes400 instrucoes = InstrucoesProtesto400(t, movimento, fpNome);
   const int64_t diasBaixa = (movimento == u"01" || movimento == u"39") ? DiasParaBaixa(t) : -1;
   if (movimento == u"39") instrucoes.campo = u"0000";
-  const std::u16string dias =
-      t.DiasDeNegativacao() > 0 ? IntToStr(t.DiasDeNegativacao()) : instrucoes.dias;
+  const std::u16string dias = instrucoes.dias;
   const std::u16string avalista = Trim(dadosAvalista.CNPJCPF()).empty() ? u"" : u"A";
 
   TRegistro r(400);
@@ -1372,20 +1390,20 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, instrucoes.campo)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora");
+      .N(161, 173, juros.digitos, u"Valor de juros de mora");
   if (movimento == u"39") {
     if (diasBaixa >= 0)
       r.N(174, 176, diasBaixa);
     else
       r.Brancos(174, 176);
     r.L(177, 179, u"000");
-  } else if (t.ValorDesconto() > Currency()) {
+  } else if (desconto.digitos > 0) {
     // A discount without its date runs to the due date.
-    r.Data(174, 179, t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(), u"ddmmyy");
+    r.Data(174, 179, desconto.data, u"ddmmyy");
   } else {
     r.Zeros(174, 179);
   }
-  r.Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+  r.N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, PessoaSacado400(s.Pessoa()))
@@ -1412,7 +1430,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   multa.L(1, 1, u"5")
       .L(2, 3, u"99")
       .L(4, 4, CodigoMulta(t, u"9"))
-      .Data(5, 10, DataDaMulta(t), u"ddmmyy")
+      .Data(5, 10, DataMultaRemessa(t), u"ddmmyy")
       .N(11, 22, MultaCentesimos(t, fpNome), u"Multa");
   if (diasBaixa >= 0)
     multa.N(23, 25, diasBaixa);
@@ -1432,7 +1450,7 @@ void TZuvoBancoBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBrasil::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];
@@ -1513,7 +1531,7 @@ void TZuvoBancoBrasil::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoBrasil::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoBrasil::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoCedente& c = Cedente();
   if (ZuvoBoleto().LeCedenteRetorno()) {
     const std::u16string& header = ARetorno[0];
@@ -1560,11 +1578,11 @@ constexpr Leiaute400 kLeiaute400Pos7{20, 150, 156, true, 39, NossoNumero400Pos7,
 
 }  // namespace
 
-void TZuvoBancoBrasil::LerRetorno400Pos6(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
+void TZuvoBancoBrasil::LerRetorno400Pos6(const TLinhasRetorno& ARetorno) { LerRetorno400Convenio(ARetorno, false); }
 
-void TZuvoBancoBrasil::LerRetorno400Pos7(TStringList& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
+void TZuvoBancoBrasil::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) { LerRetorno400Convenio(ARetorno, true); }
 
-void TZuvoBancoBrasil::LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7) {
+void TZuvoBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& ARetorno, bool Convenio7) {
   const Leiaute400& v = Convenio7 ? kLeiaute400Pos7 : kLeiaute400Pos6;
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();

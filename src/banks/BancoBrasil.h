@@ -41,12 +41,12 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   static std::u16string EspecieDoc400(const std::u16string& EspecieDoc);
 
   // --- Return reading ----------------------------------------------------------------------
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   // Chooses the record layout by the agreement's length.
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   // CNAB 400 return of agreements of up to 6 digits / of 7 digits.
-  void LerRetorno400Pos6(TStringList& ARetorno);
-  void LerRetorno400Pos7(TStringList& ARetorno);
+  void LerRetorno400Pos6(const TLinhasRetorno& ARetorno);
+  void LerRetorno400Pos7(const TLinhasRetorno& ARetorno);
 
   // --- Code tables ---------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
@@ -71,7 +71,7 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   int fQtMsg = 0;
 
  private:
-  void LerRetorno400Convenio(TStringList& ARetorno, bool Convenio7);
+  void LerRetorno400Convenio(const TLinhasRetorno& ARetorno, bool Convenio7);
   // The beneficiary's agreement as every field of the layout writes it: trimmed, with zeros in
   // front of 7 digits dropped. One of more than 7 significant digits is refused, since its fields
   // would carry another agreement.

@@ -463,7 +463,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTrailler240(TStringList& ARe
 
 // --- Return reading ----------------------------------------------------------------------------
 
-void TZuvoBancoBrasilSICOOB::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& header = ARetorno[0];
   if (LerInteiro(header, 1, 3, -1) != fpNumeroCorrespondente)

@@ -27,7 +27,7 @@ class TZuvoBancoBrasilSICOOB : public TZuvoBancoClass {
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 
   // --- Return reading ----------------------------------------------------------------------
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ---------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -486,7 +486,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, Desde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
-      .Data(193, 198, Desde2000(t.DataMulta()), u"ddmmyy")
+      .Data(193, 198, Desde2000(DataMultaRemessa(t)), u"ddmmyy")
       .Brancos(199, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, banco.DefineTipoSacado(t))
@@ -644,7 +644,7 @@ std::u16string TZuvoBancoC6::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int
   return c6::RegistroMensagens(ZuvoTitulo, nRegistro);
 }
 
-void TZuvoBancoC6::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoC6::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)

@@ -739,7 +739,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
         .Zeros(43, 65)
         .L(66, 66, multaEmValor ? u"1" : u"2")
         // The fine from its own date; without one, from the interest date.
-        .Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
+        .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa");
     r.Brancos(90, 199).Zeros(200, 215).Brancos(216, 216).Zeros(217, 228).Brancos(229, 230).L(231, 231, u"0")
         .Brancos(232, 240);
@@ -888,7 +888,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   multa.L(1, 1, u"5")
       .L(2, 3, u"99")
       .L(4, 4, u"2")
-      .Data(5, 10, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyy")
+      .Data(5, 10, DataMultaRemessa(t), u"ddmmyy")
       .N(11, 22, percentualMulta, u"Percentual de multa")
       .Brancos(23, 394)
       .N(395, 400, aRemessa.Count() + 1);
@@ -897,7 +897,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoCecred::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];
@@ -962,7 +962,7 @@ void TZuvoBancoCecred::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoCecred::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoCecred::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];

@@ -365,7 +365,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemess
 
 // --- Return reading ---------------------------------------------------------------------------
 
-void TZuvoBancoCitiBank::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoCitiBank::LerRetorno240(const TLinhasRetorno& ARetorno) {
   const std::u16string convenio = Cedente().Convenio();
   TZuvoBancoClass::LerRetorno240(ARetorno);
   if (ZuvoBoleto().LeCedenteRetorno()) {

@@ -29,7 +29,7 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   // --- Return reading ---------------------------------------------------------------------------
   // Segment T answers the nosso número where segment P writes it, and carries no wallet. The file
   // header's agreement columns carry the beneficiary code, as the remittance writes them.
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
 

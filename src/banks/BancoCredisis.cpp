@@ -696,7 +696,7 @@ static std::u16string SemZerosExcedentes(TZuvoBancoClass& banco, const TZuvoTitu
   return digitos;
 }
 
-void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno400& l) {
+void LerRetorno400Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorno, const LeiauteRetorno400& l) {
   TZuvoBoleto& boleto = banco.ZuvoBoleto();
   TZuvoCedente& c = banco.Cedente();
   // A reading that stops half-way must not leave the wider size behind: titles numbered
@@ -788,7 +788,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const 
   }
 }
 
-void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno240& l) {
+void LerRetorno240Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorno, const LeiauteRetorno240& l) {
   TZuvoBoleto& boleto = banco.ZuvoBoleto();
   TZuvoCedente& c = banco.Cedente();
   // A reading that stops half-way must not leave the wider size behind.
@@ -1108,7 +1108,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   r.L(42, 42, u"0").Brancos(43, 65).L(66, 66, CodigoMultaFebraban(t));
   if (multa)
     // The fine from its own date; without one, from the interest date.
-    r.Data(67, 74, t.DataMulta() > 0 ? t.DataMulta() : t.DataMoraJuros(), u"ddmmyyyy")
+    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa");
   else
     r.Brancos(67, 74).Zeros(75, 89);
@@ -1310,7 +1310,7 @@ void TZuvoBancoCredisis::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading --------------------------------------------------------------------------------
 
-void TZuvoBancoCredisis::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoCredisis::LerRetorno240(const TLinhasRetorno& ARetorno) {
   static const credisis::LeiauteRetorno240 leiaute{
       .tamanhoConvenio = 9,
       .tamanhoLeitura = 0,
@@ -1320,18 +1320,18 @@ void TZuvoBancoCredisis::LerRetorno240(TStringList& ARetorno) {
   credisis::LerRetorno240Convenio(*this, ARetorno, leiaute);
 }
 
-void TZuvoBancoCredisis::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoCredisis::LerRetorno400(const TLinhasRetorno& ARetorno) {
   if (ConvenioLongo(Cedente()))
     LerRetorno400Pos7(ARetorno);
   else
     LerRetorno400Pos6(ARetorno);
 }
 
-void TZuvoBancoCredisis::LerRetorno400Pos6(TStringList& ARetorno) {
+void TZuvoBancoCredisis::LerRetorno400Pos6(const TLinhasRetorno& ARetorno) {
   credisis::LerRetorno400Convenio(*this, ARetorno, credisis::LeiauteConvenio6());
 }
 
-void TZuvoBancoCredisis::LerRetorno400Pos7(TStringList& ARetorno) {
+void TZuvoBancoCredisis::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) {
   credisis::LerRetorno400Convenio(*this, ARetorno, credisis::LeiauteConvenio7());
 }
 

@@ -44,7 +44,7 @@ struct LeiauteRetorno240 {
 
 // Reads a CNAB 240 return of `banco`: checks the bank number and the beneficiary's document in the
 // header, takes the beneficiary's data, then one title per segment T with its segment U.
-void LerRetorno240Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno240& leiaute);
+void LerRetorno240Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorno, const LeiauteRetorno240& leiaute);
 
 // The columns of one shape of CNAB 400 return: the header fields the frame takes and the detail
 // fields, 1-based first column and width. A column of 0 means the shape has no such field.
@@ -83,7 +83,7 @@ const LeiauteRetorno400& LeiauteConvenio7();
 // takes the beneficiary's data, then one title per detail line. The layout's nosso-número size is
 // widened to the shape's while the titles are read and is the layout's own again afterwards, also
 // when the reading stops on an error.
-void LerRetorno400Convenio(TZuvoBancoClass& banco, TStringList& ARetorno, const LeiauteRetorno400& leiaute);
+void LerRetorno400Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorno, const LeiauteRetorno400& leiaute);
 
 }  // namespace credisis
 
@@ -110,11 +110,11 @@ class TZuvoBancoCredisis : public TZuvoBancoClass, public TDescricaoPorCodigo {
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
 
   // --- Return reading ----------------------------------------------------------------------
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   // Chooses the reader by the length of the beneficiary's agreement.
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno400Pos6(TStringList& ARetorno);
-  void LerRetorno400Pos7(TStringList& ARetorno);
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno400Pos6(const TLinhasRetorno& ARetorno);
+  void LerRetorno400Pos7(const TLinhasRetorno& ARetorno);
 
   // --- Code tables ---------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -217,7 +217,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoCresol::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoCresol::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)

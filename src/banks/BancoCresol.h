@@ -25,7 +25,7 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
 
  private:

@@ -362,7 +362,7 @@ void NossoNumeroRemessa(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, std::u16str
   Digito = NossoNumero.empty() ? u"0" : Banco.CalcularDigitoVerificador(Titulo);
 }
 
-void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16string& CodigoEmpresa,
+void LerRetorno400(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno, const std::u16string& CodigoEmpresa,
                    bool GuardaCodigoEmpresa) {
   TZuvoBoleto& boleto = Banco.ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
@@ -574,7 +574,7 @@ std::u16string TZuvoBancoCresolSCRS::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoCresolSCRS::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& ARetorno) {
   cresol::LerRetorno400(*this, ARetorno, PadLeft(OnlyNumber(Cedente().Convenio()), 20, u'0'), false);
 }
 

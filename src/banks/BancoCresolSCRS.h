@@ -22,7 +22,7 @@ void NossoNumeroRemessa(TZuvoBancoClass& Banco, TZuvoTitulo& Titulo, std::u16str
 // The CNAB 400 return file of the family: the header must name the layout's bank; with
 // LeCedenteRetorno off the company code of the header must be `CodigoEmpresa`, with it on the
 // beneficiary is taken from the file (its code too when `GuardaCodigoEmpresa`).
-void LerRetorno400(TZuvoBancoClass& Banco, TStringList& ARetorno, const std::u16string& CodigoEmpresa,
+void LerRetorno400(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno, const std::u16string& CodigoEmpresa,
                    bool GuardaCodigoEmpresa);
 
 }  // namespace cresol
@@ -48,7 +48,7 @@ class TZuvoBancoCresolSCRS : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

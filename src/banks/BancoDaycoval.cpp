@@ -293,7 +293,7 @@ std::u16string TZuvoBancoDaycoval::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoDaycoval::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoDaycoval::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   if (LerInteiro(ARetorno[0], 77, 79, -1) != fpNumero)
     throw Exception(ZuvoStr(boleto.NomeArqRetorno() + u" não é um arquivo de retorno do " + fpNome));

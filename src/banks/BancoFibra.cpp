@@ -1,5 +1,6 @@
 #include "banks/BancoFibra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -259,7 +260,10 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const bool multa = t.PercentualMulta() > 0;
   // A fixed fine is an amount in cents, a rate has four decimals.
   const int casasMulta = multa && t.MultaValorFixo() ? 2 : 4;
-  const double diasMulta = std::trunc(t.DataMulta() - t.Vencimento());
+  // Calendar days after the due date the fine runs from (note 13): one, the day after the due date,
+  // for a fine without a later date of its own.
+  const int64_t diasMulta =
+      multa ? std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1) : 0;
   // The bank takes "09" to protest, with the days at 392-393, and "10" never to protest.
   const int diasProtesto = TZuvoBancoOriginal::DiasProtesto(t);
 
@@ -275,7 +279,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Brancos(87, 89)
       .L(90, 90, DefineTipoMulta(t))
       .N(91, 103, MultaRemessa(t, UnidadeMulta::DoTitulo, casasMulta, fpNome), u"Multa")
-      .N(104, 105, multa && t.DataMulta() > 0 && diasMulta > 0 ? static_cast<int64_t>(diasMulta) : 0, u"Dias de multa")
+      .N(104, 105, diasMulta, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
@@ -339,7 +343,7 @@ int TZuvoBancoFibra::DefinePosicaoNossoNumeroRetorno() {
   return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 63;
 }
 
-void TZuvoBancoFibra::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = boleto.Cedente();
   const std::u16string& header = ARetorno[0];

@@ -45,7 +45,7 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   // The error codes at 378-385, four of two characters, with their descriptions.
   void LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha);

@@ -486,7 +486,7 @@ std::u16string TZuvoBancoHSBC::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoHSBC::LerRetorno400(const TLinhasRetorno& ARetorno) {
   const Lendo lendo(fLendoRetorno);
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
@@ -568,7 +568,7 @@ void TZuvoBancoHSBC::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoHSBC::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoHSBC::LerRetorno240(const TLinhasRetorno& ARetorno) {
   const Lendo lendo(fLendoRetorno);
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];

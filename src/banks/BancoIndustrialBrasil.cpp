@@ -174,7 +174,7 @@ void TZuvoBancoIndustrialBrasil::MontarRegistroBeneficiarioFinal400(TZuvoTitulo&
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoIndustrialBrasil::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = boleto.Cedente();
   const std::u16string& header = ARetorno[0];

@@ -31,7 +31,7 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
   void MontarRegistroBeneficiarioFinal400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 };
 
 }  // namespace tavro

@@ -180,7 +180,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(66, 66, multa <= 0 ? u"0" : multaFixa ? u"1" : u"2")
       .N(67, 79, multaFixa ? valorMulta : 0, u"Valor da multa")
       .N(80, 83, multaFixa ? 0 : valorMulta, u"Percentual de multa")
-      .Data(84, 89, t.DataMulta() > 0 && multa > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .Data(84, 89, DataMultaRemessa(t), u"ddmmyy")
       .Zeros(90, 100)
       .Brancos(101, 108)
       .L(109, 110, u"01")
@@ -235,11 +235,11 @@ std::u16string TZuvoBancoInter::CalcularNomeArquivoRemessa() {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoInter::LerRetorno240(TStringList&) {
+void TZuvoBancoInter::LerRetorno240(const TLinhasRetorno&) {
   throw Exception(ZuvoStr(u"Não permitido para o layout deste banco."));
 }
 
-void TZuvoBancoInter::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoInter::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   TZuvoCedente& c = Cedente();
   const std::u16string& header = ARetorno[0];

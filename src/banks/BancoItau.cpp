@@ -1054,7 +1054,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       TRegistro multa(400);
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
-          .Data(3, 10, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+          // Without a date of its own the fine runs from the day after the due date: zeros, or an
+          // earlier date, the bank rejects (note 36).
+          .Data(3, 10, DataMultaRemessa(t), u"ddmmyyyy")
           .N(11, 23, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
           .Brancos(24, 394)
           .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
@@ -1294,7 +1296,7 @@ TDateTime DataSeNaoZero(const std::u16string& linha, int ini, int fim) {
 
 }  // namespace
 
-void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoItau::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   // A layout that collects for another bank takes that bank's files too.
@@ -1389,7 +1391,7 @@ void TZuvoBancoItau::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoItau::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoItau::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBancoClass::LerRetorno240(ARetorno);
   // The bank's header leaves the base's account-digit column blank and puts the digit in the
   // next one; taking the blank would leave the beneficiary without its digit, and every later

@@ -46,9 +46,9 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   // The base reader; with LeCedenteRetorno the account digit comes from the header's own column.
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
   // CNAB 240: four error codes and the settlement code (the channel of payment) at the end of

@@ -364,7 +364,7 @@ std::u16string TZuvoBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
   return ZuvoStr(kMotivosColuna[Coluna - kPrimeiraColuna]);
 }
 
-void TZuvoBancoNordeste::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoNordeste::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 77, 79, -1) != fpNumero)

@@ -33,7 +33,7 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   // The rejection text of a flag column (280 to 356) of the return detail; empty for any other.
   static std::u16string MotivoRejeicaoColuna(int Coluna);
 

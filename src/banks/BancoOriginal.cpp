@@ -422,7 +422,7 @@ void TZuvoBancoOriginal::LerCaracTitulo(TZuvoTitulo& Titulo, const std::u16strin
   }
 }
 
-void TZuvoBancoOriginal::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoOriginal::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& header = ARetorno[0];
   ConfereBancoRetorno(header);

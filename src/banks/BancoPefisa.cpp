@@ -175,7 +175,7 @@ void TZuvoBancoPefisa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoPefisa::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoPefisa::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)

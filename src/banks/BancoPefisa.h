@@ -35,7 +35,7 @@ class TZuvoBancoPefisa : public TZuvoBancoClass {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -1,5 +1,6 @@
 #include "banks/BancoPine.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -201,7 +202,7 @@ bool Instrucao94(const TZuvoTitulo& t) { return t.Instrucao1() == u"94" || t.Ins
 
 namespace pine {
 
-CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorno) {
+CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TLinhasRetorno& ARetorno) {
   const std::u16string& header = ARetorno[0];
   CedenteRetorno lido;
   lido.codigo = Trim(LerCampo(header, 27, 46));
@@ -343,7 +344,9 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // which the correspondent's file has not.
   if (!Trim(avalista.CNPJCPF()).empty() && (fCorrespondente || Trim(avalista.NomeAvalista()).empty()))
     RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
-  const int64_t diasMulta = multa ? DiasAposVencimento(t, t.DataMulta()) : 0;
+  // Days after the due date the fine runs from: one, the day after the due date, for a fine
+  // without a later date of its own.
+  const int64_t diasMulta = multa ? std::max<int64_t>(DiasAposVencimento(t, DataMultaRemessa(t)), 1) : 0;
 
   // The bank's code has eight digits at most; a longer one is refused, a shorter one is the number
   // that lost its leading zeros, written as its eight digits: a blank has no place in the field.
@@ -419,7 +422,7 @@ std::u16string TZuvoBancoPine::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoPine::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   // Pine's files, also for the titles registered through Bradesco.
   if (LerInteiro(ARetorno[0], 77, 79, -1) != 643)

@@ -17,7 +17,7 @@ struct CedenteRetorno {
   std::u16string codigo, nome, documento;
   bool pessoaFisica = false;
 };
-CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TStringList& ARetorno);
+CedenteRetorno LerCedenteRetorno(TZuvoBoleto& Boleto, const TLinhasRetorno& ARetorno);
 // With LeCedenteRetorno, the beneficiary takes the file's document, code and name; its person
 // kind always follows the file. A document its validation refuses stops the reading with the
 // beneficiary untouched.
@@ -50,7 +50,7 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;

@@ -384,7 +384,7 @@ std::u16string TZuvoBancoRendimento::GerarRegistroTransacao240(TZuvoTitulo&) {
 
 // --- CNAB 400 return ----------------------------------------------------------------------------
 
-void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoRendimento::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
@@ -401,14 +401,14 @@ void TZuvoBancoRendimento::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's document travels in the details. It is taken from the first one, not from
   // whatever line follows the header: a file of a header and a trailer would otherwise blank it.
-  const std::u16string* detalhe = nullptr;
-  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
-    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
+  std::optional<std::u16string> detalhe;
+  for (int i = 1; i < ARetorno.Count() && !detalhe; ++i)
+    if (std::u16string l = ARetorno[i]; LerCampo(l, 1, 1) == u"1") detalhe = std::move(l);
 
   // Changed on a copy and replaced whole: a document that fails its validation leaves the
   // beneficiary as it was.
   TZuvoCedente cedente = Cedente();
-  if (detalhe != nullptr) {
+  if (detalhe) {
     const bool pessoaFisica = LerInteiro(*detalhe, 2, 3, 0) == 1;
     cedente.SetTipoInscricao(pessoaFisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     if (leCedente)

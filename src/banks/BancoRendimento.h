@@ -33,7 +33,7 @@ class TZuvoBancoRendimento : public TZuvoBancoClass, public TDescricaoPorCodigo 
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   // Several codes are one kind (the tariffs, the "seu número" changes): a code a return file sends

@@ -322,10 +322,10 @@ void GerarTrailer400(int quantidade, Currency total, int NumeroRemessa, TStringL
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
-const std::u16string* PrimeiroDetalhe400(TStringList& ARetorno) {
+std::optional<std::u16string> PrimeiroDetalhe400(const TLinhasRetorno& ARetorno) {
   for (int i = 1; i < ARetorno.Count(); ++i)
-    if (LerCampo(ARetorno[i], 1, 1) == u"1") return &ARetorno[i];
-  return nullptr;
+    if (std::u16string l = ARetorno[i]; LerCampo(l, 1, 1) == u"1") return l;
+  return std::nullopt;
 }
 
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
@@ -783,7 +783,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTrailler240(TStringList&) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSafra::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 77, 79, -1) != fpNumero)
@@ -794,7 +794,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's agency, account and document travel in the details; the first one tells
   // them. A file without details leaves the beneficiary as it was.
-  const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
+  const std::optional<std::u16string> d = safra::PrimeiroDetalhe400(ARetorno);
   std::u16string agencia, conta;
   if (d) {
     agencia = Trim(LerCampo(*d, 18, 22));
@@ -845,7 +845,7 @@ void TZuvoBancoSafra::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoSafra::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoSafra::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 1, 3, -1) != fpNumero)

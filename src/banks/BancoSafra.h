@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/bancoclass.h"
@@ -40,8 +41,8 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
@@ -86,7 +87,7 @@ void GerarHeader400(TZuvoBancoClass& banco, int NumeroRemessa, TStringList& ARem
 void GerarTrailer400(int quantidade, Currency total, int NumeroRemessa, TStringList& ARemessa);
 // The first detail of a CNAB 400 return file, where the beneficiary's agency, account and document
 // travel; nullptr for a file without details.
-const std::u16string* PrimeiroDetalhe400(TStringList& ARetorno);
+std::optional<std::u16string> PrimeiroDetalhe400(const TLinhasRetorno& ARetorno);
 // The fields every CNAB 400 return detail carries in the same columns; reasons and document kind
 // are each layout's own.
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha);

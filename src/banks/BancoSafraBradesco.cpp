@@ -235,7 +235,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .Zeros(193, 205);
   // The fine in the abatement's place, as Safra reads it with instruction 16.
   if (instrucoes.multa)
-    r.Data(206, 211, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+    r.Data(206, 211, DataMultaRemessa(t), u"ddmmyy")
         .N(212, 215, multa, u"Multa")
         .Zeros(216, 218);
   else
@@ -269,7 +269,7 @@ std::u16string TZuvoBancoSafraBradesco::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 77, 79, -1) != fpNumeroCorrespondente)
@@ -287,7 +287,7 @@ void TZuvoBancoSafraBradesco::LerRetorno400(TStringList& ARetorno) {
 
   // The person kind and document travel in the details; the first one tells them, to a host
   // that asked for the file's beneficiary.
-  const std::u16string* d = safra::PrimeiroDetalhe400(ARetorno);
+  const std::optional<std::u16string> d = safra::PrimeiroDetalhe400(ARetorno);
   if (d) {
     const std::optional<TZuvoPessoa> pessoa = PessoaDaInscricaoRetorno(LerCampo(*d, 2, 3));
     if (leCedente) {

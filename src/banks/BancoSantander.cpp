@@ -792,7 +792,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
-      .Data(102, 107, t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyy")
+      .Data(102, 107, DataMultaRemessa(t), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
@@ -875,7 +875,7 @@ std::u16string TZuvoBancoSantander::DefineNossoNumeroRetorno(const std::u16strin
 
 int TZuvoBancoSantander::DefinePosicaoNossoNumeroRetorno() { return Familia240(*this) ? 41 : 63; }
 
-void TZuvoBancoSantander::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoSantander::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   if (LerInteiro(h, 1, 3, -1) != fpNumero)
@@ -991,7 +991,7 @@ void TZuvoBancoSantander::LerSegmentoY(TZuvoTitulo& Titulo, const std::u16string
   }
 }
 
-void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& h = ARetorno[0];
   const int64_t banco = LerInteiro(h, 77, 79, -1);
@@ -1004,10 +1004,10 @@ void TZuvoBancoSantander::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's agency, account and document travel in the details; the first one tells
   // them. A file without details (header and trailer alone) leaves the beneficiary as it was.
-  const std::u16string* detalhe = nullptr;
-  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
-    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
-  if (detalhe != nullptr) {
+  std::optional<std::u16string> detalhe;
+  for (int i = 1; i < ARetorno.Count() && !detalhe; ++i)
+    if (std::u16string l = ARetorno[i]; LerCampo(l, 1, 1) == u"1") detalhe = std::move(l);
+  if (detalhe) {
     const std::u16string& d = *detalhe;
     const bool fisica = LerInteiro(d, 2, 3, 0) == 1;
     const std::u16string documento = fisica ? LerCampo(d, 7, 17) : LerCampo(d, 4, 17);

@@ -50,8 +50,8 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   // Sets the maximum nosso número size to 13 (LerNossoNumeroCompleto) or 12 before reading it.
   std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;

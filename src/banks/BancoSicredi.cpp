@@ -1388,7 +1388,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
       .Valor(51, 65, t.ValorDesconto3(), u"Valor do terceiro desconto")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(90, 99)
       .A(100, 139, linhaMensagem(0))
@@ -1465,7 +1465,7 @@ bool MesmoCodigo(const std::u16string& arquivo, const std::u16string& cedente) {
 
 }  // namespace
 
-void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSicredi::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   // Whatever way the reading ends, titles typed by the host are numbered with the usual size
   // again: a larger one left behind would accept and pad their numbers wrongly.
@@ -1580,7 +1580,7 @@ void TZuvoBancoSicredi::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoSicredi::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoSicredi::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   Restaura tamanho(fpTamanhoMaximoNossoNum);
 

@@ -137,7 +137,7 @@ std::u16string TZuvoBancoSofisaItau::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoSofisaItau::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSofisaItau::LerRetorno400(const TLinhasRetorno& ARetorno) {
   const int64_t banco = LerInteiro(ARetorno[0], 77, 79, -1);
   if (banco != fpNumero && banco != fpNumeroCorrespondente)
     throw Exception(ZuvoStr(ZuvoBoleto().NomeArqRetorno() + u"não é um arquivo de retorno do " + fpNome));

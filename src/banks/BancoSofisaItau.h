@@ -23,7 +23,7 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   // Described by Itau's code of the kind, in Sofisa's words; a code the title keeps (one whose

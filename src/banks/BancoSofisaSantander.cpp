@@ -532,7 +532,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Brancos(87, 89)
       .L(90, 90, !(t.PercentualMulta() > 0) ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .N(91, 103, multa, u"Multa")
-      .N(104, 105, DiasAposVencimento(t.DataMulta(), t.Vencimento()), u"Dias de multa")
+      .N(104, 105, DiasAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"Dias de multa")
       .Brancos(106, 107)
       .N(108, 108, d.carteira, u"Carteira")
       .N(109, 110, movimento ? movimento->codigo : 1)
@@ -678,7 +678,7 @@ std::u16string TZuvoBancoSofisaSantander::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoSofisaSantander::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   const int64_t banco = LerInteiro(cabecalho, 77, 79, -1);

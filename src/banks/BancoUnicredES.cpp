@@ -450,7 +450,7 @@ std::u16string TZuvoBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
 
 // --- Return reading ---------------------------------------------------------------------------------
 
-void TZuvoBancoUnicredES::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoUnicredES::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)

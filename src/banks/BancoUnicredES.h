@@ -23,7 +23,7 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   // --- Return reading ---------------------------------------------------------------------------
   // Both readers widen the maximum nosso número while they read (17 and 19 digits) and set it back
   // on every exit, so remittance and printing always see ten.
-  void LerRetorno400(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   std::u16string DefineSeuNumeroRetorno(const std::u16string& ALinha) override;
   std::u16string DefinerCnpjCPFRetorno240(const std::u16string& ALinha) override;
   std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha) override;

@@ -368,7 +368,7 @@ std::u16string TZuvoBancoUnicredRS::DefineNossoNumeroRetorno(const std::u16strin
   return PadLeft(LerCampo(Retorno, 38, 47), std::max(fpTamanhoMaximoNossoNum, 10), u'0');
 }
 
-void TZuvoBancoUnicredRS::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoUnicredRS::LerRetorno240(const TLinhasRetorno& ARetorno) {
   std::vector<std::u16string> carteiras;
   for (int i = 1; i < ARetorno.Count(); ++i)
     if (LerCampo(ARetorno[i], 8, 8) == u"3" && LerCampo(ARetorno[i], 14, 14) == u"T")
@@ -525,10 +525,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     TRegistro r = abre(u"R");
     r.Brancos(18, 65)
         .L(66, 66, multa);
-    if (t.DataMulta() > 0)
-      r.Data(67, 74, t.DataMulta(), u"ddmmyyyy");
-    else
-      r.Brancos(67, 74);
+    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy");
     r.L(75, 89, ValorMultaRemessa(t, multa, 15))
         .Brancos(90, 99)
         .Brancos(100, 139)

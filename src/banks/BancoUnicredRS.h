@@ -38,7 +38,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
 
   // --- Return reading ---------------------------------------------------------------------------
   int DefineTamanhoContaRemessa() override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno) override;
 

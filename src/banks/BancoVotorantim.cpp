@@ -410,7 +410,7 @@ std::u16string TZuvoBancoVotorantim::GerarRegistroTrailler240(TStringList&) {
 
 // --- Return reading -----------------------------------------------------------------------------------
 
-void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoVotorantim::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
@@ -486,7 +486,7 @@ void TZuvoBancoVotorantim::LerRetorno400(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoVotorantim::LerRetorno240(TStringList&) { throw Exception(ZuvoStr(u"CNAB 240 não implementado.")); }
+void TZuvoBancoVotorantim::LerRetorno240(const TLinhasRetorno&) { throw Exception(ZuvoStr(u"CNAB 240 não implementado.")); }
 
 // --- Code tables --------------------------------------------------------------------------------------
 

@@ -775,7 +775,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .L(43, 50, u"00000000")
       .Zeros(51, 65)
       .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-      .Data(67, 74, multa && t.DataMulta() > 0 ? t.DataMulta() : 0, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, mensagem1)
@@ -984,7 +984,7 @@ void TZuvoBancoob::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoob::LerRetorno240(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& arquivo = ARetorno[0];
@@ -1107,7 +1107,7 @@ void TZuvoBancoob::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoob::LerRetorno400(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
@@ -1121,9 +1121,9 @@ void TZuvoBancoob::LerRetorno400(TStringList& ARetorno) {
 
   // The beneficiary's document, agency and account travel in the details; a file without any
   // detail (header and trailer only) tells none of them and changes none.
-  const std::u16string* detalhe = nullptr;
-  for (int i = 1; i < ARetorno.Count() && detalhe == nullptr; ++i)
-    if (LerCampo(ARetorno[i], 1, 1) == u"1") detalhe = &ARetorno[i];
+  std::optional<std::u16string> detalhe;
+  for (int i = 1; i < ARetorno.Count() && !detalhe; ++i)
+    if (std::u16string l = ARetorno[i]; LerCampo(l, 1, 1) == u"1") detalhe = std::move(l);
   if (detalhe) boleto.SetDataCreditoLanc(LerData(*detalhe, 111, 116, u"ddmmyy"));
 
   if (boleto.LeCedenteRetorno()) {

@@ -1,5 +1,6 @@
 #include "banks/Banrisul.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -583,7 +584,9 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
 
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
-  const bool multaDepois = t.PercentualMulta() > 0 && t.DataMulta() > 0 && t.DataMulta() > t.Vencimento();
+  // The fine runs from its own date, or from the day after the due date: a date up to the due date
+  // asks for the same.
+  const bool multa = t.PercentualMulta() > 0;
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -646,8 +649,10 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.Brancos(322, 324);
   // The days the fine waits after the due date: the bank reads them as the fine's, not the interest's.
-  if (multaDepois)
-    r.N(325, 326, Dias(t.DataMulta(), t.Vencimento()), u"Dias para multa");
+  if (multa)
+    r.N(325, 326,
+        std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1),
+        u"Dias para multa");
   else
     r.L(325, 326, u"00");
   r.L(327, 334, CEP400(s)).A(335, 349, s.Cidade()).A(350, 351, s.UF()).Brancos(352, 369);
@@ -870,7 +875,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .Zeros(43, 50)
         .Zeros(51, 65)
         .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
-        .Data(67, 74, t.DataMulta(), u"ddmmyyyy")
+        .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)
@@ -938,7 +943,7 @@ std::u16string TZuvoBanrisul::NaoEhRetornoDoBanco() const {
                  UpperCase(fpNome));
 }
 
-void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBanrisul::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (InteiroEstrito(LerCampo(cabecalho, 1, 3)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());
@@ -985,8 +990,8 @@ void TZuvoBanrisul::LerRetorno240(TStringList& ARetorno) {
     for (int i = 2; i < ARetorno.Count(); ++i) {
       const std::u16string& linha = ARetorno[i];
       if (LerCampo(linha, 14, 14) != u"T") continue;
-      const std::u16string* u = nullptr;
-      if (i + 1 < ARetorno.Count() && LerCampo(ARetorno[i + 1], 14, 14) == u"U") u = &ARetorno[i + 1];
+      std::u16string seguinte = i + 1 < ARetorno.Count() ? ARetorno[i + 1] : std::u16string();
+      const std::u16string* u = LerCampo(seguinte, 14, 14) == u"U" ? &seguinte : nullptr;
       TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
       try {
         LerTitulo240(titulo, linha, u);
@@ -1063,7 +1068,7 @@ void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& Segm
   t.SetDataCredito(LerData(u, 146, 153, u"ddmmyyyy"));
 }
 
-void TZuvoBanrisul::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBanrisul::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (InteiroEstrito(LerCampo(cabecalho, 77, 79)) != fpNumero) throw Exception(NaoEhRetornoDoBanco());

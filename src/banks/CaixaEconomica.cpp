@@ -423,6 +423,8 @@ const std::u16string& Linha(const TStringList& l, int i) {
   return i < l.Count() ? l[i] : kVazia;
 }
 
+std::u16string Linha(const TLinhasRetorno& l, int i) { return i < l.Count() ? l[i] : std::u16string(); }
+
 // The message text of segment S: one line, or two joined by " / ", in 140 positions; from the
 // third line on, lines 3 to 7 in five fields of 40.
 std::u16string MontarInstrucoes2(const TStringList& m) {
@@ -984,7 +986,7 @@ void TZuvoCaixaEconomica::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
+void TZuvoCaixaEconomica::LerRetorno240(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& l0 = ARetorno[0];
@@ -1108,7 +1110,7 @@ void TZuvoCaixaEconomica::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoCaixaEconomica::LerRetorno400(TStringList& ARetorno) {
+void TZuvoCaixaEconomica::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   // The nosso número of these files has 15 digits, whatever maximum the host gave.
   fpTamanhoMaximoNossoNum = 15;

@@ -830,7 +830,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading -------------------------------------------------------------------------------------------
 
-void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
+void TZuvoCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& ARetorno) {
   using enum TZuvoPessoa;
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& l0 = ARetorno[0];
@@ -911,7 +911,7 @@ void TZuvoCaixaEconomicaSICOB::LerRetorno240(TStringList& ARetorno) {
   }
 }
 
-void TZuvoCaixaEconomicaSICOB::LerRetorno400(TStringList& ARetorno) {
+void TZuvoCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& l0 = ARetorno[0];
   if (LerInteiro(l0, 77, 79, -1) != fpNumero)

@@ -409,7 +409,7 @@ std::u16string TZuvoUniprime::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoUniprime::LerRetorno400(TStringList& ARetorno) {
+void TZuvoUniprime::LerRetorno400(const TLinhasRetorno& ARetorno) {
   LerCabecalhoRetorno400(ARetorno);
   // Dates of a previous file would otherwise stay on the component: zeros read as no date.
   TZuvoBoleto& boleto = ZuvoBoleto();
@@ -422,7 +422,7 @@ void TZuvoUniprime::LerRetorno400(TStringList& ARetorno) {
   });
 }
 
-void TZuvoUniprime::LerRetorno240(TStringList& ARetorno) {
+void TZuvoUniprime::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)

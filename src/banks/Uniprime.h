@@ -30,8 +30,8 @@ class TZuvoUniprime : public TZuvoBancoClass {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
   // --- Return reading ---------------------------------------------------------------------------
-  void LerRetorno400(TStringList& ARetorno) override;
-  void LerRetorno240(TStringList& ARetorno) override;
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
+  void LerRetorno240(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   // The return codes follow the component's LayoutRemessa: CNAB 240 or CNAB 400 set.

@@ -217,7 +217,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoUniprimeNortePR::LerRetorno400(TStringList& ARetorno) {
+void TZuvoUniprimeNortePR::LerRetorno400(const TLinhasRetorno& ARetorno) {
   // The bank answers with the company code the remittance's header sent, the beneficiary code:
   // compared with the agreement, a beneficiary whose agreement is not its code could not read the
   // return of its own remittance.

@@ -111,8 +111,8 @@ class TZuvoBanco {
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) { return fBancoClass->GerarRegistroTransacao240(t); }
   void GerarRegistroTrailler400(TStringList& remessa) { fBancoClass->GerarRegistroTrailler400(remessa); }
   std::u16string GerarRegistroTrailler240(TStringList& remessa) { return fBancoClass->GerarRegistroTrailler240(remessa); }
-  void LerRetorno400(TStringList& retorno) { fBancoClass->LerRetorno400(retorno); }
-  void LerRetorno240(TStringList& retorno) { fBancoClass->LerRetorno240(retorno); }
+  void LerRetorno400(const TLinhasRetorno& retorno) { fBancoClass->LerRetorno400(retorno); }
+  void LerRetorno240(const TLinhasRetorno& retorno) { fBancoClass->LerRetorno240(retorno); }
   std::u16string CalcularNomeArquivoRemessa() { return fBancoClass->CalcularNomeArquivoRemessa(); }
   bool ValidarDadosRetorno(const std::u16string& agencia, const std::u16string& conta,
                            const std::u16string& cnpjcpf = {}, bool validaCodCedente = false) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "core/linhas_retorno.h"
 #include "util/calcdigito.h"
 #include "util/stringlist.h"
 #include "util/types.h"
@@ -182,8 +183,8 @@ class TZuvoBancoClass {
   virtual int NotasFiscaisNoRegistro(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
 
   // --- Return reading ----------------------------------------------------------------------
-  virtual void LerRetorno400(TStringList& ARetorno);
-  virtual void LerRetorno240(TStringList& ARetorno);
+  virtual void LerRetorno400(const TLinhasRetorno& ARetorno);
+  virtual void LerRetorno240(const TLinhasRetorno& ARetorno);
   virtual void LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha);
   virtual std::u16string DefineNossoNumeroRetorno(const std::u16string& Retorno);
   virtual int DefineTamanhoContaRemessa();
@@ -200,7 +201,7 @@ class TZuvoBancoClass {
   // The default CNAB 400 reader up to the details: bank check, file number and dates, and the
   // beneficiary checked against the header and the first detail or, with LeCedenteRetorno, taken
   // from them. For readers of their own that read the same header.
-  void LerCabecalhoRetorno400(TStringList& ARetorno);
+  void LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno);
   // The amounts and dates of a CNAB 240 segment U into its title, as the default reader takes them.
   void LerSegmentoURetorno240(TZuvoTitulo& Titulo, const std::u16string& ALinha);
   // The reasons of a CNAB 400 detail as the default reader takes them, once the title's occurrence

@@ -192,9 +192,8 @@ std::u16string TZuvoBancoClass::DefineCodigoMoraJuros(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoClass::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
-  if (ZuvoTitulo.ValorMoraJuros() > Currency() && ZuvoTitulo.DataMoraJuros() > 0)
-    return FormatarDataRegistro(ZuvoTitulo.DataMoraJuros(), AFormat);
-  return ZerosDoFormato(AFormat);
+  const TDateTime data = DataJurosRemessa(ZuvoTitulo);
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : ZerosDoFormato(AFormat);
 }
 
 std::u16string TZuvoBancoClass::DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) {
@@ -215,10 +214,8 @@ std::u16string TZuvoBancoClass::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoClass::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
-  if (!(ZuvoTitulo.PercentualMulta() > 0)) return ZerosDoFormato(AFormat);
-  // Without a date of its own the fine applies from the day after the due date.
-  const TDateTime data = ZuvoTitulo.DataMulta() > 0 ? ZuvoTitulo.DataMulta() : IncDay(ZuvoTitulo.Vencimento(), 1);
-  return FormatarDataRegistro(data, AFormat);
+  const TDateTime data = DataMultaRemessa(ZuvoTitulo);
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : ZerosDoFormato(AFormat);
 }
 
 std::u16string TZuvoBancoClass::DefineTipoInscricao() {

@@ -168,7 +168,7 @@ void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
 
 // --- Readers ---------------------------------------------------------------------------------
 
-void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
+void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 77, 79, -1) != fpNumero)
@@ -182,16 +182,16 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
   // The beneficiary's agency, account and document travel in every detail; the first one tells
   // them. A file without details (a day without movement, header and trailer only) tells none:
   // nothing is compared with the beneficiary's nor taken from the file but the header's.
-  const std::u16string* primeiro = nullptr;
-  for (int i = 1; i < ARetorno.Count() && primeiro == nullptr; ++i)
-    if (ARetorno[i].starts_with(u'1')) primeiro = &ARetorno[i];
+  std::optional<std::u16string> primeiro;
+  for (int i = 1; i < ARetorno.Count() && !primeiro; ++i)
+    if (std::u16string l = ARetorno[i]; l.starts_with(u'1')) primeiro = std::move(l);
 
   if (LerInteiro(cabecalho, 95, 100, 0) > 0) boleto.SetDataArquivo(LerData(cabecalho, 95, 100, u"ddmmyy", 0));
   if (LerInteiro(cabecalho, 380, 385) > 0) boleto.SetDataCreditoLanc(LerData(cabecalho, 380, 385, u"ddmmyy"));
 
   std::u16string agencia, conta, digitoConta, documento;
   std::optional<TZuvoPessoa> pessoa;
-  if (primeiro != nullptr) {
+  if (primeiro) {
     const int tamanhoConta = DefineTamanhoContaRemessa();
     agencia = Trim(LerCampoTamanho(*primeiro, 26, fpAOwner->TamanhoAgencia()));
     conta = Trim(LerCampoTamanho(*primeiro, 30, tamanhoConta));
@@ -219,7 +219,7 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(TStringList& ARetorno) {
     }
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
-    if (primeiro != nullptr) {
+    if (primeiro) {
       DefineAgenciaSemDigitoRetorno(cedente, agencia);
       cedente.SetConta(conta);
       cedente.SetContaDigito(digitoConta);
@@ -242,16 +242,14 @@ std::optional<TZuvoPessoa> TZuvoBancoClass::PessoaDaInscricaoRetorno(std::u16str
   return std::nullopt;
 }
 
-void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
+void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   LerCabecalhoRetorno400(ARetorno);
   boleto.ListadeBoletos().Clear();
 
-  // Each line after the header is released once read: the memory of a large file goes to its
-  // titles instead of being held beside them.
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    std::u16string& linha = ARetorno[i];
+    const std::u16string linha = ARetorno[i];
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
@@ -264,11 +262,10 @@ void TZuvoBancoClass::LerRetorno400(TStringList& ARetorno) {
       } catch (const Exception&) {
       }
     }
-    std::u16string().swap(linha);
   }
 }
 
-void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
+void TZuvoBancoClass::LerRetorno240(const TLinhasRetorno& ARetorno) {
   TZuvoBoleto& boleto = ZuvoBoleto();
   const std::u16string& cabecalho = ARetorno[0];
   if (LerInteiro(cabecalho, 1, 3, -1) != fpNumero)
@@ -308,10 +305,9 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
   // have no title to fill and are skipped. Other segments are optional records (PIX, e-mail)
   // that this reader does not know: read as a U they would overwrite the amounts the U gave
   // (the amount received among them) with columns of another meaning, so they are skipped.
-  // Each line after the header is released once read, as in the CNAB 400 reader.
   TZuvoTitulo* titulo = nullptr;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    std::u16string& linha = ARetorno[i];
+    const std::u16string linha = ARetorno[i];
     if (LerCampo(linha, 8, 8) == u"3") {
       const std::u16string segmento = LerCampo(linha, 14, 14);
       if (segmento == u"T") {
@@ -321,7 +317,6 @@ void TZuvoBancoClass::LerRetorno240(TStringList& ARetorno) {
         LerSegmentoURetorno240(*titulo, linha);
       }
     }
-    std::u16string().swap(linha);
   }
 }
 

@@ -115,6 +115,9 @@ class TZuvoBoleto {
   // AArquivo, the name of the file they came from, is the name every message of the read shows
   // (none, as for a stream, when empty).
   void LerRetornoBytes(std::string ABytes, const std::u16string& AArquivo = {});
+  // As LerRetornoBytes over the bytes of the file AArquivo, which is read where it lies: only a
+  // regular file is read, and its bytes are never held whole in memory.
+  void LerRetornoArquivo(const std::u16string& AArquivo);
 
   // The bank kind for a bank number found in a return file.
   TZuvoTipoCobranca GetTipoCobranca(int NumeroBanco, const std::u16string& Carteira = {});

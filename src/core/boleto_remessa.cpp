@@ -132,7 +132,7 @@ class Codificador {
 
 // A title's invoices the family's records have no room for are refused, never left out of a file
 // the remittance says OK to.
-void ConfereNotasFiscais(const TZuvoBancoClass& ALayout, TZuvoTitulo& titulo, TZuvoLayoutRemessa familia) {
+void ConfereNotasFiscais(const TZuvoBancoClass& ALayout, const TZuvoTitulo& titulo, TZuvoLayoutRemessa familia) {
   const int notas = titulo.ListaDadosNFe().Count();
   const int cabem = ALayout.NotasFiscaisNoRegistro(titulo, familia);
   if (notas <= cabem) return;
@@ -161,6 +161,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c240);
       linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
+      titulo->DescartaPartesVazias();
       saida.Escoar(linhas, 1);
       ++quantidade;
       total += titulo->ValorDocumento();
@@ -175,6 +176,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c400);
       ALayout.GerarRegistroTransacao400(*titulo, linhas);
+      titulo->DescartaPartesVazias();
       saida.Escoar(linhas, 1);
     }
     ALayout.GerarRegistroTrailler400(linhas);

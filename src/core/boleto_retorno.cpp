@@ -39,40 +39,6 @@ std::string LerStream(std::istream& stream) {
   return bytes;
 }
 
-// The lines of a return file's bytes: decoded by their byte-order mark (ANSI without one) and
-// split at CR LF, a lone CR or a lone LF; a final break opens no further line.
-TStringList LinhasDoArquivo(std::string_view bytes) {
-  TStringList linhas;
-  const bool comMarca = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-                        bytes.starts_with("\xFE\xFF");
-  if (comMarca) {
-    linhas.SetText(DecodeTextBytes(bytes));
-    return linhas;
-  }
-  // ANSI decodes byte by byte and keeps CR and LF as they are, so each line is decoded on its own
-  // and the file's text never exists twice in memory. Room for lines of return records is made
-  // at once (a hint only: other lines just make the list grow).
-  linhas.Capacity(static_cast<int>(std::min<size_t>(bytes.size() / 240 + 1, INT32_MAX)));
-  const char* const base = bytes.data();
-  const size_t n = bytes.size();
-  // The next CR and the next LF, each searched again only once passed.
-  const char* cr = static_cast<const char*>(std::memchr(base, '\r', n));
-  const char* lf = static_cast<const char*>(std::memchr(base, '\n', n));
-  size_t inicio = 0;
-  while (cr != nullptr || lf != nullptr) {
-    const char* quebra = cr == nullptr ? lf : lf == nullptr ? cr : std::min(cr, lf);
-    const size_t pos = static_cast<size_t>(quebra - base);
-    linhas.Add(AnsiToNativeString(bytes.substr(inicio, pos - inicio)));
-    inicio = pos + (quebra == cr && lf == cr + 1 ? 2 : 1);
-    if (cr != nullptr && cr < base + inicio)
-      cr = static_cast<const char*>(std::memchr(base + inicio, '\r', n - inicio));
-    if (lf != nullptr && lf < base + inicio)
-      lf = static_cast<const char*>(std::memchr(base + inicio, '\n', n - inicio));
-  }
-  if (inicio < n) linhas.Add(AnsiToNativeString(bytes.substr(inicio)));
-  return linhas;
-}
-
 // A failure of the run-time's own (a reader that takes a number it must have from a column that
 // holds none, or a line the file does not have): the place is added to it wherever the reading
 // stands, since its words alone do not tell the host what is wrong with the file.
@@ -206,16 +172,14 @@ class EstadoAntesDoRetorno {
 // A read is all or nothing: the readers fill a new list, and the host's titles, beneficiary,
 // layout (with the settings the host gave it) and file data are put back whole when any record
 // fails; a file read whole replaces the titles.
-void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16string& nome, bool nomeAosLeitores) {
-  TStringList retorno = LinhasDoArquivo(bytes);
-  // The lines hold the file from here on: its bytes are not kept while the titles are made.
-  std::string().swap(bytes);
+void LerLinhasRetorno(TZuvoBoleto& boleto, const TLinhasRetorno& retorno, const std::u16string& nome,
+                      bool nomeAosLeitores) {
   const JanelaDeAnosFixa hoje;
   if (retorno.Count() == 0)
     throw Exception(
         ZuvoStr(u"O Arquivo de Retorno:\r\n" + nome + u"\r\nestá vazio.\r\n Não há dados para processar"));
 
-  const std::u16string& primeira = retorno[0];
+  const std::u16string primeira = retorno[0];
   std::u16string banco;
   TZuvoLayoutRemessa familia;
   switch (primeira.size()) {
@@ -251,12 +215,10 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, std::string bytes, const std::u16stri
   // records end in blanks, so their readers keep telling a cut line by the field it ends in.
   if (familia == TZuvoLayoutRemessa::c400) {
     for (int i = 1; i < retorno.Count(); ++i) {
-      const std::u16string& linha = retorno[i];
-      const bool registro = std::any_of(linha.begin(), linha.end(), [](char16_t c) { return c > u' ' && c != 0x7F; });
-      if (registro && linha.size() < 400)
+      if (retorno.Tamanho(i) < 400 && retorno.TemRegistro(i))
         throw ECampoRetorno(LeituraRetorno::LocalDaLinha(i) +
                             Format(u": linha incompleta: tem %d posições, e um registro CNAB400 tem 400",
-                                   {static_cast<int64_t>(linha.size())}));
+                                   {static_cast<int64_t>(retorno.Tamanho(i))}));
     }
   }
 
@@ -304,16 +266,20 @@ void TZuvoBoleto::LerRetorno() {
   const std::u16string nome =
       FileExists(fNomeArqRetorno) ? fNomeArqRetorno : PathWithDelim(fDirArqRetorno) + fNomeArqRetorno;
   if (!FilesExists(nome)) throw Exception(ZuvoStr(u"Arquivo não encontrado:\r\n" + nome));
-  LerLinhasRetorno(*this, LoadBytesFromFile(nome), nome, false);
+  LerLinhasRetorno(*this, TLinhasRetorno::DoArquivo(nome), nome, false);
 }
 
 void TZuvoBoleto::LerRetorno(std::istream& AStream) {
   // Lines read from a stream have no file name of their own to show in the messages.
-  LerLinhasRetorno(*this, LerStream(AStream), {}, false);
+  LerLinhasRetorno(*this, TLinhasRetorno::DosBytes(LerStream(AStream)), {}, false);
 }
 
 void TZuvoBoleto::LerRetornoBytes(std::string ABytes, const std::u16string& AArquivo) {
-  LerLinhasRetorno(*this, std::move(ABytes), AArquivo, !AArquivo.empty());
+  LerLinhasRetorno(*this, TLinhasRetorno::DosBytes(std::move(ABytes)), AArquivo, !AArquivo.empty());
+}
+
+void TZuvoBoleto::LerRetornoArquivo(const std::u16string& AArquivo) {
+  LerLinhasRetorno(*this, TLinhasRetorno::DoArquivo(AArquivo), AArquivo, true);
 }
 
 }  // namespace tavro

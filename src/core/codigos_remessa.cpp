@@ -1,6 +1,7 @@
 #include "core/codigos_remessa.h"
 
 #include "core/titulo.h"
+#include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
 #include "util/types.h"
@@ -20,6 +21,16 @@ TDateTime DataDescontoRemessa(const TZuvoTitulo& t) {
 
 TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t) {
   return t.DataDesconto() > 0 ? t.DataDesconto() : DataDescontoRemessa(t);
+}
+
+TDateTime DataJurosRemessa(const TZuvoTitulo& t) {
+  if (!(t.ValorMoraJuros() > Currency())) return 0;
+  return t.DataMoraJuros() > 0 ? t.DataMoraJuros() : IncDay(DateOf(t.Vencimento()), 1);
+}
+
+TDateTime DataMultaRemessa(const TZuvoTitulo& t) {
+  if (!(t.PercentualMulta() > 0)) return 0;
+  return t.DataMulta() > 0 ? t.DataMulta() : IncDay(DateOf(t.Vencimento()), 1);
 }
 
 int DiasProtestoRemessa(const TZuvoTitulo& t) {

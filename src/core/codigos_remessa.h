@@ -27,6 +27,13 @@ TDateTime DataDescontoRemessa(const TZuvoTitulo& t);
 // given, even without an amount, or the due date for a discount given without one.
 TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t);
 
+// The first day a record gives the interest, or the fine: the title's own date, or the day after
+// the due date when the host gave none (they run only once the title is overdue); 0 when the title
+// carries none. Every layout that writes their date writes this one, so that a title without a
+// date is charged from the same day by every bank.
+TDateTime DataJurosRemessa(const TZuvoTitulo& t);
+TDateTime DataMultaRemessa(const TZuvoTitulo& t);
+
 // Days after the due date the title goes to protest, counted as its kind of days says; 0 when
 // it does not go (no protest date or days, or the caller asked for no protest).
 int DiasProtestoRemessa(const TZuvoTitulo& t);

@@ -74,16 +74,18 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZu
       TipoDesconto == tdPercentualSobreValorNominalDiaUtil)
     valor = CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), valor);
   const std::u16string desconto = u"Conceder desconto de " + FormatFloatBr(valor, kReais);
-  const std::u16string ateData = desconto + u" para pagamento até " + Data(DataDesconto);
+  // A discount up to a date given without one runs to the due date, as every record registers it.
+  const TDateTime ate = DataDesconto > 0 ? DataDesconto : Titulo.Vencimento();
+  const std::u16string ateData = desconto + u" para pagamento até " + Data(ate);
   const std::u16string corrido = desconto + u" por dia de antecipaçao corrido.";
 
   switch (TipoDesconto) {
     case tdNaoConcederDesconto:
-      if (DataDesconto > 0) return ateData;
-      return valor > 0 ? corrido : std::u16string();
+      // A discount given as an amount alone, as the exports give it, is a fixed amount up to a date.
+      return valor > 0 && ate > 0 ? ateData : std::u16string();
     case tdValorFixoAteDataInformada:
     case tdPercentualAteDataInformada:
-      return DataDesconto > 0 ? ateData : std::u16string();
+      return ate > 0 ? ateData : std::u16string();
     case tdValorAntecipacaoDiaCorrido:
     case tdPercentualSobreValorNominalDiaCorrido:
       return corrido;
@@ -99,10 +101,17 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZu
 std::u16string TZuvoBoleto::GerarMensagemPadraoJuros(TZuvoTitulo& Titulo) {
   const TZuvoCodigoJuros codigo = Titulo.CodigoMoraJuros();
   const std::u16string& mora = Titulo.CodigoMora();
-  const bool mensal = codigo == TZuvoCodigoJuros::cjTaxaMensal || codigo == TZuvoCodigoJuros::cjValorMensal ||
-                      mora == u"2" || mora == u"B";
-  const std::u16string valor = mensal ? CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao mês"
-                                      : FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por dia");
+  // Each kind as it is charged: a rate a month or a day, an amount a day or a month (an amount a
+  // month written as a rate, or a rate a day as an amount, would tell the payer another charge).
+  std::u16string valor;
+  if (codigo == TZuvoCodigoJuros::cjTaxaMensal || mora == u"2" || mora == u"B")
+    valor = CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao mês";
+  else if (codigo == TZuvoCodigoJuros::cjTaxaDiaria)
+    valor = CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao dia";
+  else if (codigo == TZuvoCodigoJuros::cjValorMensal)
+    valor = FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por mês");
+  else
+    valor = FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por dia");
   std::u16string quando;
   if (Titulo.DataMoraJuros() == 0)
     quando = u" por dia de atraso";

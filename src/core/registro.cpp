@@ -519,7 +519,8 @@ std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato)
 // --- Return reading context --------------------------------------------------------------------
 
 struct LeituraRetorno::Estado {
-  const TStringList& linhas;
+  std::unique_ptr<TLinhasRetorno> proprias;
+  const TLinhasRetorno& linhas;
   int largura;
   std::u16string arquivo;
   LeituraRetorno::Estado* anterior;
@@ -539,42 +540,27 @@ struct LeituraRetorno::Estado {
   const Lida& Recente(size_t k) const { return recentes[(proximo - k) % recentes.size()]; }
 
   void Nota(std::u16string_view linha) {
-    if (linha.data() == nullptr || (proximo > 0 && Recente(1).texto == linha.data())) return;
-    const int perto[] = {ultimoIndice, ultimoIndice + 1, ultimoIndice + 2, ultimoIndice - 1, 0, 1};
-    int indice = -1;
-    for (int i : perto)
-      if (i >= 0 && i < linhas.Count() && linhas[i].data() == linha.data()) {
-        indice = i;
-        break;
-      }
-    for (int i : perto)
-      if (indice < 0 && !linha.empty() && i >= 0 && i < linhas.Count() && linhas[i] == linha) indice = i;
+    if (linha.data() == nullptr) return;
+    int indice = linhas.IndiceDoEndereco(linha.data());
+    // The same line as the last one noted. A line's text is a copy, and a later line's copy may
+    // take the address an earlier one had: the address alone does not tell.
+    if (proximo > 0 && Recente(1).texto == linha.data() && Recente(1).indice == indice && indice >= 0) return;
+    if (indice < 0 && !linha.empty()) {
+      const int perto[] = {ultimoIndice, ultimoIndice + 1, ultimoIndice + 2, ultimoIndice - 1, 0, 1};
+      for (int i : perto)
+        if (indice < 0 && i >= 0 && i < linhas.Count() && linhas.Igual(i, linha)) indice = i;
+    }
     if (indice >= 0) ultimoIndice = indice;
     recentes[proximo++ % recentes.size()] = {linha.data(), indice};
-  }
-
-  // The index of the line `p` points into, or -1. Only addresses are compared.
-  int IndicePorEndereco(const char16_t* p) const {
-    const std::less<const char16_t*> antes;
-    int i = 0;
-    for (const std::u16string& l : linhas) {
-      if (!antes(p, l.data()) && !antes(l.data() + l.size(), p)) return i;
-      ++i;
-    }
-    return -1;
   }
 
   // The line a reader read a field from: the line itself, a copy of it, or, for a text the
   // reader built from a line, the line it read last.
   int Indice(std::u16string_view linha) const {
-    if (const int i = IndicePorEndereco(linha.data()); i >= 0) return i;
-    if (!linha.empty()) {
-      int i = 0;
-      for (const std::u16string& l : linhas) {
-        if (l == linha) return i;
-        ++i;
-      }
-    }
+    if (const int i = linhas.IndiceDoEndereco(linha.data()); i >= 0) return i;
+    if (!linha.empty())
+      for (int i = 0; i < linhas.Count(); ++i)
+        if (linhas.Igual(i, linha)) return i;
     return UltimaLida();
   }
 
@@ -585,11 +571,8 @@ struct LeituraRetorno::Estado {
       const int i = Recente(k).indice;
       if (i >= 0 && linhas[i].find(texto) != std::u16string::npos) return i;
     }
-    int i = 0;
-    for (const std::u16string& l : linhas) {
-      if (l.find(texto) != std::u16string::npos) return i;
-      ++i;
-    }
+    for (int i = 0; i < linhas.Count(); ++i)
+      if (linhas[i].find(texto) != std::u16string::npos) return i;
     return UltimaLida();
   }
 
@@ -674,8 +657,15 @@ bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
 
 }  // namespace
 
-LeituraRetorno::LeituraRetorno(const TStringList& linhas, int largura, std::u16string arquivo)
-    : fEstado(new Estado{linhas, largura, std::move(arquivo), tLeitura}) {
+LeituraRetorno::LeituraRetorno(const TLinhasRetorno& linhas, int largura, std::u16string arquivo)
+    : fEstado(new Estado{nullptr, linhas, largura, std::move(arquivo), tLeitura}) {
+  tLeitura = fEstado.get();
+}
+
+LeituraRetorno::LeituraRetorno(const TStringList& linhas, int largura, std::u16string arquivo) {
+  auto proprias = std::make_unique<TLinhasRetorno>(linhas);
+  const TLinhasRetorno& ref = *proprias;
+  fEstado.reset(new Estado{std::move(proprias), ref, largura, std::move(arquivo), tLeitura});
   tLeitura = fEstado.get();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/linhas_retorno.h"
 #include "util/stringlist.h"
 #include "util/types.h"
 
@@ -218,7 +219,10 @@ class ECampoRetorno : public Exception {
 // a title of value zero. The lines must outlive it and stay in place.
 class LeituraRetorno {
  public:
+  LeituraRetorno(const TLinhasRetorno& linhas, int largura, std::u16string arquivo);
+  // Over the lines of a list, as they are when read.
   LeituraRetorno(const TStringList& linhas, int largura, std::u16string arquivo);
+  LeituraRetorno(TLinhasRetorno&& linhas, int largura, std::u16string arquivo) = delete;
   ~LeituraRetorno();
   LeituraRetorno(const LeituraRetorno&) = delete;
   LeituraRetorno& operator=(const LeituraRetorno&) = delete;

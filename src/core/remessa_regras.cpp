@@ -1,7 +1,10 @@
 #include "core/remessa_regras.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/registro.h"
 #include "core/titulo.h"
@@ -104,9 +107,20 @@ int64_t MultaRemessa(const TZuvoTitulo& t, UnidadeMulta unidade, int casas, std:
     throw Exception(Format(u"O %s recebe a multa %s do valor do título, e o título não tem valor",
                            {std::u16string(banco), std::u16string(fixa ? u"como percentual" : u"como valor")}));
   if (unidade == UnidadeMulta::Valor) {
-    // The amount the rate comes to, to the field's decimals: what the bank would charge.
-    return static_cast<int64_t>(
-        DivideArredondando(valorTitulo * multa.Raw() * escala, __int128{100} * Currency::kScale * Currency::kScale));
+    // The amount the rate comes to, taken only where the field's decimals hold it whole: rounded,
+    // the bank would charge another fine than the boleto's.
+    const __int128 n = valorTitulo * multa.Raw() * escala;
+    const __int128 d = __int128{100} * Currency::kScale * Currency::kScale;
+    if (n % d != 0)
+      throw Exception(Format(
+          u"Percentual de multa %s inválido para o %s: o banco recebe a multa em valor com %s, e %s %% de R$ %s são "
+          u"R$ %s",
+          {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas), FormatFloatBr(multa, u"0.00##"),
+           FormatFloatBr(t.ValorDocumento()),
+           FormatFloatBr(Currency::FromRaw(static_cast<int64_t>(
+                             DivideArredondando(valorTitulo * multa.Raw(), __int128{100} * Currency::kScale))),
+                         u"0.00##")}));
+    return static_cast<int64_t>(n / d);
   }
   // A fixed amount as the rate it is of the title's value, taken only where that rate gives the
   // same amount back to the cent.
@@ -121,6 +135,181 @@ int64_t MultaRemessa(const TZuvoTitulo& t, UnidadeMulta unidade, int casas, std:
          FormatFloatBr(Currency::FromRaw(static_cast<int64_t>(taxa * Currency::kScale / escala)), u"0.00##"),
          FormatFloatBr(t.ValorDocumento()), FormatFloatBr(Currency::FromCents(static_cast<int64_t>(devolvidos)))}));
   return static_cast<int64_t>(taxa);
+}
+
+// --- A value in its kind ----------------------------------------------------------------------
+
+void RecusaTipo(std::u16string_view valor, std::u16string_view tipo, std::u16string_view banco,
+                std::u16string_view recebe, std::u16string_view motivo) {
+  std::u16string m = Format(u"%s (%s): o registro do %s só recebe %s",
+                            {std::u16string(valor), std::u16string(tipo), std::u16string(banco), std::u16string(recebe)});
+  if (!motivo.empty()) m += u", " + std::u16string(motivo);
+  throw Exception(m);
+}
+
+namespace {
+
+// An amount in ten-thousandths (of a real, or of a percentage point), as a fraction.
+struct Fracao {
+  __int128 num = 0, den = 1;
+};
+
+// The digits of `f` in a field of `casas` decimals, when it has no more decimals than that.
+std::optional<int64_t> DigitosExatos(Fracao f, int casas) {
+  const __int128 n = f.num * Potencia10(casas);
+  const __int128 d = f.den * Currency::kScale;
+  if (d == 0 || n % d != 0) return std::nullopt;
+  return static_cast<int64_t>(n / d);
+}
+
+std::u16string Reais(Currency v) { return u"R$ " + FormatFloatBr(v, u"#,##0.00##"); }
+std::u16string Porcento(Currency v) { return FormatFloatBr(v, u"0.00##") + u" %"; }
+
+// "valor por dia, taxa ao mês ou valor ao mês".
+template <class T, class F>
+std::u16string Lista(std::initializer_list<T> itens, F nome) {
+  std::u16string r;
+  size_t i = 0;
+  for (const T& item : itens) {
+    if (i > 0) r += i + 1 == itens.size() ? u" ou " : u", ";
+    r += nome(item);
+    ++i;
+  }
+  return r;
+}
+
+std::u16string Casas(int casas);
+
+}  // namespace
+
+UnidadeJuros UnidadeJurosDoTitulo(const TZuvoTitulo& t) {
+  switch (t.CodigoMoraJuros()) {
+    case TZuvoCodigoJuros::cjTaxaMensal: return UnidadeJuros::TaxaMensal;
+    case TZuvoCodigoJuros::cjTaxaDiaria: return UnidadeJuros::TaxaDiaria;
+    case TZuvoCodigoJuros::cjValorMensal: return UnidadeJuros::ValorMensal;
+    default: return UnidadeJuros::ValorDia;
+  }
+}
+
+std::u16string NomeDaUnidade(UnidadeJuros unidade) {
+  switch (unidade) {
+    case UnidadeJuros::ValorDia: return u"valor por dia";
+    case UnidadeJuros::TaxaMensal: return u"taxa ao mês";
+    case UnidadeJuros::TaxaDiaria: return u"taxa ao dia";
+    case UnidadeJuros::ValorMensal: return u"valor ao mês";
+  }
+  return {};
+}
+
+JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJuros> aceitas, int casas,
+                           std::u16string_view banco) {
+  const UnidadeJuros propria = UnidadeJurosDoTitulo(t);
+  const bool aceitaPropria = std::find(aceitas.begin(), aceitas.end(), propria) != aceitas.end();
+  const Currency valor = t.ValorMoraJuros();
+  if (!(valor > Currency())) return {aceitaPropria || aceitas.size() == 0 ? propria : *aceitas.begin(), 0};
+  const __int128 v = valor.Raw(), titulo = t.ValorDocumento().Raw();
+  const __int128 taxa = __int128{100} * Currency::kScale;  // a percentage of the title's value
+  // The interest of one day, in ten-thousandths of a real.
+  Fracao dia;
+  switch (propria) {
+    case UnidadeJuros::ValorDia: dia = {v, 1}; break;
+    case UnidadeJuros::ValorMensal: dia = {v, 30}; break;
+    case UnidadeJuros::TaxaDiaria: dia = {v * titulo, taxa}; break;
+    case UnidadeJuros::TaxaMensal: dia = {v * titulo, 30 * taxa}; break;
+  }
+  auto em = [&](UnidadeJuros u) -> std::optional<int64_t> {
+    switch (u) {
+      case UnidadeJuros::ValorDia: return DigitosExatos(dia, casas);
+      case UnidadeJuros::ValorMensal: return DigitosExatos({dia.num * 30, dia.den}, casas);
+      case UnidadeJuros::TaxaDiaria: return DigitosExatos({dia.num * taxa, dia.den * titulo}, casas);
+      case UnidadeJuros::TaxaMensal: return DigitosExatos({dia.num * taxa * 30, dia.den * titulo}, casas);
+    }
+    return std::nullopt;
+  };
+  if (aceitaPropria) {
+    if (const auto d = em(propria)) return {propria, *d};
+  } else {
+    for (UnidadeJuros u : aceitas)
+      if (const auto d = em(u)) return {u, *d};
+  }
+  const std::u16string descricao =
+      propria == UnidadeJuros::ValorDia     ? Reais(valor) + u" por dia"
+      : propria == UnidadeJuros::ValorMensal ? Reais(valor) + u" ao mês"
+      : propria == UnidadeJuros::TaxaDiaria  ? Porcento(valor) + u" ao dia de " + Reais(t.ValorDocumento())
+                                             : Porcento(valor) + u" ao mês de " + Reais(t.ValorDocumento());
+  RecusaTipo(u"Juros", NomeDaUnidade(propria), banco, Lista(aceitas, NomeDaUnidade) + u" com " + Casas(casas),
+             u"e " + descricao + (aceitaPropria ? u" não cabe nelas sem arredondar" : u" não dá um valor exato nelas"));
+}
+
+TZuvoTipoDesconto TipoDescontoDoTitulo(const TZuvoTitulo& t, int n) {
+  using enum TZuvoTipoDesconto;
+  const TZuvoTipoDesconto tipo = n == 1 ? t.TipoDesconto() : n == 2 ? t.TipoDesconto2() : t.TipoDesconto3();
+  const Currency valor = n == 1 ? t.ValorDesconto() : n == 2 ? t.ValorDesconto2() : t.ValorDesconto3();
+  if (!(valor > Currency())) return tdNaoConcederDesconto;
+  return tipo == tdNaoConcederDesconto ? tdValorFixoAteDataInformada : tipo;
+}
+
+std::u16string NomeDoTipo(TZuvoTipoDesconto tipo) {
+  using enum TZuvoTipoDesconto;
+  switch (tipo) {
+    case tdNaoConcederDesconto: return u"sem desconto";
+    case tdValorFixoAteDataInformada: return u"valor fixo até a data";
+    case tdPercentualAteDataInformada: return u"percentual até a data";
+    case tdValorAntecipacaoDiaCorrido: return u"valor por dia corrido de antecipação";
+    case tdValorAntecipacaoDiaUtil: return u"valor por dia útil de antecipação";
+    case tdPercentualSobreValorNominalDiaCorrido: return u"percentual por dia corrido de antecipação";
+    case tdPercentualSobreValorNominalDiaUtil: return u"percentual por dia útil de antecipação";
+    case tdCancelamentoDesconto: return u"cancelamento de desconto";
+  }
+  return {};
+}
+
+DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_list<TZuvoTipoDesconto> aceitos,
+                                 int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  const TZuvoTipoDesconto tipo = TipoDescontoDoTitulo(t, n);
+  if (tipo == tdNaoConcederDesconto) return {};
+  const Currency valor = n == 1 ? t.ValorDesconto() : n == 2 ? t.ValorDesconto2() : t.ValorDesconto3();
+  const TDateTime data = n == 1 ? t.DataDesconto() : n == 2 ? t.DataDesconto2() : t.DataDesconto3();
+  const std::u16string nome = n == 1 ? u"Desconto" : n == 2 ? u"Segundo desconto" : u"Terceiro desconto";
+  const bool percentual = tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                          tipo == tdPercentualSobreValorNominalDiaUtil;
+  // The same discount in the other unit, reckoned alike.
+  TZuvoTipoDesconto par = tipo;
+  switch (tipo) {
+    case tdValorFixoAteDataInformada: par = tdPercentualAteDataInformada; break;
+    case tdPercentualAteDataInformada: par = tdValorFixoAteDataInformada; break;
+    case tdValorAntecipacaoDiaCorrido: par = tdPercentualSobreValorNominalDiaCorrido; break;
+    case tdPercentualSobreValorNominalDiaCorrido: par = tdValorAntecipacaoDiaCorrido; break;
+    case tdValorAntecipacaoDiaUtil: par = tdPercentualSobreValorNominalDiaUtil; break;
+    case tdPercentualSobreValorNominalDiaUtil: par = tdValorAntecipacaoDiaUtil; break;
+    default: break;
+  }
+  auto aceito = [&aceitos](TZuvoTipoDesconto k) { return std::find(aceitos.begin(), aceitos.end(), k) != aceitos.end(); };
+  const TDateTime ate = data > 0 ? data : t.Vencimento();
+  const std::u16string recebe = Lista(aceitos, NomeDoTipo) + u" com " + Casas(casas);
+  const std::u16string descricao =
+      percentual ? Porcento(valor) + u" de " + Reais(t.ValorDocumento()) : Reais(valor);
+  if (aceito(tipo)) {
+    if (const auto d = DigitosExatos({valor.Raw(), 1}, casas)) return {tipo, *d, ate};
+    RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe, u"e " + descricao + u" não cabe nelas sem arredondar");
+  }
+  if (par != tipo && aceito(par)) {
+    const __int128 v = valor.Raw(), titulo = t.ValorDocumento().Raw();
+    const __int128 taxa = __int128{100} * Currency::kScale;
+    const Fracao convertido = percentual ? Fracao{v * titulo, taxa} : Fracao{v * taxa, titulo};
+    if (const auto d = DigitosExatos(convertido, casas); d && titulo > 0) return {par, *d, ate};
+    RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe, u"e " + descricao + u" não dá um valor exato nelas");
+  }
+  RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe);
+}
+
+void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,
+                      std::u16string_view banco, std::u16string_view recebe) {
+  if (dias <= 0 || aceito) return;
+  RecusaTipo(valor,
+             IntToStr(dias) + (tipo == TZuvoTipoDiasIntrucao::diUteis ? u" dias úteis" : u" dias corridos"), banco,
+             recebe);
 }
 
 void RecusaSemCampo(std::u16string_view banco, std::u16string_view valor) {

@@ -4,8 +4,12 @@
 // field for would otherwise vanish while the remittance answers OK, and the bank would register
 // the title without the interest, discount or fine the payer was told about.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/enums.h"
+#include "util/types.h"
 
 namespace tavro {
 
@@ -57,6 +61,59 @@ enum class UnidadeMulta { Taxa, Valor, DoTitulo };
 // is refused naming the fine, rather than rounded to another charge than the boleto's. A negative
 // fine comes back negative in the field's unit, for the field to refuse naming its columns.
 int64_t MultaRemessa(const TZuvoTitulo& ZuvoTitulo, UnidadeMulta unidade, int casas, std::u16string_view banco);
+
+// --- A value in its kind ----------------------------------------------------------------------
+
+// A value of the title that the record cannot take in the kind the title gives it, refused naming
+// both and what the record takes instead: "Juros (taxa ao mês): o registro do BRADESCO só recebe
+// valor por dia". `motivo`, when given, ends the message after a comma: why no exact conversion
+// into a kind the record takes exists ("e 2,55 % ao mês de R$ 1.500,00 são R$ 1,275 por dia").
+[[noreturn]] void RecusaTipo(std::u16string_view valor, std::u16string_view tipo, std::u16string_view banco,
+                             std::u16string_view recebe, std::u16string_view motivo = {});
+
+// The kinds a title's interest is charged in (CodigoMoraJuros; cjIsento beside an amount charges
+// the amount a day, as the boleto says).
+enum class UnidadeJuros { ValorDia, TaxaMensal, TaxaDiaria, ValorMensal };
+UnidadeJuros UnidadeJurosDoTitulo(const TZuvoTitulo& ZuvoTitulo);
+std::u16string NomeDaUnidade(UnidadeJuros unidade);  // "valor por dia", "taxa ao mês" ...
+
+// The title's interest as a record's field takes it: in the title's own kind when it is one of
+// `aceitas`, otherwise in the first of them it converts into exactly (an amount or a rate a month
+// is 30 times the one a day; a rate is the amount it comes to of the title's value), as the
+// digits of a field with `casas` decimals. A kind the field cannot take, or a figure it cannot
+// carry exactly, is refused naming the interest and its kind, never rounded. Without interest:
+// the title's kind (or the first accepted) and 0.
+struct JurosRegistro {
+  UnidadeJuros unidade = UnidadeJuros::ValorDia;
+  int64_t digitos = 0;
+};
+JurosRegistro JurosRemessa(const TZuvoTitulo& ZuvoTitulo, std::initializer_list<UnidadeJuros> aceitas, int casas,
+                           std::u16string_view banco);
+
+// The kind of discount `n` (1 to 3): the kind the host set, or a fixed amount up to its date when
+// it gave only the amount; tdNaoConcederDesconto without an amount.
+TZuvoTipoDesconto TipoDescontoDoTitulo(const TZuvoTitulo& ZuvoTitulo, int n);
+std::u16string NomeDoTipo(TZuvoTipoDesconto tipo);  // "valor fixo até a data" ...
+
+// Discount `n` (1 to 3) as a record takes it: in the title's kind when it is one of `aceitos`,
+// otherwise in the one it converts into exactly (a percentage into the amount it comes to of the
+// title's value, and back, reckoned the same way: up to a date, a calendar day or a business day
+// early), as the digits of a field with `casas` decimals; otherwise refused naming the discount and
+// its kind. The date is the discount's own, or the due date for one given without (it runs to the
+// due date). Without the discount: tdNaoConcederDesconto, 0 and no date.
+struct DescontoRegistro {
+  TZuvoTipoDesconto tipo = TZuvoTipoDesconto::tdNaoConcederDesconto;
+  int64_t digitos = 0;
+  TDateTime data = 0;
+};
+DescontoRegistro DescontoRemessa(const TZuvoTitulo& ZuvoTitulo, int n, std::initializer_list<TZuvoTipoDesconto> aceitos,
+                                 int casas, std::u16string_view banco);
+
+// A protest (or negative listing, `valor` says which) the record takes only in some kinds of days
+// or for some terms: `dias` of `tipo` is refused naming it unless `aceito`; `recebe` says what the
+// bank takes ("protesto de 6 a 29, 35 ou 40 dias corridos, ou no 3º, 4º ou 5º dia útil").
+void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,
+                      std::u16string_view banco, std::u16string_view recebe);
 
 // The default CNAB 400 message record of `Banco`, numbered `nRegistro` + 1, carrying four message
 // lines from line `Primeira` on (counting from 0); empty when the title has none from there. A

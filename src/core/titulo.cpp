@@ -24,14 +24,20 @@ struct TZuvoTituloAnexo {
   TZuvoGrupo<TZuvoEncargosDados> encargos;
   TZuvoGrupo<TZuvoRetornoDados> retorno;
   TZuvoGrupo<TZuvoExtrasDados> extras;
+  // The lists, by who writes them: the host its message, a return reader the reasons of an
+  // occurrence, few anything else.
+  TZuvoGrupo<TStringList> mensagem;
+  struct Motivos {
+    TStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  };
+  TZuvoGrupo<Motivos> motivos;
   struct Listas {
-    TStringList Mensagem, Informativo, Instrucoes, Detalhamento, MotivoRejeicaoComando,
-        DescricaoMotivoRejeicaoComando;
+    TStringList Informativo, Instrucoes, Detalhamento;
   };
   TZuvoGrupo<Listas> listas;
   TZuvoGrupo<std::u16string> mensagemSacado;
   TZuvoGrupo<TZuvoSacadoAvalista> avalista;
-  TZuvoGrupo<TZuvoTituloLiquidacao> liquidacao;
+  TZuvoTituloLiquidacao liquidacao;
   TZuvoGrupo<TZuvoListadeNFes> notas;
   TZuvoGrupo<TZuvoBoletoPIXQRCode> qrCode;
   TZuvoGrupo<TZuvoBoletoRetornoWS> retornoWeb;
@@ -320,25 +326,26 @@ bool TZuvoTitulo::TemExtras() const { return fAnexo != nullptr && fAnexo->extras
 const TZuvoExtrasDados& TZuvoTitulo::ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
 TZuvoExtrasDados& TZuvoTitulo::EscreverExtras() { return Anexo().extras.Escrever(); }
 
-TZuvoTituloLiquidacao& TZuvoTitulo::Liquidacao() { return Anexo().liquidacao.Escrever(); }
+TZuvoTituloLiquidacao& TZuvoTitulo::Liquidacao() { return Anexo().liquidacao; }
 
 namespace {
 const TZuvoTituloAnexo::Listas& ListasPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Listas>::Padrao(); }
+const TZuvoTituloAnexo::Motivos& MotivosPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Motivos>::Padrao(); }
 }  // namespace
 
 TStringList& TZuvoTitulo::Mensagem() {
   Altera();
-  return Anexo().listas.Escrever().Mensagem;
+  return Anexo().mensagem.Escrever();
 }
 TStringList& TZuvoTitulo::Informativo() { return Anexo().listas.Escrever().Informativo; }
 TStringList& TZuvoTitulo::Instrucoes() { return Anexo().listas.Escrever().Instrucoes; }
 TStringList& TZuvoTitulo::Detalhamento() { return Anexo().listas.Escrever().Detalhamento; }
-TStringList& TZuvoTitulo::MotivoRejeicaoComando() { return Anexo().listas.Escrever().MotivoRejeicaoComando; }
+TStringList& TZuvoTitulo::MotivoRejeicaoComando() { return Anexo().motivos.Escrever().MotivoRejeicaoComando; }
 TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() {
-  return Anexo().listas.Escrever().DescricaoMotivoRejeicaoComando;
+  return Anexo().motivos.Escrever().DescricaoMotivoRejeicaoComando;
 }
 const TStringList& TZuvoTitulo::Mensagem() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Mensagem;
+  return fAnexo != nullptr ? fAnexo->mensagem.Ler() : TZuvoGrupo<TStringList>::Padrao();
 }
 const TStringList& TZuvoTitulo::Informativo() const {
   return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Informativo;
@@ -350,13 +357,41 @@ const TStringList& TZuvoTitulo::Detalhamento() const {
   return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Detalhamento;
 }
 const TStringList& TZuvoTitulo::MotivoRejeicaoComando() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).MotivoRejeicaoComando;
+  return (fAnexo != nullptr ? fAnexo->motivos.Ler() : MotivosPadrao()).MotivoRejeicaoComando;
 }
 const TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).DescricaoMotivoRejeicaoComando;
+  return (fAnexo != nullptr ? fAnexo->motivos.Ler() : MotivosPadrao()).DescricaoMotivoRejeicaoComando;
 }
 
 TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() { return Anexo().notas.Escrever(); }
+const TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() const {
+  return fAnexo != nullptr ? fAnexo->notas.Ler() : TZuvoGrupo<TZuvoListadeNFes>::Padrao();
+}
+
+void TZuvoTitulo::DescartaPartesVazias() {
+  if (fAnexo == nullptr) return;
+  TZuvoTituloAnexo& a = *fAnexo;
+  if (a.mensagem.Existe() && a.mensagem.Ler().Count() == 0) a.mensagem.Limpar();
+  if (a.listas.Existe()) {
+    const TZuvoTituloAnexo::Listas& l = a.listas.Ler();
+    if (l.Informativo.Count() == 0 && l.Instrucoes.Count() == 0 && l.Detalhamento.Count() == 0) a.listas.Limpar();
+  }
+  if (a.motivos.Existe()) {
+    const TZuvoTituloAnexo::Motivos& m = a.motivos.Ler();
+    if (m.MotivoRejeicaoComando.Count() == 0 && m.DescricaoMotivoRejeicaoComando.Count() == 0) a.motivos.Limpar();
+  }
+  if (a.avalista.Existe() && a.avalista.Ler().Vazio()) a.avalista.Limpar();
+  if (a.notas.Existe() && a.notas.Ler().Count() == 0) a.notas.Limpar();
+  if (a.mensagemSacado.Existe() && a.mensagemSacado.Ler().empty()) a.mensagemSacado.Limpar();
+  const bool algum = a.encargos.Existe() || a.retorno.Existe() || a.extras.Existe() || a.mensagem.Existe() ||
+                     a.motivos.Existe() || a.listas.Existe() || a.mensagemSacado.Existe() || a.avalista.Existe() ||
+                     a.liquidacao.Existe() || a.notas.Existe() ||
+                     a.qrCode.Existe() || a.retornoWeb.Existe() || a.codigoRetorno.Existe();
+  if (!algum) {
+    delete fAnexo;
+    fAnexo = nullptr;
+  }
+}
 
 TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().retornoWeb.Escrever(); }
 
@@ -376,6 +411,25 @@ void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
     throw Exception(ZuvoStr(u"Código de Geração Inválido!"));
   Altera();
   EscreverExtras().CodigoGeracao = value;
+}
+
+TZuvoCodigoMulta TZuvoTitulo::CodigoMulta() const {
+  if (PercentualMulta() == 0) return TZuvoCodigoMulta::cmIsento;
+  return MultaValorFixo() ? TZuvoCodigoMulta::cmValorFixo : TZuvoCodigoMulta::cmPercentual;
+}
+
+void TZuvoTitulo::SetCodigoMulta(TZuvoCodigoMulta value) {
+  switch (value) {
+    case TZuvoCodigoMulta::cmValorFixo: SetMultaValorFixo(true); break;
+    case TZuvoCodigoMulta::cmPercentual: SetMultaValorFixo(false); break;
+    case TZuvoCodigoMulta::cmIsento:
+      if (PercentualMulta() != 0)
+        throw Exception(Format(u"Código de multa cmIsento (sem multa) num título com multa de %s%s: para não cobrar "
+                               u"a multa, zere PercentualMulta",
+                               {MultaValorFixo() ? u"R$ " : u"", FloatToStr(PercentualMulta()) +
+                                                                     (MultaValorFixo() ? u"" : u"%")}));
+      break;
+  }
 }
 
 void TZuvoTitulo::SetVencimento(const TDateTime& value) {

@@ -44,6 +44,9 @@ class TZuvoPessoaEndereco {
   // The layouts know the person kind under both names.
   TZuvoPessoa TipoPessoa() const { return Pessoa(); }
 
+ protected:
+  bool Vazio() const { return !fEndereco.Existe() && !fContato.Existe(); }
+
  private:
   TZuvoGrupo<TZuvoEnderecoDados> fEndereco;
   TZuvoGrupo<TZuvoContatoDados> fContato;
@@ -56,6 +59,10 @@ struct TZuvoAvalistaDados {
 class TZuvoSacadoAvalista : public TZuvoPessoaEndereco {
   ZUVO_PROPERTY_IN(fDados, std::u16string, NomeAvalista)
   ZUVO_PROPERTY_IN(fDados, std::u16string, InscricaoNr)
+ public:
+  // Whether nothing was ever written into it (a title without a guarantor).
+  bool Vazio() const { return Pessoa() == TZuvoPessoa::pFisica && !fDados.Existe() && TZuvoPessoaEndereco::Vazio(); }
+
  private:
   TZuvoGrupo<TZuvoAvalistaDados> fDados;
 };
@@ -189,6 +196,9 @@ class TZuvoTituloLiquidacao {
   ZUVO_PROPERTY_IN(fDados, std::u16string, Agencia)
   ZUVO_PROPERTY_IN(fDados, std::u16string, Origem)
   ZUVO_PROPERTY_IN(fDados, std::u16string, FormaPagto)
+ public:
+  bool Existe() const { return fDados.Existe(); }
+
  private:
   TZuvoGrupo<TZuvoLiquidacaoDados> fDados;
 };
@@ -408,7 +418,6 @@ class TZuvoTitulo {
   ZUVO_TITULO_VALOR(TZuvoCodigoNegativacao, CodigoNegativacao)
   ZUVO_TITULO_VALOR(TZuvoCodigoDesconto, CodigoDesconto)
   ZUVO_TITULO_VALOR(TZuvoCodigoJuros, CodigoMoraJuros)
-  ZUVO_TITULO_VALOR(TZuvoCodigoMulta, CodigoMulta)
   ZUVO_TITULO_VALOR(TZuvoCaracTitulo, CaracTitulo)
   ZUVO_TITULO_VALOR(TTipo_Pagamento, TipoPagamento)
  public:
@@ -417,6 +426,13 @@ class TZuvoTitulo {
     Altera();
     fMultaValorFixo = value;
   }
+  // The fine's kind, another view of MultaValorFixo (the field the records and the print read):
+  // cmValorFixo when it is set, cmPercentual when not, cmIsento while the title has no fine.
+  // Setting cmValorFixo or cmPercentual sets MultaValorFixo; cmIsento, "no fine", changes nothing on
+  // a title without one and is refused on a title with one (PercentualMulta holds the fine; zero
+  // clears it), rather than leaving the fine charged beside a code that says none.
+  TZuvoCodigoMulta CodigoMulta() const;
+  void SetCodigoMulta(TZuvoCodigoMulta value);
   bool Verso() const { return fVerso; }
   void SetVerso(bool value) { fVerso = value; }
 
@@ -498,6 +514,7 @@ class TZuvoTitulo {
   const TStringList& MotivoRejeicaoComando() const;
   const TStringList& DescricaoMotivoRejeicaoComando() const;
   TZuvoListadeNFes& ListaDadosNFe();
+  const TZuvoListadeNFes& ListaDadosNFe() const;
   TZuvoDadosNFe& CriarNFeNaLista();
   // Falls back to the web-service return data while no PIX payload is set.
   TZuvoBoletoPIXQRCode& QrCode();
@@ -522,6 +539,10 @@ class TZuvoTitulo {
   // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
+  // Gives back the parts held apart that reading through a title that can change created and left
+  // empty (a list, the guarantor, the invoices): nothing the title holds changes. For the loops that
+  // hand every title of a list to code written for titles that change.
+  void DescartaPartesVazias();
   // A title the host added through the exports, as opposed to one a return file made.
   bool DoHost() const { return fDoHost; }
   void SetDoHost(bool value) { fDoHost = value; }
@@ -577,7 +598,6 @@ class TZuvoTitulo {
   TZuvoCodigoNegativacao fCodigoNegativacao = TZuvoCodigoNegativacao::cnNenhum;
   TZuvoCodigoDesconto fCodigoDesconto = TZuvoCodigoDesconto::cdSemDesconto;
   TZuvoCodigoJuros fCodigoMoraJuros = TZuvoCodigoJuros::cjValorDia;
-  TZuvoCodigoMulta fCodigoMulta = TZuvoCodigoMulta::cmValorFixo;
   TZuvoCaracTitulo fCaracTitulo = TZuvoCaracTitulo::tcSimples;
   TTipo_Pagamento fTipoPagamento = TTipo_Pagamento::tpAceita_Qualquer_Valor;
   bool fMultaValorFixo = false;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -353,12 +355,15 @@ std::u16string DecodeTextBytes(std::string_view Bytes) {
   return out;
 }
 
-std::string LoadBytesFromFile(std::u16string_view FileName) {
+namespace {
+
+// Opens a regular file for reading; its size in `tamanho`. Opened without waiting, so that a FIFO
+// without writer cannot block the caller, and taken only when it is a regular file: a device such
+// as /dev/zero would be read until memory runs out.
+int AbreArquivoRegular(std::u16string_view FileName, size_t& tamanho) {
   std::string path;
   if (FileName.empty()) FailOpen(FileName, ENOENT);
   if (!ToOsPath(FileName, path)) FailOpen(FileName, EINVAL);
-  // Opened without waiting, so that a FIFO without writer cannot block the caller, and read
-  // only when it is a regular file: a device such as /dev/zero would be read until memory runs out.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) FailOpen(FileName, errno);
   struct stat st;
@@ -372,7 +377,51 @@ std::string LoadBytesFromFile(std::u16string_view FileName) {
     if (S_ISDIR(st.st_mode)) FailOpen(FileName, EISDIR);
     FailOpen(FileName, u"Not a regular file");
   }
+  tamanho = static_cast<size_t>(st.st_size);
+  return fd;
+}
+
+}  // namespace
+
+TArquivoMapeado::TArquivoMapeado(std::u16string_view FileName) {
+  size_t tamanho = 0;
+  const int fd = AbreArquivoRegular(FileName, tamanho);
+  if (tamanho > 0) {
+    void* p = ::mmap(nullptr, tamanho, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED) {
+      const int err = errno;
+      ::close(fd);
+      FailOpen(FileName, err);
+    }
+    ::madvise(p, tamanho, MADV_SEQUENTIAL);
+    fDados = static_cast<const char*>(p);
+    fTamanho = tamanho;
+  }
+  ::close(fd);
+}
+
+TArquivoMapeado::~TArquivoMapeado() {
+  if (fDados != nullptr) ::munmap(const_cast<char*>(fDados), fTamanho);
+}
+
+TArquivoMapeado::TArquivoMapeado(TArquivoMapeado&& outro) noexcept : fDados(outro.fDados), fTamanho(outro.fTamanho) {
+  outro.fDados = nullptr;
+  outro.fTamanho = 0;
+}
+
+void TArquivoMapeado::Dispensa(size_t ini, size_t fim) const {
+  const auto pagina = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const auto base = reinterpret_cast<uintptr_t>(fDados);
+  const uintptr_t a = (base + ini + pagina - 1) / pagina * pagina;
+  const uintptr_t b = (base + std::min(fim, fTamanho)) / pagina * pagina;
+  if (fDados != nullptr && b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+}
+
+std::string LoadBytesFromFile(std::u16string_view FileName) {
+  size_t tamanho = 0;
+  const int fd = AbreArquivoRegular(FileName, tamanho);
   std::string out;
+  out.reserve(tamanho);
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -73,6 +73,24 @@ std::u16string DecodeTextBytes(std::string_view Bytes);
 // without being read); failures raise 'Cannot open file "<name>". <reason>'.
 std::string LoadBytesFromFile(std::u16string_view FileName);
 std::u16string LoadTextFromFile(std::u16string_view FileName);
+// A regular file's bytes mapped read-only where they lie, for a large file read once from front to
+// back (a return file): opened with the checks and the messages of LoadBytesFromFile.
+class TArquivoMapeado {
+ public:
+  explicit TArquivoMapeado(std::u16string_view FileName);
+  ~TArquivoMapeado();
+  TArquivoMapeado(TArquivoMapeado&& outro) noexcept;
+  TArquivoMapeado& operator=(TArquivoMapeado&&) = delete;
+  TArquivoMapeado(const TArquivoMapeado&) = delete;
+  std::string_view Bytes() const { return {fDados, fTamanho}; }
+  // Gives back the memory of the whole pages between `ini` and `fim`: they stay readable, and
+  // come back from the file when read again.
+  void Dispensa(size_t ini, size_t fim) const;
+
+ private:
+  const char* fDados = nullptr;
+  size_t fTamanho = 0;
+};
 // Splits at CR LF, a lone CR or a lone LF; a final line break starts no further line, and an
 // empty text has no line.
 std::vector<std::u16string> SplitTextLines(std::u16string_view Text);

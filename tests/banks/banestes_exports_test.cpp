@@ -181,8 +181,8 @@ TEST_F(BanestesExports, Cnab240RemittanceWholeFile) {
                   u"11032024" + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) + Brancos(25) +
                   u"3" u"00" u"2" u"000" u"09" + Zeros(10) + u" ",
               Abertura(u"00002", u'Q') + u"1" u"000011144477735" + A(u"Pagador Teste", 40) + endereco,
-              // No fine: code 0.
-              Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"0" u"11032024" + Zeros(15) +
+              // No fine: code 0, and no date.
+              Abertura(u"00003", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"0" + Zeros(8) + Zeros(15) +
                   Brancos(10) + Brancos(80) + fimR,
               Abertura(u"00004", u'S') + u"3" + Brancos(200) + Brancos(22),
               // Wallet 01 is written as 1; the protest date gives 5 days.

@@ -163,14 +163,15 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
 }
 
 TEST_F(BanestesRemessa240, FineAndMessages) {
-  // A fixed fine goes as an amount (code 1), a percentage as a rate (code 2).
+  // A fixed fine goes as an amount (code 1), a percentage as a rate (code 2); without a date of its
+  // own, from the day after the due date.
   TZuvoTitulo& t = Titulo();
   t.SetPercentualMulta(5);
   t.SetMultaValorFixo(true);
-  EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"1" u"00000000" u"000000000000500");
+  EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"1" u"11042024" u"000000000000500");
   t.SetMultaValorFixo(false);
   t.SetPercentualMulta(2.12);
-  EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"2" u"00000000" u"000000000000212");
+  EXPECT_EQ(LerCampo(Segmentos()[2], 66, 89), u"2" u"11042024" u"000000000000212");
 
   // Six lines: segment R carries the first two, segment S the first five, each in 40 positions.
   t.Mensagem().SetText(u"1\r\n2\r\n3\r\n4\r\n" + std::u16string(45, u'x') + u"\r\n6");

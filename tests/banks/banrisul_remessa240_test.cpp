@@ -255,10 +255,10 @@ TEST_F(Remessa240Banrisul, FixedFineAndFineWithoutDate) {
   t.SetMultaValorFixo(true);
   t.SetPercentualMulta(5);
   EXPECT_EQ(Gerar({&t})[4].substr(65, 24), u"1" u"11042024" u"000000000000500");
-  // A fine without date has no date, not the zero day of the calendar.
+  // A fine without date runs from the day after the due date.
   t.SetMultaValorFixo(false);
   t.SetDataMulta(0);
-  EXPECT_EQ(Gerar({&t})[4].substr(65, 24), u"2" + Zeros(8) + u"000000000000050");
+  EXPECT_EQ(Gerar({&t})[4].substr(65, 24), u"2" u"11042024" u"000000000000050");
 }
 
 }  // namespace

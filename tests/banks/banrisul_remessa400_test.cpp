@@ -160,14 +160,14 @@ TEST_F(Remessa400Banrisul, FineInterestAndEmptyAmounts) {
   EXPECT_EQ(d.substr(158, 2) + d.substr(321, 3), u"05" u"025");
 
   // Without interest the amount's field is blank, not zeros. The fine's days come from its own date,
-  // never from the interest's: none, or one not after the due date, is 00.
-  EXPECT_EQ(d.substr(161, 12) + d.substr(324, 2), Brancos(12) + u"00");
+  // never from the interest's: none, or one not after the due date, is the day after the due date.
+  EXPECT_EQ(d.substr(161, 12) + d.substr(324, 2), Brancos(12) + u"01");
   t.SetDataMoraJuros(EncodeDate(2024, 4, 15));
-  EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"01");
   t.SetDataMulta(EncodeDate(2024, 4, 20));
   EXPECT_EQ(Detalhe(t).substr(324, 2), u"10");
   t.SetDataMulta(EncodeDate(2024, 4, 1));
-  EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"01");
 
   // A fine of 100% or more does not fit the rate's field.
   t.SetPercentualMulta(100);

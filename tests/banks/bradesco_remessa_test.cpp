@@ -462,8 +462,8 @@ TEST(BradescoRemessa240, SegmentoRComMultaEDescontosExtras) {
   EXPECT_EQ(Col(r, 16, 41), u"01" u"1" u"20122023" u"000000000000250");
   EXPECT_EQ(Col(r, 42, 65), u"0" u"00000000" u"000000000000000");
   EXPECT_EQ(Col(r, 66, 89), u"2" u"02012024" u"000000000000200");
-  EXPECT_EQ(Col(r, 90, 127), std::u16string(38, u' '));
-  EXPECT_EQ(Col(r, 128, 135), u"00000000");
+  // 100-179: the manual's Mensagem 3 and 4 (C037), blank without message lines.
+  EXPECT_EQ(Col(r, 90, 199), std::u16string(110, u' '));
   EXPECT_EQ(Col(r, 200, 215), std::u16string(16, u'0'));
   EXPECT_EQ(Col(r, 217, 228), std::u16string(12, u'0'));
   EXPECT_EQ(Col(r, 229, 240), u"  3         ");

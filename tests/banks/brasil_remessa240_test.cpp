@@ -148,26 +148,47 @@ TEST_F(Remessa240, ARemittanceThatStoppedHalfWayLeavesNoCountBehind) {
   EXPECT_EQ(LerCampo(r[6], 24, 29), u"000007");
 }
 
+// C026/C027: the bank takes a protest in calendar days (6 to 29, 35 or 40) with code 1, in business
+// days (the 3rd, 4th or 5th) with code 2, and no other; its code 8, a negative listing, it does not
+// take. The kind of the days is the title's (TipoDiasProtesto), as its boleto prints it.
 TEST_F(Remessa240, ProtestAndNegativeListing) {
+  using enum TZuvoTipoDiasIntrucao;
   struct {
     TZuvoCodigoNegativacao codigo;
+    TZuvoTipoDiasIntrucao tipo;
     int diasProtesto;
     int diasNegativacao;
-    const char16_t* campo;
+    const char16_t* campo;  // or the refusal
   } casos[] = {
-      {TZuvoCodigoNegativacao::cnNaoProtestar, 5, 0, u"300"},
-      {TZuvoCodigoNegativacao::cnProtestarCorrido, 5, 0, u"105"},
-      {TZuvoCodigoNegativacao::cnProtestarUteis, 7, 0, u"207"},
-      {TZuvoCodigoNegativacao::cnNegativar, 0, 10, u"810"},
-      {TZuvoCodigoNegativacao::cnNenhum, 0, 0, u"300"},
-      {TZuvoCodigoNegativacao::cnNenhum, 15, 0, u"115"},
+      {TZuvoCodigoNegativacao::cnNaoProtestar, diCorridos, 6, 0, u"300"},
+      {TZuvoCodigoNegativacao::cnProtestarCorrido, diCorridos, 6, 0, u"106"},
+      {TZuvoCodigoNegativacao::cnNenhum, diUteis, 5, 0, u"205"},
+      {TZuvoCodigoNegativacao::cnNenhum, diCorridos, 0, 0, u"300"},
+      {TZuvoCodigoNegativacao::cnNenhum, diCorridos, 15, 0, u"115"},
+      {TZuvoCodigoNegativacao::cnNenhum, diCorridos, 40, 0, u"140"},
+      {TZuvoCodigoNegativacao::cnProtestarCorrido, diCorridos, 5, 0,
+       u"Protesto (5 dias corridos): o registro do Banco do Brasil só recebe protesto de 6 a 29, 35 ou 40 dias "
+       u"corridos, ou no 3º, 4º ou 5º dia útil"},
+      {TZuvoCodigoNegativacao::cnNenhum, diUteis, 7, 0,
+       u"Protesto (7 dias úteis): o registro do Banco do Brasil só recebe protesto de 6 a 29, 35 ou 40 dias "
+       u"corridos, ou no 3º, 4º ou 5º dia útil"},
+      {TZuvoCodigoNegativacao::cnNegativar, diCorridos, 0, 10,
+       u"O Banco do Brasil não recebe a negativação no arquivo de remessa: o registro do título não tem campo para "
+       u"isso"},
   };
   for (const auto& c : casos) {
     TZuvoTitulo& t = Titulo(u"17", u"1");
     t.SetCodigoNegativacao(c.codigo);
+    t.SetTipoDiasProtesto(c.tipo);
     if (c.diasProtesto) t.SetDiasDeProtesto(c.diasProtesto);
     if (c.diasNegativacao) t.SetDiasDeNegativacao(c.diasNegativacao);
-    EXPECT_EQ(LerCampo(Gerar({&t})[2], 221, 223), c.campo);
+    std::u16string campo;
+    try {
+      campo = LerCampo(Gerar({&t})[2], 221, 223);
+    } catch (const Exception& e) {
+      campo = e.Message();
+    }
+    EXPECT_EQ(ToUtf8(campo), ToUtf8(c.campo));
   }
 }
 
@@ -191,8 +212,6 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
   t.SetValorDesconto(Currency::FromCents(1000));
   t.SetDataDesconto(EncodeDate(2024, 4, 1));
   t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
-  t.SetValorDesconto2(Currency::FromCents(500));
-  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
   t.SetPercentualMulta(2);
   t.Mensagem().Add(u"Não receber após o vencimento");
   const auto r = Gerar({&t});
@@ -211,7 +230,19 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
                            u"baixa o título no prazo cadastrado na carteira do beneficiário");
   }
   t.SetDataBaixa(0);
-  EXPECT_EQ(LerCampo(r[4], 18, 41), u"2" u"05042024" u"000000000000500");
+  // The second and third discounts are "Campo não tratado. Informar Zeros": a title with one is
+  // refused, naming it.
+  EXPECT_EQ(LerCampo(r[4], 18, 65), Zeros(48));
+  t.SetValorDesconto2(Currency::FromCents(500));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  try {
+    Gerar({&t});
+    ADD_FAILURE() << "second discount accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"O Banco do Brasil não recebe o segundo desconto no arquivo de remessa: o registro do "
+                           u"título não tem campo para isso");
+  }
+  t.SetValorDesconto2(Currency());
   // A fine without its own date starts the day after the due date.
   EXPECT_EQ(LerCampo(r[4], 66, 89), u"2" u"11042024" u"000000000000200");
   EXPECT_EQ(LerCampo(r[4], 100, 139), u"Não receber após o vencimento" + Brancos(11));

@@ -19,9 +19,14 @@ class Remessa400 : public AmbienteBrasil {
     return remessa;
   }
   // The instruction field and the protest days of the detail.
+  // 157-160 and 392-393, or the refusal and nothing.
   std::pair<std::u16string, std::u16string> Instrucoes(TZuvoTitulo& t) {
-    TStringList r = Gerar(t);
-    return {LerCampo(r[1], 157, 160), LerCampo(r[1], 392, 393)};
+    try {
+      TStringList r = Gerar(t);
+      return {LerCampo(r[1], 157, 160), LerCampo(r[1], 392, 393)};
+    } catch (const Exception& e) {
+      return {e.Message(), {}};
+    }
   }
 };
 
@@ -117,14 +122,24 @@ TEST_F(Remessa400, ProtestInstructions) {
     const char16_t* campo;
     const char16_t* dias;
   } casos[] = {
-      {"5 calendar days", 5, false, u"", 0, u"0500", u"  "},
+      // The 5th business day after Wednesday 10/04/2024 is the 17th: instruction 05.
+      {"5 business days", 7, true, u"", 0, u"0500", u"  "},
       {"10 calendar days", 10, false, u"", 0, u"0006", u"10"},
-      {"14 calendar days counted as working days", 14, true, u"", 0, u"0600", u"14"},
+      // "06" takes 6 to 29, 35 or 40 days; 30 and 45 have instructions of their own.
+      {"30 calendar days", 30, false, u"", 0, u"3000", u"  "},
       {"instruction 10 carries its own term", 20, false, u"10", 0, u"1000", u"  "},
       {"instruction 88", 0, false, u"88", 15, u"8800", u"15"},
       {"no protest", 0, false, u"", 0, u"0000", u"  "},
       {"instruction 00 is no instruction", 0, false, u"00", 0, u"0000", u"  "},
-      {"4 calendar days with instruction 04 already", 4, false, u"04", 0, u"0400", u"  "},
+      // Note 09: business days only from the 3rd to the 5th, calendar days only from the 6th.
+      {"10 business days", 14, true, u"", 0,
+       u"Protesto (10 dias úteis): o registro do Banco do Brasil só recebe protesto de 6 a 30, 35, 40 ou 45 dias "
+       u"corridos, ou no 3º, 4º ou 5º dia útil",
+       u""},
+      {"4 calendar days with instruction 04 already", 4, false, u"04", 0,
+       u"Protesto (4 dias corridos): o registro do Banco do Brasil só recebe protesto de 6 a 30, 35, 40 ou 45 dias "
+       u"corridos, ou no 3º, 4º ou 5º dia útil",
+       u""},
   };
   for (const Caso& c : casos) {
     TZuvoTitulo& t = Titulo(u"17", u"1");
@@ -133,7 +148,7 @@ TEST_F(Remessa400, ProtestInstructions) {
     if (c.diasDeProtesto) t.SetDiasDeProtesto(c.diasDeProtesto);
     t.SetInstrucao1(c.instrucao1);
     const auto [campo, dias] = Instrucoes(t);
-    EXPECT_EQ(campo, c.campo) << c.nome;
+    EXPECT_EQ(ToUtf8(campo), ToUtf8(c.campo)) << c.nome;
     EXPECT_EQ(dias, c.dias) << c.nome;
   }
 }
@@ -178,18 +193,34 @@ TEST_F(Remessa400, WalletThatIsNotAWholeNumberIsRefused) {
   }
 }
 
-TEST_F(Remessa400, FineWriteOffAndNegativeListingDays) {
+TEST_F(Remessa400, FineAndWhatTheRegistrationHasNoFieldFor) {
   TZuvoTitulo& t = Titulo(u"17", u"1");
   t.SetPercentualMulta(2.5);
-  t.SetDataBaixa(t.Vencimento() + 30);
-  t.SetDiasDeNegativacao(12);
+  t.SetDataLimitePagto(t.Vencimento() + 30);
   const TStringList r = Gerar(t);
-  EXPECT_EQ(LerCampo(r[1], 392, 393), u"12");
   // No fine date: the day after the due date.
   EXPECT_EQ(LerCampo(r[2], 1, 25), u"5" u"99" u"2" u"110424" u"000000000250" u"030");
   t.SetMultaValorFixo(true);
   t.SetDataMulta(EncodeDate(2024, 4, 20));
   EXPECT_EQ(LerCampo(Gerar(t)[2], 4, 10), u"1" u"200424");
+  // The manual's registration has no write-off and no negative listing (its type 5 record ends in
+  // blanks, 392-393 are the protest's days): refused, naming them, rather than written where the
+  // bank reads something else.
+  auto recusa = [&] {
+    try {
+      Gerar(t);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return std::u16string(u"escrita");
+  };
+  t.SetDataBaixa(t.Vencimento() + 30);
+  EXPECT_EQ(recusa(), u"O Banco do Brasil não recebe a data de baixa no arquivo de remessa: o registro do título não "
+                      u"tem campo para isso");
+  t.SetDataBaixa(0);
+  t.SetDiasDeNegativacao(12);
+  EXPECT_EQ(recusa(), u"O Banco do Brasil não recebe a negativação no arquivo de remessa: o registro do título não tem "
+                      u"campo para isso");
 }
 
 TEST_F(Remessa400, DiscountDates) {

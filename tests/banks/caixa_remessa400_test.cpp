@@ -29,7 +29,7 @@ TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
   t.SetValorIOF(Currency::FromCents(25));
   t.SetValorAbatimento(Currency::FromCents(500));
   t.SetDiasDeProtesto(5);
-  t.SetPercentualMulta(2);
+  t.SetPercentualMulta(12.5);
   t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista SA");
   t.Mensagem().SetText(u"Linha um\r\nlinha dois");
   const auto l = Remessa(c400, 7);
@@ -39,13 +39,13 @@ TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
                       A(u"EMPRESA TESTE LTDA", 30) + u"104" + A(u"C ECON FEDERAL", 15) + u"150324" + Brancos(3) +
                       Brancos(286) + u"00007" u"000001");
 
-  // A fine of 2 per cent of 1234.56 is 24.69, dated as the interest.
+  // A fine of 12,5 per cent of 1234.56 is 154.32, dated as the interest.
   EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"1234" u"123456" u"20" u"00" + A(u"SEU-1", 25) + u"24" +
                       u"000000000000042" + Brancos(3) + u" " + u"110424" u"2" + Brancos(22) + u"01" u"01" +
                       A(u"DOC-1", 10) + u"100424" u"0000000123456" u"104" u"00000" u"01" u"A" u"150324" u"01" u"00" +
                       u"0000000000150" u"010424" u"0000000001000" u"0000000000025" u"0000000000500" + u"01" +
                       u"00012345678909" + A(u"MARIA DA SILVA", 40) + A(u"RUA DAS FLORES, 100 APTO 1", 40) +
-                      A(u"CENTRO", 12) + u"70000100" + A(u"BRASILIA", 15) + u"DF" + u"110424" u"0000002469" +
+                      A(u"CENTRO", 12) + u"70000100" + A(u"BRASILIA", 15) + u"DF" + u"110424" u"0000015432" +
                       A(u"AVALISTA SA", 22) + u"00" u"05" u"1" u"000002");
 
   EXPECT_EQ(l[2], u"2" u"02" u"11222333000181" u"1234" + A(u"123456", 7) + Brancos(3) + Brancos(25) + u"24" +
@@ -164,12 +164,13 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
        u"000000" u"1", u"100424", u"000000" u"0000000000"},
       {"discount without a date", 0, 0, 500, 0, tdPercentualAteDataInformada, 0, false, 0, u"000000" u"2", u"100424",
        u"000000" u"0000000000"},
-      {"fine dated as the interest", 100, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 2, false, 0,
-       u"110424" u"0", u"000000", u"110424" u"0000002469"},
-      {"fine without interest has no date", 0, 0, 0, 0, tdNaoConcederDesconto, 2, false, 0, u"000000" u"0",
-       u"000000", u"000000" u"0000002469"},
-      {"fine with its own date", 0, 0, 0, 0, tdNaoConcederDesconto, 1.5, false, EncodeDate(2024, 4, 20),
-       u"000000" u"0", u"000000", u"200424" u"0000001852"},
+      // The record takes the amount a rate comes to: 12,5 % of 1234.56 is 154.32.
+      {"fine dated as the interest", 100, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 12.5, false, 0,
+       u"110424" u"0", u"000000", u"110424" u"0000015432"},
+      {"fine without interest has no date", 0, 0, 0, 0, tdNaoConcederDesconto, 12.5, false, 0, u"000000" u"0",
+       u"000000", u"000000" u"0000015432"},
+      {"fine with its own date", 0, 0, 0, 0, tdNaoConcederDesconto, 25, false, EncodeDate(2024, 4, 20),
+       u"000000" u"0", u"000000", u"200424" u"0000030864"},
       // A fixed fine is an amount: 5.00 stays 5.00, whatever the document value.
       {"fixed fine", 0, 0, 0, 0, tdNaoConcederDesconto, 5, true, EncodeDate(2024, 4, 11), u"000000" u"0", u"000000",
        u"110424" u"0000000500"},
@@ -190,6 +191,16 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
     EXPECT_EQ(LerCampo(r, 174, 179), c.r174a179) << c.caso;
     EXPECT_EQ(LerCampo(r, 352, 367), c.r352a367) << c.caso;
   }
+}
+
+// A rate whose amount has more than a cent's decimals is refused, never rounded: the boleto prints
+// R$ 24,69 for 2 % of 1234.56, and R$ 24,6912 rounded would register another fine than the title's.
+TEST_F(CaixaRemessa400, MultaQueNaoDaCentavosExatosRecusada) {
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.SetPercentualMulta(2);
+  EXPECT_EQ(ToUtf8(Falha([&] { Remessa(c400); })),
+            "Percentual de multa 2,00 inválido para o Caixa Economica Federal: o banco recebe a multa em valor com 2 "
+            "casas decimais, e 2,00 % de R$ 1.234,56 são R$ 24,6912");
 }
 
 TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {

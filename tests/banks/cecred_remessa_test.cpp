@@ -51,12 +51,12 @@ TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
       .Zeros(155, 169).Brancos(170, 209)(210, 212, u"000").Brancos(213, 232).Brancos(233, 240);
   EXPECT_EQ(l[3], q.Texto());
 
-  // Fine code "1" (the title's fine code is the fixed amount): 2% of 1,234.56 = 24.69.
+  // Fine code "2", a percentage: the title's fine is 2 % (its code and MultaValorFixo say so alike).
   Registro r;
   r(1, 3, u"085")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(16, 17, u"01")
-      (18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(66, 66, u"1")
+      (18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(66, 66, u"2")
       // The fine from its own date.
-      (67, 74, u"12042024")(75, 89, u"000000000002469").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
+      (67, 74, u"12042024")(75, 89, u"000000000000200").Brancos(90, 99).Brancos(100, 139).Brancos(140, 179)
       .Brancos(180, 199).Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
       .Brancos(229, 229).Brancos(230, 230)(231, 231, u"0").Brancos(232, 240);
   EXPECT_EQ(l[4], r.Texto());
@@ -122,12 +122,13 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   t.SetDataProtesto(0);
   t.SetCodigoNegativacao(cnNegativar);
 
-  // A fixed fine on 150.00: 2% gives 3.00.
+  // The fine's code cmValorFixo makes it an amount: R$ 2,00 on 150.00, code 1.
   t.SetValorDocumento(Currency::FromCents(15000));
   t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
+  EXPECT_TRUE(t.MultaValorFixo());
   l = Gerar("CNAB240");
   EXPECT_EQ(l[4].substr(65, 1), u"1");
-  EXPECT_EQ(l[4].substr(74, 15), u"000000000000300");
+  EXPECT_EQ(l[4].substr(74, 15), u"000000000000200");
 
   // Movement codes from the title's occurrence.
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> movimentos[] = {

@@ -4,6 +4,9 @@
 // reads "none" beside an amount drops the charge, and one that reads a charge the host never gave
 // collects it. The titles carry only what a host can give through the exports (amounts and dates,
 // never the kind of interest, discount or protest), so the codes are those the values imply.
+//
+// A layout whose records the generated contract reads with its table (contrato_cobranca_test.cpp)
+// is held there, code and value read together in every kind: these checks pass over it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "banks/leitura.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -175,6 +179,7 @@ TEST(ContratoCodigos, Cnab240PosicoesFebraban) {
   int verificados = 0;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
     const auto banco = static_cast<TZuvoTipoCobranca>(i);
+    if (LeituraDe(banco, TZuvoLayoutRemessa::c240)) continue;
     for (const Encargos& e : kCasos) {
       const std::string arquivo = Remessa(banco, TZuvoLayoutRemessa::c240, e);
       if (arquivo.empty()) continue;
@@ -317,6 +322,7 @@ TEST(ContratoCodigos, Cnab400Protesto) {
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   const Encargos nada{"nada"}, protesto{"protesto", false, false, false, true};
   for (const Protesto400& l : kLeiautes) {
+    if (LeituraDe(l.banco, TZuvoLayoutRemessa::c400)) continue;
     const std::string onde = Nome(l.banco) + " CNAB400: ";
     const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, nada));
     const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, protesto));
@@ -383,8 +389,8 @@ TEST(ContratoCodigos, Cnab400CodigoDaMulta) {
       {cobBancoOriginal, 90, 90, "2", "1", "0"},
       {cobBancoFibra, 90, 90, "2", "1", "0"},
       {cobBancoIndustrialBrasil, 90, 90, "2", "1", "0"},
-      // The amount the rate comes to, and "3" (exempt) without a fine.
-      {cobUnicredES, 94, 94, "1", "1", "3"},
+      // UNICRED DO BRASIL's codes: "1" an amount, "2" a percentage, "3" exempt.
+      {cobUnicredES, 94, 94, "2", "1", "3"},
       // Banestes's manual, Anexo XVIII: "1" a rate of the title's value, "0" reais.
       {cobBanestes, 73, 73, "1", "0", "0"},
       {cobBanese, 73, 73, "1", "0", "0"},
@@ -396,6 +402,7 @@ TEST(ContratoCodigos, Cnab400CodigoDaMulta) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   for (const Multa400& l : kLeiautes) {
+    if (LeituraDe(l.banco, TZuvoLayoutRemessa::c400)) continue;
     const std::string onde = Nome(l.banco) + " CNAB400: ";
     const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"nada"}));
     const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"multa", false, false, true}));
@@ -426,6 +433,7 @@ TEST(ContratoCodigos, Cnab400CodigoDoDesconto) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   for (const Desconto400& l : kLeiautes) {
+    if (LeituraDe(l.banco, TZuvoLayoutRemessa::c400)) continue;
     const std::string onde = Nome(l.banco) + " CNAB400: ";
     const std::string sem = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"nada"}));
     const std::string com = Detalhe400(Remessa(l.banco, TZuvoLayoutRemessa::c400, {"desconto", false, true}));

@@ -7,6 +7,11 @@
 // Each case writes two files: the title with one optional value, with digits found nowhere else
 // in the file, and the same title without it (or with another date). The value must show in the
 // columns where the two differ.
+//
+// A layout whose records the generated contract reads with its table (contrato_cobranca_test.cpp)
+// is held there for every value of a title's charge, in every kind: these checks keep only the
+// values that contract does not read (IOF, the host's own number, the third instruction, the
+// payer's complement, invoices, the guarantor's address).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "banks/host_todos_layouts.h"
+#include "banks/leitura.h"
 #include "banks/todos_layouts.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -161,9 +167,20 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-// Interest and fine from the day after the due date are what a bank without a field for their
-// date applies: such a date is never refused where the value without a date is written.
-const std::pair<Aplica, Aplica> kDiaSeguinte[] = {{Juros, JurosDiaSeguinte}, {MultaSimples, MultaDiaSeguinte}};
+// The cases of values the generated contract does not read; the others it reads in a layout with
+// its table.
+bool ForaDaCobranca(const char* nome) {
+  for (const char* n : {"IOF", "seu número", "instrução 3", "complemento do pagador"})
+    if (std::string(nome) == n) return true;
+  return false;
+}
+
+// Interest and a fine without a date run from the day after the due date: such a date is never
+// refused where the value without a date is written, and a fine's record says the same of both
+// (where it writes a date, or days after the due date, it writes the day after for a fine without
+// one).
+const std::pair<void (*)(TZuvoTitulo&), void (*)(TZuvoTitulo&)> kDiaSeguinte[] = {{Juros, JurosDiaSeguinte},
+                                                                                  {MultaSimples, MultaDiaSeguinte}};
 
 struct Arquivo {
   bool escrito = false;
@@ -207,6 +224,21 @@ Arquivo Remessa(TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout, const Aplica
   } catch (const Exception& e) {
     return Recusado(ToUtf8(e.Message()));
   }
+}
+
+// The first line where two files differ, and its columns that do ("line 2, 67-74: 00000000 / 11092026").
+std::string OndeDifere(const Arquivo& a, const Arquivo& b) {
+  for (size_t i = 0; i < std::min(a.linhas.size(), b.linhas.size()); ++i) {
+    const std::string& x = a.linhas[i];
+    const std::string& y = b.linhas[i];
+    if (x == y) continue;
+    size_t ini = 0, fim = std::min(x.size(), y.size());
+    while (ini < fim && x[ini] == y[ini]) ++ini;
+    while (fim > ini && x[fim - 1] == y[fim - 1]) --fim;
+    return "line " + std::to_string(i + 1) + ", " + std::to_string(ini + 1) + "-" + std::to_string(fim) + ": " +
+           x.substr(ini, fim - ini) + " / " + y.substr(ini, fim - ini);
+  }
+  return "line count";
 }
 
 // Whether `forma` stands in a line of `novo` where the line of the same place in `referencia`
@@ -268,17 +300,26 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
   int escritos = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     if (!Remessa(banco, layout, [](TZuvoTitulo&) {}).escrito) return;  // a family the layout does not write
+    const bool tabela = teste::LeituraDe(banco, layout) != nullptr;
     for (const Caso& c : Casos()) {
+      if (tabela && !ForaDaCobranca(c.nome)) continue;
       const Arquivo referencia = Remessa(banco, layout, c.referencia);
       if (!referencia.escrito) continue;  // what the reference carries is refused, and checked by its own case
       const Arquivo novo = Remessa(banco, layout, c.aplica);
       if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + ", " + c.nome)) ++escritos;
     }
+    if (tabela) return;
     for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
-      if (!Remessa(banco, layout, semData).escrito) continue;
+      const Arquivo sem = Remessa(banco, layout, semData);
+      if (!sem.escrito) continue;
       const Arquivo f = Remessa(banco, layout, diaSeguinte);
       EXPECT_TRUE(f.escrito) << NomeDe(banco, layout) << ": juros ou multa do dia seguinte ao vencimento recusados: "
                              << f.texto;
+      // The interest's date is held by the generated contract as each layout gets its table.
+      if (f.escrito && semData == MultaSimples) {
+        EXPECT_TRUE(f.texto == sem.texto) << NomeDe(banco, layout)
+                                          << ": multa sem data não é do dia seguinte ao vencimento: " << OndeDifere(sem, f);
+      }
     }
   });
   EXPECT_GT(escritos, 500) << escritos;
@@ -289,6 +330,7 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
 TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
   int comparados = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    if (teste::LeituraDe(banco, layout)) return;
     const Arquivo percentual = Remessa(banco, layout, Multa);
     const Arquivo valor = Remessa(banco, layout, [](TZuvoTitulo& t) {
       Multa(t);
@@ -482,6 +524,7 @@ const std::vector<CasoHost>& CasosHost() {
 TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
   int escritos = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    if (teste::LeituraDe(banco, layout)) return;
     const Arquivo base = Remessa(banco, layout, nullptr);
     if (!base.escrito) return;  // a family the layout does not write, or not for this beneficiary
     for (const CasoHost& c : CasosHost()) {
@@ -496,7 +539,7 @@ TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
 
 // How many message lines each layout's records have room for, where it has any; layouts not
 // listed carry none (their boleto prints them). A record with room for fewer lines than the title
-// has carries the first ones, first line first.
+// has carries the first ones, first line first. A layout with a table says it there.
 struct Mensagens {
   TZuvoTipoCobranca banco;
   TZuvoLayoutRemessa layout;
@@ -504,14 +547,11 @@ struct Mensagens {
 };
 
 const std::vector<Mensagens> kMensagens = {
-    {TZuvoTipoCobranca::cobBancoDoBrasil, TZuvoLayoutRemessa::c400, 1},
-    {TZuvoTipoCobranca::cobBancoDoBrasil, TZuvoLayoutRemessa::c240, 1},
     {TZuvoTipoCobranca::cobSantander, TZuvoLayoutRemessa::c400, 6},
     {TZuvoTipoCobranca::cobSantander, TZuvoLayoutRemessa::c240, 6},
     {TZuvoTipoCobranca::cobCaixaEconomica, TZuvoLayoutRemessa::c400, 6},
     {TZuvoTipoCobranca::cobCaixaEconomica, TZuvoLayoutRemessa::c240, 6},
     {TZuvoTipoCobranca::cobCaixaSicob, TZuvoLayoutRemessa::c400, 1},
-    {TZuvoTipoCobranca::cobBradesco, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobBradescoSICOOB, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobSicred, TZuvoLayoutRemessa::c240, 2},
@@ -535,18 +575,12 @@ const std::vector<Mensagens> kMensagens = {
     {TZuvoTipoCobranca::cobBancoPineBradesco, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobUnicredSC, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobBancoAlfa, TZuvoLayoutRemessa::c400, 4},
-    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c400, 1},
-    {TZuvoTipoCobranca::cobBancoDoBrasilAPI, TZuvoLayoutRemessa::c240, 1},
-    {TZuvoTipoCobranca::cobBancoDoBrasilWS, TZuvoLayoutRemessa::c400, 1},
-    {TZuvoTipoCobranca::cobBancoDoBrasilWS, TZuvoLayoutRemessa::c240, 1},
     {TZuvoTipoCobranca::cobBancoCresol, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobMoneyPlus, TZuvoLayoutRemessa::c400, 5},
     {TZuvoTipoCobranca::cobBancoC6, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobBancoRendimento, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobBancoInter, TZuvoLayoutRemessa::c400, 6},
     {TZuvoTipoCobranca::cobBancoSofisaSantander, TZuvoLayoutRemessa::c400, 5},
-    {TZuvoTipoCobranca::cobPenseBankAPI, TZuvoLayoutRemessa::c400, 1},
-    {TZuvoTipoCobranca::cobPenseBankAPI, TZuvoLayoutRemessa::c240, 1},
     {TZuvoTipoCobranca::cobBTGPactual, TZuvoLayoutRemessa::c240, 6},
     {TZuvoTipoCobranca::cobBancoPefisa, TZuvoLayoutRemessa::c400, 4},
     {TZuvoTipoCobranca::cobBancoFibra, TZuvoLayoutRemessa::c400, 5},
@@ -558,6 +592,7 @@ const char* const kLinhas[] = {"PRIMEIRAQZ", "SEGUNDAQZ", "TERCEIRAQZ", "QUARTAQ
 
 TEST_F(ContratoValores, AsLinhasDeMensagemQueCabemChegamNaOrdem) {
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    if (teste::LeituraDe(banco, layout)) return;
     const Arquivo f = Remessa(banco, layout, [](TZuvoTitulo& t) {
       for (const char* l : kLinhas) t.Mensagem().Add(FromUtf8(l));
     });

@@ -194,9 +194,9 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
       // Without rebate the fine rules apply.
       {toRemessaConcederAbatimento, 0, u"15", 2, u"1001250200   "},
       {toRemessaRegistrar, 0, u" 16 ", 2.5, u"1001250250   "},
-      // 2 per cent of 1234.56 is 24.69; the fine's date is 3 days after the due date.
-      {toRemessaRegistrar, 0, u"22", 2, u"0000002469003"},
-      {toRemessaRegistrar, 0, u"24", 2, u"0000002469000"},
+      // 12,5 per cent of 1234.56 is 154.32; the fine's date is 3 days after the due date.
+      {toRemessaRegistrar, 0, u"22", 12.5, u"0000015432003"},
+      {toRemessaRegistrar, 0, u"24", 12.5, u"0000015432000"},
       {toRemessaRegistrar, 0, u"73", 2, u"      0200003"},
       {toRemessaRegistrar, 0, u"74", 2.5, u"      0250003"},
       {toRemessaRegistrar, 0, u"15", 0, u"0000000000000"},
@@ -216,6 +216,16 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     const auto r = Remessa400();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(Col(r[1], 206, 218), std::u16string(c.campo)) << ToUtf8(c.instrucao) << " " << c.multa;
+  }
+  // 2 per cent of 1234.56 is R$ 24,6912: the amount is refused, never rounded to another fine.
+  {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"CSB", u"678");
+    t.SetInstrucao1(u"24");
+    t.SetPercentualMulta(2);
+    EXPECT_EQ(teste::MensagemDe([&] { Remessa400(); }),
+              u"Percentual de multa 2,00 inválido para o HSBC: o banco recebe a multa em valor com 2 casas decimais, e "
+              u"2,00 % de R$ 1.234,56 são R$ 24,6912");
   }
   // One field carries the rebate or the fine: a fine beside a rebate, or the rebate of a new title,
   // would not reach the bank.

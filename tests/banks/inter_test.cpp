@@ -196,8 +196,9 @@ struct CasoDetalhe {
 TEST_F(ExportsInter, DetailFieldRules) {
   const TDateTime vencimento = EncodeDate(2024, 3, 10);
   const CasoDetalhe casos[] = {
+      // Without a date of its own, from the day after the due date.
       {"fixed fine without date", [](TZuvoTitulo& t) { t.SetMultaValorFixo(true); t.SetPercentualMulta(10.5); t.SetDataMulta(0); },
-       66, 89, u"1" u"0000000001050" u"0000" u"000000"},
+       66, 89, u"1" u"0000000001050" u"0000" u"110324"},
       {"fine rate with date",
        [](TZuvoTitulo& t) { t.SetPercentualMulta(2); t.SetDataMulta(EncodeDate(2024, 3, 11)); },
        66, 89, u"2" u"0000000000000" u"0200" u"110324"},

@@ -281,17 +281,16 @@ TEST_F(ExportsPine, DetailRules) {
     EXPECT_EQ(linha.substr(107, 1), e.carteira);
   }
   // Fine: a fixed amount in cents, a rate with four decimals, the days after the due date. The title
-  // says which it is (MultaValorFixo), whatever CodigoMulta, which no export sets, holds.
+  // says which it is, by MultaValorFixo or by CodigoMulta alike (one field).
   t.SetPercentualMulta(12.34);
-  t.SetMultaValorFixo(true);
-  t.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
+  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
   t.SetDataMulta(EncodeDate(2024, 4, 13));
   EXPECT_EQ(Detalhe400(t).substr(89, 16), u"1" u"0000000001234" u"03");
   t.SetMultaValorFixo(false);
-  t.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);
   t.SetPercentualMulta(2.5);
   t.SetDataMulta(0);
-  EXPECT_EQ(Detalhe400(t).substr(89, 16), u"2" u"0000000025000" u"00");
+  // Without a date of its own, from the day after the due date.
+  EXPECT_EQ(Detalhe400(t).substr(89, 16), u"2" u"0000000025000" u"01");
 
   struct Movimento {
     TZuvoTipoOcorrencia tipo;

@@ -191,7 +191,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   TZuvoTitulo& a = Titulo(0);
   a.SetValorDocumento(Currency::FromCents(15000));
-  a.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);  // "1": 2 % of 150.00
+  a.SetCodigoMulta(TZuvoCodigoMulta::cmValorFixo);  // "1": the fine is the amount R$ 2,00
   a.SetCodigoDesconto(TZuvoCodigoDesconto::cdValorFixo);
   a.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
   a.SetDataProtesto(EncodeDate(2024, 4, 17));  // 5 working days
@@ -237,7 +237,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       .A(74, 113, u"Rua A 10 Ap 2").A(114, 128, u"Centro")(129, 136, u"01310100").A(137, 151, u"Sao Paulo")(
                       152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909").A(170, 209, u"Avalista Um")
                       .Brancos(210, 240).Texto());
-  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11042024")(75, 89, u"000000000000300")
+  EXPECT_EQ(l[4], abre(u"00003", u"R").Brancos(18, 65)(66, 66, u"1")(67, 74, u"11042024")(75, 89, u"000000000000200")
                       .Brancos(90, 240).Texto());
   // No fine: no segment R, and the next title still starts at 3 x 1 + 1.
   EXPECT_EQ(l[5], p(u"00004", u"00000000060")(86, 100, u"000000000123456").Brancos(101, 106)(107, 107, u"N")
@@ -550,7 +550,6 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   TZuvoTitulo& a = Titulo(0);
   a.SetMultaValorFixo(true);
-  a.SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
   a.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
   a.SetCodigoDesconto(TZuvoCodigoDesconto::cdValorFixo);
   a.SetDataDesconto(EncodeDate(2024, 4, 5));
@@ -595,8 +594,9 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
         159, 160, u"05")(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000150")(
         193, 203, u"00000012343")(204, 205, u"00").Zeros(206, 218);
   EXPECT_EQ(l[1], fim(r1, u"01", u"00011144477735", u"000002"));
-  // The fixed-value code is the record's: the title keeps the host's.
-  EXPECT_EQ(Titulo(0).CodigoMulta(), TZuvoCodigoMulta::cmPercentual);
+  // The fine's code is the other face of MultaValorFixo, and the writer leaves both as they were.
+  EXPECT_EQ(Titulo(0).CodigoMulta(), TZuvoCodigoMulta::cmValorFixo);
+  EXPECT_TRUE(Titulo(0).MultaValorFixo());
   // Instruction "04" carries the rebate; no interest amount: exempt.
   Registro r2 = abre();
   r2.Brancos(38, 62)(63, 65, u"136")(66, 67, u"00").Brancos(68, 92)(93, 93, u"0")(94, 94, u"2")(

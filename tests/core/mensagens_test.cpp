@@ -89,6 +89,7 @@ TEST_F(Mensagens, Rebate) {
 
 TEST_F(Mensagens, DiscountByKind) {
   titulo_.SetValorDocumento(Reais(200));
+  titulo_.SetVencimento(vencimento_);
   const TDateTime d = EncodeDate(2024, 5, 8);
   const struct {
     TZuvoTipoDesconto tipo;
@@ -97,11 +98,12 @@ TEST_F(Mensagens, DiscountByKind) {
     std::u16string linha;
   } casos[] = {
       {tdPercentualAteDataInformada, 5, d, u"Conceder desconto de R$ 10,00 para pagamento até 08/05/2024"},
-      {tdPercentualAteDataInformada, 5, 0, u""},
+      // Without a date, up to the due date.
+      {tdPercentualAteDataInformada, 5, 0, u"Conceder desconto de R$ 10,00 para pagamento até 10/05/2024"},
       {tdValorFixoAteDataInformada, 7.5, d, u"Conceder desconto de R$ 7,50 para pagamento até 08/05/2024"},
-      {tdValorFixoAteDataInformada, 7.5, 0, u""},
+      {tdValorFixoAteDataInformada, 7.5, 0, u"Conceder desconto de R$ 7,50 para pagamento até 10/05/2024"},
       {tdNaoConcederDesconto, 3, d, u"Conceder desconto de R$ 3,00 para pagamento até 08/05/2024"},
-      {tdNaoConcederDesconto, 3, 0, u"Conceder desconto de R$ 3,00 por dia de antecipaçao corrido."},
+      {tdNaoConcederDesconto, 3, 0, u"Conceder desconto de R$ 3,00 para pagamento até 10/05/2024"},
       {tdNaoConcederDesconto, 0, 0, u""},
       {tdValorAntecipacaoDiaCorrido, 0.5, 0, u"Conceder desconto de R$ 0,50 por dia de antecipaçao corrido."},
       {tdPercentualSobreValorNominalDiaCorrido, 1, d, u"Conceder desconto de R$ 2,00 por dia de antecipaçao corrido."},
@@ -131,10 +133,12 @@ TEST_F(Mensagens, InterestAndFine) {
       {"monthly rate from the due date", TZuvoCodigoJuros::cjTaxaMensal, u"", 2, vencimento_,
        u"Cobrar juros de 2% ao mês de atraso para pagamento após o vencimento."},
       {"monthly value, later date", TZuvoCodigoJuros::cjValorMensal, u"", 1.5, depois,
-       u"Cobrar juros de 1,5% ao mês de atraso para pagamento a partir de 11/05/2024."},
+       u"Cobrar juros de R$ 1,50 por mês de atraso para pagamento a partir de 11/05/2024."},
+      {"daily rate", TZuvoCodigoJuros::cjTaxaDiaria, u"", 0.07, depois,
+       u"Cobrar juros de 0,07% ao dia de atraso para pagamento a partir de 11/05/2024."},
       {"daily kind, monthly interest code", TZuvoCodigoJuros::cjValorDia, u"2", 1.25, 0,
        u"Cobrar juros de 1,25% ao mês de atraso para pagamento  por dia de atraso."},
-      {"daily, thousands", TZuvoCodigoJuros::cjTaxaDiaria, u"1", 1234.5, depois,
+      {"daily, thousands", TZuvoCodigoJuros::cjValorDia, u"1", 1234.5, depois,
        u"Cobrar juros de R$ 1.234,50 por dia de atraso para pagamento a partir de 11/05/2024."},
   };
   for (const auto& c : juros) {
@@ -182,7 +186,7 @@ TEST_F(Mensagens, AllLinesInTheirOrderAfterTheLayoutsOwn) {
   titulo_.SetDataProtesto(EncodeDate(2024, 5, 15));
   titulo_.SetDiasDeNegativacao(20);
   titulo_.SetValorAbatimento(Reais(1));
-  titulo_.SetTipoDesconto(tdPercentualAteDataInformada);  // no date: an empty line all the same
+  titulo_.SetTipoDesconto(tdPercentualAteDataInformada);  // no date: up to the due date
   titulo_.SetValorDesconto(Reais(5));
   titulo_.SetTipoDesconto2(tdValorAntecipacaoDiaCorrido);
   titulo_.SetValorDesconto2(Reais(2));
@@ -201,7 +205,7 @@ TEST_F(Mensagens, AllLinesInTheirOrderAfterTheLayoutsOwn) {
       u"Protestar em 5 dias corridos após o vencimento",
       u"Negativar em 20 dias corridos após o vencimento",
       u"Conceder abatimento de R$ 1,00",
-      u"",
+      u"Conceder desconto de R$ 10,00 para pagamento até 10/05/2024",
       u"Conceder desconto de R$ 2,00 por dia de antecipaçao corrido.",
       u"Conceder desconto de R$ 3,00 para pagamento até 03/05/2024",
       u"Cobrar juros de R$ 0,10 por dia de atraso para pagamento  por dia de atraso.",

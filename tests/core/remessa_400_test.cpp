@@ -336,7 +336,8 @@ TEST_F(Remessa400, InterestDiscountAndFineCodesAndDates) {
   EXPECT_EQ(layout_.DefineDataMoraJuros(t, u"ddmmyy"), u"000000");
   EXPECT_EQ(layout_.DefineDataMoraJuros(t, u"ddmmyyyy"), u"00000000");
   t.SetValorMoraJuros(Currency::FromCents(150));
-  EXPECT_EQ(layout_.DefineDataMoraJuros(t, u"ddmmyy"), u"000000");  // no date yet
+  // Without a date of its own, from the day after the due date.
+  EXPECT_EQ(layout_.DefineDataMoraJuros(t, u"ddmmyy"), u"010125");
   t.SetDataMoraJuros(EncodeDate(2025, 1, 2));
   EXPECT_EQ(layout_.DefineDataMoraJuros(t, u"ddmmyyyy"), u"02012025");
   using J = TZuvoCodigoJuros;

@@ -81,6 +81,38 @@ TEST(Titulo, InterestCodeMustBeAcceptedByTheBank) {
   EXPECT_EQ(t.CodigoMora(), u"12");
 }
 
+// The fine's kind is one field: CodigoMulta reads and sets MultaValorFixo, and cmIsento, no fine,
+// is what a title without one answers; asked of a title with a fine it is refused, the fine kept.
+TEST(Titulo, FineCodeIsTheFixedAmountFlagBothWays) {
+  using enum TZuvoCodigoMulta;
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  EXPECT_EQ(t.CodigoMulta(), cmIsento);
+  t.SetCodigoMulta(cmValorFixo);
+  EXPECT_TRUE(t.MultaValorFixo());
+  EXPECT_EQ(t.CodigoMulta(), cmIsento);  // still no fine
+  t.SetPercentualMulta(4.62);
+  EXPECT_EQ(t.CodigoMulta(), cmValorFixo);
+  t.SetMultaValorFixo(false);
+  EXPECT_EQ(t.CodigoMulta(), cmPercentual);
+  t.SetCodigoMulta(cmValorFixo);
+  EXPECT_TRUE(t.MultaValorFixo());
+  t.SetCodigoMulta(cmPercentual);
+  EXPECT_FALSE(t.MultaValorFixo());
+  try {
+    t.SetCodigoMulta(cmIsento);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Código de multa cmIsento (sem multa) num título com multa de 4,62%: para não cobrar a multa, "
+                           u"zere PercentualMulta");
+  }
+  EXPECT_EQ(t.PercentualMulta(), 4.62);
+  EXPECT_EQ(t.CodigoMulta(), cmPercentual);
+  t.SetPercentualMulta(0);
+  EXPECT_NO_THROW(t.SetCodigoMulta(cmIsento));
+  EXPECT_EQ(t.CodigoMulta(), cmIsento);
+}
+
 TEST(Titulo, NewTitleTakesBankPaymentPlaceAndBeneficiaryCharacteristic) {
   TZuvoBoleto boleto;
   boleto.Cedente().SetCaracTitulo(TZuvoCaracTitulo::tcVendor);

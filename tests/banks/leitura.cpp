@@ -1,0 +1,562 @@
+#include "banks/leitura.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "util/dates.h"
+#include "util/text.h"
+
+namespace tavro::teste {
+
+namespace {
+
+std::vector<Leitura>& Registradas() {
+  static std::vector<Leitura> leituras;
+  return leituras;
+}
+
+std::vector<std::string> Palavras(const char* texto) {
+  std::istringstream in(texto ? texto : "");
+  std::vector<std::string> r;
+  for (std::string p; in >> p;) r.push_back(p);
+  return r;
+}
+
+bool SoDigitos(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool EmBranco(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+}
+
+// "159-160" or "88".
+std::optional<std::pair<int, int>> Colunas(const std::string& texto) {
+  const size_t traco = texto.find('-');
+  const std::string a = texto.substr(0, traco), b = traco == std::string::npos ? a : texto.substr(traco + 1);
+  if (!SoDigitos(a) || !SoDigitos(b)) return std::nullopt;
+  const int ini = std::stoi(a), fim = std::stoi(b);
+  if (ini < 1 || fim < ini) return std::nullopt;
+  return std::make_pair(ini, fim);
+}
+
+// --- Roles --------------------------------------------------------------------------------------
+
+enum class Grupo { Juros, Desconto1, Desconto2, Desconto3, Abatimento, Multa, Protesto, Negativacao, Baixa, Instrucao, Avalista, Mensagem, Documento };
+enum class Parte { Codigo, Data, Valor, Dias, Texto, Documento };
+
+struct SobrePapel {
+  Grupo grupo;
+  Parte parte;
+  const char* nome;
+};
+
+SobrePapel Sobre(Papel p) {
+  using enum Papel;
+  switch (p) {
+    case JurosCodigo: return {Grupo::Juros, Parte::Codigo, "código dos juros"};
+    case JurosData: return {Grupo::Juros, Parte::Data, "data dos juros"};
+    case JurosValor: return {Grupo::Juros, Parte::Valor, "valor dos juros"};
+    case DescontoCodigo: return {Grupo::Desconto1, Parte::Codigo, "código do desconto"};
+    case DescontoData: return {Grupo::Desconto1, Parte::Data, "data do desconto"};
+    case DescontoValor: return {Grupo::Desconto1, Parte::Valor, "valor do desconto"};
+    case Desconto2Codigo: return {Grupo::Desconto2, Parte::Codigo, "código do segundo desconto"};
+    case Desconto2Data: return {Grupo::Desconto2, Parte::Data, "data do segundo desconto"};
+    case Desconto2Valor: return {Grupo::Desconto2, Parte::Valor, "valor do segundo desconto"};
+    case Desconto3Codigo: return {Grupo::Desconto3, Parte::Codigo, "código do terceiro desconto"};
+    case Desconto3Data: return {Grupo::Desconto3, Parte::Data, "data do terceiro desconto"};
+    case Desconto3Valor: return {Grupo::Desconto3, Parte::Valor, "valor do terceiro desconto"};
+    case AbatimentoValor: return {Grupo::Abatimento, Parte::Valor, "valor do abatimento"};
+    case MultaCodigo: return {Grupo::Multa, Parte::Codigo, "código da multa"};
+    case MultaData: return {Grupo::Multa, Parte::Data, "data da multa"};
+    case MultaValor: return {Grupo::Multa, Parte::Valor, "valor da multa"};
+    case ProtestoCodigo: return {Grupo::Protesto, Parte::Codigo, "código do protesto"};
+    case ProtestoDias: return {Grupo::Protesto, Parte::Dias, "dias do protesto"};
+    case NegativacaoCodigo: return {Grupo::Negativacao, Parte::Codigo, "código da negativação"};
+    case NegativacaoDias: return {Grupo::Negativacao, Parte::Dias, "dias da negativação"};
+    case BaixaCodigo: return {Grupo::Baixa, Parte::Codigo, "código da baixa"};
+    case BaixaDias: return {Grupo::Baixa, Parte::Dias, "dias da baixa"};
+    case Instrucao: return {Grupo::Instrucao, Parte::Codigo, "instrução"};
+    case AvalistaNome: return {Grupo::Avalista, Parte::Texto, "nome do sacador avalista"};
+    case AvalistaDocumento: return {Grupo::Avalista, Parte::Documento, "documento do sacador avalista"};
+    case Mensagem: return {Grupo::Mensagem, Parte::Texto, "linha de mensagem"};
+    case NumeroDocumento: return {Grupo::Documento, Parte::Texto, "número do documento"};
+  }
+  return {Grupo::Documento, Parte::Texto, ""};
+}
+
+// The kinds a code of the group may mean, by name; the value is the position in the group's enum.
+const std::map<std::string, int>& Tipos(Grupo g) {
+  static const std::map<std::string, int> juros = {{"Nenhum", 0},     {"ValorDia", 1},   {"TaxaMensal", 2},
+                                                   {"TaxaDiaria", 3}, {"ValorMensal", 4}};
+  static const std::map<std::string, int> desconto = {
+      {"Nenhum", 0},          {"ValorAteData", 1},         {"PercentualAteData", 2}, {"ValorDiaCorrido", 3},
+      {"ValorDiaUtil", 4},    {"PercentualDiaCorrido", 5}, {"PercentualDiaUtil", 6}, {"Cancelamento", 7}};
+  static const std::map<std::string, int> multa = {{"Nenhuma", 0}, {"Valor", 1}, {"Percentual", 2}};
+  static const std::map<std::string, int> prazo = {{"Nenhum", 0}, {"Corridos", 1}, {"Uteis", 2}};
+  static const std::map<std::string, int> baixa = {{"Nenhum", 0}, {"Baixar", 1}};
+  static const std::map<std::string, int> instrucao = {{"Nenhum", 0},          {"ProtestoCorridos", 1},
+                                                       {"ProtestoUteis", 2},   {"NegativacaoCorridos", 3},
+                                                       {"NegativacaoUteis", 4}, {"Baixar", 5}};
+  static const std::map<std::string, int> nenhum;
+  switch (g) {
+    case Grupo::Juros: return juros;
+    case Grupo::Desconto1:
+    case Grupo::Desconto2:
+    case Grupo::Desconto3: return desconto;
+    case Grupo::Multa: return multa;
+    case Grupo::Protesto:
+    case Grupo::Negativacao: return prazo;
+    case Grupo::Baixa: return baixa;
+    case Grupo::Instrucao: return instrucao;
+    default: return nenhum;
+  }
+}
+
+// One "code=Kind", "code=Kind@159-160" or "code=Kind:3" of a code row.
+struct Significado {
+  std::string codigo;  // empty for "branco"
+  int tipo = 0;
+  int diasIni = 0, diasFim = 0;
+  int diasFixos = -1;
+};
+
+std::vector<Significado> Significados(const Campo& c, std::string& erro) {
+  const SobrePapel sobre = Sobre(c.papel);
+  std::vector<Significado> r;
+  for (const std::string& p : Palavras(c.argumento)) {
+    const size_t igual = p.find('=');
+    if (igual == std::string::npos) {
+      erro = "\"" + p + "\" não é código=Tipo";
+      return {};
+    }
+    Significado s;
+    s.codigo = p.substr(0, igual);
+    if (s.codigo == "branco") s.codigo.clear();
+    std::string tipo = p.substr(igual + 1);
+    if (const size_t arroba = tipo.find('@'); arroba != std::string::npos) {
+      const auto cols = Colunas(tipo.substr(arroba + 1));
+      if (!cols) {
+        erro = "colunas dos dias em \"" + p + "\"";
+        return {};
+      }
+      std::tie(s.diasIni, s.diasFim) = *cols;
+      tipo.resize(arroba);
+    } else if (const size_t dois = tipo.find(':'); dois != std::string::npos) {
+      if (!SoDigitos(tipo.substr(dois + 1))) {
+        erro = "dias em \"" + p + "\"";
+        return {};
+      }
+      s.diasFixos = std::stoi(tipo.substr(dois + 1));
+      tipo.resize(dois);
+    }
+    const auto& tipos = Tipos(sobre.grupo);
+    const auto it = tipos.find(tipo);
+    if (it == tipos.end()) {
+      erro = "tipo \"" + tipo + "\" desconhecido para " + sobre.nome;
+      return {};
+    }
+    s.tipo = it->second;
+    if (!s.codigo.empty() && static_cast<int>(s.codigo.size()) != c.fim - c.ini + 1) {
+      erro = "código \"" + s.codigo + "\" de outra largura que o campo";
+      return {};
+    }
+    r.push_back(s);
+  }
+  if (r.empty()) erro = "nenhum código";
+  return r;
+}
+
+// The decimals of a value row for the kind `tipo` (its name), or -1.
+int Casas(const Campo& c, const std::string& tipo) {
+  const std::vector<std::string> p = Palavras(c.argumento);
+  if (p.size() == 1 && SoDigitos(p[0])) return std::stoi(p[0]);
+  for (const std::string& s : p) {
+    const size_t dois = s.find(':');
+    if (dois != std::string::npos && s.substr(0, dois) == tipo && SoDigitos(s.substr(dois + 1)))
+      return std::stoi(s.substr(dois + 1));
+  }
+  return -1;
+}
+
+struct Condicao {
+  int ini, fim;
+  bool nega;
+  std::string texto;  // "#": digits only; "branco": blanks only
+};
+
+std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
+  std::vector<Condicao> r;
+  for (const std::string& p : Palavras(quando)) {
+    const size_t igual = p.find('=');
+    if (igual == std::string::npos || igual == 0) return std::nullopt;
+    const bool nega = p[igual - 1] == '!';
+    const auto cols = Colunas(p.substr(0, nega ? igual - 1 : igual));
+    if (!cols) return std::nullopt;
+    std::string texto = p.substr(igual + 1);
+    if (texto != "#" && texto != "branco" && static_cast<int>(texto.size()) != cols->second - cols->first + 1)
+      return std::nullopt;
+    r.push_back({cols->first, cols->second, nega, texto});
+  }
+  return r;
+}
+
+bool Vale(const Condicao& c, const std::string& linha) {
+  if (static_cast<int>(linha.size()) < c.fim) return false;
+  const std::string t = linha.substr(c.ini - 1, c.fim - c.ini + 1);
+  const bool sim = c.texto == "#" ? SoDigitos(t) : c.texto == "branco" ? EmBranco(t) : t == c.texto;
+  return sim != c.nega;
+}
+
+int Largura(TZuvoLayoutRemessa familia) { return familia == TZuvoLayoutRemessa::c240 ? 240 : 400; }
+
+bool EhRegra(const Campo& c) { return c.ini == 0 && c.fim == 0; }
+
+std::string Onde(const Campo& c) {
+  return NomeDoRegistro(c.registro) + " " + std::to_string(c.ini) + "-" + std::to_string(c.fim) + " (" +
+         Sobre(c.papel).nome + ")";
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+class Leitor {
+ public:
+  Leitor(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base)
+      : leitura_(leitura), base_(base) {
+    const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
+    for (const std::string& l : linhas) {
+      if (static_cast<int>(l.size()) != Largura(leitura.familia)) continue;
+      if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
+      linhas_.push_back(l);
+    }
+  }
+
+  Lida Le() {
+    for (const Campo& c : leitura_.campos) Campo1(c);
+    Monta();
+    return std::move(lida_);
+  }
+
+ private:
+  // The first line of the record where the row's conditions hold; nullptr when there is none (an
+  // optional record the title does not have carries nothing). `existe` says whether the title has
+  // a record of the kind at all.
+  const std::string* Linha(Registro r, const std::vector<Condicao>& condicoes, bool& existe) const {
+    existe = false;
+    for (const std::string& l : linhas_) {
+      if (l[r.coluna - 1] != r.valor) continue;
+      existe = true;
+      if (std::all_of(condicoes.begin(), condicoes.end(), [&l](const Condicao& k) { return Vale(k, l); })) return &l;
+    }
+    return nullptr;
+  }
+
+  void Erro(const Campo& c, const std::string& o_que, const std::string& texto) {
+    lida_.erros.push_back(Onde(c) + ": " + o_que + ": \"" + texto + "\"");
+  }
+
+  // Digits as an amount of `casas` decimals.
+  std::optional<Currency> Valor(const Campo& c, const std::string& texto, int casas) {
+    if (!SoDigitos(texto)) {
+      Erro(c, "valor que não é um número", texto);
+      return std::nullopt;
+    }
+    __int128 n = 0;
+    for (char d : texto) n = n * 10 + (d - '0');
+    for (int i = casas; i < 4; ++i) n *= 10;
+    for (int i = 4; i < casas; ++i) {
+      if (n % 10 != 0) {
+        Erro(c, "valor com mais casas do que um valor tem", texto);
+        return std::nullopt;
+      }
+      n /= 10;
+    }
+    return Currency::FromRaw(static_cast<int64_t>(n));
+  }
+
+  std::optional<TDateTime> Data(const Campo& c, const std::string& texto) {
+    const std::string formato = c.argumento;
+    if (!SoDigitos(texto)) {
+      Erro(c, "data que não é um número", texto);
+      return std::nullopt;
+    }
+    if (std::stoll(texto) == 0) return TDateTime{0};
+    if (formato == "dias") return base_.vencimento + std::stoi(texto);
+    const int dia = std::stoi(texto.substr(0, 2)), mes = std::stoi(texto.substr(2, 2));
+    const int ano = formato == "ddmmyy" ? 2000 + std::stoi(texto.substr(4, 2)) : std::stoi(texto.substr(4, 4));
+    TDateTime d;
+    if (!TryEncodeDate(ano, mes, dia, d)) {
+      Erro(c, "data inválida", texto);
+      return std::nullopt;
+    }
+    return d;
+  }
+
+  // One row: what its field (or the bank's rule) says, kept by role until every row is read.
+  void Campo1(const Campo& c) {
+    const SobrePapel sobre = Sobre(c.papel);
+    Parcial& p = parciais_[static_cast<int>(sobre.grupo)];
+    if (EhRegra(c)) {
+      if (sobre.parte == Parte::Codigo) {
+        const auto& tipos = Tipos(sobre.grupo);
+        const auto tipo = tipos.find(c.argumento);
+        if (tipo == tipos.end()) return Erro(c, "regra do banco desconhecida", c.argumento);
+        p.regraTipo = tipo->second;
+        p.temCodigo = true;
+      } else if (sobre.parte == Parte::Data) {
+        p.data = std::string(c.argumento) == "Vencimento" ? base_.vencimento : base_.vencimento + 1;
+      }
+      return;
+    }
+    bool existe;
+    const std::string* linha = Linha(c.registro, Condicoes(c.quando).value_or(std::vector<Condicao>{}), existe);
+    if (!linha) {
+      if (sobre.parte == Parte::Codigo && !existe) p.temCodigo = true;
+      return;
+    }
+    const std::string texto = linha->substr(c.ini - 1, c.fim - c.ini + 1);
+    switch (sobre.parte) {
+      case Parte::Codigo: {
+        std::string erro;
+        p.temCodigo = true;
+        for (const Significado& s : Significados(c, erro)) {
+          if (s.codigo == texto || (s.codigo.empty() && EmBranco(texto))) {
+            if (sobre.grupo == Grupo::Instrucao) Instrucao1(c, s, *linha);
+            else p.tipo = s.tipo;
+            return;
+          }
+        }
+        Erro(c, "código que a tabela do banco não tem", texto);
+        p.tipo = -1;
+        return;
+      }
+      case Parte::Valor:
+        p.valorTexto = texto;
+        p.valorCampo = &c;
+        return;
+      case Parte::Data:
+        if (const auto d = Data(c, texto)) p.data = *d;
+        return;
+      case Parte::Dias:
+        if (!SoDigitos(texto)) Erro(c, "dias que não são um número", texto);
+        else p.dias = std::stoi(texto);
+        return;
+      case Parte::Texto:
+        if (sobre.grupo == Grupo::Mensagem) lida_.cobranca.mensagens.push_back({FromUtf8(texto), c.fim - c.ini + 1});
+        else if (sobre.grupo == Grupo::Documento) lida_.cobranca.numeroDocumento = {FromUtf8(texto), c.fim - c.ini + 1};
+        else lida_.cobranca.avalistaNome = {FromUtf8(texto), c.fim - c.ini + 1};
+        return;
+      case Parte::Documento:
+        lida_.cobranca.avalistaDocumento = FromUtf8(texto);
+        return;
+    }
+  }
+
+  // An instruction: a protest, a negative listing or a write-off, with its days.
+  void Instrucao1(const Campo& c, const Significado& s, const std::string& linha) {
+    if (s.tipo == 0) return;
+    int dias = s.diasFixos;
+    if (dias < 0) {
+      const std::string texto = linha.substr(s.diasIni - 1, s.diasFim - s.diasIni + 1);
+      if (!SoDigitos(texto)) {
+        Erro(c, "dias da instrução que não são um número", texto);
+        return;
+      }
+      dias = std::stoi(texto);
+    }
+    Cobranca& cob = lida_.cobranca;
+    auto uma = [&](bool jaTem, const char* o_que) {
+      if (jaTem) Erro(c, std::string("segunda instrução de ") + o_que, s.codigo);
+    };
+    switch (s.tipo) {
+      case 1:
+      case 2:
+        uma(cob.protesto.tipo != TipoDias::Nenhum, "protesto");
+        cob.protesto = {s.tipo == 1 ? TipoDias::Corridos : TipoDias::Uteis, dias};
+        break;
+      case 3:
+      case 4:
+        uma(cob.negativacao.tipo != TipoDias::Nenhum, "negativação");
+        cob.negativacao = {s.tipo == 3 ? TipoDias::Corridos : TipoDias::Uteis, dias};
+        break;
+      case 5:
+        uma(cob.baixa != 0, "baixa");
+        cob.baixa = dias;
+        break;
+    }
+  }
+
+  struct Parcial {
+    bool temCodigo = false;
+    int tipo = 0;         // from the code's field
+    int regraTipo = -1;   // the only kind the bank takes, where the record has no code
+    std::string valorTexto;
+    const Campo* valorCampo = nullptr;
+    TDateTime data = 0;
+    int dias = 0;
+  };
+
+  // The kind and amount of a charge: the code says the kind; a record without a code column
+  // carries the bank's only kind whenever its amount is not zero. A kind beside a zero amount is
+  // read as it stands (a charge of nothing); "none" beside an amount is an error.
+  std::optional<std::pair<int, Currency>> TipoEValor(Grupo g, const std::vector<std::string>& nomes) {
+    Parcial& p = parciais_[static_cast<int>(g)];
+    if (p.tipo < 0 || !p.valorCampo) return std::nullopt;
+    const Campo& campo = *p.valorCampo;
+    if (!SoDigitos(p.valorTexto)) {
+      Erro(campo, "valor que não é um número", p.valorTexto);
+      return std::nullopt;
+    }
+    const bool zero = p.valorTexto.find_first_not_of('0') == std::string::npos;
+    const int tipo = p.regraTipo >= 0 ? (zero ? 0 : p.regraTipo) : p.tipo;
+    if (tipo == 0) {
+      if (!zero) Erro(campo, "código de nenhum(a) ao lado de um valor", p.valorTexto);
+      return std::nullopt;
+    }
+    const int casas = Casas(campo, nomes[tipo]);
+    if (casas < 0) {
+      Erro(campo, "a tabela não dá as casas decimais do tipo " + nomes[tipo], p.valorTexto);
+      return std::nullopt;
+    }
+    const auto v = Valor(campo, p.valorTexto, casas);
+    if (!v) return std::nullopt;
+    return std::make_pair(tipo, *v);
+  }
+
+  void Monta() {
+    static const std::vector<std::string> juros = {"Nenhum", "ValorDia", "TaxaMensal", "TaxaDiaria", "ValorMensal"};
+    static const std::vector<std::string> descontos = {"Nenhum",        "ValorAteData",        "PercentualAteData",
+                                                       "ValorDiaCorrido", "ValorDiaUtil",       "PercentualDiaCorrido",
+                                                       "PercentualDiaUtil", "Cancelamento"};
+    static const std::vector<std::string> multas = {"Nenhuma", "Valor", "Percentual"};
+    Cobranca& c = lida_.cobranca;
+    if (const auto j = TipoEValor(Grupo::Juros, juros))
+      c.juros = {static_cast<TipoJuros>(j->first), j->second, parciais_[static_cast<int>(Grupo::Juros)].data};
+    for (int i = 0; i < 3; ++i) {
+      const Grupo g = static_cast<Grupo>(static_cast<int>(Grupo::Desconto1) + i);
+      if (const auto d = TipoEValor(g, descontos))
+        c.descontos[i] = {static_cast<TipoDesconto>(d->first), d->second, parciais_[static_cast<int>(g)].data};
+    }
+    if (const Parcial& a = parciais_[static_cast<int>(Grupo::Abatimento)]; a.valorCampo) {
+      if (const auto v = Valor(*a.valorCampo, a.valorTexto, Casas(*a.valorCampo, ""))) c.abatimento = *v;
+    }
+    if (const auto m = TipoEValor(Grupo::Multa, multas))
+      c.multa = {static_cast<TipoMulta>(m->first), m->second, parciais_[static_cast<int>(Grupo::Multa)].data};
+    for (Grupo g : {Grupo::Protesto, Grupo::Negativacao}) {
+      const Parcial& p = parciais_[static_cast<int>(g)];
+      if (!p.temCodigo) continue;
+      Prazo& prazo = g == Grupo::Protesto ? c.protesto : c.negativacao;
+      if (p.tipo > 0) prazo = {p.tipo == 1 ? TipoDias::Corridos : TipoDias::Uteis, p.dias};
+      else if (p.tipo == 0 && p.dias != 0)
+        lida_.erros.push_back(std::string(g == Grupo::Protesto ? "protesto" : "negativação") +
+                              ": código de não fazer ao lado de " + std::to_string(p.dias) + " dias");
+    }
+    if (const Parcial& b = parciais_[static_cast<int>(Grupo::Baixa)]; b.temCodigo) {
+      if (b.tipo > 0) c.baixa = b.dias;
+      else if (b.tipo == 0 && b.dias != 0)
+        lida_.erros.push_back("baixa: código de não baixar ao lado de " + std::to_string(b.dias) + " dias");
+    }
+  }
+
+  const Leitura& leitura_;
+  BaseDoTitulo base_;
+  std::vector<std::string> linhas_;
+  std::map<int, Parcial> parciais_;
+  Lida lida_;
+};
+
+}  // namespace
+
+std::string NomeDoRegistro(Registro r) {
+  return (r.coluna == 14 ? "segmento " : "registro ") + std::string(1, r.valor);
+}
+
+bool RegistraLeituras(std::initializer_list<Leitura> leituras) {
+  for (const Leitura& l : leituras) Registradas().push_back(l);
+  return true;
+}
+
+const std::vector<Leitura>& Leituras() { return Registradas(); }
+
+const Leitura* LeituraDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  for (const Leitura& l : Registradas())
+    if (l.familia == familia && std::find(l.bancos.begin(), l.bancos.end(), banco) != l.bancos.end()) return &l;
+  return nullptr;
+}
+
+int MensagensQueCabem(const Leitura& leitura) {
+  return static_cast<int>(std::count_if(leitura.campos.begin(), leitura.campos.end(),
+                                        [](const Campo& c) { return c.papel == Papel::Mensagem; }));
+}
+
+std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
+  std::vector<std::string> erros;
+  const int largura = Largura(leitura.familia);
+  std::map<int, int> codigos, valores;  // by group
+  for (size_t i = 0; i < leitura.campos.size(); ++i) {
+    const Campo& c = leitura.campos[i];
+    const SobrePapel sobre = Sobre(c.papel);
+    auto erro = [&](const std::string& o_que) { erros.push_back(Onde(c) + ": " + o_que); };
+    const int g = static_cast<int>(sobre.grupo);
+    if (sobre.parte == Parte::Codigo) ++codigos[g];
+    if (sobre.parte == Parte::Valor) ++valores[g];
+    if (!Condicoes(c.quando)) erro("condição \"" + std::string(c.quando) + "\" malformada");
+    if (EhRegra(c)) {
+      const std::string regra = c.argumento;
+      const bool ok = sobre.parte == Parte::Codigo   ? sobre.grupo != Grupo::Instrucao && Tipos(sobre.grupo).count(regra)
+                      : sobre.parte == Parte::Data   ? regra == "DiaSeguinte" || regra == "Vencimento"
+                                                     : false;
+      if (!ok) erro("regra do banco \"" + regra + "\" desconhecida");
+      continue;
+    }
+    if (c.ini < 1 || c.fim < c.ini || c.fim > largura) {
+      erro("colunas fora do registro");
+      continue;
+    }
+    const std::string arg = c.argumento;
+    switch (sobre.parte) {
+      case Parte::Codigo: {
+        std::string e;
+        for (const Significado& s : Significados(c, e))
+          if (s.diasIni > 0 && s.diasFim > largura) e = "dias fora do registro";
+        if (!e.empty()) erro(e);
+        break;
+      }
+      case Parte::Valor: {
+        const std::vector<std::string> p = Palavras(c.argumento);
+        if (p.empty() || !std::all_of(p.begin(), p.end(), [&](const std::string& s) {
+              return SoDigitos(s) ? p.size() == 1 : Casas(c, s.substr(0, s.find(':'))) >= 0;
+            }))
+          erro("casas decimais \"" + arg + "\" malformadas");
+        break;
+      }
+      case Parte::Data: {
+        const int tam = c.fim - c.ini + 1;
+        if (!((arg == "ddmmyy" && tam == 6) || (arg == "ddmmyyyy" && tam == 8) || arg == "dias"))
+          erro("formato de data \"" + arg + "\" que não cabe no campo");
+        break;
+      }
+      default:
+        if (!arg.empty()) erro("argumento \"" + arg + "\" sem uso");
+    }
+    // Two rows that hold at the same time never share a column.
+    for (size_t j = 0; j < i; ++j) {
+      const Campo& o = leitura.campos[j];
+      if (EhRegra(o) || o.registro.coluna != c.registro.coluna || o.registro.valor != c.registro.valor) continue;
+      if (*c.quando || *o.quando) continue;
+      if (c.ini <= o.fim && o.ini <= c.fim) erro("colunas de " + Onde(o) + " também");
+    }
+  }
+  for (const auto& [g, n] : valores)
+    if (g != static_cast<int>(Grupo::Abatimento) && codigos[g] == 0)
+      erros.push_back("valor sem código nem regra do banco para o tipo (grupo " + std::to_string(g) + ")");
+  return erros;
+}
+
+Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base) {
+  return Leitor(leitura, linhas, base).Le();
+}
+
+}  // namespace tavro::teste

@@ -1,0 +1,118 @@
+#pragma once
+// A remittance read back as a bank reads it: per layout and family, a small table typed from the
+// bank's manual says in which record and columns each value of a title's charge stands, and what
+// its codes mean. The generated contract (contrato_cobranca_test.cpp) reads every remittance it
+// writes with the layout's table and holds the result equal to what the title asks.
+//
+// Adding a layout (one file per group of layouts, e.g. leitura_bb.cpp, so that helpers typing
+// different groups never touch the same lines):
+//   1. Open the bank's manual (../shared/manuals/) at the remittance's detail records. Where no
+//      manual is kept, the layout's Part is the source; say so in the table's `manual`.
+//   2. Write one row per field that carries a value of the charge: the record (`P`, `Q`, `R`, `S`,
+//      `Y` for the CNAB 240 segments, by column 14; `Tipo('1')`, `Tipo('7')`... for CNAB 400
+//      records, by column 1), its first and last column as the manual prints them, its role
+//      (Papel) and the role's argument, below. A role the record has no column for is written
+//      with columns 0 and 0 and the bank's own rule as argument ("DiaSeguinte": the interest or
+//      fine runs from the day after the due date; "Vencimento": a discount runs to the due date;
+//      a kind's name: the only kind the field takes). A role left out means the record cannot
+//      carry it: the remittance must refuse a title that has it.
+//   3. Codes are the manual's, as "code=Kind" pairs separated by blanks ("1=ValorDia 2=TaxaMensal
+//      3=Nenhum"); a blank field is `branco`. A code the table does not list fails the reading:
+//      list every code the manual gives a meaning, and no other.
+//   4. Register the table for every layout that writes that record (a layout that inherits the
+//      record from another), then take the layout out of kAindaSemTabela in the contract.
+//   5. A comment on a row may name the manual's field ("C018 Código do Juros de Mora"); never a
+//      width or a position: the row already says them.
+//
+// Arguments by role:
+//   ...Codigo      the codes and their kinds. Juros: ValorDia TaxaMensal TaxaDiaria ValorMensal
+//                  Nenhum. Desconto: ValorAteData PercentualAteData ValorDiaCorrido ValorDiaUtil
+//                  PercentualDiaCorrido PercentualDiaUtil Cancelamento Nenhum. Multa: Valor
+//                  Percentual Nenhuma. Protesto and Negativacao: Corridos Uteis Nenhum. Baixa:
+//                  Baixar Nenhum.
+//   ...Valor       the decimals ("2"), or the decimals per kind ("Valor:2 Percentual:5").
+//   ...Data        "ddmmyy" or "ddmmyyyy" (zeros: no date), or "dias" (days after the due date).
+//   ...Dias        nothing: the digits are the days.
+//   Instrucao      an instruction field whose code says what the record asks, and where its days
+//                  are: "06=ProtestoCorridos@159-160 18=Baixar@159-160 00=Nenhum"; a code with its
+//                  own term takes it after a colon ("03=ProtestoUteis:3"). Meanings:
+//                  ProtestoCorridos ProtestoUteis NegativacaoCorridos NegativacaoUteis Baixar
+//                  Nenhum.
+//   AvalistaNome, Mensagem, NumeroDocumento   nothing (free text; a Mensagem row is the next line
+//                  of the title's message, in the order of the rows).
+//   AvalistaDocumento                          nothing (digits, leading zeros dropped).
+// A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
+// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "banks/cobranca.h"
+#include "core/enums.h"
+
+namespace tavro::teste {
+
+// A record of a remittance, known by one column: CNAB 240 segments by column 14 (of the detail
+// records, column 8 "3"), CNAB 400 records by column 1. A title's first record of the kind is read.
+struct Registro {
+  int coluna;
+  char valor;
+};
+inline constexpr Registro P{14, 'P'}, Q{14, 'Q'}, R{14, 'R'}, S{14, 'S'}, Y{14, 'Y'};
+inline constexpr Registro Tipo(char tipo) { return {1, tipo}; }
+
+enum class Papel {
+  JurosCodigo, JurosData, JurosValor,
+  DescontoCodigo, DescontoData, DescontoValor,
+  Desconto2Codigo, Desconto2Data, Desconto2Valor,
+  Desconto3Codigo, Desconto3Data, Desconto3Valor,
+  AbatimentoValor,
+  MultaCodigo, MultaData, MultaValor,
+  ProtestoCodigo, ProtestoDias,
+  NegativacaoCodigo, NegativacaoDias,
+  BaixaCodigo, BaixaDias,
+  Instrucao,
+  AvalistaNome, AvalistaDocumento,
+  Mensagem,
+  NumeroDocumento,
+};
+
+struct Campo {
+  Registro registro;
+  int ini, fim;  // 1-based, inclusive, as the manual prints them; 0 and 0: the bank's rule
+  Papel papel;
+  const char* argumento = "";
+  const char* quando = "";
+};
+
+struct Leitura {
+  std::vector<TZuvoTipoCobranca> bancos;  // the layouts that write these records
+  TZuvoLayoutRemessa familia;
+  const char* manual;  // where the table was typed from
+  std::vector<Campo> campos;
+};
+
+// Registers tables; a group's file calls it from a namespace-scope initializer. Answers true.
+bool RegistraLeituras(std::initializer_list<Leitura> leituras);
+const std::vector<Leitura>& Leituras();
+const Leitura* LeituraDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
+
+// What is wrong with a table: unknown kinds or meanings, malformed arguments, columns outside
+// the record or overlapping another row's that holds at the same time, a value without a code.
+std::vector<std::string> ErrosDaTabela(const Leitura& leitura);
+
+// The title's charge as the records of a remittance of that one title register it; `erros`
+// holds what cannot be read (a code the table does not know, letters in an amount...).
+struct Lida {
+  Cobranca cobranca;
+  std::vector<std::string> erros;
+};
+Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base);
+
+// How many message lines the table reads.
+int MensagensQueCabem(const Leitura& leitura);
+
+std::string NomeDoRegistro(Registro r);
+
+}  // namespace tavro::teste
