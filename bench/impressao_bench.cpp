@@ -1,7 +1,8 @@
 // One print request of 1,000 boletos to one PDF, in each print layout: preparing the pages (every
-// band handler, every text measured) and writing the PDF. Reports boletos per second and PDF bytes
-// per boleto; goals: 200 boletos/s on one core, at most 20 KB a boleto with the fonts embedded
-// once.
+// band handler, every text measured) and writing the PDF. Reports boletos per second, PDF bytes per
+// boleto and the bytes each boleto adds to a document of one; goals: 2,000 boletos/s on one core,
+// at most 3 KB for each boleto beyond the first (the fonts, the logo and what every page repeats
+// written once).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -87,6 +88,11 @@ void BM_MilBoletosEmUmPdf(benchmark::State& state, TZuvoBolLayOut layout) {
       logo.RGB.insert(logo.RGB.end(), {static_cast<uint8_t>(200 - y), static_cast<uint8_t>(x), static_cast<uint8_t>(40)});
   SaveBytesToFile(FromUtf8(pasta + "/237.png"), RLCodificarPNG(logo));
   driver.SetDirLogo(FromUtf8(pasta));
+  driver.SetIndiceImprimirIndividual(0);
+  std::ostringstream so;
+  driver.Imprimir(so);
+  const size_t um = so.str().size();
+  driver.SetIndiceImprimirIndividual(-1);
   size_t bytes = 0;
   for (auto _ : state) {
     std::ostringstream out;
@@ -97,6 +103,7 @@ void BM_MilBoletosEmUmPdf(benchmark::State& state, TZuvoBolLayOut layout) {
   state.counters["boletos/s"] =
       benchmark::Counter(static_cast<double>(kBoletos) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["KB/boleto"] = static_cast<double>(bytes) / kBoletos / 1024.0;
+  state.counters["KB/boleto a mais"] = (static_cast<double>(bytes) - static_cast<double>(um)) / (kBoletos - 1) / 1024.0;
   boleto.ListadeBoletos().Clear();
   std::filesystem::remove_all(pasta);
 }

@@ -8,7 +8,9 @@
 //          remessa240       BOL_NovoTitulo + BOL_GerarRemessa, CNAB 240
 //          retorno400       BOL_LerRetorno of a CNAB 400 file (its details are checked afterwards)
 //          retorno400dados  BOL_LerRetorno + BOL_DadosTitulo of every title
-//          pdf              BOL_Imprimir of the titles into one PDF
+//          pdf              BOL_Imprimir of the titles into one PDF (goals: 2,000 boletos/s on one
+//                           core, at most 3 KB for each boleto beyond the first: the fonts and
+//                           what every page repeats are written once)
 //   MODO   quente    a warm-up run, then five runs; the median is the figure
 //          frio      one run, the first of this process (run the program once per cold figure)
 //          preparar  writes the return file of the retorno workloads into PASTA and ends, so that
@@ -390,6 +392,7 @@ int main(int argc, char** argv) {
 
   Carga c;
   std::string retorno;
+  size_t bytesPdf = 0;
   const bool ehRetorno = carga == "retorno400" || carga == "retorno400dados";
   // Built before the work: the host has its data at hand.
   const Argumentos args(ehRetorno ? 0 : n);
@@ -457,6 +460,7 @@ int main(int argc, char** argv) {
       Resumo r;
       r.Soma(pdf.data(), pdf.size());
       if (paginas != static_cast<size_t>(n)) Falha("PDF de " + std::to_string(paginas) + " páginas");
+      bytesPdf = pdf.size();
       std::printf("pdf: %zu bytes, %.2f KB por boleto\n", pdf.size(), pdf.size() / 1024.0 / n);
       return r.h;
     };
@@ -487,6 +491,18 @@ int main(int argc, char** argv) {
     std::snprintf(buf, sizeof buf, " KB/titulo_na_lista=%.3f depois_pico_extra=%ldKB",
                   static_cast<double>(primeira.marcoKB - primeira.antesKB) / n, primeira.picoKB - primeira.marcoKB);
     marco = buf;
+  }
+  if (carga == "pdf") {
+    // The part of the file a further boleto adds: a document of one boleto holds the fixed part.
+    TZuvoBoletoFCClass* driver = Initialize().BoletoFC;
+    driver->SetIndiceImprimirIndividual(0);
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench-um.pdf"));
+    Exige(api::BOL_Imprimir(0), u"OK", "BOL_Imprimir de um boleto");
+    driver->SetIndiceImprimirIndividual(-1);
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench.pdf"));
+    const size_t um = LerArquivo(pasta + "/bench-um.pdf").size();
+    std::printf("pdf: um boleto %zu bytes; cada boleto a mais %.2f KB\n", um,
+                (static_cast<double>(bytesPdf) - static_cast<double>(um)) / (n > 1 ? n - 1 : 1) / 1024.0);
   }
   std::printf("%s %s n=%d tempo=%.4fs itens/s=%.0f rss_antes=%ldKB pico=%ldKB KB/item=%.3f%s resumo=%016llx ok\n",
               carga.c_str(), modo.c_str(), n, mediana, n / mediana, primeira.antesKB, primeira.picoKB, kbPorItem,

@@ -42,7 +42,7 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtVencCarne2 = Campo(b, 572, 53, 172, 13, 11, B, R);
   // The beneficiary line and its address under it share the row: a long name takes a second line.
   e->txtCedenteCarne = Memo(b, 200, 67, 365, 26, 9, true);
-  e->txtCedenteCarne->Dado = dado::Cedente;
+  e->txtCedenteCarne->Continuo = true;
   Rotulo(b, 0, 71, 103, u"Agência / Código Beneficiário");
   Rotulo(b, 154, 71, 42, u"Beneficiário");
   Rotulo(b, 572, 71, 91, u"Agência / Código Beneficiario");
@@ -104,6 +104,7 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   // Name, address and guarantor of the payer down to the rule above the barcode.
   p = Pilha(b, 151, 233, 414, 54.5);
   e->txtSacadoCarne = Memo(p, 188, 233, 377, 28, 9, dado::Sacado);
+  e->txtSacadoCarne->Continuo = true;
   Legenda(p, 152, 234, 31, 10, 8, u"Pagador");
   e->txtNomeSacadorAval4 = Memo(p, 235, 262, 325, 26, 9, dado::Avalista);
   Legenda(p, 151, 262, 78, 12, 9, u"Beneficiário Final:");
@@ -171,9 +172,10 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtNomeSacadoCarne->SetText(u"Pagador: " + t.Sacado().NomeSacado());
   e->txtLocal->SetText(t.LocalPagamento());
   const std::u16string endereco = EnderecoCurtoCedente();
-  e->txtCedenteCarne->Lines = {LinhaCedente(), endereco};
+  PorDado(e->txtCedenteCarne, {{dado::Cedente, LinhaCedente()}, {dado::EnderecoCedente, endereco}});
   e->memoEndCedenteCarne->Lines = {u"Beneficiário: " + c.Nome() + u" - " + endereco + u" " + RotuloDocCedente() +
                                    c.CNPJCPF()};
+  e->memoEndCedenteCarne->Dados = {{dado::Cedente, c.Nome()}, {dado::EnderecoCedente, endereco}};
   e->txtDataDocto->Caption = TextoData(t.DataDocumento());
   e->txtNumeroDocto->Caption = t.NumeroDocumento();
   e->txtEspecieDoc->Caption = t.EspecieDoc();
@@ -186,8 +188,10 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->txtTotPar->Caption = IntToStrZero(t.TotalParcelas(), 3);
   const TZuvoSacado& s = t.Sacado();
   // The city line follows the short address on the same line.
-  e->txtSacadoCarne->Lines = {s.NomeSacado(), s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() + u" " +
-                                                  s.Bairro() + u"  " + s.Cidade() + u" " + s.UF() + u" " + s.CEP()};
+  PorDado(e->txtSacadoCarne, {{dado::Sacado, s.NomeSacado()},
+                              {dado::EnderecoSacado, s.Logradouro() + u" " + s.Numero() + u" " + s.Complemento() +
+                                                         u" " + s.Bairro() + u"  " + s.Cidade() + u" " + s.UF() +
+                                                         u" " + s.CEP()}});
   e->txtCPF->SetText(u"CPF/CNPJ: " + DocumentoSacado(t));
   e->txtCPFCarne2->Caption = DocumentoSacado(t);
   e->mIntrucoes->SetText(MensagemPadrao.Text());
@@ -196,8 +200,9 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->imgBarrasCarne->Caption = codigoBarras;
   e->txtOrientacoesBancoCarne->SetText(banco.OrientacoesBanco().Text());
   printEMVPix(t.QrCode().emv(), e->imgQRCodePixCarne, e->RLBand3);
-  const std::u16string avalista = LinhaAvalista(t);
-  e->txtNomeSacadorAval4->SetText(avalista.empty() ? std::u16string() : avalista + u" " + EnderecoAvalista(t));
+  const std::u16string avalista = LinhaAvalista(t), enderecoAvalista = EnderecoAvalista(t);
+  e->txtNomeSacadorAval4->SetText(avalista.empty() ? std::u16string() : avalista + u" " + enderecoAvalista);
+  e->txtNomeSacadorAval4->Dados = {{dado::Avalista, avalista}, {dado::EnderecoAvalista, enderecoAvalista}};
 }
 
 }  // namespace tavro

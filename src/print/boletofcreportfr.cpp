@@ -34,6 +34,7 @@ TZuvoBoletoFCReportFr::TZuvoBoletoFCReportFr(TZuvoBoletoFCReport* AOwner)
   e->rlbndComprovanteEntrega2->Visible = fBoletoFC->LayOut() == lPadraoEntrega2;
   e->RLBandPix->Visible = fBoletoFC->LayOut() == lPadraoPIX;
   ValidarCIP();
+  NomearDados();
 }
 
 TZuvoBoletoFCReportFr::~TZuvoBoletoFCReportFr() = default;
@@ -48,6 +49,96 @@ void TZuvoBoletoFCReportFr::ValidarCIP() {
                         static_cast<TRLControl*>(e->RecTop.CIP), static_cast<TRLControl*>(e->Det.TracoCIP),
                         static_cast<TRLControl*>(e->Det.RotuloCIP), static_cast<TRLControl*>(e->Det.CIP)})
     if (c) c->Visible = cip;
+}
+
+void TZuvoBoletoFCReportFr::NomearDados() {
+  const std::pair<TRLControl*, const char16_t*> caixas[] = {
+      // LayoutBoleto
+      {e->txtNumeroDocumento5, dado::NumeroDocumento},
+      {e->txtCedentePix, dado::Cedente},
+      {e->txtEnderecoPIX, dado::EnderecoCedente},
+      {e->txtNumeroDocumento4, dado::NumeroDocumento},
+      {e->lblLocalPagto4, dado::LocalPagamento},
+      {e->lblLocalPagto, dado::LocalPagamento},
+      {e->txtLocalPagamento3, dado::LocalPagamento},
+      {e->txtNomeCedente2, dado::Cedente},
+      {e->txtNomeCedente3, dado::Cedente},
+      {e->txtNumeroDocumento2, dado::NumeroDocumento},
+      {e->txtNumeroDocumento3, dado::NumeroDocumento},
+      {e->txtEspecieDoc2, dado::EspecieDoc},
+      {e->txtEspecieDoc3, dado::EspecieDoc},
+      {e->txtUsoBanco2, dado::UsoBanco},
+      {e->txtUsoBanco3, dado::UsoBanco},
+      {e->txtEspecie2, dado::EspecieMoeda},
+      {e->txtEspecie3, dado::EspecieMoeda},
+      {e->txtCIP1, dado::CIP},
+      {e->txtNomePagador2, dado::Sacado},
+      {e->txtNomePagador3, dado::Sacado},
+      {e->txtCpfCnpjPagador2, dado::DocumentoSacado},
+      {e->txtCpfCnpjPagador3, dado::DocumentoSacado},
+      {e->txtEndPagador2, dado::EnderecoSacado},
+      {e->txtEndPagador3, dado::EnderecoSacado},
+      {e->txtNomeSacadorAval2, dado::Avalista},
+      {e->txtNomeSacadorAval3, dado::Avalista},
+      {e->txtEndSacadorAval2, dado::EnderecoAvalista},
+      {e->txtEndSacadorAval3, dado::EnderecoAvalista},
+      {e->txtInstrucoes2, dado::Instrucoes},
+      {e->txtInstrucoes3, dado::Instrucoes},
+      {e->txtOrientacoesBanco, dado::Orientacoes},
+      {e->txtSwHouse, dado::SoftwareHouse},
+      // BoletoCarne
+      {e->txtLocal, dado::LocalPagamento},
+      {e->txtNumeroDocto, dado::NumeroDocumento},
+      {e->txtNumeroDocumentoCarne, dado::NumeroDocumento},
+      {e->txtEspecieDoc, dado::EspecieDoc},
+      {e->txtUsoBanco, dado::UsoBanco},
+      {e->txtCIP4, dado::CIP},
+      {e->mIntrucoes, dado::Instrucoes},
+      {e->txtCPFCarne2, dado::DocumentoSacado},
+      // BoletoReciboTopo
+      {e->txtNumeroDocumentoRecTop, dado::NumeroDocumento},
+      {e->txtEspecieRecTop, dado::EspecieDoc},
+      {e->txtOrientacoesBancoRecTop1, dado::Orientacoes},
+      {e->txtEndCedenteRecTop1, dado::EnderecoCedente},
+      {e->txtEnderecoSacadoRecTop1, dado::EnderecoSacado},
+      {e->txtCidadeSacadoRecTop1, dado::EnderecoSacado},
+      {e->txtSacadorAvalistaRecTop1, dado::Avalista},
+      // LayoutFaturaDetal
+      {e->txtSwHouseCentDet, dado::SoftwareHouse},
+      {e->txtSwHouseDet, dado::SoftwareHouse},
+      {e->txtCompetenciaTopDet, dado::Competencia},
+      {e->txtNumeroDocumentoTopDet, dado::NumeroDocumento},
+      {e->txtDetalhamento, dado::Detalhamento},
+      {e->txtEndCedenteRecPagDet, dado::EnderecoCedente},
+      {e->txtNomePagadorRecPagDet, dado::Sacado},
+      {e->txtEndPagadorRecPagDet, dado::EnderecoSacado},
+      {e->txtDestinatarioCEP, dado::EnderecoSacado},
+      {e->txtRemetenteCep, dado::EnderecoCedente},
+      // LayoutTermica
+      {e->txtSwHouse80mm, dado::SoftwareHouse},
+      {e->lTertxtNumeroDocumento2, dado::NumeroDocumento},
+      {e->lTertxtEndCedente, dado::EnderecoCedente},
+      // LayoutServicos
+      {e->txtSwHouseServicos, dado::SoftwareHouse},
+      {e->txtNumeroDocumentoTopServicos2, dado::NumeroDocumento},
+      {e->txtDetalhamentoServicos, dado::Detalhamento},
+      // LayoutCarneA5
+      {e->txtCA5Sw, dado::SoftwareHouse},
+  };
+  for (const auto& [caixa, nome] : caixas) caixa->Dado = nome;
+  // The boxes of the compensation forms and receipts that every layout fills alike.
+  for (Ficha* f : {&e->RecTop, &e->RecPagDet, &e->Det, &e->Ter, &e->ServTopo, &e->Serv, &e->A5Recibo, &e->A5}) {
+    const std::pair<TRLControl*, const char16_t*> ficha[] = {
+        {f->LocalPagamento, dado::LocalPagamento}, {f->Cedente, dado::Cedente},
+        {f->NumeroDocumento, dado::NumeroDocumento}, {f->EspecieDoc, dado::EspecieDoc},
+        {f->UsoBanco, dado::UsoBanco}, {f->CIP, dado::CIP},
+        {f->Especie, dado::EspecieMoeda}, {f->Instrucoes, dado::Instrucoes},
+        {f->Pagador, dado::Sacado}, {f->DocumentoPagador, dado::DocumentoSacado},
+        {f->EnderecoCedente, dado::EnderecoCedente}, {f->EnderecoPagador, dado::EnderecoSacado},
+        {f->CidadePagador, dado::EnderecoSacado}, {f->Avalista, dado::Avalista}};
+    for (const auto& [caixa, nome] : ficha)
+      if (caixa) caixa->Dado = nome;
+  }
 }
 
 // ---- Geometry helpers ----
@@ -317,9 +408,15 @@ std::u16string TZuvoBoletoFCReportFr::EnderecoAvalista(TZuvoTitulo& t) const {
 }
 
 std::u16string TZuvoBoletoFCReportFr::EnderecoCedente() const {
+  return DadosEnderecoCedente()[0].Texto + u" Fone: " + Boleto().Cedente().Telefone();
+}
+
+std::vector<TRLDado> TZuvoBoletoFCReportFr::DadosEnderecoCedente() const {
   const TZuvoCedente& c = Boleto().Cedente();
-  return c.Logradouro() + u"," + c.NumeroRes() + u" " + (c.Complemento().empty() ? u"" : c.Complemento() + u" ") +
-         c.Bairro() + u", " + c.Cidade() + u"/" + c.UF() + u" " + c.CEP() + u" Fone: " + c.Telefone();
+  return {{dado::EnderecoCedente, c.Logradouro() + u"," + c.NumeroRes() + u" " +
+                                      (c.Complemento().empty() ? u"" : c.Complemento() + u" ") + c.Bairro() + u", " +
+                                      c.Cidade() + u"/" + c.UF() + u" " + c.CEP()},
+          {dado::TelefoneCedente, c.Telefone()}};
 }
 
 std::u16string TZuvoBoletoFCReportFr::TextoVencimento(TZuvoTitulo& t) const {
@@ -388,6 +485,12 @@ void TZuvoBoletoFCReportFr::TextoPorComprimento(TRLLabel* l, const std::u16strin
 void TZuvoBoletoFCReportFr::TextoPorComprimento(TRLMemo* m, const std::u16string& texto) {
   m->Font.Height = AlturaPorComprimento(texto) * fEscala;
   m->SetText(texto);
+}
+
+void TZuvoBoletoFCReportFr::PorDado(TRLMemo* m, std::vector<TRLDado> linhas) {
+  m->Lines.clear();
+  for (const TRLDado& l : linhas) m->Lines.push_back(l.Texto);
+  m->Dados = std::move(linhas);
 }
 
 void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {

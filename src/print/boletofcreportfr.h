@@ -87,6 +87,9 @@ class TZuvoBoletoFCReportFr {
   void CriarLayoutServicos();
   void CriarLayoutCarneA5();
   void ValidarCIP();
+  // The datum each box that shows a host's text names when its text cannot be held; boxes that
+  // join several data name them as they are filled.
+  void NomearDados();
 
   // The boxes of a compensation form that every layout fills with the same texts. A layout leaves
   // out the boxes it has not got and writes over the few texts its own layout prints otherwise.
@@ -135,6 +138,8 @@ class TZuvoBoletoFCReportFr {
   std::u16string EnderecoSacado(TZuvoTitulo& t) const;
   std::u16string EnderecoAvalista(TZuvoTitulo& t) const;
   std::u16string EnderecoCedente() const;
+  // The data the beneficiary address joins, for the boxes that print it.
+  std::vector<TRLDado> DadosEnderecoCedente() const;
   std::u16string TextoVencimento(TZuvoTitulo& t) const;
   std::u16string TextoProcessamento(TZuvoTitulo& t) const;
   std::u16string TextoValor(TZuvoTitulo& t) const;
@@ -151,6 +156,9 @@ class TZuvoBoletoFCReportFr {
   // A long address prints a point smaller so that it keeps to its box.
   void TextoPorComprimento(TRLLabel* l, const std::u16string& texto);
   void TextoPorComprimento(TRLMemo* m, const std::u16string& texto);
+  // A memo whose lines are several data, one a line, each named for the refusal of a text its box
+  // cannot hold.
+  static void PorDado(TRLMemo* m, std::vector<TRLDado> linhas);
   void PrepararInstrucoes(TZuvoTitulo& t);
   void CarregarLogoBanco(TRLImage* img);
   void CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img);

@@ -14,8 +14,19 @@ inline constexpr char16_t Sacado[] = u"Nome do pagador";
 inline constexpr char16_t EnderecoSacado[] = u"Endereço do pagador";
 inline constexpr char16_t DocumentoSacado[] = u"Documento do pagador";
 inline constexpr char16_t Avalista[] = u"Sacador/avalista";
+inline constexpr char16_t EnderecoAvalista[] = u"Endereço do sacador/avalista";
+inline constexpr char16_t TelefoneCedente[] = u"Telefone do beneficiário";
 inline constexpr char16_t Instrucoes[] = u"Texto das instruções";
 inline constexpr char16_t Orientacoes[] = u"Texto das orientações do banco";
+inline constexpr char16_t NumeroDocumento[] = u"Número do documento";
+inline constexpr char16_t EspecieDoc[] = u"Espécie do documento";
+inline constexpr char16_t LocalPagamento[] = u"Local de pagamento";
+inline constexpr char16_t UsoBanco[] = u"Uso do banco";
+inline constexpr char16_t EspecieMoeda[] = u"Espécie da moeda";
+inline constexpr char16_t Competencia[] = u"Competência";
+inline constexpr char16_t Detalhamento[] = u"Detalhamento do boleto";
+inline constexpr char16_t CIP[] = u"CIP";
+inline constexpr char16_t SoftwareHouse[] = u"Texto lateral da software house";
 }  // namespace dado
 
 // Boxes that PreencherFicha fills, each with the text every layout prints in it: bank logo and

@@ -31,7 +31,16 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   e->txtNumeroBanco5 = Campo(b, 183, 12, 102, 29, 30, B, C);
   e->txtLinhaDigitavelComprovanteRec = Campo(b, 291, 23, 473, 19, 16);
   Rotulo(b, 4, 46, 42, u"Beneficiário");
-  e->rlmCedente5 = Memo(b, 48, 46, 286, 34, 9, true);
+  // The beneficiary and the payer, each a name and an address, share the room down to the rule
+  // under the payer: a long one takes more lines and moves the payer, its caption and the rule
+  // between them down.
+  TRLPilha* p = Pilha(b, 0, 46, 336, 82);
+  e->rlmCedente5 = Memo(p, 48, 46, 286, 34, 9, dado::Cedente);
+  e->rlmCedente5->Continuo = true;
+  e->rlmPagador5 = Memo(p, 37, 83, 297, 45, 9, dado::Sacado);
+  e->rlmPagador5->Continuo = true;
+  H(p, 81.5, 0, 336);
+  Legenda(p, 4, 83, 31, 10, 8, u"Pagador");
   Rotulo(b, 341, 46, 219, u"Motivo de nao entrega. (Para uso da empresa entregadora)", B);
   Rotulo(b, 574, 46, 41, u"Vencimento");
   e->txtDataVencimento5 = Campo(b, 621, 48, 126, 13, 11, B, R);
@@ -41,8 +50,6 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   Rotulo(b, 358, 72, 48, u"[   ] Recusado");
   Rotulo(b, 450, 72, 90, u"[   ] Não existe nº. indicado");
   e->txtNossoNumero5 = Campo(b, 575, 74, 172, 13, 9, false, R);
-  Rotulo(b, 4, 83, 31, u"Pagador");
-  e->rlmPagador5 = Memo(b, 37, 83, 297, 45, 9, true);
   Rotulo(b, 358, 85, 62, u"[   ] Desconhecido");
   Rotulo(b, 450, 85, 86, u"[   ] Endereço insuficiente");
   Rotulo(b, 574, 90, 70, u"Valor do Documento");
@@ -76,7 +83,6 @@ void TZuvoBoletoFCReportFr::CriarLayoutBoleto() {
   Tesoura(b, 0, 187);
   H(b, 44.5, 0, 763);
   H(b, 64, 570, 764);
-  H(b, 81.5, 0, 336);
   H(b, 89, 570, 764);
   H(b, 109, 570, 764);
   H(b, 128, 570, 764);
@@ -392,6 +398,7 @@ void TZuvoBoletoFCReportFr::RLBand1BeforePrint() {
   e->txtOrientacoesBanco->SetText(banco.OrientacoesBanco().Text());
   e->rlBarraOrientbanco->Visible = !e->txtOrientacoesBanco->Lines.empty();
   e->txtEndCedente->SetText(EnderecoCedente());
+  e->txtEndCedente->Dados = DadosEnderecoCedente();
 }
 
 void TZuvoBoletoFCReportFr::RLBand2BeforePrint() {
@@ -406,6 +413,7 @@ void TZuvoBoletoFCReportFr::RLBand2BeforePrint() {
   e->txtDataVencimento3->Caption = e->txtDataVencimento2->Caption;
   e->txtNomeCedente3->Caption = e->txtNomeCedente2->Caption;
   e->txtEndCedente1->Lines = e->txtEndCedente->Lines;
+  e->txtEndCedente1->Dados = e->txtEndCedente->Dados;
   e->txtCodigoCedente3->Caption = e->txtCodigoCedente2->Caption;
   e->txtDataDocumento3->Caption = e->txtDataDocumento2->Caption;
   e->txtNumeroDocumento3->Caption = e->txtNumeroDocumento2->Caption;
@@ -464,8 +472,10 @@ void TZuvoBoletoFCReportFr::rlbndComprovanteEntrega2BeforePrint() {
   e->txtNumeroBanco5->Caption = TextoBanco();
   e->txtDataVencimento5->Caption = TextoData(t.Vencimento());
   const TZuvoCedente& c = Boleto().Cedente();
-  e->rlmCedente5->Lines = {LinhaCedente(), c.Logradouro() + u" " + c.NumeroRes() + u" - " + c.Complemento() + u" " +
-                                               c.Bairro() + u", " + c.Cidade() + u" / " + c.UF() + u" - " + c.CEP()};
+  PorDado(e->rlmCedente5, {{dado::Cedente, LinhaCedente()},
+                           {dado::EnderecoCedente, c.Logradouro() + u" " + c.NumeroRes() + u" - " + c.Complemento() +
+                                                       u" " + c.Bairro() + u", " + c.Cidade() + u" / " + c.UF() +
+                                                       u" - " + c.CEP()}});
   e->txtCodigoCedente5->Caption = codCedente;
   e->txtNumeroDocumento5->Caption = t.NumeroDocumento();
   e->txtDataDocumento5->Caption = TextoData(t.DataDocumento());
@@ -474,8 +484,9 @@ void TZuvoBoletoFCReportFr::rlbndComprovanteEntrega2BeforePrint() {
   e->txtEspecie5->Caption = u"R$";
   e->txtValorDocumento5->Caption = FormatFloatBr(t.ValorDocumento(), u",0.00");
   const std::u16string& doc = t.Sacado().CNPJCPF();
-  e->rlmPagador5->Lines = {t.Sacado().NomeSacado() + u" - " + (doc.size() < 12 ? u"CPF: " : u"CNPJ: ") + DocumentoSacado(t),
-                           EnderecoSacado(t)};
+  PorDado(e->rlmPagador5,
+          {{dado::Sacado, t.Sacado().NomeSacado() + u" - " + (doc.size() < 12 ? u"CPF: " : u"CNPJ: ") + DocumentoSacado(t)},
+           {dado::EnderecoSacado, EnderecoSacado(t)}});
 }
 
 void TZuvoBoletoFCReportFr::RLBandPixBeforePrint() {
@@ -483,6 +494,7 @@ void TZuvoBoletoFCReportFr::RLBandPixBeforePrint() {
   const TZuvoCedente& c = Boleto().Cedente();
   // Accented letters go to upper case too: "AçOUGUE" on the PIX block would look like a misprint.
   e->txtCedentePix->Caption = AnsiUpperCase(c.Nome());
+  e->txtCedentePix->Dados = {{dado::Cedente, c.Nome()}};
   e->txtCNPJCedentePix->Caption = c.CNPJCPF();
   e->txtEnderecoPIX->Caption = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u"  " + u"CEP: " +
                                c.CEP() + u",  " + c.Bairro() + u", " + c.Cidade() + u" " + c.UF();

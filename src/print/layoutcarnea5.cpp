@@ -96,6 +96,7 @@ void TZuvoBoletoFCReportFr::CriarLayoutCarneA5() {
   Legenda(pilha, 3, 396, 43, 12, 11, u"Pagador");
   e->txtEnderecoPagador2CA5 = Memo(pilha, 52, 407, 349, 25, 11, dado::EnderecoSacado);
   e->txtBenefeciario2CA5 = Memo(pilha, 72, 433, 337, 25, 11, dado::Avalista);
+  e->txtBenefeciario2CA5->Continuo = true;
   Legenda(pilha, 3, 431, 60, 12, 11, u"Beneficiário");
   Legenda(pilha, 3, 442, 45, 12, 11, u"Final:");
   Rotulo(b, 420, 396, 45, u"CPF / CNPJ");
@@ -151,12 +152,15 @@ void TZuvoBoletoFCReportFr::RLBandCarneA5TopoBeforePrint() {
   e->txtEnderecoPagador1CA5->SetText(endereco);
   e->txtEnderecoPagador2CA5->SetText(endereco);
   e->txtCedente1CA5->SetText(LinhaCedente());
-  e->txtEnderecoCedente1CA5->SetText(cedente);
-  e->txtEnderecoCedente2CA5->SetText(cedente);
+  for (TRLMemo* m : {e->txtEnderecoCedente1CA5, e->txtEnderecoCedente2CA5}) {
+    m->SetText(cedente);
+    m->Dados = DadosEnderecoCedente();
+  }
   // The guarantor's line and address, each on its own line.
-  e->txtBenefeciario2CA5->Lines.clear();
-  for (const std::u16string& linha : {LinhaAvalista(t), EnderecoAvalista(t)})
-    if (!linha.empty()) e->txtBenefeciario2CA5->Lines.push_back(linha);
+  std::vector<TRLDado> avalista;
+  for (TRLDado linha : {TRLDado{dado::Avalista, LinhaAvalista(t)}, TRLDado{dado::EnderecoAvalista, EnderecoAvalista(t)}})
+    if (!linha.Texto.empty()) avalista.push_back(std::move(linha));
+  PorDado(e->txtBenefeciario2CA5, std::move(avalista));
 }
 
 }  // namespace tavro

@@ -258,6 +258,7 @@ void TZuvoBoletoFCReportFr::Verso(TZuvoTitulo& t) {
   e->txtDestinatarioCidade->Caption = s.Cidade() + u" " + s.UF();
   e->txtDestinatarioCEP->Caption = s.CEP();
   e->txtRemententeNome->Caption = c.FantasiaCedente() + u"  " + c.Telefone();
+  e->txtRemententeNome->Dados = {{dado::Fantasia, c.FantasiaCedente()}, {dado::TelefoneCedente, c.Telefone()}};
   e->txtRemetenteEndereco->Caption = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento();
   e->txtRemetenteBairro->Caption = c.Bairro();
   e->txtRemetenteCidade->Caption = c.Cidade() + u" " + c.UF();

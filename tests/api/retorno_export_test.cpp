@@ -145,6 +145,32 @@ TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
   }
 }
 
+// A returned title due outside the factor's window counted from today (due in 2010, read in
+// 2024, when the window starts in 2016) answers every field but the barcode and the digitable
+// line, which are empty: the factor of that date names another day now. The reference says so.
+TEST_F(RetornoExport, ATitleDueOutsideTodaysFactorWindowAnswersNoBarcode) {
+  Detalhe400 antigo{.nossoNumero = u"00000000003",
+                    .numeroDocumento = u"DOC-2010",
+                    .vencimento = EncodeDate(2010, 1, 4),
+                    .valorDocumento = Currency::FromCents(12345)};
+  Detalhe400 atual = antigo;
+  atual.vencimento = EncodeDate(2024, 5, 5);
+  ASSERT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{}), Linha(antigo), Linha(atual, 3), Trailer400(4)})), u"OK|2");
+  const std::vector<std::u16string> d = Campos(api::BOL_DadosTitulo(0));
+  ASSERT_EQ(d.size(), 18u);
+  EXPECT_EQ(d[0], u"OK");
+  EXPECT_EQ(d[1], u"00000000003");
+  EXPECT_EQ(d[2], u"DOC-2010");
+  EXPECT_EQ(d[3], u"123,45");
+  EXPECT_EQ(d[5], u"");
+  EXPECT_EQ(d[6], u"");
+  EXPECT_EQ(d[10], u"toRetornoLiquidado");
+  const std::vector<std::u16string> e = Campos(api::BOL_DadosTitulo(1));
+  ASSERT_EQ(e.size(), 18u);
+  EXPECT_EQ(e[5].size(), 44u);
+  EXPECT_EQ(e[6].size(), 54u);
+}
+
 // A paid amount with letters is a damaged file, not a payment of nothing: the read fails naming
 // the file, the line and the columns, and the host's titles stay as they were.
 TEST_F(RetornoExport, AnAmountWithLettersFailsNamingFileLineAndColumnsAndKeepsTheTitles) {

@@ -136,6 +136,9 @@ TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
   EXPECT_EQ(Itens(recusado.DescricaoMotivoRejeicaoComando()),
             (V{u"ESTADO -SIGLA DO ESTADO INVÁLIDA", u"02 - Outros Motivos"}));
   EXPECT_EQ(recusado.DataCredito(), 0);
+  // The write-off date is the date of the line's occurrence, whatever the occurrence: the
+  // reference says so of field 16.
+  EXPECT_EQ(recusado.DataBaixa(), EncodeDate(2024, 4, 12));
   EXPECT_EQ(recusado.QrCode().emv(), u"");
 
   // The payer's allegation has one four-digit reason; the two-digit ones are not read.

@@ -108,10 +108,17 @@ std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
   return celula;
 }
 
+// The beneficiary of the every-layout tests, with the one-digit modality Citibank's segment P
+// takes: with the others' two it writes no file the reference could describe.
+void CedenteDaReferencia(TZuvoCedente& c, TZuvoTipoCobranca banco, const teste::AjusteLayout& ajuste) {
+  teste::CedenteDeTeste(c, ajuste, u"11.222.333/0001-81");
+  if (banco == TZuvoTipoCobranca::cobCitiBank) c.SetModalidade(u"1");
+}
+
 std::string Ocorrencias(TZuvoTipoCobranca banco) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
-  teste::CedenteDeTeste(boleto.Cedente(), teste::AjusteDe(banco), u"11.222.333/0001-81");
+  CedenteDaReferencia(boleto.Cedente(), banco, teste::AjusteDe(banco));
   TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
   std::string out = "| Code | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
   int linhas = 0;
@@ -197,7 +204,7 @@ Escrita Escrever(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Pedi
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
   boleto.SetLayoutRemessa(familia);
-  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  CedenteDaReferencia(boleto.Cedente(), banco, ajuste);
   TZuvoTitulo& titulo = boleto.CriarTituloNaLista();
   teste::TituloDeTeste(titulo, ajuste, u"123", u"11.222.333/0001-81");
   if (p.altera) p.altera(boleto.Cedente(), titulo);
@@ -533,7 +540,7 @@ std::string EmMemoria(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia,
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
   boleto.SetLayoutRemessa(familia);
-  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  CedenteDaReferencia(boleto.Cedente(), banco, ajuste);
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
   if (altera) altera(t);
@@ -643,7 +650,7 @@ std::string NossoNumero(TZuvoTipoCobranca banco) {
   ScopedClock hoje(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
-  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  CedenteDaReferencia(boleto.Cedente(), banco, ajuste);
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
   std::string impresso;
@@ -707,7 +714,7 @@ std::string Carteiras(TZuvoTipoCobranca banco) {
   ScopedClock hoje(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
-  teste::CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  CedenteDaReferencia(boleto.Cedente(), banco, ajuste);
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   teste::TituloDeTeste(t, ajuste, u"123", u"11.222.333/0001-81");
   const TZuvoBancoClass& layout = boleto.Banco().BancoClass();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,12 +58,12 @@ std::u16string Texto(const std::u16string& palavras, size_t n) {
 }
 
 const std::u16string kNome =
-    u"Companhia Brasileira de Distribuição de Alimentos Bebidas e Produtos de Limpeza do Norte e Nordeste "
-    u"Comércio Importação e Exportação Limitada";
+    u"Metalúrgica e Mineração Wanderley Monteiro & Walter Moura Indústria Comércio Importação e Exportação de "
+    u"Máquinas Motores e Equipamentos Mecânicos para Mineração do Maranhão Minas Gerais e Mato Grosso Ltda";
 // Street, number, complement, district and city in the one line a registration gives them.
 const std::u16string kRua =
-    u"Avenida Presidente Juscelino Kubitschek de Oliveira 1909 Bloco B Sala 1204 Vila Nova Conceição Vila "
-    u"Bela da Santíssima Trindade";
+    u"Rodovia Marechal Manoel Wanderley Monteiro de Mello Km 1909 Galpão W Módulo 12 Condomínio Empresarial "
+    u"Mooca Vila Bela da Santíssima Trindade";
 const std::u16string kLinha =
     u"Após o vencimento cobrar multa de 2,00% e juros de 0,033% ao dia; não receber após 30 dias do vencimento";
 const std::u16string kCNPJAlfanumerico = u"12.ABC.345/01DE-35";
@@ -87,6 +88,7 @@ const Caso kCasos[] = {
     {"street lines of 120 characters", 60, 120},
     {"names and street lines of 120 characters together", 120, 120},
     {"a message of 5 lines of 100 characters", 60, 40, 5},
+    {"every text at its limit together", 200, 120, 5, 9999999999, true, u"99.999.999,99"},
     {"R$ 99.999.999,99", 60, 40, 0, 9999999999, false, u"99.999.999,99"},
     {"alphanumeric CNPJ", 60, 40, 0, 123450, true},
 };
@@ -270,6 +272,21 @@ std::vector<std::string> Problemas(const TRLDocumento& doc) {
   return r;
 }
 
+// A thermal head prints the middle 72 mm of the 80 mm roll and nothing within 4 mm of its edges:
+// every mark of the strip (texts, rules, pictures, bars) keeps to that band. The bars' module is
+// half a millimetre, four dots of a 203 dpi head, for the 316 modules of 44 digits at ratio 2.
+std::vector<std::string> ForaDaFaixaTermica(const TRLDocumento& doc) {
+  constexpr double kBorda = 4 * RLPixelsPorMM, kFim = 76 * RLPixelsPorMM;
+  std::vector<std::string> r;
+  for (const TRLElementoPagina& e : RLElementos(doc, 0)) {
+    if (e.Y < kBorda - 0.01 || e.Y + e.H > kFim + 0.01)
+      r.push_back((e.Tipo == TTipo::Barras ? std::string("bars") : Descrever(e)) + " outside the head's 72 mm");
+    if (e.Tipo == TTipo::Barras && std::abs(e.W / 316 - 0.5 * RLPixelsPorMM) > 0.001)
+      r.push_back("bars of " + std::to_string(e.W / 316 / RLPixelsPorMM) + " mm modules");
+  }
+  return r;
+}
+
 std::u16string Compacto(const std::u16string& s) {
   std::u16string r;
   for (char16_t c : s)
@@ -347,6 +364,8 @@ TEST(TextosLongos, CadaCasoEmCadaLayoutPelaFachada) {
       EXPECT_EQ(doc->PageCount(), layout == TZuvoBolLayOut::lFaturaDetal ? 2 : 1);
       std::vector<std::string> problemas = Problemas(*doc);
       for (std::string& f : Faltando(*doc, c.Boleto, t, layout, documento, caso.valor)) problemas.push_back(std::move(f));
+      if (layout == TZuvoBolLayOut::lTermica80mm)
+        for (std::string& f : ForaDaFaixaTermica(*doc)) problemas.push_back(std::move(f));
       EXPECT_TRUE(problemas.empty()) << Juntar(problemas);
     }
   }
@@ -365,6 +384,8 @@ TEST(Contencao, TodoLayoutComOsTextosMaisLongosSemTextoSobreTextoNemForaDaCaixa)
     for (std::string& f :
          Faltando(*doc, c.Boleto, c.Boleto.ListadeBoletos()[0], layout, u"11.444.777/0001-61", u"99.999.999,99"))
       problemas.push_back(std::move(f));
+    if (layout == TZuvoBolLayOut::lTermica80mm)
+      for (std::string& f : ForaDaFaixaTermica(*doc)) problemas.push_back(std::move(f));
     EXPECT_TRUE(problemas.empty()) << Juntar(problemas);
   }
 }
@@ -449,18 +470,135 @@ TEST_F(ExportacoesComVisualizacao, TextosLongosEmCadaLayout) {
 }
 
 // A text no box of the layout holds legibly is not printed cut or past reading: the print is
-// refused, the answer and the message box naming the datum and quoting it whole.
+// refused, the answer and the message box naming the datum and quoting it whole. A payer's street
+// line of a million characters, given to BOL_NovoTitulo, is refused at once by the carnê, naming
+// the address (the cubic line breaking this replaced held the library's lock for minutes).
 TEST_F(ExportacoesComVisualizacao, TextoQueOLayoutNaoComportaERecusadoNomeandoODado) {
-  Caso caso{"a payer's name of 1000 characters"};
-  ASSERT_EQ(PelasExportacoes(caso), u"OK");
-  const std::u16string nome = Texto(kNome, 1000);
-  Initialize().Boleto->ListadeBoletos()[0].Sacado().SetNomeSacado(nome);
-  const std::u16string resposta = teste::Resposta(api::BOL_Imprimir(1));
-  const std::u16string inicio = u"Nome do pagador não cabe legível no boleto: \"";
-  EXPECT_EQ(resposta.substr(0, inicio.size()), inicio) << ToUtf8(resposta);
-  EXPECT_NE(resposta.find(nome + u"\""), std::u16string::npos) << ToUtf8(resposta);
-  EXPECT_EQ(mensagens_, std::vector<std::u16string>{resposta});
-  EXPECT_TRUE(visualizador_->Pdfs.empty());
+  struct {
+    const char* nome;
+    size_t tamanho;
+    std::string teste::Host::Titulo::*campo;
+    const char16_t* dado;
+  } const casos[] = {{"a payer's name of 1000 characters", 1000, &teste::Host::Titulo::SacadoNome, u"Nome do pagador"},
+                     {"a payer's street line of 1,000,000 characters", 1'000'000, &teste::Host::Titulo::SacadoLogradouro,
+                      u"Endereço do pagador"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    mensagens_.clear();
+    const std::u16string texto = Texto(kNome, k.tamanho);
+    teste::Host::Beneficiario ced;
+    ced.Nome = "Cedente de Teste Ltda";
+    teste::Host::Titulo t;
+    t.Vencimento = "10/03/2024";
+    t.ValorDocumento = 1234500;
+    t.*k.campo = NativeStringToAnsi(texto);
+    for (const std::u16string& r : {teste::Resposta(api::BOL_LimparBoletos()), teste::DefineBancoDireto("cobBradesco"),
+                                    teste::DefineCedenteDireto(ced), teste::NovoTituloDireto(t)})
+      ASSERT_EQ(r, u"OK");
+    mensagens_.clear();
+    const std::u16string resposta = teste::Resposta(api::BOL_Imprimir(1));
+    const std::u16string inicio = std::u16string(k.dado) + u" não cabe legível no boleto: \"";
+    EXPECT_EQ(resposta.substr(0, inicio.size()), inicio) << ToUtf8(resposta.substr(0, 200));
+    EXPECT_NE(resposta.find(texto), std::u16string::npos);
+    EXPECT_EQ(mensagens_, std::vector<std::u16string>{resposta});
+    EXPECT_TRUE(visualizador_->Pdfs.empty());
+  }
+}
+
+// The texts a host gives, each set far longer than any box holds (100,000 characters of ordinary
+// words): every layout that prints the text refuses the print, naming the datum and quoting the
+// text, and prints the others as before. The fitting of a box is linear in its text, so each
+// refusal comes at once (the cubic fitting this replaced took minutes for a tenth of this).
+TEST(TextosLongos, TextoMaiorQueQualquerCaixaERecusadoNomeandoODado) {
+  using S = std::u16string;
+  struct CampoDeTexto {
+    const char* nome;
+    const char16_t* dado;  // as the refusal names it
+    std::function<void(Cenario&, const S&)> por;
+    // A number the title data and the print refuse with anything but digits: its texts are digits.
+    bool numerico = false;
+  };
+  const auto titulo = [](Cenario& c) -> TZuvoTitulo& { return c.Boleto.ListadeBoletos()[0]; };
+  const auto sacado = [&](Cenario& c) -> TZuvoSacado& { return titulo(c).Sacado(); };
+  const auto avalista = [&](Cenario& c) -> TZuvoSacadoAvalista& { return sacado(c).SacadoAvalista(); };
+  const char16_t* const kEndCed = u"Endereço do beneficiário";
+  const char16_t* const kEndSac = u"Endereço do pagador";
+  const char16_t* const kEndAval = u"Endereço do sacador/avalista";
+  const CampoDeTexto campos[] = {
+      {"beneficiary's name", u"Nome do beneficiário", [](Cenario& c, const S& v) { c.Boleto.Cedente().SetNome(v); }},
+      {"fantasy name", u"Nome fantasia do beneficiário",
+       [](Cenario& c, const S& v) { c.Boleto.Cedente().SetFantasiaCedente(v); }},
+      {"beneficiary's street", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetLogradouro(v); }},
+      {"beneficiary's number", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetNumeroRes(v); }},
+      {"beneficiary's complement", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetComplemento(v); }},
+      {"beneficiary's district", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetBairro(v); }},
+      {"beneficiary's city", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetCidade(v); }},
+      {"beneficiary's UF", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetUF(v); }},
+      {"beneficiary's CEP", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetCEP(v); }, true},
+      {"beneficiary's phone", u"Telefone do beneficiário",
+       [](Cenario& c, const S& v) { c.Boleto.Cedente().SetTelefone(v); }},
+      {"document number", u"Número do documento", [&](Cenario& c, const S& v) { titulo(c).SetNumeroDocumento(v); }},
+      {"document kind", u"Espécie do documento", [&](Cenario& c, const S& v) { titulo(c).SetEspecieDoc(v); }},
+      {"payment place", u"Local de pagamento", [&](Cenario& c, const S& v) { titulo(c).SetLocalPagamento(v); }},
+      {"bank use", u"Uso do banco", [&](Cenario& c, const S& v) { titulo(c).SetUsoBanco(v); }},
+      {"currency", u"Espécie da moeda", [&](Cenario& c, const S& v) { titulo(c).SetEspecieMod(v); }},
+      {"period", u"Competência", [&](Cenario& c, const S& v) { titulo(c).SetCompetencia(v); }},
+      {"message line", u"Texto das instruções", [&](Cenario& c, const S& v) { titulo(c).Mensagem().Add(v); }},
+      {"detail", u"Detalhamento do boleto", [&](Cenario& c, const S& v) { titulo(c).Detalhamento().Add(v); }},
+      {"payer's name", u"Nome do pagador", [&](Cenario& c, const S& v) { sacado(c).SetNomeSacado(v); }},
+      {"payer's street", kEndSac, [&](Cenario& c, const S& v) { sacado(c).SetLogradouro(v); }},
+      {"payer's number", kEndSac, [&](Cenario& c, const S& v) { sacado(c).SetNumero(v); }},
+      {"payer's complement", kEndSac, [&](Cenario& c, const S& v) { sacado(c).SetComplemento(v); }},
+      {"payer's district", kEndSac, [&](Cenario& c, const S& v) { sacado(c).SetBairro(v); }},
+      {"payer's city", kEndSac, [&](Cenario& c, const S& v) { sacado(c).SetCidade(v); }},
+      {"guarantor's name", u"Sacador/avalista", [&](Cenario& c, const S& v) { avalista(c).SetNomeAvalista(v); }},
+      {"guarantor's street", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetLogradouro(v); }},
+      {"guarantor's number", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetNumero(v); }},
+      {"guarantor's complement", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetComplemento(v); }},
+      {"guarantor's district", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetBairro(v); }},
+      {"guarantor's city", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetCidade(v); }},
+      {"guarantor's UF", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetUF(v); }},
+      {"guarantor's CEP", kEndAval, [&](Cenario& c, const S& v) { avalista(c).SetCEP(v); }},
+      {"bank's guidance", u"Texto das orientações do banco",
+       [](Cenario& c, const S& v) {
+         TStringList o;
+         o.Add(v);
+         c.Boleto.Banco().SetOrientacoesBanco(o);
+       }},
+      {"CIP", u"CIP", [](Cenario& c, const S& v) { c.Boleto.Banco().SetCIP(v); }},
+      {"software house", u"Texto lateral da software house", [](Cenario& c, const S& v) { c.Driver.SetSoftwareHouse(v); }},
+  };
+  const S letras = u"Qzx7", textoLongo = Texto(kLinha, 100000);
+  const S digitos = u"97531", digitosLongos(100000, u'7');
+  for (const CampoDeTexto& campo : campos) {
+    SCOPED_TRACE(campo.nome);
+    const S& marca = campo.numerico ? digitos : letras;
+    const S& longo = campo.numerico ? digitosLongos : textoLongo;
+    Cenario c;
+    Preencher(c, kCasos[0]);
+    campo.por(c, marca);
+    std::vector<TZuvoBolLayOut> mostram;
+    for (const TZuvoBolLayOut layout : kLayouts) {
+      const std::vector<std::u16string> textos = TextosDosElementos(*Preparar(c.Driver, layout));
+      if (std::any_of(textos.begin(), textos.end(), [&](const S& t) { return t.find(marca) != S::npos; }))
+        mostram.push_back(layout);
+    }
+    EXPECT_FALSE(mostram.empty());
+    campo.por(c, longo);
+    for (const TZuvoBolLayOut layout : kLayouts) {
+      SCOPED_TRACE(ToUtf8(EnumName(layout)));
+      const bool mostra = std::find(mostram.begin(), mostram.end(), layout) != mostram.end();
+      try {
+        Preparar(c.Driver, layout);
+        EXPECT_FALSE(mostra) << "printed";
+      } catch (const Exception& e) {
+        EXPECT_TRUE(mostra) << ToUtf8(e.Message()).substr(0, 200);
+        const S inicio = S(campo.dado) + u" não cabe legível no boleto: \"";
+        EXPECT_EQ(e.Message().substr(0, inicio.size()), inicio) << ToUtf8(e.Message()).substr(0, 200);
+        EXPECT_NE(e.Message().find(longo), S::npos);
+      }
+    }
+  }
 }
 
 // The barcode and the PIX QR code of every layout decode from its JPEG page at the driver's own
@@ -514,7 +652,8 @@ TEST(TextosLongos, AReferenciaDizOPisoOTetoEAResolucaoDoJpeg) {
         std::string("`Nome do pagador não cabe legível no boleto: \"…\"`"),
         "| " + std::to_string(nomes) + " characters |", "| " + std::to_string(rua) + " characters, with",
         "| " + std::to_string(linhas) + " lines of 100 characters |", std::string("| R$ 99.999.999,99 "),
-        std::string("| numeric or alphanumeric |"), std::string("Names and street lines of 120 characters print together"),
+        std::string("| numeric or alphanumeric |"), std::string("Every layout prints a title whose texts are all at these lengths together"),
+        std::string("no text, rule or bar comes within 4 mm of the roll's edges"),
         std::to_string(std::lround(driver.ResolucaoJPG())) + " dots per inch unless the host sets another",
         std::string("is a whole number of pixels"),
         std::string("at 200 dpi every barcode and QR code of every layout decodes"),

@@ -84,6 +84,37 @@ TEST(RelatorioCamada, PdfTrazTextosTamanhoETituloDaPagina) {
   EXPECT_EQ(teste::LerI25(png), std::vector<std::string>{"23791980500001234563381260000123456700123450"});
 }
 
+// The drawing every page repeats is written once, as a form each page paints first; a page's own
+// text that a repeated opaque box covers stays covered, the box staying on the page above it.
+TEST(RelatorioCamada, PdfEscreveUmaVezODesenhoQueTodaPaginaRepete) {
+  Relatorio r(1000);  // one record a page
+  r.Registros = 3;
+  Rotulo(r.Banda, 4, 40, 400, 14, 12, u"Legenda que toda página repete");
+  TRLLabel* tampa = Rotulo(r.Banda, 0, 0, 60, 30, 12, u" ");  // over the start of "Registro N"
+  tampa->Transparent = false;
+  auto doc = r.Rel.Preparar();
+  ASSERT_EQ(doc->PageCount(), 3);
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  const std::string qdf = teste::Rodar("qpdf --qdf --object-streams=disable '" + pdf + "' -").Texto;
+  auto conta = [&qdf](const std::string& s) {
+    size_t n = 0;
+    for (size_t i = qdf.find(s); i != std::string::npos; i = qdf.find(s, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(conta("/Subtype /Form"), 1u);
+  EXPECT_EQ(conta("/X0 Do"), 3u);
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_NE(teste::TextoPdf(pdf, p).find("Legenda que toda página repete"), std::string::npos);
+    const auto pagina = TRLPicture::LoadFromFile(FromUtf8(teste::PaginaPng(pdf, p, 96, pasta / "p")));
+    // The box, at the page's own pixels: the band starts 5 mm (19 px) from the page's edges.
+    for (int y = 21; y < 47; ++y)
+      for (int x = 21; x < 77; ++x) ASSERT_EQ(pagina->Pixel(x, y), 0xFFFFFFu) << x << "," << y;
+  }
+}
+
 TEST(RelatorioCamada, BandaQueNaoCabeVaiParaAProximaPagina) {
   Relatorio r(500);  // two bands fit between the margins of an A4 page, a third does not
   r.Registros = 5;

@@ -123,12 +123,19 @@ cairo_font_face_t* TRLFontes::Face(const std::string& familia, bool negrito) {
                            {FromUtf8(familia), negrito ? std::u16string(u" Bold") : std::u16string()}));
   }
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(achado);
+  FcChar8* arquivo = nullptr;
+  int indice = 0;
+  Origem origem;
+  if (FcPatternGetString(achado, FC_FILE, 0, &arquivo) == FcResultMatch && arquivo)
+    origem.Arquivo = reinterpret_cast<const char*>(arquivo);
+  if (FcPatternGetInteger(achado, FC_INDEX, 0, &indice) == FcResultMatch) origem.Indice = indice;
   FcPatternDestroy(achado);
   if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(face);
     throw Exception(Format(ZuvoStr(u"Fonte não instalada: %s"), {FromUtf8(familia)}));
   }
   fFaces.emplace(chave, face);
+  fOrigens.emplace(face, std::move(origem));
   return face;
 }
 
@@ -138,9 +145,15 @@ int TRLFontes::Indice(const TRLFont& f) {
     if (f.Name == x.Nome) m = &x;
   if (!m) throw Exception(Format(ZuvoStr(u"Fonte sem correspondência na impressão: %s"), {f.Name}));
   const double tamanho = f.Height > 0 ? f.Height : 1;
+  // Every box asks for its font on every record: the answer is kept.
+  const auto chave = std::make_tuple(static_cast<const void*>(m), f.Bold, tamanho);
+  if (const auto it = fIndices.find(chave); it != fIndices.end()) return it->second;
   cairo_font_face_t* face = Face(m->Familia, f.Bold);
   for (size_t i = 0; i < fFontes.size(); ++i)
-    if (fFontes[i].Face == face && fFontes[i].Tamanho == tamanho) return static_cast<int>(i);
+    if (fFontes[i].Face == face && fFontes[i].Tamanho == tamanho) {
+      fIndices.emplace(chave, static_cast<int>(i));
+      return static_cast<int>(i);
+    }
 
   cairo_matrix_t escala, identidade;
   cairo_matrix_init_scale(&escala, tamanho, tamanho);
@@ -153,16 +166,14 @@ int TRLFontes::Indice(const TRLFont& f) {
   cairo_font_extents_t ext;
   cairo_scaled_font_extents(sf, &ext);
   fFontes.push_back(Fonte{face, tamanho, ext.ascent, ext.descent, f.Bold, m->Mono, m->Simbolo, sf});
+  fIndices.emplace(chave, static_cast<int>(fFontes.size() - 1));
   return static_cast<int>(fFontes.size() - 1);
 }
 
 std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16string& texto) {
-  std::u16string chave;
-  chave.reserve(texto.size() + 1);
-  chave.push_back(static_cast<char16_t>(fonte));
-  chave += texto;
-  auto it = fCorridas.find(chave);
-  if (it != fCorridas.end()) return it->second;
+  if (fCorridas.size() <= static_cast<size_t>(fonte)) fCorridas.resize(static_cast<size_t>(fonte) + 1);
+  auto& corridas = fCorridas[static_cast<size_t>(fonte)];
+  if (const auto it = corridas.find(std::u16string_view(texto)); it != corridas.end()) return it->second;
 
   const Fonte& f = Get(fonte);
   auto corrida = std::make_shared<TRLCorrida>();
@@ -183,7 +194,7 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
   }
   // One glyph per code point is what the cmap lookup gives; anything else keeps no per-glyph text.
   if (corrida->Glifos.size() != corrida->Texto.size()) corrida->Texto.clear();
-  fCorridas.emplace(std::move(chave), corrida);
+  corridas.emplace(texto, corrida);
   return corrida;
 }
 

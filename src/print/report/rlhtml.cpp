@@ -142,7 +142,8 @@ class Escritor {
 
   void Item(const TRLItemTexto& t, std::string& out) {
     const TRLFontes::Fonte& f = fDoc.Fontes().Get(t.Fonte);
-    const double x = t.X + t.Corrida->Glifos[static_cast<size_t>(t.G0)].X;
+    // Where the first glyph drawn starts: a line may be a part of its run.
+    const double x = t.X + t.Corrida->Glifos[static_cast<size_t>(t.G0)].X * t.Escala;
     std::string cor = t.Cor ? ";color:" + CorCss(t.Cor) : std::string();
     std::string span;
     if (t.Girado) {

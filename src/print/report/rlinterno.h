@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -55,6 +57,15 @@ class TRLFontes {
 
   // Index of a font in this document's table; raises for an unknown name or a missing font.
   int Indice(const TRLFont& f);
+  // The file a face was loaded from and its index in it, for embedding the face in a PDF.
+  struct Origem {
+    std::string Arquivo;
+    int Indice = 0;
+  };
+  const Origem* OrigemDe(cairo_font_face_t* face) const {
+    const auto it = fOrigens.find(face);
+    return it == fOrigens.end() ? nullptr : &it->second;
+  }
   const Fonte& Get(int i) const { return fFontes[static_cast<size_t>(i)]; }
   int Count() const { return static_cast<int>(fFontes.size()); }
   // The run of a text in a font, shaped once per document.
@@ -65,7 +76,14 @@ class TRLFontes {
   cairo_font_face_t* Face(const std::string& familia, bool negrito);
   std::vector<Fonte> fFontes;
   std::map<std::string, cairo_font_face_t*> fFaces;
-  std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>> fCorridas;
+  std::map<cairo_font_face_t*, Origem> fOrigens;
+  std::map<std::tuple<const void*, bool, double>, int> fIndices;  // font asked for -> index
+  // The runs of each font by their text, looked up without copying the text.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
+  };
+  std::vector<std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>, Hash, std::equal_to<>>> fCorridas;
   cairo_font_options_t* fOpcoes;
 };
 
@@ -119,6 +137,11 @@ using TRLItem = std::variant<TRLItemTexto, TRLItemLinha, TRLItemCaixa, TRLItemIm
 bool RLJpegCmykAdobe(const std::string& jpeg);
 // The PDF with that inversion written into each such image it holds.
 std::string RLInverterCmykAdobe(const std::string& pdf);
+
+// The document written as a PDF by this layer itself (rlpdf.cpp), `data` the moment of writing as
+// a PDF date's digits; false, with nothing written, when a face is no TrueType font it embeds.
+bool RLEscreverPDFDireto(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title,
+                         const std::string& data);
 
 // PNG bytes of an image surface.
 std::string PngDeSuperficie(cairo_surface_t* s);

@@ -222,11 +222,12 @@ cairo_status_t EscreverStream(void* closure, const unsigned char* data, unsigned
   return out->good() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-std::string DataPDF() {
+// The moment the document is written, as ISO 8601 (iso) or as a PDF date's digits.
+std::string DataPDF(bool iso = true) {
   int a, m, d, h, mi, s, ms;
   DecodeDateTime(Now(), a, m, d, h, mi, s, ms);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", a, m, d, h, mi, s);
+  std::snprintf(buf, sizeof buf, iso ? "%04d-%02d-%02dT%02d:%02d:%02d" : "%04d%02d%02d%02d%02d%02d", a, m, d, h, mi, s);
   return buf;
 }
 
@@ -283,6 +284,11 @@ bool TemCmykAdobe(const TRLDocumento& doc) {
 }  // namespace
 
 void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
+  if (RLEscreverPDFDireto(doc, out, Title, DataPDF(false))) {
+    if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
+    return;
+  }
+  // A face that is no TrueType font goes through the drawing library's own PDFs.
   if (!TemCmykAdobe(doc)) {
     EscreverPDF(doc, out, Title);
     return;

@@ -37,70 +37,123 @@ std::u16string ParaUtf16(const std::u32string& s, size_t ini, size_t fim) {
 }
 
 // A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
+// A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
 double Quarto(double altura) { return std::floor(altura * 4) / 4; }
 
 // Where glyph i of a run starts and ends.
 double Inicio(const TRLCorrida& c, size_t i) { return i < c.Glifos.size() ? c.Glifos[i].X : c.Avanco; }
 
+bool Branco(const TRLCorrida& c, size_t i) { return i < c.Texto.size() && c.Texto[i] == U' '; }
+
+// One line of a text: glyphs [G0, G1) of its run, drawn without shaping the line again.
+struct TLinha {
+  std::shared_ptr<const TRLCorrida> Corrida;
+  size_t G0 = 0, G1 = 0;
+  double Largura() const { return Inicio(*Corrida, G1) - Inicio(*Corrida, G0); }
+};
+using TTrechos = std::vector<std::pair<size_t, size_t>>;
+
 // Adds one line of text with its left end at x and its baseline at y, condensed by escala. dono is
 // the box of the element that places it, contido whether the text must keep to it.
-void AdicionarTexto(TRLPagina& page, int fonte, const std::shared_ptr<const TRLCorrida>& corrida, double x, double y,
-                    uint32_t cor, const TRLRetangulo& dono, bool contido, double escala = 1.0) {
-  const int n = static_cast<int>(corrida->Glifos.size());
-  if (n == 0) return;
-  page.Itens.emplace_back(TRLItemTexto{fonte, corrida, 0, n, x, y, cor, false, escala, dono, contido});
+void AdicionarTexto(TRLPagina& page, int fonte, const TLinha& l, double x, double y, uint32_t cor,
+                    const TRLRetangulo& dono, bool contido, double escala = 1.0) {
+  if (l.G1 <= l.G0) return;
+  page.Itens.emplace_back(TRLItemTexto{fonte, l.Corrida, static_cast<int>(l.G0), static_cast<int>(l.G1),
+                                       x - Inicio(*l.Corrida, l.G0) * escala, y, cor, false, escala, dono, contido});
 }
 
-// A run broken at its blanks into at most n lines, the longest of them as short as it can be; a
-// run of blanks inside a line is kept. Fewer lines when the run has fewer words.
-std::vector<std::u16string> PartirEm(const TRLCorrida& c, size_t n) {
-  const std::u32string& s = c.Texto;
-  std::vector<std::pair<size_t, size_t>> palavras;  // [first, end) of each word
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] == U' ') {
+// The words of glyphs [g0, g1) of a run: [first, end) of each run of non-blanks.
+TTrechos Palavras(const TRLCorrida& c, size_t g0, size_t g1) {
+  TTrechos r;
+  for (size_t i = g0; i < g1;) {
+    if (Branco(c, i)) {
       ++i;
       continue;
     }
     size_t j = i;
-    while (j < s.size() && s[j] != U' ') ++j;
-    palavras.emplace_back(i, j);
+    while (j < g1 && !Branco(c, j)) ++j;
+    r.emplace_back(i, j);
     i = j;
   }
-  const size_t m = palavras.size();
-  n = std::min(n, m);
-  if (n == 0) return {};
-  // The width of the line that holds words a to b.
-  auto largura = [&](size_t a, size_t b) { return Inicio(c, palavras[b].second) - Inicio(c, palavras[a].first); };
-  // maior[k][j]: the longest line when words 0 to j take k + 1 lines; inicio[k][j]: the first word
-  // of the last of them.
-  std::vector<std::vector<double>> maior(n, std::vector<double>(m, 0));
-  std::vector<std::vector<size_t>> inicio(n, std::vector<size_t>(m, 0));
-  for (size_t j = 0; j < m; ++j) maior[0][j] = largura(0, j);
-  for (size_t k = 1; k < n; ++k)
-    for (size_t j = k; j < m; ++j) {
-      maior[k][j] = -1;
-      for (size_t i = k; i <= j; ++i) {
-        const double v = std::max(maior[k - 1][i - 1], largura(i, j));
-        if (maior[k][j] < 0 || v < maior[k][j]) {
-          maior[k][j] = v;
-          inicio[k][j] = i;
-        }
-      }
+  return r;
+}
+
+// Glyphs [g0, g1) of a run broken at its blanks into at most n lines, the longest of them as short
+// as it can be; a run of blanks inside a line is kept. Fewer lines when the run has fewer words, or
+// when fewer lines are as short. The shortest longest line is searched by halving between the
+// widest word and the whole run, each guess tried by filling lines word by word: time linear in the
+// run, whatever its length.
+TTrechos PartirEm(const TRLCorrida& c, size_t g0, size_t g1, size_t n) {
+  const TTrechos p = Palavras(c, g0, g1);
+  const size_t m = p.size();
+  if (m == 0 || n == 0) return {};
+  auto largura = [&](size_t a, size_t b) { return Inicio(c, p[b].second) - Inicio(c, p[a].first); };
+  // The lines that words fill when none is wider than w; false when that takes more than n lines.
+  auto encher = [&](double w, TTrechos* linhas) {
+    size_t usadas = 0;
+    for (size_t a = 0; a < m;) {
+      size_t b = a;
+      while (b + 1 < m && largura(a, b + 1) <= w) ++b;
+      if (++usadas > n) return false;
+      if (linhas) linhas->emplace_back(p[a].first, p[b].second);
+      a = b + 1;
     }
-  std::vector<std::u16string> linhas(n);
-  size_t fim = m - 1;
-  for (size_t k = n; k-- > 0;) {
-    const size_t ini = k ? inicio[k][fim] : 0;
-    linhas[k] = ParaUtf16(s, palavras[ini].first, palavras[fim].second);
-    if (k) fim = ini - 1;
+    return true;
+  };
+  double menor = 0, maior = largura(0, m - 1);
+  for (size_t i = 0; i < m; ++i) menor = std::max(menor, largura(i, i));
+  if (encher(menor, nullptr)) {
+    maior = menor;
+  } else {
+    for (int i = 0; i < 64 && maior - menor > 1e-9 * maior; ++i) {
+      const double meio = (menor + maior) / 2;
+      (encher(meio, nullptr) ? maior : menor) = meio;
+    }
   }
+  TTrechos linhas;
+  encher(maior, &linhas);
   return linhas;
+}
+
+// A datum that a box shows, the text it gave.
+struct TDadoDaCaixa {
+  std::u16string Nome, Texto;
+};
+
+// The datum a refusal names: the box's own, or of the data its text joins the one that takes the
+// most of it.
+TDadoDaCaixa DadoDe(const TRLControl& c, const std::u16string& texto) {
+  if (c.Dados.empty()) return {c.Dado.empty() ? std::u16string(u"Texto") : c.Dado, texto};
+  const TRLDado* maior = &c.Dados.front();
+  for (const TRLDado& d : c.Dados)
+    if (d.Texto.size() > maior->Texto.size()) maior = &d;
+  return {maior->Nome, maior->Texto};
 }
 
 // The refusal of a text no box of its layout holds legibly.
 [[noreturn]] void NaoCabe(const TRLControl& c, const std::u16string& texto) {
-  throw Exception(Format(ZuvoStr(u"%s não cabe legível no boleto: \"%s\""),
-                         {c.Dado.empty() ? std::u16string(u"Texto") : c.Dado, texto}));
+  const TDadoDaCaixa d = DadoDe(c, texto);
+  throw Exception(Format(ZuvoStr(u"%s não cabe legível no boleto: \"%s\""), {d.Nome, d.Texto}));
+}
+
+// Whether lines of text shaped at `tamanho` could take `linhas` lines of a box `largura` wide at the
+// smallest legible size, condensed to the floor: their letters need no more room than those lines
+// (blanks may all fall at the ends of lines, and every paragraph takes a line of its own). Linear in
+// the text, so that a text no layout can hold is refused before it is laid out.
+bool Comporta(const std::vector<std::shared_ptr<const TRLCorrida>>& paragrafos, double tamanho, double largura,
+              double linhas) {
+  double letras = 0;
+  size_t usados = 0;  // paragraphs up to the last one with a letter
+  for (size_t p = 0; p < paragrafos.size(); ++p) {
+    const TRLCorrida& c = *paragrafos[p];
+    for (size_t i = 0; i < c.Glifos.size(); ++i)
+      if (!Branco(c, i)) {
+        letras += Inicio(c, i + 1) - Inicio(c, i);
+        usados = p + 1;
+      }
+  }
+  const double escala = std::min(tamanho, RLAlturaMinima) / tamanho * RLLarguraMinima;
+  return static_cast<double>(usados) <= linhas + kFolga && letras * escala <= largura * linhas + kFolga;
 }
 
 double PosicaoX(TRLAlign a, double esquerda, double largura, double avanco) {
@@ -126,36 +179,36 @@ void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLControl& dono, const 
   const double w = caixa.W;
   if (w <= 0) return;
   // The lines from the box's top, all condensed alike when the widest is wider than the box.
-  auto linhas = [&](int f, const std::vector<std::u16string>& textos) {
-    std::vector<std::shared_ptr<const TRLCorrida>> corridas;
+  auto linhas = [&](int f, const std::shared_ptr<const TRLCorrida>& corrida, const TTrechos& trechos) {
     double maior = 0;
-    for (const std::u16string& t : textos) {
-      corridas.push_back(fontes.Moldar(f, t));
-      maior = std::max(maior, corridas.back()->Avanco);
-    }
+    for (const auto& [g0, g1] : trechos) maior = std::max(maior, Inicio(*corrida, g1) - Inicio(*corrida, g0));
     const double escala = maior > w + kFolga ? w / maior : 1.0;
-    for (size_t i = 0; i < corridas.size(); ++i)
-      AdicionarTexto(page, f, corridas[i], PosicaoX(a, caixa.X, w, corridas[i]->Avanco * escala),
-                     caixa.Y + static_cast<double>(i) * fontes.AlturaLinha(f) + fontes.Get(f).Ascendente,
-                     fonte.Color, caixa, true, escala);
+    for (size_t i = 0; i < trechos.size(); ++i) {
+      const TLinha l{corrida, trechos[i].first, trechos[i].second};
+      AdicionarTexto(page, f, l, PosicaoX(a, caixa.X, w, l.Largura() * escala),
+                     caixa.Y + static_cast<double>(i) * fontes.AlturaLinha(f) + fontes.Get(f).Ascendente, fonte.Color,
+                     caixa, true, escala);
+    }
   };
   const int f = fontes.Indice(fonte);
   const auto corrida = fontes.Moldar(f, texto);
+  const size_t glifos = corrida->Glifos.size();
   if (corrida->Avanco <= w * kCondensacaoMaxima) {
-    linhas(f, {texto});
+    linhas(f, corrida, {{0, glifos}});
     return;
   }
   // Advances grow with the type size: a line's advance at any size follows from the design's.
   const double minimo = std::min(fonte.Height, RLAlturaMinima);
   const double k = fontes.AlturaLinha(f) / fonte.Height;
   const size_t cabem = std::max<size_t>(1, static_cast<size_t>((caixa.H + kFolgaVertical) / (k * minimo)));
-  std::vector<std::u16string> escolhidas;
+  if (!Comporta({corrida}, fonte.Height, w, static_cast<double>(cabem))) NaoCabe(dono, texto);
+  TTrechos escolhidas;
   double tamanho = 0, escala = 0;
   for (size_t n = 1; n <= cabem; ++n) {
-    std::vector<std::u16string> partes = n == 1 ? std::vector<std::u16string>{texto} : PartirEm(*corrida, n);
+    TTrechos partes = n == 1 ? TTrechos{{0, glifos}} : PartirEm(*corrida, 0, glifos, n);
     if (partes.size() < n) break;
     double maior = 0;
-    for (const std::u16string& p : partes) maior = std::max(maior, fontes.Moldar(f, p)->Avanco);
+    for (const auto& [g0, g1] : partes) maior = std::max(maior, Inicio(*corrida, g1) - Inicio(*corrida, g0));
     // The largest type the lines take condensed a little, and how little they condense at the
     // smallest size.
     double t = std::min(fonte.Height, fonte.Height * w * kCondensacaoMaxima / maior);
@@ -171,7 +224,8 @@ void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLControl& dono, const 
   if (escala < RLLarguraMinima) NaoCabe(dono, texto);
   TRLFont menor = fonte;
   menor.Height = tamanho;
-  linhas(fontes.Indice(menor), escolhidas);
+  const int fm = fontes.Indice(menor);
+  linhas(fm, fontes.Moldar(fm, texto), escolhidas);
 }
 
 }  // namespace
@@ -191,7 +245,8 @@ void TRLLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
     Encaixar(page, fontes, *this, Font, Caption, Alignment, caixa);
     return;
   }
-  AdicionarTexto(page, f, corrida, l, t + fontes.Get(f).Ascendente, Font.Color, caixa, false);
+  AdicionarTexto(page, f, {corrida, 0, corrida->Glifos.size()}, l, t + fontes.Get(f).Ascendente, Font.Color, caixa,
+                 false);
 }
 
 void TRLMemo::SetText(const std::u16string& text) {
@@ -218,92 +273,109 @@ std::u16string TRLMemo::Text() const {
 
 namespace {
 
-// Breaks every line at blanks to the width; a word wider than the width is broken where it must.
-std::vector<std::u16string> Quebrar(TRLFontes& fontes, int f, const std::vector<std::u16string>& Lines, double Width) {
-  std::vector<std::u16string> linhas;
-  for (const std::u16string& original : Lines) {
-    const auto corrida = fontes.Moldar(f, original);
-    const std::u32string& s = corrida->Texto;
-    if (Width <= 0 || corrida->Avanco <= Width + kFolga || s.empty()) {
-      linhas.push_back(original);
-      continue;
+// Breaks a run at blanks to the width; a word wider than the width is broken where it must.
+TTrechos Quebrar(const TRLCorrida& c, double Width) {
+  const size_t n = c.Glifos.size();
+  if (Width <= 0 || c.Avanco <= Width + kFolga || n == 0) return {{0, n}};
+  TTrechos linhas;
+  size_t ini = 0;
+  while (ini < n) {
+    if (Inicio(c, n) - Inicio(c, ini) <= Width + kFolga) {
+      linhas.emplace_back(ini, n);
+      break;
     }
-    const size_t n = s.size();
-    size_t ini = 0;
-    while (ini < n) {
-      if (Inicio(*corrida, n) - Inicio(*corrida, ini) <= Width + kFolga) {
-        linhas.push_back(ParaUtf16(s, ini, n));
+    size_t fim = ini;
+    while (fim < n && Inicio(c, fim + 1) - Inicio(c, ini) <= Width + kFolga) ++fim;
+    size_t corte = 0;
+    for (size_t i = fim; i > ini; --i)
+      if (Branco(c, i)) {
+        corte = i;
         break;
       }
-      size_t fim = ini;
-      while (fim < n && Inicio(*corrida, fim + 1) - Inicio(*corrida, ini) <= Width + kFolga) ++fim;
-      size_t corte = std::u32string::npos;
-      for (size_t i = fim; i > ini; --i)
-        if (s[i] == U' ') {
-          corte = i;
-          break;
-        }
-      if (corte == std::u32string::npos) corte = std::max(fim, ini + 1);
-      size_t f2 = corte;
-      while (f2 > ini && s[f2 - 1] == U' ') --f2;
-      linhas.push_back(ParaUtf16(s, ini, f2));
-      ini = corte;
-      while (ini < n && s[ini] == U' ') ++ini;
-    }
+    if (corte == 0) corte = std::max(fim, ini + 1);
+    size_t f2 = corte;
+    while (f2 > ini && Branco(c, f2 - 1)) --f2;
+    linhas.emplace_back(ini, f2);
+    ini = corte;
+    while (ini < n && Branco(c, ini)) ++ini;
   }
   return linhas;
 }
 
-}  // namespace
-
-namespace {
-
 // A memo's lines at one step of fitting it: the font, the lines and the height they take.
 struct TDisposicao {
   int Fonte = 0;
-  std::vector<std::u16string> Linhas;
+  std::vector<TLinha> Linhas;
   double Altura = 0;
 };
+
+// The memo's paragraphs shaped at its own size.
+std::vector<std::shared_ptr<const TRLCorrida>> Paragrafos(const TRLMemo& m, TRLFontes& fontes) {
+  const int f = fontes.Indice(m.Font);
+  std::vector<std::shared_ptr<const TRLCorrida>> r;
+  r.reserve(m.Lines.size());
+  for (const std::u16string& p : m.Lines) r.push_back(fontes.Moldar(f, p));
+  return r;
+}
 
 // The memo's lines with its type `reducao` pixels smaller (never below the smallest legible size)
 // and broken `condensa` times as wide as its box. Lines that will be condensed are broken as evenly
 // as they can be, so that they condense as little as their number allows.
-TDisposicao Dispor(const TRLMemo& m, TRLFontes& fontes, double reducao, double condensa) {
+TDisposicao Dispor(const TRLMemo& m, TRLFontes& fontes, double reducao, double condensa, bool seguidas = false) {
   TRLFont fonte = m.Font;
   fonte.Height = std::max(std::min(m.Font.Height, RLAlturaMinima), m.Font.Height - reducao);
   TDisposicao d;
   d.Fonte = fontes.Indice(fonte);
   const double largura = m.Width * condensa;
-  for (const std::u16string& paragrafo : m.Lines) {
-    std::vector<std::u16string> linhas = Quebrar(fontes, d.Fonte, {paragrafo}, largura);
+  std::vector<std::u16string> juntas;
+  if (seguidas && m.Continuo) {
+    juntas.emplace_back();
+    for (const std::u16string& l : m.Lines)
+      if (!Trim(l).empty()) juntas.back() += (juntas.back().empty() ? u"" : u" ") + l;
+  }
+  for (const std::u16string& paragrafo : seguidas && m.Continuo ? juntas : m.Lines) {
+    const auto c = fontes.Moldar(d.Fonte, paragrafo);
+    TTrechos linhas = Quebrar(*c, largura);
     if (condensa > 1 && linhas.size() > 1) {
-      std::vector<std::u16string> iguais = PartirEm(*fontes.Moldar(d.Fonte, paragrafo), linhas.size());
+      TTrechos iguais = PartirEm(*c, 0, c->Glifos.size(), linhas.size());
       double maior = 0;
-      for (const std::u16string& l : iguais) maior = std::max(maior, fontes.Moldar(d.Fonte, l)->Avanco);
+      for (const auto& [g0, g1] : iguais) maior = std::max(maior, Inicio(*c, g1) - Inicio(*c, g0));
       if (iguais.size() == linhas.size() && maior <= largura + kFolga) linhas = std::move(iguais);
     }
-    d.Linhas.insert(d.Linhas.end(), linhas.begin(), linhas.end());
+    for (const auto& [g0, g1] : linhas) d.Linhas.push_back({c, g0, g1});
   }
   // Blank lines at the end print nothing and take no room.
-  while (!d.Linhas.empty() && Trim(d.Linhas.back()).empty()) d.Linhas.pop_back();
+  while (!d.Linhas.empty() && Palavras(*d.Linhas.back().Corrida, d.Linhas.back().G0, d.Linhas.back().G1).empty())
+    d.Linhas.pop_back();
   d.Altura = static_cast<double>(d.Linhas.size()) * fontes.AlturaLinha(d.Fonte);
   return d;
 }
 
 // The steps a fixed memo takes to fit: the type smaller by quarter pixels, up to `reducao`, then
 // at that the lines broken wider and condensed back into the box, a little first and at most to
-// the legible floor. True at the first step `cabe` accepts.
+// the legible floor; and where that is not enough, the same again with the lines of a continuous
+// memo run on. True at the first step `cabe` (reduction, condensing, lines run on) accepts.
 template <class F>
-bool Encolher(double reducao, F&& cabe) {
-  for (double r = 0; r < reducao + 0.001; r += 0.25)
-    if (cabe(r, 1.0)) return true;
-  for (double c = kCondensacaoMaxima; c <= 1 / RLLarguraMinima + kFolga; c += 0.05)
-    if (cabe(reducao, c)) return true;
+bool Encolher(double reducao, bool continuo, F&& cabe) {
+  for (const bool seguidas : {false, true}) {
+    if (seguidas && !continuo) break;
+    for (double r = 0; r < reducao + 0.001; r += 0.25)
+      if (cabe(r, 1.0, seguidas)) return true;
+    for (double c = kCondensacaoMaxima; c <= 1 / RLLarguraMinima + kFolga; c += 0.05)
+      if (cabe(reducao, c, seguidas)) return true;
+  }
   return false;
 }
 
 // How much smaller a memo's type can get.
 double Reducao(const TRLMemo& m) { return m.Font.Height - std::min(m.Font.Height, RLAlturaMinima); }
+
+// How many lines of the smallest legible size a height holds.
+double LinhasEm(const TRLMemo& m, TRLFontes& fontes, double altura) {
+  const int f = fontes.Indice(m.Font);
+  const double k = fontes.AlturaLinha(f) / m.Font.Height;
+  return std::floor((altura + kFolgaVertical) / (k * std::min(m.Font.Height, RLAlturaMinima)));
+}
 
 std::u16string TextoDoMemo(const TRLMemo& m) {
   std::u16string r;
@@ -317,16 +389,15 @@ void Desenhar(const TRLMemo& m, TRLPagina& page, TRLFontes& fontes, const TDispo
               const TRLRetangulo& dono) {
   const double asc = fontes.Get(d.Fonte).Ascendente;
   const double lh = fontes.AlturaLinha(d.Fonte);
-  std::vector<std::shared_ptr<const TRLCorrida>> corridas;
+  std::vector<TLinha> linhas = d.Linhas;
   double maior = 0;
-  for (std::u16string texto : d.Linhas) {
-    while (!texto.empty() && texto.back() == u' ') texto.pop_back();
-    corridas.push_back(fontes.Moldar(d.Fonte, texto));
-    maior = std::max(maior, corridas.back()->Avanco);
+  for (TLinha& l : linhas) {
+    while (l.G1 > l.G0 && Branco(*l.Corrida, l.G1 - 1)) --l.G1;
+    maior = std::max(maior, l.Largura());
   }
   const double escala = m.Fixed && maior > m.Width + kFolga ? m.Width / maior : 1.0;
-  for (size_t i = 0; i < corridas.size(); ++i)
-    AdicionarTexto(page, d.Fonte, corridas[i], PosicaoX(m.Alignment, x, m.Width, corridas[i]->Avanco * escala),
+  for (size_t i = 0; i < linhas.size(); ++i)
+    AdicionarTexto(page, d.Fonte, linhas[i], PosicaoX(m.Alignment, x, m.Width, linhas[i].Largura() * escala),
                    y + static_cast<double>(i) * lh + asc, m.Font.Color, dono, m.Fixed, escala);
 }
 
@@ -334,10 +405,12 @@ void Desenhar(const TRLMemo& m, TRLPagina& page, TRLFontes& fontes, const TDispo
 
 void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
   const double l = x0 + Left, t = y0 + Top;
+  if (Fixed && Width > 0 && !Comporta(Paragrafos(*this, fontes), Font.Height, Width, LinhasEm(*this, fontes, Height)))
+    NaoCabe(*this, TextoDoMemo(*this));
   TDisposicao d = Dispor(*this, fontes, 0, 1);
   if (Fixed && Width > 0 && d.Altura > Height + kFolgaVertical &&
-      !Encolher(Reducao(*this), [&](double r, double c) {
-        d = Dispor(*this, fontes, r, c);
+      !Encolher(Reducao(*this), Continuo && Lines.size() > 1, [&](double r, double c, bool seguidas) {
+        d = Dispor(*this, fontes, r, c, seguidas);
         return d.Altura <= Height + kFolgaVertical;
       }))
     NaoCabe(*this, TextoDoMemo(*this));
@@ -358,8 +431,13 @@ void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
   std::vector<TDisposicao> d(n);
   std::vector<double> topo(n), fim(n), junto(n, 0), acima(n, 0);
   double reducao = 0;
+  bool continuo = false;
   for (size_t i = 0; i < n; ++i) {
     const TRLMemo& m = *fItens[i].Memo;
+    continuo = continuo || (m.Continuo && m.Lines.size() > 1);
+    // No memo can take more than the whole box.
+    if (m.Width > 0 && !Comporta(Paragrafos(m, fontes), m.Font.Height, m.Width, LinhasEm(m, fontes, Height)))
+      NaoCabe(m, TextoDoMemo(m));
     reducao = std::max(reducao, Reducao(m));
     // A memo takes at least the room of the captions beside it, even without a text, and keeps
     // below the one above it the room of a rule drawn over it.
@@ -372,8 +450,9 @@ void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
   // Where each memo starts and ends at one step: at its own place while the one above keeps to
   // its room, otherwise below where that one ends, as far from it as the drawing had them; and when
   // the box cannot hold them so, each right below the one above it.
-  auto cabe = [&](double r, double c) {
-    for (size_t i = 0; i < n; ++i) d[i] = Dispor(*fItens[i].Memo, fontes, std::min(r, Reducao(*fItens[i].Memo)), c);
+  auto cabe = [&](double r, double c, bool seguidas) {
+    for (size_t i = 0; i < n; ++i)
+      d[i] = Dispor(*fItens[i].Memo, fontes, std::min(r, Reducao(*fItens[i].Memo)), c, seguidas);
     for (const bool juntos : {false, true}) {
       bool cresceu = false, cabem = true;
       for (size_t i = 0; i < n && cabem; ++i) {
@@ -392,7 +471,7 @@ void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
     }
     return false;
   };
-  if (!cabe(0, 1) && !Encolher(reducao, cabe)) {
+  if (!cabe(0, 1, false) && !Encolher(reducao, continuo, cabe)) {
     // The memo whose text took the most room beyond what it was drawn with.
     size_t maior = 0;
     for (size_t i = 1; i < n; ++i)
@@ -415,51 +494,44 @@ void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, doub
   if (corrida->Glifos.empty()) return;
   const double l = x0 + Left, t = y0 + Top;
   const double w = Width > 0 ? Width : fontes.AlturaLinha(f);
-  std::vector<std::shared_ptr<const TRLCorrida>> linhas{corrida};
-  if (Height > 0 && corrida->Avanco > Height + kFolga) {
+  // A box without a length runs to the page's foot at most.
+  const double caixa = Height > 0 ? Height : std::max(0.0, page.AlturaMM * RLPixelsPorMM - t);
+  TTrechos trechos{{0, corrida->Glifos.size()}};
+  if (corrida->Avanco > caixa + kFolga) {
     // Condensing a page-edge text enough to fit would leave it unreadable: it is drawn smaller,
     // and rather than below the smallest legible size, on two lines side by side. The second line
-    // takes room towards the page's edge, never towards the band beside it.
+    // takes room towards the page's edge, never towards the band beside it. A text two lines
+    // could not hold even condensed to the floor is refused.
+    if (!Comporta({corrida}, Font.Height, caixa, 2)) NaoCabe(*this, Caption);
     TRLFont menor = Font;
-    menor.Height = Font.Height * Height / corrida->Avanco;
-    const std::vector<std::u16string> partes = PartirEm(*corrida, 2);
+    menor.Height = Font.Height * caixa / corrida->Avanco;
+    const TTrechos partes = PartirEm(*corrida, 0, corrida->Glifos.size(), 2);
     if (menor.Height < std::min(Font.Height, RLAlturaMinima) && partes.size() == 2) {
-      const std::u16string &primeira = partes[0], &segunda = partes[1];
-      const double maior = std::max(fontes.Moldar(f, primeira)->Avanco, fontes.Moldar(f, segunda)->Avanco);
+      double maior = 0;
+      for (const auto& [g0, g1] : partes) maior = std::max(maior, Inicio(*corrida, g1) - Inicio(*corrida, g0));
       const double k = fontes.AlturaLinha(f) / Font.Height;
-      const double duas = Quarto(std::min({Font.Height, Font.Height * Height / maior, (l + w) / (2 * k)}));
+      const double duas = Quarto(std::min({Font.Height, Font.Height * caixa / maior, (l + w) / (2 * k)}));
       if (duas > menor.Height) {
         menor.Height = duas;
-        f = fontes.Indice(menor);
-        linhas = {fontes.Moldar(f, primeira), fontes.Moldar(f, segunda)};
-      } else {
-        f = fontes.Indice(menor);
-        linhas = {fontes.Moldar(f, Caption)};
+        trechos = partes;
       }
-    } else {
-      f = fontes.Indice(menor);
-      linhas = {fontes.Moldar(f, Caption)};
     }
+    f = fontes.Indice(menor);
+    corrida = fontes.Moldar(f, Caption);
   }
   const double lh = fontes.AlturaLinha(f);
-  const double h = Height > 0 ? Height : linhas[0]->Avanco;
-  const double bloco = lh * static_cast<double>(linhas.size());
+  const double h = Height > 0 ? Height : std::min(caixa, corrida->Avanco);
+  const double bloco = lh * static_cast<double>(trechos.size());
   // One line is centred across the box; two end at its right edge.
-  const double esquerda = linhas.size() == 1 ? l + (w - lh) / 2 : l + w - bloco;
+  const double esquerda = trechos.size() == 1 ? l + (w - lh) / 2 : l + w - bloco;
   const TRLRetangulo dono{std::min(l, esquerda), t, std::max(w, bloco), h};
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    TRLItemTexto it{f,
-                    linhas[i],
-                    0,
-                    static_cast<int>(linhas[i]->Glifos.size()),
-                    esquerda + static_cast<double>(i) * lh + fontes.Get(f).Ascendente,
-                    t + (h + linhas[i]->Avanco) / 2,
-                    Font.Color,
-                    true,
-                    1.0,
-                    dono,
-                    Height > 0};
-    page.Itens.emplace_back(std::move(it));
+  for (size_t i = 0; i < trechos.size(); ++i) {
+    const TLinha linha{corrida, trechos[i].first, trechos[i].second};
+    // Turned text runs upwards from its origin: the line's first glyph sits at the bottom end.
+    page.Itens.emplace_back(TRLItemTexto{f, corrida, static_cast<int>(linha.G0), static_cast<int>(linha.G1),
+                                         esquerda + static_cast<double>(i) * lh + fontes.Get(f).Ascendente,
+                                         t + (h + linha.Largura()) / 2 + Inicio(*corrida, linha.G0), Font.Color, true,
+                                         1.0, dono, Height > 0});
   }
 }
 

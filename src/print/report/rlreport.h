@@ -43,14 +43,22 @@ struct TRLFont {
 class TRLPagina;
 class TRLFontes;
 
+// One of the data a box's text joins, with the text it gave.
+struct TRLDado {
+  std::u16string Nome, Texto;
+};
+
 class TRLControl {
  public:
   virtual ~TRLControl() = default;
   std::u16string Name;
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
-  // The datum the box shows, as a refusal names it ("Nome do pagador").
+  // The datum the box shows, as a refusal names it ("Nome do pagador"); a box whose text joins
+  // several data lists them instead, and a refusal names the one that gave the most of the text,
+  // quoting it.
   std::u16string Dado;
+  std::vector<TRLDado> Dados;
   // Lays the control out into the page, its container's top-left corner at (x0, y0).
   virtual void Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const = 0;
 };
@@ -82,6 +90,9 @@ class TRLMemo : public TRLControl {
   TRLFont Font;
   TRLAlign Alignment = TRLAlign::taLeft;
   bool Fixed = false;
+  // Its lines are parts of one block (a name, then its address): where they cannot each keep lines
+  // of their own, they run on, a blank between them, before the print is refused.
+  bool Continuo = false;
   // The whole text, its lines split at CR LF, a lone CR or a lone LF.
   void SetText(const std::u16string& text);
   std::u16string Text() const;

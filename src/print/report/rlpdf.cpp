@@ -1,0 +1,813 @@
+// Prepared pages written as a PDF by hand: each face the document draws embedded once, with only
+// the glyphs it draws; each picture embedded once; what every page draws alike (captions, rules,
+// a logo) written once as a form that each page paints; every stream compressed. The pages come
+// out as the drawing library painted them: the same glyphs at the same places (advances truncated
+// to thousandths of an em, as its PDFs have them), the same rules, bars and pictures.
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <unordered_map>
+
+#include "print/report/rlinterno.h"
+#include "print/report/rltruetype.h"
+#include "util/text.h"
+#include "util/types.h"
+
+namespace tavro {
+
+bool RLJpegCmykAdobe(const std::string& jpeg);
+
+namespace {
+
+constexpr double kPt = 72.0 / 96.0;
+
+// A number as the content streams write it: fixed, at most six decimals, no trailing zeros.
+void Num(std::string& s, double v) {
+  if (std::abs(v) < 5e-7) v = 0;
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+  char* fim = r.ptr;
+  if (std::find(buf, fim, '.') != fim) {
+    while (fim[-1] == '0') --fim;
+    if (fim[-1] == '.') --fim;
+  }
+  s.append(buf, fim);
+}
+
+void Nums(std::string& s, std::initializer_list<double> vs) {
+  for (double v : vs) {
+    Num(s, v);
+    s.push_back(' ');
+  }
+}
+
+void Int(std::string& s, long long v) {
+  char buf[24];
+  s.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// Deflate with one state for the whole document: a state is a quarter of a megabyte that each
+// stream would otherwise allocate and clear again.
+class Compressor {
+ public:
+  Compressor() {
+    if (deflateInit(&fZ, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(ZuvoStr(u"Falha ao gerar a impressão: compressão"));
+  }
+  ~Compressor() { deflateEnd(&fZ); }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  const std::string& operator()(const std::string& dados) {
+    deflateReset(&fZ);
+    fSaida.resize(deflateBound(&fZ, static_cast<uLong>(dados.size())));
+    fZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.data()));
+    fZ.avail_in = static_cast<uInt>(dados.size());
+    fZ.next_out = reinterpret_cast<Bytef*>(fSaida.data());
+    fZ.avail_out = static_cast<uInt>(fSaida.size());
+    if (deflate(&fZ, Z_FINISH) != Z_STREAM_END) throw Exception(ZuvoStr(u"Falha ao gerar a impressão: compressão"));
+    fSaida.resize(fSaida.size() - fZ.avail_out);
+    return fSaida;
+  }
+
+ private:
+  z_stream fZ{};
+  std::string fSaida;
+};
+
+// A PDF text string: plain when it is printable ASCII, otherwise UTF-16BE with its byte-order mark.
+std::string TextoPdf(const std::u16string& s) {
+  bool ascii = true;
+  for (char16_t c : s) ascii = ascii && c >= 0x20 && c < 0x7F;
+  std::string r;
+  if (ascii) {
+    r = "(";
+    for (char16_t c : s) {
+      if (c == u'(' || c == u')' || c == u'\\') r.push_back('\\');
+      r.push_back(static_cast<char>(c));
+    }
+    return r + ")";
+  }
+  static const char kHex[] = "0123456789ABCDEF";
+  r = "<FEFF";
+  for (char16_t c : s)
+    for (int k = 12; k >= 0; k -= 4) r.push_back(kHex[(c >> k) & 0xF]);
+  return r + ">";
+}
+
+// The number of components of a JPEG, from its frame header.
+int ComponentesJpeg(const std::string& j) {
+  for (size_t i = 2; i + 9 < j.size();) {
+    if (static_cast<uint8_t>(j[i]) != 0xFF) return 0;
+    const uint8_t m = static_cast<uint8_t>(j[i + 1]);
+    if (m == 0xD8 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+      i += 2;
+      continue;
+    }
+    const size_t tamanho = (static_cast<uint8_t>(j[i + 2]) << 8) | static_cast<uint8_t>(j[i + 3]);
+    if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) return static_cast<uint8_t>(j[i + 9]);
+    i += 2 + tamanho;
+  }
+  return 0;
+}
+
+// What an item paints, for telling whether two items may be painted in either order: the same
+// opaque colour over the same colour gives the same page whichever comes first; a picture or
+// another colour does not.
+struct Caixa {
+  double x0, y0, x1, y1;
+  bool Tinta;  // one colour, no picture
+  uint32_t Cor;
+};
+
+bool Conflita(const Caixa& a, const Caixa& b) {
+  if (a.Tinta && b.Tinta && a.Cor == b.Cor) return false;
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+class Escritor {
+ public:
+  Escritor(const TRLDocumento& doc, std::ostream& out) : fDoc(doc), fOut(out) {}
+
+  // False, with nothing written, when a face is no TrueType font this writer embeds.
+  bool Documento(const std::u16string& titulo, const std::string& data) {
+    if (!PrepararFontes()) return false;
+    fObjetos.assign(5, 0);  // 1 catalog, 2 pages, 3 info, 4 resources
+    Escreve("%PDF-1.5\n%\xB5\xED\xAE\xFB\n");
+    const int paginas = fDoc.PageCount();
+    Compartilhados();
+    int forma = 0;
+    if (!fCompartilhado.empty()) {
+      forma = Novo();
+      std::string c;
+      Reinicia();
+      for (const TRLItem* item : fCompartilhado) Desenhar(*item, c);
+      FechaTexto(c);
+      double w = 0, h = 0;
+      for (int i = 0; i < paginas; ++i) {
+        w = std::max(w, fDoc.PageWidthMM(i) * 72 / 25.4);
+        h = std::max(h, fDoc.PageHeightMM(i) * 72 / 25.4);
+      }
+      std::string d = "/Type /XObject /Subtype /Form /BBox [0 0 ";
+      Nums(d, {w});
+      Num(d, h);
+      d += "] /Resources 4 0 R";
+      Stream(forma, d, c);
+    }
+    std::vector<int> kids;
+    for (int i = 0; i < paginas; ++i) {
+      const TRLPagina& p = fDoc.Pagina(i);
+      const double w = p.LarguraMM * 72 / 25.4, h = p.AlturaMM * 72 / 25.4;
+      std::string c = "1 0 0 -1 0 ";
+      Num(c, h);
+      c += " cm\n";
+      if (forma) c += "/X0 Do\n";
+      Reinicia();
+      const std::vector<bool>& marcas = fMarcas[static_cast<size_t>(i)];
+      for (size_t k = 0; k < p.Itens.size(); ++k)
+        if (!forma || !marcas[k]) Desenhar(p.Itens[k], c);
+      FechaTexto(c);
+      const int conteudo = Novo();
+      Stream(conteudo, "", c);
+      const int pagina = Novo();
+      kids.push_back(pagina);
+      std::string d = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+      Nums(d, {w});
+      Num(d, h);
+      d += "] /Contents ";
+      Int(d, conteudo);
+      d += " 0 R /Resources 4 0 R >>";
+      Objeto(pagina, d);
+    }
+    EscreverImagens();
+    EscreverFontes();
+    std::string r = "<< /Font <<";
+    for (size_t i = 0; i < fFontes.size(); ++i)
+      if (fFontes[i].objeto) {
+        r += " /F";
+        Int(r, static_cast<long long>(i));
+        r += ' ';
+        Int(r, fFontes[i].objeto);
+        r += " 0 R";
+      }
+    r += " >> /XObject <<";
+    if (forma) {
+      r += " /X0 ";
+      Int(r, forma);
+      r += " 0 R";
+    }
+    for (const auto& [imagem, obj] : fImagens) {
+      r += " /I";
+      Int(r, obj.nome);
+      r += ' ';
+      Int(r, obj.objeto);
+      r += " 0 R";
+    }
+    r += " >> >>";
+    Objeto(4, r);
+    std::string k = "<< /Type /Pages /Kids [";
+    for (int p : kids) {
+      Int(k, p);
+      k += " 0 R ";
+    }
+    k += "] /Count ";
+    Int(k, paginas);
+    k += " >>";
+    Objeto(2, k);
+    Objeto(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    Objeto(3, "<< /Title " + TextoPdf(titulo) + " /Creator (tavro boleto) /Producer (tavro boleto) /CreationDate (D:" +
+                  data + ") /ModDate (D:" + data + ") >>");
+    const size_t xref = fPosicao;
+    std::string x = "xref\n0 ";
+    Int(x, static_cast<long long>(fObjetos.size()));
+    x += "\n0000000000 65535 f \n";
+    for (size_t i = 1; i < fObjetos.size(); ++i) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "%010zu 00000 n \n", fObjetos[i]);
+      x += buf;
+    }
+    x += "trailer\n<< /Size ";
+    Int(x, static_cast<long long>(fObjetos.size()));
+    x += " /Root 1 0 R /Info 3 0 R >>\nstartxref\n";
+    Int(x, static_cast<long long>(xref));
+    x += "\n%%EOF\n";
+    Escreve(x);
+    return true;
+  }
+
+ private:
+  struct Fonte {
+    const TRLFontes::Origem* origem = nullptr;
+    std::optional<TRLTrueType> ttf;
+    std::vector<uint16_t> glifos{0};                 // the face's glyph of each new number
+    std::unordered_map<unsigned long, uint16_t> novo;  // the new number of a face's glyph
+    std::map<uint16_t, char32_t> unicode;            // the text a new number stands for
+    int objeto = 0;
+  };
+  struct Imagem {
+    int nome = 0, objeto = 0;
+  };
+
+  // ---- Objects ----
+
+  void Escreve(const std::string& s) {
+    fOut.write(s.data(), static_cast<std::streamsize>(s.size()));
+    fPosicao += s.size();
+  }
+  int Novo() {
+    fObjetos.push_back(0);
+    return static_cast<int>(fObjetos.size() - 1);
+  }
+  void Inicia(int n) {
+    fObjetos[static_cast<size_t>(n)] = fPosicao;
+    std::string s;
+    Int(s, n);
+    Escreve(s + " 0 obj\n");
+  }
+  void Objeto(int n, const std::string& corpo) {
+    Inicia(n);
+    Escreve(corpo + "\nendobj\n");
+  }
+  // A stream compressed, its dictionary holding `dicionario` besides length and filter.
+  void Stream(int n, const std::string& dicionario, const std::string& dados) {
+    const std::string& z = fComprimir(dados);
+    Inicia(n);
+    std::string d = "<< ";
+    if (!dicionario.empty()) d += dicionario + ' ';
+    d += "/Filter /FlateDecode /Length ";
+    Int(d, static_cast<long long>(z.size()));
+    Escreve(d + " >>\nstream\n");
+    Escreve(z);
+    Escreve("\nendstream\nendobj\n");
+  }
+
+  // ---- Fonts ----
+
+  bool PrepararFontes() {
+    const TRLFontes& fontes = fDoc.Fontes();
+    fDaFonte.assign(static_cast<size_t>(fontes.Count()), -1);
+    for (int i = 0; i < fontes.Count(); ++i) {
+      const TRLFontes::Origem* o = fontes.OrigemDe(fontes.Get(i).Face);
+      if (o == nullptr || o->Arquivo.empty()) return false;
+      int j = 0;
+      while (j < static_cast<int>(fFontes.size()) && fFontes[static_cast<size_t>(j)].origem != o) ++j;
+      if (j == static_cast<int>(fFontes.size())) {
+        Fonte f;
+        f.origem = o;
+        f.ttf = TRLTrueType::Abrir(o->Arquivo, o->Indice);
+        if (!f.ttf) return false;
+        fFontes.push_back(std::move(f));
+      }
+      fDaFonte[static_cast<size_t>(i)] = j;
+    }
+    return true;
+  }
+
+  void EscreverFontes() {
+    for (Fonte& f : fFontes) {
+      if (f.glifos.size() <= 1) continue;
+      const TRLTrueType& t = *f.ttf;
+      const size_t usados = f.glifos.size();
+      std::vector<uint16_t> glifos = f.glifos;
+      const std::string sub = t.Subconjunto(glifos);
+      // The subset's tag: six capitals that differ with its glyphs.
+      uint32_t h = 2166136261u;
+      for (uint16_t g : f.glifos) h = (h ^ g) * 16777619u;
+      std::string nome;
+      for (int k = 0; k < 6; ++k, h /= 26) nome.push_back(static_cast<char>('A' + h % 26));
+      nome += '+' + t.NomePostScript();
+      const double escala = 1000.0 / t.UnidadesPorEm();
+      const int arquivo = Novo(), descritor = Novo(), cid = Novo(), mapa = Novo();
+      f.objeto = Novo();
+      std::string d = "/Length1 ";
+      Int(d, static_cast<long long>(sub.size()));
+      Stream(arquivo, d, sub);
+      std::string fd = "<< /Type /FontDescriptor /FontName /" + nome + " /Flags ";
+      Int(fd, t.Monoespacada() ? 33 : 32);
+      fd += " /FontBBox [";
+      for (int v : {t.XMin(), t.YMin(), t.XMax(), t.YMax()}) {
+        fd += ' ';
+        Int(fd, std::lround(v * escala));
+      }
+      fd += " ] /ItalicAngle 0 /Ascent ";
+      Int(fd, std::lround(t.Ascendente() * escala));
+      fd += " /Descent ";
+      Int(fd, std::lround(t.Descendente() * escala));
+      fd += " /CapHeight ";
+      Int(fd, std::lround(t.AlturaMaiusculas() * escala));
+      fd += " /StemV 80 /FontFile2 ";
+      Int(fd, arquivo);
+      fd += " 0 R >>";
+      Objeto(descritor, fd);
+      // Advances truncated to thousandths of an em: the glyphs fall where the drawing library's
+      // PDFs put them.
+      std::string c = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + nome +
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
+      Int(c, descritor);
+      c += " 0 R /CIDToGIDMap /Identity /W [0 [";
+      for (size_t g = 0; g < usados; ++g) {
+        Int(c, static_cast<long long>(t.Avanco(f.glifos[g]) * escala));
+        c += ' ';
+      }
+      c += "]] >>";
+      Objeto(cid, c);
+      std::string m =
+          "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) "
+          "/Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 "
+          "begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+      static const char kHex[] = "0123456789ABCDEF";
+      auto hex = [&](std::string& s, uint16_t v) {
+        for (int k = 12; k >= 0; k -= 4) s.push_back(kHex[(v >> k) & 0xF]);
+      };
+      std::vector<std::pair<uint16_t, char32_t>> pares(f.unicode.begin(), f.unicode.end());
+      for (size_t i = 0; i < pares.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, pares.size() - i);
+        Int(m, static_cast<long long>(n));
+        m += " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+          m += '<';
+          hex(m, pares[k].first);
+          m += "> <";
+          const char32_t u = pares[k].second;
+          if (u >= 0x10000) {
+            hex(m, static_cast<uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
+            hex(m, static_cast<uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
+          } else {
+            hex(m, static_cast<uint16_t>(u));
+          }
+          m += ">\n";
+        }
+        m += "endbfchar\n";
+      }
+      m += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+      Stream(mapa, "", m);
+      std::string t0 = "<< /Type /Font /Subtype /Type0 /BaseFont /" + nome +
+                       " /Encoding /Identity-H /DescendantFonts [";
+      Int(t0, cid);
+      t0 += " 0 R] /ToUnicode ";
+      Int(t0, mapa);
+      t0 += " 0 R >>";
+      Objeto(f.objeto, t0);
+    }
+  }
+
+  // ---- Pictures ----
+
+  const Imagem& ImagemDe(const std::shared_ptr<TRLPicture>& p) {
+    auto it = fImagens.find(p.get());
+    if (it == fImagens.end()) {
+      it = fImagens.emplace(p.get(), Imagem{static_cast<int>(fImagens.size()), Novo()}).first;
+      fOrdemImagens.push_back(p);
+    }
+    return it->second;
+  }
+
+  void EscreverImagens() {
+    for (const auto& p : fOrdemImagens) {
+      const Imagem& im = fImagens[p.get()];
+      const TRLPicture::Impl& in = p->Interno();
+      std::string d = "/Type /XObject /Subtype /Image /Width ";
+      Int(d, p->Width());
+      d += " /Height ";
+      Int(d, p->Height());
+      d += " /BitsPerComponent 8 /Interpolate true";
+      const int componentes = in.Jpeg.empty() ? 0 : ComponentesJpeg(in.Jpeg);
+      if (componentes == 1 || componentes == 3 || componentes == 4) {
+        d += componentes == 1 ? " /ColorSpace /DeviceGray" : componentes == 3 ? " /ColorSpace /DeviceRGB" : " /ColorSpace /DeviceCMYK";
+        // Adobe's CMYK JPEGs hold every component inverted.
+        if (componentes == 4 && RLJpegCmykAdobe(in.Jpeg)) d += " /Decode [1 0 1 0 1 0 1 0]";
+        Inicia(im.objeto);
+        std::string s = "<< " + d + " /Filter /DCTDecode /Length ";
+        Int(s, static_cast<long long>(in.Jpeg.size()));
+        Escreve(s + " >>\nstream\n");
+        Escreve(in.Jpeg);
+        Escreve("\nendstream\nendobj\n");
+        continue;
+      }
+      cairo_surface_t* s = in.Superficie;
+      cairo_surface_flush(s);
+      const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      const unsigned char* dados = cairo_image_surface_get_data(s);
+      const bool alfa = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+      std::string rgb, mascara;
+      rgb.reserve(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+      bool transparente = false;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          uint32_t v;
+          std::memcpy(&v, dados + static_cast<ptrdiff_t>(y) * stride + 4 * x, 4);
+          uint32_t a = alfa ? v >> 24 : 255, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+          // Colours are stored multiplied by their alpha.
+          if (a != 255 && a != 0) {
+            r = (r * 255 + a / 2) / a;
+            g = (g * 255 + a / 2) / a;
+            b = (b * 255 + a / 2) / a;
+          }
+          rgb.push_back(static_cast<char>(r));
+          rgb.push_back(static_cast<char>(g));
+          rgb.push_back(static_cast<char>(b));
+          mascara.push_back(static_cast<char>(a));
+          transparente = transparente || a != 255;
+        }
+      d += " /ColorSpace /DeviceRGB";
+      if (transparente) {
+        const int smask = Novo();
+        std::string m = "/Type /XObject /Subtype /Image /Width ";
+        Int(m, w);
+        m += " /Height ";
+        Int(m, h);
+        m += " /BitsPerComponent 8 /Interpolate true /ColorSpace /DeviceGray";
+        Stream(smask, m, mascara);
+        d += " /SMask ";
+        Int(d, smask);
+        d += " 0 R";
+      }
+      Stream(im.objeto, d, rgb);
+    }
+  }
+
+  // ---- Drawing ----
+
+  void Cor(std::string& c, uint32_t cor, bool traco) {
+    uint32_t& atual = traco ? fTraco : fPreenchimento;
+    if (atual == cor) return;
+    atual = cor;
+    Nums(c, {((cor >> 16) & 0xFF) / 255.0, ((cor >> 8) & 0xFF) / 255.0, (cor & 0xFF) / 255.0});
+    c += traco ? "RG\n" : "rg\n";
+  }
+  void FechaTexto(std::string& c) {
+    if (fEmTexto) c += "ET\n";
+    fEmTexto = false;
+  }
+  // A stream starts in the reader's initial state: black, no font, no dash, a width not ours.
+  void Reinicia() {
+    fEmTexto = false;
+    fFonte = -1;
+    fTraco = fPreenchimento = 0;
+    fLargura = -1;
+    fPontilhado = false;
+  }
+
+  void Desenhar(const TRLItem& item, std::string& c) {
+    std::visit([this, &c](const auto& i) { Item(i, c); }, item);
+  }
+
+  void Item(const TRLItemTexto& t, std::string& c) {
+    if (t.G1 <= t.G0) return;
+    const int fonte = fDaFonte[static_cast<size_t>(t.Fonte)];
+    Fonte& f = fFontes[static_cast<size_t>(fonte)];
+    const TRLFontes::Fonte& ff = fDoc.Fontes().Get(t.Fonte);
+    Cor(c, t.Cor, false);
+    if (!fEmTexto) c += "BT\n";
+    fEmTexto = true;
+    if (fonte != fFonte) {
+      c += "/F";
+      Int(c, fonte);
+      c += " 1 Tf\n";
+      fFonte = fonte;
+    }
+    const auto& g = t.Corrida->Glifos;
+    const double s = ff.Tamanho * kPt, x0 = g[static_cast<size_t>(t.G0)].X;
+    if (t.Girado) {
+      Nums(c, {0, -s, -s, 0, t.X * kPt, (t.Y - x0) * kPt});
+    } else {
+      Nums(c, {s * t.Escala, 0, 0, -s, (t.X + x0 * t.Escala) * kPt, t.Y * kPt});
+    }
+    c += "Tm\n(";
+    for (int i = t.G0; i < t.G1; ++i) {
+      const unsigned long indice = g[static_cast<size_t>(i)].Indice;
+      auto [it, novo] = f.novo.emplace(indice, static_cast<uint16_t>(f.glifos.size()));
+      if (novo) f.glifos.push_back(static_cast<uint16_t>(indice));
+      if (static_cast<size_t>(i) < t.Corrida->Texto.size()) f.unicode.emplace(it->second, t.Corrida->Texto[static_cast<size_t>(i)]);
+      for (const char b : {static_cast<char>(it->second >> 8), static_cast<char>(it->second & 0xFF)}) {
+        if (b == '(' || b == ')' || b == '\\') c.push_back('\\');
+        if (b == '\r') {
+          c += "\\r";
+          continue;
+        }
+        c.push_back(b);
+      }
+    }
+    c += ")Tj\n";
+  }
+
+  void Traco(std::string& c, double largura, bool pontilhado, uint32_t cor) {
+    FechaTexto(c);
+    Cor(c, cor, true);
+    if (largura != fLargura) {
+      Num(c, largura * kPt);
+      c += " w\n";
+      fLargura = largura;
+    }
+    if (pontilhado != fPontilhado) {
+      c += pontilhado ? "[1.5 1.5] 0 d\n" : "[] 0 d\n";
+      fPontilhado = pontilhado;
+    }
+  }
+
+  void Item(const TRLItemLinha& l, std::string& c) {
+    Traco(c, l.Largura, l.Pontilhada, l.Cor);
+    Nums(c, {l.X0 * kPt, l.Y0 * kPt});
+    c += "m ";
+    Nums(c, {l.X1 * kPt, l.Y1 * kPt});
+    c += "l S\n";
+  }
+
+  void Item(const TRLItemCaixa& k, std::string& c) {
+    if (k.Preenchida) {
+      FechaTexto(c);
+      Cor(c, k.Cor, false);
+    } else {
+      Traco(c, k.Largura, false, k.Cor);
+    }
+    Nums(c, {k.R.X * kPt, k.R.Y * kPt, k.R.W * kPt, k.R.H * kPt});
+    c += k.Preenchida ? "re f\n" : "re S\n";
+  }
+
+  void Item(const TRLItemImagem& im, std::string& c) {
+    FechaTexto(c);
+    const TRLPicture& p = *im.Imagem;
+    if (p.Monocromatica()) {
+      // Modules as filled runs: hard edges at any zoom and on any printer.
+      const int iw = p.Width(), ih = p.Height();
+      Cor(c, 0xFFFFFF, false);
+      Nums(c, {im.R.X * kPt, im.R.Y * kPt, im.R.W * kPt, im.R.H * kPt});
+      c += "re f\n";
+      Cor(c, 0x000000, false);
+      c += "q ";
+      Nums(c, {im.R.W / iw * kPt, 0, 0, im.R.H / ih * kPt, im.R.X * kPt, im.R.Y * kPt});
+      c += "cm\n";
+      for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw;) {
+          if (p.Pixel(x, y) != 0) {
+            ++x;
+            continue;
+          }
+          int fim = x;
+          while (fim < iw && p.Pixel(fim, y) == 0) ++fim;
+          Int(c, x);
+          c += ' ';
+          Int(c, y);
+          c += ' ';
+          Int(c, fim - x);
+          c += " 1 re\n";
+          x = fim;
+        }
+      c += "f Q\n";
+      return;
+    }
+    const Imagem& imagem = ImagemDe(im.Imagem);
+    // Clipped to its box, as the drawing library draws a picture: the reader's smoothing of its
+    // edges stays inside.
+    c += "q ";
+    Nums(c, {im.R.X * kPt, im.R.Y * kPt, im.R.W * kPt, im.R.H * kPt});
+    c += "re W n ";
+    Nums(c, {im.R.W * kPt, 0, 0, -im.R.H * kPt, im.R.X * kPt, (im.R.Y + im.R.H) * kPt});
+    c += "cm /I";
+    Int(c, imagem.nome);
+    c += " Do Q\n";
+  }
+
+  void Item(const TRLItemBarras& b, std::string& c) {
+    FechaTexto(c);
+    if (b.Modulos <= 0) return;
+    Cor(c, 0x000000, false);
+    // One module wide and the bars' height to a unit: each bar is its few digits.
+    c += "q ";
+    Nums(c, {b.Area.W / b.Modulos * kPt, 0, 0, b.Area.H * kPt, b.Area.X * kPt, b.Area.Y * kPt});
+    c += "cm\n";
+    int pos = 0;
+    for (size_t i = 0; i < b.Elementos.size(); ++i) {
+      if (i % 2 == 0) {
+        Int(c, pos);
+        c += " 0 ";
+        Int(c, b.Elementos[i]);
+        c += " 1 re\n";
+      }
+      pos += b.Elementos[i];
+    }
+    c += "f Q\n";
+  }
+
+  // ---- What every page draws alike ----
+
+  // Whether two items are the same drawing at the same place.
+  static bool Igual(const TRLItem& a, const TRLItem& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* t = std::get_if<TRLItemTexto>(&a)) {
+      const auto& u = std::get<TRLItemTexto>(b);
+      return t->Corrida == u.Corrida && t->Fonte == u.Fonte && t->G0 == u.G0 && t->G1 == u.G1 && t->X == u.X &&
+             t->Y == u.Y && t->Escala == u.Escala && t->Cor == u.Cor && t->Girado == u.Girado;
+    }
+    if (const auto* l = std::get_if<TRLItemLinha>(&a)) {
+      const auto& m = std::get<TRLItemLinha>(b);
+      return l->X0 == m.X0 && l->Y0 == m.Y0 && l->X1 == m.X1 && l->Y1 == m.Y1 && l->Largura == m.Largura &&
+             l->Pontilhada == m.Pontilhada && l->Cor == m.Cor;
+    }
+    if (const auto* c = std::get_if<TRLItemCaixa>(&a)) {
+      const auto& d = std::get<TRLItemCaixa>(b);
+      return c->R.X == d.R.X && c->R.Y == d.R.Y && c->R.W == d.R.W && c->R.H == d.R.H && c->Cor == d.Cor &&
+             c->Preenchida == d.Preenchida && c->Largura == d.Largura;
+    }
+    if (const auto* i = std::get_if<TRLItemImagem>(&a)) {
+      const auto& j = std::get<TRLItemImagem>(b);
+      return i->Imagem == j.Imagem && i->R.X == j.R.X && i->R.Y == j.R.Y && i->R.W == j.R.W && i->R.H == j.R.H;
+    }
+    const auto& x = std::get<TRLItemBarras>(a);
+    const auto& y = std::get<TRLItemBarras>(b);
+    return x.Elementos == y.Elementos && x.Area.X == y.Area.X && x.Area.Y == y.Area.Y && x.Area.W == y.Area.W &&
+           x.Area.H == y.Area.H;
+  }
+
+  // A digest of an item, equal for equal items (and, rarely, for others: Igual decides).
+  static uint64_t Chave(const TRLItem& item) {
+    uint64_t h = 1469598103934665603ull ^ item.index();
+    auto soma = [&h](const auto& v) {
+      const auto* p = reinterpret_cast<const unsigned char*>(&v);
+      for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
+      const void* corrida = t->Corrida.get();
+      for (double v : {t->X, t->Y, t->Escala}) soma(v);
+      soma(corrida);
+      soma(t->G0);
+      soma(t->G1);
+    } else if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
+      for (double v : {l->X0, l->Y0, l->X1, l->Y1}) soma(v);
+    } else if (const auto* c = std::get_if<TRLItemCaixa>(&item)) {
+      for (double v : {c->R.X, c->R.Y, c->R.W, c->R.H}) soma(v);
+    } else if (const auto* im = std::get_if<TRLItemImagem>(&item)) {
+      const void* p = im->Imagem.get();
+      for (double v : {im->R.X, im->R.Y}) soma(v);
+      soma(p);
+    } else if (const auto* b = std::get_if<TRLItemBarras>(&item)) {
+      for (double v : {b->Area.X, b->Area.Y}) soma(v);
+      for (int e : b->Elementos) soma(e);
+    }
+    return h;
+  }
+
+  Caixa CaixaDe(const TRLItem& item) const {
+    if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
+      const TRLFontes::Fonte& f = fDoc.Fontes().Get(t->Fonte);
+      const auto& g = t->Corrida->Glifos;
+      const double ini = g[static_cast<size_t>(t->G0)].X;
+      const double fim = static_cast<size_t>(t->G1) < g.size() ? g[static_cast<size_t>(t->G1)].X : t->Corrida->Avanco;
+      // Glyphs may reach a little beyond their advances and their line.
+      const double m = f.Tamanho;
+      if (t->Girado) return {t->X - f.Ascendente - m, t->Y - fim - m, t->X + f.Descendente + m, t->Y - ini + m, true, t->Cor};
+      return {t->X + ini * t->Escala - m, t->Y - f.Ascendente - m, t->X + fim * t->Escala + m, t->Y + f.Descendente + m,
+              true, t->Cor};
+    }
+    if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
+      const double m = l->Largura;
+      return {std::min(l->X0, l->X1) - m, std::min(l->Y0, l->Y1) - m, std::max(l->X0, l->X1) + m,
+              std::max(l->Y0, l->Y1) + m, true, l->Cor};
+    }
+    if (const auto* c = std::get_if<TRLItemCaixa>(&item))
+      return {c->R.X - c->Largura, c->R.Y - c->Largura, c->R.X + c->R.W + c->Largura, c->R.Y + c->R.H + c->Largura, true,
+              c->Cor};
+    if (const auto* im = std::get_if<TRLItemImagem>(&item))
+      return {im->R.X - 1, im->R.Y - 1, im->R.X + im->R.W + 1, im->R.Y + im->R.H + 1, false, 0};
+    const auto& b = std::get<TRLItemBarras>(item);
+    return {b.Area.X - 1, b.Area.Y - 1, b.Area.X + b.Area.W + 1, b.Area.Y + b.Area.H + 1, true, 0};
+  }
+
+  // The items every page draws alike, where painting them first, below the others, leaves every
+  // page as it was: those go into a form painted at the start of each page. An item is matched on
+  // each page by its digest and then compared whole.
+  void Compartilhados() {
+    const int paginas = fDoc.PageCount();
+    fMarcas.assign(static_cast<size_t>(paginas), {});
+    fCompartilhado.clear();
+    if (paginas < 2) return;
+    const auto& primeira = fDoc.Pagina(0).Itens;
+    // The first page's items that every other page draws too (as often), by their digests.
+    std::unordered_multimap<uint64_t, size_t> daPrimeira;
+    for (size_t k = 0; k < primeira.size(); ++k) daPrimeira.emplace(Chave(primeira[k]), k);
+    std::vector<bool> comum(primeira.size(), true);
+    // On each page, the item of the first page that each of its items is (or none).
+    std::vector<std::vector<int>> qual(static_cast<size_t>(paginas));
+    for (int p = 0; p < paginas; ++p) {
+      const auto& itens = fDoc.Pagina(p).Itens;
+      auto& q = qual[static_cast<size_t>(p)];
+      q.assign(itens.size(), -1);
+      std::vector<bool> visto(primeira.size(), false);
+      for (size_t k = 0; k < itens.size(); ++k) {
+        const auto [ini, fim] = daPrimeira.equal_range(Chave(itens[k]));
+        for (auto it = ini; it != fim; ++it)
+          if (!visto[it->second] && Igual(primeira[it->second], itens[k])) {
+            visto[it->second] = true;
+            q[k] = static_cast<int>(it->second);
+            break;
+          }
+      }
+      for (size_t k = 0; k < primeira.size(); ++k) comum[k] = comum[k] && visto[k];
+    }
+    for (bool mudou = true; mudou;) {
+      mudou = false;
+      for (int p = 0; p < paginas && !mudou; ++p) {
+        const auto& itens = fDoc.Pagina(p).Itens;
+        const auto& q = qual[static_cast<size_t>(p)];
+        auto& marcas = fMarcas[static_cast<size_t>(p)];
+        marcas.assign(itens.size(), false);
+        std::vector<Caixa> abaixo;  // the page's own items before the one looked at
+        int anterior = -1;
+        for (size_t k = 0; k < itens.size() && !mudou; ++k) {
+          const Caixa caixa = CaixaDe(itens[k]);
+          if (q[k] < 0 || !comum[static_cast<size_t>(q[k])]) {
+            abaixo.push_back(caixa);
+            continue;
+          }
+          // Every page paints the form's items in the form's order, and none over a page's own
+          // item that it would then lie below.
+          bool conflito = q[k] < anterior;
+          for (size_t d = 0; d < abaixo.size() && !conflito; ++d) conflito = Conflita(abaixo[d], caixa);
+          if (conflito) {
+            comum[static_cast<size_t>(q[k])] = false;
+            mudou = true;
+            break;
+          }
+          anterior = q[k];
+          marcas[k] = true;
+        }
+      }
+    }
+    for (size_t k = 0; k < primeira.size(); ++k)
+      if (comum[k]) fCompartilhado.push_back(&primeira[k]);
+    if (fCompartilhado.empty()) fMarcas.assign(static_cast<size_t>(paginas), {});
+  }
+
+  const TRLDocumento& fDoc;
+  std::ostream& fOut;
+  Compressor fComprimir;
+  size_t fPosicao = 0;
+  std::vector<size_t> fObjetos;
+  std::vector<Fonte> fFontes;
+  std::vector<int> fDaFonte;  // the face of each of the document's fonts
+  std::map<const TRLPicture*, Imagem> fImagens;
+  std::vector<std::shared_ptr<TRLPicture>> fOrdemImagens;
+  std::vector<const TRLItem*> fCompartilhado;
+  std::vector<std::vector<bool>> fMarcas;  // per page: the items the form paints
+  // The state of the stream being written.
+  bool fEmTexto = false, fPontilhado = false;
+  int fFonte = -1;
+  uint32_t fTraco = 0, fPreenchimento = 0;
+  double fLargura = 1;
+};
+
+}  // namespace
+
+bool RLEscreverPDFDireto(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title,
+                         const std::string& data) {
+  return Escritor(doc, out).Documento(Title, data);
+}
+
+}  // namespace tavro
