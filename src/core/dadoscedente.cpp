@@ -6,6 +6,7 @@
 #include "core/checartitulo.h"
 #include "core/registro.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -391,6 +392,16 @@ void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto) {
   if (Trim(ABoleto.Cedente().CNPJCPF()).empty()) throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
 }
 
+void ChecarInscricaoCedente(const TZuvoCedente& Cedente) {
+  const size_t tam = DocumentoLimpo(Cedente.CNPJCPF()).size();
+  const bool cpf = Cedente.TipoInscricao() == TZuvoPessoa::pFisica;
+  if ((tam != 11 && tam != 14) || tam == (cpf ? 11u : 14u)) return;
+  throw Exception(Format(u"Tipo de inscrição do cedente (pTipoInscricao) %s contradiz o CNPJ/CPF do cedente (pCNPJCPF) "
+                         u"\"%s\", que é um %s: informe-os juntos",
+                         {EnumNameView(Cedente.TipoInscricao()), Cedente.CNPJCPF(),
+                          std::u16string(tam == 11 ? u"CPF" : u"CNPJ")}));
+}
+
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {
   const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
   const TZuvoCedente& c = ABoleto.Cedente();
@@ -403,6 +414,7 @@ void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) 
       if (e.Message() == FaltaDe(dado)) throw Exception(NasColunas(e.Message(), ColunasDe(tipo, Layout, dado)));
     throw;
   }
+  ChecarInscricaoCedente(c);
   for (const DadoNaRemessa& r : kDadosNaRemessa)
     if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
       throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));
