@@ -415,6 +415,9 @@ void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) 
     throw;
   }
   ChecarInscricaoCedente(c);
+  // A check digit is refused as itself, before a record that writes it beside its agency or
+  // account names the pair.
+  ChecarDigitosCedente(ABoleto);
   for (const DadoNaRemessa& r : kDadosNaRemessa)
     if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
       throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));

@@ -263,7 +263,8 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
 // answered "-3/12345678-9" for Banco do Brasil's blank agency while the print refused it). And the
 // bank registers the title for the boleto it prints: what the title data refuse, every remittance
 // family refuses too, even where its records do not carry the datum (Santander's beneficiary code
-// and modality), so that no title is registered whose boleto cannot be printed.
+// and modality), so that no title is registered whose boleto cannot be printed; a C++ host's print
+// and remittances refuse it as well.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, ABlankBeneficiaryDatumGetsOneAnswer) {
   const struct {
     const char* nome;
@@ -297,7 +298,14 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, ABlankBeneficiaryDatumGetsOneAnswer) {
         EXPECT_TRUE(Gera(tipo, saida, vazio).starts_with("!"))
             << Onde(tipo, saida) << ": blank " << dado.nome << " written, while the title data refuse it: "
             << titulo.substr(1);
+        // A C++ host's remittance gives the same answer.
+        const SaidaDoTitulo familia = saida == Saida::Cnab400 ? sCnab400 : sCnab240;
+        EXPECT_TRUE(PelaFachada(tipo, familia, vazio).starts_with("!"))
+            << Onde(tipo, saida) << ": blank " << dado.nome << " written through the facade, while the title data "
+            << "refuse it: " << titulo.substr(1);
       }
+      EXPECT_TRUE(PelaFachada(tipo, sImpressao, vazio).starts_with("!"))
+          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " printed through the facade";
     }
   }
   EXPECT_GT(recusados, 200);
@@ -837,7 +845,9 @@ TEST_P(ContratoDoHost, NonAsciiCharactersInANumericDatumAreRefused) {
     std::vector<std::string> nomes;  // lower case: the words by which a refusal names it
   } dados[] = {
       {"agência", &Host::Beneficiario::Agencia, nullptr, {"agência"}},
+      {"dígito da agência", &Host::Beneficiario::AgenciaDigito, nullptr, {"dígito da agência"}},
       {"conta", &Host::Beneficiario::Conta, nullptr, {"conta"}},
+      {"dígito da conta", &Host::Beneficiario::ContaDigito, nullptr, {"dígito da conta"}},
       {"código do cedente", &Host::Beneficiario::CodigoCedente, nullptr, {"código do cedente", "código do beneficiário"}},
       {"convênio", &Host::Beneficiario::Convenio, nullptr, {"convênio"}},
       {"modalidade", &Host::Beneficiario::Modalidade, nullptr, {"modalidade"}},
