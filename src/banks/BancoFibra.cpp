@@ -347,8 +347,7 @@ void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const std::u16string nomeCedente = Trim(LerCampo(header, 47, 76));
   const std::u16string convenio = Trim(LerCampo(header, 27, 46));
-  // The header zero-fills the code to its twenty columns: the same number, whatever zeros.
-  if (!boleto.LeCedenteRetorno() && RemoveZerosEsquerda(Trim(c.CodigoCedente())) != RemoveZerosEsquerda(convenio))
+  if (!boleto.LeCedenteRetorno() && !MesmoCodigoRetorno(convenio, c.CodigoCedente()))
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));

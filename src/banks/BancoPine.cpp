@@ -423,8 +423,7 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
   ValidarDadosRetorno({}, {}, lido.documento);
-  // The header zero-fills the code to its twenty columns: the same number, whatever zeros.
-  if (!boleto.LeCedenteRetorno() && RemoveZerosEsquerda(lido.codigo) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
+  if (!boleto.LeCedenteRetorno() && !MesmoCodigoRetorno(lido.codigo, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido " + lido.codigo + u" c:" +
                             Cedente().CodigoCedente()));
   pine::AplicaCedenteRetorno(boleto, lido);

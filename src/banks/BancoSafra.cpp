@@ -786,7 +786,7 @@ void TZuvoBancoSafra::LerRetorno400(const TLinhasRetorno& ARetorno) {
   ValidarDadosRetorno(agencia, conta);
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(empresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Changed on a copy and replaced whole, once everything the file gives has been taken.

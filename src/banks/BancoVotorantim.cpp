@@ -420,7 +420,7 @@ void TZuvoBancoVotorantim::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const std::u16string codigoCedente = Trim(LerCampo(cabecalho, 27, 36));
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoCedente != PadLeft(Cedente().CodigoCedente(), 10, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(codigoCedente, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código do Cedente do arquivo inválido " + codigoCedente));
 
   boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy", 0));

@@ -252,6 +252,9 @@ class TZuvoBancoClass {
   // the beneficiary had stays with its own agency; another agency, or a beneficiary without a
   // digit, takes "0", as the Parts read such a file, so that the next boleto and remittance have one.
   static void DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia);
+  // Whether the beneficiary code a return header gives, zero-filled to its columns, is the
+  // beneficiary's: the same number whatever zeros either has in front of it or blanks around it.
+  static bool MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente);
   // The person kind of a CNAB 400 detail's kind of inscription (columns 2-3): 01 or 11 a CPF,
   // 02 or 14 a CNPJ; none for the other kinds (PIS/PASEP, none, other), whose document is no
   // beneficiary's CPF or CNPJ.

@@ -201,10 +201,8 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
     ValidarDadosRetorno(agencia, conta, {}, false);
   }
 
-  // The file zero-fills the code to its twenty columns: the same number, whatever zeros the host
-  // typed in front of it.
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && RemoveZerosEsquerda(codigoEmpresa) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
+  if (!leCedente && !MesmoCodigoRetorno(codigoEmpresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Only when the host asked for the file's beneficiary: unasked, even the person kind would
@@ -226,6 +224,10 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
     }
     Cedente() = cedente;
   }
+}
+
+bool TZuvoBancoClass::MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente) {
+  return RemoveZerosEsquerda(Trim(std::u16string(DoArquivo))) == RemoveZerosEsquerda(Trim(std::u16string(DoCedente)));
 }
 
 void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) {
