@@ -174,22 +174,13 @@ std::u16string CampoMontado(Montar montar, bool doHost) {
   }
 }
 
-// Codes every bank reads as digits (postal codes, instruction codes): punctuation is the host's
-// to type, letters are refused, since the layouts keep only the digits and "12AB" would reach the
-// bank as another code, "12".
-void SoDigitos(const std::u16string& valor, std::u16string_view campo) {
-  for (const char16_t c : valor)
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-      throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
-}
-
-// A nosso número with letters, or a wallet with more digits than the bank's: the title's setters
-// keep the digits of the one and the leftmost digits of the other (so that a return file's fields
-// are read as they come), which from the host would be another title or another wallet.
+// A nosso número with letters (or any character but digits and the separators of a printed one),
+// refused before the title exists, or a wallet with more digits than the bank's: the title's
+// setter keeps the leftmost digits of a wallet (so that a return file's fields are read as they
+// come), which from the host would be another wallet.
 void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16string& carteira, int tamanhoCarteira) {
-  for (const char16_t c : nossoNumero)
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-      throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
+  if (!SoDigitosEMascara(nossoNumero))
+    throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
   int64_t n;
   if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
       static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
@@ -232,10 +223,14 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   std::u16string codigoBarras, linha;
   const bool doHost = titulo.DoHost();
   try {
-    ChecarDadosCedenteCodigoBarras(boleto);
-    // A title of the host answers only what could be printed and sent; a return title carries
-    // what the bank sent.
-    if (doHost) ChecarTitulo(titulo);
+    // A title of the host answers only what could be printed and sent: the fields are those the
+    // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
+    if (doHost) {
+      ChecarDadosCedenteImpressos(boleto);
+      ChecarTitulo(titulo);
+    } else {
+      ChecarDadosCedenteCodigoBarras(boleto);
+    }
     codigoBarras = banco.MontarCodigoBarras(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {
@@ -312,7 +307,7 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pTelefone, const char* pTipoCarteira,
                             const char* pTipoInscricao, const char* pUF) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
-    SoDigitos(Arg(pCEP), u"CEP do cedente");
+    ChecarCodigoDoHost(Arg(pCEP), u"CEP do cedente", true);
     // Filled apart and taken only once every argument is accepted: a failing call changes nothing
     // (a kind applied before its document is refused would be written beside the old document).
     TZuvoCedente c = state.Boleto->Cedente();
@@ -391,8 +386,8 @@ const char16_t* BOL_NovoTitulo(
     if (pPercentualMulta < 0)
       throw Exception(Format(u"Percentual de multa (pPercentualMulta) negativo não é aceito: %s",
                              {FormatFloatBr(ArgValor(pPercentualMulta))}));
-    SoDigitos(Arg(pInstrucao1), u"Instrução 1");
-    SoDigitos(Arg(pInstrucao2), u"Instrução 2");
+    ChecarCodigoDoHost(Arg(pInstrucao1), u"Instrução 1");
+    ChecarCodigoDoHost(Arg(pInstrucao2), u"Instrução 2");
     NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();

@@ -334,7 +334,7 @@ int64_t CarteiraInteira(const TZuvoTitulo& t) {
   int64_t n;
   if (!TryStrToInt64(Trim(t.Carteira()), n))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o BTG Pactual: a carteira é um número",
-                           {t.Carteira()}));
+                           {t.CarteiraDigitada()}));
   return n;
 }
 
@@ -390,7 +390,7 @@ std::u16string TZuvoBancoBTGPactual::DefineCampoLivreCodigoBarras(TZuvoTitulo& Z
   const int64_t carteira = CarteiraInteira(ZuvoTitulo);
   if (carteira < 0 || carteira > 99)
     throw Exception(Format(u"Carteira %s inválida para o código de barras do BTG Pactual: até 2 dígitos",
-                           {ZuvoTitulo.Carteira()}));
+                           {ZuvoTitulo.CarteiraDigitada()}));
   const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
   if (nossoNumero.size() != 11 || !StrIsNumber(nossoNumero))
     throw Exception(Format(u"Nosso número %s inválido para o código de barras do BTG Pactual: deve ter 11 dígitos",

@@ -130,15 +130,20 @@ std::u16string TZuvoBancoBanese::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
   return NossoNumero8(ZuvoTitulo) + CalcularDigitoVerificador(ZuvoTitulo);
 }
 
-std::u16string TZuvoBancoBanese::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
-  const TZuvoCedente& c = Cedente();
-  const std::u16string conta = Trim(c.Conta());
-  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
-  const std::u16string digito = Trim(c.ContaDigito());
+std::u16string TZuvoBancoBanese::DigitoContaCodigoBarras() const {
+  const std::u16string digito = Trim(Cedente().ContaDigito());
   if (digito.size() != 1)
     throw Exception(Format(u"Dígito da conta \"%s\" inválido: o %s compõe o código de barras com a conta e um "
                            u"dígito",
                            {digito, fpNome}));
+  return NumeroObrigatorio(digito, 1, u"Dígito da conta");
+}
+
+std::u16string TZuvoBancoBanese::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
+  const TZuvoCedente& c = Cedente();
+  const std::u16string conta = Trim(c.Conta());
+  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
+  const std::u16string digito = DigitoContaCodigoBarras();
   // The account takes 8 digits and its digit the ninth: an account of 9 significant digits is
   // refused rather than losing its digit.
   const std::u16string agencia = NumeroObrigatorio(c.Agencia(), 2, u"Agência");
@@ -170,6 +175,8 @@ std::u16string TZuvoBancoBanese::MontarCampoCodigoCedente(TZuvoTitulo&) {
 void TZuvoBancoBanese::EhObrigatorioAgenciaDV() {}
 
 void TZuvoBancoBanese::EhObrigatorioContaDV() {}
+
+void TZuvoBancoBanese::EhObrigatorioDadosCodigoBarras() { DigitoContaCodigoBarras(); }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
@@ -240,7 +247,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NCodigo(33, 52, c.Convenio(), u"Convênio")
       .NAgenciaConta(53, 57, c.Agencia(), u"Agência")
-      .NObrigatorio(58, 58, c.AgenciaDigito(), u"Dígito da agência")
+      // Banese gives its agencies no check digit: the layout writes 0 where the host has none.
+      .NCodigo(58, 58, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(59, 70, c.Conta(), u"Conta")
       .NObrigatorio(71, 71, c.ContaDigito(), u"Dígito da conta")
       .Brancos(72, 72)
@@ -270,7 +278,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NCodigo(34, 53, c.Convenio(), u"Convênio")
       .NAgenciaConta(54, 58, c.Agencia(), u"Agência")
-      .NObrigatorio(59, 59, c.AgenciaDigito(), u"Dígito da agência")
+      .NCodigo(59, 59, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
       .NObrigatorio(72, 72, c.ContaDigito(), u"Dígito da conta")
       .Brancos(73, 73)
@@ -321,7 +329,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro p = segmento(u'P');
   // Every digit of the nosso número goes: none is dropped to fit a shorter field.
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
-      .NObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
+      .NCodigo(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)

@@ -66,6 +66,8 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   // The bank requires neither the agency's nor the account's check digit.
   void EhObrigatorioAgenciaDV() override;
   void EhObrigatorioContaDV() override;
+  // The barcode carries the account's digit: a remittance refuses what the barcode refuses.
+  void EhObrigatorioDadosCodigoBarras() override;
 
  private:
   // The last 8 digits of the nosso número; a ninth significant digit is refused, since neither
@@ -74,6 +76,8 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   // The CNAB 400 account: the stored account without its digit, 11 digits.
   std::u16string Conta400();
 
+  // The account's digit the barcode carries beside the account: one character.
+  std::u16string DigitoContaCodigoBarras() const;
   // The ASBACE key of the barcode built last.
   std::u16string fASBACE;
   // Sum of the document values of the current CNAB 240 file.

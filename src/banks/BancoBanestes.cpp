@@ -338,15 +338,15 @@ std::u16string CodToEspecieTitulo(int64_t codigo) {
 // The wallet's code in the records of both families: the bank prints 11 (simple) and 13
 // (secured) on its boletos and its records carry 1 and 3. A wallet without a code (the discount
 // wallet, 2, letters) is refused: written as it is, the bank would read another collection.
-std::u16string CodigoCarteira(const std::u16string& carteira) {
+std::u16string CodigoCarteira(const TZuvoTitulo& titulo) {
   int64_t n;
-  if (TryStrToInt64(Trim(carteira), n)) {
+  if (TryStrToInt64(Trim(titulo.Carteira()), n)) {
     if (n == 1 || n == 11) return u"1";
     if (n == 3 || n == 13) return u"3";
   }
   throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o Banestes: os registros do banco carregam a "
                          u"carteira 11 (ou 1), cobrança simples, e 13 (ou 3), cobrança caucionada",
-                         {carteira}));
+                         {titulo.CarteiraDigitada()}));
 }
 
 std::u16string ResponEmissaoToCod(TZuvoResponEmissao r) {
@@ -410,7 +410,7 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 // The barcode and both families take the same wallets: those the records have a code for.
 void TZuvoBancoBanestes::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
-  CodigoCarteira(ZuvoTitulo.Carteira());
+  CodigoCarteira(ZuvoTitulo);
 }
 
 // --- Nosso número and barcode -------------------------------------------------------------------
@@ -587,7 +587,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Brancos(37, 37)
       .N(38, 47, nossoNumero + CalcularDigitoVerificador(t))
       .Brancos(48, 57)
-      .L(58, 58, CodigoCarteira(t.Carteira()))
+      .L(58, 58, CodigoCarteira(t))
       .L(59, 59, u"1")
       .Brancos(60, 60)
       .L(61, 61, ResponEmissaoToCod(c.ResponEmissao()))
@@ -677,7 +677,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // Counted only once every segment of the title is written: a refused title counts nowhere.
   fSequencialRegistro = sequencia;
   // Counted by the collection the record names: no wallet a title can carry is a discount one.
-  if (CodigoCarteira(t.Carteira()) == u"3") {
+  if (CodigoCarteira(t) == u"3") {
     ++fQuantidadeCaucionada;
     fTotalCobrancaCaucionada += t.ValorDocumento();
   } else {
@@ -928,7 +928,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   if (protesto)
     r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
   else
-    r.L(157, 158, PadLeft(instrucao1, 2, u'0')).L(159, 160, PadLeft(instrucao2, 2, u'0'));
+    r.NCodigo(157, 158, instrucao1, u"Instrução 1").NCodigo(159, 160, instrucao2, u"Instrução 2");
   r.A(161, 161, Campos.TipoJuros)
       .Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
@@ -996,7 +996,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
   campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";
-  campos.Carteira = CodigoCarteira(ZuvoTitulo.Carteira());
+  campos.Carteira = CodigoCarteira(ZuvoTitulo);
   GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
 }
 

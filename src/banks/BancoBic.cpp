@@ -191,7 +191,7 @@ void TZuvoBancoBic::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (PadLeft(Trim(ZuvoTitulo.Carteira()), 2, u'0') != u"09")
     throw Exception(
         Format(u"Carteira (pCarteira) \"%s\" inválida para a remessa do BICBANCO: use a carteira 09",
-               {ZuvoTitulo.Carteira()}));
+               {ZuvoTitulo.CarteiraDigitada()}));
 }
 
 std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {

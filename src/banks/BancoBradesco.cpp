@@ -226,7 +226,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .NObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
+      .CodigoObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
       .A(38, 62, t.SeuNumero())
       .L(63, 65, u"000")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
@@ -324,7 +324,7 @@ void TZuvoBancoBradesco::IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo&
   r.NCodigo(367, 369, t.Carteira(), u"Carteira")
       .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
       .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-      .NObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
       .NDigitos(383, 393, nossoNumero, u"Nosso Número")
       .A(394, 394, digito);
 }
@@ -400,9 +400,9 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   TRegistro p = segmento(u'P');
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
-      .NObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
+      .CodigoObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
       .NCodigo(38, 40, t.Carteira(), u"Carteira")
       .Zeros(41, 45)

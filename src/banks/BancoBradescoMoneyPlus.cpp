@@ -86,7 +86,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .NObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
+      .CodigoObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
       .A(38, 52, t.SeuNumero())
       .Brancos(53, 62)
       .L(63, 65, versao2 ? u"274" : u"000")
@@ -136,7 +136,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
     g.NCodigo(367, 369, t.Carteira(), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-        .NObrigatorio(382, 382, Trim(c.ContaDigito()), u"Dígito da conta")
+        .CodigoObrigatorio(382, 382, Trim(c.ContaDigito()), u"Dígito da conta")
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
   });
@@ -174,9 +174,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
 
   TRegistro p = segmento(u'P', 1);
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
-      .NObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
+      .CodigoObrigatorio(23, 23, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
       .NCodigo(38, 40, t.Carteira(), u"Carteira")
       .Zeros(41, 45)

@@ -286,7 +286,7 @@ std::u16string TZuvoBancoBrasilSICOOB::MontarCodigoBarras(TZuvoTitulo& ZuvoTitul
   const std::u16string carteira = PadRight(Trim(ZuvoTitulo.Carteira()), 2, u'0');
   if (carteira.size() != 2 || !SoDigitos(carteira))
     throw Exception(
-        ZuvoStr(Format(u"%s: a carteira \"%s\" deve ter até 2 dígitos", {fpNome, ZuvoTitulo.Carteira()})));
+        ZuvoStr(Format(u"%s: a carteira \"%s\" deve ter até 2 dígitos", {fpNome, ZuvoTitulo.CarteiraDigitada()})));
   // The agreement goes in ten digits, as in the nosso número, so that a shorter one still gives
   // the bank's 17-digit nosso número and a barcode of full length.
   const std::u16string corpo = IntToStrZero(fpAOwner->Numero(), 3) + u"9" +

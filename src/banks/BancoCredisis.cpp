@@ -1116,7 +1116,12 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
         .N(75, 89, valorMulta, u"Multa");
   else
     r.Brancos(67, 74).Zeros(75, 89);
-  r.Brancos(90, 99).A(100, 139, t.Instrucao1()).A(140, 179, t.Instrucao2()).Brancos(180, 240);
+  // The instructions are the title's two texts for the bank: one longer than its field is
+  // refused, never cut into another instruction.
+  r.Brancos(90, 99)
+      .Codigo(100, 139, TrimRight(t.Instrucao1()), u"Instrução 1")
+      .Codigo(140, 179, TrimRight(t.Instrucao2()), u"Instrução 2")
+      .Brancos(180, 240);
 
   return p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
 }

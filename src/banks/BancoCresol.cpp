@@ -134,7 +134,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   p.NAgenciaConta(18, 22, c.Agencia(), u"Agência")
       .L(23, 23, u"0")
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
-      .NObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(36, 36, c.ContaDigito(), u"Dígito da conta")
       .Brancos(37, 37)
       .Zeros(38, 45)
       // Twelve characters at most: eleven digits and the digit, which may be the letter P.

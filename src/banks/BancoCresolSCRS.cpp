@@ -507,7 +507,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .NCodigo(22, 24, Trim(t.Carteira()), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .NObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
       .A(38, 62, t.SeuNumero())
       .Brancos(63, 65)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
@@ -553,7 +553,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
         .NCodigo(367, 369, Trim(t.Carteira()), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-        .NObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
+        .CodigoObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
         .NDigitos(383, 393, nossoNumero, u"Nosso Número")
         .A(394, 394, digito);
   }, 0);

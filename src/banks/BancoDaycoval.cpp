@@ -294,8 +294,7 @@ void TZuvoBancoDaycoval::LerRetorno400(const TLinhasRetorno& ARetorno) {
   const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
   // The remittance writes the code blank-filled and the bank may send it zero-filled: the code is
   // the same either way.
-  if (!boleto.LeCedenteRetorno() &&
-      RemoveZerosEsquerda(Trim(lido.codigo)) != RemoveZerosEsquerda(Trim(Cedente().CodigoCedente())))
+  if (!boleto.LeCedenteRetorno() && !MesmoCodigoRetorno(lido.codigo, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
   pine::AplicaCedenteRetorno(boleto, lido);
 

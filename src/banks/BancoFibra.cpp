@@ -152,7 +152,7 @@ void TZuvoBancoFibra::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string carteira = DefineCarteira(ZuvoTitulo);
   if (carteira != u"110" && carteira != u"121")
     throw Exception(
-        Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.Carteira(), fpNome}));
+        Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
@@ -347,7 +347,7 @@ void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const std::u16string nomeCedente = Trim(LerCampo(header, 47, 76));
   const std::u16string convenio = Trim(LerCampo(header, 27, 46));
-  if (!boleto.LeCedenteRetorno() && c.CodigoCedente() != convenio)
+  if (!boleto.LeCedenteRetorno() && !MesmoCodigoRetorno(convenio, c.CodigoCedente()))
     throw Exception(Format(u"Convênio: %s do arquivo não correspondem aos dados do Cedente!", {convenio}));
 
   boleto.SetDataArquivo(LerData(header, 95, 100, u"ddmmyy", 0));

@@ -285,9 +285,15 @@ std::u16string TZuvoBancoHSBC::AgenciaContaCSB() {
 
 // The remittance (registered titles, CSB) records the account with its digit in seven places, where
 // the barcode gives the account five and its digit two.
+void TZuvoBancoHSBC::EhObrigatorioAgenciaDV() {}
+
 void TZuvoBancoHSBC::EhObrigatorioDadosCodigoBarras() { AgenciaContaCSB(); }
 
 // --- Printed fields -----------------------------------------------------------------------------
+
+std::u16string TZuvoBancoHSBC::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {
+  return CarteiraDoRetorno(ZuvoTitulo.Carteira());
+}
 
 std::u16string TZuvoBancoHSBC::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
@@ -359,7 +365,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (!EhCSB(t.Carteira()))
     throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
                            u"apenas títulos da carteira CSB",
-                           {t.Carteira()}));
+                           {t.CarteiraDigitada()}));
   const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
   const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);

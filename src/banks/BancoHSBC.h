@@ -29,8 +29,12 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
+  // The bank's name for the wallet, CSB or CNR, whether the host typed it or its number.
+  std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank's agencies have no check digit: its barcode, boleto and file carry none.
+  void EhObrigatorioAgenciaDV() override;
   void EhObrigatorioDadosCodigoBarras() override;
 
   // --- Remittance records -----------------------------------------------------------------------

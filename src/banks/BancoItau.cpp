@@ -700,7 +700,7 @@ bool Cnab240(const TZuvoBancoClass& banco) {
 std::u16string Carteira3(const TZuvoTitulo& t, const std::u16string& banco) {
   const std::u16string carteira = Trim(t.Carteira());
   if (carteira.size() > 3)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.Carteira(), banco}));
+    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.CarteiraDigitada(), banco}));
   return carteira;
 }
 

@@ -210,7 +210,7 @@ std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(const TZuvoTitulo& ZuvoTit
   if (operacao.size() != 2 || !StrIsNumber(operacao))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do Banco do Nordeste: "
                            u"informe 1, 2, 4, 5, 6, I ou uma carteira de 2 dígitos",
-                           {ZuvoTitulo.Carteira()}));
+                           {ZuvoTitulo.CarteiraDigitada()}));
   return operacao;
 }
 
@@ -246,6 +246,8 @@ std::u16string TZuvoBancoNordeste::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuv
 }
 
 // The records carry the account digit as a code, where the barcode takes a digit.
+void TZuvoBancoNordeste::EhObrigatorioAgenciaDV() {}
+
 void TZuvoBancoNordeste::EhObrigatorioDadosCodigoBarras() { AgenciaContaCodigoBarras(); }
 
 // --- Printed fields -----------------------------------------------------------------------------

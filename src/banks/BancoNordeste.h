@@ -49,6 +49,8 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
+  // The bank's agencies have no check digit: its barcode, boleto and file carry none.
+  void EhObrigatorioAgenciaDV() override;
   void EhObrigatorioDadosCodigoBarras() override;
 
  private:

@@ -369,8 +369,8 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .N(157, 158, Trim(t.Instrucao1()))
-      .N(159, 160, Trim(t.Instrucao2()))
+      .NCodigo(157, 158, t.Instrucao1(), u"Instrução 1")
+      .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
       .Data(174, 179, DataDescontoRemessa(t), u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
@@ -423,7 +423,7 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const pine::CedenteRetorno lido = pine::LerCedenteRetorno(boleto, ARetorno);
   ValidarDadosRetorno({}, {}, lido.documento);
-  if (!boleto.LeCedenteRetorno() && lido.codigo != Trim(Cedente().CodigoCedente()))
+  if (!boleto.LeCedenteRetorno() && !MesmoCodigoRetorno(lido.codigo, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido " + lido.codigo + u" c:" +
                             Cedente().CodigoCedente()));
   pine::AplicaCedenteRetorno(boleto, lido);

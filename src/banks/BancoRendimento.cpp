@@ -391,7 +391,7 @@ void TZuvoBancoRendimento::LerRetorno400(const TLinhasRetorno& ARetorno) {
   const std::u16string conta = Trim(LerCampoTamanho(cabecalho, 31, fpTamanhoConta));
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(codigoEmpresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
 
   // The beneficiary's document travels in the details. It is taken from the first one, not from

@@ -365,7 +365,7 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 void TZuvoBancoSafra::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (Trim(ZuvoTitulo.Carteira()).size() > 1)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: a carteira tem 1 caractere",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   // The bank's wallet code is a digit (1 simple, 2 linked).
   NumeroDaCarteira(ZuvoTitulo);
 }
@@ -786,7 +786,7 @@ void TZuvoBancoSafra::LerRetorno400(const TLinhasRetorno& ARetorno) {
   ValidarDadosRetorno(agencia, conta);
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(empresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Changed on a copy and replaced whole, once everything the file gives has been taken.

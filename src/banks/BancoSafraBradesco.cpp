@@ -277,7 +277,7 @@ void TZuvoBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& ARetorno) {
   ValidarDadosRetorno(agencia, conta);
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && empresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(empresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido."));
 
   // The person kind and document travel in the details; the first one tells them, to a host

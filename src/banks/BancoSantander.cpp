@@ -559,7 +559,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   TRegistro p = segmento(u"P");
   p.NAgenciaConta(18, 21, c.Agencia(), u"Agência")
-      .A(22, 22, Cabe(c.AgenciaDigito(), 22, 22, u"Dígito da agência"))
+      .NObrigatorio(22, 22, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(23, 31, c.Conta(), u"Conta")
       .L(32, 32, digitoConta)
       .NAgenciaConta(33, 41, c.Conta(), u"Conta")
@@ -808,8 +808,8 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.Direita(148, 149, especie)
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .N(157, 158, Cabe(instrucao1, 157, 158, u"Instrução 1"))
-      .N(159, 160, Cabe(instrucao2, 159, 160, u"Instrução 2"))
+      .NCodigo(157, 158, instrucao1, u"Instrução 1")
+      .NCodigo(159, 160, instrucao2, u"Instrução 2")
       .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t) >= desde2000 ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
       .Valor(180, 192, t.ValorDesconto(), u"Desconto")
@@ -827,7 +827,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Brancos(352, 381)
       .L(382, 383, u" I")
       .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
-      .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+      .NObrigatorio(385, 385, c.ContaDigito(), u"Dígito da conta")
       .Brancos(386, 391)
       .L(392, 393, diasProtesto)
       .Brancos(394, 394)
@@ -846,7 +846,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
         .Brancos(100, 382)
         .L(383, 383, u"I")
         .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
-        .Direita(385, 385, Cabe(c.ContaDigito(), 385, 385, u"Dígito da conta"))
+        .NObrigatorio(385, 385, c.ContaDigito(), u"Dígito da conta")
         .Brancos(386, 394)
         .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(m).Texto()));
@@ -1020,7 +1020,7 @@ void TZuvoBancoSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
     cedente.SetTipoInscricao(fisica ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica);
     cedente.SetNomeCedente(Trim(LerCampo(h, 47, 76)));
     DefineCNPJCPFCedenteRetorno(cedente, documento);
-    cedente.SetAgencia(agencia);
+    DefineAgenciaSemDigitoRetorno(cedente, agencia);
     cedente.SetConta(conta);
     cedente.SetContaDigito(LerCampo(d, 385, 385));
     cedente.SetCodigoCedente(LerCampo(h, 109, 117));

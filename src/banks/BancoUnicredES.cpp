@@ -469,7 +469,7 @@ void TZuvoBancoUnicredES::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   ValidarDadosRetorno(agencia, conta, {}, false);
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 14, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(codigoEmpresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Changed on a copy and replaced whole; a document that fails its validation is left as it was,

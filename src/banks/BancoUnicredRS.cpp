@@ -292,7 +292,7 @@ void TZuvoBancoUnicredRS::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 "
                            u"dígitos",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------

@@ -52,7 +52,7 @@ std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(const TZuvoTitulo& 
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   return carteira;
 }
 

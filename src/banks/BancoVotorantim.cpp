@@ -370,8 +370,8 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(115, 116, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c400))
       .L(117, 117, DefineAceite(ZuvoTitulo))
       .Data(118, 123, ZuvoTitulo.DataDocumento(), u"ddmmyy")
-      .N(124, 125, protesto.instrucao1)
-      .N(126, 127, protesto.instrucao2)
+      .NCodigo(124, 125, protesto.instrucao1, u"Instrução 1")
+      .NCodigo(126, 127, protesto.instrucao2, u"Instrução 2")
       .Brancos(128, 137)
       .Valor(138, 150, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
       .Data(151, 156, DataDescontoOuVencimento(ZuvoTitulo), u"ddmmyy")
@@ -420,7 +420,7 @@ void TZuvoBancoVotorantim::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
   const std::u16string codigoCedente = Trim(LerCampo(cabecalho, 27, 36));
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoCedente != PadLeft(Cedente().CodigoCedente(), 10, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(codigoCedente, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código do Cedente do arquivo inválido " + codigoCedente));
 
   boleto.SetDataArquivo(LerData(cabecalho, 100, 105, u"ddmmyy", 0));

@@ -581,6 +581,8 @@ std::u16string TZuvoCaixaEconomica::DefineAceiteImpressao(TZuvoTitulo& ZuvoTitul
 
 void TZuvoCaixaEconomica::EhObrigatorioAgenciaDV() {}
 
+void TZuvoCaixaEconomica::EhObrigatorioContaDV() {}
+
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
 std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
@@ -932,7 +934,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(352, 357, dataMulta)
       .N(358, 367, valorMulta, u"Multa")
       .A(368, 389, s.SacadoAvalista().NomeAvalista())
-      .N(390, 391, t.Instrucao3())
+      .NCodigo(390, 391, t.Instrucao3(), u"Instrução 3")
       .N(392, 393, dias, u"Dias para protesto ou baixa")
       .L(394, 394, u"1")
       .N(395, 400, sequencia, u"Sequencial do registro");

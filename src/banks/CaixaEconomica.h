@@ -61,8 +61,10 @@ class TZuvoCaixaEconomica : public TZuvoBancoClass {
   std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
 
   // --- Required beneficiary data ----------------------------------------------------------------
-  // The agency digit is not required by this bank.
+  // The agency digit is not required by this bank. Nor is an account digit: Caixa knows the
+  // beneficiary by its code, and neither its barcode nor its files carry an account digit.
   void EhObrigatorioAgenciaDV() override;
+  void EhObrigatorioContaDV() override;
 
  private:
   // The bank's modulo 11 digit: weights 9 down to 2 from the right, the remainder itself, 10

@@ -259,8 +259,12 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
 }
 
-// The agreement's operation: its first three characters as a number, 0 when they are none.
-int Operacao(const std::u16string& convenio) { return StrToIntDef(Copy(convenio, 1, 3), 0); }
+// The agreement's operation: its first three digits, 0 when it has none. The agreement is a number:
+// one with a letter, or any other character, would be another operation's.
+int Operacao(const std::u16string& convenio) {
+  SoDigitosNoCodigoBarras(Trim(convenio), u"Convênio");
+  return StrToIntDef(Copy(convenio, 1, 3), 0);
+}
 
 bool ProtestoAplica(const TZuvoTitulo& t) { return t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento(); }
 
@@ -755,8 +759,11 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       LogradouroComNumero(Trim(s.Logradouro()), u", ", Trim(s.Numero()), 40) + u" " + Trim(s.Complemento());
   const std::u16string mensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : u"";
 
+  // The agreement's length gives the record's type: one with anything but digits is another agreement.
+  const std::u16string convenio = Trim(c.Convenio());
+  SoDigitosNoRegistro(convenio, u"Convênio", 1, 1);
   TRegistro r(400);
-  r.L(1, 1, Trim(c.Convenio()).size() > 6 ? u"7" : u"1")
+  r.L(1, 1, convenio.size() > 6 ? u"7" : u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
       .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NDigitos(18, 33, OnlyNumber(MontarCampoCodigoCedente(t)), u"Código do cedente")

@@ -144,7 +144,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .NCodigo(22, 24, Trim(t.Carteira()), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .NObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
+      .CodigoObrigatorio(37, 37, c.ContaDigito(), u"Dígito da conta")
       .A(38, 62, t.SeuNumero())
       .N(63, 65, fpNumero)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")

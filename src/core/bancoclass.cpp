@@ -109,26 +109,26 @@ void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)");
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
-  if (StrIsNumber(carteira)) NumeroDaCarteira(texto, carteira);
+  if (StrIsNumber(carteira)) NumeroDaCarteira(ZuvoTitulo.CarteiraDigitada(), carteira);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string texto = ZuvoTitulo.Carteira();
-  return NumeroDaCarteira(texto, TrimView(texto));
+  return NumeroDaCarteira(ZuvoTitulo.CarteiraDigitada(), TrimView(texto));
 }
 
-int64_t TZuvoBancoClass::NumeroDaCarteira(std::u16string_view texto, std::u16string_view carteira) const {
+int64_t TZuvoBancoClass::NumeroDaCarteira(std::u16string_view digitada, std::u16string_view carteira) const {
   std::u16string_view significativa = carteira;
   while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
   int64_t numero = 0;
   if (carteira.empty()) return 0;
   if (!StrIsNumber(carteira))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos",
-                           {std::u16string(texto), fpNome}));
+                           {std::u16string(digitada), fpNome}));
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
       !TryStrToInt64(carteira, numero))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe até %d dígitos",
-                           {std::u16string(texto), fpNome, fpTamanhoCarteira}));
+                           {std::u16string(digitada), fpNome, fpTamanhoCarteira}));
   return numero;
 }
 
@@ -144,7 +144,7 @@ void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const
       lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") +
                std::u16string(fpCarteiras[i]);
     throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                           {texto, fpNome, lista}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
   }
   // The layout's own rules, which its barcode and every family ask too: what any of them would
   // refuse is refused when the title is added.
@@ -157,7 +157,7 @@ void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, in
   if (codigo > 9)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 400 do %s: o código da carteira tem 1 "
                            u"dígito",
-                           {ZuvoTitulo.Carteira(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view documento, int ini, int fim) {

@@ -114,7 +114,8 @@ class TZuvoBancoClass {
   // refused, naming it, when it holds anything but digits or more significant digits than the
   // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
   int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const;
-  int64_t NumeroDaCarteira(std::u16string_view texto, std::u16string_view carteira) const;
+  // The same of the trimmed wallet `carteira`, whose refusal quotes the wallet as typed (`digitada`).
+  int64_t NumeroDaCarteira(std::u16string_view digitada, std::u16string_view carteira) const;
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();
@@ -249,6 +250,13 @@ class TZuvoBancoClass {
   // the beneficiary's document and person kind as the component's beneficiary has them, and the
   // read goes on.
   void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
+  // Sets the beneficiary's agency read from a return file that carries no agency digit: the digit
+  // the beneficiary had stays with its own agency; another agency, or a beneficiary without a
+  // digit, takes "0", as the Parts read such a file, so that the next boleto and remittance have one.
+  static void DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia);
+  // Whether the beneficiary code a return header gives, zero-filled to its columns, is the
+  // beneficiary's: the same number whatever zeros either has in front of it or blanks around it.
+  static bool MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente);
   // The person kind of a CNAB 400 detail's kind of inscription (columns 2-3): 01 or 11 a CPF,
   // 02 or 14 a CNPJ; none for the other kinds (PIS/PASEP, none, other), whose document is no
   // beneficiary's CPF or CNPJ.

@@ -202,7 +202,7 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
   }
 
   const bool leCedente = boleto.LeCedenteRetorno();
-  if (!leCedente && codigoEmpresa != PadLeft(Cedente().CodigoCedente(), 20, u'0'))
+  if (!leCedente && !MesmoCodigoRetorno(codigoEmpresa, Cedente().CodigoCedente()))
     throw Exception(ZuvoStr(u"Código da Empresa do arquivo inválido"));
 
   // Only when the host asked for the file's beneficiary: unasked, even the person kind would
@@ -218,12 +218,22 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
     cedente.SetCodigoCedente(codigoEmpresa);
     cedente.SetNomeCedente(nomeCedente);
     if (primeiro) {
-      cedente.SetAgencia(agencia);
+      DefineAgenciaSemDigitoRetorno(cedente, agencia);
       cedente.SetConta(conta);
       cedente.SetContaDigito(digitoConta);
     }
     Cedente() = cedente;
   }
+}
+
+bool TZuvoBancoClass::MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente) {
+  return RemoveZerosEsquerda(Trim(std::u16string(DoArquivo))) == RemoveZerosEsquerda(Trim(std::u16string(DoCedente)));
+}
+
+void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) {
+  const bool mesma = RemoveZerosEsquerda(Trim(Cedente.Agencia())) == RemoveZerosEsquerda(Trim(Agencia));
+  if (!mesma || Trim(Cedente.AgenciaDigito()).empty()) Cedente.SetAgenciaDigito(u"0");
+  Cedente.SetAgencia(Agencia);
 }
 
 std::optional<TZuvoPessoa> TZuvoBancoClass::PessoaDaInscricaoRetorno(std::u16string_view Codigo) {

@@ -40,26 +40,18 @@ void ChecarTitulos(TZuvoBoleto& boleto) {
   for (const auto& titulo : boleto.ListadeBoletos()) ChecarTitulo(*titulo);
 }
 
-// The beneficiary's data every printed boleto carries: its document is what names it to the payer,
-// as the remittance names it to the bank, so a blank one is refused as the records refuse it.
-void ChecarCedenteImpresso(TZuvoBoleto& boleto) {
-  boleto.ChecarDadosObrigatorios();
-  ChecarDadosCedenteCodigoBarras(boleto);
-  if (Trim(boleto.Cedente().CNPJCPF()).empty()) throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
-}
-
 // Printing also needs a bank: without one there is no barcode to print.
 TZuvoBoletoFCClass& ChecarImpressao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* driver) {
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
   if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
-  ChecarCedenteImpresso(boleto);
+  ChecarDadosCedenteImpressos(boleto);
   ChecarTitulos(boleto);
   return fc;
 }
 
 TZuvoBoletoFCClass& ChecarExportacao(TZuvoBoleto& boleto, TZuvoBoletoFCClass* driver) {
   TZuvoBoletoFCClass& fc = DriverAssociado(driver);
-  ChecarCedenteImpresso(boleto);
+  ChecarDadosCedenteImpressos(boleto);
   ChecarTitulos(boleto);
   return fc;
 }

@@ -184,8 +184,11 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
   // The bank registers the title for the boleto it prints: what the barcode carries of the
   // beneficiary and the records took in forms of their own, or not at all, is refused as the
   // barcode refuses it. Asked once the records are made, so that their own refusals, which name
-  // the columns, come first, and before the file is kept.
+  // the columns, come first, and before the file is kept. What the boleto needs of the
+  // beneficiary (what its barcode carries, the check digits its bank gives, its document) gets the
+  // print's answer in every family.
   ALayout.EhObrigatorioDadosCodigoBarras();
+  ChecarDadosCedenteImpressos(ABoleto);
   saida.Escoar(linhas, 0);
   saida.Fim();
 }

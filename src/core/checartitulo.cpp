@@ -209,6 +209,21 @@ void ChecarSacado(const TZuvoTitulo& t) {
 
 }  // namespace
 
+void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara) {
+  if (std::any_of(valor.begin(), valor.end(), CharIsAlpha))
+    throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
+  const std::u16string aparado = Trim(valor);
+  if (mascara ? !SoDigitosEMascara(aparado) : !std::all_of(aparado.begin(), aparado.end(), CharIsNum))
+    throw Exception(Format(u"%s com caracteres que não são dígitos (\"%s\"): só dígitos são aceitos", {campo, valor}));
+}
+
+void ChecarCaracteresDeCodigo(std::u16string_view valor, std::u16string_view nome) {
+  for (const char16_t ch : valor)
+    if (ch < 0x20 || ch > 0x7E)
+      throw Exception(Format(u"%s: \"%s\" tem \"%s\", que não é um dígito nem uma letra de código bancário",
+                             {nome, valor, std::u16string(1, ch)}));
+}
+
 void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
   // Every layout reads an amount that is not above zero as "none": a negative one would be
   // dropped without a word, and the payer charged as if the host had given none.
@@ -234,6 +249,7 @@ void ChecarTitulo(const TZuvoTitulo& titulo) {
     ChecarDatas(titulo);
     ChecarValores(titulo);
     ChecarSacado(titulo);
+    ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)");
     titulo.SetDiaConferido(hoje);
   }
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the

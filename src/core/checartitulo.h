@@ -32,10 +32,24 @@ inline constexpr int kJanelaFatorDepois = 5500;
 // (or a percentage of 100 or more), an abatement equal to or above the value, discount and
 // abatement together above it, a fine above 100 %; a payer without name, a payer document that is
 // no CPF or CNPJ or whose check digits are wrong, a payer kind that contradicts it, a UF that is
-// not one of the 27 states, a CEP without its 8 digits; and, for its bank, a wallet the bank does
-// not have (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family
-// do not carry (TZuvoBancoClass::ValidarEspecieDoc).
+// not one of the 27 states, a CEP without its 8 digits, a wallet with a character no bank's code
+// has (ChecarCaracteresDeCodigo); and, for its bank, a wallet the bank does not have
+// (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family do not
+// carry (TZuvoBancoClass::ValidarEspecieDoc).
 void ChecarTitulo(const TZuvoTitulo& titulo);
+
+// A code the host gives that every bank reads as digits (`campo` names it): an instruction code, or
+// with `mascara` a postal code, whose mask "01310-100" may go. A letter is refused ("Instrução 1
+// com letras ("0A1"): só dígitos são aceitos"), and so is any other character but blanks around
+// the code, an accented letter, a superscript or a full-width digit among them: the layouts keep
+// only the digits, and "0é1" would reach the bank as another code.
+void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara = false);
+
+// A code the host gives (`nome` names it: a wallet, a beneficiary's code): no bank's code holds a
+// character outside the printable ASCII letters, digits and punctuation, so an accented letter, a
+// superscript, a full-width digit or a control character is refused by every output, whatever the
+// layout does with the code, rather than dropped by one and printed or written by another.
+void ChecarCaracteresDeCodigo(std::u16string_view valor, std::u16string_view nome);
 
 // An amount the host gives (`campo` names it and its argument): refused when negative or above
 // kValorMaximoTitulo. For the amounts checked before the title exists, close to the limits of the

@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/cedente.h"
+#include "core/checartitulo.h"
 #include "core/registro.h"
 #include "util/text.h"
 #include "util/validador.h"
@@ -238,6 +239,54 @@ constexpr AgenciaContaNaRemessa kAgenciaContaNaRemessa[] = {
     {cobBancoAthenaBradesco, R240, 53, 57, 59, 70},
 };
 
+// The layouts whose bank gives the beneficiary's agency or account check digit as a number: its
+// manual types every remittance column that carries the digit as numeric (9), or its barcode, which
+// holds only digits, carries it. Every other layout's digit may be a letter, as its bank computes
+// it (Bradesco's P, Banco do Brasil's X), and is written as it is wherever it goes.
+struct DigitosNumericos {
+  TZuvoTipoCobranca tipo;
+  bool agencia, conta;
+};
+
+constexpr DigitosNumericos kDigitosNumericos[] = {
+    {cobSantander, true, true},
+    {cobCaixaSicob, true, false},
+    {cobItau, false, true},
+    {cobSicred, true, true},
+    {cobBancoob, true, false},
+    {cobBanrisul, false, true},
+    {cobBanestes, false, true},
+    {cobHSBC, false, true},
+    {cobBancoDoNordeste, false, true},
+    {cobBRB, false, true},
+    {cobBradescoSICOOB, true, false},
+    {cobBancoSafra, false, true},
+    {cobSafraBradesco, true, false},
+    {cobBancoCECRED, false, true},
+    {cobBancoDaAmazonia, true, false},
+    {cobBancoDoBrasilSICOOB, false, true},
+    {cobUnicredRS, false, true},
+    {cobBanese, true, true},
+    {cobCrediSIS, true, false},
+    {cobUnicredES, false, true},
+    {cobCitiBank, false, true},
+    {cobBancoAlfa, false, true},
+    {cobBancoInter, false, true},
+    {cobBancoSofisaItau, false, true},
+};
+
+// A check digit is a numeral, or a letter where the bank's digit may be one; anything else (a
+// blank inside it, punctuation, an accented letter, a full-width digit) is no digit of any bank.
+void ChecarDigito(const std::u16string& digito, bool numerico, std::u16string_view nome) {
+  const std::u16string texto = Trim(digito);
+  for (const char16_t ch : texto) {
+    if (CharIsNum(ch) || (!numerico && CharIsAlpha(ch))) continue;
+    throw Exception(Format(numerico ? u"%s \"%s\" inválido: deve ser um algarismo"
+                                    : u"%s \"%s\" inválido: deve ser um algarismo ou uma letra",
+                           {nome, digito}));
+  }
+}
+
 struct Colunas {
   int ini = 0, fim = 0;
 };
@@ -305,13 +354,42 @@ void SoDigitosNaRemessa(const std::u16string& texto, std::u16string_view nome) {
 
 }  // namespace
 
+void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
+  const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
+  DigitosNumericos numericos{tipo, false, false};
+  for (const DigitosNumericos& d : kDigitosNumericos)
+    if (d.tipo == tipo) numericos = d;
+  const TZuvoCedente& c = ABoleto.Cedente();
+  ChecarDigito(c.AgenciaDigito(), numericos.agencia, u"Dígito da agência (pAgenciaDigito)");
+  ChecarDigito(c.ContaDigito(), numericos.conta, u"Dígito da conta (pContaDigito)");
+  const struct {
+    const std::u16string& valor;
+    const char16_t* nome;
+  } codigos[] = {{c.Agencia(), u"Agência (pAgencia)"},
+                 {c.Conta(), u"Conta (pConta)"},
+                 {c.CodigoCedente(), u"Código do cedente (pCodigoCedente)"},
+                 {c.Convenio(), u"Convênio (pConvenio)"},
+                 {c.Modalidade(), u"Modalidade (pModalidade)"},
+                 {c.CodigoTransmissao(), u"Código de transmissão (pCodigoTransmissao)"},
+                 {c.Operacao(), u"Operação (Operacao)"}};
+  for (const auto& codigo : codigos) ChecarCaracteresDeCodigo(codigo.valor, codigo.nome);
+  ChecarCodigoDoHost(c.CEP(), u"CEP do cedente (pCEP)", true);
+}
+
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
+  ChecarDigitosCedente(ABoleto);
   const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
   if (!d) return;
   const TZuvoCedente& c = ABoleto.Cedente();
   Checar(c, d->codigoBarras);
   if (d->codigoBarras & dcAgencia) SoDigitosNoCodigoBarras(c.Agencia(), u"Agência");
   if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), u"Conta");
+}
+
+void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto) {
+  ABoleto.ChecarDadosObrigatorios();
+  ChecarDadosCedenteCodigoBarras(ABoleto);
+  if (Trim(ABoleto.Cedente().CNPJCPF()).empty()) throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
 }
 
 void ChecarInscricaoCedente(const TZuvoCedente& Cedente) {
@@ -337,6 +415,9 @@ void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) 
     throw;
   }
   ChecarInscricaoCedente(c);
+  // A check digit is refused as itself, before a record that writes it beside its agency or
+  // account names the pair.
+  ChecarDigitosCedente(ABoleto);
   for (const DadoNaRemessa& r : kDadosNaRemessa)
     if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
       throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));

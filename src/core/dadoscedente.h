@@ -10,10 +10,22 @@ namespace tavro {
 class TZuvoBoleto;
 class TZuvoCedente;
 
-// Refuses, before the barcode of the selected layout is built, missing beneficiary data that the
-// barcode carries ("Agência não informada", ...) and an agency or account it carries holding
-// anything but digits ("Conta: o valor 12A45 tem letras ...").
+// Refuses a check digit of the beneficiary's agency or account that is no numeral, nor a letter
+// where the selected layout's bank gives letters ("Dígito da conta (pContaDigito) "P" inválido:
+// deve ser um algarismo"), a code of the beneficiary (agency, account, beneficiary code, agreement,
+// modality, transmission code, operation) holding a character no bank's code has (an accented
+// letter, a superscript, a full-width digit), and a postal code that is not digits and its mask:
+// the barcode, the print and every remittance give them one answer.
+void ChecarDigitosCedente(TZuvoBoleto& ABoleto);
+// Refuses, before the barcode of the selected layout is built, what ChecarDigitosCedente refuses,
+// missing beneficiary data that the barcode carries ("Agência não informada", ...) and an agency or
+// account it carries holding anything but digits ("Conta: o valor 12A45 tem letras ...").
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
+// Refuses what a printed boleto cannot do without of the beneficiary: what the layout requires
+// (`ChecarDadosObrigatorios`), what ChecarDadosCedenteCodigoBarras refuses, and a blank CNPJ/CPF,
+// which names the beneficiary to the payer as the remittance names it to the bank. The title data
+// of the host's titles answer the same, since they are the fields the boleto prints.
+void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto);
 // Refuses, before a remittance of the family `Layout` is written, what the layout requires of the
 // beneficiary (`ChecarDadosObrigatorios`) and missing beneficiary data that its records carry,
 // naming the columns of the record where the datum goes ("Agência não informada (posições 27 a 30

@@ -282,8 +282,10 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
-  // Letters are part of the number: dropping them would send another number.
+  // Letters are part of the number, and so is any other character but the mask: dropping them
+  // would send another number.
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
+  if (!SoDigitosEMascara(texto)) NaoSoDigitos(nome, texto, ini, fim, fLugar);
   std::u16string digitos = OnlyNumber(texto);
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim, fLugar);
@@ -691,10 +693,7 @@ void LeituraRetorno::FalhaTexto(std::u16string_view texto, std::u16string_view p
 }
 
 void ConfereNossoNumeroRetorno(std::u16string_view texto) {
-  const bool digitos = std::all_of(texto.begin(), texto.end(), [](char16_t c) {
-    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-' || c == u'.' || c == u'/';
-  });
-  if (!digitos && LeituraRetorno::Ativa())
+  if (!SoDigitosEMascara(texto) && LeituraRetorno::Ativa())
     LeituraRetorno::FalhaTexto(texto, u"Nosso Número \"%s\" deve conter apenas dígitos");
 }
 

@@ -280,8 +280,12 @@ std::u16string TZuvoTitulo::LocalPagamento() const {
 void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::LocalPagamento, value); }
 
 void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
-  // Read from a bank's file, a letter among the digits is damage, not a character to drop.
+  // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
+  // by a host, only the separators of a printed number go: any other character left out would
+  // leave another number ("1é3" is no 13).
   ConfereNossoNumeroRetorno(value);
+  if (!SoDigitosEMascara(value))
+    throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   std::u16string digits = OnlyNumber(value);
   TZuvoBoleto* boleto = ZuvoBoleto();
   int max = boleto->Banco().CalcularTamMaximoNossoNumero(Carteira(), digits, boleto->Cedente().Convenio());
@@ -291,12 +295,21 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {
-  if (Texto(TZuvoCampoTexto::Carteira) == value) return;
+  std::u16string guardada(value);
   int64_t n;
-  if (TryStrToInt64(Trim(value), n) && n > 0)
-    DefineTexto(TZuvoCampoTexto::Carteira, IntToStrZero(n, ZuvoBoleto()->Banco().TamanhoCarteira()));
-  else
-    DefineTexto(TZuvoCampoTexto::Carteira, value);
+  if (TryStrToInt64(Trim(value), n) && n > 0) guardada = IntToStrZero(n, ZuvoBoleto()->Banco().TamanhoCarteira());
+  // The form typed is kept apart only where the title holds another.
+  if (guardada != value) {
+    if (!TemExtras() || Extras().CarteiraDigitada != value) EscreverExtras().CarteiraDigitada = value;
+  } else if (TemExtras() && !Extras().CarteiraDigitada.empty()) {
+    EscreverExtras().CarteiraDigitada.clear();
+  }
+  if (Texto(TZuvoCampoTexto::Carteira) == guardada) return;
+  DefineTexto(TZuvoCampoTexto::Carteira, guardada);
+}
+
+std::u16string TZuvoTitulo::CarteiraDigitada() const {
+  return Extras().CarteiraDigitada.empty() ? Carteira() : Extras().CarteiraDigitada;
 }
 
 // --- Groups held apart ---------------------------------------------------------------------

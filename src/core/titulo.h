@@ -335,6 +335,8 @@ struct TZuvoExtrasDados {
   Currency PercentualMinPagamento;
   Currency PercentualMaxPagamento;
   std::u16string OrgaoNegativador;
+  // The wallet as typed, where it is not the form the title holds (TZuvoTitulo::CarteiraDigitada).
+  std::u16string CarteiraDigitada;
 };
 
 // A text of the title's block: read as a copy, written through the block.
@@ -398,6 +400,9 @@ class TZuvoTitulo {
   void SetNossoNumero(std::u16string_view value);
   std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
   void SetCarteira(std::u16string_view value);
+  // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
+  // wallet size ("002"): a message about the wallet quotes what the host typed.
+  std::u16string CarteiraDigitada() const;
   // The bank's text until the title is given one of its own.
   std::u16string LocalPagamento() const;
   void SetLocalPagamento(std::u16string_view value);

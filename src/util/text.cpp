@@ -148,6 +148,12 @@ u16string OnlyNumber(u16string_view text) {
   return out;
 }
 
+bool SoDigitosEMascara(u16string_view text) {
+  for (char16_t c : text)
+    if (!CharIsNum(c) && c != u'.' && c != u'/' && c != u'-' && c != u' ') return false;
+  return true;
+}
+
 u16string SemMascara(u16string_view text) {
   u16string out;
   out.reserve(text.size());

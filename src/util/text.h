@@ -60,6 +60,9 @@ u16string OnlyNumber(u16string_view text);
 // character stays, letters included, for the caller to refuse: its digits alone would be another
 // number.
 u16string SemMascara(u16string_view text);
+// Whether the text is digits "0"-"9" and the mask SemMascara drops, and nothing else: an accented
+// letter, a superscript or a full-width digit is none of them.
+bool SoDigitosEMascara(u16string_view text);
 u16string OnlyAlphaNum(u16string_view AValue);
 
 // A set of byte-range characters (U+0000-U+00FF); a character above U+00FF is never a member.

@@ -52,11 +52,14 @@ TEST_F(SicobIdentidade, MaximumSizeOfTheNossoNumero) {
   } casos[] = {
       {u"SR", u"870123", 15}, {u"SR", u"870", 15},   {u"CS", u"870123", 10}, {u"CR", u"870123", 10},
       {u"sr", u"870123", 10}, {u"SR", u"87", 10},    {u"SR", u"871000", 10}, {u"SR", u"", 10},
-      {u"SR", u"ABC", 10},    {u"SR", u"0870", 10},
+      {u"SR", u"0870", 10},
   };
   for (const auto& c : casos)
     EXPECT_EQ(Sicob().CalcularTamMaximoNossoNumero(c.carteira, u"123", c.convenio), c.tamanho)
         << ToUtf8(c.carteira) << " " << ToUtf8(c.convenio);
+  // An agreement with letters names no operation: refused, never read as operation 0.
+  EXPECT_EQ(Falha([&] { Sicob().CalcularTamMaximoNossoNumero(u"SR", u"123", u"87A"); }),
+            u"Convênio: o valor 87A tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
 
   // The title refuses a longer number and zero-fills a shorter one to the maximum.
   Cedente().SetConvenio(u"870123");

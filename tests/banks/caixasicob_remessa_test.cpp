@@ -204,10 +204,15 @@ TEST_F(SicobRemessa, Cnab400NossoNumeroByWalletAndIssuer) {
 TEST_F(SicobRemessa, Cnab400FirstColumnFollowsTheAgreement) {
   Titulo(u"CS", u"1");
   const std::pair<const char16_t*, const char16_t*> casos[] = {
-      {u"1234567", u"7"}, {u"123456", u"1"}, {u"", u"1"}, {u" 123456 ", u"1"}, {u"ABCDEFG", u"7"}};
+      {u"1234567", u"7"}, {u"123456", u"1"}, {u"", u"1"}, {u" 123456 ", u"1"}};
   for (const auto& [convenio, tipo] : casos) {
     Cedente().SetConvenio(convenio);
     EXPECT_EQ(Col(Remessa(c400)[1], 1, 1), tipo) << ToUtf8(convenio);
+  }
+  // An agreement is a number: with letters, or another character, it is no agreement's type.
+  for (const char16_t* convenio : {u"12345AB", u"12AB", u"12345é7"}) {
+    Cedente().SetConvenio(convenio);
+    EXPECT_TRUE(Falha([&] { Remessa(c400); }).starts_with(u"Convênio: o valor ")) << ToUtf8(convenio);
   }
 }
 

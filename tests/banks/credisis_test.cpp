@@ -251,6 +251,19 @@ TEST_F(ExportsCredisis, Cnab240RemittanceRefusals) {
   Layout("CNAB240");
   EXPECT_EQ(GerarRemessa(1), u"CrediSIS: a emissão pré-emitida pelo banco não tem código na remessa CNAB 240");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+
+  // An instruction the segment has no room for is refused whole, never cut to its 40 columns.
+  Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Host::Titulo longa = Completo();
+  longa.Instrucao1 = std::string(41, '1');
+  ASSERT_EQ(NovoTitulo(longa), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"Instrução 1: o valor " + FromUtf8(longa.Instrucao1) +
+                                 u" não cabe nas posições 100 a 139 do registro (40 dígitos)");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+  Titulo(0).SetInstrucao1(u"Instrucao um");
+  Titulo(0).SetInstrucao2(std::u16string(40, u'2'));
+  EXPECT_EQ(GerarRemessa(1), u"OK");
 }
 
 // --- CNAB 400 remittance -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // and a record's refusal names the columns of the record the value goes to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -238,25 +239,76 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceRefusesAPunctuatedCode) {
   }
 }
 
-// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; its CNAB 240
-// segment writes "02" for a blank one (its Part).
+// SICOOB's CNAB 400 detail carries the modality as it is, which its barcode needs too; so does its
+// CNAB 240 segment P, which wrote its bank's "02" for a blank one while the barcode refused it.
 TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
   const TZuvoTipoCobranca sicoob = TZuvoTipoCobranca::cobBancoob;
   Dados d = BaseCompleta(sicoob);
   d.cedente.Modalidade = "";
   EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade não informada (posições 107 a 108 do registro)");
+  EXPECT_EQ(Gera(sicoob, Saida::Cnab240, d),
+            "!Modalidade: o valor não foi informado e não pode faltar nas posições 50 a 51 do registro");
   d.cedente.Modalidade = "5";
-  const std::string com = Gera(sicoob, Saida::Cnab400, d);
-  ASSERT_GT(com.find("\r\n"), 0u);
-  EXPECT_EQ(com.substr(com.find("\r\n") + 2 + 106, 2), "05");
-  d.cedente.Modalidade = "";
-  const std::string cnab240 = Gera(sicoob, Saida::Cnab240, d);
-  ASSERT_FALSE(cnab240.starts_with("!")) << cnab240;
-  // The third line is segment P.
-  size_t p = 0;
-  for (int i = 0; i < 2; ++i) p = cnab240.find("\r\n", p) + 2;
-  EXPECT_EQ(cnab240.substr(p + 13, 1), "P");
-  EXPECT_EQ(cnab240.substr(p + 49, 2), "02");
+  for (const Saida saida : {Saida::Cnab400, Saida::Cnab240}) {
+    const std::string com = Gera(sicoob, saida, d);
+    // The detail follows the header in CNAB 400; segment P follows the batch header in CNAB 240.
+    size_t p = 0;
+    for (int i = 0; i < (saida == Saida::Cnab400 ? 1 : 2); ++i) p = com.find("\r\n", p) + 2;
+    EXPECT_EQ(com.substr(p + (saida == Saida::Cnab400 ? 106 : 49), 2), "05") << NomeSaida(saida);
+  }
+}
+
+// One answer for a blank beneficiary datum, in every layout. The title data of the host's title are
+// the fields its boleto prints: both refuse it, with the same words, or both take it (the title data
+// answered "-3/12345678-9" for Banco do Brasil's blank agency while the print refused it). And the
+// bank registers the title for the boleto it prints: what the title data refuse, every remittance
+// family refuses too, even where its records do not carry the datum (Santander's beneficiary code
+// and modality), so that no title is registered whose boleto cannot be printed; a C++ host's print
+// and remittances refuse it as well.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, ABlankBeneficiaryDatumGetsOneAnswer) {
+  const struct {
+    const char* nome;
+    std::string Host::Beneficiario::*membro;
+  } dados[] = {{"agência", &Host::Beneficiario::Agencia},
+               {"dígito da agência", &Host::Beneficiario::AgenciaDigito},
+               {"conta", &Host::Beneficiario::Conta},
+               {"dígito da conta", &Host::Beneficiario::ContaDigito},
+               {"nome", &Host::Beneficiario::Nome},
+               {"CNPJ/CPF", &Host::Beneficiario::CNPJCPF},
+               {"código do cedente", &Host::Beneficiario::CodigoCedente},
+               {"convênio", &Host::Beneficiario::Convenio},
+               {"modalidade", &Host::Beneficiario::Modalidade},
+               {"código de transmissão", &Host::Beneficiario::CodigoTransmissao}};
+  int recusados = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const Dados base = BaseCompleta(tipo);
+    if (Gera(tipo, Saida::CodigoBarras, base).starts_with("!")) continue;
+    for (const auto& dado : dados) {
+      Dados vazio = base;
+      vazio.cedente.*dado.membro = "";
+      const std::string titulo = PelasExportacoes(tipo, sCodigoBarras, vazio);
+      const std::string boleto = PelasExportacoes(tipo, sImpressao, vazio);
+      EXPECT_EQ(titulo.starts_with("!") ? titulo : "OK", boleto.starts_with("!") ? boleto : "OK")
+          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " (title data / boleto)";
+      if (!titulo.starts_with("!")) continue;
+      ++recusados;
+      for (const Saida saida : {Saida::Cnab400, Saida::Cnab240}) {
+        if (Gera(tipo, saida, base).starts_with("!")) continue;
+        EXPECT_TRUE(Gera(tipo, saida, vazio).starts_with("!"))
+            << Onde(tipo, saida) << ": blank " << dado.nome << " written, while the title data refuse it: "
+            << titulo.substr(1);
+        // A C++ host's remittance gives the same answer.
+        const SaidaDoTitulo familia = saida == Saida::Cnab400 ? sCnab400 : sCnab240;
+        EXPECT_TRUE(PelaFachada(tipo, familia, vazio).starts_with("!"))
+            << Onde(tipo, saida) << ": blank " << dado.nome << " written through the facade, while the title data "
+            << "refuse it: " << titulo.substr(1);
+      }
+      EXPECT_TRUE(PelaFachada(tipo, sImpressao, vazio).starts_with("!"))
+          << ToUtf8(EnumName(tipo)) << ": blank " << dado.nome << " printed through the facade";
+    }
+  }
+  EXPECT_GT(recusados, 200);
 }
 
 // A record's refusal of a beneficiary field names the columns of the record where the value
@@ -287,8 +339,10 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
       // An answer that is not about the value is the other tests' concern, and so are the layouts
       // whose records take the agency and account in forms of their own, or the nosso número or
       // barcode the record carries, refused before the file is written.
+      // A remittance whose records do not carry the value refuses it as the barcode does.
       if (!ruim.starts_with("!") || ruim.find(c.ruim) == std::string::npos ||
           ruim.find("não pode ser gravado na remessa") != std::string::npos ||
+          (saida != Saida::CodigoBarras && ruim.find("no código de barras") != std::string::npos) ||
           (saida != Saida::CodigoBarras && ruim.find("gravado no nosso número") != std::string::npos))
         continue;
       if (saida == Saida::CodigoBarras) {
@@ -629,6 +683,25 @@ class ContratoDoHost : public DadosDoCedenteEmTodosOsLeiautes,
     }
     return d;
   }
+
+  // Each road to the layout's outputs (the exports, then the facade) and each output that takes
+  // `base`: `f` gets whether the road is the facade, the output, what it gives for `base` and the
+  // road itself. The facade's boleto is rendered by the same print and checks as the exports', at
+  // the cost of a hundred remittances: it is left to the exports.
+  using Caminho = std::function<std::string(SaidaDoTitulo, const Dados&)>;
+  void ParaCadaSaida(TZuvoTipoCobranca tipo, const Dados& base,
+                     const std::function<void(bool, SaidaDoTitulo, const std::string&, const Caminho&)>& f) {
+    for (const bool fachada : {false, true}) {
+      const Caminho gera = [&, fachada](SaidaDoTitulo s, const Dados& d) {
+        return fachada ? PelaFachada(tipo, s, d) : PelasExportacoes(tipo, s, d);
+      };
+      for (const SaidaDoTitulo saida : kSaidas) {
+        if (fachada && saida == sImpressao) continue;
+        const std::string comBase = gera(saida, base);
+        if (!comBase.starts_with("!")) f(fachada, saida, comBase, gera);
+      }
+    }
+  }
 };
 
 // Layouts whose barcode takes other beneficiary data with other data: a shorter agreement puts the
@@ -683,6 +756,234 @@ TEST_P(ContratoDoHost, WhatTheHostTypedReachesEveryOutputOrIsRefused) {
     for (const std::string& f : contrato::Contrato(caminhos[0].gera, tipo, d, outras, true, false, true).Falhas())
       falhas += "  facade (variant) " + f + "\n";
   }
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// Whether `com` is `comZero` with the check digit "0" become `letra` where the output carries it:
+// the same length, and every difference a "0" of `comZero` that is the letter in `com`.
+bool LetraNoLugarDoZero(const std::string& comZero, const std::string& com, char letra) {
+  if (com.size() != comZero.size()) return false;
+  for (size_t i = 0; i < com.size(); ++i)
+    if (com[i] != comZero[i] && !(comZero[i] == '0' && com[i] == letra)) return false;
+  return true;
+}
+
+// The agency's and the account's check digits "P" (Bradesco's), "X" (Banco do Brasil's), "0" and
+// blank, in the title data and each remittance family, through the exports and the facade, and in
+// the printed boleto: a letter is written as typed where the bank's manual gives the digit letters, and
+// refused by every output, naming the digit, where the bank gives a numeral; a blank is refused
+// where the bank gives a digit (TabelaDeDigitos). The facade's barcode is the barcode alone, without
+// the required data the title data and the print check: it is held to the letters only.
+TEST_P(ContratoDoHost, CheckDigitsTakeTheLettersTheirBankGives) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  const DigitosDoBanco banco = DigitosDe(tipo);
+  const Dados base = Base(tipo);
+  std::string falhas;
+  int conferidos = 0;
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string&, const Caminho& gera) {
+    for (const bool conta : {false, true}) {
+      const bool letra = conta ? banco.letraNaConta : banco.letraNaAgencia;
+      const unsigned branco = conta ? banco.contaEmBranco : banco.agenciaEmBranco;
+      const std::string nome = conta ? "conta" : "agência";
+      auto com = [&](const char* digito) {
+        Dados d = base;
+        (conta ? d.cedente.ContaDigito : d.cedente.AgenciaDigito) = digito;
+        return gera(saida, d);
+      };
+      auto falha = [&](const std::string& texto) {
+        falhas += std::string(fachada ? "  facade " : "  exports ") + NomeDaSaida(saida) + ": " + nome + " digit " + texto + "\n";
+      };
+      auto recusaNomeando = [&](const std::string& r, const char* digito) {
+        if (!r.starts_with("!")) return falha(std::string("\"") + digito + "\" accepted");
+        if (contrato::Minusculas(r).find(nome) == std::string::npos)
+          falha(std::string("\"") + digito + "\" refused without naming it: " + r.substr(1));
+      };
+      const std::string zero = com("0");
+      if (zero.starts_with("!")) {
+        falha("\"0\" refused: " + zero.substr(1));
+        continue;
+      }
+      ++conferidos;
+      for (const char* digito : {"P", "X"}) {
+        const std::string r = com(digito);
+        if (!letra) {
+          recusaNomeando(r, digito);
+        } else if (r.starts_with("!")) {
+          falha(std::string("\"") + digito + "\" refused: " + r.substr(1));
+        } else if (saida != sImpressao && !LetraNoLugarDoZero(zero, r, digito[0])) {
+          falha(std::string("\"") + digito + "\" not written where \"0\" is");
+        }
+      }
+      if (fachada && saida == sCodigoBarras) continue;
+      const std::string vazio = com("");
+      if (branco & saida) {
+        if (vazio.starts_with("!")) falha("blank refused: " + vazio.substr(1));
+      } else {
+        recusaNomeando(vazio, "");
+      }
+    }
+  });
+  EXPECT_GT(conferidos, 0) << ToUtf8(EnumName(tipo));
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// Every numeric datum of the beneficiary and the title with a character outside 0-9 that no ASCII
+// letter test catches: an accented letter ("é"), a superscript ("²") and, where the road carries
+// it (the facade: the exports' ANSI text has no such character), a full-width digit ("１"). Each is
+// refused naming the datum by the title data, the print and each remittance family, never stripped
+// ("1é3" as 13) nor written. Through the exports the door refuses it; through the facade the title
+// data, the print and every family refuse the beneficiary's codes and the title's nosso número and
+// payer data, and every family whose record carries an instruction refuses it there.
+TEST_P(ContratoDoHost, NonAsciiCharactersInANumericDatumAreRefused) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  using Texto = std::string Host::Beneficiario::*;
+  using TextoTitulo = std::string Host::Titulo::*;
+  const struct {
+    const char* nome;
+    Texto cedente;
+    TextoTitulo titulo;
+    std::vector<std::string> nomes;  // lower case: the words by which a refusal names it
+  } dados[] = {
+      {"agência", &Host::Beneficiario::Agencia, nullptr, {"agência"}},
+      {"dígito da agência", &Host::Beneficiario::AgenciaDigito, nullptr, {"dígito da agência"}},
+      {"conta", &Host::Beneficiario::Conta, nullptr, {"conta"}},
+      {"dígito da conta", &Host::Beneficiario::ContaDigito, nullptr, {"dígito da conta"}},
+      {"código do cedente", &Host::Beneficiario::CodigoCedente, nullptr, {"código do cedente", "código do beneficiário"}},
+      {"convênio", &Host::Beneficiario::Convenio, nullptr, {"convênio"}},
+      {"modalidade", &Host::Beneficiario::Modalidade, nullptr, {"modalidade"}},
+      {"código de transmissão", &Host::Beneficiario::CodigoTransmissao, nullptr, {"código de transmissão"}},
+      {"CEP do cedente", &Host::Beneficiario::CEP, nullptr, {"cep do cedente"}},
+      {"CNPJ/CPF do cedente", &Host::Beneficiario::CNPJCPF, nullptr, {"cnpj", "cpf"}},
+      {"nosso número", nullptr, &Host::Titulo::NossoNumero, {"nosso número"}},
+      {"carteira", nullptr, &Host::Titulo::Carteira, {"carteira"}},
+      {"instrução 1", nullptr, &Host::Titulo::Instrucao1, {"instrução"}},
+      {"instrução 2", nullptr, &Host::Titulo::Instrucao2, {"instrução"}},
+      {"CEP do sacado", nullptr, &Host::Titulo::SacadoCEP, {"cep do sacado"}},
+      {"CNPJ/CPF do sacado", nullptr, &Host::Titulo::SacadoCNPJCPF, {"cnpj", "cpf"}},
+  };
+  Dados base = Base(tipo);
+  base.titulo.Instrucao1 = "01";
+  base.titulo.Instrucao2 = "02";
+  std::string falhas;
+  int recusas = 0;
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string& comBase, const Caminho& gera) {
+    for (const auto& dado : dados) {
+      const std::string valor = dado.cedente ? base.cedente.*dado.cedente : base.titulo.*dado.titulo;
+      // A wallet is numeric where the bank numbers its wallets (not Caixa's "RG" nor HSBC's "CSB").
+      if (dado.titulo == &Host::Titulo::Carteira && !StrIsNumber(FromUtf8(valor))) continue;
+      // The payer and the instructions reach no barcode, and the boleto prints no instruction;
+      // a family's record may carry an instruction or not.
+      const bool instrucao = dado.nomes[0] == "instrução";
+      if (fachada && saida == sCodigoBarras && !dado.cedente && std::string(dado.nome) != "nosso número") continue;
+      if (fachada && instrucao) {
+        // CrediSIS's CNAB 240 takes the instructions as the boleto's texts (credisis-cnab240 R
+        // 100-179: "Instrução no Boleto", A(40)), which a C++ host may write.
+        if (saida == sImpressao || (tipo == TZuvoTipoCobranca::cobCrediSIS && saida == sCnab240)) continue;
+        Dados outro = base;
+        outro.titulo.*dado.titulo = "09";
+        if (gera(saida, outro) == comBase) continue;
+      }
+      for (const char* estranho : {"é", "²", "１"}) {
+        if (!fachada && std::string(estranho) == "１") continue;
+        const size_t meio = valor.size() / 2;
+        std::string com = valor.substr(0, meio) + estranho + valor.substr(meio);
+        if (!fachada) com = Host::Ansi(com.c_str());
+        Dados d = base;
+        (dado.cedente ? d.cedente.*dado.cedente : d.titulo.*dado.titulo) = com;
+        const std::string r = gera(saida, d);
+        const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ": " +
+                                 dado.nome + " \"" + valor.substr(0, meio) + estranho + valor.substr(meio) + "\" ";
+        const std::string minusculas = contrato::Minusculas(r);
+        const bool nomeia = std::any_of(dado.nomes.begin(), dado.nomes.end(),
+                                        [&](const std::string& n) { return minusculas.find(n) != std::string::npos; });
+        if (!r.starts_with("!")) {
+          falhas += "  " + onde + "accepted\n";
+        } else if (!nomeia) {
+          falhas += "  " + onde + "refused without naming it: " + r.substr(1) + "\n";
+        } else {
+          ++recusas;
+        }
+      }
+    }
+  });
+  EXPECT_GT(recusas, 0) << ToUtf8(EnumName(tipo));
+  EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// Data banks issue, several in one title where they go together: the check digits of the
+// beneficiary's bank as letters where its manual has them (Banco do Brasil's X, Bradesco's P),
+// documents with their masks, alphanumeric CNPJs (beneficiary and payer), and due dates at both
+// ends of the factor's window. The title data, the boleto and every family the layout writes take
+// them, through the exports and the facade, and the records carry the documents whole.
+TEST_P(ContratoDoHost, DataABankIssuesIsTakenWhole) {
+  const TZuvoTipoCobranca tipo = GetParam();
+  const DigitosDoBanco digitos = DigitosDe(tipo);
+  const struct {
+    const char* qual;
+    bool aplica;
+    void (*altera)(Dados&);
+    const char* inteiro;  // what a record that carries the datum holds whole
+  } linhas[] = {
+      {"the check digits the bank's letters", digitos.letraNaAgencia || digitos.letraNaConta,
+       [](Dados& d) {
+         const DigitosDoBanco banco = DigitosDe(GetParam());
+         if (banco.letraNaAgencia) d.cedente.AgenciaDigito = "X";
+         if (banco.letraNaConta) d.cedente.ContaDigito = "P";
+       },
+       nullptr},
+      {"masked CPF and CEP of the payer", true,
+       [](Dados& d) {
+         d.titulo.SacadoCNPJCPF = "111.444.777-35";
+         d.titulo.SacadoCEP = "01310-100";
+       },
+       "11144477735"},
+      {"masked CNPJ of the payer", true,
+       [](Dados& d) {
+         d.titulo.TipoPessoa = "pJuridica";
+         d.titulo.SacadoCNPJCPF = "11.444.777/0001-61";
+       },
+       "11444777000161"},
+      {"alphanumeric CNPJ of the payer", true,
+       [](Dados& d) {
+         d.titulo.TipoPessoa = "pJuridica";
+         d.titulo.SacadoCNPJCPF = "12.ABC.345/01DE-35";
+       },
+       "12ABC34501DE35"},
+      {"alphanumeric CNPJ of the beneficiary", true, [](Dados& d) { d.cedente.CNPJCPF = "12.ABC.345/01DE-35"; },
+       "12ABC34501DE35"},
+      {"due on the window's first day", true,
+       [](Dados& d) {
+         d.titulo.Vencimento = d.titulo.DataDocumento = d.titulo.DataProcessamento = "28/12/2015";
+         d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
+       },
+       nullptr},
+      {"due on the window's last day", true,
+       [](Dados& d) {
+         d.titulo.Vencimento = "06/04/2039";
+         d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
+       },
+       nullptr},
+  };
+  const Dados base = Base(tipo);
+  std::string falhas;
+  int aceitos = 0;
+  ParaCadaSaida(tipo, base, [&](bool fachada, SaidaDoTitulo saida, const std::string& comBase, const Caminho& gera) {
+    for (const auto& linha : linhas) {
+      if (!linha.aplica) continue;
+      Dados d = base;
+      linha.altera(d);
+      const std::string r = gera(saida, d);
+      const std::string onde = std::string(fachada ? "facade " : "exports ") + NomeDaSaida(saida) + ", " + linha.qual;
+      if (r.starts_with("!")) {
+        falhas += "  " + onde + ": refused: " + r.substr(1) + "\n";
+        continue;
+      }
+      ++aceitos;
+      if (linha.inteiro && (saida & sRemessas) && r != comBase && r.find(linha.inteiro) == std::string::npos)
+        falhas += "  " + onde + ": written without " + linha.inteiro + "\n";
+    }
+  });
+  EXPECT_GT(aceitos, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
 }
 

@@ -222,6 +222,8 @@ class HostEmTodosOsLeiautes : public ::testing::Test {
       s.SetUF(u(ht.SacadoUF));
       s.SetCEP(u(ht.SacadoCEP));
       t.Mensagem().SetText(u(ht.Mensagem));
+      t.SetInstrucao1(u(ht.Instrucao1));
+      t.SetInstrucao2(u(ht.Instrucao2));
       std::ostringstream out;
       if (saida == sCodigoBarras) {
         TZuvoBanco& banco = boleto.Banco();

@@ -129,6 +129,9 @@ TEST_F(HSBCNossoNumero, CodigoDoCedenteImpresso) {
   EXPECT_EQ(Banco().MontarCampoCodigoCedente(Titulo(u"CSB", u"678")), u"1234-1234567");
   EXPECT_EQ(Banco().MontarCampoCodigoCedente(Titulo(u"CNR", u"678")), u"1234567");
   EXPECT_EQ(Banco().MontarCampoCarteira(Titulo(u"CNR", u"678")), u"CNR");
+  // The wallet typed as its number prints as the bank's name for it, never as "001" or "002".
+  EXPECT_EQ(Banco().MontarCampoCarteira(Titulo(u"1", u"678")), u"CSB");
+  EXPECT_EQ(Banco().MontarCampoCarteira(Titulo(u"2", u"678")), u"CNR");
 }
 
 // The free field of each wallet: CSB printed number, agency, account, account digit, "00" and

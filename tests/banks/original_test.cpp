@@ -692,11 +692,11 @@ TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
     EXPECT_EQ(fibra.DefineCarteiraRemessa(t), c.remessa);
   }
   // Any other wallet ("6" is held as "006", which this bank does not translate) is refused by the
-  // barcode and the detail alike, never cut to one character.
+  // barcode and the detail alike, never cut to one character; the refusal quotes what was typed.
   for (const char16_t* carteira : {u"6", u"999", u"X"}) {
     t.SetCarteira(carteira);
     const std::u16string invalida =
-        u"Carteira (pCarteira) \"" + t.Carteira() + u"\" inválida para o FIBRA: use 110 ou 121";
+        u"Carteira (pCarteira) \"" + std::u16string(carteira) + u"\" inválida para o FIBRA: use 110 ou 121";
     EXPECT_EQ(Erro([&] { fibra.DefineCampoLivreCodigoBarras(t); }), invalida);
     TStringList remessa;
     EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }), invalida);
@@ -929,6 +929,10 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(bo.ListadeBoletos().Count(), 5);
   c.SetCodigoCedente(u"CED0001");
   EXPECT_EQ(LerRetorno(arquivo), u"OK|5");
+  // A header that zero-fills the code to its twenty columns names the same beneficiary.
+  std::u16string zeros = Cabecalho(u"224");
+  zeros.replace(26, 20, u"0000000000000CED0001");
+  EXPECT_EQ(LerRetorno(Grava("zeros.ret", {zeros, detalhe(u"06", u"0000000042")})), u"OK|1");
   // The wallet is the title's whichever beneficiary is kept: the barcode the host issued.
   EXPECT_EQ(Dados(0)[9], u"121");
   EXPECT_EQ(teste::ConfereBoletoFebraban(Dados(0)[5], Dados(0)[6], u"224", 123456, 2024y / April / 10),

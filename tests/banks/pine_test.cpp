@@ -458,6 +458,9 @@ TEST_F(ExportsPine, ReturnRefusals) {
     EXPECT_EQ(Boleto().ListadeBoletos().Count(), 1);
   }
   EXPECT_EQ(Boleto().Cedente().CodigoCedente(), u"CED0001");
+  // A header that zero-fills the code to its twenty columns names the same beneficiary.
+  EXPECT_EQ(LerRetorno(Grava("zeros.ret", {Cabecalho(u"643", u"0000000000000CED0001"), Detalhe(u"06", u"0000000001")})),
+            u"OK|1");
 }
 
 // --- Code tables ------------------------------------------------------------------------------------

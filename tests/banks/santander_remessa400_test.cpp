@@ -99,7 +99,7 @@ TEST_F(SantanderRemessa400, RecusasDoRegistro) {
   EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\" inválida"));
   t.SetEspecieDoc(u"DM");
   t.SetInstrucao1(u"123");
-  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Instrução 1 \"123\" não cabe nas posições 157 a 158 do registro (2 posições)");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Instrução 1: o valor 123 não cabe nas posições 157 a 158 do registro (2 dígitos)");
   t.SetInstrucao1(u"");
 
   Cedente().SetCodigoTransmissao(u"12A45");

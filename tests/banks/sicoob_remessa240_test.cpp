@@ -363,10 +363,10 @@ TEST_F(Sicoob240, NumbersThatDoNotFitAreRefused) {
   EXPECT_EQ(Erro(t), u"Modalidade: o valor 123 não cabe nas posições 50 a 51 do registro (2 dígitos)");
 }
 
-TEST_F(Sicoob240, ModalityDefaultsTo02) {
+TEST_F(Sicoob240, BlankModalityIsRefused) {
   Cedente().SetModalidade(u"  ");
   TZuvoTitulo& t = Titulo(u"25");
-  EXPECT_EQ(LerCampo(P(t), 48, 51), u"01" u"02");
+  EXPECT_EQ(Erro(t), u"Modalidade: o valor não foi informado e não pode faltar nas posições 50 a 51 do registro");
 }
 
 // A run that stopped before its trailer hands nothing to the next: its header starts the count

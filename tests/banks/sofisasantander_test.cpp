@@ -109,9 +109,10 @@ TEST_F(ExportsSofisa, NossoNumeroDigitBarcodeAndPrintedFields) {
   }
   EXPECT_EQ(Boleto().Banco().LocalPagamento(), u"Pagar preferencialmente nas agencias do Banco Sofisa");
 
-  // Without the agency digit the beneficiary field is the code alone.
+  // The agency digit is required, by the print as by the title data, whose fields it prints.
   Boleto().Cedente().SetAgenciaDigito(u"");
-  EXPECT_EQ(Dados(0)[7], u"1234567");
+  EXPECT_EQ(Dados(0)[0], u"Dígito da agência não informado");
+  Boleto().Cedente().SetAgenciaDigito(u"5");
   // A beneficiary code or modality that does not fit is refused, never cut: no barcode.
   Boleto().Cedente().SetCodigoCedente(u"12345678");
   EXPECT_EQ(Erro([&] { Sofisa().DefineCampoLivreCodigoBarras(Titulo(0)); }),
@@ -150,7 +151,7 @@ TEST_F(ExportsSofisa, PrintedNossoNumeroRewritesTheWallet) {
   fs::remove(dir_ / "remessa.txt");
   Titulo(3).SetCarteira(u"12");
   EXPECT_EQ(GerarRemessa(2),
-            u"Carteira (pCarteira) \"0012\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
+            u"Carteira (pCarteira) \"12\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 

@@ -364,8 +364,8 @@ inline const std::vector<DadoComRegra>& TabelaDeRegras() {
   using enum RegraDoBanco;
   static const std::vector<DadoComRegra> tabela = {
       {cobBancoob, Convenio, sCnab240, ValorDoBrancoProprio, "blanks"},
-      {cobBancoob, Modalidade, sCnab240, ValorDoBrancoProprio, "`02`"},
       {cobBanestes, Modalidade, sCodigoBarras, ValorDoBrancoProprio, "`4`"},
+      {cobBanese, AgenciaDigito, sCnab240, ValorDoBrancoProprio, "`0`"},
       {cobBanrisul, AgenciaDigito, sCnab240, ValorDoBrancoProprio, "blanks"},
       {cobBancoSafra, AgenciaDigito, sCnab240, ValorDoBrancoProprio, "blanks"},
       {cobBRB, Convenio, sCnab400, ValorDoBrancoProprio, "`0050`, the collecting agency"},
@@ -382,6 +382,95 @@ inline const std::vector<DadoComRegra>& TabelaDeRegras() {
       {cobBancoABCBrasil, Conta, sCnab400, ParteDoValor, "its last digit, at 384 beside its check digit"},
   };
   return tabela;
+}
+
+// The beneficiary's check digits as each layout's bank gives them, typed from its manuals (the Part
+// where none is kept; a layout that follows another bank's files, its manual). A digit may be a
+// letter, as the bank computes it (Bradesco's P, Banco do Brasil's X), where every remittance column
+// that carries it is alphanumeric in the manual (X, Alfa); a numeric column (9(1), N, Num) in any
+// record, or a barcode that carries the digit, takes numerals only, and then every output refuses a
+// letter. A blank digit is refused by every output where the bank gives a digit; the outputs listed
+// take one: the bank has no such digit, or writes a value of its own for it.
+struct DigitosDoBanco {
+  TZuvoTipoCobranca banco;
+  bool letraNaAgencia, letraNaConta;
+  unsigned agenciaEmBranco = 0, contaEmBranco = 0;
+};
+
+inline constexpr unsigned sDados = sCodigoBarras | sImpressao;
+
+inline const std::vector<DigitosDoBanco>& TabelaDeDigitos() {
+  using enum TZuvoTipoCobranca;
+  static const std::vector<DigitosDoBanco> tabela = {
+      // santander-cnab240: "Dígito da Ag", "Dígito verificador da conta" N 001; cnab400 143-147
+      // and 384-385 9.
+      {cobSantander, false, false},
+      // caixa-sigcb-cnab240 G009 X(001) (CNAB 400 and barcode carry no agency digit); no account
+      // digit in any file: the beneficiary code names the beneficiary.
+      {cobCaixaEconomica, true, true, sDados | sCnab400, sTodas},
+      // Its Part: segment P 23 and the headers "9", zero when blank in the Part, which requires it.
+      {cobCaixaSicob, false, true, sDados | sCnab400, 0},
+      // itau-cnab400/240: DAC 9(01), and the barcode carries it; no agency digit.
+      {cobItau, true, false, sTodas, 0},
+      // The barcode carries the agency digit (the post); sicredi-cnab240 71 "Num".
+      {cobSicred, false, false},
+      // sicoob-cnab240-400: CNAB 400 22 9(01) for the prefix's digit; X(01) and Alfa for the account's.
+      {cobBancoob, false, true},
+      // banrisul-cnab240: file header 58 "BRANCO", 71 "Numérico"; its Part writes a blank agency
+      // digit as blanks.
+      {cobBanrisul, true, false, sTodas, 0},
+      // banestes-cnab400 27-37 and cnab240 71 "N"; no agency digit, nor an account digit in its
+      // CNAB 240 (the Part's default zero).
+      {cobBanestes, true, false, sTodas, sDados | sCnab240},
+      // hsbc-cnab400: the barcode and 38-44 carry the account's digit; no agency digit.
+      {cobHSBC, true, false, sTodas, 0},
+      // nordeste-cnab400: the barcode carries the account's digit; no agency digit.
+      {cobBancoDoNordeste, true, false, sTodas, 0},
+      // Its Part: the barcode carries the account's digit.
+      {cobBRB, true, false},
+      // Its Part: 27-39 "9", the agency and its digit.
+      {cobBradescoSICOOB, false, true},
+      // safra: the barcode carries the account's digit (9 (01)); its Part needs no agency digit.
+      {cobBancoSafra, true, false, sTodas, 0},
+      // Its Part: 143-147 "9<", the agency and its digit.
+      {cobSafraBradesco, false, true},
+      // ailos-cecred-cnab240: the agency's digit "Alfa"; the barcode carries the account's.
+      {cobBancoCECRED, true, false},
+      // Its Part: the barcode carries the agency's digit.
+      {cobBancoDaAmazonia, false, true},
+      // Its Part: 30-40 "9", the account and its digit.
+      {cobBancoDoBrasilSICOOB, true, false},
+      // The barcode carries the account's digit.
+      {cobUnicredRS, true, false},
+      {cobUnicredES, true, false},
+      {cobBancoAlfa, true, false},
+      {cobBancoSofisaItau, true, false, sTodas, 0},
+      // Its Part: "9" columns, and the barcode carries the account's digit; Banese has no agency
+      // digit, which its CNAB 240 writes as 0.
+      {cobBanese, false, false, sTodas, 0},
+      // Its Part: the barcode carries the agency's digit.
+      {cobCrediSIS, false, true},
+      // citibank-cnab240: Alfa, blanks by default; the barcode carries the account's digit.
+      {cobCitiBank, true, false, sTodas, 0},
+      // inter-cnab400: the account and its digit as one number (its Part: 28-37 zero-filled).
+      {cobBancoInter, true, false},
+      // The API kind requires no digit for its barcode and boleto; the records write them.
+      {cobBancoDoBrasilAPI, true, true, sDados, sDados},
+      // Its Part requires no agency digit; BTG's requires neither for the barcode and boleto, while
+      // its CNAB 240 records write both (febraban-cnab240 G009, G011: Alfa).
+      {cobBancoPefisa, true, true, sTodas, 0},
+      {cobBTGPactual, true, true, sDados, sDados},
+      {cobBancoFibra, true, true, sTodas, sTodas},
+  };
+  return tabela;
+}
+
+// The layout's row; a layout not listed takes letters and refuses a blank digit everywhere
+// (bb-cnab240/400, bradesco-cnab240/400, cresol-cnab400 and the layouts that follow them: X, Alfa).
+inline DigitosDoBanco DigitosDe(TZuvoTipoCobranca banco) {
+  for (const DigitosDoBanco& d : TabelaDeDigitos())
+    if (d.banco == banco) return d;
+  return {banco, true, true};
 }
 
 // The outputs where the layout's bank has the rule for the datum.

@@ -356,12 +356,12 @@ TEST_F(ExportsUniprime, Cnab400ReturnTakesTheBeneficiaryWhenAllowed) {
   const TZuvoCedente& c = Boleto().Cedente();
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
-  // The beneficiary's own code, zero-filled in the file: the host's form stays; the file carries
-  // no agency digit, and the beneficiary's stays too.
+  // The beneficiary's own code, zero-filled in the file: the host's form stays. The file carries
+  // no agency digit: the beneficiary's belonged to its own agency, and another one takes "0".
   EXPECT_EQ(c.CodigoCedente(), u"7654");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(c.Agencia(), u"4321");
-  EXPECT_EQ(c.AgenciaDigito(), u"5");
+  EXPECT_EQ(c.AgenciaDigito(), u"0");
   EXPECT_EQ(c.Conta(), u"7654321");
   EXPECT_EQ(c.ContaDigito(), u"X");
   // Zeros read as no date, not as the previous file's.

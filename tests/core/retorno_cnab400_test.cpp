@@ -165,6 +165,14 @@ TEST_F(Retorno400, HeaderChecksFailBeforeThePreviousTitlesAreCleared) {
   EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.conta = u"0054321"}), Trailer400(3)}); }),
             u"Agencia: 1234 \\ Conta: 0054321 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  // The header zero-fills the code: the beneficiary's code typed with other zeros in front, or
+  // blanks around it, is the same code.
+  for (const char16_t* codigo : {u"0004321", u" 4321 ", u"0000000000000000000000004321"}) {
+    boleto.Cedente().SetCodigoCedente(codigo);
+    EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{}), Trailer400(3)}); }), u"(sem falha)")
+        << ToUtf8(codigo);
+  }
+  boleto.Cedente().SetCodigoCedente(u"4321");
   // A file of a single line, or of header and trailer (a day without movement), has no detail to
   // compare: it reads as no title.
   EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{})}); }), u"(sem falha)");
@@ -185,8 +193,8 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CodigoCedente(), u"0000000000000000ABCD");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
   EXPECT_EQ(c.Agencia(), u"0777");
-  // The record carries no agency digit: the beneficiary's own (none here) stays.
-  EXPECT_EQ(c.AgenciaDigito(), u"");
+  // The record carries no agency digit: a beneficiary without one, or of another agency, takes "0".
+  EXPECT_EQ(c.AgenciaDigito(), u"0");
   EXPECT_EQ(c.Conta(), u"0098765");
   EXPECT_EQ(c.ContaDigito(), u"X");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);

@@ -515,6 +515,8 @@ TEST(TextosLongos, TextoMaiorQueQualquerCaixaERecusadoNomeandoODado) {
     const char* nome;
     const char16_t* dado;  // as the refusal names it
     std::function<void(Cenario&, const S&)> por;
+    // A number the title data and the print refuse with anything but digits: its texts are digits.
+    bool numerico = false;
   };
   const auto titulo = [](Cenario& c) -> TZuvoTitulo& { return c.Boleto.ListadeBoletos()[0]; };
   const auto sacado = [&](Cenario& c) -> TZuvoSacado& { return titulo(c).Sacado(); };
@@ -532,7 +534,7 @@ TEST(TextosLongos, TextoMaiorQueQualquerCaixaERecusadoNomeandoODado) {
       {"beneficiary's district", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetBairro(v); }},
       {"beneficiary's city", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetCidade(v); }},
       {"beneficiary's UF", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetUF(v); }},
-      {"beneficiary's CEP", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetCEP(v); }},
+      {"beneficiary's CEP", kEndCed, [](Cenario& c, const S& v) { c.Boleto.Cedente().SetCEP(v); }, true},
       {"beneficiary's phone", u"Telefone do beneficiário",
        [](Cenario& c, const S& v) { c.Boleto.Cedente().SetTelefone(v); }},
       {"document number", u"Número do documento", [&](Cenario& c, const S& v) { titulo(c).SetNumeroDocumento(v); }},
@@ -566,9 +568,12 @@ TEST(TextosLongos, TextoMaiorQueQualquerCaixaERecusadoNomeandoODado) {
       {"CIP", u"CIP", [](Cenario& c, const S& v) { c.Boleto.Banco().SetCIP(v); }},
       {"software house", u"Texto lateral da software house", [](Cenario& c, const S& v) { c.Driver.SetSoftwareHouse(v); }},
   };
-  const S marca = u"Qzx7", longo = Texto(kLinha, 100000);
+  const S letras = u"Qzx7", textoLongo = Texto(kLinha, 100000);
+  const S digitos = u"97531", digitosLongos(100000, u'7');
   for (const CampoDeTexto& campo : campos) {
     SCOPED_TRACE(campo.nome);
+    const S& marca = campo.numerico ? digitos : letras;
+    const S& longo = campo.numerico ? digitosLongos : textoLongo;
     Cenario c;
     Preencher(c, kCasos[0]);
     campo.por(c, marca);
