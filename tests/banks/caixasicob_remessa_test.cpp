@@ -80,6 +80,23 @@ TEST_F(SicobRemessa, Cnab240InterestFineProtestAndWriteOffDates) {
   EXPECT_EQ(Col(l[8], 221, 227), u"3" u"00" u"1" u"099");
 }
 
+// The codes of Caixa's CNAB 240 (C018, C021): a monthly rate "2" beside its percentage, a
+// percentage discount "2" beside its own; the CNAB 400 takes amounts only, the ones they come to.
+TEST_F(SicobRemessa, RateAndPercentageGoInTheirKinds) {
+  TZuvoTitulo& t = Titulo(u"CS", u"1");
+  t.SetValorDocumento(Currency::FromCents(150000));
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  EXPECT_EQ(Col(Remessa(c240)[2], 118, 165),
+            u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543");
+  // 2 % a month of R$ 1.500,00 is R$ 1,00 a day; 5,43 % is R$ 81,45.
+  const auto l = Remessa(c400);
+  EXPECT_EQ(Col(l[1], 161, 192), u"0000000000100" u"050424" u"0000000008145");
+}
+
 TEST_F(SicobRemessa, CodesByKindInBothFamilies) {
   const struct {
     TZuvoTipoOcorrencia tipo;
