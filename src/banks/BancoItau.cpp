@@ -732,6 +732,21 @@ int64_t DiasAposVencimento(TDateTime data, TDateTime vencimento) {
   return data > 0 && data > vencimento ? DaysBetween(data, vencimento) : 0;
 }
 
+// Interest, "valor de mora por dia de atraso", and the three discounts, amounts up to their dates,
+// as both families take them: a rate or a percentage goes as the amount it comes to, or is
+// refused naming it.
+struct Encargos {
+  JurosRegistro juros;
+  DescontoRegistro descontos[3];
+};
+
+Encargos EncargosDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
+  Encargos e{JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, banco), {}};
+  for (int n = 1; n <= 3; ++n)
+    e.descontos[n - 1] = DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, banco);
+  return e;
+}
+
 }  // namespace
 
 TZuvoBancoItau::TZuvoBancoItau(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -927,13 +942,11 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
-  // Note 12, "valor de mora por dia de atraso", and note 13, discounts of an amount up to their
-  // dates: a rate or a percentage goes as the amount it comes to, or is refused naming it.
-  using enum TZuvoTipoDesconto;
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
-  const DescontoRegistro desconto = DescontoRemessa(t, 1, {tdValorFixoAteDataInformada}, 2, fpNome);
-  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
-  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
+  // Notes 12 and 13.
+  const Encargos encargos = EncargosDoTitulo(t, fpNome);
+  const JurosRegistro& juros = encargos.juros;
+  const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
+                         &desconto3 = encargos.descontos[2];
   const bool descontos = desconto2.digitos > 0 || desconto3.digitos > 0;
 
   // The instructions the record carries: the host's, and in the free ones the codes the title's
@@ -1174,13 +1187,11 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   // The bank's segments keep 118, 142 and R 18 and 42 as fillers ("zeros, complemento de
   // registro"): 127-141 is always the interest of one day (note 13) and the discounts are amounts
-  // up to their dates (note 14). A rate or a percentage goes as the amount it comes to, or is
-  // refused naming it.
-  using enum TZuvoTipoDesconto;
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
-  const DescontoRegistro desconto = DescontoRemessa(t, 1, {tdValorFixoAteDataInformada}, 2, fpNome);
-  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
-  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
+  // up to their dates (note 14).
+  const Encargos encargos = EncargosDoTitulo(t, fpNome);
+  const JurosRegistro& juros = encargos.juros;
+  const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
+                         &desconto3 = encargos.descontos[2];
   // Note 18: one code and one term for the protest or the negative listing.
   if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
     throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "

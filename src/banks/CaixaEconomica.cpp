@@ -454,6 +454,15 @@ int DiasProtesto(const TZuvoTitulo& t, std::u16string_view banco) {
   return dias;
 }
 
+int DiasProtestoSemBaixa(const TZuvoTitulo& t, std::u16string_view banco) {
+  const int dias = DiasProtesto(t, banco);
+  if (dias > 0 && DiasBaixaRemessa(t) > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: com os dois, o banco acata só o "
+                           u"protesto (C026)",
+                           {std::u16string(banco), DiasBaixaRemessa(t)}));
+  return dias;
+}
+
 }  // namespace caixa
 
 TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -684,14 +693,8 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     return DescontoRemessa(t, n, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   };
   const DescontoRegistro desconto = descontoDe(1), desconto2 = descontoDe(2), desconto3 = descontoDe(3);
-  const int diasProtesto = caixa::DiasProtesto(t, fpNome);
+  const int diasProtesto = caixa::DiasProtestoSemBaixa(t, fpNome);
   const bool protesto = diasProtesto > 0;
-  // C026/C028: "Se Código para Protesto = '1' – Protestar e Código para Baixa / Devolução = '1' –
-  // Baixar / Devolver, será acatada a instrução para protesto": the write-off would be lost.
-  if (protesto && DiasBaixaRemessa(t) > 0)
-    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: com os dois, o banco acata só o "
-                           u"protesto (C026)",
-                           {fpNome, DiasBaixaRemessa(t)}));
 
   fpVlrRegsCobranca += t.ValorDocumento();
 

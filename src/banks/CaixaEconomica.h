@@ -19,6 +19,10 @@ namespace caixa {
 // days, or outside 2 to 90, is refused naming it.
 int DiasProtesto(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 
+// The same for segment P, which refuses a write-off date beside a protest: with both codes "1",
+// "será acatada a instrução para protesto" (C026), and the write-off would be lost.
+int DiasProtestoSemBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
 }  // namespace caixa
 
 class TZuvoCaixaEconomica : public TZuvoBancoClass {

@@ -587,12 +587,8 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
   using enum TZuvoTipoDesconto;
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
-  const int diasProtesto = caixa::DiasProtesto(t, fpNome);
+  const int diasProtesto = caixa::DiasProtestoSemBaixa(t, fpNome);
   const bool protesto = diasProtesto > 0;
-  if (protesto && DiasBaixaRemessa(t) > 0)
-    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: com os dois, o banco acata só o "
-                           u"protesto",
-                           {fpNome, DiasBaixaRemessa(t)}));
 
   // Every segment opens the same way; they are numbered three to a title across the batch.
   auto segmento = [&](char16_t letra) {

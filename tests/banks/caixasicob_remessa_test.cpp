@@ -314,7 +314,7 @@ TEST_F(SicobRemessa, ValuesTheRecordsCannotCarryAreRefusedNotCut) {
          t.SetDataBaixa(IncDay(t.Vencimento(), 30));
        },
        c240, u"O Caixa Economica Federal não recebe a baixa em 30 dias junto do protesto: com os dois, o banco acata só o "
-             u"protesto"},
+             u"protesto (C026)"},
       // The days of 392-393 are calendar days; the interest's date, the day after the due date.
       {"protest in business days, CNAB 400",
        [](TZuvoTitulo& t) {

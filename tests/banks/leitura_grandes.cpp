@@ -13,6 +13,20 @@ constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 constexpr Registro kDetalhe = Tipo('1');
 
+// The rows of the CNAB 400 detail columns these layouts keep from FEBRABAN's, "valor de mora por
+// dia de atraso" at 161-173 and a discount of an amount up to the date of 174-179 at 180-192,
+// before the layout's own: a date of interest of its own, typed after, holds over the day after
+// the due date.
+std::vector<Campo> JurosEDesconto400(Registro r, std::initializer_list<Campo> proprios) {
+  std::vector<Campo> campos = {
+      {r, 0, 0, JurosCodigo, "ValorDia"},       {r, 0, 0, JurosData, "DiaSeguinte"},
+      {r, 161, 173, JurosValor, "2"},           {r, 0, 0, DescontoCodigo, "ValorAteData"},
+      {r, 174, 179, DescontoData, "ddmmyy"},    {r, 180, 192, DescontoValor, "2"},
+  };
+  campos.insert(campos.end(), proprios);
+  return campos;
+}
+
 // --- Santander ------------------------------------------------------------------------------------
 
 // 157-158 and 159-160, "Primeira/Segunda instrução cobrança"; "08 = NÃO COBRAR JUROS DE MORA" says
@@ -28,7 +42,8 @@ const bool kSantander = RegistraLeituras({
     {{cobSantander},
      c400,
      "santander-cnab400-2018.txt",
-     {
+     // "Valor de mora a ser cobrado por dia de atraso"; nota 11, the discount.
+     JurosEDesconto400(kDetalhe, {
          // 206-218 "Valor do abatimento a ser concedido ou valor do segundo desconto. Vide
          // posição 71": the second discount where 71-76 holds its date.
          {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
@@ -43,16 +58,9 @@ const bool kSantander = RegistraLeituras({
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, kInstrucaoSantander400},
          {kDetalhe, 159, 160, Instrucao, kInstrucaoSantander400},
-         // "Valor de mora a ser cobrado por dia de atraso".
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
          // "Mensagem variável por título", one record 2 a line.
          {Tipo('2'), 50, 99, Mensagem},
-     }},
+     })},
     {{cobSantander},
      c240,
      "santander-cnab240.txt",
@@ -103,7 +111,7 @@ const bool kSofisa = RegistraLeituras({
     {{cobBancoSofisaSantander, cobBancoSofisaItau},
      c400,
      "the Sofisa-Santander and Sofisa-Itaú Parts (no manual kept)",
-     {
+     JurosEDesconto400(kDetalhe, {
          // The fine in cents when an amount, or a rate of four decimals, and its days after the
          // due date.
          {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
@@ -112,12 +120,6 @@ const bool kSofisa = RegistraLeituras({
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, kInstrucaoSofisa},
          {kDetalhe, 159, 160, Instrucao, kInstrucaoSofisa},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
          {kDetalhe, 206, 218, AbatimentoValor, "2"},
          // The type 2 record: the first five message lines.
          {Tipo('2'), 3, 71, Mensagem},
@@ -125,7 +127,7 @@ const bool kSofisa = RegistraLeituras({
          {Tipo('2'), 141, 209, Mensagem},
          {Tipo('2'), 210, 278, Mensagem},
          {Tipo('2'), 279, 347, Mensagem},
-     }},
+     })},
 });
 
 // --- Itaú -----------------------------------------------------------------------------------------
@@ -149,18 +151,13 @@ const bool kItau = RegistraLeituras({
     {{cobItau},
      c400,
      "itau-cnab400-2021.txt",
-     {
+     // Notes 12 and 13.
+     JurosEDesconto400(kDetalhe, {
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, kInstrucaoItau400},
          {kDetalhe, 159, 160, Instrucao, kInstrucaoItau400},
-         // "Valor de mora por dia de atraso" and, at 386-391, "data de mora" (note F: "a partir de").
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         // 386-391, "data de mora" (note F: "a partir de").
          {kDetalhe, 386, 391, JurosData, "ddmmyy", kSemDescontos},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
          {kDetalhe, 206, 218, AbatimentoValor, "2"},
          {kDetalhe, 352, 381, AvalistaNome, "", kSemDescontos},
          {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
@@ -175,7 +172,7 @@ const bool kItau = RegistraLeituras({
          {Tipo('2'), 2, 2, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
          {Tipo('2'), 3, 10, MultaData, "ddmmyyyy apos"},
          {Tipo('2'), 11, 23, MultaValor, "2"},
-     }},
+     })},
     {{cobItau},
      c240,
      "itau-cnab240.txt",
@@ -325,25 +322,20 @@ const bool kSicob = RegistraLeituras({
     {{cobCaixaSicob},
      c400,
      "the Caixa SICOB CNAB 400 Part (no manual kept)",
-     {
+     JurosEDesconto400(kDetalheSicob, {
          {kDetalheSicob, 77, 106, Mensagem},
          {kDetalheSicob, 111, 120, NumeroDocumento},
          // The Part's instruction 1 is the host's; without a protest the record asks "07".
          {kDetalheSicob, 157, 158, Instrucao, "07=Nenhum"},
-         {kDetalheSicob, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalheSicob, 161, 173, JurosValor, "2"},
          // The Part's interest date, which Caixa's SIGCB manual reads as the fine's date: both
          // state the day after the due date.
          {kDetalheSicob, 352, 357, JurosData, "ddmmyy"},
-         {kDetalheSicob, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalheSicob, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalheSicob, 180, 192, DescontoValor, "2"},
          {kDetalheSicob, 206, 218, AbatimentoValor, "2"},
          // The fine's amount in cents, from the day after the due date.
          {kDetalheSicob, 0, 0, MultaCodigo, "Valor"},
          {kDetalheSicob, 0, 0, MultaData, "DiaSeguinte"},
          {kDetalheSicob, 358, 367, MultaValor, "2"},
-     }},
+     })},
     {{cobCaixaSicob},
      c240,
      "the Caixa SICOB CNAB 240 Part, with the codes of caixa-sigcb-cnab240.txt",
@@ -370,20 +362,14 @@ const bool kMercantil = RegistraLeituras({
     {{cobBancoMercantil},
      c400,
      "the Banco Mercantil Part (no manual kept)",
-     {
+     JurosEDesconto400(kDetalhe, {
          // "092" beside the fine's percentage of two decimals and its date.
          {kDetalhe, 2, 4, MultaCodigo, "000=Nenhuma 092=Percentual"},
          {kDetalhe, 5, 17, MultaValor, "2"},
          {kDetalhe, 18, 23, MultaData, "ddmmyy"},
          {kDetalhe, 111, 120, NumeroDocumento},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
          {kDetalhe, 352, 381, AvalistaNome},
-     }},
+     })},
 });
 
 }  // namespace
