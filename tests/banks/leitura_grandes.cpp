@@ -1,6 +1,8 @@
 // The remittances of Santander, Itaú, Caixa (SIGCB and SICOB) and Mercantil as the banks read them,
 // and of Banco Sofisa, which writes one detail through Santander and through Itaú.
 
+#include <utility>
+
 #include "banks/leitura.h"
 
 namespace tavro::teste {
@@ -247,6 +249,28 @@ std::vector<Campo> ProtestoEBaixa240(std::vector<Campo> campos) {
   return campos;
 }
 
+// The segments both Caixa's CNAB 240 and SICOB's write: C018 to C021 in segment P, the guarantor
+// in Q, and the fine of G073 to G075 ("a data a partir da qual a Multa deve ser cobrada") in R.
+std::vector<Campo> Caixa240(const char* jurosCodigos, std::initializer_list<Campo> proprios) {
+  std::vector<Campo> campos = {
+      {P, 63, 73, NumeroDocumento},
+      {P, 118, 118, JurosCodigo, jurosCodigos},
+      {P, 119, 126, JurosData, "ddmmyyyy"},
+      {P, 127, 141, JurosValor, "2"},
+      {P, 142, 142, DescontoCodigo, kDescontoCaixa240},
+      {P, 143, 150, DescontoData, "ddmmyyyy"},
+      {P, 151, 165, DescontoValor, "2"},
+      {P, 181, 195, AbatimentoValor, "2"},
+      {Q, 155, 169, AvalistaDocumento},
+      {Q, 170, 209, AvalistaNome},
+      {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+      {R, 67, 74, MultaData, "ddmmyyyy"},
+      {R, 75, 89, MultaValor, "2"},
+  };
+  campos.insert(campos.end(), proprios);
+  return ProtestoEBaixa240(std::move(campos));
+}
+
 std::vector<Campo> Caixa400() {
   std::vector<Campo> campos = {
       // 78-83 "Data início de Juros" (NE063), 161-173 NE064 "Valor de juros por dia (corrido)".
@@ -279,35 +303,22 @@ const bool kCaixa = RegistraLeituras({
     {{cobCaixaEconomica},
      c240,
      "caixa-sigcb-cnab240.txt",
-     ProtestoEBaixa240({
-         {P, 63, 73, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-         {P, 119, 126, JurosData, "ddmmyyyy"},                          // C019
-         {P, 127, 141, JurosValor, "2"},                                // C020
-         {P, 142, 142, DescontoCodigo, kDescontoCaixa240},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoCaixa240},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoCaixa240},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         // G073 to G075: "a data a partir da qual a Multa deve ser cobrada".
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
-         // C037: Mensagens 3 and 4, then 5 to 8 of segment S, "tipo de impressão" 3.
-         {R, 100, 139, Mensagem},
-         {R, 140, 179, Mensagem},
-         {S, 19, 58, Mensagem, "", "018-018=3"},
-         {S, 59, 98, Mensagem, "", "018-018=3"},
-         {S, 99, 138, Mensagem, "", "018-018=3"},
-         {S, 139, 178, Mensagem, "", "018-018=3"},
-     })},
+     Caixa240("1=ValorDia 2=TaxaMensal 3=Nenhum",
+              {
+                  {R, 18, 18, Desconto2Codigo, kDescontoCaixa240},
+                  {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+                  {R, 27, 41, Desconto2Valor, "2"},
+                  {R, 42, 42, Desconto3Codigo, kDescontoCaixa240},
+                  {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+                  {R, 51, 65, Desconto3Valor, "2"},
+                  // C037: Mensagens 3 and 4, then 5 to 8 of segment S, "tipo de impressão" 3.
+                  {R, 100, 139, Mensagem},
+                  {R, 140, 179, Mensagem},
+                  {S, 19, 58, Mensagem, "", "018-018=3"},
+                  {S, 59, 98, Mensagem, "", "018-018=3"},
+                  {S, 99, 138, Mensagem, "", "018-018=3"},
+                  {S, 139, 178, Mensagem, "", "018-018=3"},
+              })},
 });
 
 // --- Caixa SICOB ----------------------------------------------------------------------------------
@@ -339,21 +350,8 @@ const bool kSicob = RegistraLeituras({
     {{cobCaixaSicob},
      c240,
      "the Caixa SICOB CNAB 240 Part, with the codes of caixa-sigcb-cnab240.txt",
-     ProtestoEBaixa240({
-         {P, 63, 73, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, kDescontoCaixa240},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
-     })},
+     // The Part's "0" where there is no interest.
+     Caixa240("0=Nenhum 1=ValorDia 2=TaxaMensal 3=Nenhum", {})},
 });
 
 // --- Mercantil ------------------------------------------------------------------------------------
