@@ -727,6 +727,21 @@ int64_t DiasAposVencimento(TDateTime data, TDateTime vencimento) {
   return data > 0 && data > vencimento ? DaysBetween(data, vencimento) : 0;
 }
 
+// Interest, "valor de mora por dia de atraso", and the three discounts, amounts up to their dates,
+// as both families take them: a rate or a percentage goes as the amount it comes to, or is
+// refused naming it.
+struct Encargos {
+  JurosRegistro juros;
+  DescontoRegistro descontos[3];
+};
+
+Encargos EncargosDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
+  Encargos e{JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, banco), {}};
+  for (int n = 1; n <= 3; ++n)
+    e.descontos[n - 1] = DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, banco);
+  return e;
+}
+
 }  // namespace
 
 TZuvoBancoItau::TZuvoBancoItau(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -909,37 +924,81 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const std::u16string ocorrencia = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string aceite = DefineAceite(t);
   const std::u16string especie = DefineEspecieDoc(t);
-  const std::u16string dataMoraJuros = DefineDataMoraJuros(t, u"ddmmyy");
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyy");
   const std::u16string tipoInscricao = DefineTipoInscricao();
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
-  // An instruction the host gave is kept; the protest code only fills an empty one, in the record:
-  // stored in the title it would stand for a protest the host may withdraw before the next file.
-  const std::u16string protesto = InstrucoesProtesto(t);
-  std::u16string instrucao1 =
-      !protesto.empty() && Poem_Zeros(t.Instrucao1(), 2) == u"00" ? protesto : t.Instrucao1();
-  std::u16string instrucao2 = t.Instrucao2();
-  DefineDataProtestoNegativacao(t);
-  int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
-                             ? StrToInt64Def(fDiasProtestoNegativacao, 0)
-                             : 0;
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
-  std::u16string nomeDias = u"Dias de protesto";
-  // A write-off date goes as instruction 92 ("devolver após XX dias do vencimento") in a free
-  // instruction, with its days in the record's one field of days, which a protest or a negative
-  // listing takes first.
-  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
-    if (!protesto.empty() || diasProtesto > 0)
-      RecusaSemCampo(fpNome, u"a data de baixa junto do protesto ou da negativação");
-    if (Poem_Zeros(instrucao1, 2) == u"00")
-      instrucao1 = u"92";
-    else if (Poem_Zeros(instrucao2, 2) == u"00")
-      instrucao2 = u"92";
+  // Notes 12 and 13.
+  const Encargos encargos = EncargosDoTitulo(t, fpNome);
+  const JurosRegistro& juros = encargos.juros;
+  const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
+                         &desconto3 = encargos.descontos[2];
+  const bool descontos = desconto2.digitos > 0 || desconto3.digitos > 0;
+
+  // The instructions the record carries: the host's, and in the free ones the codes the title's
+  // protest, negative listing and write-off ask for; the title keeps its own (stored, a code would
+  // stand for a protest the host may withdraw before the next file). Their days share 392-393.
+  std::u16string instrucao1 = Instrucao2(t.Instrucao1(), u"Instrução 1");
+  std::u16string instrucao2 = Instrucao2(t.Instrucao2(), u"Instrução 2");
+  auto instrucao = [&](const std::u16string& codigo, std::u16string_view valor) {
+    if (instrucao1 == codigo || instrucao2 == codigo) return;
+    if (instrucao1 == u"00")
+      instrucao1 = codigo;
+    else if (instrucao2 == u"00")
+      instrucao2 = codigo;
     else
-      RecusaSemCampo(fpNome, u"a data de baixa com as duas instruções do título ocupadas");
-    diasProtesto = diasBaixa;
-    nomeDias = u"Dias para baixa";
+      RecusaSemCampo(fpNome, std::u16string(valor) + u" com as duas instruções do título ocupadas");
+  };
+  const std::u16string protesto = InstrucoesProtesto(t);
+  DefineDataProtestoNegativacao(t);
+  int64_t diasPrazo = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
+                          ? StrToInt64Def(fDiasProtestoNegativacao, 0)
+                          : 0;
+  std::u16string nomeDias = u"Dias de protesto";
+  // Note A: "não sendo possível informar ... as instruções de protesto e de negativação
+  // simultaneamente para o mesmo título".
+  if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
+                           u"instruções no mesmo título",
+                           {fpNome}));
+  if (!protesto.empty()) instrucao(protesto, protesto == u"66" ? u"a negativação" : u"o protesto");
+  // A write-off goes as the instruction of its own term ("07 DEVOLVER APÓS 15 DIAS DO
+  // VENCIMENTO"...), or as "92 DEVOLVER APÓS XX DIAS" with its days in 392-393, which a protest or
+  // a negative listing takes first.
+  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
+    static constexpr struct {
+      int dias;
+      const char16_t* codigo;
+    } kPrazos[] = {{5, u"02"},  {10, u"06"}, {15, u"07"}, {20, u"08"}, {25, u"11"},  {30, u"03"}, {35, u"12"},
+                   {40, u"13"}, {45, u"14"}, {50, u"15"}, {55, u"16"}, {60, u"17"},  {90, u"18"}, {365, u"58"}};
+    const auto* prazo = std::find_if(std::begin(kPrazos), std::end(kPrazos), [&](const auto& p) { return p.dias == diasBaixa; });
+    if (prazo != std::end(kPrazos)) {
+      instrucao(prazo->codigo, u"a data de baixa");
+    } else {
+      if (diasPrazo > 0)
+        throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto ou da negativação: os dias dos "
+                               u"dois vão nas posições 392 a 393, e a baixa só tem instrução própria em 5, 10, 15, 20, "
+                               u"25, 30, 35, 40, 45, 50, 55, 60, 90 ou 365 dias",
+                               {fpNome, diasBaixa}));
+      instrucao(u"92", u"a data de baixa");
+      diasPrazo = diasBaixa;
+      nomeDias = u"Dias para baixa";
+    }
+  }
+  // Note 16: the second and third discounts take 352-391 (the guarantor's name and the date of
+  // interest) and leave 392-394 blank.
+  if (descontos) {
+    const TZuvoSacadoAvalista& a = avalista;
+    if (!Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty())
+      throw Exception(Format(u"O %s não recebe o sacador avalista junto do segundo ou terceiro desconto: os descontos "
+                             u"ocupam o campo do avalista (posições 352 a 391, nota 16)",
+                             {fpNome}));
+    ExigeJurosDoDiaSeguinte(t, fpNome);
+    if (diasPrazo > 0)
+      throw Exception(Format(u"O %s não recebe o protesto, a negativação ou a baixa em %d dias junto do segundo ou "
+                             u"terceiro desconto: os descontos deixam em branco os dias das posições 392 a 393 (nota 16)",
+                             {fpNome, static_cast<int>(diasPrazo)}));
   }
   const std::u16string carteira = Carteira3(t, fpNome);
   const std::u16string nossoNumero = NossoNumero8(t);
@@ -1013,11 +1072,11 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .N(148, 149, especie)
         .A(150, 150, aceite)
         .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-        .N(157, 158, Instrucao2(instrucao1, u"Instrução 1"))
-        .N(159, 160, Instrucao2(instrucao2, u"Instrução 2"))
-        .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+        .N(157, 158, instrucao1)
+        .N(159, 160, instrucao2)
+        .N(161, 173, juros.digitos, u"Valor de juros de mora")
         .N(174, 179, dataDesconto)
-        .Valor(180, 192, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+        .N(180, 192, desconto.digitos, u"Valor do desconto")
         .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
         .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
         .N(219, 220, tipoSacado)
@@ -1028,31 +1087,37 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .A(315, 326, s.Bairro())
         .N(327, 334, CEP8(s.CEP(), u"CEP do sacado"))
         .A(335, 349, s.Cidade())
-        .A(350, 351, s.UF())
-        .A(352, 381, avalista.NomeAvalista())
-        .Brancos(382, 385)
-        .N(386, 391, dataMoraJuros)
-        .N(392, 393, diasProtesto, nomeDias)
-        .Brancos(394, 394)
-        .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+        .A(350, 351, s.UF());
+    if (descontos)
+      r.Brancos(352, 353)
+          .Data(354, 359, desconto2.data, u"ddmmyy")
+          .N(360, 372, desconto2.digitos, u"Valor do desconto 2")
+          .Data(373, 378, desconto3.data, u"ddmmyy")
+          .N(379, 391, desconto3.digitos, u"Valor do desconto 3")
+          .Brancos(392, 393);
+    else
+      r.A(352, 381, avalista.NomeAvalista())
+          .Brancos(382, 385)
+          .N(386, 391, DefineDataMoraJuros(t, u"ddmmyy"))
+          .N(392, 393, diasPrazo, nomeDias);
+    r.Brancos(394, 394).N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
 
     if (t.PercentualMulta() > 0) {
       TRegistro multa(400);
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
-          // Without a date of its own the fine runs from the day after the due date: zeros, or an
-          // earlier date, the bank rejects (note 36).
-          .Data(3, 10, DataMultaRemessa(t), u"ddmmyyyy")
+          // Note 36: "A Multa passa a incidir após a data informada neste campo", which must be on
+          // or after the due date: the day before the first day charged, the due date for a fine
+          // without a date of its own.
+          .Data(3, 10, IncDay(DataMultaRemessa(t), -1), u"ddmmyyyy")
           .N(11, 23, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
           .Brancos(24, 394)
           .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
       aRemessa.Add(UpperCase(std::move(multa).Texto()));
     }
 
-    // The record carries the second and third discounts too: a title with them has it.
-    if (!s.Email().empty() || !avalista.CNPJCPF().empty() || t.ValorDesconto2() > Currency() ||
-        t.ValorDesconto3() > Currency()) {
+    if (!s.Email().empty() || !avalista.CNPJCPF().empty()) {
       TRegistro r5(400);
       r5.L(1, 1, u"5")
           .A(2, 121, s.Email())
@@ -1063,18 +1128,8 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
           .N(190, 197, CEP8(avalista.CEP(), u"CEP do sacador avalista"))
           .A(198, 212, avalista.Cidade())
           .A(213, 214, avalista.UF())
-          .Brancos(215, 353);
-      if (t.ValorDesconto2() > Currency())
-        r5.Data(354, 359, t.DataDesconto2(), u"ddmmyy")
-            .Valor(360, 372, t.ValorDesconto2(), u"Valor do desconto 2");
-      else
-        r5.Brancos(354, 372);
-      if (t.ValorDesconto3() > Currency())
-        r5.Data(373, 378, t.DataDesconto3(), u"ddmmyy")
-            .Valor(379, 391, t.ValorDesconto3(), u"Valor do desconto 3");
-      else
-        r5.Brancos(373, 391);
-      r5.Brancos(392, 394).N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+          .Brancos(215, 394)
+          .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
       aRemessa.Add(UpperCase(std::move(r5).Texto()));
     }
   }
@@ -1117,17 +1172,18 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
 
   // Everything that can refuse the title is worked out before the counters move.
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
-  // The bank's segment P keeps 118 and 142 as fillers ("zeros, complemento de registro"): 127-141
-  // is always the interest of one day and 151-165 the amount of the discount. Interest given as a
-  // rate, or a discount of another kind, would reach the bank as an amount of the same digits.
-  {
-    using enum TZuvoCodigoJuros;
-    const TZuvoCodigoJuros juros = t.CodigoMoraJuros();
-    if (t.ValorMoraJuros() > Currency() && (juros == cjTaxaMensal || juros == cjTaxaDiaria || juros == cjValorMensal))
-      RecusaSemCampo(fpNome, u"juros que não são um valor ao dia no CNAB 240");
-    if (t.ValorDesconto() > Currency() && TipoDescontoRemessa(t) != TZuvoTipoDesconto::tdValorFixoAteDataInformada)
-      RecusaSemCampo(fpNome, u"um desconto que não é de valor fixo até a data no CNAB 240");
-  }
+  // The bank's segments keep 118, 142 and R 18 and 42 as fillers ("zeros, complemento de
+  // registro"): 127-141 is always the interest of one day (note 13) and the discounts are amounts
+  // up to their dates (note 14).
+  const Encargos encargos = EncargosDoTitulo(t, fpNome);
+  const JurosRegistro& juros = encargos.juros;
+  const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
+                         &desconto3 = encargos.descontos[2];
+  // Note 18: one code and one term for the protest or the negative listing.
+  if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
+                           u"pedem um ou outro (nota 18)",
+                           {fpNome}));
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   const std::u16string aceite = DefineAceite(t);
@@ -1185,10 +1241,10 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .Zeros(118, 118)
       .N(119, 126, dataMoraJuros)
-      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
+      .N(127, 141, juros.digitos, u"Valor de juros de mora")
       .Zeros(142, 142)
       .N(143, 150, dataDesconto)
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
@@ -1223,17 +1279,18 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
     const bool multa = t.PercentualMulta() > 0;
     TRegistro r = segmento(numeroP + 2, u"R");
     r.L(18, 18, u"0")
-        .Data(19, 26, t.ValorDesconto2() > Currency() ? t.DataDesconto2() : 0, u"ddmmyyyy")
-        .Valor(27, 41, t.ValorDesconto2(), u"Valor do desconto 2")
+        .Data(19, 26, desconto2.data, u"ddmmyyyy")
+        .N(27, 41, desconto2.digitos, u"Valor do desconto 2")
         .L(42, 42, u"0")
-        .Data(43, 50, t.ValorDesconto3() > Currency() ? t.DataDesconto3() : 0, u"ddmmyyyy")
-        .Valor(51, 65, t.ValorDesconto3(), u"Valor do desconto 3")
+        .Data(43, 50, desconto3.data, u"ddmmyyyy")
+        .N(51, 65, desconto3.digitos, u"Valor do desconto 3")
         .L(66, 66, multa ? (t.MultaValorFixo() ? u"1" : u"2") : u"0")
         // A fine without a date of its own applies from the day after the due date.
         .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
         .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
-        .Brancos(100, 139)
+        // Note 21: "Informação ao pagador", printed at the foot of the boleto's instructions.
+        .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
         .Brancos(140, 199)
         .Zeros(200, 207)
         .Zeros(208, 215)

@@ -182,10 +182,12 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // The record carries the fine as a percentage only: an amount goes as the rate it comes to,
   // where that rate gives the same amount back.
   const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
-  // The fine starts on its own date, or else the day after the due date.
-  const TDateTime dataMulta = multa && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() > 0 ? t.Vencimento() + 1 : 0;
   // No field for these: the bank would register the title without them.
   ExigeJurosDoDiaSeguinte(t, fpNome);
+  // Interest an amount a day and the discount an amount up to its date: a rate or a percentage goes
+  // as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
   if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
@@ -196,7 +198,8 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   r.L(1, 1, u"1")
       .L(2, 4, multa ? u"092" : u"000")
       .N(5, 17, percentualMulta, u"Percentual de multa")
-      .Data(18, 23, dataMulta, u"ddmmyy")
+      // The fine starts on its own date, or else the day after the due date; no date without one.
+      .Data(18, 23, multa ? DataMultaRemessa(t) : 0, u"ddmmyy")
       .Brancos(24, 28)
       .N(29, 37, CodigoCedente9())
       .N(38, 62, t.SeuNumero())
@@ -216,9 +219,9 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, Instrucao(t.Instrucao1(), u"Instrução 1", fpNome))
       .L(159, 160, Instrucao(t.Instrucao2(), u"Instrução 2", fpNome))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Zeros(193, 205)
       .Zeros(206, 218)
       .L(219, 220, DefineTipoSacado(t))

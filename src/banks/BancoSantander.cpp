@@ -470,9 +470,10 @@ std::u16string TZuvoBancoSantander::MontaInstrucoes1CNAB240(TZuvoTitulo& ZuvoTit
 }
 
 std::u16string TZuvoBancoSantander::MontaInstrucoes2CNAB240(TZuvoTitulo& ZuvoTitulo) {
+  // Mensagem 5 to 7; the layout keeps Mensagem 8 and 9 blank ("Brancos").
   const TStringList& m = ZuvoTitulo.Mensagem();
   std::u16string texto;
-  for (int i = 2; i < std::min(m.Count(), 7); ++i) texto += PadRight(m[i], 40);
+  for (int i = 2; i < std::min(m.Count(), 5); ++i) texto += PadRight(m[i], 40);
   return PadRight(texto, 200);
 }
 
@@ -535,15 +536,38 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  // Segment R has one further discount: its 42-65 are "Reservado (uso Banco)".
+  ExigeDescontosQueCabem(t, fpNome, 2);
 
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string digitoConta = DigitoConta240(c);
   const std::u16string digito = CalcularDigitoVerificador(t);
   const std::u16string especie = DefineEspecieDoc(t);
-  // Interest below a cent (at the layout's decimals) is no interest at all.
-  const bool semJuros = !(TruncTo(t.ValorMoraJuros().ToDouble(), fpCasasDecimaisMoraJuros) > 0);
-  const std::u16string codigoJuros = semJuros ? u"3" : DefineCodigoMoraJuros(t);
-  const std::u16string dataJuros = semJuros ? u"00000000" : DefineDataMoraJuros(t, u"ddmmyyyy");
+  // Nota 21: "1 = Valor por dia" and "2 = Taxa Mensal" run from the day after the due date, the
+  // date nota 22 asks for ("Informar nesse campo a data do vencimento"); from a later day they are
+  // "5" and "6" ("Tolerância ... cobrar juros a partir de") beside that day. Another kind goes as
+  // the one it comes to exactly. A code of the host's own goes with the amount and date as given.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const TDateTime inicioJuros = DataJurosRemessa(t);
+  const bool tolerancia = comJuros && inicioJuros > IncDay(DateOf(t.Vencimento()), 1);
+  const bool taxa = juros.unidade == UnidadeJuros::TaxaMensal;
+  const std::u16string codigoJuros = !t.CodigoMora().empty() ? t.CodigoMora()
+                                     : !comJuros             ? u"3"
+                                     : tolerancia            ? (taxa ? u"6" : u"5")
+                                                             : (taxa ? u"2" : u"1");
+  const TDateTime dataJuros = !comJuros                                       ? 0
+                              : !t.CodigoMora().empty() || tolerancia ? inicioJuros
+                                                                              : DateOf(t.Vencimento());
+  const int64_t valorJuros = !comJuros                ? 0
+                             : t.CodigoMora().empty() ? juros.digitos
+                                                      : t.ValorMoraJuros().CentsHalfEven();
+  // Nota 23: the first discount in every kind it names; the second, "para os códigos 1 e 2".
+  const DescontoRegistro desconto = DescontoRemessa(
+      t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido, tdValorAntecipacaoDiaUtil},
+      2, fpNome);
+  const DescontoRegistro desconto2 =
+      DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   const std::u16string protesto = InstrucoesProtesto(t);
   const int64_t diasBaixa = t.DataBaixa() > 0 ? DiasInstrucao(DaysBetween(t.DataBaixa(), t.Vencimento()), u"Baixa") : 0;
   const std::u16string cep = CEPSacado(s);
@@ -580,14 +604,11 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
-      .L(119, 126, dataJuros);
-  if (codigoJuros == u"2")
-    p.L(127, 141, FormatarMoraJurosRemessa(15, t));
-  else
-    p.Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora");
-  p.L(142, 142, DefineCodigoDesconto(t))
-      .L(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .Data(119, 126, dataJuros, u"ddmmyyyy")
+      .N(127, 141, valorJuros, u"Juros de mora")
+      .N(142, 142, static_cast<int64_t>(desconto.tipo))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
@@ -623,35 +644,19 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(222, 240);
   texto += u"\r\n" + std::move(q).Texto();
 
-  // A further discount given without its kind is one up to its date: the amount says it is there.
-  auto tipoDe = [](TZuvoTipoDesconto tipo, Currency valor) {
-    return tipo == TZuvoTipoDesconto::tdNaoConcederDesconto && valor > Currency()
-               ? TZuvoTipoDesconto::tdValorFixoAteDataInformada
-               : tipo;
-  };
-  const TZuvoTipoDesconto tipo2 = tipoDe(t.TipoDesconto2(), t.ValorDesconto2());
-  const TZuvoTipoDesconto tipo3 = tipoDe(t.TipoDesconto3(), t.ValorDesconto3());
   const bool multa = t.PercentualMulta() > 0;
-  // Segment R carries the fine, the further discounts and the messages: a title with any of them has it.
-  if (multa || tipo2 != TZuvoTipoDesconto::tdNaoConcederDesconto ||
-      tipo3 != TZuvoTipoDesconto::tdNaoConcederDesconto || t.Mensagem().Count() > 0) {
-    // A further discount goes only with its kind; a kind without a date or value sends zeros.
-    auto dataDesconto = [](TZuvoTipoDesconto tipo, TDateTime data) {
-      return tipo != TZuvoTipoDesconto::tdNaoConcederDesconto && data > 0 ? data : 0;
-    };
-    auto valorDesconto = [](TZuvoTipoDesconto tipo, Currency valor) {
-      return tipo != TZuvoTipoDesconto::tdNaoConcederDesconto && valor > Currency() ? valor : Currency();
-    };
+  // Segment R carries the fine, the second discount and the messages: a title with any of them has it.
+  if (multa || desconto2.tipo != tdNaoConcederDesconto || t.Mensagem().Count() > 0) {
+    // Nota 33: "a incidência da multa, será após o dia informado": the day before the first day
+    // charged, the due date for a fine without a date of its own.
+    const TDateTime inicioMulta = DataMultaRemessa(t);
     TRegistro r = segmento(u"R");
-    r.L(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-        .Data(19, 26, dataDesconto(tipo2, t.DataDesconto2()), u"ddmmyyyy")
-        .Valor(27, 41, valorDesconto(tipo2, t.ValorDesconto2()), u"Desconto 2")
-        .L(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-        .Data(43, 50, dataDesconto(tipo3, t.DataDesconto3()), u"ddmmyyyy")
-        .Valor(51, 65, valorDesconto(tipo3, t.ValorDesconto3()), u"Desconto 3")
-        .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-        // A fine without a date of its own applies from the day after the due date.
-        .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+    r.N(18, 18, static_cast<int64_t>(desconto2.tipo))
+        .Data(19, 26, desconto2.data, u"ddmmyyyy")
+        .N(27, 41, desconto2.digitos, u"Desconto 2")
+        .Brancos(42, 65)
+        .L(66, 66, CodigoMultaFebraban(t))
+        .Data(67, 74, inicioMulta > 0 ? IncDay(inicioMulta, -1) : 0, u"ddmmyyyy")
         .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         .L(100, 179, MontaInstrucoes1CNAB240(t))
@@ -751,6 +756,14 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   if (t.DataAbatimento() > 0 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"a data do abatimento");
   // The fine only as a percentage, with two decimals.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // "Valor de mora a ser cobrado por dia de atraso" and discounts of an amount up to their dates:
+  // a rate or a percentage goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // 392-393 "Número de dias para protesto", which the manual never counts in business days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
 
   const int64_t carteira = StrToInt64Def(DefineCarteira(t), 0);
   fpVlrRegsCobranca += t.ValorDocumento();
@@ -810,13 +823,15 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, instrucao1, u"Instrução 1")
       .NCodigo(159, 160, instrucao2, u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t) >= desde2000 ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
-      .Valor(193, 205, t.ValorIOF(), u"IOF")
-      .Valor(206, 218, segundoDesconto ? t.ValorDesconto2() : t.ValorAbatimento(),
-             segundoDesconto ? u"Segundo desconto" : u"Abatimento")
-      .L(219, 220, DefineTipoSacado(t))
+      .N(180, 192, desconto.digitos, u"Desconto")
+      .Valor(193, 205, t.ValorIOF(), u"IOF");
+  if (segundoDesconto)
+    r.N(206, 218, desconto2.digitos, u"Segundo desconto");
+  else
+    r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
+  r.L(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(235, 274, s.NomeSacado())
       .A(275, 314, LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento())

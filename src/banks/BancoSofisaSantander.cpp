@@ -510,6 +510,12 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   // The fine is an amount in cents when fixed (code 1), otherwise a rate with four decimals (2).
   const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, d.nome);
+  // Interest an amount a day and the discount an amount up to its date: a rate or a percentage goes
+  // as the amount it comes to, or is refused naming it; the protest's days are calendar days.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, d.nome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, d.nome);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, d.nome, u"protesto em dias corridos");
   // The record has no field for a guarantor (352-381 carries the payer's name), a write-off, a
   // negative listing or a third instruction.
   RecusaSemCampos(t, d.nome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
@@ -542,9 +548,9 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, instrucao1, u"Instrução 1")
       .NCodigo(159, 160, instrucao2, u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, tipoSacado)

@@ -398,8 +398,6 @@ std::u16string CodigoEmissao(TZuvoResponEmissao r, bool cnab400) {
 constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"}, {u"OU", u"09"}};
 
-int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
-
 const std::u16string& Linha(const TStringList& l, int i) {
   static const std::u16string kVazia;
   return i < l.Count() ? l[i] : kVazia;
@@ -407,15 +405,6 @@ const std::u16string& Linha(const TStringList& l, int i) {
 
 std::u16string Linha(const TLinhasRetorno& l, int i) { return i < l.Count() ? l[i] : std::u16string(); }
 
-// The message text of segment S: one line, or two joined by " / ", in 140 positions; from the
-// third line on, lines 3 to 7 in five fields of 40.
-std::u16string MontarInstrucoes2(const TStringList& m) {
-  if (m.Count() == 1) return PadRight(m[0], 140);
-  if (m.Count() == 2) return PadRight(m[0] + u" / " + m[1], 140);
-  std::u16string texto;
-  for (int i = 2; i < 7; ++i) texto += PadRight(Linha(m, i), 40);
-  return texto;
-}
 
 // A return date of the pattern ddmmyy taken from three two-digit parts; "00/00/00" is no date.
 bool LerDataPartes(const std::u16string& linha, int dia, int mes, int ano, TDateTime& data, bool tolerante = false) {
@@ -436,6 +425,27 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 }
 
 }  // namespace
+
+namespace caixa {
+
+int DiasProtesto(const TZuvoTitulo& t, std::u16string_view banco) {
+  const int dias = DiasProtestoRemessa(t);
+  const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), dias, uteis ? dias >= 2 && dias <= 5 : dias >= 6 && dias <= 90,
+                   banco, u"protesto do 2º ao 5º dia útil, ou de 6 a 90 dias corridos");
+  return dias;
+}
+
+int DiasProtestoSemBaixa(const TZuvoTitulo& t, std::u16string_view banco) {
+  const int dias = DiasProtesto(t, banco);
+  if (dias > 0 && DiasBaixaRemessa(t) > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: com os dois, o banco acata só o "
+                           u"protesto (C026)",
+                           {std::u16string(banco), DiasBaixaRemessa(t)}));
+  return dias;
+}
+
+}  // namespace caixa
 
 TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
@@ -647,7 +657,6 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   using enum TZuvoTipoDesconto;
   TZuvoTitulo& t = ZuvoTitulo;
@@ -661,13 +670,21 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao(), false);
 
-  const bool juros = t.ValorMoraJuros() > Currency();
-  const bool desconto = t.ValorDesconto() > Currency();
-  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
-  std::u16string codigoJuros = t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
-  if (juros && t.CodigoMora().empty()) codigoJuros = u"1";
-  std::u16string codigoDesconto = u"0";
-  if (desconto) codigoDesconto = t.TipoDesconto() == tdPercentualAteDataInformada ? u"2" : u"1";
+  // C018: "1 = Valor por Dia", "2 = Taxa Mensal"; another kind goes as the one it comes to
+  // exactly. A code of the host's own goes with the amount as given.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  const std::u16string codigoJuros = !t.CodigoMora().empty()                    ? t.CodigoMora().substr(0, 1)
+                                     : !comJuros                                ? u"3"
+                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                : u"1";
+  // C021: the three discounts as "1" an amount or "2" a percentage up to their dates.
+  auto descontoDe = [&](int n) {
+    return DescontoRemessa(t, n, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  };
+  const DescontoRegistro desconto = descontoDe(1), desconto2 = descontoDe(2), desconto3 = descontoDe(3);
+  const int diasProtesto = caixa::DiasProtestoSemBaixa(t, fpNome);
+  const bool protesto = diasProtesto > 0;
 
   fpVlrRegsCobranca += t.ValorDocumento();
 
@@ -705,16 +722,17 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
-      .Data(119, 126, juros && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, codigoDesconto)
-      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Juros de mora")
+      .N(142, 142, static_cast<int64_t>(desconto.tipo))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
-      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
+      .N(222, 223, diasProtesto, u"Dias para protesto")
       // The bank takes code 2 (do not write off) only beside protest code 1, and code 1 with no
       // days writes the title off the day after it falls due, when a late payer could still pay:
       // without a write-off date a title not sent to protest is written off 99 days after the due
@@ -743,38 +761,34 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(213, 232)
       .Brancos(233, 240);
 
-  // With three or more message lines, segment S holds lines 3 to 7: the first two go to the two
-  // message fields of segment R, so that no line the host gave is dropped.
+  // C037: the first two lines are Mensagens 3 and 4 of segment R, printed in the instructions; the
+  // next four Mensagens 5 to 8 of segment S ("tipo de impressão" 3).
   const TStringList& mensagem = t.Mensagem();
-  const bool mensagemLonga = mensagem.Count() >= 3;
-  const bool multa = t.PercentualMulta() > 0;
-  TDateTime dataMulta = 0;
-  if (multa) dataMulta = t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1;
 
   TRegistro r = segmento(u'R');
-  r.L(18, 18, u"0")
-      .Zeros(19, 26)
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-      .Data(67, 74, dataMulta, u"ddmmyyyy")
+  r.N(18, 18, static_cast<int64_t>(desconto2.tipo))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Desconto 2")
+      .N(42, 42, static_cast<int64_t>(desconto3.tipo))
+      .Data(43, 50, desconto3.data, u"ddmmyyyy")
+      .N(51, 65, desconto3.digitos, u"Desconto 3")
+      // G074: "a data a partir da qual a Multa deve ser cobrada".
+      .L(66, 66, CodigoMultaFebraban(t))
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
-      .A(100, 139, mensagemLonga ? mensagem[0] : u"")
-      .A(140, 179, mensagemLonga ? mensagem[1] : u"")
+      .A(100, 139, Linha(mensagem, 0))
+      .A(140, 179, Linha(mensagem, 1))
       .A(180, 229, s.Email())
       .Brancos(230, 240);
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
-  if (mensagem.Count() == 0) return texto;
+  if (mensagem.Count() <= 2) return texto;
 
   TRegistro sg = segmento(u'S');
-  if (!mensagemLonga)
-    sg.L(18, 18, u"2").L(19, 20, u"00").A(21, 160, MontarInstrucoes2(mensagem)).L(161, 162, u"00").Brancos(163, 240);
-  else
-    sg.L(18, 18, u"3").A(19, 218, MontarInstrucoes2(mensagem)).Brancos(219, 240);
+  sg.L(18, 18, u"3");
+  for (int i = 0; i < 4; ++i) sg.A(19 + 40 * i, 58 + 40 * i, Linha(mensagem, 2 + i));
+  sg.Brancos(179, 240);
   return texto + u"\r\n" + sg.Texto();
 }
 
@@ -850,44 +864,42 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const CodigoTipo* movimento = PorTipo(kOcorrenciaRemessa400, t.OcorrenciaOriginal().Tipo());
   const std::u16string ocorrencia = IntToStrZero(movimento ? movimento->codigo : 1, 2);
 
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
-  // The instructions this record sends; the title keeps the host's.
-  const std::u16string instrucao1 = protesto ? u"01" : u"02", instrucao2 = u"00";
+  // NE024/NE025: "01" protest with its days, business or calendar as the days say; "02" return
+  // the title unpaid, after its calendar days ("Qualquer outro valor ... = Devolver"). One field
+  // holds the days of either: every title not protested is returned, one without a write-off date
+  // 99 days, the longest term, after the due date.
+  const int diasProtesto = caixa::DiasProtesto(t, fpNome);
+  const int diasBaixa = DiasBaixaRemessa(t);
+  if (diasProtesto > 0 && diasBaixa > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: o prazo das posições 392 a 393 é "
+                           u"de um ou de outro",
+                           {fpNome, diasBaixa}));
+  if (diasBaixa > 99)
+    throw Exception(Format(u"Baixa em %d dias após o vencimento: o %s devolve o título em até 99 dias", {diasBaixa, fpNome}));
+  const std::u16string instrucao1 = diasProtesto > 0 ? u"01" : u"02", instrucao2 = u"00";
+  const int64_t dias = diasProtesto > 0 ? diasProtesto : diasBaixa > 0 ? diasBaixa : 99;
 
-  const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() >= 0.00125;
-  const std::u16string dataJuros = juros ? FormatarDataRegistro(t.DataMoraJuros(), u"ddmmyy") : u"000000";
+  // NE063/NE064: interest an amount a day, from its date; NE061/NE062: the discount in any of the
+  // bank's kinds, dated only up to a date ("Não informar Data do Desconto para utilização de
+  // Código do Desconto '3', '4', '5' ou '6'").
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1,
+                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                       tdPercentualSobreValorNominalDiaUtil},
+                      2, fpNome);
+  const bool ateData = desconto.tipo == tdValorFixoAteDataInformada || desconto.tipo == tdPercentualAteDataInformada;
 
-  std::u16string dataDesconto = u"000000";
-  std::u16string codigoDesconto = u"0";
-  if (t.ValorDesconto() > Currency()) {
-    // A discount without its date runs to the due date.
-    dataDesconto = FormatarDataRegistro(t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(),
-                                        u"ddmmyy");
-    switch (t.TipoDesconto()) {
-      case tdPercentualAteDataInformada: codigoDesconto = u"2"; break;
-      case tdValorAntecipacaoDiaCorrido: codigoDesconto = u"3"; break;
-      case tdValorAntecipacaoDiaUtil: codigoDesconto = u"4"; break;
-      case tdPercentualSobreValorNominalDiaCorrido: codigoDesconto = u"5"; break;
-      case tdPercentualSobreValorNominalDiaUtil: codigoDesconto = u"6"; break;
-      default: codigoDesconto = u"1";
-    }
-  }
-
-  const bool multa = t.PercentualMulta() > 0;
-  std::u16string dataMulta = u"000000";
-  if (multa) dataMulta = t.DataMulta() > 0 ? FormatarDataRegistro(t.DataMulta(), u"ddmmyy") : dataJuros;
-  // The amount of the fine in cents: a percentage of the document value becomes the amount it
-  // comes to.
+  // The amount of the fine in cents, from its own date or the day after the due date (NE059): a
+  // percentage of the document value becomes the amount it comes to, where it does to the cent.
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::Valor, 2, fpNome);
   RecusaSemCampos(t, fpNome, {.negativacao = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(t.Sacado().SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
-
-  int64_t dias = 99;
-  if (protesto)
-    dias = Dias(t.Vencimento(), t.DataProtesto());
-  else if (t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento())
-    dias = Dias(t.Vencimento(), t.DataBaixa());
+  // NE030: the type 2 record's lines are printed when "instrução número 3" holds "1".
+  const TStringList& m = t.Mensagem();
+  const std::u16string instrucao3 = !Trim(t.Instrucao3()).empty() ? t.Instrucao3() : m.Count() > 0 ? u"01" : u"";
 
   const int sequencia = aRemessa.Count() + 1;
   TRegistro r(400);
@@ -902,8 +914,8 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(59, 73, nossoNumero.substr(2))
       .Brancos(74, 76)
       .Brancos(77, 77)
-      .L(78, 83, dataJuros)
-      .L(84, 84, codigoDesconto)
+      .Data(78, 83, DataJurosRemessa(t), u"ddmmyy")
+      .N(84, 84, static_cast<int64_t>(desconto.tipo))
       .Brancos(85, 106)
       .L(107, 108, u"01")
       .L(109, 110, ocorrencia)
@@ -917,9 +929,12 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, instrucao1)
       .N(159, 160, instrucao2)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .L(174, 179, dataDesconto)
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(161, 173, juros.digitos, u"Juros de mora")
+      // A discount dated before 2000, which six digits would carry as another century's, runs to
+      // the due date.
+      .Data(174, 179, !ateData ? 0 : desconto.data >= EncodeDate(2000, 1, 1) ? desconto.data : t.Vencimento(),
+            u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
@@ -931,16 +946,15 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .NDigitos(327, 334, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
-      .L(352, 357, dataMulta)
+      .Data(352, 357, DataMultaRemessa(t), u"ddmmyy")
       .N(358, 367, valorMulta, u"Multa")
       .A(368, 389, s.SacadoAvalista().NomeAvalista())
-      .NCodigo(390, 391, t.Instrucao3(), u"Instrução 3")
+      .NCodigo(390, 391, instrucao3, u"Instrução 3")
       .N(392, 393, dias, u"Dias para protesto ou baixa")
       .L(394, 394, u"1")
       .N(395, 400, sequencia, u"Sequencial do registro");
   std::u16string tipo1 = UpperCase(r.Texto());
 
-  const TStringList& m = t.Mensagem();
   if (m.Count() == 0) {
     aRemessa.Add(std::move(tipo1));
     return;

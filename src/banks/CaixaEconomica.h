@@ -9,6 +9,21 @@
 namespace tavro {
 
 class TZuvoCedente;
+class TZuvoTitulo;
+
+namespace caixa {
+
+// The protest's days as Caixa's records read them, in both families and in the SICOB layout's
+// CNAB 240 (NE025, C027): "Pode ser de 02 a 90 dias, sendo: De 02 a 05 = dias úteis, Acima de 05 =
+// dias corridos"; 0 without a protest. A term the two digits would read as the other kind of
+// days, or outside 2 to 90, is refused naming it.
+int DiasProtesto(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
+// The same for segment P, which refuses a write-off date beside a protest: with both codes "1",
+// "será acatada a instrução para protesto" (C026), and the write-off would be lost.
+int DiasProtestoSemBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
+}  // namespace caixa
 
 class TZuvoCaixaEconomica : public TZuvoBancoClass {
  public:

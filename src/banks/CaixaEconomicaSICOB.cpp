@@ -1,5 +1,7 @@
 #include "banks/CaixaEconomicaSICOB.h"
 
+#include "banks/CaixaEconomica.h"
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -571,14 +573,16 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
     default: break;
   }
 
-  const bool juros = t.ValorMoraJuros() > Currency();
-  TDateTime dataJuros = 0;
-  if (juros) dataJuros = t.DataMoraJuros() > 0 ? t.DataMoraJuros() : IncDay(t.Vencimento(), 1);
-  const bool desconto = t.ValorDesconto() > Currency();
-  const bool protesto = ProtestoAplica(t);
-  const bool multa = t.PercentualMulta() > 0;
-  TDateTime dataMulta = 0;
-  if (multa) dataMulta = t.DataMulta() > 0 ? t.DataMulta() : IncDay(t.Vencimento(), 1);
+  // The codes of Caixa's CNAB 240 (C018, C021): interest "1" an amount a day or "2" a monthly rate,
+  // the discount "1" an amount or "2" a percentage up to its date; another kind goes as the one it
+  // comes to exactly, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool comJuros = t.ValorMoraJuros() > Currency();
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  const int diasProtesto = caixa::DiasProtestoSemBaixa(t, fpNome);
+  const bool protesto = diasProtesto > 0;
 
   // Every segment opens the same way; they are numbered three to a title across the batch.
   auto segmento = [&](char16_t letra) {
@@ -614,17 +618,17 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .A(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros ? u"1" : u"0")
-      .Data(119, 126, dataJuros, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .L(118, 118, !comJuros ? u"0" : juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, juros.digitos, u"Juros de mora")
+      .N(142, 142, static_cast<int64_t>(desconto.tipo))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .L(221, 221, protesto ? u"1" : u"3")
-      .N(222, 223, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
+      .N(222, 223, diasProtesto, u"Dias para protesto")
       // The bank takes code 2 (do not write off) only beside protest code 1, and code 1 with no
       // days writes the title off the day after it falls due, when a late payer could still pay:
       // without a write-off date a title not sent to protest is written off 99 days after the due
@@ -655,7 +659,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       // Code 1 beside an amount, code 2 beside a percentage: a fixed fine beside code 2 would charge
       // its digits as a rate.
       .L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, dataMulta, u"ddmmyyyy")
+      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)
@@ -739,9 +743,12 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const std::u16string instrucao1 = protesto ? Instrucao(t.Instrucao1(), u"Instrução 1") : u"07";
   const std::u16string instrucao2 = Instrucao(t.Instrucao2(), u"Instrução 2");
 
-  const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 && t.DataMoraJuros() >= 0.00125;
+  // Interest an amount a day and the discount an amount up to its date: a rate or a percentage goes
+  // as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   std::u16string dataDesconto = u"000000";
-  if (t.ValorDesconto() > Currency())
+  if (desconto.digitos > 0)
     // A discount without its date runs to the due date.
     dataDesconto = FormatarDataRegistro(t.DataDesconto() > EncodeDate(2000, 1, 1) ? t.DataDesconto() : t.Vencimento(),
                                         u"ddmmyy");
@@ -749,6 +756,14 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   // gives as an amount is that amount, not a percentage of the title.
   ExigeMultaDoDiaSeguinte(t, fpNome);
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Valor, 2, fpNome);
+  // 352-357 is the date of interest for this layout, and of the fine in Caixa's SIGCB layout that
+  // followed it, column for column: the day after the due date, where both start, is the one date
+  // both readings take alike.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  const bool encargos = t.ValorMoraJuros() > Currency() || t.PercentualMulta() > 0;
+  // The days of 392-393 are calendar days between the due date and the protest.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
   // The detail's 368-389 carries the payer's name: there is no field for a guarantor.
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
@@ -786,9 +801,9 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, instrucao1)
       .N(159, 160, instrucao2)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .L(174, 179, dataDesconto)
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, s.TipoPessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
@@ -799,7 +814,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .NDigitos(327, 334, cep, u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
-      .Data(352, 357, juros ? t.DataMoraJuros() : 0, u"ddmmyy")
+      .Data(352, 357, encargos ? IncDay(DateOf(t.Vencimento()), 1) : 0, u"ddmmyy")
       .N(358, 367, multa, u"Valor da multa")
       .A(368, 389, s.NomeSacado())
       .L(390, 391, u"00")

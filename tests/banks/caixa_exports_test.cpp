@@ -217,12 +217,12 @@ TEST_F(CaixaExports, Cnab240RemittanceWholeFile) {
           u"1" u"21032024" u"000000000000015" + u"0" + Zeros(8) + Zeros(15) + Zeros(15) + Zeros(15) +
           A(u"NF-2", 25) + u"3" u"00" u"1" u"099" u"09" + Zeros(10) + u" ",
       Abertura(u"00005", u'Q') + u"1" u"000011144477735" + A(u"Joao Souza", 40) + pagador,
+      // The message line is Mensagem 3 of segment R (C037).
       Abertura(u"00006", u'R') + u"0" + Zeros(23) + u"0" + Zeros(23) + u"2" u"21032024" u"000000000000200" +
-          Brancos(10) + Brancos(80) + Brancos(50) + Brancos(11),
-      Abertura(u"00007", u'S') + u"2" u"00" + A(u"Linha 1", 140) + u"00" + Brancos(78),
-      u"104" u"0001" u"5" + Brancos(9) + u"000009" u"000002" u"00000000000035050" + Zeros(6) + Zeros(17) +
+          Brancos(10) + A(u"Linha 1", 40) + Brancos(40) + Brancos(50) + Brancos(11),
+      u"104" u"0001" u"5" + Brancos(9) + u"000008" u"000002" u"00000000000035050" + Zeros(6) + Zeros(17) +
           Zeros(6) + Zeros(17) + Brancos(31) + Brancos(117),
-      u"104" u"9999" u"9" + Brancos(9) + u"000001" u"000011" + Brancos(6) + Brancos(205),
+      u"104" u"9999" u"9" + Brancos(9) + u"000001" u"000010" + Brancos(6) + Brancos(205),
   };
   ASSERT_EQ(l.size(), esperado.size());
   for (size_t i = 0; i < l.size(); ++i) {
@@ -253,7 +253,7 @@ TEST_F(CaixaExports, Cnab400RemittanceWholeFile) {
           u"210324" u"0" + Brancos(22) + u"01" u"01" + A(u"NF-2", 10) + u"200324" u"0000000025050" u"104" u"00000" +
           u"02" u"A" u"010324" u"02" u"00" u"0000000000015" u"000000" + Zeros(13) + Zeros(13) + Zeros(13) + u"01" +
           u"00011144477735" + A(u"JOAO SOUZA", 40) + pagador + u"210324" u"0000000501" + Brancos(22) +
-          u"00" u"99" u"1" u"000003",
+          u"01" u"99" u"1" u"000003",
       u"2" + cedente + u"1234" + A(u"123456", 7) + Brancos(3) + Brancos(25) + u"24" u"000000000000002" + Brancos(33) +
           u"01" u"01" + Brancos(29) + u"104" + A(u"LINHA 1", 40) + Brancos(200) + Brancos(12) + u"000004",
       u"9" + Brancos(393) + u"000005",

@@ -30,6 +30,8 @@ class CaixaRemessa240 : public AmbienteCaixa {
     t.SetValorIOF(Currency::FromCents(25));
     t.SetValorAbatimento(Currency::FromCents(500));
     t.SetSeuNumero(u"SEU-1");
+    // C027: "De 02 a 05 = dias úteis".
+    t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
     t.SetDiasDeProtesto(5);
     t.SetPercentualMulta(2);
     TZuvoSacado& s = t.Sacado();
@@ -58,8 +60,8 @@ TEST_F(CaixaRemessa240, SegmentsOfATitleWithEveryFieldWhole) {
                       u"DF" + u"2" u"011444777000161" + A(u"Avalista SA", 40) + Brancos(3) + Brancos(20) +
                       Brancos(8));
 
-  // A fine of 2 per cent without a date of its own starts the day after the due date. With
-  // three message lines the first two go to the two message fields of segment R.
+  // A fine of 2 per cent without a date of its own starts the day after the due date. The first two
+  // message lines go to the two message fields of segment R, the third to segment S.
   EXPECT_EQ(l[4], Abertura(u"00003", u'R') + u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) + u"2" +
                       u"11042024" u"000000000000200" + Brancos(10) + A(u"Linha um", 40) + A(u"Linha dois", 40) +
                       A(u"maria@example.com", 50) + Brancos(11));
@@ -88,26 +90,34 @@ TEST_F(CaixaRemessa240, TitleWithoutOptionalData) {
                       Brancos(10) + Brancos(80) + Brancos(50) + Brancos(11));
 }
 
+// C037: Mensagens 3 and 4 of segment R, printed in the instructions, take the first two lines;
+// Mensagens 5 to 8 of segment S ("tipo de impressão" 3) the next four. Its 179-218 is "Uso
+// Exclusivo CAIXA": a seventh line is printed only.
 TEST_F(CaixaRemessa240, MessagesOfSegmentS) {
   struct {
     const char16_t* mensagem;
-    std::u16string texto;  // columns 18 to 240
+    std::u16string r100a179;
+    std::u16string s18a240;  // empty: no segment S
   } casos[] = {
-      {u"Uma linha", u"2" u"00" + A(u"Uma linha", 140) + u"00" + Brancos(78)},
-      {u"Primeira\r\nSegunda", u"2" u"00" + A(u"Primeira / Segunda", 140) + u"00" + Brancos(78)},
-      // Lines 3 to 7 in five fields of 40; an eighth line has no place in the record.
-      {u"L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8",
-       u"3" + A(u"L3", 40) + A(u"L4", 40) + A(u"L5", 40) + A(u"L6", 40) + A(u"L7", 40) + Brancos(22)},
+      {u"Uma linha", A(u"Uma linha", 80), u""},
+      {u"Primeira\r\nSegunda", A(u"Primeira", 40) + A(u"Segunda", 40), u""},
+      {u"L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8", A(u"L1", 40) + A(u"L2", 40),
+       u"3" + A(u"L3", 40) + A(u"L4", 40) + A(u"L5", 40) + A(u"L6", 40) + Brancos(40) + Brancos(22)},
       {u"Texto que passa de quarenta caracteres nesta linha\r\nB\r\nC",
-       u"3" + A(u"C", 40) + Brancos(160) + Brancos(22)},
+       A(u"Texto que passa de quarenta caracteres n", 40) + A(u"B", 40), u"3" + A(u"C", 40) + Brancos(160) + Brancos(22)},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"RG", u"1").Mensagem().SetText(c.mensagem);
     const auto l = Remessa(c240);
+    EXPECT_EQ(LerCampo(l[4], 100, 179), c.r100a179) << ToUtf8(c.mensagem);
+    if (c.s18a240.empty()) {
+      EXPECT_EQ(l.size(), 7u) << ToUtf8(c.mensagem);
+      continue;
+    }
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(LerCampo(l[5], 1, 17), Abertura(u"00004", u'S'));
-    EXPECT_EQ(LerCampo(l[5], 18, 240), c.texto) << ToUtf8(c.mensagem);
+    EXPECT_EQ(LerCampo(l[5], 18, 240), c.s18a240) << ToUtf8(c.mensagem);
   }
   // A long first line is cut at the field of segment R, as every text field.
   EXPECT_EQ(LerCampo(Remessa(c240)[4], 100, 139), u"Texto que passa de quarenta caracteres n");
@@ -117,7 +127,7 @@ TEST_F(CaixaRemessa240, TwoTitlesNumberTheirSegmentsAndTheTrailersCountThem) {
   Titulo(u"RG", u"1");
   TZuvoTitulo& b = Titulo(u"SR", u"2");
   b.SetValorDocumento(Currency::FromCents(100));
-  b.Mensagem().SetText(u"Pagar até o vencimento");
+  b.Mensagem().SetText(u"Pagar até o vencimento\r\nSem desconto\r\nObrigado");
   const auto l = Remessa(c240);
   // File header, batch header, P Q R, P Q R S, batch trailer, file trailer.
   ASSERT_EQ(l.size(), 11u);
@@ -159,19 +169,24 @@ TEST_F(CaixaRemessa240, InterestDiscountProtestAndWriteOffCodes) {
     int diasBaixa;
     const char16_t* p118a165;
     const char16_t* p221a227;
+    TZuvoCodigoJuros tipoJuros = TZuvoCodigoJuros::cjValorDia;
   } casos[] = {
       {"interest without a code", 150, u"", EncodeDate(2024, 4, 11), TZuvoTipoDesconto::tdValorFixoAteDataInformada, 0,
        0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"099"},
+      // Interest without a date of its own runs from the day after the due date (C019).
       {"code 2 given", 150, u"2", 0, TZuvoTipoDesconto::tdValorFixoAteDataInformada, 700, EncodeDate(2024, 4, 1), 0,
-       0, u"2" u"00000000" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"1" u"099"},
+       0, u"2" u"11042024" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"1" u"099"},
       // A discount without its date runs to the due date.
-      {"a code without interest", 0, u"2", 0, TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido, 700, 0, 0, 0,
+      {"a code without interest", 0, u"2", 0, TZuvoTipoDesconto::tdValorFixoAteDataInformada, 700, 0, 0, 0,
        u"2" u"00000000" u"000000000000000" u"1" u"10042024" u"000000000000700", u"3" u"00" u"1" u"099"},
+      // C018 "2 = Taxa Mensal": 2 % a month; C021 "2 = Percentual até a data informada".
+      {"a monthly rate and a percentage", 200, u"", EncodeDate(2024, 4, 11),
+       TZuvoTipoDesconto::tdPercentualAteDataInformada, 543, EncodeDate(2024, 4, 5), 0, 0,
+       u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543", u"3" u"00" u"1" u"099",
+       TZuvoCodigoJuros::cjTaxaMensal},
       // Code 2 (do not write off) only beside protest code 1, as Caixa's manual takes it.
       {"protest in 15 days", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 0,
        u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"1" u"15" u"2" u"000"},
-      {"protest and write-off", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 15, 30,
-       u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"1" u"15" u"1" u"030"},
       {"write-off in 120 days", 0, u"", 0, TZuvoTipoDesconto::tdNaoConcederDesconto, 0, 0, 0, 120,
        u"3" u"00000000" u"000000000000000" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"120"},
   };
@@ -179,6 +194,7 @@ TEST_F(CaixaRemessa240, InterestDiscountProtestAndWriteOffCodes) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"RG", u"1");
     t.SetValorMoraJuros(Currency::FromCents(c.juros));
+    t.SetCodigoMoraJuros(c.tipoJuros);
     if (*c.codigoMora) t.SetCodigoMora(c.codigoMora);
     t.SetDataMoraJuros(c.dataJuros);
     t.SetTipoDesconto(c.tipoDesconto);
@@ -259,7 +275,7 @@ TEST_F(CaixaRemessa240, IssuerCodesAndInstruction) {
   Cedente().SetResponEmissao(tbCliEmite);
   TZuvoTitulo& t = Titulo(u"RG", u"1");
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarVencimento);
-  t.Mensagem().Add(u"x");
+  t.Mensagem().SetText(u"x\r\ny\r\nz");
   const auto l = Remessa(c240);
   for (size_t i = 2; i <= 5; ++i) EXPECT_EQ(LerCampo(l[i], 16, 17), u"06") << i;
 }
@@ -306,8 +322,36 @@ TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
        u"a 33 do registro"},
       {"a postal code of nine digits", [](TZuvoTitulo& t) { t.Sacado().SetCEP(u"70000-1000"); },
        u"CEP do sacado: o valor 70000-1000 não cabe nas posições 129 a 136 do registro (8 dígitos)"},
+      // C027: "De 02 a 05 = dias úteis, Acima de 05 = dias corridos", up to 90.
       {"protest after 100 days", [](TZuvoTitulo& t) { t.SetDiasDeProtesto(100); },
-       u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
+       u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia útil, "
+       u"ou de 6 a 90 dias corridos"},
+      {"protest after 5 calendar days", [](TZuvoTitulo& t) { t.SetDiasDeProtesto(5); },
+       u"Protesto (5 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia útil, "
+       u"ou de 6 a 90 dias corridos"},
+      {"protest on the 6th business day",
+       [](TZuvoTitulo& t) {
+         t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+         t.SetDiasDeProtesto(6);
+       },
+       u"Protesto (6 dias úteis): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia útil, ou "
+       u"de 6 a 90 dias corridos"},
+      // C026: with protest and write-off codes both "1", "será acatada a instrução para protesto".
+      {"a protest and a write-off",
+       [](TZuvoTitulo& t) {
+         t.SetDiasDeProtesto(15);
+         t.SetDataBaixa(t.Vencimento() + 30);
+       },
+       u"O Caixa Economica Federal não recebe a baixa em 30 dias junto do protesto: com os dois, o banco acata só o "
+       u"protesto (C026)"},
+      // C018 and C021 take no other kinds, and 2,55 % a month of R$ 1.234,56 is no amount a day.
+      {"a discount a day paid early",
+       [](TZuvoTitulo& t) {
+         t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+         t.SetValorDesconto(Currency::FromCents(50));
+       },
+       u"Desconto (valor por dia corrido de antecipação): o registro do Caixa Economica Federal só recebe valor fixo "
+       u"até a data ou percentual até a data com 2 casas decimais"},
       {"a lower-case wallet", [](TZuvoTitulo& t) { t.SetCarteira(u"rg"); },
        u"Carteira Inválida. Utilize \"RG\" ou \"SR\""},
       // Rounded, the bank would charge another fine than the boleto's.

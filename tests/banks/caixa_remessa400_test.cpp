@@ -28,6 +28,8 @@ TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
   t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
   t.SetValorIOF(Currency::FromCents(25));
   t.SetValorAbatimento(Currency::FromCents(500));
+  // NE025: "De 02 a 05 = dias úteis".
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
   t.SetDiasDeProtesto(5);
   t.SetPercentualMulta(12.5);
   t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista SA");
@@ -39,14 +41,15 @@ TEST_F(CaixaRemessa400, RecordsOfATitleWithEveryFieldWhole) {
                       A(u"EMPRESA TESTE LTDA", 30) + u"104" + A(u"C ECON FEDERAL", 15) + u"150324" + Brancos(3) +
                       Brancos(286) + u"00007" u"000001");
 
-  // A fine of 12,5 per cent of 1234.56 is 154.32, dated as the interest.
+  // A fine of 12,5 per cent of 1234.56 is 154.32, from the day after the due date; with message
+  // lines, "instrução número 3" is "1" (NE030).
   EXPECT_EQ(l[1], u"1" u"02" u"11222333000181" u"1234" u"123456" u"20" u"00" + A(u"SEU-1", 25) + u"24" +
                       u"000000000000042" + Brancos(3) + u" " + u"110424" u"2" + Brancos(22) + u"01" u"01" +
                       A(u"DOC-1", 10) + u"100424" u"0000000123456" u"104" u"00000" u"01" u"A" u"150324" u"01" u"00" +
                       u"0000000000150" u"010424" u"0000000001000" u"0000000000025" u"0000000000500" + u"01" +
                       u"00012345678909" + A(u"MARIA DA SILVA", 40) + A(u"RUA DAS FLORES, 100 APTO 1", 40) +
                       A(u"CENTRO", 12) + u"70000100" + A(u"BRASILIA", 15) + u"DF" + u"110424" u"0000015432" +
-                      A(u"AVALISTA SA", 22) + u"00" u"05" u"1" u"000002");
+                      A(u"AVALISTA SA", 22) + u"01" u"05" u"1" u"000002");
 
   EXPECT_EQ(l[2], u"2" u"02" u"11222333000181" u"1234" + A(u"123456", 7) + Brancos(3) + Brancos(25) + u"24" +
                       u"000000000000042" + Brancos(33) + u"01" u"01" + Brancos(29) + u"104" + A(u"LINHA UM", 40) +
@@ -113,10 +116,9 @@ TEST_F(CaixaRemessa400, InstructionsDatesAndDays) {
     const char16_t* dias;
   } casos[] = {
       {"nothing", 0, 0, 0, u"0200", u"99"},
-      {"protest in 5 days", 5, 0, 0, u"0100", u"05"},
+      {"protest in 7 days", 7, 0, 0, u"0100", u"07"},
       {"protest date on the due date", 0, 1, 0, u"0200", u"99"},
       {"write-off in 10 days", 0, 0, 10, u"0200", u"10"},
-      {"protest wins over write-off", 3, 0, 10, u"0100", u"03"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
@@ -131,11 +133,26 @@ TEST_F(CaixaRemessa400, InstructionsDatesAndDays) {
     EXPECT_EQ(t.Instrucao1() + t.Instrucao2(), u"0907") << c.caso;
     EXPECT_EQ(LerCampo(r, 392, 393), c.dias) << c.caso;
   }
-  // A count of 100 days does not fit its two digits.
+  // NE025: 02 to 05 are business days, above them calendar days, up to 90.
   boleto.ListadeBoletos().Clear();
   Titulo(u"RG", u"1").SetDiasDeProtesto(100);
   EXPECT_EQ(Falha([&] { Remessa(c400); }),
-            u"Dias para protesto ou baixa: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+            u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia "
+            u"útil, ou de 6 a 90 dias corridos");
+  boleto.ListadeBoletos().Clear();
+  Titulo(u"RG", u"1").SetDiasDeProtesto(3);
+  EXPECT_EQ(Falha([&] { Remessa(c400); }),
+            u"Protesto (3 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia "
+            u"útil, ou de 6 a 90 dias corridos");
+  // One field of days for the protest or the return: a title with both is refused, never written
+  // without one of them.
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.SetDiasDeProtesto(7);
+  t.SetDataBaixa(t.Vencimento() + 10);
+  EXPECT_EQ(Falha([&] { Remessa(c400); }),
+            u"O Caixa Economica Federal não recebe a baixa em 10 dias junto do protesto: o prazo das posições 392 a 393 "
+            u"é de um ou de outro");
 }
 
 TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
@@ -155,7 +172,8 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
     const char16_t* r352a367;
   } casos[] = {
       {"nothing", 0, 0, 0, 0, tdNaoConcederDesconto, 0, false, 0, u"000000" u"0", u"000000", u"000000" u"0000000000"},
-      {"interest without a date", 100, 0, 0, 0, tdNaoConcederDesconto, 0, false, 0, u"000000" u"0", u"000000",
+      // NE063: interest and the fine without a date of their own run from the day after the due date.
+      {"interest without a date", 100, 0, 0, 0, tdNaoConcederDesconto, 0, false, 0, u"110424" u"0", u"000000",
        u"000000" u"0000000000"},
       {"a date without interest", 0, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 0, false, 0,
        u"000000" u"0", u"000000", u"000000" u"0000000000"},
@@ -167,8 +185,11 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
       // The record takes the amount a rate comes to: 12,5 % of 1234.56 is 154.32.
       {"fine dated as the interest", 100, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 12.5, false, 0,
        u"110424" u"0", u"000000", u"110424" u"0000015432"},
-      {"fine without interest has no date", 0, 0, 0, 0, tdNaoConcederDesconto, 12.5, false, 0, u"000000" u"0",
-       u"000000", u"000000" u"0000015432"},
+      {"fine without a date", 0, 0, 0, 0, tdNaoConcederDesconto, 12.5, false, 0, u"000000" u"0", u"000000",
+       u"110424" u"0000015432"},
+      // NE057: "Não informar Data do Desconto" for a discount a day paid early.
+      {"discount a day paid early", 0, 0, 5, 0, tdValorAntecipacaoDiaUtil, 0, false, 0, u"000000" u"4", u"000000",
+       u"000000" u"0000000000"},
       {"fine with its own date", 0, 0, 0, 0, tdNaoConcederDesconto, 25, false, EncodeDate(2024, 4, 20),
        u"000000" u"0", u"000000", u"200424" u"0000030864"},
       // A fixed fine is an amount: 5.00 stays 5.00, whatever the document value.
@@ -212,7 +233,7 @@ TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
       {tdValorAntecipacaoDiaUtil, u"4"},
       {tdPercentualSobreValorNominalDiaCorrido, u"5"},
       {tdPercentualSobreValorNominalDiaUtil, u"6"},
-      {tdCancelamentoDesconto, u"1"},
+      // An amount without a kind is a fixed one up to its date.
       {tdNaoConcederDesconto, u"1"},
   };
   for (const auto& [tipo, codigo] : descontos) {
@@ -222,6 +243,12 @@ TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
     t.SetTipoDesconto(tipo);
     EXPECT_EQ(LerCampo(Detalhe(t), 84, 84), codigo) << ToUtf8(EnumName(tipo));
   }
+  // The command that cancels a discount grants none: beside code 1 its amount would be granted.
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& cancelamento = Titulo(u"RG", u"1");
+  cancelamento.SetValorDesconto(Currency::FromCents(100));
+  cancelamento.SetTipoDesconto(tdCancelamentoDesconto);
+  EXPECT_NE(ToUtf8(Falha([&] { Remessa(c400); })).find("Desconto (cancelamento de desconto)"), std::string::npos);
 
   // Case aside, or by the code. What the table does not hold was written as 00: refused.
   const std::pair<const char16_t*, const char16_t*> especies[] = {

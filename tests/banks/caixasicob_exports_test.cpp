@@ -232,7 +232,7 @@ TEST_F(SicobExports, Cnab400RemittanceWholeFile) {
           u"1" + cedente + u"8200000002" u"1" + Brancos(3) + A(u"LINHA 1", 30) + u"14" u"01" + A(u"NF-2", 10) +
               u"200324" u"0000000025050" u"104" u"00000" u"02" u"A" u"010324" u"06" u"00" u"0000000000015" u"150324" +
               u"0000000000100" + Zeros(13) + Zeros(13) + u"02" u"11222333000181" + A(u"JOAO SOUZA", 40) + endereco +
-              u"70000100" + A(u"SAO PAULO", 15) + u"SP" u"000000" u"0000000501" + A(u"JOAO SOUZA", 22) +
+              u"70000100" + A(u"SAO PAULO", 15) + u"SP" u"210324" u"0000000501" + A(u"JOAO SOUZA", 22) +
               u"00" u"10" u"1" u"000003",
           u"9" + Brancos(393) + u"000004",
       },
@@ -249,7 +249,8 @@ TEST_F(SicobExports, ARefusedRemittanceLeavesNoFile) {
   tarde.DataProtesto = "18/06/2024";
   ASSERT_EQ(teste::NovoTituloDireto(tarde), u"OK");
   EXPECT_EQ(Silencioso([] { return Resposta(api::BOL_GerarRemessa(1)); }),
-            u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)");
+            u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia "
+            u"útil, ou de 6 a 90 dias corridos");
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
 

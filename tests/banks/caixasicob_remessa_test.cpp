@@ -60,7 +60,6 @@ TEST_F(SicobRemessa, Cnab240InterestFineProtestAndWriteOffDates) {
   informado.SetPercentualMulta(2.5);
   informado.SetDataMulta(EncodeDate(2024, 4, 20));
   informado.SetDataProtesto(EncodeDate(2024, 4, 20));
-  informado.SetDataBaixa(EncodeDate(2024, 5, 10));
   TZuvoTitulo& nada = Titulo(u"CS", u"3");
   nada.SetDataMoraJuros(EncodeDate(2024, 4, 15));
   nada.SetDataMulta(EncodeDate(2024, 4, 20));
@@ -75,10 +74,27 @@ TEST_F(SicobRemessa, Cnab240InterestFineProtestAndWriteOffDates) {
   EXPECT_EQ(Col(l[2], 221, 227), u"3" u"00" u"1" u"099");
   EXPECT_EQ(Col(l[5], 118, 141), u"1" u"15042024" u"000000000000150");
   EXPECT_EQ(Col(l[7], 66, 89), u"2" u"20042024" u"000000000000250");
-  EXPECT_EQ(Col(l[5], 221, 227), u"1" u"10" u"1" u"030");
+  EXPECT_EQ(Col(l[5], 221, 227), u"1" u"10" u"2" u"000");
   EXPECT_EQ(Col(l[8], 118, 141), u"0" u"00000000" u"000000000000000");
   EXPECT_EQ(Col(l[10], 66, 89), u"0" u"00000000" u"000000000000000");
   EXPECT_EQ(Col(l[8], 221, 227), u"3" u"00" u"1" u"099");
+}
+
+// The codes of Caixa's CNAB 240 (C018, C021): a monthly rate "2" beside its percentage, a
+// percentage discount "2" beside its own; the CNAB 400 takes amounts only, the ones they come to.
+TEST_F(SicobRemessa, RateAndPercentageGoInTheirKinds) {
+  TZuvoTitulo& t = Titulo(u"CS", u"1");
+  t.SetValorDocumento(Currency::FromCents(150000));
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  EXPECT_EQ(Col(Remessa(c240)[2], 118, 165),
+            u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543");
+  // 2 % a month of R$ 1.500,00 is R$ 1,00 a day; 5,43 % is R$ 81,45.
+  const auto l = Remessa(c400);
+  EXPECT_EQ(Col(l[1], 161, 192), u"0000000000100" u"050424" u"0000000008145");
 }
 
 TEST_F(SicobRemessa, CodesByKindInBothFamilies) {
@@ -251,9 +267,10 @@ TEST_F(SicobRemessa, Cnab400ProtestDiscountInterestAndFine) {
   EXPECT_EQ(Col(l[1], 174, 192), u"100424" u"0000000000500");
   EXPECT_EQ(Col(l[2], 174, 192), u"020100" u"0000000000500");
   EXPECT_EQ(Col(l[3], 174, 192), u"100424" u"0000000000500");
-  // Interest: amount always, date only with both.
+  // Interest and the fine run from the day after the due date, the date 352-357 carries with
+  // either of them.
   EXPECT_EQ(Col(l[1], 161, 173) + Col(l[1], 352, 357), u"0000000000033" u"110424");
-  EXPECT_EQ(Col(l[2], 161, 173) + Col(l[2], 352, 357), u"0000000000033" u"000000");
+  EXPECT_EQ(Col(l[2], 161, 173) + Col(l[2], 352, 357), u"0000000000033" u"110424");
   EXPECT_EQ(Col(l[3], 161, 173) + Col(l[3], 352, 357), u"0000000000000" u"000000");
   // 2 % of 1000.00.
   EXPECT_EQ(Col(l[1], 358, 367), u"0000002000");
@@ -298,9 +315,33 @@ TEST_F(SicobRemessa, ValuesTheRecordsCannotCarryAreRefusedNotCut) {
        u"Nosso Número: o valor 8000000000000010 não cabe nas posições 47 a 57 do registro (11 dígitos)"},
       {"electronic form, CNAB 400", [](TZuvoTitulo& t) { t.SetCarteira(u"SR"); }, c400,
        u"Nosso Número: o valor 800000000000001 não cabe nas posições 63 a 72 do registro (10 dígitos)"},
+      // Caixa's C027: 02 to 05 are business days, above them calendar days, up to 90.
       {"protest after 100 days, CNAB 240",
        [](TZuvoTitulo& t) { t.SetDataProtesto(IncDay(t.Vencimento(), 100)); }, c240,
-       u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
+       u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia útil, "
+       u"ou de 6 a 90 dias corridos"},
+      {"protest and write-off, CNAB 240",
+       [](TZuvoTitulo& t) {
+         t.SetDataProtesto(IncDay(t.Vencimento(), 10));
+         t.SetDataBaixa(IncDay(t.Vencimento(), 30));
+       },
+       c240, u"O Caixa Economica Federal não recebe a baixa em 30 dias junto do protesto: com os dois, o banco acata só o "
+             u"protesto (C026)"},
+      // The days of 392-393 are calendar days; the interest's date, the day after the due date.
+      {"protest in business days, CNAB 400",
+       [](TZuvoTitulo& t) {
+         t.SetInstrucao1(u"06");
+         t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+         t.SetDiasDeProtesto(5);
+       },
+       c400, u"Protesto (5 dias úteis): o registro do Caixa Economica Federal só recebe protesto em dias corridos"},
+      {"interest from a later date, CNAB 400",
+       [](TZuvoTitulo& t) {
+         t.SetValorMoraJuros(Currency::FromCents(10));
+         t.SetDataMoraJuros(IncDay(t.Vencimento(), 5));
+       },
+       c400, u"O Caixa Economica Federal não recebe a data dos juros de mora no arquivo de remessa (juros a partir de "
+             u"15/04/2024): o banco cobra os juros a partir do dia seguinte ao vencimento"},
       {"protest after 100 days, CNAB 400",
        [](TZuvoTitulo& t) { t.SetDataProtesto(IncDay(t.Vencimento(), 100)); }, c400,
        u"Dias para protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)"},

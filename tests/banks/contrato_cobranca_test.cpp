@@ -63,15 +63,6 @@ struct Leiaute {
 // only that a refusal names the value. The group helpers empty this list, and it must be empty
 // when issue 80 closes; delete it with this comment then.
 const Leiaute kAindaSemTabela[] = {
-    {cobSantander, c400},
-    {cobSantander, c240},
-    {cobCaixaEconomica, c400},
-    {cobCaixaEconomica, c240},
-    {cobCaixaSicob, c400},
-    {cobCaixaSicob, c240},
-    {cobItau, c400},
-    {cobItau, c240},
-    {cobBancoMercantil, c400},
     {cobBanrisul, c400},
     {cobBanrisul, c240},
     {cobBanestes, c400},
@@ -103,14 +94,12 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoC6, c400},
     {cobBancoRendimento, c400},
     {cobBancoInter, c400},
-    {cobBancoSofisaSantander, c400},
     {cobBS2, c400},
     {cobBTGPactual, c240},
     {cobBancoOriginal, c400},
     {cobBancoVotorantim, c400},
     {cobBancoPefisa, c400},
     {cobBancoFibra, c400},
-    {cobBancoSofisaItau, c400},
     {cobBancoIndustrialBrasil, c400},
     {cobBancoAthenaBradesco, c400},
 };

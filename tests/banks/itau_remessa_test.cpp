@@ -115,6 +115,10 @@ class ItauRemessa : public ::testing::Test {
 TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
   Opcoes("CNAB400");
   TituloCompleto();
+  // The second discount takes the guarantor's field of this family (note 16), which this title
+  // fills: ItauRemessaRegras.Cnab400SegundoETerceiroDescontosNoCampoDoAvalista writes it.
+  Ultimo().SetValorDesconto2(Currency());
+  Ultimo().SetDataDesconto2(0);
   TituloSimples("102", "123", "Pagar somente em dinheiro\r\nn\xE3o receber ap\xF3s 30 dias");
   ASSERT_EQ(std::u16string(api::BOL_NovoTitulo(
                 "15/03/2024", "10/04/2024", "DOC-3", "DM", "atNao", "15/03/2024", "109", "4", "Joao Souza",
@@ -192,10 +196,11 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
   // The protest code is the record's: the title keeps the host's empty instruction.
   EXPECT_EQ(Boleto().ListadeBoletos()[0].Instrucao1(), u"");
 
+  // Note 36, "A Multa passa a incidir após a data informada": the day before the fine's first day.
   ConfereColunas(l[2], 400,
                  {{1, 1, u"2"},
                   {2, 2, u"2"},
-                  {3, 10, u"11042024"},
+                  {3, 10, u"10042024"},
                   {11, 23, u"0000000000200"},
                   {24, 394, Brancos(371)},
                   {395, 400, u"000003"}});
@@ -210,12 +215,7 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
                   {190, 197, u"01430001"},
                   {198, 212, P(u"SAO PAULO", 15)},
                   {213, 214, u"SP"},
-                  {215, 353, Brancos(139)},
-                  {354, 359, u"080424"},
-                  {360, 372, u"0000000000300"},
-                  {373, 378, Brancos(6)},
-                  {379, 391, Brancos(13)},
-                  {392, 394, Brancos(3)},
+                  {215, 394, Brancos(180)},
                   {395, 400, u"000004"}});
 
   // Wallet 102: detail 61 and its message record 62 on the next line. The place of payment
@@ -601,6 +601,72 @@ TEST_F(ItauRemessaRegras, MensagemDeSeisLinhas) {
   EXPECT_EQ(Col(r[1], 279, 347), P(u"CINCO", 69));
   EXPECT_EQ(r[1].find(u"SEIS"), std::u16string::npos);
   EXPECT_EQ(Col(r[1], 395, 400), u"000003");
+}
+
+// Note 16: the second and third discounts take 352-391 of the detail, "352 a 353: Brancos", their
+// dates and amounts, "392 a 394: Brancos"; that is where the guarantor's name, the date of interest
+// and the days of a protest, a negative listing or a write-off stand otherwise.
+TEST_F(ItauRemessaRegras, Cnab400SegundoETerceiroDescontosNoCampoDoAvalista) {
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetValorDesconto(Currency::FromCents(500));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  t.SetValorDesconto3(Currency::FromCents(125));
+  t.SetDataDesconto3(EncodeDate(2024, 4, 8));
+  t.SetValorMoraJuros(Currency::FromCents(41));
+  // A write-off with an instruction of its own term ("03 DEVOLVER APÓS 30 DIAS") needs no days.
+  t.SetDataBaixa(t.Vencimento() + 30);
+  std::vector<std::u16string> r = Registros400(Itau(), t);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(Col(r[0], 157, 192), u"03" u"00" u"0000000000041" u"010424" u"0000000000500");
+  EXPECT_EQ(Col(r[0], 352, 400),
+            Brancos(2) + u"050424" u"0000000000250" u"080424" u"0000000000125" + Brancos(3) + u"000002");
+
+  const char16_t* const kDiasEmBranco =
+      u"O BANCO ITAU SA não recebe o protesto, a negativação ou a baixa em %d dias junto do segundo ou terceiro "
+      u"desconto: os descontos deixam em branco os dias das posições 392 a 393 (nota 16)";
+  t.SetDataBaixa(t.Vencimento() + 47);
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }), Format(kDiasEmBranco, {47}));
+  t.SetDataBaixa(0);
+  t.SetDataProtesto(t.Vencimento() + 7);
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }), Format(kDiasEmBranco, {7}));
+  t.SetDataProtesto(0);
+  t.SetDataMoraJuros(t.Vencimento() + 3);
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }),
+            u"O BANCO ITAU SA não recebe a data dos juros de mora no arquivo de remessa (juros a partir de 13/04/2024): "
+            u"o banco cobra os juros a partir do dia seguinte ao vencimento");
+  t.SetDataMoraJuros(0);
+  t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista SA");
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }),
+            u"O BANCO ITAU SA não recebe o sacador avalista junto do segundo ou terceiro desconto: os descontos ocupam "
+            u"o campo do avalista (posições 352 a 391, nota 16)");
+}
+
+// Note 11: a write-off whose term has an instruction of its own goes beside a protest, whose days
+// take 392-393; any other term takes them too, and is refused beside a protest or a negative
+// listing. Note A: a protest and a negative listing never go together.
+TEST_F(ItauRemessaRegras, Cnab400BaixaProtestoENegativacaoJuntos) {
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetDataProtesto(t.Vencimento() + 7);
+  t.SetDataBaixa(t.Vencimento() + 60);
+  EXPECT_EQ(Col(Registros400(Itau(), t)[0], 157, 160) + Col(Registros400(Itau(), t)[0], 392, 393),
+            u"34" u"17" u"07");
+  t.SetDataBaixa(t.Vencimento() + 47);
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }),
+            u"O BANCO ITAU SA não recebe a baixa em 47 dias junto do protesto ou da negativação: os dias dos dois vão "
+            u"nas posições 392 a 393, e a baixa só tem instrução própria em 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, "
+            u"60, 90 ou 365 dias");
+  t.SetDataProtesto(0);
+  EXPECT_EQ(Col(Registros400(Itau(), t)[0], 157, 160) + Col(Registros400(Itau(), t)[0], 392, 393),
+            u"92" u"00" u"47");
+  t.SetDataBaixa(0);
+  t.SetDataProtesto(t.Vencimento() + 7);
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar);
+  t.SetDiasDeNegativacao(30);
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), t); }),
+            u"O BANCO ITAU SA não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
+            u"instruções no mesmo título");
 }
 
 // --- CNAB 240 rules ----------------------------------------------------------------------------

@@ -212,6 +212,14 @@ bool Vale(const Condicao& c, const std::string& linha) {
 
 int Largura(TZuvoLayoutRemessa familia) { return familia == TZuvoLayoutRemessa::c240 ? 240 : 400; }
 
+// A date row's format without " apos", which says the charge runs from the day after the date
+// written.
+std::string FormatoDeData(const std::string& argumento, bool& apos) {
+  static const std::string kApos = " apos";
+  apos = argumento.size() > kApos.size() && argumento.compare(argumento.size() - kApos.size(), kApos.size(), kApos) == 0;
+  return apos ? argumento.substr(0, argumento.size() - kApos.size()) : argumento;
+}
+
 bool EhRegra(const Campo& c) { return c.ini == 0 && c.fim == 0; }
 
 bool DeDesconto(Grupo g) { return g == Grupo::Desconto1 || g == Grupo::Desconto2 || g == Grupo::Desconto3; }
@@ -229,7 +237,9 @@ class Leitor {
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
     for (const std::string& l : linhas) {
-      if (static_cast<int>(l.size()) != Largura(leitura.familia)) continue;
+      // A record longer than the family's (Sofisa-Itaú's 444-character detail) is read by its
+      // first columns.
+      if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
       if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
       linhas_.push_back(l);
     }
@@ -248,7 +258,7 @@ class Leitor {
   const std::string* Linha(Registro r, const std::vector<Condicao>& condicoes, bool& existe) const {
     existe = false;
     for (const std::string& l : linhas_) {
-      if (l[r.coluna - 1] != r.valor) continue;
+      if (l[r.coluna - 1] != r.valor && (r.outro == 0 || l[r.coluna - 1] != r.outro)) continue;
       existe = true;
       if (std::all_of(condicoes.begin(), condicoes.end(), [&l](const Condicao& k) { return Vale(k, l); })) return &l;
     }
@@ -279,7 +289,8 @@ class Leitor {
   }
 
   std::optional<TDateTime> Data(const Campo& c, const std::string& texto) {
-    const std::string formato = c.argumento;
+    bool apos;
+    const std::string formato = FormatoDeData(c.argumento, apos);
     if (!SoDigitos(texto)) {
       Erro(c, "data que não é um número", texto);
       return std::nullopt;
@@ -293,7 +304,7 @@ class Leitor {
       Erro(c, "data inválida", texto);
       return std::nullopt;
     }
-    return d;
+    return apos ? d + 1 : d;
   }
 
   // One row: what its field (or the bank's rule) says, kept by role until every row is read.
@@ -472,7 +483,8 @@ class Leitor {
 }  // namespace
 
 std::string NomeDoRegistro(Registro r) {
-  return (r.coluna == 14 ? "segmento " : "registro ") + std::string(1, r.valor);
+  return (r.coluna == 14 ? "segmento " : "registro ") + std::string(1, r.valor) +
+         (r.outro != 0 ? std::string(" ou ") + r.outro : std::string());
 }
 
 bool RegistraLeituras(std::initializer_list<Leitura> leituras) {
@@ -536,7 +548,9 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
       }
       case Parte::Data: {
         const int tam = c.fim - c.ini + 1;
-        if (!((arg == "ddmmyy" && tam == 6) || (arg == "ddmmyyyy" && tam == 8) || arg == "dias"))
+        bool apos;
+        const std::string formato = FormatoDeData(arg, apos);
+        if (!((formato == "ddmmyy" && tam == 6) || (formato == "ddmmyyyy" && tam == 8) || arg == "dias"))
           erro("formato de data \"" + arg + "\" que não cabe no campo");
         break;
       }

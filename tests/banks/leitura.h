@@ -32,7 +32,9 @@
 //                  Percentual Nenhuma. Protesto and Negativacao: Corridos Uteis Nenhum. Baixa:
 //                  Baixar Nenhum.
 //   ...Valor       the decimals ("2"), or the decimals per kind ("Valor:2 Percentual:5").
-//   ...Data        "ddmmyy" or "ddmmyyyy" (zeros: no date), or "dias" (days after the due date).
+//   ...Data        "ddmmyy" or "ddmmyyyy" (zeros: no date), or "dias" (days after the due date);
+//                  "ddmmyyyy apos" where the manual charges from the day after the date written
+//                  ("a multa passa a incidir após a data informada").
 //   ...Dias        nothing: the digits are the days.
 //   Instrucao      an instruction field whose code says what the record asks, and where its days
 //                  are: "06=ProtestoCorridos@159-160 18=Baixar@159-160 00=Nenhum"; a code with its
@@ -56,12 +58,16 @@ namespace tavro::teste {
 
 // A record of a remittance, known by one column: CNAB 240 segments by column 14 (of the detail
 // records, column 8 "3"), CNAB 400 records by column 1. A title's first record of the kind is read.
+// A record some beneficiaries' files number otherwise (Caixa SICOB's detail, "1" or "7") is known
+// by either.
 struct Registro {
   int coluna;
   char valor;
+  char outro = 0;
 };
 inline constexpr Registro P{14, 'P'}, Q{14, 'Q'}, R{14, 'R'}, S{14, 'S'}, Y{14, 'Y'};
 inline constexpr Registro Tipo(char tipo) { return {1, tipo}; }
+inline constexpr Registro Tipo(char tipo, char outro) { return {1, tipo, outro}; }
 
 enum class Papel {
   JurosCodigo, JurosData, JurosValor,

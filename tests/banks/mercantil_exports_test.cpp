@@ -161,7 +161,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
   const std::vector<std::u16string> esperado = {
       u"01REMESSA01" + A(u"COBRANCA", 15) + u"1234" + cedente + u" " + A(u"EMPRESA TESTE LTDA", 30) + u"389" +
           A(u"BANCO MERCANTIL", 15) + u"150324" + Brancos(281) + u"01600   " + u"00005" + u"000001",
-      u"1" u"000" + Zeros(13) + u"110324" + Brancos(5) + u"123456789" + Zeros(25) + u"123422090000019" + Brancos(5) +
+      u"1" u"000" + Zeros(13) + u"000000" + Brancos(5) + u"123456789" + Zeros(25) + u"123422090000019" + Brancos(5) +
           cedente + u"0000010000" + u"1" + u"01" + A(u"NF-1", 10) + u"100324" + u"0000000010000" + u"389" +
           u"00000" + u"01" + u"N" + u"010324" + u"00" + u"00" + Zeros(13) + u"050324" + Zeros(13) + Zeros(13) +
           Zeros(13) + u"01" + u"00011144477735" + A(u"PAGADOR TESTE", 40) + pagador + u"000002",

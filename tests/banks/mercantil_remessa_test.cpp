@@ -49,7 +49,8 @@ TEST_F(MercantilRemessa400, RecordsOfATitleWithEveryFieldWhole) {
 
 TEST_F(MercantilRemessa400, ATitleWithNothingOptional) {
   Titulo(u"14");
-  EXPECT_EQ(Detalhe(), u"1" u"000" + Zeros(13) + u"110424" + Brancos(5) + u"123456789" + Zeros(25) +
+  // No fine, no fine date.
+  EXPECT_EQ(Detalhe(), u"1" u"000" + Zeros(13) + u"000000" + Brancos(5) + u"123456789" + Zeros(25) +
                            u"123422090000140" + Brancos(5) + u"011222333000181" + u"0000123456" + u"1" + u"01" +
                            A(u"DOC-1", 10) + u"100424" + u"0000000123456" + u"389" + u"00000" + u"01" + u"N" +
                            u"150324" + u"00" + u"00" + Zeros(13) + u"000000" + Zeros(13) + Zeros(13) + Zeros(13) +
@@ -73,19 +74,17 @@ TEST_F(MercantilRemessa400, SequenceRunsThroughTheTitles) {
 TEST_F(MercantilRemessa400, FinePercentageInHundredths) {
   struct {
     double percentual;
-    const char16_t* campos;  // 2-17
+    const char16_t* campos;  // 2-23
   } casos[] = {
-      {0, u"000" u"0000000000000"},
-      {2.5, u"092" u"0000000000250"},
-      {0.12, u"092" u"0000000000012"},
+      // The fine runs from the day after the due date; "000" stands beside no date.
+      {0, u"000" u"0000000000000" u"000000"},
+      {2.5, u"092" u"0000000000250" u"110424"},
+      {0.12, u"092" u"0000000000012" u"110424"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"1").SetPercentualMulta(c.percentual);
-    const std::u16string r = Detalhe();
-    EXPECT_EQ(LerCampo(r, 2, 17), c.campos) << c.percentual;
-    // The fine date is the day after the due date, with or without a fine.
-    EXPECT_EQ(LerCampo(r, 18, 23), u"110424") << c.percentual;
+    EXPECT_EQ(LerCampo(Detalhe(), 2, 23), c.campos) << c.percentual;
   }
   // A rate of three decimals is refused: rounded, the bank would charge another fine than the
   // boleto prints.

@@ -271,8 +271,10 @@ TEST_F(SantanderExports, RemessaCnab240RegistroARegistro) {
                  {107, 108, u"02"},
                  {109, 109, u"A"},
                  {110, 117, u"15032024"},
+                 // Nota 22: the date of interest of code 1 is the due date; the bank charges from the
+                 // day after it.
                  {118, 118, u"1"},
-                 {119, 126, u"11042024"},
+                 {119, 126, u"10042024"},
                  {127, 141, u"000000000000050"},
                  {142, 142, u"1"},
                  {143, 150, u"05042024"},
@@ -309,11 +311,12 @@ TEST_F(SantanderExports, RemessaCnab240RegistroARegistro) {
                  {18, 18, u"1"},
                  {19, 26, u"01042024"},
                  {27, 41, u"000000000000300"},
-                 {42, 42, u"2"},
-                 {43, 50, Zeros(8)},
-                 {51, 65, Zeros(15)},
+                 // "042-065 Reservado (uso Banco)": the layout has no third discount.
+                 {42, 65, Brancos(24)},
+                 // Nota 33, "a incidência da multa, será após o dia informado": the day before
+                 // its first day.
                  {66, 66, u"2"},
-                 {67, 74, u"11042024"},
+                 {67, 74, u"10042024"},
                  {75, 89, u"000000000000200"},
                  {90, 99, Brancos(10)},
                  {100, 139, u"Linha um" + Brancos(32)},

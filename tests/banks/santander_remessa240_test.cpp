@@ -88,6 +88,19 @@ TEST_F(SantanderRemessa240, SequenciaEContagensDoLote) {
   EXPECT_EQ(Col(seguinte[6], 18, 23), u"000006");
 }
 
+// Nota 34 and the segment S of "tipo de impressão 2": Mensagem 3 and 4 in segment R, Mensagem 5 to
+// 7 in segment S; its Mensagem 8 and 9 are "Brancos", so a sixth line is printed only.
+TEST_F(SantanderRemessa240, LinhasDeMensagemNosSegmentosRES) {
+  TZuvoTitulo& t = Titulo();
+  t.Mensagem().SetText(u"L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6");
+  const auto r = Gerar({&t});
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(Col(r[4], 100, 179), PadRight(u"L1", 40) + PadRight(u"L2", 40));
+  EXPECT_EQ(Col(r[5], 1, 14), u"033" u"0001" u"3" u"00004" u"S");
+  EXPECT_EQ(Col(r[5], 18, 240),
+            u"2" + PadRight(u"L3", 40) + PadRight(u"L4", 40) + PadRight(u"L5", 40) + Brancos(80) + Brancos(22));
+}
+
 TEST_F(SantanderRemessa240, InstrucaoQueNaoEEntradaLevaSoOSegmentoP) {
   TZuvoTitulo& t = TituloCompleto();
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
@@ -98,21 +111,31 @@ TEST_F(SantanderRemessa240, InstrucaoQueNaoEEntradaLevaSoOSegmentoP) {
 }
 
 TEST_F(SantanderRemessa240, JurosConformeOCodigo) {
+  // Nota 21 and 22: "1 = Valor por dia" and "2 = Taxa Mensal" beside the due date, charged from
+  // the day after it; from a later day, "5" and "6" ("Tolerância ... cobrar juros a partir de")
+  // beside that day. An amount a month goes as the amount a day it comes to.
   struct Caso {
     const char* caso;
     Currency valor;
     TZuvoCodigoJuros codigo;
+    TDateTime data;
     const char16_t* campo;  // columns 118-141
   } casos[] = {
-      {"amount a day", Currency::FromCents(123), TZuvoCodigoJuros::cjValorDia,
-       u"1" u"11042024" u"000000000000123"},
-      {"monthly rate", Currency::FromCents(250), TZuvoCodigoJuros::cjTaxaMensal,
-       u"2" u"11042024" u"000000000000250"},
+      {"amount a day", Currency::FromCents(123), TZuvoCodigoJuros::cjValorDia, EncodeDate(2024, 4, 11),
+       u"1" u"10042024" u"000000000000123"},
+      {"monthly rate", Currency::FromCents(250), TZuvoCodigoJuros::cjTaxaMensal, EncodeDate(2024, 4, 11),
+       u"2" u"10042024" u"000000000000250"},
+      {"amount a day from the 15th", Currency::FromCents(123), TZuvoCodigoJuros::cjValorDia, EncodeDate(2024, 4, 15),
+       u"5" u"15042024" u"000000000000123"},
+      {"monthly rate from the 15th", Currency::FromCents(250), TZuvoCodigoJuros::cjTaxaMensal,
+       EncodeDate(2024, 4, 15), u"6" u"15042024" u"000000000000250"},
+      {"amount a month", Currency::FromCents(3690), TZuvoCodigoJuros::cjValorMensal, 0,
+       u"1" u"10042024" u"000000000000123"},
   };
   for (const Caso& caso : casos) {
     TZuvoTitulo& t = Titulo();
     t.SetValorMoraJuros(caso.valor);
-    t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+    t.SetDataMoraJuros(caso.data);
     t.SetCodigoMoraJuros(caso.codigo);
     EXPECT_EQ(Col(Gerar({&t})[2], 118, 141), caso.campo) << caso.caso;
   }
@@ -146,8 +169,25 @@ TEST_F(SantanderRemessa240, RecusasDoRegistro) {
        u"Baixa em 100 dias após o vencimento: a instrução comporta no máximo 99 dias"},
       // Less than a cent a day is no interest the segment's two decimals can carry: not sent as none.
       {"interest of less than a cent", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetValorMoraJuros(Currency::FromRaw(40)); },
-       u"Juros de mora: o valor 0,004 tem mais casas decimais do que cabem nas posições 127 a 141 do registro (2 "
-       u"casas decimais)"},
+       u"Juros (valor por dia): o registro do BANCO SANTANDER só recebe valor por dia ou taxa ao mês com 2 casas "
+       u"decimais, e R$ 0,004 por dia não cabe nelas sem arredondar"},
+      // Segment R has one further discount: its 42-65 are "Reservado (uso Banco)".
+      {"a third discount",
+       [](TZuvoTitulo& t, TZuvoCedente&) {
+         t.SetValorDesconto(Currency::FromCents(300));
+         t.SetValorDesconto2(Currency::FromCents(200));
+         t.SetValorDesconto3(Currency::FromCents(100));
+       },
+       u"O BANCO SANTANDER não recebe o terceiro desconto no arquivo de remessa: o registro do título não tem campo "
+       u"para isso"},
+      // Nota 23: two discounts "para os códigos 1 e 2".
+      {"a second discount a day paid early",
+       [](TZuvoTitulo& t, TZuvoCedente&) {
+         t.SetValorDesconto2(Currency::FromCents(20));
+         t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+       },
+       u"Segundo desconto (valor por dia corrido de antecipação): o registro do BANCO SANTANDER só recebe valor fixo "
+       u"até a data ou percentual até a data com 2 casas decimais"},
   };
   for (const Caso& caso : casos) {
     Cedente().SetContaDigito(u"7");
