@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -335,6 +336,12 @@ void ExigeMultaDoDiaSeguinte(const TZuvoTitulo& ZuvoTitulo, std::u16string_view 
     throw Exception(Format(u"O %s não recebe a data da multa no arquivo de remessa (multa a partir de %s): o banco "
                            u"cobra a multa a partir do dia seguinte ao vencimento",
                            {std::u16string(banco), FormatarDataRegistro(DateOf(ZuvoTitulo.DataMulta()), u"dd/mm/yyyy")}));
+}
+
+void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco) {
+  const TZuvoTipoDiasIntrucao tipo = ZuvoTitulo.TipoDiasProtesto();
+  ExigePrazoAceito(u"Protesto", tipo, DiasProtestoRemessa(ZuvoTitulo), tipo != TZuvoTipoDiasIntrucao::diUteis, banco,
+                   u"protesto em dias corridos");
 }
 
 }  // namespace tavro

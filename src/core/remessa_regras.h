@@ -121,4 +121,8 @@ void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int
 // the one left out.
 std::u16string MensagensCNAB400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo, int nRegistro, int Primeira);
 
+// For records whose protest days are calendar days: a protest the host counts in business days is
+// refused naming it, rather than sent as that many calendar days, which would protest earlier.
+void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
 }  // namespace tavro

@@ -328,9 +328,11 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
 // A fine of R$ 3,71 and one of 3,71 % (R$ 4,58 on R$ 123,45) are other charges: a layout that
 // writes both alike sends one of them in the wrong unit, whatever its digits are.
 TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
-  int comparados = 0;
+  // Layouts with a reading table are held by the generated contract, in kind and amount.
+  int comparados = 0, semTabela = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     if (teste::LeituraDe(banco, layout)) return;
+    ++semTabela;
     const Arquivo percentual = Remessa(banco, layout, Multa);
     const Arquivo valor = Remessa(banco, layout, [](TZuvoTitulo& t) {
       Multa(t);
@@ -340,7 +342,8 @@ TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
     ++comparados;
     EXPECT_TRUE(percentual.texto != valor.texto) << NomeDe(banco, layout) << ": o mesmo arquivo";
   });
-  EXPECT_GT(comparados, 30) << comparados;
+  // Most layouts write both kinds: a harness that wrote neither would compare nothing.
+  EXPECT_GT(comparados, semTabela / 4) << comparados << " de " << semTabela;
 }
 
 // The guarantor's address reaches the records where a layout has a field for it. Elsewhere the bank
@@ -522,11 +525,12 @@ const std::vector<CasoHost>& CasosHost() {
 }
 
 TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
-  int escritos = 0;
+  int escritos = 0, semTabela = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     if (teste::LeituraDe(banco, layout)) return;
     const Arquivo base = Remessa(banco, layout, nullptr);
     if (!base.escrito) return;  // a family the layout does not write, or not for this beneficiary
+    ++semTabela;
     for (const CasoHost& c : CasosHost()) {
       const Arquivo referencia = c.referencia ? Remessa(banco, layout, c.referencia) : base;
       if (!referencia.escrito) continue;
@@ -534,7 +538,8 @@ TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
       if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + " (exports), " + c.nome)) ++escritos;
     }
   });
-  EXPECT_GT(escritos, 300) << escritos;
+  // Most of the cases are written in most layouts still without a reading table.
+  EXPECT_GT(escritos, semTabela * 3) << escritos << " em " << semTabela << " leiautes";
 }
 
 // How many message lines each layout's records have room for, where it has any; layouts not

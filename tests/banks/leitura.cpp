@@ -227,7 +227,8 @@ class Leitor {
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
     for (const std::string& l : linhas) {
-      if (static_cast<int>(l.size()) != Largura(leitura.familia)) continue;
+      // A record may run past the family's width (Pefisa's detail of 710 characters).
+      if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
       if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
       linhas_.push_back(l);
     }
@@ -345,7 +346,11 @@ class Leitor {
         return;
       case Parte::Texto:
         if (sobre.grupo == Grupo::Mensagem) lida_.cobranca.mensagens.push_back({FromUtf8(texto), c.fim - c.ini + 1});
-        else if (sobre.grupo == Grupo::Documento) lida_.cobranca.numeroDocumento = {FromUtf8(texto), c.fim - c.ini + 1};
+        else if (sobre.grupo == Grupo::Documento)
+          lida_.cobranca.numeroDocumento = {FromUtf8(std::string(c.argumento) == "zeros" && SoDigitos(texto)
+                                                         ? texto.substr(std::min(texto.find_first_not_of('0'), texto.size() - 1))
+                                                         : texto),
+                                            c.fim - c.ini + 1};
         else lida_.cobranca.avalistaNome = {FromUtf8(texto), c.fim - c.ini + 1};
         return;
       case Parte::Documento:
@@ -493,7 +498,7 @@ int MensagensQueCabem(const Leitura& leitura) {
 
 std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
   std::vector<std::string> erros;
-  const int largura = Largura(leitura.familia);
+  const int largura = leitura.largura > 0 ? leitura.largura : Largura(leitura.familia);
   std::map<int, int> codigos, valores;  // by group
   for (size_t i = 0; i < leitura.campos.size(); ++i) {
     const Campo& c = leitura.campos[i];
@@ -539,7 +544,8 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
         break;
       }
       default:
-        if (!arg.empty()) erro("argumento \"" + arg + "\" sem uso");
+        if (!arg.empty() && !(c.papel == Papel::NumeroDocumento && arg == "zeros"))
+          erro("argumento \"" + arg + "\" sem uso");
     }
     // Two rows that hold at the same time never share a column.
     for (size_t j = 0; j < i; ++j) {
