@@ -1,6 +1,7 @@
 #include "banks/BancoABCBrasil.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -673,7 +674,6 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -683,16 +683,11 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   if (!Trim(t.SeuNumero()).empty() && !Trim(t.NumeroDocumento()).empty() && Trim(t.SeuNumero()) != Trim(t.NumeroDocumento()))
     RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
   // FEBRABAN's codes carry each kind: interest as an amount a day or a monthly rate (C018), the
-  // discount in the kinds of C021, the fine as an amount or a rate (G073).
+  // three discounts in the kinds of C021, the fine as an amount or a rate (G073).
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const DescontoRegistro desconto =
-      DescontoRemessa(t, 1,
-                      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada,
-                       TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido, TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil,
-                       TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido,
-                       TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil},
-                      2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
   OperacaoObrigatoria();
 
   const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
@@ -822,13 +817,13 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(213, 240);
 
   TRegistro r = segmento(u'R');
-  r.L(18, 18, u"0")
-      .Zeros(19, 26)
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .L(66, 66, CodigoMultaFebraban(t))
+  for (int n : {1, 2}) {
+    const int ini = 18 + 24 * (n - 1);
+    r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
+        .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
+        .N(ini + 9, ini + 23, descontos[n].digitos, n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
+  }
+  r.L(66, 66, CodigoMultaFebraban(t))
       // A fine without its date says so with zeros, never with a date before the title existed.
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.

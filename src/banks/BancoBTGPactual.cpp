@@ -481,7 +481,6 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
@@ -510,15 +509,12 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
 
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   const int64_t multa = MultaRemessa(ZuvoTitulo, UnidadeMulta::DoTitulo, 2, fpNome);
-  // Interest as an amount a day or a monthly rate (C018), the discount in its kind of C021; a
-  // discount without its date runs to the due date.
+  // Interest as an amount a day or a monthly rate (C018), the three discounts in their kinds of
+  // C021; a discount without its date runs to the due date.
   const JurosRegistro juros = JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const DescontoRegistro desconto = DescontoRemessa(
-      ZuvoTitulo, 1,
-      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada,
-       TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido, TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil,
-       TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido, TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil},
-      2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(ZuvoTitulo, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
+  const bool outrosDescontos = descontos[1].digitos > 0 || descontos[2].digitos > 0;
 
   // Every segment counts in the lot, across titles.
   auto abre = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
@@ -598,16 +594,17 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   std::u16string segmentos = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
 
   const TStringList& mensagem = ZuvoTitulo.Mensagem();
-  if (multa > 0 || mensagem.Count() > 0) {
+  if (multa > 0 || mensagem.Count() > 0 || outrosDescontos) {
     TRegistro r(240);
-    abre(r, u"R")
-        .L(18, 18, u"0")
-        .Zeros(19, 26)
-        .Zeros(27, 41)
-        .L(42, 42, u"0")
-        .Zeros(43, 50)
-        .Zeros(51, 65)
-        .L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
+    abre(r, u"R");
+    for (int n : {1, 2}) {
+      const int ini = 18 + 24 * (n - 1);
+      r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
+          .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
+          .N(ini + 9, ini + 23, descontos[n].digitos,
+             n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
+    }
+    r.L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
         .Data(67, 74, DataMultaRemessa(ZuvoTitulo), u"ddmmyyyy")
         .N(75, 89, multa, u"Multa")
         .Brancos(90, 99)

@@ -344,4 +344,28 @@ void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_v
                    u"protesto em dias corridos");
 }
 
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro primeiro =
+      DescontoRemessa(ZuvoTitulo, 1,
+                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                       tdPercentualSobreValorNominalDiaUtil},
+                      casas, banco);
+  const bool percentuais = primeiro.tipo == tdPercentualAteDataInformada ||
+                           primeiro.tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                           primeiro.tipo == tdPercentualSobreValorNominalDiaUtil;
+  auto outro = [&](int n) {
+    return percentuais ? DescontoRemessa(ZuvoTitulo, n,
+                                         {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                          tdPercentualSobreValorNominalDiaUtil},
+                                         casas, banco)
+                       : DescontoRemessa(ZuvoTitulo, n,
+                                         {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                          tdValorAntecipacaoDiaUtil},
+                                         casas, banco);
+  };
+  return {primeiro, outro(2), outro(3)};
+}
+
 }  // namespace tavro

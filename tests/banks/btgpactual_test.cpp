@@ -348,6 +348,22 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   l = segmentos();
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[2].substr(65, 24), u"1" u"11042024" u"000000000001250");
+
+  // The second and third discounts go in segment R in the unit of the first (C021), 3 %: a second
+  // one of R$ 1,00 on R$ 100,00 goes as the 1 % it comes to, a third of 0,50 % as it is.
+  t.SetPercentualMulta(0);
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(300));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  t.SetValorDesconto2(Currency::FromCents(100));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  t.SetTipoDesconto3(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto3(Currency::FromCents(50));
+  t.SetDataDesconto3(EncodeDate(2024, 4, 8));
+  l = segmentos();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].substr(141, 24), u"2" u"01042024" u"000000000000300");
+  EXPECT_EQ(l[2].substr(17, 48), u"2" u"05042024" u"000000000000100" u"2" u"08042024" u"000000000000050");
 }
 
 // The exports cannot set the interest code: an interest amount and date go with the code their

@@ -115,6 +115,12 @@ const bool kRegistrado = RegistraLeituras({
          {P, 225, 227, BaixaDias},                                       // C029, calendar days
          {Q, 155, 169, AvalistaDocumento},
          {Q, 170, 209, AvalistaNome},
+         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+         {R, 51, 65, Desconto3Valor, "2"},
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // G073
          {R, 67, 74, MultaData, "ddmmyyyy"},                           // G074
          {R, 75, 89, MultaValor, "2"},                                 // G075
@@ -141,6 +147,12 @@ const bool kRegistrado = RegistraLeituras({
          {P, 225, 227, BaixaDias},
          {Q, 155, 169, AvalistaDocumento},
          {Q, 170, 209, AvalistaNome},
+         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+         {R, 51, 65, Desconto3Valor, "2"},
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
          {R, 67, 74, MultaData, "ddmmyyyy"},
          {R, 75, 89, MultaValor, "2"},
