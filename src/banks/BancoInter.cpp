@@ -54,8 +54,6 @@ std::u16string CodigoDesconto(TZuvoTipoDesconto tipo) {
   }
 }
 
-// A discount sent without its kind (the exports cannot set one) is the bank's fixed amount
-// until the date: code "0" beside an amount would tell the bank there is none.
 // The bank's beneficiary code carries a check digit after its seven digits: the barcode takes
 // only the seven ("12345678" enters as "1234567").
 std::u16string CodigoNoCodigoBarras(const std::u16string& codigo) {
@@ -71,8 +69,6 @@ std::u16string EnderecoSacado(const TZuvoSacado& s) {
                                           s.Bairro() + u" " + s.Cidade() + u" " + s.UF()));
 }
 
-// The message lines joined, every line break one blank: a break inside the field would split the
-// record in two.
 bool Percentual(TZuvoTipoDesconto tipo) {
   return tipo == TZuvoTipoDesconto::tdPercentualAteDataInformada ||
          tipo == TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido ||
@@ -154,7 +150,6 @@ void TZuvoBancoInter::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARe
 }
 
 void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -173,6 +168,13 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
                        TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil},
                       2, fpNome);
   const bool descontoPercentual = Percentual(desconto.tipo);
+  // The second and third discounts of the type 2 record have no code: each is an amount or a
+  // percentage up to its date ("Valor fixo desconto 2", "Percentual desconto 2").
+  auto descontoAteData = [&](int n) {
+    return DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
+                           2, fpNome);
+  };
+  const DescontoRegistro desconto2 = descontoAteData(2), desconto3 = descontoAteData(3);
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   // The record has no field for a protest: the bank would register the title without it.
@@ -224,18 +226,24 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(r.Texto()));
 
-  // Messages 2 to 5 go in the optional type 2 record; its second and third discounts stay zero.
-  if (mensagens.Count() < 2) return;
+  // Messages 2 to 5 and the second and third discounts go in the optional type 2 record.
+  if (mensagens.Count() < 2 && desconto2.digitos == 0 && desconto3.digitos == 0) return;
   TRegistro m(400);
   m.L(1, 1, u"2")
       .A(2, 79, mensagem(1))
       .A(80, 157, mensagem(2))
       .A(158, 235, mensagem(3))
-      .A(236, 313, mensagem(4))
-      .Zeros(314, 336)
-      .Brancos(337, 346)
-      .Zeros(347, 369)
-      .Brancos(370, 379)
+      .A(236, 313, mensagem(4));
+  auto descontoN = [&m](int ini, const DescontoRegistro& d) {
+    const bool percentual = Percentual(d.tipo);
+    m.Data(ini, ini + 5, d.data, u"ddmmyy")
+        .N(ini + 6, ini + 18, percentual ? 0 : d.digitos, u"Valor do desconto")
+        .N(ini + 19, ini + 22, percentual ? d.digitos : 0, u"Percentual de desconto");
+  };
+  descontoN(314, desconto2);
+  m.Brancos(337, 346);
+  descontoN(347, desconto3);
+  m.Brancos(370, 379)
       .Zeros(380, 390)
       .Brancos(391, 394)
       .N(395, 400, aRemessa.Count() + 1);

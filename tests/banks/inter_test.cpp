@@ -111,6 +111,38 @@ TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
   EXPECT_EQ(Cortado(linhas[2], 184, 207), u"0" u"0000000000000" u"0000" u"000000");
 }
 
+// The second and third discounts go in the type 2 record, each an amount or a percentage up to
+// its date, even on a title without a second message line.
+TEST_F(ExportsInter, TheSecondAndThirdDiscountsGoInTheTypeTwoRecord) {
+  Host::Titulo t;
+  t.Carteira = "112";
+  t.NossoNumero = "12345678";
+  t.ValorDesconto = 50000;
+  t.DataDesconto = "01/03/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  Ultimo().SetValorDesconto2(Currency::FromCents(300));
+  Ultimo().SetDataDesconto2(EncodeDate(2024, 3, 5));
+  Ultimo().SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  Ultimo().SetValorDesconto3(Currency::FromCents(150));
+  Ultimo().SetDataDesconto3(EncodeDate(2024, 3, 8));
+  Ultimo().SetTipoDesconto3(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  ASSERT_EQ(GerarRemessa(5), u"OK");
+  const auto linhas = Linhas(dir_ / "CI400_001_0000005.rem");
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(Cortado(linhas[1], 184, 207), u"1" u"0000000000500" u"0000" u"010324");
+  Registro m;
+  m(1, 1, u"2").Brancos(2, 313)(314, 319, u"050324")(320, 332, u"0000000000300")(333, 336, u"0000")
+      .Brancos(337, 346)(347, 352, u"080324")(353, 365, u"0000000000000")(366, 369, u"0150").Brancos(370, 379)
+      .Zeros(380, 390).Brancos(391, 394)(395, 400, u"000003");
+  EXPECT_EQ(linhas[2], m.Texto());
+
+  // A discount for each day paid early has no field there: refused naming it, no file left.
+  Ultimo().SetTipoDesconto3(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+  const std::u16string recusa = GerarRemessa(6);
+  EXPECT_NE(recusa.find(u"valor por dia corrido de antecipação"), std::u16string::npos) << ToUtf8(recusa);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "CI400_001_0000006.rem"));
+}
+
 TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
   Host::Titulo t;
   t.Carteira = "112";

@@ -300,6 +300,9 @@ class Leitor {
     const SobrePapel sobre = Sobre(c.papel);
     Parcial& p = parciais_[static_cast<int>(sobre.grupo)];
     if (EhRegra(c)) {
+      // A rule may hold only where its record says so (a kind known by the field its amount fills).
+      bool existe;
+      if (*c.quando && !Linha(c.registro, Condicoes(c.quando).value_or(std::vector<Condicao>{}), existe)) return;
       if (sobre.parte == Parte::Codigo) {
         const auto& tipos = Tipos(sobre.grupo);
         const auto tipo = tipos.find(c.argumento);

@@ -43,7 +43,8 @@
 //                  makes a zero-filled number takes "zeros" (its leading zeros are the field's).
 //   AvalistaDocumento                          nothing (digits, leading zeros dropped).
 // A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
-// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding.
+// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding;
+// a bank's rule (columns 0 and 0) with a condition holds only where it does.
 
 #include <initializer_list>
 #include <string>

@@ -277,6 +277,18 @@ const bool kRegistrado = RegistraLeituras({
          {kMensagens, 80, 157, Mensagem},
          {kMensagens, 158, 235, Mensagem},
          {kMensagens, 236, 313, Mensagem},
+         // The type 2 record's second and third discounts, without a code: "Valor fixo desconto 2"
+         // or "Percentual desconto 2", up to "Data limite para concessão de desconto 2".
+         {kMensagens, 0, 0, Desconto2Codigo, "ValorAteData", "320-332!=0000000000000"},
+         {kMensagens, 0, 0, Desconto2Codigo, "PercentualAteData", "333-336!=0000"},
+         {kMensagens, 314, 319, Desconto2Data, "ddmmyy"},
+         {kMensagens, 320, 332, Desconto2Valor, "2", "333-336=0000"},
+         {kMensagens, 333, 336, Desconto2Valor, "2", "333-336!=0000"},
+         {kMensagens, 0, 0, Desconto3Codigo, "ValorAteData", "353-365!=0000000000000"},
+         {kMensagens, 0, 0, Desconto3Codigo, "PercentualAteData", "366-369!=0000"},
+         {kMensagens, 347, 352, Desconto3Data, "ddmmyy"},
+         {kMensagens, 353, 365, Desconto3Valor, "2", "366-369=0000"},
+         {kMensagens, 366, 369, Desconto3Valor, "2", "366-369!=0000"},
      }},
     // No manual of BS2's is kept: its Part is the source (layout version 1, the default: the
     // abatement's columns hold the payment limit).
