@@ -23,15 +23,10 @@ std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
   return r;
 }
 
-// The AUTBANK detail (Rendimento, Fibra; Original and Industrial do Brasil write it too): the fine
-// by code, and the calendar days after the due date it runs from (notes 11 and 13), one amount of interest a day ("Valor de mora por dia
-// de atraso"), one discount up to its date, the abatement and the document number.
-const std::vector<Campo> kAutbankDetalhe = {
-    {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-    {kDetalhe, 104, 105, MultaData, "dias"},
-    {kDetalhe, 111, 120, NumeroDocumento},
+// The CNAB 400 columns most of these records share: interest only as an amount a day, one
+// discount up to its date, the abatement.
+const std::vector<Campo> kJurosDescontoAbatimento400 = {
     {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-    {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
     {kDetalhe, 161, 173, JurosValor, "2"},
     {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
     {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
@@ -39,10 +34,26 @@ const std::vector<Campo> kAutbankDetalhe = {
     {kDetalhe, 206, 218, AbatimentoValor, "2"},
 };
 
-// The AUTBANK message record: "2", "0" and five free lines of 69.
+// The AUTBANK detail (Rendimento, Fibra; Original and Industrial do Brasil write it too): the fine
+// by code, and the calendar days after the due date it runs from (notes 11 and 13), the interest
+// ("Valor de mora por dia de atraso") from the day after the due date, and the document number.
+const std::vector<Campo> kAutbankDetalhe = Junta({kJurosDescontoAbatimento400, {
+    {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+    {kDetalhe, 104, 105, MultaData, "dias"},
+    {kDetalhe, 111, 120, NumeroDocumento},
+    {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+}});
+
+// The AUTBANK guarantor: its name in the detail (note 10), its document in the Sacador record.
+const std::vector<Campo> kAutbankSacador = {
+    {kDetalhe, 352, 381, AvalistaNome},
+    {kSacador, 124, 137, AvalistaDocumento},
+};
+
 // The fine's amount or rate (note 12: "Quando taxa, utilizar 4 casas decimais").
 const Campo kAutbankMulta = {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:4"};
 
+// The AUTBANK message record: "2", "0" and five free lines of 69.
 const std::vector<Campo> kAutbankMensagens = {
     {kMensagens, 3, 71, Mensagem},    {kMensagens, 72, 140, Mensagem},  {kMensagens, 141, 209, Mensagem},
     {kMensagens, 210, 278, Mensagem}, {kMensagens, 279, 347, Mensagem},
@@ -50,24 +61,18 @@ const std::vector<Campo> kAutbankMensagens = {
 
 // C6's type 1 record, which Pefisa writes as the first 400 of its 710 characters, and the type 2
 // record of four message lines.
-const std::vector<Campo> kC6Detalhe = {
+const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
     {kDetalhe, 38, 62, NumeroDocumento},
     {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
-    {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
     {kDetalhe, 386, 391, JurosData, "ddmmyy"},
-    {kDetalhe, 161, 173, JurosValor, "2"},
-    {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-    {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-    {kDetalhe, 180, 192, DescontoValor, "2"},
     {kDetalhe, 193, 198, MultaData, "ddmmyy"},
-    {kDetalhe, 206, 218, AbatimentoValor, "2"},
     {kDetalhe, 382, 382, MultaCodigo, "0=Nenhuma 2=Percentual"},
     {kDetalhe, 383, 384, MultaValor, "0"},
     {kMensagens, 2, 81, Mensagem},
     {kMensagens, 82, 161, Mensagem},
     {kMensagens, 162, 241, Mensagem},
     {kMensagens, 242, 321, Mensagem},
-};
+}});
 
 const bool kRegistrado = RegistraLeituras({
     // ABC Brasil's CNAB 400 is Santander's record (bank "033" in the header and the detail); no
@@ -77,7 +82,7 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoABCBrasil},
      TZuvoLayoutRemessa::c400,
      "Part (ABC Brasil CNAB 400), santander-cnab400-2018.txt",
-     {
+     Junta({kJurosDescontoAbatimento400, {
          {kDetalhe, 78, 78, MultaCodigo, "0=Nenhuma 4=Percentual"},
          {kDetalhe, 79, 82, MultaValor, "2"},
          {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
@@ -85,17 +90,11 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
          {kDetalhe, 159, 160, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
          // The guarantor's name, for a beneficiary who is a person.
          {kDetalhe, 352, 381, AvalistaNome, "", "002-003=01"},
          // One type 2 record per message line: the first one is read.
          {kMensagens, 50, 99, Mensagem},
-     }},
+     }})},
     // FEBRABAN's CNAB 240 (febraban-cnab240-v10-btg.txt).
     {{cobBancoABCBrasil},
      TZuvoLayoutRemessa::c240,
@@ -193,10 +192,7 @@ const bool kRegistrado = RegistraLeituras({
          // N 9: "10" never protests; otherwise the days of 392-393 ("Prazo: Quantidade de dias
          // para início da Ação de Protesto").
          {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
-         // N 10, and the Sacador record (4).
-         {kDetalhe, 352, 381, AvalistaNome},
-         {kSacador, 124, 137, AvalistaDocumento},
-     }, kAutbankMensagens})},
+     }, kAutbankSacador, kAutbankMensagens})},
     {{cobBancoFibra},
      TZuvoLayoutRemessa::c400,
      "fibra-cnab400.txt",
@@ -204,9 +200,7 @@ const bool kRegistrado = RegistraLeituras({
          kAutbankMulta,
          // N° 9: "09" protests after the days of 392-393, "10" never.
          {kDetalhe, 157, 158, Instrucao, "09=ProtestoCorridos@392-393 10=Nenhum"},
-         {kDetalhe, 352, 381, AvalistaNome},
-         {kSacador, 124, 137, AvalistaDocumento},
-     }, kAutbankMensagens})},
+     }, kAutbankSacador, kAutbankMensagens})},
     // Original and Industrial do Brasil write the AUTBANK record; no manual of theirs is kept: their
     // Parts are the source, with Rendimento's words for the columns they give no meaning.
     {{cobBancoOriginal},
@@ -232,15 +226,9 @@ const bool kRegistrado = RegistraLeituras({
     {{cobDaycoval},
      TZuvoLayoutRemessa::c400,
      "Part (Daycoval CNAB 400)",
-     Junta({{
+     Junta({kJurosDescontoAbatimento400, {
          {kDetalhe, 111, 120, NumeroDocumento},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
          {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
          {kDetalhe, 352, 381, AvalistaNome},
          // Its message record: the first four lines of 69.
          {kMensagens, 3, 71, Mensagem},
