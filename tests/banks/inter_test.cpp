@@ -32,6 +32,15 @@ class ExportsInter : public ExportsBancoDigital {
   }
   TZuvoBancoInter& Inter() { return static_cast<TZuvoBancoInter&>(Boleto().Banco().BancoClass()); }
   TZuvoTitulo& Ultimo() { return Boleto().ListadeBoletos()[Boleto().ListadeBoletos().Count() - 1]; }
+  // A title of wallet 112 with a discount of R$ 5,00 up to `data`.
+  static Host::Titulo ComDesconto(const char* data) {
+    Host::Titulo t;
+    t.Carteira = "112";
+    t.NossoNumero = "12345678";
+    t.ValorDesconto = 50000;
+    t.DataDesconto = data;
+    return t;
+  }
 };
 
 TEST_F(ExportsInter, WorkedExamplesOfTheBarcodeAndPrintedFields) {
@@ -96,11 +105,7 @@ TEST_F(ExportsInter, AnEightDigitBeneficiaryCodeEntersTheBarcodeAsItsLeftmostSev
 // The exports cannot set the discount kind: a discount with its date is the bank's fixed amount
 // until the date ("1"), never "no discount" beside an amount.
 TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
-  Host::Titulo t;
-  t.Carteira = "112";
-  t.NossoNumero = "12345678";
-  t.ValorDesconto = 50000;
-  t.DataDesconto = "05/03/2024";
+  Host::Titulo t = ComDesconto("05/03/2024");
   ASSERT_EQ(NovoTitulo(t), u"OK");
   t.ValorDesconto = 0;
   ASSERT_EQ(NovoTitulo(t), u"OK");
@@ -114,12 +119,7 @@ TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
 // The second and third discounts go in the type 2 record, each an amount or a percentage up to
 // its date, even on a title without a second message line.
 TEST_F(ExportsInter, TheSecondAndThirdDiscountsGoInTheTypeTwoRecord) {
-  Host::Titulo t;
-  t.Carteira = "112";
-  t.NossoNumero = "12345678";
-  t.ValorDesconto = 50000;
-  t.DataDesconto = "01/03/2024";
-  ASSERT_EQ(NovoTitulo(t), u"OK");
+  ASSERT_EQ(NovoTitulo(ComDesconto("01/03/2024")), u"OK");
   Ultimo().SetValorDesconto2(Currency::FromCents(300));
   Ultimo().SetDataDesconto2(EncodeDate(2024, 3, 5));
   Ultimo().SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);

@@ -74,6 +74,33 @@ const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
     {kMensagens, 242, 321, Mensagem},
 }});
 
+// FEBRABAN's segments P, Q and R as ABC Brasil and BTG Pactual write them.
+const std::vector<Campo> kFebraban240 = {
+    {P, 63, 77, NumeroDocumento},                                    // G072
+    {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
+    {P, 119, 126, JurosData, "ddmmyyyy"},                            // C019
+    {P, 127, 141, JurosValor, "2"},                                  // C020
+    {P, 142, 142, DescontoCodigo, kDescontoFebraban},
+    {P, 143, 150, DescontoData, "ddmmyyyy"},
+    {P, 151, 165, DescontoValor, "2"},
+    {P, 181, 195, AbatimentoValor, "2"},
+    {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},    // C026
+    {P, 222, 223, ProtestoDias},                                     // C027
+    {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},                 // C028
+    {P, 225, 227, BaixaDias},                                        // C029, calendar days
+    {Q, 155, 169, AvalistaDocumento},
+    {Q, 170, 209, AvalistaNome},
+    {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+    {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+    {R, 27, 41, Desconto2Valor, "2"},
+    {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+    {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+    {R, 51, 65, Desconto3Valor, "2"},
+    {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},      // G073
+    {R, 67, 74, MultaData, "ddmmyyyy"},                              // G074
+    {R, 75, 89, MultaValor, "2"},                                    // G075
+};
+
 const bool kRegistrado = RegistraLeituras({
     // ABC Brasil's CNAB 400 is Santander's record (bank "033" in the header and the detail); no
     // manual of ABC's is kept: its Part is the source, with Santander's words where the Part gives a
@@ -99,62 +126,16 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoABCBrasil},
      TZuvoLayoutRemessa::c240,
      "febraban-cnab240-v10-btg.txt",
-     {
-         {P, 63, 77, NumeroDocumento},                                     // G072
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
-         {P, 127, 141, JurosValor, "2"},                                   // C020
-         {P, 142, 142, DescontoCodigo, kDescontoFebraban},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},  // C026
-         {P, 222, 223, ProtestoDias},                                    // C027
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},                // C028
-         {P, 225, 227, BaixaDias},                                       // C029, calendar days
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // G073
-         {R, 67, 74, MultaData, "ddmmyyyy"},                           // G074
-         {R, 75, 89, MultaValor, "2"},                                 // G075
+     Junta({kFebraban240, {
          // Segment S of kind 1: the message printed on line 01, the title's first two lines.
          {S, 21, 90, Mensagem, "", "018=1"},
          {S, 91, 160, Mensagem, "", "018=1"},
-     }},
+     }})},
     // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
     {{cobBTGPactual},
      TZuvoLayoutRemessa::c240,
      "btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt",
-     {
-         {P, 63, 77, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, kDescontoFebraban},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
-         {P, 222, 223, ProtestoDias},
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
-         {P, 225, 227, BaixaDias},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
+     Junta({kFebraban240, {
          // "Mensagem 3" and "Mensagem 4" of segment R, then segment S of kind 2 (C037).
          {R, 100, 139, Mensagem},
          {R, 140, 179, Mensagem},
@@ -163,7 +144,7 @@ const bool kRegistrado = RegistraLeituras({
          {S, 99, 138, Mensagem, "", "018=2"},
          {S, 139, 178, Mensagem, "", "018=2"},
          {S, 179, 218, Mensagem, "", "018=2"},
-     }},
+     }})},
     // No manual of C6's is kept: its Part is the source. 157-160 is the protest instruction with its
     // days; the fine is a whole percentage from the date at 193-198.
     {{cobBancoC6},
