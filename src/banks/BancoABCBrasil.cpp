@@ -1,6 +1,7 @@
 #include "banks/BancoABCBrasil.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -505,8 +506,12 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   if (!Trim(avalista.CNPJCPF()).empty() ||
       (c.TipoInscricao() == TZuvoPessoa::pJuridica && !Trim(avalista.NomeAvalista()).empty()))
     RecusaSemCampo(fpNome, u"o sacador avalista");
-  // The records carry the fine only as a percentage.
+  // The records carry the fine only as a percentage, interest only as an amount a day, the discount
+  // only as an amount up to its date, and the protest in calendar days.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(t, fpNome);
   // The title's boleto carries the operation code: registered without it, it could not be paid.
   OperacaoObrigatoria();
   // The modality enters the nosso número's digit, as the barcode carries it: a digit over its
@@ -554,7 +559,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
-      .Data(102, 107, Desde2000(t.DataMoraJuros()), u"ddmmyy")
+      .Data(102, 107, Desde2000(DataJurosRemessa(t)), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, Movimento(kMovimento400, t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
@@ -567,9 +572,9 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NEsquerda(157, 158, instrucao1, u"Instrução 1")
       .NEsquerda(159, 160, instrucao2, u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, Desde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, Desde2000(desconto.data), u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, tipoSacado)
@@ -675,7 +680,6 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -684,8 +688,12 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // The document number takes the place of the host's own number, which no other field carries.
   if (!Trim(t.SeuNumero()).empty() && !Trim(t.NumeroDocumento()).empty() && Trim(t.SeuNumero()) != Trim(t.NumeroDocumento()))
     RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
-  // The segment carries the fine only as a percentage.
-  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // FEBRABAN's codes carry each kind: interest as an amount a day or a monthly rate (C018), the
+  // three discounts in the kinds of C021, the fine as an amount or a rate (G073).
+  const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
   OperacaoObrigatoria();
 
   const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
@@ -729,10 +737,11 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) {
     protesto = u"3";
   } else {
-    if (protesto.empty()) protesto = u"1";
+    // Without the host's code, the days counted as the title counts them (C026).
+    if (protesto.empty()) protesto = CodigoProtestoFebraban(t);
     if (protesto != u"0" && protesto != u"1" && protesto != u"2" && protesto != u"3" && protesto != u"9")
       throw Exception(ZuvoStr(u"Código de protesto informado incorretamente!"));
-    diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
+    diasProtesto = protesto == u"2" ? DiasProtestoRemessa(t) : Dias(t.Vencimento(), t.DataProtesto());
   }
   // Without the host's code, a write-off date asks for the write-off.
   const std::u16string baixa = !instrucao2.empty() ? instrucao2 : DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
@@ -774,14 +783,15 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, t.ValorMoraJuros() > Currency() ? u"1" : u"3")
-      .Data(119, 126, t.ValorMoraJuros() > Currency() ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora");
-  // A discount without its date runs to the due date.
-  const bool desconto = t.ValorDesconto() > Currency();
-  p.L(142, 142, DefineCodigoDesconto(t))
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto(), u"Valor do desconto")
+      .L(118, 118, !(t.ValorMoraJuros() > Currency())            ? u"3"
+                   : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                               : u"1")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, juros.digitos, u"Valor de juros de mora");
+  // A discount without its date runs to the due date; one a day paid early has no date.
+  p.L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.NossoNumero() + digito)
@@ -812,19 +822,18 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(210, 212, u"000")
       .Brancos(213, 240);
 
-  const bool multa = t.PercentualMulta() > 0;
   TRegistro r = segmento(u'R');
-  r.L(18, 18, u"0")
-      .Zeros(19, 26)
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .L(66, 66, multa ? u"2" : u"0")
+  for (int n : {1, 2}) {
+    const int ini = 18 + 24 * (n - 1);
+    r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
+        .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
+        .N(ini + 9, ini + 23, descontos[n].digitos, n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
+  }
+  r.L(66, 66, CodigoMultaFebraban(t))
       // A fine without its date says so with zeros, never with a date before the title existed.
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
-      .N(75, 89, valorMulta, u"Percentual de multa")
+      .N(75, 89, valorMulta, u"Multa")
       .Brancos(90, 240);
 
   const TStringList& m = t.Mensagem();

@@ -184,6 +184,11 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   // The guarantor's document has its field; its name has none.
   if (!Trim(avalista.NomeAvalista()).empty()) RecusaSemCampo(fpNome, u"o nome do sacador avalista");
   const std::u16string nome = TiraAcentos(s.NomeSacado());
+  // Interest only as an amount a day, the discount only as an amount up to its date; the record has
+  // no field for a message.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  if (t.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -211,10 +216,10 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Data(151, 158, t.DataDocumento(), u"ddmmyyyy")
       .Brancos(159, 160)
       .L(161, 161, u"0")
-      .Valor(162, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(162, 173, juros.digitos, u"Valor de juros de mora")
       // A date the title does not have is written as zeros.
-      .Data(174, 181, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(182, 194, t.ValorDesconto(), u"Valor do desconto");
+      .Data(174, 181, desconto.data, u"ddmmyyyy")
+      .N(182, 194, desconto.digitos, u"Valor do desconto");
   if (versao2)
     r.Brancos(195, 205).Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento");
   else

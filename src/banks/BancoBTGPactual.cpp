@@ -341,11 +341,13 @@ int64_t CarteiraInteira(const TZuvoTitulo& t) {
 // The title's interest code; without one (the exports cannot set it) the code its interest
 // implies in the FEBRABAN table, "1" an amount a day and "2" a monthly rate: a blank beside an
 // interest date and amount would leave the bank without a rule to charge it.
-std::u16string CodigoJuros(const TZuvoTitulo& t) {
+// C018: the host's own code, or the one of the kind the interest is written in; "3" (isento)
+// without interest.
+std::u16string CodigoJuros(const TZuvoTitulo& t, const JurosRegistro& juros) {
   std::u16string codigo = Trim(t.CodigoMora());
-  if (!codigo.empty() || !(t.ValorMoraJuros() > Currency())) return codigo;
-  const TZuvoCodigoJuros tipo = t.CodigoMoraJuros();
-  return tipo == TZuvoCodigoJuros::cjTaxaMensal || tipo == TZuvoCodigoJuros::cjValorMensal ? u"2" : u"1";
+  if (!codigo.empty()) return codigo;
+  if (!(t.ValorMoraJuros() > Currency())) return u"3";
+  return juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
 }
 
 }  // namespace
@@ -480,7 +482,6 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
@@ -489,14 +490,16 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
 
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
   if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
-    const int64_t dias = DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
+    // C026: calendar or business days, as the title counts them.
+    codigoProtesto = CodigoProtestoFebraban(ZuvoTitulo);
+    const int64_t dias = codigoProtesto == u"2" ? DiasProtestoRemessa(ZuvoTitulo)
+                                                : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
     // Cut to two digits, 120 days would reach the bank as 12.
     if (dias > 99)
       throw Exception(Format(u"Protesto em %d dias após o vencimento: o BTG Pactual aceita no máximo 99 dias", {dias}));
-    codigoProtesto = u"1";
     diasProtesto = IntToStrZero(dias, 2);
   }
-  std::u16string diasBaixa = u"   ";
+  std::u16string diasBaixa = u"000";
   const TDateTime limite = std::max(ZuvoTitulo.DataBaixa(), ZuvoTitulo.DataLimitePagto());
   if (movimento == u"01" && limite > vencimento) {
     const int64_t dias = DaysBetween(limite, vencimento);
@@ -507,10 +510,12 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
 
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   const int64_t multa = MultaRemessa(ZuvoTitulo, UnidadeMulta::DoTitulo, 2, fpNome);
-  // A discount without its date runs to the due date: code 3, a discount for every day paid early,
-  // would change its amount.
-  const bool desconto = ZuvoTitulo.ValorDesconto() > Currency();
-  const TDateTime dataDesconto = !desconto ? 0 : ZuvoTitulo.DataDesconto() > 0 ? ZuvoTitulo.DataDesconto() : vencimento;
+  // Interest as an amount a day or a monthly rate (C018), the three discounts in their kinds of
+  // C021; a discount without its date runs to the due date.
+  const JurosRegistro juros = JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(ZuvoTitulo, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
+  const bool outrosDescontos = descontos[1].digitos > 0 || descontos[2].digitos > 0;
 
   // Every segment counts in the lot, across titles.
   auto abre = [&](TRegistro& r, const char16_t* segmento) -> TRegistro& {
@@ -544,12 +549,12 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .L(107, 108, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c240))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
-      .Codigo(118, 118, CodigoJuros(ZuvoTitulo), u"Código de juros de mora")
+      .Codigo(118, 118, CodigoJuros(ZuvoTitulo, juros), u"Código de juros de mora")
       .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
-      .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, DefineCodigoDesconto(ZuvoTitulo))
-      .Data(143, 150, dataDesconto, u"ddmmyyyy")
-      .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .N(127, 141, juros.digitos, u"Juros de mora")
+      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220,
@@ -557,7 +562,8 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
               kNumeroDocumento)
       .L(221, 221, codigoProtesto)
       .L(222, 223, diasProtesto)
-      .L(224, 224, ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento ? u"1" : u"2")
+      // C028 beside the days of C029: "1" whenever the title is to be written off after them.
+      .L(224, 224, diasBaixa != u"000" ? u"1" : u"2")
       .L(225, 227, diasBaixa)
       .L(228, 229, u"09")
       .Zeros(230, 239)
@@ -589,16 +595,17 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   std::u16string segmentos = std::move(p).Texto() + u"\r\n" + std::move(q).Texto();
 
   const TStringList& mensagem = ZuvoTitulo.Mensagem();
-  if (multa > 0 || mensagem.Count() > 0) {
+  if (multa > 0 || mensagem.Count() > 0 || outrosDescontos) {
     TRegistro r(240);
-    abre(r, u"R")
-        .L(18, 18, u"0")
-        .Zeros(19, 26)
-        .Zeros(27, 41)
-        .L(42, 42, u"0")
-        .Zeros(43, 50)
-        .Zeros(51, 65)
-        .L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
+    abre(r, u"R");
+    for (int n : {1, 2}) {
+      const int ini = 18 + 24 * (n - 1);
+      r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
+          .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
+          .N(ini + 9, ini + 23, descontos[n].digitos,
+             n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
+    }
+    r.L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
         .Data(67, 74, DataMultaRemessa(ZuvoTitulo), u"ddmmyyyy")
         .N(75, 89, multa, u"Multa")
         .Brancos(90, 99)

@@ -359,24 +359,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
                                                                                  : u"1";
   // C021: the three discounts in one unit, "ao se optar por valor, os três descontos devem ser
   // expressos em valores"; each goes with the code of its kind.
-  const DescontoRegistro desconto1 =
-      DescontoRemessa(t, 1,
-                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
-                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
-                       tdPercentualSobreValorNominalDiaUtil},
-                      2, fpNome);
-  const bool percentuais = desconto1.tipo == tdPercentualAteDataInformada ||
-                           desconto1.tipo == tdPercentualSobreValorNominalDiaCorrido ||
-                           desconto1.tipo == tdPercentualSobreValorNominalDiaUtil;
-  auto outro = [&](int n) {
-    return percentuais ? DescontoRemessa(t, n,
-                                         {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
-                                          tdPercentualSobreValorNominalDiaUtil},
-                                         2, fpNome)
-                       : DescontoRemessa(t, n, {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido, tdValorAntecipacaoDiaUtil},
-                                         2, fpNome);
-  };
-  const DescontoRegistro desconto2 = outro(2), desconto3 = outro(3);
+  const auto [desconto1, desconto2, desconto3] = DescontosFebraban(t, 2, fpNome);
   auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };

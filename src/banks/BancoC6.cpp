@@ -409,12 +409,6 @@ std::u16string DigitoNossoNumero(const TZuvoCalcDigito& modulo) {
   return modulo.ModuloFinal() == 1 ? u"P" : IntToStr(modulo.DigitoFinal());
 }
 
-double MultaPercentual(const TZuvoTitulo& titulo) {
-  if (!titulo.MultaValorFixo()) return titulo.PercentualMulta();
-  const double valor = titulo.ValorDocumento().ToDouble();
-  return valor > 0 ? titulo.PercentualMulta() / valor * 100 : 0;
-}
-
 std::u16string CampoLivre(const TZuvoCedente& cedente, const TZuvoTitulo& titulo) {
   // Each part is a number the bank reads back: one that does not fit is refused, never cut.
   TRegistro r = TRegistro::Parte(25, TRegistro::kCodigoDeBarras);
@@ -456,6 +450,15 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, banco.Nome());
   // The detail has no field for a guarantor, for the IOF or for a third instruction.
   RecusaSemCampos(t, banco.Nome(), {.avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  // Interest only as an amount a day, the discount only as an amount up to its date, the protest
+  // in calendar days (instruction 06 and its days).
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, banco.Nome());
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, banco.Nome());
+  ExigeProtestoEmDiasCorridos(t, banco.Nome());
+  // A write-off goes with the host's own instruction code at 157-160, and only without a protest,
+  // which takes those columns.
+  if (DiasBaixaRemessa(t) > 0 && (DiasProtestoRemessa(t) > 0 || Trim(t.Instrucao2()).empty()))
+    RecusaSemCampo(banco.Nome(), u"a data de baixa");
 
   r.L(1, 1, u"1")
       .L(2, 3, u"0" + banco.DefineTipoInscricao())
@@ -479,9 +482,9 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .L(150, 150, d.aceite)
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 160, banco.InstrucoesProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, Desde2000(DataDescontoOuVencimento(t)), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, Desde2000(desconto.data), u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Data(193, 198, Desde2000(DataMultaRemessa(t)), u"ddmmyy")
       .Brancos(199, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
@@ -498,7 +501,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .L(382, 382, t.PercentualMulta() > 0 ? u"2" : u"0")
       .N(383, 384, multa, u"Percentual de multa")
       .Brancos(385, 385)
-      .Data(386, 391, Desde2000(t.DataMoraJuros()), u"ddmmyy")
+      .Data(386, 391, Desde2000(DataJurosRemessa(t)), u"ddmmyy")
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, sequencia);
@@ -594,10 +597,6 @@ std::u16string TZuvoBancoC6::ConverterDigitoModuloFinal() { return c6::DigitoNos
 
 std::u16string TZuvoBancoC6::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   return c6::CampoLivre(Cedente(), ZuvoTitulo);
-}
-
-double TZuvoBancoC6::ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const {
-  return c6::MultaPercentual(ZuvoTitulo);
 }
 
 std::u16string TZuvoBancoC6::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {

@@ -19,8 +19,6 @@ namespace c6 {
 
 // The nosso-número digit once the calculator ran: remainder 1 gives "P".
 std::u16string DigitoNossoNumero(const TZuvoCalcDigito& modulo);
-// The fine rate in percent; a fixed-amount fine is turned into its share of the document value.
-double MultaPercentual(const TZuvoTitulo& titulo);
 // The 25 characters of the barcode's free field.
 std::u16string CampoLivre(const TZuvoCedente& cedente, const TZuvoTitulo& titulo);
 
@@ -57,7 +55,6 @@ class TZuvoBancoC6 : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string ConverterDigitoModuloFinal() override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  double ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

@@ -261,6 +261,11 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       multa ? std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1) : 0;
   // The bank takes "09" to protest, with the days at 392-393, and "10" never to protest.
   const int diasProtesto = TZuvoBancoOriginal::DiasProtesto(t);
+  // Interest only as an amount a day ("Valor de mora por dia de atraso"), the discount only as an
+  // amount up to its date, the protest in calendar days.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(t, fpNome);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -289,9 +294,9 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, diasProtesto > 0 ? u"09" : u"10")
       .Zeros(159, 160)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, DefineTipoSacado(t))
@@ -310,11 +315,14 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
+  // The guarantor's record goes right after the detail, the messages after it (4.1: "deve vir
+  // imediatamente após o registro tipo 1 ... Os registros tipo Mensagem ... após o registro opcional
+  // tipo 5").
+  if (!avalista.CNPJCPF().empty())
+    aRemessa.Add(TZuvoBancoOriginal::RegistroAvalista(t, DefineTipoSacadoAvalista(t), false, aRemessa.Count() + 1));
   if (std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count()); !mensagem.empty())
     aRemessa.Add(UpperCase(mensagem));
   TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa);
-  if (!avalista.CNPJCPF().empty())
-    aRemessa.Add(TZuvoBancoOriginal::RegistroAvalista(t, DefineTipoSacadoAvalista(t), false, aRemessa.Count() + 1));
 }
 
 std::u16string TZuvoBancoFibra::GerarRegistroHeader240(int) {

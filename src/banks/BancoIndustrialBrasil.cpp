@@ -110,6 +110,12 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   // Code 1 carries the fine as an amount in cents, code 2 as a rate with four decimals.
   const std::u16string codigoMulta = !(t.PercentualMulta() > 0) ? u"0" : t.MultaValorFixo() ? u"1" : u"2";
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
+  // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
+  // calendar days; the records have no field for a message.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(t, fpNome);
+  if (t.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
   const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
   const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
@@ -142,9 +148,9 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
       .Zeros(159, 160)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")

@@ -54,13 +54,6 @@ std::u16string CodigoDesconto(TZuvoTipoDesconto tipo) {
   }
 }
 
-// A discount sent without its kind (the exports cannot set one) is the bank's fixed amount
-// until the date: code "0" beside an amount would tell the bank there is none.
-std::u16string CodigoDesconto(const TZuvoTitulo& t) {
-  if (t.ValorDesconto() > Currency() && t.TipoDesconto() == TZuvoTipoDesconto::tdNaoConcederDesconto) return u"1";
-  return CodigoDesconto(t.TipoDesconto());
-}
-
 // The bank's beneficiary code carries a check digit after its seven digits: the barcode takes
 // only the seven ("12345678" enters as "1234567").
 std::u16string CodigoNoCodigoBarras(const std::u16string& codigo) {
@@ -76,16 +69,10 @@ std::u16string EnderecoSacado(const TZuvoSacado& s) {
                                           s.Bairro() + u" " + s.Cidade() + u" " + s.UF()));
 }
 
-// The message lines joined, every line break one blank: a break inside the field would split the
-// record in two.
-std::u16string LinhasNumaSo(const std::u16string& texto) {
-  std::u16string out;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    const char16_t ch = texto[i];
-    if (ch == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-    out.push_back(ch == u'\r' || ch == u'\n' ? u' ' : ch);
-  }
-  return out;
+bool Percentual(TZuvoTipoDesconto tipo) {
+  return tipo == TZuvoTipoDesconto::tdPercentualAteDataInformada ||
+         tipo == TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido ||
+         tipo == TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil;
 }
 
 }  // namespace
@@ -163,7 +150,6 @@ void TZuvoBancoInter::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARe
 }
 
 void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -171,8 +157,26 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const double multa = t.PercentualMulta();
   const bool multaFixa = t.MultaValorFixo();
   const bool comJuros = t.ValorMoraJuros() > Currency();
-  const bool jurosAoDia = t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia;
-  const std::u16string mensagem = LinhasNumaSo(t.Mensagem().Text());
+  // 160: "1" an amount a day, "2" a percentage "a ser cobrado por dia de atraso"; 184: the kinds
+  // of discount under the bank's codes, an amount at 185-197 or a percentage at 198-201.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaDiaria}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1,
+                      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido,
+                       TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil, TZuvoTipoDesconto::tdPercentualAteDataInformada,
+                       TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido,
+                       TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil},
+                      2, fpNome);
+  const bool descontoPercentual = Percentual(desconto.tipo);
+  // The second and third discounts of the type 2 record have no code: each is an amount or a
+  // percentage up to its date ("Valor fixo desconto 2", "Percentual desconto 2").
+  auto descontoAteData = [&](int n) {
+    return DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
+                           2, fpNome);
+  };
+  const DescontoRegistro desconto2 = descontoAteData(2), desconto3 = descontoAteData(3);
+  const TStringList& mensagens = t.Mensagem();
+  auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   // The record has no field for a protest: the bank would register the title without it.
   if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
   RecusaSemCampos(t, fpNome,
@@ -203,29 +207,56 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Brancos(151, 159);
   if (!comJuros)
     r.L(160, 160, u"0").Zeros(161, 173).Zeros(174, 177);
-  else if (jurosAoDia)
-    r.L(160, 160, u"1").Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora").Zeros(174, 177);
+  else if (juros.unidade == UnidadeJuros::ValorDia)
+    r.L(160, 160, u"1").N(161, 173, juros.digitos, u"Valor de juros de mora").Zeros(174, 177);
   else
-    r.L(160, 160, u"2").Zeros(161, 173).Valor(174, 177, t.ValorMoraJuros(), u"Taxa de juros");
+    r.L(160, 160, u"2").Zeros(161, 173).N(174, 177, juros.digitos, u"Taxa de juros");
   r.N(178, 183, DefineDataMoraJuros(t, u"ddmmyy"))
-      .L(184, 184, CodigoDesconto(t))
-      .Valor(185, 197, t.ValorDesconto(), u"Valor do desconto")
-      .Zeros(198, 201)
-      .Data(202, 207, DataDescontoRemessa(t), u"ddmmyy")
+      .L(184, 184, CodigoDesconto(desconto.tipo))
+      .N(185, 197, descontoPercentual ? 0 : desconto.digitos, u"Valor do desconto")
+      .N(198, 201, descontoPercentual ? desconto.digitos : 0, u"Percentual de desconto")
+      .Data(202, 207, desconto.data, u"ddmmyy")
       .Valor(208, 220, t.ValorAbatimento(), u"Valor do abatimento")
       .L(221, 222, DefineTipoSacado(t))
       .Documento(223, 236, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(237, 276, TiraAcentos(s.NomeSacado()))
       .A(277, 316, EnderecoSacado(s))
       .NDigitos(317, 324, s.CEP(), u"CEP do sacado")
-      .A(325, 394, mensagem)
+      .A(325, 394, mensagem(0))
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(r.Texto()));
+
+  // Messages 2 to 5 and the second and third discounts go in the optional type 2 record.
+  if (mensagens.Count() < 2 && desconto2.digitos == 0 && desconto3.digitos == 0) return;
+  TRegistro m(400);
+  m.L(1, 1, u"2")
+      .A(2, 79, mensagem(1))
+      .A(80, 157, mensagem(2))
+      .A(158, 235, mensagem(3))
+      .A(236, 313, mensagem(4));
+  auto descontoN = [&m](int ini, const DescontoRegistro& d) {
+    const bool percentual = Percentual(d.tipo);
+    m.Data(ini, ini + 5, d.data, u"ddmmyy")
+        .N(ini + 6, ini + 18, percentual ? 0 : d.digitos, u"Valor do desconto")
+        .N(ini + 19, ini + 22, percentual ? d.digitos : 0, u"Percentual de desconto");
+  };
+  descontoN(314, desconto2);
+  m.Brancos(337, 346);
+  descontoN(347, desconto3);
+  m.Brancos(370, 379)
+      .Zeros(380, 390)
+      .Brancos(391, 394)
+      .N(395, 400, aRemessa.Count() + 1);
+  aRemessa.Add(UpperCase(m.Texto()));
 }
 
 void TZuvoBancoInter::GerarRegistroTrailler400(TStringList& ARemessa) {
+  // "Quantidade de boletos": the titles, not the message records beside them.
   TRegistro r(400);
-  r.L(1, 1, u"9").N(2, 7, ARemessa.Count() - 1).Brancos(8, 394).N(395, 400, ARemessa.Count() + 1);
+  r.L(1, 1, u"9")
+      .N(2, 7, ZuvoBoleto().ListadeBoletos().Count())
+      .Brancos(8, 394)
+      .N(395, 400, ARemessa.Count() + 1);
   ARemessa.Add(r.Texto());
 }
 

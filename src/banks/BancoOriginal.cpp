@@ -260,6 +260,15 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const bool multa = t.PercentualMulta() > 0;
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
   const std::u16string codigoMulta = !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2";
+  // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
+  // calendar days.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(t, fpNome);
+  // The message record carries the informative lines, or the message lines when there are none:
+  // both cannot go.
+  if (t.Mensagem().Count() > 0 && std::as_const(t).Informativo().Count() > 0)
+    RecusaSemCampo(fpNome, u"as linhas de mensagem ao lado das do informativo");
   const TZuvoResponEmissao emissao = c.ResponEmissao();
   const bool bancoEmite =
       emissao == TZuvoResponEmissao::tbBancoEmite || emissao == TZuvoResponEmissao::tbBancoReemite;
@@ -293,9 +302,9 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, diasProtesto > 0 ? u"00" : u"10")
       .Zeros(159, 160)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Zeros(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")
@@ -316,7 +325,9 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
 }
 
 void TZuvoBancoOriginal::MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  const TStringList& informativo = std::as_const(ZuvoTitulo).Informativo();
+  const TStringList& informativo = std::as_const(ZuvoTitulo).Informativo().Count() > 0
+                                       ? std::as_const(ZuvoTitulo).Informativo()
+                                       : ZuvoTitulo.Mensagem();
   if (informativo.Count() == 0) return;
   std::vector<std::u16string> linhas;
   for (int i = 0; i < informativo.Count(); ++i) linhas.push_back(TiraAcentos(informativo[i]));

@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/registro.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -67,10 +68,6 @@ std::u16string TZuvoBancoPefisa::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoT
   return c6::CampoLivre(Cedente(), ZuvoTitulo);
 }
 
-double TZuvoBancoPefisa::ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const {
-  return c6::MultaPercentual(ZuvoTitulo);
-}
-
 std::u16string TZuvoBancoPefisa::ConverterTipoPagamento(TTipo_Pagamento ATipoPagamento) {
   switch (ATipoPagamento) {
     case TTipo_Pagamento::tpAceita_Qualquer_Valor: return u"1";
@@ -129,19 +126,21 @@ void TZuvoBancoPefisa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
     r.NDigitos(514, 521, c.CEP(), u"CEP do cedente");
   r.A(522, 641, t.Sacado().Email());
 
-  // An absent discount is blank here, not zeros as the first discount is.
-  auto desconto = [&r](int ini, TDateTime data, Currency valor, std::u16string_view nome) {
-    if (Desde2000(data) != 0)
-      r.Data(ini, ini + 5, data, u"ddmmyy");
+  // An absent discount is blank here, not zeros as the first discount is. Each is an amount up to
+  // its date (the due date for one given without).
+  auto desconto = [&](int ini, int n, std::u16string_view nome) {
+    const DescontoRegistro d = DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+    if (Desde2000(d.data) != 0)
+      r.Data(ini, ini + 5, d.data, u"ddmmyy");
     else
       r.Brancos(ini, ini + 5);
-    if (valor > Currency())
-      r.Valor(ini + 6, ini + 18, valor, nome);
+    if (d.digitos > 0)
+      r.N(ini + 6, ini + 18, d.digitos, nome);
     else
       r.Brancos(ini + 6, ini + 18);
   };
-  desconto(642, t.DataDesconto2(), t.ValorDesconto2(), u"Valor do desconto 2");
-  desconto(661, t.DataDesconto3(), t.ValorDesconto3(), u"Valor do desconto 3");
+  desconto(642, 2, u"Valor do desconto 2");
+  desconto(661, 3, u"Valor do desconto 3");
 
   // The limits of a partial payment: amounts, or percentages when the indicator says so. Written
   // as amounts under "P", they would be read as that many per cent.

@@ -17,7 +17,6 @@ class TZuvoBancoPefisa : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string ConverterDigitoModuloFinal() override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  double ConverterMultaPercentual(const TZuvoTitulo& ZuvoTitulo) const;
   static std::u16string ConverterTipoPagamento(TTipo_Pagamento ATipoPagamento);
 
   // --- Printed fields ---------------------------------------------------------------------------

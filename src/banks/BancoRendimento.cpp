@@ -1,5 +1,7 @@
 #include "banks/BancoRendimento.h"
 
+#include <vector>
+
 #include "banks/BancoBradesco.h"
 #include "banks/BancoOriginal.h"
 #include "core/banco.h"
@@ -271,13 +273,17 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   }
   const CodigoTipo* movimento = PorTipo(kMovimento, t.OcorrenciaOriginal().Tipo());
   const std::u16string tipoSacado = TipoSacado(s.Pessoa());
-  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   const int sequencia = aRemessa.Count() + 1;
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The bank's code says whether the field holds an amount (two decimals) or a rate (four).
   const bool multa = t.PercentualMulta() > 0;
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
+  // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
+  // calendar days.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(t, fpNome);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -305,11 +311,12 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Zeros(157, 158)
+      // N 9: "10", the title is never to carry protest days; otherwise those of 392-393.
+      .L(157, 158, protesto ? u"00" : u"10")
       .Zeros(159, 160)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, tipoSacado)
@@ -325,9 +332,8 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Brancos(382, 391)
       .A(392, 393, protesto ? bradesco::DiasProtesto(t) : u"00")
       .N(394, 400, sequencia, u"Sequência do registro");
-  const std::u16string mensagens = DoMontaInstrucoes1(t, sequencia + 1);
-
-  // The guarantor's document and address go in the bank's guarantor record, after the messages.
+  // The guarantor's document and address go in the bank's guarantor record, right after the detail
+  // ("deve vir imediatamente após o registro tipo 1"); the messages follow it.
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   std::u16string sacador;
   if (!Trim(avalista.CNPJCPF()).empty()) {
@@ -342,29 +348,24 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
         .A(198, 212, avalista.Cidade())
         .A(213, 214, avalista.UF())
         .Brancos(215, 394)
-        .N(395, 400, sequencia + (mensagens.empty() ? 1 : 2), u"Sequência do registro");
+        .N(395, 400, sequencia + 1, u"Sequência do registro");
     sacador = UpperCase(std::move(a).Texto());
   }
 
   aRemessa.Add(UpperCase(std::move(r).Texto()));
-  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
   if (!sacador.empty()) aRemessa.Add(std::move(sacador));
+  const std::u16string mensagens = DoMontaInstrucoes1(t, aRemessa.Count() + 1);
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 }
 
 std::u16string TZuvoBancoRendimento::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, int Sequencia) {
-  // The detail has no message field: this record carries the first four lines, first line first.
+  // The detail has no message field: this record carries the first five lines, first line first,
+  // in the manual's five free lines of 69 ("Mensagem Livre 69 posições").
   const TStringList& m = ZuvoTitulo.Mensagem();
   if (m.Count() == 0) return {};
-  auto linha = [&m](int i) { return i < m.Count() ? m[i] : std::u16string(); };
-  TRegistro r(400);
-  r.L(1, 2, u"20")
-      .A(3, 82, linha(0))
-      .A(83, 162, linha(1))
-      .A(163, 242, linha(2))
-      .A(243, 322, linha(3))
-      .Brancos(323, 394)
-      .N(395, 400, Sequencia, u"Sequência do registro");
-  return std::move(r).Texto();
+  std::vector<std::u16string> linhas;
+  for (int i = 0; i < m.Count(); ++i) linhas.push_back(m[i]);
+  return TZuvoBancoOriginal::RegistroMensagens(linhas, Sequencia);
 }
 
 void TZuvoBancoRendimento::GerarRegistroTrailler400(TStringList& ARemessa) {

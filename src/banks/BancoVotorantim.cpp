@@ -344,6 +344,13 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   if (!Trim(ZuvoTitulo.SeuNumero()).empty() && Trim(ZuvoTitulo.SeuNumero()) != Trim(ZuvoTitulo.NumeroDocumento()))
     RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
   const Protesto protesto = ProtestoDoTitulo(ZuvoTitulo);
+  // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
+  // calendar days; the record has no field for a message.
+  const JurosRegistro juros = JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(ZuvoTitulo, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigeProtestoEmDiasCorridos(ZuvoTitulo, fpNome);
+  if (ZuvoTitulo.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
   std::u16string tipoSacado;
   switch (sacado.Pessoa()) {
     case pFisica: tipoSacado = u"01"; break;
@@ -373,9 +380,9 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .NCodigo(124, 125, protesto.instrucao1, u"Instrução 1")
       .NCodigo(126, 127, protesto.instrucao2, u"Instrução 2")
       .Brancos(128, 137)
-      .Valor(138, 150, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
-      .Data(151, 156, DataDescontoOuVencimento(ZuvoTitulo), u"ddmmyy")
-      .Valor(157, 169, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .N(138, 150, juros.digitos, u"Juros de mora")
+      .Data(151, 156, desconto.data, u"ddmmyy")
+      .N(157, 169, desconto.digitos, u"Desconto")
       .Valor(170, 182, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(183, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .L(196, 197, tipoSacado)

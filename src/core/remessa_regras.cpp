@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -345,6 +346,36 @@ std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& 
   const TZuvoTipoDesconto unidade = primeiro.tipo == tdNaoConcederDesconto ? tdValorFixoAteDataInformada : primeiro.tipo;
   return {primeiro, DescontoRemessa(ZuvoTitulo, 2, {unidade}, casas, banco),
           DescontoRemessa(ZuvoTitulo, 3, {unidade}, casas, banco)};
+}
+
+void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco) {
+  const TZuvoTipoDiasIntrucao tipo = ZuvoTitulo.TipoDiasProtesto();
+  ExigePrazoAceito(u"Protesto", tipo, DiasProtestoRemessa(ZuvoTitulo), tipo != TZuvoTipoDiasIntrucao::diUteis, banco,
+                   u"protesto em dias corridos");
+}
+
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro primeiro =
+      DescontoRemessa(ZuvoTitulo, 1,
+                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                       tdPercentualSobreValorNominalDiaUtil},
+                      casas, banco);
+  const bool percentuais = primeiro.tipo == tdPercentualAteDataInformada ||
+                           primeiro.tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                           primeiro.tipo == tdPercentualSobreValorNominalDiaUtil;
+  auto outro = [&](int n) {
+    return percentuais ? DescontoRemessa(ZuvoTitulo, n,
+                                         {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                          tdPercentualSobreValorNominalDiaUtil},
+                                         casas, banco)
+                       : DescontoRemessa(ZuvoTitulo, n,
+                                         {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                          tdValorAntecipacaoDiaUtil},
+                                         casas, banco);
+  };
+  return {primeiro, outro(2), outro(3)};
 }
 
 }  // namespace tavro

@@ -130,4 +130,14 @@ std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& 
                                                              std::initializer_list<TZuvoTipoDesconto> aceitos,
                                                              int casas, std::u16string_view banco);
 
+// For records whose protest days are calendar days: a protest the host counts in business days is
+// refused naming it, rather than sent as that many calendar days, which would protest earlier.
+void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
+// FEBRABAN's three discounts of CNAB 240 (C021: "Ao se optar por valor, os três descontos devem
+// ser expressos em valores. Idem ao se optar por percentual"): the first in its own kind of C021,
+// the second and third in the unit of the first (an exact conversion, or a refusal naming them).
+// The code of each is its kind's number (static_cast<int>(tipo)).
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
+
 }  // namespace tavro

@@ -288,8 +288,8 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
     EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
   }
 
-  // A protest instruction of its own is kept once trimmed; a fixed fine goes as the rate that gives
-  // it back to the cent (R$ 2,00 of R$ 100,00: 2,00 %, code 2).
+  // A protest instruction of its own is kept once trimmed; a fixed fine goes as its amount, code 1
+  // of G073.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   t.Instrucao1 = " 2 ";
   t.Instrucao2 = "";
@@ -302,7 +302,7 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
   ASSERT_EQ(GerarRemessa(2), u"OK");
   const std::u16string r = teste::LinhasCrLf(dir_ / "recusada.rem")[4];
   EXPECT_EQ(r.substr(13, 1), u"R");
-  EXPECT_EQ(r.substr(65, 1) + r.substr(74, 15), u"2" u"000000000000200");
+  EXPECT_EQ(r.substr(65, 1) + r.substr(74, 15), u"1" u"000000000000200");
 
   // Segment P carries one number of the host's: the document's, or the title's own when there is
   // no document number. Both, and different, one of them would be lost.
@@ -366,10 +366,10 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[1], detalhe(Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"12345678000000000000")
                               .Brancos(38, 62)(63, 69, u"0000001")(70, 70, u"8")(71, 76, u"000000").Brancos(77, 77)(
                               78, 78, u"0")(79, 82, u"0000")(83, 84, u"00").Zeros(85, 97).Brancos(98, 101)(
-                              102, 107, u"110424")(108, 108, u"9")(109, 110, u"01").A(111, 120, u"NF-1")(
+                              102, 107, u"000000")(108, 108, u"9")(109, 110, u"01").A(111, 120, u"NF-1")(
                               121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"033")(143, 147, u"00000")(
                               148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"00")(159, 160, u"00")
-                              .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                              .Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
                               219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
                               .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
                               .A(335, 349, u"SAO PAULO")(350, 351, u"SP").Brancos(352, 381)(382, 383, u" I")(

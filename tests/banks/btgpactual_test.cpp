@@ -213,9 +213,9 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
                       36, 36, u"8").Brancos(37, 37).A(38, 57, u"00000000001")(58, 58, u"1")(59, 59, u"2")(
                       60, 60, u"1")(61, 61, u"2")(62, 62, u"1").A(63, 77, u"NF-1")(78, 85, u"10042024")(
                       86, 100, u"000000000010000").Zeros(101, 105).Brancos(106, 106)(107, 108, u"02")(109, 109, u"N")(
-                      110, 117, u"01032024").Brancos(118, 118)(119, 126, u"00000000").Zeros(127, 141)(142, 142, u"0")(
+                      110, 117, u"01032024")(118, 118, u"3")(119, 126, u"00000000").Zeros(127, 141)(142, 142, u"0")(
                       143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180).Zeros(181, 195).A(196, 220, u"NF-1")(
-                      221, 221, u"3")(222, 223, u"00")(224, 224, u"2").Brancos(225, 227)(228, 229, u"09")
+                      221, 221, u"3")(222, 223, u"00")(224, 224, u"2").Zeros(225, 227)(228, 229, u"09")
                       .Zeros(230, 239).Brancos(240, 240).Texto());
   EXPECT_EQ(l[3], Abre(u"00002", u"Q", u"01")(18, 18, u"1")(19, 33, u"000011144477735").A(34, 73, u"Pagador Teste")
                       .A(74, 113, u"Rua A, 10").A(114, 128, u"Centro")(129, 133, u"01310")(134, 136, u"100")
@@ -306,15 +306,16 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
     for (const auto& linha : segmentos()) EXPECT_EQ(linha.substr(15, 2), m.codigo) << ToUtf8(EnumName(m.tipo));
   }
 
-  // Protest: 10 days after the due date; on the due date, none. Write-off days only with movement 01.
+  // Protest: 10 days after the due date; on the due date, none. Write-off days only with movement
+  // 01, and C028's "1" beside them (C029 "000" and "2" without).
   t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
   t.SetDataProtesto(EncodeDate(2024, 4, 20));
   t.SetDataLimitePagto(EncodeDate(2024, 5, 10));
-  EXPECT_EQ(segmentos()[0].substr(220, 7), u"1102   ");
+  EXPECT_EQ(segmentos()[0].substr(220, 7), u"1102000");
   t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
-  EXPECT_EQ(segmentos()[0].substr(220, 7), u"110" u"2" u"030");
+  EXPECT_EQ(segmentos()[0].substr(220, 7), u"110" u"1" u"030");
   t.SetDataProtesto(EncodeDate(2024, 4, 10));
-  EXPECT_EQ(segmentos()[0].substr(220, 4), u"3002");
+  EXPECT_EQ(segmentos()[0].substr(220, 4), u"3001");
   // Cut to two digits, 120 days would read 12 at the bank.
   t.SetDataProtesto(EncodeDate(2024, 8, 8));
   EXPECT_EQ(Erro(segmentos), u"Protesto em 120 dias após o vencimento: o BTG Pactual aceita no máximo 99 dias");
@@ -355,6 +356,22 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   l = segmentos();
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[2].substr(65, 24), u"1" u"11042024" u"000000000001250");
+
+  // The second and third discounts go in segment R in the unit of the first (C021), 3 %: a second
+  // one of R$ 1,00 on R$ 100,00 goes as the 1 % it comes to, a third of 0,50 % as it is.
+  t.SetPercentualMulta(0);
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(300));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  t.SetValorDesconto2(Currency::FromCents(100));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  t.SetTipoDesconto3(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto3(Currency::FromCents(50));
+  t.SetDataDesconto3(EncodeDate(2024, 4, 8));
+  l = segmentos();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].substr(141, 24), u"2" u"01042024" u"000000000000300");
+  EXPECT_EQ(l[2].substr(17, 48), u"2" u"05042024" u"000000000000100" u"2" u"08042024" u"000000000000050");
 }
 
 // The exports cannot set the interest code: an interest amount and date go with the code their
@@ -375,8 +392,8 @@ TEST_F(ExportsBTG, InterestThroughTheExportsCarriesItsCode) {
   const auto l = teste::LinhasCrLf(dir_ / "juros.rem");
   ASSERT_EQ(l.size(), 8u);
   EXPECT_EQ(Cortado(l[2], 118, 141), u"1" u"11042024" u"000000000000033");
-  // Without interest the code stays as the title has it: none.
-  EXPECT_EQ(Cortado(l[4], 118, 141), u" " u"00000000" u"000000000000000");
+  // Without interest, C018's "3" (isento), never a blank code the translation does not list.
+  EXPECT_EQ(Cortado(l[4], 118, 141), u"3" u"00000000" u"000000000000000");
   EXPECT_EQ(Titulo(0).CodigoMora(), u"");
 }
 

@@ -32,6 +32,15 @@ class ExportsInter : public ExportsBancoDigital {
   }
   TZuvoBancoInter& Inter() { return static_cast<TZuvoBancoInter&>(Boleto().Banco().BancoClass()); }
   TZuvoTitulo& Ultimo() { return Boleto().ListadeBoletos()[Boleto().ListadeBoletos().Count() - 1]; }
+  // A title of wallet 112 with a discount of R$ 5,00 up to `data`.
+  static Host::Titulo ComDesconto(const char* data) {
+    Host::Titulo t;
+    t.Carteira = "112";
+    t.NossoNumero = "12345678";
+    t.ValorDesconto = 50000;
+    t.DataDesconto = data;
+    return t;
+  }
 };
 
 TEST_F(ExportsInter, WorkedExamplesOfTheBarcodeAndPrintedFields) {
@@ -96,11 +105,7 @@ TEST_F(ExportsInter, AnEightDigitBeneficiaryCodeEntersTheBarcodeAsItsLeftmostSev
 // The exports cannot set the discount kind: a discount with its date is the bank's fixed amount
 // until the date ("1"), never "no discount" beside an amount.
 TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
-  Host::Titulo t;
-  t.Carteira = "112";
-  t.NossoNumero = "12345678";
-  t.ValorDesconto = 50000;
-  t.DataDesconto = "05/03/2024";
+  Host::Titulo t = ComDesconto("05/03/2024");
   ASSERT_EQ(NovoTitulo(t), u"OK");
   t.ValorDesconto = 0;
   ASSERT_EQ(NovoTitulo(t), u"OK");
@@ -109,6 +114,33 @@ TEST_F(ExportsInter, ADiscountThroughTheExportsCarriesItsCode) {
   ASSERT_EQ(linhas.size(), 4u);
   EXPECT_EQ(Cortado(linhas[1], 184, 207), u"1" u"0000000000500" u"0000" u"050324");
   EXPECT_EQ(Cortado(linhas[2], 184, 207), u"0" u"0000000000000" u"0000" u"000000");
+}
+
+// The second and third discounts go in the type 2 record, each an amount or a percentage up to
+// its date, even on a title without a second message line.
+TEST_F(ExportsInter, TheSecondAndThirdDiscountsGoInTheTypeTwoRecord) {
+  ASSERT_EQ(NovoTitulo(ComDesconto("01/03/2024")), u"OK");
+  Ultimo().SetValorDesconto2(Currency::FromCents(300));
+  Ultimo().SetDataDesconto2(EncodeDate(2024, 3, 5));
+  Ultimo().SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  Ultimo().SetValorDesconto3(Currency::FromCents(150));
+  Ultimo().SetDataDesconto3(EncodeDate(2024, 3, 8));
+  Ultimo().SetTipoDesconto3(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  ASSERT_EQ(GerarRemessa(5), u"OK");
+  const auto linhas = Linhas(dir_ / "CI400_001_0000005.rem");
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(Cortado(linhas[1], 184, 207), u"1" u"0000000000500" u"0000" u"010324");
+  Registro m;
+  m(1, 1, u"2").Brancos(2, 313)(314, 319, u"050324")(320, 332, u"0000000000300")(333, 336, u"0000")
+      .Brancos(337, 346)(347, 352, u"080324")(353, 365, u"0000000000000")(366, 369, u"0150").Brancos(370, 379)
+      .Zeros(380, 390).Brancos(391, 394)(395, 400, u"000003");
+  EXPECT_EQ(linhas[2], m.Texto());
+
+  // A discount for each day paid early has no field there: refused naming it, no file left.
+  Ultimo().SetTipoDesconto3(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+  const std::u16string recusa = GerarRemessa(6);
+  EXPECT_NE(recusa.find(u"valor por dia corrido de antecipação"), std::u16string::npos) << ToUtf8(recusa);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "CI400_001_0000006.rem"));
 }
 
 TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
@@ -139,14 +171,15 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
                            u"DM (01) ou OU (99), pela sigla ou pelo código");
   t.EspecieDoc = "OU";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  Ultimo().SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  // Code "2": a percentage "a ser cobrado por dia de atraso".
+  Ultimo().SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaDiaria);
   Ultimo().SetDataLimitePagto(Ultimo().Vencimento() + 30);
 
   ASSERT_EQ(GerarRemessa(5), u"OK");
   // The host's name "remessa.txt" does not apply to this bank.
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
   const auto linhas = Linhas(dir_ / "CI400_001_0000005.rem");
-  ASSERT_EQ(linhas.size(), 4u);
+  ASSERT_EQ(linhas.size(), 5u);
   EXPECT_EQ(Inter().NumeroRemessa(), 5);
 
   Registro header;
@@ -163,8 +196,14 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
       (161, 173, u"0000000000033")(174, 177, u"0000")(178, 183, u"110324")(184, 184, u"1")
       (185, 197, u"0000000000500")(198, 201, u"0000")(202, 207, u"050324").Zeros(208, 220)(221, 222, u"01")
       (223, 236, u"00011144477735").A(237, 276, u"PAGADOR TESTE").A(277, 316, u"RUA A 10 CENTRO SAO PAULO SP")
-      (317, 324, u"01310100").A(325, 394, u"PAGAR ATE")(395, 400, u"000002");
+      (317, 324, u"01310100").A(325, 394, u"PAGAR")(395, 400, u"000002");
   EXPECT_EQ(linhas[1], d1.Texto());
+
+  // The second message line goes in the optional type 2 record ("Mensagem 2").
+  Registro m1;
+  m1(1, 1, u"2").A(2, 79, u"ATE").Brancos(80, 313).Zeros(314, 336).Brancos(337, 346).Zeros(347, 369)
+      .Brancos(370, 379).Zeros(380, 390).Brancos(391, 394)(395, 400, u"000003");
+  EXPECT_EQ(linhas[2], m1.Texto());
 
   Registro d2;
   d2(1, 1, u"1").Brancos(2, 20)(21, 27, u"1120001")(28, 37, u"0001234567").Brancos(38, 62).Brancos(63, 65)
@@ -174,12 +213,13 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
       (174, 177, u"0200")(178, 183, u"110324")(184, 184, u"0").Zeros(185, 197)(198, 201, u"0000")
       (202, 207, u"000000").Zeros(208, 220)(221, 222, u"02")(223, 236, u"11222333000181")
       .A(237, 276, u"JOSE LTDA").A(277, 316, u"RUA A 10 CENTRO SAO PAULO SP")(317, 324, u"01310100")
-      .Brancos(325, 394)(395, 400, u"000003");
-  EXPECT_EQ(linhas[2], d2.Texto());
+      .Brancos(325, 394)(395, 400, u"000004");
+  EXPECT_EQ(linhas[3], d2.Texto());
 
+  // Two titles, whatever records carry them.
   Registro trailer;
-  trailer(1, 1, u"9")(2, 7, u"000002").Brancos(8, 394)(395, 400, u"000004");
-  EXPECT_EQ(linhas[3], trailer.Texto());
+  trailer(1, 1, u"9")(2, 7, u"000002").Brancos(8, 394)(395, 400, u"000005");
+  EXPECT_EQ(linhas[4], trailer.Texto());
 
   // The name keeps every digit of a longer number; the header's seven positions refuse it, so
   // no file is left under that name.
@@ -207,9 +247,13 @@ TEST_F(ExportsInter, DetailFieldRules) {
       {"fine rate with date",
        [](TZuvoTitulo& t) { t.SetPercentualMulta(2); t.SetDataMulta(EncodeDate(2024, 3, 11)); },
        66, 89, u"2" u"0000000000000" u"0200" u"110324"},
-      {"exempt interest with a value is a rate",
+      {"exempt interest with a value is an amount a day",
        [](TZuvoTitulo& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento); t.SetValorMoraJuros(Currency::FromCents(150)); },
-       160, 177, u"2" u"0000000000000" u"0150"},
+       160, 177, u"1" u"0000000000150" u"0000"},
+      // 2 % a month of R$ 100,00 is no exact amount a day nor rate a day in two decimals; 3 % is R$ 0,10 a day.
+      {"monthly rate as the amount a day it comes to",
+       [](TZuvoTitulo& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal); t.SetValorMoraJuros(Currency::FromCents(300)); },
+       160, 177, u"1" u"0000000000010" u"0000"},
       {"limit 60 days", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento + 60); }, 140, 141, u"60"},
       {"limit 45 days", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento + 45); }, 140, 141, u"00"},
       {"limit before due date", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento - 30); }, 140, 141, u"00"},
@@ -218,8 +262,10 @@ TEST_F(ExportsInter, DetailFieldRules) {
       {"discount without date",
        [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); t.SetDataDesconto(0); },
        184, 207, u"1" u"0000000000500" u"0000" u"100324"},
+      // A percentage goes at 198-201, beside its code.
       {"percent discount", [](TZuvoTitulo& t) {
-         t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil); }, 184, 184, u"6"},
+         t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil);
+         t.SetValorDesconto(Currency::FromCents(2)); }, 184, 201, u"6" u"0000000000000" u"0002"},
       {"address without complement",
        [](TZuvoTitulo& t) { t.Sacado().SetComplemento(u""); t.Sacado().SetCidade(u"São  Paulo"); },
        277, 316, u"RUA A 10 CENTRO SAO PAULO SP            "},
@@ -244,9 +290,9 @@ TEST_F(ExportsInter, DetailFieldRules) {
 TEST_F(ExportsInter, AnInterestRateOfFiveDigitsIsRefusedNotCut) {
   Host::Titulo t;
   t.Carteira = "112";
-  t.ValorMoraJuros = 1500000;  // 150.00 a month
+  t.ValorMoraJuros = 1500000;  // 150,00 % a day
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  Ultimo().SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorMensal);
+  Ultimo().SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaDiaria);
   EXPECT_NE(GerarRemessa(6).find(u"Taxa de juros"), std::u16string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "CI400_001_0000006.rem"));
 }

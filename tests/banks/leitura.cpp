@@ -237,8 +237,8 @@ class Leitor {
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
     for (const std::string& l : linhas) {
-      // A record longer than the family's (Sofisa-Itaú's 444-character detail) is read by its
-      // first columns.
+      // A record longer than the family's (Sofisa-Itaú's 444-character detail, Pefisa's of 710) is
+      // read by its first columns.
       if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
       if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
       linhas_.push_back(l);
@@ -312,6 +312,9 @@ class Leitor {
     const SobrePapel sobre = Sobre(c.papel);
     Parcial& p = parciais_[static_cast<int>(sobre.grupo)];
     if (EhRegra(c)) {
+      // A rule may hold only where its record says so (a kind known by the field its amount fills).
+      bool existe;
+      if (*c.quando && !Linha(c.registro, Condicoes(c.quando).value_or(std::vector<Condicao>{}), existe)) return;
       if (sobre.parte == Parte::Codigo) {
         const auto& tipos = Tipos(sobre.grupo);
         const auto tipo = tipos.find(c.argumento);
@@ -358,7 +361,11 @@ class Leitor {
         return;
       case Parte::Texto:
         if (sobre.grupo == Grupo::Mensagem) lida_.cobranca.mensagens.push_back({FromUtf8(texto), c.fim - c.ini + 1});
-        else if (sobre.grupo == Grupo::Documento) lida_.cobranca.numeroDocumento = {FromUtf8(texto), c.fim - c.ini + 1};
+        else if (sobre.grupo == Grupo::Documento)
+          lida_.cobranca.numeroDocumento = {FromUtf8(std::string(c.argumento) == "zeros" && SoDigitos(texto)
+                                                         ? texto.substr(std::min(texto.find_first_not_of('0'), texto.size() - 1))
+                                                         : texto),
+                                            c.fim - c.ini + 1};
         else lida_.cobranca.avalistaNome = {FromUtf8(texto), c.fim - c.ini + 1};
         return;
       case Parte::Documento:
@@ -507,7 +514,7 @@ int MensagensQueCabem(const Leitura& leitura) {
 
 std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
   std::vector<std::string> erros;
-  const int largura = Largura(leitura.familia);
+  const int largura = leitura.largura > 0 ? leitura.largura : Largura(leitura.familia);
   std::map<int, int> codigos, valores;  // by group
   for (size_t i = 0; i < leitura.campos.size(); ++i) {
     const Campo& c = leitura.campos[i];
@@ -555,7 +562,8 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
         break;
       }
       default:
-        if (!arg.empty()) erro("argumento \"" + arg + "\" sem uso");
+        if (!arg.empty() && !(c.papel == Papel::NumeroDocumento && arg == "zeros"))
+          erro("argumento \"" + arg + "\" sem uso");
     }
     // Two rows that hold at the same time never share a column.
     for (size_t j = 0; j < i; ++j) {

@@ -42,10 +42,12 @@
 //                  ProtestoCorridos ProtestoUteis NegativacaoCorridos NegativacaoUteis Baixar
 //                  Nenhum.
 //   AvalistaNome, Mensagem, NumeroDocumento   nothing (free text; a Mensagem row is the next line
-//                  of the title's message, in the order of the rows).
+//                  of the title's message, in the order of the rows); a NumeroDocumento the manual
+//                  makes a zero-filled number takes "zeros" (its leading zeros are the field's).
 //   AvalistaDocumento                          nothing (digits, leading zeros dropped).
 // A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
-// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding.
+// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding;
+// a bank's rule (columns 0 and 0) with a condition holds only where it does.
 
 #include <initializer_list>
 #include <string>
@@ -98,6 +100,7 @@ struct Leitura {
   TZuvoLayoutRemessa familia;
   const char* manual;  // where the table was typed from
   std::vector<Campo> campos;
+  int largura = 0;  // of a record wider than the family's (Pefisa's 710); 0: the family's
 };
 
 // Registers tables; a group's file calls it from a namespace-scope initializer. Answers true.

@@ -156,11 +156,11 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
   TZuvoTitulo& t2 = Titulo(1);
   t2.SetSeuNumero(u"SEU-NUMERO-DOIS-LONGO");
   t2.Sacado().SetComplemento(u"Sala 2");
-  // Messages are not informative lines: they give no type 20 record.
+  // Without informative lines, the title's message lines fill the type 20 record.
   t2.Mensagem().Add(u"Mensagem");
 
   const auto l = Remessa("original.rem");
-  ASSERT_EQ(l.size(), 5u);
+  ASSERT_EQ(l.size(), 6u);
   const std::u16string convenio = u"090000191234567";
   EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA").A(27, 46, convenio)
                       .A(47, 76, u"EMPRESA TESTE LTDA")(77, 79, u"212").A(80, 94, u"BANCO ORIGINAL")(
@@ -170,7 +170,7 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
                       .Zeros(91, 103)(104, 105, u"00").Brancos(106, 107)(108, 108, u"D")(109, 110, u"01")
                       .A(111, 120, u"NF-1")(121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"212")(
                       143, 146, u"0000")(147, 147, u"0")(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(
-                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
+                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192)
                       .Zeros(193, 205).Zeros(206, 218)(219, 220, u"01")(221, 234, u"00011144477735")
                       .A(235, 264, u"PAGADOR TESTE").Brancos(265, 274).A(275, 314, u"RUA A 10")
                       .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO").A(350, 351, u"SP")
@@ -188,7 +188,8 @@ TEST_F(ExportsOriginal, OriginalRemittanceWholeFile) {
                       .A(275, 314, u"AV BRASIL 500 SALA 2").A(315, 326, u"JARDIM")(327, 334, u"20040020")
                       .A(335, 349, u"RIO DE JANEIRO").A(350, 351, u"RJ").Brancos(352, 391)(392, 393, u"05")(
                       394, 394, u"0")(395, 400, u"000004").Texto());
-  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 2, u"20").A(3, 71, u"MENSAGEM").Brancos(72, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
 }
 
 TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
@@ -540,7 +541,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
                       108, 108, u"4")(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
                       127, 139, u"0000000015000")(140, 142, u"604")(143, 146, u"0000")(147, 147, u"0")(
                       148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"10")(159, 160, u"00")
-                      .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                      .Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
                       219, 220, u"01")(221, 234, u"00011144477735").A(235, 264, u"PAGADOR TESTE").Brancos(265, 274)
                       .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
                       .A(335, 349, u"SAO PAULO").A(350, 351, u"SP").Brancos(352, 391)(392, 393, u"00")(
@@ -551,7 +552,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
                       91, 103, u"0000000020000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"6")(109, 110, u"02")
                       .A(111, 120, u"NF-2")(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"604")(
                       143, 146, u"0000")(147, 147, u"0")(148, 149, u"31")(150, 150, u"N")(151, 156, u"010324")(
-                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
+                      157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192)
                       .Zeros(193, 205).Zeros(206, 218)(219, 220, u"02")(221, 234, u"11222333000181")
                       .A(235, 264, u"EMPRESA PAGADORA").Brancos(265, 274).A(275, 314, u"RUA A 10")
                       .A(315, 326, u"CENTRO")(327, 334, u"01310100").A(335, 349, u"SAO PAULO").A(350, 351, u"SP")(
@@ -766,21 +767,22 @@ TEST_F(ExportsOriginal, FibraRemittanceWholeFile) {
   // The rate with four decimals under code 2; protest "09" with its days at 392-393.
   Registro primeiro = detalhe(u"00000000014", u"2" u"0000000020000" u"03", u"D", u"01", u"SEU-A");
   primeiro(148, 149, u"05")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"0900").Zeros(161, 173)(
-      174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
+      174, 179, u"000000").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
   EXPECT_EQ(l[1], pagador(primeiro, u"AVALISTA UM", u"05", u"000002"));
-  EXPECT_EQ(l[2], Registro()(1, 2, u"20").A(3, 71, u"MENSAGEM úNICA").Brancos(72, 394)(395, 400, u"000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"4").A(2, 16, u"NF-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
-                      38, 81, kChave1).A(82, 96, u"NF-2")(97, 109, u"0000000020000")(110, 117, u"01032024")(
-                      118, 161, kChave2).Brancos(162, 176).Zeros(177, 241).Brancos(242, 394)(395, 400, u"000004")
-                      .Texto());
-  // The guarantor's CEP as digits, its texts with their accents.
-  EXPECT_EQ(l[4], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"01")(124, 137, u"00012345678909")
+  // The guarantor's record right after the detail, then the messages (4.1). The guarantor's CEP as
+  // digits, its texts with their accents.
+  EXPECT_EQ(l[2], Registro()(1, 1, u"5").Brancos(2, 121)(122, 123, u"01")(124, 137, u"00012345678909")
                       .A(138, 177, u"RUA C 5").A(178, 189, u"BAIRRO")(190, 197, u"12345678").A(198, 212, u"CAMPINAS")
-                      .A(213, 214, u"SP").Brancos(215, 394)(395, 400, u"000005").Texto());
+                      .A(213, 214, u"SP").Brancos(215, 394)(395, 400, u"000003").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 71, u"MENSAGEM úNICA").Brancos(72, 394)(395, 400, u"000004").Texto());
+  EXPECT_EQ(l[4], Registro()(1, 1, u"4").A(2, 16, u"NF-1")(17, 29, u"0000000010000")(30, 37, u"01032024")(
+                      38, 81, kChave1).A(82, 96, u"NF-2")(97, 109, u"0000000020000")(110, 117, u"01032024")(
+                      118, 161, kChave2).Brancos(162, 176).Zeros(177, 241).Brancos(242, 394)(395, 400, u"000005")
+                      .Texto());
   // Never protest: "10".
   Registro segundo = detalhe(u"0000000002" + Digito(u"0001121" u"0000000002"), u"0" + Zeros(13) + u"00", u"6", u"02", u"NF-1");
   segundo(148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 160, u"1000").Zeros(161, 173)(
-      174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
+      174, 179, u"000000").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218);
   EXPECT_EQ(l[5], pagador(segundo, u"", u"00", u"000006"));
   EXPECT_EQ(l[6], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000007").Texto());
 

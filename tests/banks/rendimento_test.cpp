@@ -175,7 +175,7 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   t2.SetValorIOF(Currency::FromCents(77));
   t2.Sacado().SetComplemento(u"Sala 2");
   t2.Sacado().SetAvalista(u"Avalista Um");
-  // The first line is not sent; lines 2 and 3 go to the record "20".
+  // The record "20" carries the lines, first line first, in its free lines of 69.
   t2.Mensagem().Add(u"primeira linha");
   t2.Mensagem().Add(u"segunda linha");
   t2.Mensagem().Add(u"terceira linha");
@@ -190,8 +190,8 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
                       .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"0").Zeros(91, 103)(104, 105, u"00")
                       .Brancos(106, 107)(108, 108, u"1")(109, 110, u"01").A(111, 119, u"NF-1").Brancos(120, 120)(
                       121, 126, u"100424")(127, 139, u"0000000010000")(140, 142, u"633").Zeros(143, 147)(
-                      148, 149, u"01")(150, 150, u"N")(151, 156, u"010324").Zeros(157, 158).Zeros(159, 160)
-                      .Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
+                      148, 149, u"01")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"10").Zeros(159, 160)
+                      .Zeros(161, 173)(174, 179, u"000000").Zeros(180, 192).Zeros(193, 205).Zeros(206, 218)(
                       219, 220, u"01")(221, 234, u"00011144477735").A(235, 274, u"PAGADOR TESTE")
                       .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
                       .A(335, 349, u"SAO PAULO")(350, 351, u"SP").Brancos(352, 381).Brancos(382, 391)(
@@ -206,8 +206,8 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"AV BRASIL 500 SALA 2")
                       .A(315, 326, u"JARDIM")(327, 334, u"20040020").A(335, 349, u"RIO DE JANEIRO")(350, 351, u"RJ")
                       .A(352, 381, u"AVALISTA UM").Brancos(382, 391)(392, 393, u"05")(394, 400, u"0000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 82, u"PRIMEIRA LINHA").A(83, 162, u"SEGUNDA LINHA").A(163, 242, u"TERCEIRA LINHA")
-                      .Brancos(243, 322).Brancos(323, 394)(395, 400, u"000004").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 71, u"PRIMEIRA LINHA").A(72, 140, u"SEGUNDA LINHA")
+                      .A(141, 209, u"TERCEIRA LINHA").Brancos(210, 394)(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
 
   // One message line writes the record "20" too: the detail has no field for it.
@@ -217,6 +217,16 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(uma.size(), 4u);
   EXPECT_EQ(uma[2].substr(0, 8), u"20SO UMA");
   EXPECT_EQ(uma[3].substr(394), u"000004");
+
+  // The guarantor's record goes right after the detail, the messages after it (4.1).
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  TZuvoTitulo& comAvalista = Novo("4");
+  comAvalista.Mensagem().Add(u"depois do sacador");
+  comAvalista.Sacado().SacadoAvalista().SetCNPJCPF(u"12.345.678/0001-95");
+  const auto ordem = Remessa("ordem.rem");
+  ASSERT_EQ(ordem.size(), 5u);
+  EXPECT_EQ(ordem[2].substr(0, 1) + ordem[2].substr(394), u"5000003");
+  EXPECT_EQ(ordem[3].substr(0, 19) + ordem[3].substr(394), u"20DEPOIS DO SACADOR000004");
 }
 
 TEST_F(ExportsRendimento, DetailRulesAndRefusals) {

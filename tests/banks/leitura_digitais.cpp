@@ -1,0 +1,302 @@
+// The remittances of ABC Brasil, BTG Pactual, C6, Pefisa, Rendimento, Inter, BS2, Original,
+// Votorantim, Fibra, Industrial do Brasil and Daycoval as the banks read them.
+
+#include "banks/leitura.h"
+
+namespace tavro::teste {
+namespace {
+
+using enum Papel;
+using enum TZuvoTipoCobranca;
+
+constexpr Registro kDetalhe = Tipo('1'), kMensagens = Tipo('2'), kSacador = Tipo('5');
+
+// FEBRABAN's C021 (Código do Desconto 1 / 2 / 3).
+constexpr const char* kDescontoFebraban =
+    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
+    "6=PercentualDiaUtil 7=Cancelamento";
+
+// Rows several tables share, joined into one table's.
+std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
+  std::vector<Campo> r;
+  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
+// The CNAB 400 columns most of these records share: interest only as an amount a day, one
+// discount up to its date, the abatement.
+const std::vector<Campo> kJurosDescontoAbatimento400 = {
+    {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+    {kDetalhe, 161, 173, JurosValor, "2"},
+    {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+    {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+    {kDetalhe, 180, 192, DescontoValor, "2"},
+    {kDetalhe, 206, 218, AbatimentoValor, "2"},
+};
+
+// The AUTBANK detail (Rendimento, Fibra; Original and Industrial do Brasil write it too): the fine
+// by code, and the calendar days after the due date it runs from (notes 11 and 13), the interest
+// ("Valor de mora por dia de atraso") from the day after the due date, and the document number.
+const std::vector<Campo> kAutbankDetalhe = Junta({kJurosDescontoAbatimento400, {
+    {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+    {kDetalhe, 104, 105, MultaData, "dias"},
+    {kDetalhe, 111, 120, NumeroDocumento},
+    {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+}});
+
+// The AUTBANK guarantor: its name in the detail (note 10), its document in the Sacador record.
+const std::vector<Campo> kAutbankSacador = {
+    {kDetalhe, 352, 381, AvalistaNome},
+    {kSacador, 124, 137, AvalistaDocumento},
+};
+
+// The fine's amount or rate (note 12: "Quando taxa, utilizar 4 casas decimais").
+const Campo kAutbankMulta = {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:4"};
+
+// The AUTBANK message record: "2", "0" and five free lines of 69.
+const std::vector<Campo> kAutbankMensagens = {
+    {kMensagens, 3, 71, Mensagem},    {kMensagens, 72, 140, Mensagem},  {kMensagens, 141, 209, Mensagem},
+    {kMensagens, 210, 278, Mensagem}, {kMensagens, 279, 347, Mensagem},
+};
+
+// C6's type 1 record, which Pefisa writes as the first 400 of its 710 characters, and the type 2
+// record of four message lines.
+const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
+    {kDetalhe, 38, 62, NumeroDocumento},
+    {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+    {kDetalhe, 386, 391, JurosData, "ddmmyy"},
+    {kDetalhe, 193, 198, MultaData, "ddmmyy"},
+    {kDetalhe, 382, 382, MultaCodigo, "0=Nenhuma 2=Percentual"},
+    {kDetalhe, 383, 384, MultaValor, "0"},
+    {kMensagens, 2, 81, Mensagem},
+    {kMensagens, 82, 161, Mensagem},
+    {kMensagens, 162, 241, Mensagem},
+    {kMensagens, 242, 321, Mensagem},
+}});
+
+// FEBRABAN's segments P, Q and R as ABC Brasil and BTG Pactual write them.
+const std::vector<Campo> kFebraban240 = {
+    {P, 63, 77, NumeroDocumento},                                    // G072
+    {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
+    {P, 119, 126, JurosData, "ddmmyyyy"},                            // C019
+    {P, 127, 141, JurosValor, "2"},                                  // C020
+    {P, 142, 142, DescontoCodigo, kDescontoFebraban},
+    {P, 143, 150, DescontoData, "ddmmyyyy"},
+    {P, 151, 165, DescontoValor, "2"},
+    {P, 181, 195, AbatimentoValor, "2"},
+    {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},    // C026
+    {P, 222, 223, ProtestoDias},                                     // C027
+    {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},                 // C028
+    {P, 225, 227, BaixaDias},                                        // C029, calendar days
+    {Q, 155, 169, AvalistaDocumento},
+    {Q, 170, 209, AvalistaNome},
+    {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+    {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+    {R, 27, 41, Desconto2Valor, "2"},
+    {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+    {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+    {R, 51, 65, Desconto3Valor, "2"},
+    {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},      // G073
+    {R, 67, 74, MultaData, "ddmmyyyy"},                              // G074
+    {R, 75, 89, MultaValor, "2"},                                    // G075
+};
+
+const bool kRegistrado = RegistraLeituras({
+    // ABC Brasil's CNAB 400 is Santander's record (bank "033" in the header and the detail); no
+    // manual of ABC's is kept: its Part is the source, with Santander's words where the Part gives a
+    // column no meaning (santander-cnab400-2018.txt: 078 "Informação de multa = 4", 161-173 "Valor
+    // de mora a ser cobrado por dia de atraso", 06 "PROTESTAR (VIDE POSIÇÃO392/393)").
+    {{cobBancoABCBrasil},
+     TZuvoLayoutRemessa::c400,
+     "Part (ABC Brasil CNAB 400), santander-cnab400-2018.txt",
+     Junta({kJurosDescontoAbatimento400, {
+         {kDetalhe, 78, 78, MultaCodigo, "0=Nenhuma 4=Percentual"},
+         {kDetalhe, 79, 82, MultaValor, "2"},
+         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kDetalhe, 102, 107, JurosData, "ddmmyy"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
+         {kDetalhe, 159, 160, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
+         // The guarantor's name, for a beneficiary who is a person.
+         {kDetalhe, 352, 381, AvalistaNome, "", "002-003=01"},
+         // One type 2 record per message line: the first one is read.
+         {kMensagens, 50, 99, Mensagem},
+     }})},
+    // FEBRABAN's CNAB 240 (febraban-cnab240-v10-btg.txt).
+    {{cobBancoABCBrasil},
+     TZuvoLayoutRemessa::c240,
+     "febraban-cnab240-v10-btg.txt",
+     Junta({kFebraban240, {
+         // Segment S of kind 1: the message printed on line 01, the title's first two lines.
+         {S, 21, 90, Mensagem, "", "018=1"},
+         {S, 91, 160, Mensagem, "", "018=1"},
+     }})},
+    // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
+    {{cobBTGPactual},
+     TZuvoLayoutRemessa::c240,
+     "btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt",
+     Junta({kFebraban240, {
+         // "Mensagem 3" and "Mensagem 4" of segment R, then segment S of kind 2 (C037).
+         {R, 100, 139, Mensagem},
+         {R, 140, 179, Mensagem},
+         {S, 19, 58, Mensagem, "", "018=2"},
+         {S, 59, 98, Mensagem, "", "018=2"},
+         {S, 99, 138, Mensagem, "", "018=2"},
+         {S, 139, 178, Mensagem, "", "018=2"},
+         {S, 179, 218, Mensagem, "", "018=2"},
+     }})},
+    // No manual of C6's is kept: its Part is the source. 157-160 is the protest instruction with its
+    // days; the fine is a whole percentage from the date at 193-198.
+    {{cobBancoC6},
+     TZuvoLayoutRemessa::c400,
+     "Part (C6 CNAB 400)",
+     kC6Detalhe},
+    // Pefisa writes C6's record and 400 more columns: the second and third discounts, amounts up to
+    // their dates. No manual kept: its Part is the source.
+    {{cobBancoPefisa},
+     TZuvoLayoutRemessa::c400,
+     "Part (Pefisa CNAB 400)",
+     Junta({kC6Detalhe, {
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 642, 647, Desconto2Data, "ddmmyy", "642-647=#"},
+         {kDetalhe, 648, 660, Desconto2Valor, "2", "648-660=#"},
+         {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
+         {kDetalhe, 661, 666, Desconto3Data, "ddmmyy", "661-666=#"},
+         {kDetalhe, 667, 679, Desconto3Valor, "2", "667-679=#"},
+     }}),
+     710},
+    {{cobBancoRendimento},
+     TZuvoLayoutRemessa::c400,
+     "rendimento-cnab400.txt",
+     Junta({kAutbankDetalhe, {
+         kAutbankMulta,
+         // N 9: "10" never protests; otherwise the days of 392-393 ("Prazo: Quantidade de dias
+         // para início da Ação de Protesto").
+         {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
+     }, kAutbankSacador, kAutbankMensagens})},
+    {{cobBancoFibra},
+     TZuvoLayoutRemessa::c400,
+     "fibra-cnab400.txt",
+     Junta({kAutbankDetalhe, {
+         kAutbankMulta,
+         // N° 9: "09" protests after the days of 392-393, "10" never.
+         {kDetalhe, 157, 158, Instrucao, "09=ProtestoCorridos@392-393 10=Nenhum"},
+     }, kAutbankSacador, kAutbankMensagens})},
+    // Original and Industrial do Brasil write the AUTBANK record; no manual of theirs is kept: their
+    // Parts are the source, with Rendimento's words for the columns they give no meaning.
+    {{cobBancoOriginal},
+     TZuvoLayoutRemessa::c400,
+     "Part (Original CNAB 400), rendimento-cnab400.txt",
+     Junta({kAutbankDetalhe, {
+         // Its Part writes the rate with two decimals, as the amount.
+         {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:2"},
+         {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
+     }, kAutbankMensagens})},
+    {{cobBancoIndustrialBrasil},
+     TZuvoLayoutRemessa::c400,
+     "Part (Industrial do Brasil CNAB 400), rendimento-cnab400.txt",
+     Junta({kAutbankDetalhe, {
+         kAutbankMulta,
+         {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
+         // "03 – CPF do sacador – 04 –CNPJ do sacador" at 002-003, its number at 004-017.
+         {kDetalhe, 4, 17, AvalistaDocumento, "", "002-003!=01 002-003!=02"},
+         {kDetalhe, 352, 381, AvalistaNome},
+     }})},
+    // No manual of Daycoval's is kept: its Part is the source (AUTBANK's detail without fine nor
+    // protest, its message record of 69-character lines).
+    {{cobDaycoval},
+     TZuvoLayoutRemessa::c400,
+     "Part (Daycoval CNAB 400)",
+     Junta({kJurosDescontoAbatimento400, {
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 352, 381, AvalistaNome},
+         // Its message record: the first four lines of 69.
+         {kMensagens, 3, 71, Mensagem},
+         {kMensagens, 72, 140, Mensagem},
+         {kMensagens, 141, 209, Mensagem},
+         {kMensagens, 210, 278, Mensagem},
+     }})},
+    {{cobBancoInter},
+     TZuvoLayoutRemessa::c400,
+     "inter-cnab400.txt",
+     {
+         {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {kDetalhe, 67, 79, MultaValor, "2", "066=1"},
+         // "preencher percentual de multa com 2 casas decimais".
+         {kDetalhe, 80, 83, MultaValor, "2", "066=2"},
+         {kDetalhe, 84, 89, MultaData, "ddmmyy"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         // 160: "Se = 1, valor fixo de juros/mora", "Valor a ser cobrado por dia de atraso"; "Se = 2,
+         // percentual de juros/mora", "o percentual a ser cobrado por dia de atraso".
+         {kDetalhe, 160, 160, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaDiaria"},
+         {kDetalhe, 161, 173, JurosValor, "2", "160=1"},
+         {kDetalhe, 174, 177, JurosValor, "2", "160=2"},
+         {kDetalhe, 178, 183, JurosData, "ddmmyy"},
+         // Notes, 184: the kinds of FEBRABAN's C021 under codes of Inter's own.
+         {kDetalhe, 184, 184, DescontoCodigo,
+          "0=Nenhum 1=ValorAteData 2=ValorDiaCorrido 3=ValorDiaUtil 4=PercentualAteData 5=PercentualDiaCorrido "
+          "6=PercentualDiaUtil"},
+         {kDetalhe, 185, 197, DescontoValor, "2", "184!=4 184!=5 184!=6"},
+         {kDetalhe, 198, 201, DescontoValor, "2", "184!=1 184!=2 184!=3"},
+         {kDetalhe, 202, 207, DescontoData, "ddmmyy"},
+         {kDetalhe, 208, 220, AbatimentoValor, "2"},
+         {kDetalhe, 325, 394, Mensagem},
+         {kMensagens, 2, 79, Mensagem},
+         {kMensagens, 80, 157, Mensagem},
+         {kMensagens, 158, 235, Mensagem},
+         {kMensagens, 236, 313, Mensagem},
+         // The type 2 record's second and third discounts, without a code: "Valor fixo desconto 2"
+         // or "Percentual desconto 2", up to "Data limite para concessão de desconto 2".
+         {kMensagens, 0, 0, Desconto2Codigo, "ValorAteData", "320-332!=0000000000000"},
+         {kMensagens, 0, 0, Desconto2Codigo, "PercentualAteData", "333-336!=0000"},
+         {kMensagens, 314, 319, Desconto2Data, "ddmmyy"},
+         {kMensagens, 320, 332, Desconto2Valor, "2", "333-336=0000"},
+         {kMensagens, 333, 336, Desconto2Valor, "2", "333-336!=0000"},
+         {kMensagens, 0, 0, Desconto3Codigo, "ValorAteData", "353-365!=0000000000000"},
+         {kMensagens, 0, 0, Desconto3Codigo, "PercentualAteData", "366-369!=0000"},
+         {kMensagens, 347, 352, Desconto3Data, "ddmmyy"},
+         {kMensagens, 353, 365, Desconto3Valor, "2", "366-369=0000"},
+         {kMensagens, 366, 369, Desconto3Valor, "2", "366-369!=0000"},
+     }},
+    // No manual of BS2's is kept: its Part is the source (layout version 1, the default: the
+    // abatement's columns hold the payment limit).
+    {{cobBS2},
+     TZuvoLayoutRemessa::c400,
+     "Part (BS2 CNAB 400)",
+     {
+         {kDetalhe, 18, 31, AvalistaDocumento, "", "017!=0"},
+         {kDetalhe, 91, 91, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {kDetalhe, 92, 103, MultaValor, "2", "091=1"},
+         {kDetalhe, 104, 107, MultaValor, "2", "091=2"},
+         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kDetalhe, 112, 121, NumeroDocumento, "zeros"},
+         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 162, 173, JurosValor, "2"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 174, 181, DescontoData, "ddmmyyyy"},
+         {kDetalhe, 182, 194, DescontoValor, "2"},
+     }},
+    // No manual of Votorantim's is kept: its Part is the source. 124-127 are two instructions, "06"
+    // protesting after the days of 375-376.
+    {{cobBancoVotorantim},
+     TZuvoLayoutRemessa::c400,
+     "Part (Votorantim CNAB 400)",
+     {
+         {kDetalhe, 78, 87, NumeroDocumento, "zeros"},
+         {kDetalhe, 124, 125, Instrucao, "00=Nenhum 06=ProtestoCorridos@375-376"},
+         {kDetalhe, 126, 127, Instrucao, "00=Nenhum 06=ProtestoCorridos@375-376"},
+         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 138, 150, JurosValor, "2"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 151, 156, DescontoData, "ddmmyy"},
+         {kDetalhe, 157, 169, DescontoValor, "2"},
+         {kDetalhe, 183, 195, AbatimentoValor, "2"},
+         {kDetalhe, 329, 368, AvalistaNome},
+     }},
+});
+
+}  // namespace
+}  // namespace tavro::teste
