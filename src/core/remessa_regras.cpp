@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/titulo.h"
 #include "util/dates.h"
@@ -302,6 +303,37 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
     RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe, u"e " + descricao + u" não dá um valor exato nelas");
   }
   RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe);
+}
+
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  std::array<DescontoRegistro, 3> r;
+  r[0] = DescontoRemessa(t, 1,
+                         {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                          tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                          tdPercentualSobreValorNominalDiaUtil},
+                         casas, banco);
+  const bool percentuais = r[0].tipo == tdPercentualAteDataInformada ||
+                           r[0].tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                           r[0].tipo == tdPercentualSobreValorNominalDiaUtil;
+  for (int n = 2; n <= 3; ++n)
+    r[n - 1] = percentuais ? DescontoRemessa(t, n,
+                                             {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                              tdPercentualSobreValorNominalDiaUtil},
+                                             casas, banco)
+                           : DescontoRemessa(t, n,
+                                             {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                              tdValorAntecipacaoDiaUtil},
+                                             casas, banco);
+  return r;
+}
+
+void ExigeProtestoOuBaixa(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view campo) {
+  const int baixa = DiasBaixaRemessa(t);
+  if (DiasProtestoRemessa(t) > 0 && baixa > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: a instrução do registro (%s) pede "
+                           u"um ou outro",
+                           {std::u16string(banco), baixa, std::u16string(campo)}));
 }
 
 void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,

@@ -4,6 +4,7 @@
 // field for would otherwise vanish while the remittance answers OK, and the bank would register
 // the title without the interest, discount or fine the payer was told about.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -114,6 +115,16 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& ZuvoTitulo, int n, std::init
 // bank takes ("protesto de 6 a 29, 35 ou 40 dias corridos, ou no 3º, 4º ou 5º dia útil").
 void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,
                       std::u16string_view banco, std::u16string_view recebe);
+
+// FEBRABAN's three discounts (C021): "Ao se optar por valor, os três descontos devem ser expresso
+// em valores. Idem ao se optar por percentual". The first in its kind, any of the six of C021; the
+// second and third in its unit, converted where that is exact (DescontoRemessa), else refused
+// naming them. The record's code of each is its kind's number.
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
+
+// For records whose one instruction field asks a protest or a write-off with its days (`campo`
+// says where): a title with both is refused naming the write-off, which the field would lose.
+void ExigeProtestoOuBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco, std::u16string_view campo);
 
 // The default CNAB 400 message record of `Banco`, numbered `nRegistro` + 1, carrying four message
 // lines from line `Primeira` on (counting from 0); empty when the title has none from there. A
