@@ -308,7 +308,8 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
       const Arquivo novo = Remessa(banco, layout, c.aplica);
       if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + ", " + c.nome)) ++escritos;
     }
-    if (tabela) return;
+    // Every layout, with a table or without: a table reads a fine from the due date as one from
+    // the day after (it runs only once the title is overdue), where the bank may refuse the first.
     for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
       const Arquivo sem = Remessa(banco, layout, semData);
       if (!sem.escrito) continue;
@@ -328,10 +329,11 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
 // A fine of R$ 3,71 and one of 3,71 % (R$ 4,58 on R$ 123,45) are other charges: a layout that
 // writes both alike sends one of them in the wrong unit, whatever its digits are.
 TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
-  int comparados = 0;
+  int comparados = 0, semTabela = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     if (teste::LeituraDe(banco, layout)) return;
     const Arquivo percentual = Remessa(banco, layout, Multa);
+    if (percentual.escrito) ++semTabela;
     const Arquivo valor = Remessa(banco, layout, [](TZuvoTitulo& t) {
       Multa(t);
       t.SetMultaValorFixo(true);
@@ -340,7 +342,9 @@ TEST_F(ContratoValores, MultaEmValorEMultaPercentualNaoSaemIguais) {
     ++comparados;
     EXPECT_TRUE(percentual.texto != valor.texto) << NomeDe(banco, layout) << ": o mesmo arquivo";
   });
-  EXPECT_GT(comparados, 30) << comparados;
+  // The layouts read back by a table are held by the generated contract; most of the others
+  // write both fines.
+  EXPECT_GT(comparados * 2, semTabela) << comparados << " de " << semTabela;
 }
 
 // The guarantor's address reaches the records where a layout has a field for it. Elsewhere the bank
@@ -522,11 +526,12 @@ const std::vector<CasoHost>& CasosHost() {
 }
 
 TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
-  int escritos = 0;
+  int escritos = 0, semTabela = 0;
   ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
     if (teste::LeituraDe(banco, layout)) return;
     const Arquivo base = Remessa(banco, layout, nullptr);
     if (!base.escrito) return;  // a family the layout does not write, or not for this beneficiary
+    ++semTabela;
     for (const CasoHost& c : CasosHost()) {
       const Arquivo referencia = c.referencia ? Remessa(banco, layout, c.referencia) : base;
       if (!referencia.escrito) continue;
@@ -534,7 +539,9 @@ TEST_F(ContratoValoresPelosExports, CadaValorChegaAoRegistroOuARemessaORecusa) {
       if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + " (exports), " + c.nome)) ++escritos;
     }
   });
-  EXPECT_GT(escritos, 300) << escritos;
+  // The layouts read back by a table are held by the generated contract; the others write most
+  // of the cases.
+  EXPECT_GT(escritos, semTabela * 4) << escritos << " em " << semTabela << " leiautes";
 }
 
 // How many message lines each layout's records have room for, where it has any; layouts not
