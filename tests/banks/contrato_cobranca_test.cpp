@@ -92,7 +92,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoCECRED, c240},
     {cobBancoDaAmazonia, c240},
     {cobBancoDoBrasilSICOOB, c240},
-    {cobUniprime, c400},
     {cobUnicredRS, c400},
     {cobUnicredRS, c240},
     {cobBanese, c400},
@@ -114,8 +113,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoAlfa, c400},
     {cobBancoCresol, c400},
     {cobBancoCresol, c240},
-    {cobMoneyPlus, c400},
-    {cobMoneyPlus, c240},
     {cobBancoC6, c400},
     {cobBancoRendimento, c400},
     {cobBancoInter, c400},
@@ -128,7 +125,6 @@ const Leiaute kAindaSemTabela[] = {
     {cobBancoFibra, c400},
     {cobBancoSofisaItau, c400},
     {cobBancoIndustrialBrasil, c400},
-    {cobBancoAthenaBradesco, c400},
 };
 
 bool AindaSemTabela(Leiaute l) {

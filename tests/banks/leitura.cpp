@@ -227,7 +227,9 @@ class Leitor {
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
     for (const std::string& l : linhas) {
-      if (static_cast<int>(l.size()) != Largura(leitura.familia)) continue;
+      // A detail may carry more after its family's columns (Athena's 444-column one, an invoice's
+      // key): the table reads the columns the manual numbers.
+      if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
       if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
       linhas_.push_back(l);
     }
