@@ -449,17 +449,8 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (!segmentoR) return texto;
 
   TRegistro r = segmento(u'R');
-  r.N(18, 18, codigoDesconto(desconto2))
-      .Data(19, 26, desconto2.data, u"ddmmyyyy")
-      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
-      .N(42, 42, codigoDesconto(desconto3))
-      .Data(43, 50, desconto3.data, u"ddmmyyyy")
-      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
-      // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
-      .N(66, 66, CodigoMultaFebraban(t))
-      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, multa, u"Multa")
-      .Brancos(90, 99)
+  DescontosEMultaSegmentoR(r, t, desconto2, desconto3, multa);
+  r.Brancos(90, 99)
       // C037: Mensagem 3 and 4, printed in the boleto's instructions.
       .A(100, 139, mensagem(0))
       .A(140, 179, mensagem(1))

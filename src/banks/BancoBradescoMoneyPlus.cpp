@@ -175,7 +175,8 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
                                      : !(t.ValorMoraJuros() > Currency())   ? u"3"
                                      : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
                                                                                  : u"1";
-  const DescontoRegistro desconto = DescontosFebraban(t, 2, fpNome)[0];
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
@@ -254,16 +255,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Brancos(213, 240);
 
   TRegistro r = segmento(u'R', 3);
-  r.L(18, 18, u"0")
-      .Zeros(19, 26)
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .N(66, 66, CodigoMultaFebraban(t))
-      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
-      .Brancos(90, 99)
+  // The second and third discounts were refused above: their columns say none.
+  DescontosEMultaSegmentoR(r, t, descontos[1], descontos[2], MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome));
+  r.Brancos(90, 99)
       // Mensagem 3 and 4, printed in the boleto's instructions, as in Bradesco's segment.
       .A(100, 139, mensagem(0))
       .A(140, 179, mensagem(1))

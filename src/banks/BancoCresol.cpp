@@ -181,17 +181,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   if (desconto2.tipo != tdNaoConcederDesconto || desconto3.tipo != tdNaoConcederDesconto || multa != 0) {
     TRegistro r = segmento(u'R');
-    r.N(18, 18, codigoDesconto(desconto2))
-        .Data(19, 26, desconto2.data, u"ddmmyyyy")
-        .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
-        .N(42, 42, codigoDesconto(desconto3))
-        .Data(43, 50, desconto3.data, u"ddmmyyyy")
-        .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
-        // G073: "1 = Valor Fixo", "2 = Percentual"; a fixed fine never goes as a rate of its digits.
-        .N(66, 66, CodigoMultaFebraban(t))
-        .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, multa, u"Multa")
-        .Brancos(90, 199)
+    DescontosEMultaSegmentoR(r, t, desconto2, desconto3, multa);
+    r.Brancos(90, 199)
         .Zeros(200, 215)
         .Brancos(216, 216)
         .Zeros(217, 228)

@@ -19,79 +19,81 @@ constexpr const char* kDescontoFebraban =
     "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
     "6=PercentualDiaUtil";
 
+// Bradesco's type 1 record as these layouts keep it: interest the amount a day ("Valor a ser
+// cobrado por Dia de Atraso"), from the day after the due date; the discount an amount up to its
+// date; the abatement.
+const std::vector<Campo> kCobranca400 = {
+    {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+    {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+    {kDetalhe, 161, 173, JurosValor, "2"},
+    {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+    {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+    {kDetalhe, 180, 192, DescontoValor, "2"},
+    {kDetalhe, 206, 218, AbatimentoValor, "2"},
+};
+
+// Bradesco's type 2 record with the title's first four lines, where the detail has no field for
+// a message.
+const std::vector<Campo> kQuatroMensagens = {
+    {kMensagens, 2, 81, Mensagem},
+    {kMensagens, 82, 161, Mensagem},
+    {kMensagens, 162, 241, Mensagem},
+    {kMensagens, 242, 321, Mensagem},
+};
+
+std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
+  std::vector<Campo> r;
+  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
 const bool kRegistrado = RegistraLeituras({
     {{cobBicBanco},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, a type 1 and a type 2 per title",
-     {
-         {kDetalhe, 111, 120, NumeroDocumento},
-         // "0700" asks the protest, its calendar days at 392-393; "00" nothing.
-         {kDetalhe, 157, 158, Instrucao, "00=Nenhum 07=ProtestoCorridos@392-393"},
-         // Interest as the amount a day, from the day after the due date, as in Bradesco's record.
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         // "2" a percentage of the title's value from its date, "3" no fine.
-         {kDetalhe, 353, 353, MultaCodigo, "2=Percentual 3=Nenhuma"},
-         {kDetalhe, 354, 359, MultaData, "ddmmyy"},
-         {kDetalhe, 360, 372, MultaValor, "2"},
-         // The guarantor by its document alone; the record has no field for its name.
-         {kMensagens, 150, 164, AvalistaDocumento},
-     }},
+     Junta({kCobranca400,
+            {
+              {kDetalhe, 111, 120, NumeroDocumento},
+              // "0700" asks the protest, its calendar days at 392-393; "00" nothing.
+              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 07=ProtestoCorridos@392-393"},
+              // "2" a percentage of the title's value from its date, "3" no fine.
+              {kDetalhe, 353, 353, MultaCodigo, "2=Percentual 3=Nenhuma"},
+              {kDetalhe, 354, 359, MultaData, "ddmmyy"},
+              {kDetalhe, 360, 372, MultaValor, "2"},
+              // The guarantor by its document alone; the record has no field for its name.
+              {kMensagens, 150, 164, AvalistaDocumento},
+            }})},
     {{cobUniprimeNortePR},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, Bradesco's type 1 with its own instructions",
-     {
-         {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
-         {kDetalhe, 67, 70, MultaValor, "2"},
-         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
-         {kDetalhe, 111, 120, NumeroDocumento},
-         // The instruction and its days: "01" protest in calendar days, "02" in business days,
-         // "07" negative listing, "03" (or "00") neither.
-         {kDetalhe, 157, 158, Instrucao,
-          "00=Nenhum 03=Nenhum 01=ProtestoCorridos@159-160 02=ProtestoUteis@159-160 07=NegativacaoCorridos@159-160"},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         // The type 2 record carries the first four lines, the detail none.
-         {kMensagens, 2, 81, Mensagem},
-         {kMensagens, 82, 161, Mensagem},
-         {kMensagens, 162, 241, Mensagem},
-         {kMensagens, 242, 321, Mensagem},
-     }},
+     Junta({kCobranca400,
+            {
+              {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
+              {kDetalhe, 67, 70, MultaValor, "2"},
+              {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+              {kDetalhe, 111, 120, NumeroDocumento},
+              // The instruction and its days: "01" protest in calendar days, "02" in business days,
+              // "07" negative listing, "03" (or "00") neither.
+              {kDetalhe, 157, 158, Instrucao,
+               "00=Nenhum 03=Nenhum 01=ProtestoCorridos@159-160 02=ProtestoUteis@159-160 "
+               "07=NegativacaoCorridos@159-160"},
+            },
+            kQuatroMensagens})},
     {{cobBancoCresolSCRS, cobBancoCresol},
      TZuvoLayoutRemessa::c400,
      "cresol-cnab400-remessa.txt; the message record Bradesco's type 2 (bradesco-cnab400.txt)",
-     {
-         // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
-         {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
-         {kDetalhe, 67, 70, MultaValor, "2"},
-         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
-         {kDetalhe, 111, 120, NumeroDocumento},
-         // 157-160 "Primeira/Segunda instrução: Branco": no protest and no write-off.
-         // 161-173 "Mora por Dia de Atraso".
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         // 335-394 "Sacador/Avalista ou Segunda Mensagem: Branco"; the lines go in the message
-         // record, from the first on.
-         {kMensagens, 2, 81, Mensagem},
-         {kMensagens, 82, 161, Mensagem},
-         {kMensagens, 162, 241, Mensagem},
-         {kMensagens, 242, 321, Mensagem},
-     }},
+     Junta({kCobranca400,
+            {
+              // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
+              {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
+              {kDetalhe, 67, 70, MultaValor, "2"},
+              {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+              {kDetalhe, 111, 120, NumeroDocumento},
+              // 157-160 "Primeira/Segunda instrução: Branco": no protest and no write-off.
+              // 335-394 "Sacador/Avalista ou Segunda Mensagem: Branco": the lines go in the message
+              // record, from the first on.
+            },
+            kQuatroMensagens})},
     {{cobBancoCresol},
      TZuvoLayoutRemessa::c240,
      "no manual kept: FEBRABAN's segments (febraban-cnab240-v10-btg.txt) with the layout's own codes",
@@ -125,51 +127,35 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoPine, cobBancoPineBradesco},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own records (type 1, type 2 messages, type 5 guarantor)",
-     {
-         {kDetalhe, 38, 62, NumeroDocumento},
-         // "0" no fine, "1" an amount in cents, "2" a rate with four decimals; the days after the
-         // due date it runs from.
-         {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:4"},
-         {kDetalhe, 104, 105, MultaData, "dias"},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         {kDetalhe, 352, 391, AvalistaNome},
-         {Tipo('5'), 124, 137, AvalistaDocumento},
-         // "20" and five lines of 69.
-         {kMensagens, 3, 71, Mensagem},
-         {kMensagens, 72, 140, Mensagem},
-         {kMensagens, 141, 209, Mensagem},
-         {kMensagens, 210, 278, Mensagem},
-         {kMensagens, 279, 347, Mensagem},
-     }},
+     Junta({kCobranca400,
+            {
+              {kDetalhe, 38, 62, NumeroDocumento},
+              // "0" no fine, "1" an amount in cents, "2" a rate with four decimals; the days after the
+              // due date it runs from.
+              {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+              {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:4"},
+              {kDetalhe, 104, 105, MultaData, "dias"},
+              {kDetalhe, 352, 391, AvalistaNome},
+              {Tipo('5'), 124, 137, AvalistaDocumento},
+              // "20" and five lines of 69.
+              {kMensagens, 3, 71, Mensagem},
+              {kMensagens, 72, 140, Mensagem},
+              {kMensagens, 141, 209, Mensagem},
+              {kMensagens, 210, 278, Mensagem},
+              {kMensagens, 279, 347, Mensagem},
+            }})},
     {{cobBancoAlfa},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, Bradesco's shape",
-     {
-         {kDetalhe, 111, 120, NumeroDocumento},
-         // "06" and the protest's calendar days; a write-off goes with the host's own instruction.
-         {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         {kDetalhe, 335, 349, AvalistaDocumento},
-         {kDetalhe, 352, 394, AvalistaNome},
-         // The detail has no field for a message: the type 2 record carries the first four lines.
-         {kMensagens, 2, 81, Mensagem},
-         {kMensagens, 82, 161, Mensagem},
-         {kMensagens, 162, 241, Mensagem},
-         {kMensagens, 242, 321, Mensagem},
-     }},
+     Junta({kCobranca400,
+            {
+              {kDetalhe, 111, 120, NumeroDocumento},
+              // "06" and the protest's calendar days; a write-off goes with the host's own instruction.
+              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+              {kDetalhe, 335, 349, AvalistaDocumento},
+              {kDetalhe, 352, 394, AvalistaNome},
+            },
+            kQuatroMensagens})},
 });
 
 }  // namespace
