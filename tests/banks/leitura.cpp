@@ -561,4 +561,23 @@ Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, 
   return Leitor(leitura, linhas, base).Le();
 }
 
+std::vector<Campo> CobrancaBradesco400() {
+  constexpr Registro detalhe = Tipo('1');
+  return {
+      {detalhe, 0, 0, Papel::JurosCodigo, "ValorDia"},
+      {detalhe, 0, 0, Papel::JurosData, "DiaSeguinte"},
+      {detalhe, 161, 173, Papel::JurosValor, "2"},
+      {detalhe, 0, 0, Papel::DescontoCodigo, "ValorAteData"},
+      {detalhe, 174, 179, Papel::DescontoData, "ddmmyy"},
+      {detalhe, 180, 192, Papel::DescontoValor, "2"},
+      {detalhe, 206, 218, Papel::AbatimentoValor, "2"},
+  };
+}
+
+std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
+  std::vector<Campo> r;
+  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
 }  // namespace tavro::teste

@@ -14,24 +14,6 @@ using enum TZuvoTipoCobranca;
 
 constexpr Registro kDetalhe = Tipo('1'), kMensagens = Tipo('2');
 
-// The codes of the three discounts in FEBRABAN's C021.
-constexpr const char* kDescontoFebraban =
-    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
-    "6=PercentualDiaUtil";
-
-// Bradesco's type 1 record as these layouts keep it: interest the amount a day ("Valor a ser
-// cobrado por Dia de Atraso"), from the day after the due date; the discount an amount up to its
-// date; the abatement.
-const std::vector<Campo> kCobranca400 = {
-    {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-    {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-    {kDetalhe, 161, 173, JurosValor, "2"},
-    {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-    {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-    {kDetalhe, 180, 192, DescontoValor, "2"},
-    {kDetalhe, 206, 218, AbatimentoValor, "2"},
-};
-
 // Bradesco's type 2 record with the title's first four lines, where the detail has no field for
 // a message.
 const std::vector<Campo> kQuatroMensagens = {
@@ -41,17 +23,11 @@ const std::vector<Campo> kQuatroMensagens = {
     {kMensagens, 242, 321, Mensagem},
 };
 
-std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
-  std::vector<Campo> r;
-  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
-  return r;
-}
-
 const bool kRegistrado = RegistraLeituras({
     {{cobBicBanco},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, a type 1 and a type 2 per title",
-     Junta({kCobranca400,
+     Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 111, 120, NumeroDocumento},
               // "0700" asks the protest, its calendar days at 392-393; "00" nothing.
@@ -66,7 +42,7 @@ const bool kRegistrado = RegistraLeituras({
     {{cobUniprimeNortePR},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, Bradesco's type 1 with its own instructions",
-     Junta({kCobranca400,
+     Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
               {kDetalhe, 67, 70, MultaValor, "2"},
@@ -82,7 +58,7 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoCresolSCRS, cobBancoCresol},
      TZuvoLayoutRemessa::c400,
      "cresol-cnab400-remessa.txt; the message record Bradesco's type 2 (bradesco-cnab400.txt)",
-     Junta({kCobranca400,
+     Junta({CobrancaBradesco400(),
             {
               // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
               {kDetalhe, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
@@ -103,7 +79,7 @@ const bool kRegistrado = RegistraLeituras({
          {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
          {P, 119, 126, JurosData, "ddmmyyyy"},
          {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, kDescontoFebraban},
+         {P, 142, 142, DescontoCodigo, kDescontoC021},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
          {P, 151, 165, DescontoValor, "2"},
          {P, 181, 195, AbatimentoValor, "2"},
@@ -113,10 +89,10 @@ const bool kRegistrado = RegistraLeituras({
          {P, 224, 224, BaixaCodigo, "0=Nenhum"},
          {Q, 155, 169, AvalistaDocumento},
          {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+         {R, 18, 18, Desconto2Codigo, kDescontoC021},
          {R, 19, 26, Desconto2Data, "ddmmyyyy"},
          {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+         {R, 42, 42, Desconto3Codigo, kDescontoC021},
          {R, 43, 50, Desconto3Data, "ddmmyyyy"},
          {R, 51, 65, Desconto3Valor, "2"},
          // G073 "1 = Valor Fixo, 2 = Percentual"; "0" where the title has none.
@@ -127,7 +103,7 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoPine, cobBancoPineBradesco},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own records (type 1, type 2 messages, type 5 guarantor)",
-     Junta({kCobranca400,
+     Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 38, 62, NumeroDocumento},
               // "0" no fine, "1" an amount in cents, "2" a rate with four decimals; the days after the
@@ -147,7 +123,7 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoAlfa},
      TZuvoLayoutRemessa::c400,
      "no manual kept: the layout's own record, Bradesco's shape",
-     Junta({kCobranca400,
+     Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 111, 120, NumeroDocumento},
               // "06" and the protest's calendar days; a write-off goes with the host's own instruction.
