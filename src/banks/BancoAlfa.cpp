@@ -6,6 +6,7 @@
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -420,6 +421,19 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                            {fpNome}));
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
+  // Interest as an amount a day and the discount as an amount up to its date: another kind goes as
+  // the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(ZuvoTitulo, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // 157-160 asks a protest ("06" and its calendar days) or a write-off (the code the host gives in
+  // Instrucao2, the layout knows none of its own, and the days), one or the other.
+  ExigeProtestoOuBaixa(ZuvoTitulo, fpNome, u"posições 157 a 160");
+  ExigePrazoAceito(u"Protesto", ZuvoTitulo.TipoDiasProtesto(), DiasProtestoRemessa(ZuvoTitulo),
+                   ZuvoTitulo.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome,
+                   u"protesto em dias corridos");
+  if (DiasBaixaRemessa(ZuvoTitulo) > 0 && Trim(ZuvoTitulo.Instrucao2()).find_first_not_of(u'0') == std::u16string::npos)
+    throw Exception(Format(u"%s: a data de baixa precisa da instrução de baixa do banco em Instrução 2", {fpNome}));
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
@@ -454,9 +468,9 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .L(150, 150, DefineAceite(ZuvoTitulo))
       .Data(151, 156, ZuvoTitulo.DataDocumento(), u"ddmmyy")
       .L(157, 160, InstrucoesProtesto(ZuvoTitulo))
-      .Valor(161, 173, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .L(174, 179, DefineDataDesconto(ZuvoTitulo, u"ddmmyy"))
-      .Valor(180, 192, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(206, 218, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .L(219, 220, DefineTipoSacado(ZuvoTitulo))

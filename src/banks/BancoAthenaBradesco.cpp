@@ -13,6 +13,8 @@ void TZuvoBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, TString
 
 void TZuvoBancoAthenaBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  // No message record follows the detail: the guarantor leaves the first line no place.
+  bradesco::ExigeMensagemComAvalista400(ZuvoTitulo, fpNome, 0);
   const std::u16string bradesco = GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa);
   const TZuvoListadeNFes& notas = ZuvoTitulo.ListaDadosNFe();
   TRegistro r(444);

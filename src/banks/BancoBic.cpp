@@ -245,6 +245,10 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // Interest as an amount a day and the discount as an amount up to its date, as in Bradesco's
+  // record: another kind goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
   // The guarantor's document has its field; its name has none. A document typed as the
   // guarantor's name (the one text older hosts had for it) is still read as the document.
@@ -268,6 +272,9 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
                                 .Texto();
   std::u16string diasProtesto = u"  ";
   if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+    // The days go as the whole days to the protest date: the record counts no business days.
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
     protesto = u"0700";
     diasProtesto = bradesco::DiasProtesto(t);
   } else if (instrucao == u"31") {
@@ -302,9 +309,9 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, protesto)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, TipoPessoa(s.Pessoa(), u"99"))

@@ -135,6 +135,33 @@ std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo) {
   return IntToStrZero(dias, 2);
 }
 
+std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo) {
+  TZuvoTitulo& t = ZuvoTitulo;
+  const int protesto = DiasProtestoRemessa(t);
+  const int baixa = DiasBaixaRemessa(t);
+  ExigeProtestoOuBaixa(t, Banco.Nome(), u"posições 157 a 160");
+  // "Indicar o número de dias a protestar (mínimo 5 dias)"; the manual counts no business days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && protesto >= 5 && protesto <= 99,
+                   Banco.Nome(), u"protesto de 5 a 99 dias corridos");
+  if (baixa > 0 && Trim(t.Instrucao2()).find_first_not_of(u'0') == std::u16string::npos) {
+    if (baixa > 99)
+      throw Exception(Format(u"Baixa em %d dias após o vencimento: a instrução comporta no máximo 99 dias", {baixa}));
+    // "Decurso de prazo", with its days.
+    return u"18" + IntToStrZero(baixa, 2);
+  }
+  return Banco.TZuvoBancoClass::InstrucoesProtesto(t);
+}
+
+void ExigeMensagemComAvalista400(const TZuvoTitulo& ZuvoTitulo, std::u16string_view Banco, int Perdida) {
+  static constexpr const char16_t* kOrdinais[] = {u"primeira", u"segunda", u"terceira", u"quarta", u"quinta"};
+  const TStringList& m = ZuvoTitulo.Mensagem();
+  if (!TemAvalista(ZuvoTitulo) || m.Count() <= Perdida || Trim(m[Perdida]).empty()) return;
+  throw Exception(Format(u"O %s não recebe a %s linha de mensagem junto do sacador avalista: o avalista ocupa o "
+                         u"campo da primeira linha (posições 335 a 394 do registro 1)",
+                         {std::u16string(Banco), std::u16string(kOrdinais[Perdida])}));
+}
+
 std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
                                     const std::function<void(TRegistro&)>& final, int Primeira, bool Sempre) {
   const TStringList& m = ZuvoTitulo.Mensagem();
@@ -269,24 +296,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
 }
 
 std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
-  TZuvoTitulo& t = ZuvoTitulo;
-  const int protesto = DiasProtestoRemessa(t);
-  const int baixa = DiasBaixaRemessa(t);
-  if (protesto > 0 && baixa > 0)
-    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: a instrução do registro "
-                           u"(posições 157 a 160) pede um ou outro",
-                           {fpNome, baixa}));
-  // "Indicar o número de dias a protestar (mínimo 5 dias)"; the manual counts no business days.
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
-                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && protesto >= 5 && protesto <= 99,
-                   fpNome, u"protesto de 5 a 99 dias corridos");
-  if (baixa > 0 && Trim(t.Instrucao2()).find_first_not_of(u'0') == std::u16string::npos) {
-    if (baixa > 99)
-      throw Exception(Format(u"Baixa em %d dias após o vencimento: a instrução comporta no máximo 99 dias", {baixa}));
-    // "Decurso de prazo", with its days.
-    return u"18" + IntToStrZero(baixa, 2);
-  }
-  return TZuvoBancoClass::InstrucoesProtesto(t);
+  return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
 }
 
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
@@ -301,10 +311,7 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
   // for four more, so with a guarantor a fifth would be lost.
   const bool avalista = bradesco::TemAvalista(t);
   const int primeira = avalista ? 0 : 1;
-  if (avalista && t.Mensagem().Count() > 4 && !Trim(t.Mensagem()[4]).empty())
-    throw Exception(Format(u"O %s não recebe a quinta linha de mensagem junto do sacador avalista: o avalista ocupa o "
-                           u"campo da primeira linha (posições 335 a 394 do registro 1)",
-                           {fpNome}));
+  bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
   if (t.Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
@@ -443,17 +450,8 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (!segmentoR) return texto;
 
   TRegistro r = segmento(u'R');
-  r.N(18, 18, codigoDesconto(desconto2))
-      .Data(19, 26, desconto2.data, u"ddmmyyyy")
-      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
-      .N(42, 42, codigoDesconto(desconto3))
-      .Data(43, 50, desconto3.data, u"ddmmyyyy")
-      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
-      // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
-      .N(66, 66, CodigoMultaFebraban(t))
-      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, multa, u"Multa")
-      .Brancos(90, 99)
+  DescontosEMultaSegmentoR(r, t, desconto2, desconto3, multa);
+  r.Brancos(90, 99)
       // C037: Mensagem 3 and 4, printed in the boleto's instructions.
       .A(100, 139, mensagem(0))
       .A(140, 179, mensagem(1))

@@ -71,13 +71,23 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   const TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
-  // Version 2 of the file names the bank in the detail and leaves out the instructions.
+  // Version 2 of the file names the bank in the detail and leaves out the instructions and the
+  // first message line's field: a protest or a write-off has no place in it, the lines all go in
+  // the message record.
   const bool versao2 = fpLayoutVersaoArquivo == 2;
+  if (versao2 && DiasProtestoRemessa(t) > 0) RecusaSemCampo(fpNome, u"o protesto");
+  if (versao2) RecusaSemCampos(t, fpNome, {.baixa = true});
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
-  // 335-394 carries the guarantor or the first message line, as in Bradesco's detail.
+  // Bradesco's record: interest as an amount a day, the discount as an amount up to its date;
+  // another kind goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // 335-394 carries the guarantor or the first message line, as in Bradesco's detail; with the
+  // guarantor the message record takes four lines from the first.
   const bool avalista = bradesco::TemAvalista(t);
-  const std::u16string mensagem =
-      !versao2 && !avalista && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+  const bool semPrimeira = versao2 || avalista;
+  bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
+  const std::u16string mensagem = !semPrimeira && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -108,9 +118,9 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, versao2 ? std::u16string() : InstrucoesProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .N(219, 220, DefineTipoSacado(t))
@@ -125,7 +135,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
     r.A(335, 394, mensagem);
   r.N(395, 400, aRemessa.Count() + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
-  const std::u16string mensagens = MensagensCNAB400(*this, t, aRemessa.Count(), avalista ? 0 : 1);
+  const std::u16string mensagens = MensagensCNAB400(*this, t, aRemessa.Count(), semPrimeira ? 0 : 1);
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 
   // The guarantor's address goes only with version 2 of the file. City and state take
@@ -143,6 +153,10 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   if (!endereco.empty()) aRemessa.Add(endereco);
 }
 
+std::u16string TZuvoBancoBradescoMoneyPlus::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
+}
+
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
 std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
@@ -154,6 +168,18 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
   const TZuvoSacado& s = t.Sacado();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string emissao = DefineResponsEmissao();
+  // Bradesco's segments: interest an amount a day or a monthly rate (C018), another kind as the
+  // one of them it comes to exactly, a code of the host's own with the amount as the host gave it;
+  // the discount in any kind of C021.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = !t.CodigoMora().empty()               ? t.CodigoMora()
+                                     : !(t.ValorMoraJuros() > Currency())   ? u"3"
+                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                 : u"1";
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
+  const DescontoRegistro& desconto = descontos[0];
+  const TStringList& mensagens = t.Mensagem();
+  auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const std::u16string cep = bradesco::CEPSacado(s);
@@ -195,12 +221,13 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .A(107, 108, DefineEspecieDoc(t))
       .A(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .N(118, 118, DefineCodigoMoraJuros(t))
+      .N(118, 118, codigoJuros)
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
-      .Valor(127, 141, t.ValorMoraJuros() > Currency() ? t.ValorMoraJuros() : Currency(), u"Valor de juros de mora")
-      .N(142, 142, DefineCodigoDesconto(t))
-      .N(143, 150, DefineDataDesconto(t, u"ddmmyyyy"))
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Valor de juros de mora")
+      .N(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
@@ -229,16 +256,13 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Brancos(213, 240);
 
   TRegistro r = segmento(u'R', 3);
-  r.L(18, 18, u"0")
-      .Zeros(19, 26)
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .N(66, 66, CodigoMultaFebraban(t))
-      .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-      .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
-      .Brancos(90, 199)
+  // The second and third discounts were refused above: their columns say none.
+  DescontosEMultaSegmentoR(r, t, descontos[1], descontos[2], MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome));
+  r.Brancos(90, 99)
+      // Mensagem 3 and 4, printed in the boleto's instructions, as in Bradesco's segment.
+      .A(100, 139, mensagem(0))
+      .A(140, 179, mensagem(1))
+      .Brancos(180, 199)
       .Zeros(200, 215)
       .Brancos(216, 216)
       .Zeros(217, 228)

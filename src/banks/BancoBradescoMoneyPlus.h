@@ -23,6 +23,8 @@ class TZuvoBancoBradescoMoneyPlus : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // Bradesco's protest and write-off instructions ("06", "18").
+  std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Code tables ------------------------------------------------------------------------------

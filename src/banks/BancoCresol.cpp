@@ -57,10 +57,6 @@ TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AO
   fpLayoutVersaoLote = 42;
 }
 
-std::u16string TZuvoBancoCresol::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
-  return ZuvoTitulo.PercentualMulta() > 0 ? u"2" : u"1";
-}
-
 std::u16string TZuvoBancoCresol::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
 }
@@ -98,23 +94,20 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   }
   // The payer's kind as its document shows it, for the record only: the payer stays the host's.
   const bool pessoaFisica = DocumentoLimpo(s.CNPJCPF()).size() < 12;
-  // A discount without its date runs to the due date.
-  const TDateTime dataDesconto =
-      !(t.ValorDesconto() > Currency()) ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento();
-  const int diasProtesto = t.DiasDeProtesto();
-  RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
+  // The layout's segment P sends no write-off (its code "0", no days): a write-off date is refused.
+  RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
-  // The interest code its kind implies when the title has none; worked out for this record, so
-  // that interest changed later is written with its own code.
-  std::u16string codigoMora = t.CodigoMora();
-  if (codigoMora.empty() && t.ValorMoraJuros() > Currency()) {
-    if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia) codigoMora = u"1";
-    else if (t.CodigoMoraJuros() == TZuvoCodigoJuros::cjTaxaMensal) codigoMora = u"2";
-    else throw Exception(ZuvoStr(u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
-  }
-  const TDateTime dataMora = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0 ? t.DataMoraJuros() : 0;
-  // A fine's code says whether it is an amount or a percentage.
-  const std::u16string codigoMulta = multa > 0 ? CodigoMultaFebraban(t) : DefineCodigoMulta(t);
+  // C018: an amount a day or a monthly rate, another kind as the one of them it comes to exactly;
+  // "0" without interest. A code of the host's own goes with the amount as the host gave it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const bool codigoDoHost = !t.CodigoMora().empty() && t.CodigoMora() != u"0";
+  const std::u16string codigoMora = !(t.ValorMoraJuros() > Currency())          ? u"0"
+                                    : codigoDoHost                              ? t.CodigoMora()
+                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
+                                                                                : u"1";
+  // C021: the three discounts in one unit, each with the code of its kind.
+  const auto [desconto1, desconto2, desconto3] = DescontosFebraban(t, 2, fpNome);
+  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   // The segment takes the wallet's first character: the first of a longer wallet is another's.
   NumeroDaCarteira(t);
 
@@ -152,18 +145,19 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))
-      .Data(119, 126, dataMora, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150, dataDesconto, u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto() > Currency() ? t.ValorDesconto() : Currency(), u"Valor do desconto")
+      .N(118, 118, codigoMora)
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, codigoDoHost ? t.ValorMoraJuros().CentsHalfEven() : juros.digitos, u"Valor de juros de mora")
+      .N(142, 142, codigoDesconto(desconto1))
+      .Data(143, 150, desconto1.data, u"ddmmyyyy")
+      .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, diasProtesto > 0 ? u"1" : u"3")
-      .N(222, 223, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
-      .L(224, 227, BaixaFebraban(t, u"0   "))
+      // C026: calendar or business days, as the title counts them.
+      .L(221, 221, CodigoProtestoFebraban(t))
+      .N(222, 223, DiasProtestoRemessa(t), u"Dias de protesto")
+      .L(224, 227, u"0   ")
       .L(228, 229, u"09")
       .Zeros(230, 240);
 
@@ -183,23 +177,10 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Brancos(213, 240);
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
-  // A discount the host gave without its kind is sent as well: the amount says it is there.
-  const bool desconto2 = t.TipoDesconto2() != tdNaoConcederDesconto || t.ValorDesconto2() > Currency();
-  const bool desconto3 = t.TipoDesconto3() != tdNaoConcederDesconto || t.ValorDesconto3() > Currency();
-  if (desconto2 || desconto3 || t.PercentualMulta() > 0) {
-    auto data = [](bool ha, TDateTime d) { return ha && d > 0 ? d : 0; };
-    auto valor = [](bool ha, Currency v) { return ha && v > Currency() ? v : Currency(); };
+  if (desconto2.tipo != tdNaoConcederDesconto || desconto3.tipo != tdNaoConcederDesconto || multa != 0) {
     TRegistro r = segmento(u'R');
-    r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-        .Data(19, 26, data(desconto2, t.DataDesconto2()), u"ddmmyyyy")
-        .Valor(27, 41, valor(desconto2, t.ValorDesconto2()), u"Valor do segundo desconto")
-        .N(42, 42, TipoDescontoToString(t.TipoDesconto3()))
-        .Data(43, 50, data(desconto3, t.DataDesconto3()), u"ddmmyyyy")
-        .Valor(51, 65, valor(desconto3, t.ValorDesconto3()), u"Valor do terceiro desconto")
-        .N(66, 66, codigoMulta)
-        .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
-        .N(75, 89, multa, u"Multa")
-        .Brancos(90, 199)
+    DescontosEMultaSegmentoR(r, t, desconto2, desconto3, multa);
+    r.Brancos(90, 199)
         .Zeros(200, 215)
         .Brancos(216, 216)
         .Zeros(217, 228)

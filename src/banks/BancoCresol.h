@@ -12,9 +12,6 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
  public:
   explicit TZuvoBancoCresol(TZuvoBanco* AOwner);
 
-  // --- Record field rules -----------------------------------------------------------------------
-  std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) override;
-
   // --- Printed fields ---------------------------------------------------------------------------
   // The nosso número and its digit, without the wallet.
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;

@@ -340,6 +340,10 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // Days after the due date the fine runs from: one, the day after the due date, for a fine
   // without a later date of its own.
   const int64_t diasMulta = multa ? std::max<int64_t>(DiasAposVencimento(t, DataMultaRemessa(t)), 1) : 0;
+  // Interest as an amount a day and the discount as an amount up to its date: another kind goes as
+  // the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
   // The bank's code has eight digits at most; a longer one is refused, a shorter one is the number
   // that lost its leading zeros, written as its eight digits: a blank has no place in the field.
@@ -371,9 +375,9 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, t.Instrucao1(), u"Instrução 1")
       .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
-      .Data(174, 179, DataDescontoRemessa(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(174, 179, desconto.data, u"ddmmyy")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, s.Pessoa() == TZuvoPessoa::pFisica ? u"01" : u"02")

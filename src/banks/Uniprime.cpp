@@ -323,7 +323,9 @@ std::u16string TZuvoUniprime::DoMontaInstrucoes1(TZuvoTitulo& ZuvoTitulo, const 
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   return bradesco::RegistroMensagens400(t, Sequencia, [&](TRegistro& r) {
-    r.Brancos(322, 366)
+    // Bradesco's second and third discounts, which this layout does not send: numeric fields, zeros.
+    r.Zeros(322, 359)
+        .Brancos(360, 366)
         .N(367, 369, NumeroDaCarteira(t), u"Carteira")
         .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
         .NAgenciaConta(375, 381, c.Conta(), u"Conta")
@@ -348,6 +350,13 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   // back: the field holds only a percentage.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
+  // Bradesco's record takes interest as an amount a day, the discount as an amount up to its date
+  // and the protest's days as calendar days: another kind goes as what it comes to, or is refused
+  // naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   const std::u16string mensagem = t.Mensagem().Text().empty() ? std::u16string() : t.Mensagem()[0];
   const int sequencia = aRemessa.Count() + 1;
@@ -380,9 +389,9 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))

@@ -100,7 +100,17 @@ std::u16string TZuvoUniprimeNortePR::InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo) 
   if (instrucao == 0) {
     if (t.DiasDeProtesto() < 1) instrucao = t.DiasDeNegativacao() < 1 ? 3 : 7;
     else instrucao = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos ? 1 : 2;
+    // One instruction asks the protest or the negative listing: the other would be lost.
+    if (instrucao != 7 && t.DiasDeNegativacao() > 0)
+      throw Exception(Format(u"O SISPRIME não recebe a negativação em %d dias junto do protesto: a instrução do registro "
+                             u"(posições 157 a 160) pede um ou outro",
+                             {t.DiasDeNegativacao()}));
   }
+  // Instruction 7 counts the negative listing's days as calendar days.
+  if (instrucao == 7)
+    ExigePrazoAceito(u"Negativação", t.TipoDiasNegativacao(), t.DiasDeNegativacao(),
+                     t.TipoDiasNegativacao() == TZuvoTipoDiasIntrucao::diCorridos, u"SISPRIME",
+                     u"negativação em dias corridos");
   // Counted from the due date: a date before it gives a negative count, refused below.
   auto dias = [&t](TDateTime data) {
     return static_cast<int64_t>(data) - static_cast<int64_t>(t.Vencimento());
@@ -135,6 +145,10 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   // The field holds a percentage only: a fixed fine goes as the rate it comes to, where that rate
   // gives the same amount back.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // Interest as an amount a day and the discount as an amount up to its date, as in Bradesco's
+  // record: another kind goes as the amount it comes to, or is refused naming it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const int sequencia = aRemessa.Count() + 1;
 
   TRegistro r(400);
@@ -163,9 +177,9 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 160, InstrucaoProtesto(t))
-      .Valor(161, 173, t.ValorMoraJuros(), u"Valor de juros de mora")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Valor do desconto")
+      .N(180, 192, desconto.digitos, u"Valor do desconto")
       .Brancos(193, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .A(219, 220, bradesco400::TipoPessoa(s.Pessoa(), u"99"))

@@ -21,6 +21,8 @@ class TZuvoBanco;
 class TZuvoBoleto;
 class TZuvoCedente;
 class TZuvoTitulo;
+class TRegistro;
+struct DescontoRegistro;
 
 // A kind of document (espécie) of a bank's table: the abbreviation a host types and the code the
 // bank's records carry for it.
@@ -206,6 +208,11 @@ class TZuvoBancoClass {
   virtual std::u16string GerarRegistroHeader240(int NumeroRemessa);
   virtual std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string GerarRegistroTrailler240(TStringList& ARemessa);
+  // FEBRABAN's segment R from column 18 to 89: the second and third discounts, each with the code
+  // of its kind (C021), its date and its digits, then the fine's code (G073), date and `multa`,
+  // the digits of its field.
+  void DescontosEMultaSegmentoR(TRegistro& r, TZuvoTitulo& ZuvoTitulo, const DescontoRegistro& Desconto2,
+                                const DescontoRegistro& Desconto3, int64_t multa);
   virtual std::u16string CalcularNomeArquivoRemessa();
   // How many of the invoices (NF-e) of `ZuvoTitulo` the records of `familia` carry: none by
   // default. The remittance refuses a title with more, rather than write it without them.

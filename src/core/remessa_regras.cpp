@@ -305,6 +305,37 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
   RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe);
 }
 
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  std::array<DescontoRegistro, 3> r;
+  r[0] = DescontoRemessa(t, 1,
+                         {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                          tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                          tdPercentualSobreValorNominalDiaUtil},
+                         casas, banco);
+  const bool percentuais = r[0].tipo == tdPercentualAteDataInformada ||
+                           r[0].tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                           r[0].tipo == tdPercentualSobreValorNominalDiaUtil;
+  for (int n = 2; n <= 3; ++n)
+    r[n - 1] = percentuais ? DescontoRemessa(t, n,
+                                             {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                              tdPercentualSobreValorNominalDiaUtil},
+                                             casas, banco)
+                           : DescontoRemessa(t, n,
+                                             {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                              tdValorAntecipacaoDiaUtil},
+                                             casas, banco);
+  return r;
+}
+
+void ExigeProtestoOuBaixa(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view campo) {
+  const int baixa = DiasBaixaRemessa(t);
+  if (DiasProtestoRemessa(t) > 0 && baixa > 0)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: a instrução do registro (%s) pede "
+                           u"um ou outro",
+                           {std::u16string(banco), baixa, std::u16string(campo)}));
+}
+
 void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,
                       std::u16string_view banco, std::u16string_view recebe) {
   if (dias <= 0 || aceito) return;
@@ -352,30 +383,6 @@ void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_v
   const TZuvoTipoDiasIntrucao tipo = ZuvoTitulo.TipoDiasProtesto();
   ExigePrazoAceito(u"Protesto", tipo, DiasProtestoRemessa(ZuvoTitulo), tipo != TZuvoTipoDiasIntrucao::diUteis, banco,
                    u"protesto em dias corridos");
-}
-
-std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco) {
-  using enum TZuvoTipoDesconto;
-  const DescontoRegistro primeiro =
-      DescontoRemessa(ZuvoTitulo, 1,
-                      {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
-                       tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
-                       tdPercentualSobreValorNominalDiaUtil},
-                      casas, banco);
-  const bool percentuais = primeiro.tipo == tdPercentualAteDataInformada ||
-                           primeiro.tipo == tdPercentualSobreValorNominalDiaCorrido ||
-                           primeiro.tipo == tdPercentualSobreValorNominalDiaUtil;
-  auto outro = [&](int n) {
-    return percentuais ? DescontoRemessa(ZuvoTitulo, n,
-                                         {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
-                                          tdPercentualSobreValorNominalDiaUtil},
-                                         casas, banco)
-                       : DescontoRemessa(ZuvoTitulo, n,
-                                         {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
-                                          tdValorAntecipacaoDiaUtil},
-                                         casas, banco);
-  };
-  return {primeiro, outro(2), outro(3)};
 }
 
 }  // namespace tavro

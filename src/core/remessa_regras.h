@@ -116,6 +116,16 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& ZuvoTitulo, int n, std::init
 void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int dias, bool aceito,
                       std::u16string_view banco, std::u16string_view recebe);
 
+// FEBRABAN's three discounts (C021): "Ao se optar por valor, os três descontos devem ser expresso
+// em valores. Idem ao se optar por percentual". The first in its kind, any of the six of C021; the
+// second and third in its unit, converted where that is exact (DescontoRemessa), else refused
+// naming them. The record's code of each is its kind's number.
+std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
+
+// For records whose one instruction field asks a protest or a write-off with its days (`campo`
+// says where): a title with both is refused naming the write-off, which the field would lose.
+void ExigeProtestoOuBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco, std::u16string_view campo);
+
 // The default CNAB 400 message record of `Banco`, numbered `nRegistro` + 1, carrying four message
 // lines from line `Primeira` on (counting from 0); empty when the title has none from there. A
 // layout whose detail has no field for the first line starts from 0, so the first line is never
@@ -133,11 +143,5 @@ std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& 
 // For records whose protest days are calendar days: a protest the host counts in business days is
 // refused naming it, rather than sent as that many calendar days, which would protest earlier.
 void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
-
-// FEBRABAN's three discounts of CNAB 240 (C021: "Ao se optar por valor, os três descontos devem
-// ser expressos em valores. Idem ao se optar por percentual"): the first in its own kind of C021,
-// the second and third in the unit of the first (an exact conversion, or a refusal naming them).
-// The code of each is its kind's number (static_cast<int>(tipo)).
-std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
 
 }  // namespace tavro

@@ -128,6 +128,43 @@ TEST_F(ExportsAthena, RemittanceWholeFile) {
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 
+// A percentage discount reaches the CNAB 400 detail as the amount it comes to (Bradesco's 180-192
+// takes an amount up to its date): 5,43 % of R$ 1.500,00 is R$ 81,45, what the boleto prints. In the
+// CNAB 240 a second discount given through the facade without its kind is a fixed amount up to its
+// date: segment R 18 says "1" beside its date and amount, never "0".
+TEST_F(ExportsAthena, DiscountsReachTheRecordsInTheirKind) {
+  Host::Titulo h;
+  h.NossoNumero = "2";
+  h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
+  h.ValorDocumento = 15000000;
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  ASSERT_EQ(GerarRemessa(3), u"OK");
+  const auto l400 = teste::LinhasCrLf(dir_ / "remessa.txt");
+  ASSERT_EQ(l400.size(), 3u);
+  EXPECT_EQ(l400[1].substr(173, 19), u"050424" u"0000000008145");
+
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(500));
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 7));
+  fs::remove(dir_ / "remessa.txt");
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Boleto().Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoAthenaBradesco);
+  Boleto().Cedente().SetConvenio(u"7654321");
+  ASSERT_EQ(GerarRemessa(4), u"OK");
+  const auto l240 = teste::LinhasCrLf(dir_ / "remessa.txt");
+  ASSERT_EQ(l240.size(), 7u);
+  EXPECT_EQ(l240[2].substr(141, 24), u"1" u"05042024" u"000000000000500");
+  ASSERT_EQ(l240[4].substr(13, 1), u"R");
+  EXPECT_EQ(l240[4].substr(17, 48), u"1" u"07042024" u"000000000000250" u"0" u"00000000" u"000000000000000");
+}
+
 // The return files are Bradesco's, read by Bradesco's reader; the layout stays selected.
 TEST_F(ExportsAthena, ReturnFileKeepsTheLayout) {
   opcoes.LeCedenteRetorno = "True";

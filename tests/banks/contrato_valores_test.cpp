@@ -308,7 +308,8 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
       const Arquivo novo = Remessa(banco, layout, c.aplica);
       if (Confere(novo, referencia, c.formas, c.nomes, NomeDe(banco, layout) + ", " + c.nome)) ++escritos;
     }
-    if (tabela) return;
+    // Every layout, with a table or without: a table reads a fine from the due date as one from
+    // the day after (it runs only once the title is overdue), where the bank may refuse the first.
     for (const auto& [semData, diaSeguinte] : kDiaSeguinte) {
       const Arquivo sem = Remessa(banco, layout, semData);
       if (!sem.escrito) continue;

@@ -488,6 +488,47 @@ TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {
   EXPECT_EQ(Cortado(l[7], 18, 23), u"000007");
 }
 
+// Each value goes with the code of its kind (FEBRABAN's C018, C021, C026, G073): a monthly rate,
+// discounts given without their kind (fixed amounts up to their dates), a protest in business
+// days; a segment R without a fine says none. The write-off has no place in the layout's segment P.
+TEST_F(Cresol, Cnab240WritesEachValueWithTheCodeOfItsKind) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "tipos240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.NossoNumero = "2";
+  h.Vencimento = "10/04/2024";
+  h.ValorDocumento = 15000000;
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 7));
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(5);
+
+  ASSERT_EQ(GerarRemessa(4), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "tipos240.rem");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(Cortado(l[2], 118, 165), u"2" u"11042024" u"000000000000200" u"1" u"05042024" u"000000000000543");
+  EXPECT_EQ(Cortado(l[2], 221, 227), u"205" u"0   ");
+  EXPECT_EQ(Cortado(l[4], 14, 14), u"R");
+  EXPECT_EQ(Cortado(l[4], 18, 89), u"1" u"07042024" u"000000000000250" u"0" u"00000000" + std::u16string(15, u'0') +
+                                       u"0" u"00000000" + std::u16string(15, u'0'));
+
+  t.SetDataBaixa(EncodeDate(2024, 5, 27));
+  opcoes.NomeArqRemessa = "baixa240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(5),
+            u"O Cresol não recebe a data de baixa no arquivo de remessa: o registro do título não tem campo para isso");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "baixa240.rem"));
+}
+
 TEST_F(Cresol, Cnab240ReturnReadThroughTheExports) {
   const std::u16string cabecalho = Linha(240).Em(1, u"13300000").Em(18, u"211222333000181").Em(33, u"CONVENIO-ARQ")
       .Em(53, u"0123450000000123456").Em(73, u"EMPRESA DO ARQUIVO").Em(103, u"CRESOL").Em(143, u"220032024")

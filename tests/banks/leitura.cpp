@@ -237,8 +237,8 @@ class Leitor {
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
     for (const std::string& l : linhas) {
-      // A record longer than the family's (Sofisa-Itaú's 444-character detail, Pefisa's of 710) is
-      // read by its first columns.
+      // A detail may carry more after its family's columns (Sofisa-Itaú's and Athena's of 444,
+      // Pefisa's of 710, an invoice's key): the table reads the columns the manual numbers.
       if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
       if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
       linhas_.push_back(l);
@@ -585,6 +585,25 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
 
 Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base) {
   return Leitor(leitura, linhas, base).Le();
+}
+
+std::vector<Campo> CobrancaBradesco400() {
+  constexpr Registro detalhe = Tipo('1');
+  return {
+      {detalhe, 0, 0, Papel::JurosCodigo, "ValorDia"},
+      {detalhe, 0, 0, Papel::JurosData, "DiaSeguinte"},
+      {detalhe, 161, 173, Papel::JurosValor, "2"},
+      {detalhe, 0, 0, Papel::DescontoCodigo, "ValorAteData"},
+      {detalhe, 174, 179, Papel::DescontoData, "ddmmyy"},
+      {detalhe, 180, 192, Papel::DescontoValor, "2"},
+      {detalhe, 206, 218, Papel::AbatimentoValor, "2"},
+  };
+}
+
+std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
+  std::vector<Campo> r;
+  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
 }
 
 }  // namespace tavro::teste

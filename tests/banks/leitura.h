@@ -125,4 +125,17 @@ int MensagensQueCabem(const Leitura& leitura);
 
 std::string NomeDoRegistro(Registro r);
 
+// FEBRABAN's C021: the codes of the three discounts in the CNAB 240 segments P and R.
+inline constexpr const char* kDescontoC021 =
+    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
+    "6=PercentualDiaUtil";
+
+// Bradesco's CNAB 400 type 1 record from 161 to 218, kept by the layouts of its family that write
+// records of their own: interest the amount a day ("Valor a ser cobrado por Dia de Atraso"), from
+// the day after the due date; the discount an amount up to its date; the abatement.
+std::vector<Campo> CobrancaBradesco400();
+
+// One table from several lists of rows.
+std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes);
+
 }  // namespace tavro::teste

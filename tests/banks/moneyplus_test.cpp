@@ -281,6 +281,60 @@ TEST_F(MoneyPlusArquivos, Cnab240FileWholeWithSegmentsAndCounters) {
                       24, 29, u"000010")(30, 35, u"000000").Brancos(36, 240).Texto());
 }
 
+// Bradesco's segments: the interest's code says its kind (a monthly rate "2" beside the rate), the
+// discount's its own (a percentage "2"), and segment R carries the first two message lines
+// (Mensagem 3 and 4).
+TEST_F(MoneyPlusArquivos, Cnab240WritesTheKindsAndTheFirstTwoMessageLines) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "tipos240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.NossoNumero = "2";
+  h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
+  h.ValorDocumento = 15000000;
+  h.Mensagem = "Linha um\r\nLinha dois\r\nLinha tres";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+
+  ASSERT_EQ(GerarRemessa(4), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "tipos240.rem");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(Cortado(l[2], 118, 165), u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543");
+  EXPECT_EQ(l[4], Registro()(1, 3, u"274")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(
+                      16, 17, u"01")(18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50).Zeros(51, 65)(
+                      66, 66, u"0").Zeros(67, 74).Zeros(75, 89).Brancos(90, 99).A(100, 139, u"Linha um")
+                      .A(140, 179, u"Linha dois").Brancos(180, 199).Zeros(200, 207)(208, 210, u"000")(
+                      211, 215, u"00000").Brancos(216, 216).Zeros(217, 228).Brancos(229, 230)(231, 231, u"3")
+                      .Brancos(232, 240).Texto());
+}
+
+// Version 2 of the file has no field for the first message line nor for the instructions: the
+// message record carries the lines from the first, and a protest is refused.
+TEST_F(MoneyPlusArquivos, Cnab400Version2SendsEveryLineInTheMessageRecordAndRefusesTheProtest) {
+  opcoes.NomeArqRemessa = "v2.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Boleto().Banco().SetLayoutVersaoArquivo(2);
+  PrimeiroTitulo();
+  ASSERT_EQ(GerarRemessa(12), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "v2.rem");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Cortado(l[1], 335, 394), std::u16string(60, u' '));
+  EXPECT_EQ(l[2], Mensagem2(true));
+
+  Titulo(0).SetDataProtesto(EncodeDate(2024, 4, 20));
+  opcoes.NomeArqRemessa = "v2protesto.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  EXPECT_EQ(GerarRemessa(13),
+            u"O MONEYPLUS não recebe o protesto no arquivo de remessa: o registro do título não tem campo para isso");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "v2protesto.rem"));
+}
+
 TEST_F(MoneyPlusArquivos, Cnab400ReturnReadThroughTheExports) {
   auto detalhe = [](const char16_t* nosso, const char16_t* digito, const char16_t* ocorrencia,
                     const char16_t* motivos) {

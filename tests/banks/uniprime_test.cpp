@@ -188,7 +188,7 @@ TEST_F(ExportsUniprime, Cnab400RemittanceWholeFile) {
                       .A(275, 314, u"AV BRASIL 500 JARDIM RIO RJ").Brancos(315, 326)(327, 334, u"20040020")
                       .A(335, 394, u"PRIMEIRA LINHA DA MENSAGEM")(395, 400, u"000003").Texto());
   EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"SEGUNDA LINHA").A(82, 161, u"TERCEIRA LINHA").Brancos(162, 241)
-                      .Brancos(242, 321).Brancos(322, 366)(367, 369, u"009")(370, 374, u"01234")(
+                      .Brancos(242, 321).Zeros(322, 359).Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(
                       375, 381, u"0012345")(382, 382, u"6")(383, 393, u"00000000002")(394, 394, u"P")(
                       395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
