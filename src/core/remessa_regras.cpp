@@ -337,4 +337,30 @@ void ExigeMultaDoDiaSeguinte(const TZuvoTitulo& ZuvoTitulo, std::u16string_view 
                            {std::u16string(banco), FormatarDataRegistro(DateOf(ZuvoTitulo.DataMulta()), u"dd/mm/yyyy")}));
 }
 
+std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  auto percentual = [](TZuvoTipoDesconto k) {
+    return k == tdPercentualAteDataInformada || k == tdPercentualSobreValorNominalDiaCorrido ||
+           k == tdPercentualSobreValorNominalDiaUtil;
+  };
+  std::array<DescontoRegistro, 3> r;
+  r[0] = DescontoRemessa(t, 1,
+                         {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                          tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                          tdPercentualSobreValorNominalDiaUtil},
+                         casas, banco);
+  const bool percentuais =
+      r[0].tipo != tdNaoConcederDesconto ? percentual(r[0].tipo) : percentual(TipoDescontoDoTitulo(t, 2));
+  for (int n = 2; n <= 3; ++n)
+    r[n - 1] = percentuais ? DescontoRemessa(t, n,
+                                             {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                              tdPercentualSobreValorNominalDiaUtil},
+                                             casas, banco)
+                           : DescontoRemessa(t, n,
+                                             {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                              tdValorAntecipacaoDiaUtil},
+                                             casas, banco);
+  return r;
+}
+
 }  // namespace tavro

@@ -4,6 +4,7 @@
 // field for would otherwise vanish while the remittance answers OK, and the bank would register
 // the title without the interest, discount or fine the payer was told about.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -120,5 +121,11 @@ void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int
 // layout whose detail has no field for the first line starts from 0, so the first line is never
 // the one left out.
 std::u16string MensagensCNAB400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo, int nRegistro, int Primeira);
+
+// The three discounts of a record that takes FEBRABAN's six kinds (C021: "ao se optar por valor,
+// os três descontos devem ser expresso em valores", and so for percentages): the first in its
+// kind, the second and third in the unit of the first (of the second, when the title has no
+// first), each in its kind or converted into the other unit exactly, or refused naming it.
+std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
 
 }  // namespace tavro

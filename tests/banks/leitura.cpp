@@ -278,12 +278,14 @@ class Leitor {
 
   std::optional<TDateTime> Data(const Campo& c, const std::string& texto) {
     const std::string formato = c.argumento;
+    if (EmBranco(texto)) return TDateTime{0};
     if (!SoDigitos(texto)) {
       Erro(c, "data que não é um número", texto);
       return std::nullopt;
     }
     if (std::stoll(texto) == 0) return TDateTime{0};
     if (formato == "dias") return base_.vencimento + std::stoi(texto);
+    if (formato == "apos") return base_.vencimento + std::stoi(texto) + 1;
     const int dia = std::stoi(texto.substr(0, 2)), mes = std::stoi(texto.substr(2, 2));
     const int ano = formato == "ddmmyy" ? 2000 + std::stoi(texto.substr(4, 2)) : std::stoi(texto.substr(4, 4));
     TDateTime d;
@@ -325,6 +327,8 @@ class Leitor {
           if (s.codigo == texto || (s.codigo.empty() && EmBranco(texto))) {
             if (sobre.grupo == Grupo::Instrucao) Instrucao1(c, s, *linha);
             else p.tipo = s.tipo;
+            const std::vector<Significado> todos = Significados(c, erro);
+            p.soUnidade = std::none_of(todos.begin(), todos.end(), [](const Significado& k) { return k.tipo == 0; });
             return;
           }
         }
@@ -340,7 +344,8 @@ class Leitor {
         if (const auto d = Data(c, texto)) p.data = *d;
         return;
       case Parte::Dias:
-        if (!SoDigitos(texto)) Erro(c, "dias que não são um número", texto);
+        if (EmBranco(texto)) p.dias = 0;
+        else if (!SoDigitos(texto)) Erro(c, "dias que não são um número", texto);
         else p.dias = std::stoi(texto);
         return;
       case Parte::Texto:
@@ -392,6 +397,7 @@ class Leitor {
     bool temCodigo = false;
     int tipo = 0;         // from the code's field
     int regraTipo = -1;   // the only kind the bank takes, where the record has no code
+    bool soUnidade = false;  // the code has no meaning of "none": it only says the field's unit
     std::string valorTexto;
     const Campo* valorCampo = nullptr;
     TDateTime data = 0;
@@ -405,12 +411,16 @@ class Leitor {
     Parcial& p = parciais_[static_cast<int>(g)];
     if (p.tipo < 0 || !p.valorCampo) return std::nullopt;
     const Campo& campo = *p.valorCampo;
+    // An optional amount left blank carries nothing, whatever code stands beside it.
+    if (EmBranco(p.valorTexto)) return std::nullopt;
     if (!SoDigitos(p.valorTexto)) {
       Erro(campo, "valor que não é um número", p.valorTexto);
       return std::nullopt;
     }
     const bool zero = p.valorTexto.find_first_not_of('0') == std::string::npos;
-    const int tipo = p.regraTipo >= 0 ? (zero ? 0 : p.regraTipo) : p.tipo;
+    // Where the bank's code has no meaning of none, it only says the unit of its field: beside a
+    // zero amount it announces nothing.
+    const int tipo = p.regraTipo >= 0 || p.soUnidade ? (zero ? 0 : p.regraTipo >= 0 ? p.regraTipo : p.tipo) : p.tipo;
     if (tipo == 0) {
       if (!zero) Erro(campo, "código de nenhum(a) ao lado de um valor", p.valorTexto);
       return std::nullopt;
@@ -439,7 +449,7 @@ class Leitor {
       if (const auto d = TipoEValor(g, descontos))
         c.descontos[i] = {static_cast<TipoDesconto>(d->first), d->second, parciais_[static_cast<int>(g)].data};
     }
-    if (const Parcial& a = parciais_[static_cast<int>(Grupo::Abatimento)]; a.valorCampo) {
+    if (const Parcial& a = parciais_[static_cast<int>(Grupo::Abatimento)]; a.valorCampo && !EmBranco(a.valorTexto)) {
       if (const auto v = Valor(*a.valorCampo, a.valorTexto, Casas(*a.valorCampo, ""))) c.abatimento = *v;
     }
     if (const auto m = TipoEValor(Grupo::Multa, multas))
@@ -534,7 +544,7 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
       }
       case Parte::Data: {
         const int tam = c.fim - c.ini + 1;
-        if (!((arg == "ddmmyy" && tam == 6) || (arg == "ddmmyyyy" && tam == 8) || arg == "dias"))
+        if (!((arg == "ddmmyy" && tam == 6) || (arg == "ddmmyyyy" && tam == 8) || arg == "dias" || arg == "apos"))
           erro("formato de data \"" + arg + "\" que não cabe no campo");
         break;
       }

@@ -178,9 +178,12 @@ TEST_F(SafraRemessa240, RecusasDoRegistro) {
             u"Característica do título não aceita pelo Banco Safra: use Simples, Vinculada, Caucionada ou Descontada");
   Cedente().SetCaracTitulo(TZuvoCaracTitulo::tcSimples);
   t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+  t.SetValorDesconto(Currency::FromCents(100));
   EXPECT_EQ(Falha([&] { Segmentos(t); }),
-            u"Tipo de desconto não aceito pelo Banco Safra: use valor fixo ou percentual até a data informada");
+            u"Desconto (valor por dia corrido de antecipação): o registro do Banco Safra só recebe valor fixo até a "
+            u"data ou percentual até a data com 2 casas decimais");
   t.SetTipoDesconto(TZuvoTipoDesconto::tdNaoConcederDesconto);
+  t.SetValorDesconto(Currency());
   t.SetInstrucao2(u"10");
   EXPECT_EQ(Falha([&] { Segmentos(t); }), u"Instrução 2 \"10\" não cabe na posição 224 do registro (1 caractere)");
   t.SetInstrucao2(u"");
