@@ -184,7 +184,7 @@ int Casas(const Campo& c, const std::string& tipo) {
 struct Condicao {
   int ini, fim;
   bool nega;
-  std::string texto;  // "#": digits only; "branco": blanks only
+  std::vector<std::string> textos;  // any of them; "#": digits only; "branco": blanks only
 };
 
 std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
@@ -195,10 +195,15 @@ std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
     const bool nega = p[igual - 1] == '!';
     const auto cols = Colunas(p.substr(0, nega ? igual - 1 : igual));
     if (!cols) return std::nullopt;
-    std::string texto = p.substr(igual + 1);
-    if (texto != "#" && texto != "branco" && static_cast<int>(texto.size()) != cols->second - cols->first + 1)
-      return std::nullopt;
-    r.push_back({cols->first, cols->second, nega, texto});
+    std::vector<std::string> textos;
+    std::istringstream alternativas(p.substr(igual + 1));
+    for (std::string texto; std::getline(alternativas, texto, '|');) {
+      if (texto != "#" && texto != "branco" && static_cast<int>(texto.size()) != cols->second - cols->first + 1)
+        return std::nullopt;
+      textos.push_back(texto);
+    }
+    if (textos.empty()) return std::nullopt;
+    r.push_back({cols->first, cols->second, nega, textos});
   }
   return r;
 }
@@ -206,7 +211,9 @@ std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
 bool Vale(const Condicao& c, const std::string& linha) {
   if (static_cast<int>(linha.size()) < c.fim) return false;
   const std::string t = linha.substr(c.ini - 1, c.fim - c.ini + 1);
-  const bool sim = c.texto == "#" ? SoDigitos(t) : c.texto == "branco" ? EmBranco(t) : t == c.texto;
+  const bool sim = std::any_of(c.textos.begin(), c.textos.end(), [&t](const std::string& texto) {
+    return texto == "#" ? SoDigitos(t) : texto == "branco" ? EmBranco(t) : t == texto;
+  });
   return sim != c.nega;
 }
 
@@ -226,9 +233,12 @@ class Leitor {
   Leitor(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base)
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
-    for (const std::string& l : linhas) {
+    // A CNAB 400 file opens with its header and closes with a trailer "9" (BRB's details begin
+    // with "01": only the first line is the header).
+    for (size_t i = 0; i < linhas.size(); ++i) {
+      const std::string& l = linhas[i];
       if (static_cast<int>(l.size()) != Largura(leitura.familia)) continue;
-      if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
+      if (c240 ? l[7] != '3' : (i == 0 || (l[0] == '9' && i + 1 == linhas.size()))) continue;
       linhas_.push_back(l);
     }
   }

@@ -47,7 +47,8 @@
 //                  of the title's message, in the order of the rows).
 //   AvalistaDocumento                          nothing (digits, leading zeros dropped).
 // A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
-// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding.
+// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding; a
+// condition may give alternatives, "157-158=15|19|24".
 
 #include <initializer_list>
 #include <string>

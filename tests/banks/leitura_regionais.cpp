@@ -1,6 +1,8 @@
 // The regional and mid-size banks' remittances as the banks read them: Banrisul, Banestes, Banese,
 // Safra (and Safra through Bradesco), HSBC, Banco do Nordeste, BRB, Banco da Amazônia and Citibank.
 
+#include <string>
+
 #include "banks/leitura.h"
 
 namespace tavro::teste {
@@ -52,6 +54,59 @@ constexpr const char* kDescontoFebraban =
 // (the fine's rows below); the second instruction "10" with the protest days at 106-107.
 constexpr const char* kInstrucaoSafra1 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 16=Nenhum";
 constexpr const char* kInstrucaoSafra2 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 10=ProtestoCorridos@106-107";
+
+// HSBC CNAB 400, note 9, the same for both instructions: the fine's instructions (rows below) and
+// the protest's, "75 - Protestar ...... dias corridos após o vencimento", "77 - ... dias úteis",
+// "76" and "84" the same without a message, their days at 392-393.
+constexpr const char* kInstrucaoHSBC =
+    "00=Nenhum 15=Nenhum 19=Nenhum 24=Nenhum 73=Nenhum 75=ProtestoCorridos@392-393 77=ProtestoUteis@392-393 "
+    "76=ProtestoUteis@392-393 84=ProtestoCorridos@392-393";
+// The fine's: "15- Multa de ...... por cento após dia .../.../...", "19 - Multa de R$ _____ após ____
+// dias corridos do vencimento", "24 - Multa de R$ _____ após o vencimento", "73- Multa de ..... por
+// cento após ...... dias corridos do vencimento".
+constexpr const char* kMultaHSBC = "15=Percentual 73=Percentual 19=Valor 24=Valor";
+
+// BRB (its own format, no manual kept): the Part's instructions, "09" the protest with its term.
+constexpr const char* kInstrucaoBRB1 = "00=Nenhum 01=Nenhum 03=Nenhum 13=Nenhum 94=Nenhum 09=ProtestoCorridos@278-279";
+constexpr const char* kInstrucaoBRB2 = "00=Nenhum 01=Nenhum 03=Nenhum 13=Nenhum 94=Nenhum 09=ProtestoCorridos@282-283";
+
+// Banco do Nordeste, 392-393: "o número de dias em atraso para envio do título para protesto. Para
+// que o título não seja protestado, preencher com 99."
+const char* PrazoProtestoNordeste() {
+  static const std::string codigos = [] {
+    std::string r;
+    for (int d = 1; d <= 98; ++d)
+      r += (d < 10 ? "0" : "") + std::to_string(d) + "=ProtestoCorridos:" + std::to_string(d) + " ";
+    return r + "99=Nenhum";
+  }();
+  return codigos.c_str();
+}
+
+// The collection segments of FEBRABAN's standard as a bank takes them unchanged: C018, C021 (the
+// kinds up to a date), C026, C028, G073.
+std::vector<Campo> SegmentosFebraban(int documentoFim) {
+  return {
+      {P, 63, documentoFim, NumeroDocumento},
+      {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
+      {P, 119, 126, JurosData, "ddmmyyyy"},
+      {P, 127, 141, JurosValor, "2"},
+      {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
+      {P, 143, 150, DescontoData, "ddmmyyyy"},
+      {P, 151, 165, DescontoValor, "2"},
+      {P, 181, 195, AbatimentoValor, "2"},
+      {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
+      {P, 222, 223, ProtestoDias},
+      {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
+      {P, 225, 227, BaixaDias},
+      {Q, 155, 169, AvalistaDocumento},
+      {Q, 170, 209, AvalistaNome},
+  };
+}
+
+std::vector<Campo> Mais(std::vector<Campo> campos, std::initializer_list<Campo> mais) {
+  campos.insert(campos.end(), mais);
+  return campos;
+}
 
 const bool kRegistrado = RegistraLeituras({
     {{cobBanrisul},
@@ -232,6 +287,107 @@ const bool kRegistrado = RegistraLeituras({
          {R, 100, 139, Mensagem},
          {R, 140, 179, Mensagem},
      }},
+    {{cobHSBC},
+     c400,
+     "hsbc-cnab400.txt",
+     {
+         // "Desconto Data-(2)", "Valor do Desconto-(2)" and the third: amounts up to their dates.
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 74, 79, Desconto2Data, "ddmmyy"},
+         {kDetalhe, 80, 90, Desconto2Valor, "2"},
+         {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
+         {kDetalhe, 91, 96, Desconto3Data, "ddmmyy"},
+         {kDetalhe, 97, 107, Desconto3Valor, "2"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoHSBC},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoHSBC},
+         // Note 10: an amount a day, or "Posições 161 a 168 = Brancos, Posição 169 = Letra 'T',
+         // Posições 170 a 173 = Taxa com 02 (duas) decimais" for a monthly rate; 161 is the
+         // amount's first digit, or blank beside a rate.
+         {kDetalhe, 161, 161, JurosCodigo, "0=ValorDia branco=TaxaMensal"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 161, 173, JurosValor, "2", "169!=T"},
+         {kDetalhe, 170, 173, JurosValor, "2", "169=T"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kDetalhe, 180, 192, DescontoValor, "2"},
+         // The fine in 206-218, as its instruction in either place says (note 9); 24 runs after the
+         // due date.
+         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kDetalhe, 157, 158, MultaCodigo, kMultaHSBC, "157-158=15|19|24|73"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=15"},
+         {kDetalhe, 212, 215, MultaValor, "2", "157-158=15|73"},
+         {kDetalhe, 206, 215, MultaValor, "2", "157-158=19|24"},
+         {kDetalhe, 216, 218, MultaData, "apos", "157-158=19|73"},
+         {kDetalhe, 159, 160, MultaCodigo, kMultaHSBC, "159-160=15|19|24|73"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy", "159-160=15"},
+         {kDetalhe, 212, 215, MultaValor, "2", "159-160=15|73"},
+         {kDetalhe, 206, 215, MultaValor, "2", "159-160=19|24"},
+         {kDetalhe, 216, 218, MultaData, "apos", "159-160=19|73"},
+         {kDetalhe, 352, 390, AvalistaNome},
+     }},
+    {{cobBancoDoNordeste},
+     c400,
+     "nordeste-cnab400.txt",
+     {
+         // "Taxa - Multa: Percentual da multa por atraso", whole; no date of its own.
+         {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+         {kDetalhe, 32, 33, MultaValor, "0"},
+         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 81, 86, Desconto2Data, "ddmmyy"},
+         {kDetalhe, 87, 99, Desconto2Valor, "2"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         // "Juros de um Dia".
+         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 161, 173, JurosValor, "2"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kDetalhe, 180, 192, DescontoValor, "2"},
+         {kDetalhe, 206, 218, AbatimentoValor, "2"},
+         // "Mensagem do Cedente ou Nome do Sacador / Avalista".
+         {kDetalhe, 352, 391, Mensagem},
+         {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
+     }},
+    {{cobBRB},
+     c400,
+     // No BRB manual is kept: its Part's detail, which begins with "01".
+     "the BRB CNAB 400 Part",
+     {
+         {Tipo('0'), 123, 135, NumeroDocumento},
+         // Interest kind "50", an amount a day, from the day after the due date.
+         {Tipo('0'), 222, 223, JurosCodigo, "00=Nenhum 50=ValorDia"},
+         {Tipo('0'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('0'), 224, 237, JurosValor, "2"},
+         {Tipo('0'), 238, 251, AbatimentoValor, "2"},
+         // Discount kind "53", an amount up to its date.
+         {Tipo('0'), 252, 253, DescontoCodigo, "00=Nenhum 53=ValorAteData"},
+         {Tipo('0'), 254, 261, DescontoData, "ddmmyyyy"},
+         {Tipo('0'), 262, 275, DescontoValor, "2"},
+         {Tipo('0'), 276, 277, Instrucao, kInstrucaoBRB1},
+         {Tipo('0'), 280, 281, Instrucao, kInstrucaoBRB2},
+         // The fine's percentage under its instruction "03", from the day after the due date.
+         {Tipo('0'), 0, 0, MultaCodigo, "Percentual"},
+         {Tipo('0'), 284, 288, MultaValor, "2", "280-281=03"},
+         {Tipo('0'), 0, 0, MultaData, "DiaSeguinte"},
+     }},
+    {{cobBancoDaAmazonia},
+     c240,
+     // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
+     // percentage.
+     "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
+     Mais(SegmentosFebraban(77), {
+                                     {R, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
+                                     {R, 67, 74, MultaData, "ddmmyyyy"},
+                                     {R, 75, 89, MultaValor, "2"},
+                                 })},
+    {{cobCitiBank},
+     c240,
+     // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
+     // the collection segments P and Q are FEBRABAN's; there is no segment R (no fine).
+     "febraban-cnab240-v10-btg.txt, as the Citibank CNAB 240 Part writes it",
+     SegmentosFebraban(72)},
 });
 
 }  // namespace

@@ -69,13 +69,18 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
     EXPECT_EQ(Col(Remessa400()[1], 157, 160), i.colunas);
   }
 
-  for (const auto& [dias, colunas] : {std::pair{0, u"99"}, std::pair{5, u"05"}, std::pair{99, u"99"}}) {
+  for (const auto& [dias, colunas] : {std::pair{0, u"99"}, std::pair{5, u"05"}, std::pair{98, u"98"}}) {
     t.SetDiasDeProtesto(dias);
     EXPECT_EQ(Col(Remessa400()[1], 392, 393), colunas) << dias;
   }
-  t.SetDiasDeProtesto(100);
-  EXPECT_EQ(Falha([&] { Remessa400(); }),
-            u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+  // "Para que o título não seja protestado, preencher com 99": a protest of 99 days or more would
+  // be read as none.
+  for (int dias : {99, 100}) {
+    t.SetDiasDeProtesto(dias);
+    EXPECT_EQ(Falha([&] { Remessa400(); }),
+              u"Protesto (" + IntToStr(dias) +
+                  u" dias corridos): o registro do Banco do Nordeste só recebe protesto de até 98 dias corridos");
+  }
   t.SetDiasDeProtesto(0);
 
   struct Especie {
