@@ -386,6 +386,39 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   EXPECT_EQ(p.substr(223, 4), u"1015");
 }
 
+// FEBRABAN's codes for the kinds the title gives: a monthly rate is "2" (C018), a percentage
+// discount "2" (C021) with the second and third in segment R in the same unit, a protest in
+// business days "2" (C026): never the code of another kind beside the same digits.
+TEST_F(ExportsBanese, Cnab240KindsOfInterestDiscountAndProtest) {
+  TZuvoTitulo& t = Boleto().CriarTituloNaLista();
+  t.Sacado().SetCNPJCPF(u"11144477735");
+  t.SetNossoNumero(u"1");
+  t.SetVencimento(EncodeDate(2024, 4, 10));
+  t.SetValorDocumento(Currency::FromCents(150000));
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  t.SetTipoDesconto2(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 7));
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(5);
+  const std::u16string segmentos = Banese().GerarRegistroTransacao240(t);
+  const std::u16string p = segmentos.substr(0, 240), r = segmentos.substr(2 * 242, 240);
+  EXPECT_EQ(p.substr(117, 48), u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543");
+  EXPECT_EQ(p.substr(220, 7), u"205" u"2000");
+  EXPECT_EQ(r.substr(13, 1), u"R");
+  EXPECT_EQ(r.substr(17, 48), u"2" u"07042024" u"000000000000250" u"0" u"00000000" + std::u16string(15, u'0'));
+  // A second discount in the other unit goes as the one it comes to: 2,50 % of R$ 1.500,00.
+  t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  t.SetValorDesconto2(Currency::FromCents(3750));
+  EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(2 * 242 + 17, 24),
+            u"2" u"07042024" u"000000000000250");
+}
+
 // --- CNAB 240 return ----------------------------------------------------------------------------
 
 std::u16string Cabecalho240(const char16_t* banco = u"047") {

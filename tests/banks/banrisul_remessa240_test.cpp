@@ -249,6 +249,30 @@ TEST_F(Remessa240Banrisul, TextThatLooksLikeAPlaceholderIsKept) {
   EXPECT_EQ(r[3].substr(8, 6) + r[3].substr(33, 5), u"00002Q" u"*****");
 }
 
+// 27.3P "1 – Valor ao dia, 2 – Taxa mensal"; 30.3P and 32.3P: a percentage with one decimal, one
+// with more as the amount it comes to; codes 4 and 6 (business days) are reserved.
+TEST_F(Remessa240Banrisul, KindsOfInterestAndDiscount) {
+  TZuvoTitulo& t = Titulo(u"1");
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(540));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  EXPECT_EQ(Gerar({&t})[2].substr(117, 48),
+            u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000054");
+  // 5,43 % of R$ 1.234,56 is R$ 67,0366: no amount of cents, refused.
+  t.SetValorDesconto(Currency::FromCents(543));
+  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
+            u"Desconto (percentual até a data): o registro do Banrisul só recebe valor fixo até a data ou valor por dia "
+            u"corrido de antecipação com 2 casas decimais, e 5,43 % de R$ 1.234,56 não dá um valor exato nelas");
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil);
+  t.SetValorDesconto(Currency::FromCents(50));
+  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
+            u"Desconto (valor por dia útil de antecipação): o registro do Banrisul só recebe valor fixo até a data ou "
+            u"valor por dia corrido de antecipação com 2 casas decimais");
+}
+
 TEST_F(Remessa240Banrisul, FixedFineAndFineWithoutDate) {
   TZuvoTitulo& t = ComMulta(u"1");
   // A fixed fine of 5.00: code 1 and the amount itself.

@@ -260,6 +260,20 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
                                           u"estão ocupadas");
 }
 
+// Note 10: interest a day in 161-173; a monthly rate as "T" at 169 and its rate at 170-173, never
+// the same digits as an amount a day.
+TEST_F(HSBCRemessa, JurosPorDiaOuTaxaAoMes) {
+  TZuvoTitulo& t = Titulo(u"CSB", u"678");
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), u"0000000000200");
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), Brancos(8) + u"T" u"0200");
+  // R$ 30,00 a month is R$ 1,00 a day.
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorMensal);
+  t.SetValorMoraJuros(Currency::FromCents(3000));
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), u"0000000000100");
+}
+
 TEST_F(HSBCRemessa, ColunasCodificadas) {
   struct Especie {
     const char16_t *especie, *codigo;

@@ -93,6 +93,24 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
   }
 }
 
+// 081-099 are the second discount's ("Data do Segundo Desconto", "Valor do Segundo Desconto"), the
+// first's at 174-192; a third has no field.
+TEST_F(NordesteArquivos, DoisDescontos) {
+  TZuvoTitulo& t = Titulo(u"1", u"12345");
+  t.SetValorDesconto(Currency::FromCents(300));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  std::u16string d = Remessa400()[1];
+  EXPECT_EQ(Col(d, 81, 99) + Col(d, 174, 192), u"000000" + Zeros(13) + u"010424" u"0000000000300");
+  t.SetValorDesconto2(Currency::FromCents(200));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  d = Remessa400()[1];
+  EXPECT_EQ(Col(d, 81, 99) + Col(d, 174, 192), u"050424" u"0000000000200" u"010424" u"0000000000300");
+  t.SetValorDesconto3(Currency::FromCents(100));
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"O Banco do Nordeste não recebe o terceiro desconto no arquivo de remessa: o registro do título não tem "
+            u"campo para isso");
+}
+
 TEST_F(NordesteArquivos, DigitoDaContaNosRegistros) {
   Titulo(u"1", u"12345");
   Cedente().SetContaDigito(u"7");
