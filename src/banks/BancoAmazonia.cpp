@@ -461,7 +461,8 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // exactly); a discount "1" a fixed amount or "2" a percentage up to its date.
   const JurosRegistro jurosRegistro = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
+      DescontoRemessa(t, 1,
+                      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
                       2, fpNome);
   // Written off only when the host set a write-off date: code 1 with no days would ask the bank to
   // write the title off on its due date.
@@ -503,7 +504,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
       // A discount up to its date, the due date when none is given; code 3 would grant it again
       // for every day paid early.
-      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .L(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")

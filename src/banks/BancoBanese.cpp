@@ -306,21 +306,12 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const bool juros = t.ValorMoraJuros() > Currency();
   const JurosRegistro jurosRegistro =
       JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const std::u16string codigoMora = !t.CodigoMora().empty() ? t.CodigoMora().substr(0, 1)
-                                    : !juros                ? u"3"
-                                    : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                       : u"1";
+  const std::u16string codigoMora = CodigoJurosFebraban(t, jurosRegistro).substr(0, 1);
   const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
-  auto dataDesconto = [](const DescontoRegistro& d) {
-    return d.tipo == TZuvoTipoDesconto::tdValorFixoAteDataInformada ||
-                   d.tipo == TZuvoTipoDesconto::tdPercentualAteDataInformada
-               ? d.data
-               : 0;
-  };
   const int diasProtesto = DiasProtestoRemessa(t);
   if (diasProtesto > 99)
-    throw Exception(Format(u"Protesto em %d dias após o vencimento: o registro comporta no máximo 99 dias", {diasProtesto}));
+    throw Exception(
+        Format(u"Protesto em %d dias após o vencimento: o registro comporta no máximo 99 dias", {diasProtesto}));
   const bool multa = t.PercentualMulta() > 0;
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
@@ -362,9 +353,9 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
       .N(127, 141, !t.CodigoMora().empty() ? t.ValorMoraJuros().CentsHalfEven() : jurosRegistro.digitos,
          u"Juros de mora")
-      .N(142, 142, codigoDesconto(descontos[0]))
+      .N(142, 142, CodigoDescontoFebraban(descontos[0]))
       // A discount without its date runs to the due date.
-      .Data(143, 150, dataDesconto(descontos[0]), u"ddmmyyyy")
+      .Data(143, 150, DataDescontoFebraban(descontos[0]), u"ddmmyyyy")
       .N(151, 165, descontos[0].digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -397,13 +388,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Brancos(233, 240);
 
   TRegistro r = segmento(u'R');
-  r.N(18, 18, codigoDesconto(descontos[1]))
-      .Data(19, 26, dataDesconto(descontos[1]), u"ddmmyyyy")
-      .N(27, 41, descontos[1].digitos, u"Segundo desconto")
-      .N(42, 42, codigoDesconto(descontos[2]))
-      .Data(43, 50, dataDesconto(descontos[2]), u"ddmmyyyy")
-      .N(51, 65, descontos[2].digitos, u"Terceiro desconto")
-      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+  DescontosSegmentoR(r, descontos);
+  r.L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .Data(67, 74, !multa ? 0 : t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyyyy")
       .N(75, 89, valorMulta, u"Multa")
       .Brancos(90, 99)

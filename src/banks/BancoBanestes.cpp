@@ -576,20 +576,10 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // Anexo XII: "1" the amount a day, "2" the monthly rate, "3" none; another kind as the one it
   // comes to exactly. A code of the host's own goes with the amount as the host gave it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const std::u16string codigoJuros = !t.CodigoMora().empty()                   ? t.CodigoMora()
-                                     : !(t.ValorMoraJuros() > Currency())       ? u"3"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                : u"1";
+  const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
   // Anexo XIII: the three discounts in one unit, each with the code of its kind; a kind up to a
   // date carries its date.
   const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
-  auto dataDesconto = [](const DescontoRegistro& d) {
-    return d.tipo == TZuvoTipoDesconto::tdValorFixoAteDataInformada ||
-                   d.tipo == TZuvoTipoDesconto::tdPercentualAteDataInformada
-               ? d.data
-               : 0;
-  };
 
   TRegistro p = segmento(u'P');
   p.L(18, 22, u"00000")
@@ -615,8 +605,8 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(118, 118, codigoJuros)
       .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
       .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(), u"Juros de mora")
-      .N(142, 142, codigoDesconto(descontos[0]))
-      .Data(143, 150, dataDesconto(descontos[0]), u"ddmmyyyy")
+      .N(142, 142, CodigoDescontoFebraban(descontos[0]))
+      .Data(143, 150, DataDescontoFebraban(descontos[0]), u"ddmmyyyy")
       .N(151, 165, descontos[0].digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
@@ -653,13 +643,8 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   // The fine's kind follows the title's own flag, the one its printed instructions follow.
   TRegistro r = segmento(u'R');
-  r.N(18, 18, codigoDesconto(descontos[1]))
-      .Data(19, 26, dataDesconto(descontos[1]), u"ddmmyyyy")
-      .N(27, 41, descontos[1].digitos, u"Segundo desconto")
-      .N(42, 42, codigoDesconto(descontos[2]))
-      .Data(43, 50, dataDesconto(descontos[2]), u"ddmmyyyy")
-      .N(51, 65, descontos[2].digitos, u"Terceiro desconto")
-      .L(66, 66, CodigoMultaFebraban(t))
+  DescontosSegmentoR(r, descontos);
+  r.L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)

@@ -276,7 +276,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(118, 118, codigoJuros)
       .Data(119, 126, dataJuros, u"ddmmyyyy")
       .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
-      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .L(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")

@@ -638,17 +638,14 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   // FEBRABAN's C021, of which the bank takes a fixed amount ("1") or a percentage ("2") up to a date.
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
-  const std::u16string tipoDesconto = IntToStr(static_cast<int>(desconto.tipo));
+  const std::u16string tipoDesconto = CodigoDescontoFebraban(desconto);
 
   // C018: "1" the amount a day, "2" the monthly rate, another kind as the one it comes to exactly.
   // A code of the host's own goes with the amount as the host gave it.
   const bool juros = t.ValorMoraJuros() > Currency();
   const JurosRegistro jurosRegistro =
       JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const std::u16string codigoJuros = !juros                  ? u"3"
-                                     : !t.CodigoMora().empty() ? t.CodigoMora()
-                                     : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                        : u"1";
+  const std::u16string codigoJuros = !juros ? u"3" : CodigoJurosFebraban(t, jurosRegistro);
   const TDateTime dataDesconto = desconto.data;
 
   // The protest instruction of the segment; the title keeps the host's.

@@ -864,10 +864,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   else
     p.Zeros(118, 141);
   // Each kind with its code; a kind up to a date carries its date, the due date when none is given.
-  const bool ateData = descontoRegistro.tipo == tdValorFixoAteDataInformada ||
-                       descontoRegistro.tipo == tdPercentualAteDataInformada;
-  p.L(142, 142, IntToStr(static_cast<int>(descontoRegistro.tipo)))
-      .Data(143, 150, ateData ? descontoRegistro.data : 0, u"ddmmyyyy")
+  p.L(142, 142, CodigoDescontoFebraban(descontoRegistro))
+      .Data(143, 150, DataDescontoFebraban(descontoRegistro), u"ddmmyyyy")
       .N(151, 165, descontoRegistro.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")

@@ -363,4 +363,29 @@ std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& t, int c
   return r;
 }
 
+std::u16string CodigoDescontoFebraban(const DescontoRegistro& desconto) {
+  return IntToStr(static_cast<int>(desconto.tipo));
+}
+
+TDateTime DataDescontoFebraban(const DescontoRegistro& desconto) {
+  using enum TZuvoTipoDesconto;
+  return desconto.tipo == tdValorFixoAteDataInformada || desconto.tipo == tdPercentualAteDataInformada ? desconto.data
+                                                                                                        : 0;
+}
+
+std::u16string CodigoJurosFebraban(const TZuvoTitulo& t, const JurosRegistro& juros) {
+  if (!t.CodigoMora().empty()) return t.CodigoMora();
+  if (!(t.ValorMoraJuros() > Currency())) return u"3";
+  return juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
+}
+
+void DescontosSegmentoR(TRegistro& r, const std::array<DescontoRegistro, 3>& descontos) {
+  r.N(18, 18, CodigoDescontoFebraban(descontos[1]))
+      .Data(19, 26, DataDescontoFebraban(descontos[1]), u"ddmmyyyy")
+      .N(27, 41, descontos[1].digitos, u"Segundo desconto")
+      .N(42, 42, CodigoDescontoFebraban(descontos[2]))
+      .Data(43, 50, DataDescontoFebraban(descontos[2]), u"ddmmyyyy")
+      .N(51, 65, descontos[2].digitos, u"Terceiro desconto");
+}
+
 }  // namespace tavro

@@ -264,8 +264,8 @@ TEST_F(Remessa240Banrisul, KindsOfInterestAndDiscount) {
   // 5,43 % of R$ 1.234,56 is R$ 67,0366: no amount of cents, refused.
   t.SetValorDesconto(Currency::FromCents(543));
   EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
-            u"Desconto (percentual até a data): o registro do Banrisul só recebe valor fixo até a data ou valor por dia "
-            u"corrido de antecipação com 2 casas decimais, e 5,43 % de R$ 1.234,56 não dá um valor exato nelas");
+            u"Desconto (percentual até a data): o registro do Banrisul só recebe valor fixo até a data ou valor por "
+            u"dia corrido de antecipação com 2 casas decimais, e 5,43 % de R$ 1.234,56 não dá um valor exato nelas");
   t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil);
   t.SetValorDesconto(Currency::FromCents(50));
   EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),

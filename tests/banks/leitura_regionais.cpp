@@ -18,7 +18,8 @@ constexpr Registro kDetalhe = Tipo('1');
 // Banrisul CNAB 400, 157-158 and 159-160: "09 – Protestar caso impago NN dias após o vencimento"
 // and "15 – Devolver se impago após NN dias do vencimento", their days at 370-371; "18 – Após NN
 // dias do vencimento, cobrar xx,x% de multa" (the fine's rows below); "23 – Não protestar".
-constexpr const char* kInstrucaoBanrisul = "09=ProtestoCorridos@370-371 15=Baixar@370-371 18=Nenhum 23=Nenhum branco=Nenhum";
+constexpr const char* kInstrucaoBanrisul =
+    "09=ProtestoCorridos@370-371 15=Baixar@370-371 18=Nenhum 23=Nenhum branco=Nenhum";
 
 // Banestes' ASBACE detail (Banese writes the same records). The fine: 73 "0" an amount in reais,
 // "1" a rate of the title's value (Anexo XVIII); interest: 161 (Anexo IX), from the day after the
@@ -83,30 +84,61 @@ const char* PrazoProtestoNordeste() {
 }
 
 // The collection segments of FEBRABAN's standard as a bank takes them unchanged: C018, C021 (the
-// kinds up to a date), C026, C028, G073.
-std::vector<Campo> SegmentosFebraban(int documentoFim) {
+// bank's `descontos`), C026, C028 (the bank's `baixas`), and the guarantor of segment Q.
+std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, const char* baixas) {
   return {
       {P, 63, documentoFim, NumeroDocumento},
       {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
       {P, 119, 126, JurosData, "ddmmyyyy"},
       {P, 127, 141, JurosValor, "2"},
-      {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
+      {P, 142, 142, DescontoCodigo, descontos},
       {P, 143, 150, DescontoData, "ddmmyyyy"},
       {P, 151, 165, DescontoValor, "2"},
       {P, 181, 195, AbatimentoValor, "2"},
       {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
       {P, 222, 223, ProtestoDias},
-      {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
+      {P, 224, 224, BaixaCodigo, baixas},
       {P, 225, 227, BaixaDias},
       {Q, 155, 169, AvalistaDocumento},
       {Q, 170, 209, AvalistaNome},
   };
 }
 
-std::vector<Campo> Mais(std::vector<Campo> campos, std::initializer_list<Campo> mais) {
-  campos.insert(campos.end(), mais);
+// Segment R: the second and third discounts in C021's codes, and the fine (G073, G074, G075).
+std::vector<Campo> SegmentoR(const char* multas) {
+  return {
+      {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+      {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+      {R, 27, 41, Desconto2Valor, "2"},
+      {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+      {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+      {R, 51, 65, Desconto3Valor, "2"},
+      {R, 66, 66, MultaCodigo, multas},
+      {R, 67, 74, MultaData, "ddmmyyyy"},
+      {R, 75, 89, MultaValor, "2"},
+  };
+}
+
+std::vector<Campo> Mais(std::vector<Campo> campos, const std::vector<Campo>& mais) {
+  campos.insert(campos.end(), mais.begin(), mais.end());
   return campos;
 }
+
+// The CNAB 400 detail's "Juros de mora por dia de atraso" (161-173), from the day after the due
+// date, and its discount as an amount up to its date (174-179 and 180-192).
+std::vector<Campo> JurosDiaEDesconto400() {
+  return {
+      {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+      {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+      {kDetalhe, 161, 173, JurosValor, "2"},
+      {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+      {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+      {kDetalhe, 180, 192, DescontoValor, "2"},
+  };
+}
+
+// FEBRABAN's C021 kinds up to a date, which Safra, Banco da Amazônia and Citibank take.
+constexpr const char* kDescontoAteData = "0=Nenhum 1=ValorAteData 2=PercentualAteData";
 
 const bool kRegistrado = RegistraLeituras({
     {{cobBanrisul},
@@ -145,7 +177,8 @@ const bool kRegistrado = RegistraLeituras({
          {P, 119, 126, JurosData, "ddmmyyyy"},
          {P, 127, 141, JurosValor, "2"},
          // 30.3P: codes 4 and 6 are reserved; "Para percentual será considerada uma casa decimal".
-         {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 5=PercentualDiaCorrido"},
+         {P, 142, 142, DescontoCodigo,
+          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 5=PercentualDiaCorrido"},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
          {P, 151, 165, DescontoValor, "ValorAteData:2 PercentualAteData:1 ValorDiaCorrido:2 PercentualDiaCorrido:1"},
          {P, 181, 195, AbatimentoValor, "2"},
@@ -176,117 +209,55 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBanestes},
      c240,
      "banestes-cnab240.txt",
-     {
-         {P, 63, 77, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // Anexo XII
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, kDescontoFebraban},  // Anexo XIII
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         // Anexo XVI ("0", the beneficiary's registration, is never written).
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
-         {P, 222, 223, ProtestoDias},
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},  // Anexo XVII
-         {P, 225, 227, BaixaDias},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // Anexo XIX
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
-         // Anexo XXI: "as mensagens 5 a 9 prevalecem sobre as anteriores" (segment R's 3 and 4).
-         {S, 19, 58, Mensagem},
-         {S, 59, 98, Mensagem},
-         {S, 99, 138, Mensagem},
-         {S, 139, 178, Mensagem},
-         {S, 179, 218, Mensagem},
-     }},
+     // Anexos XII (interest: "1" a day, "2" a monthly rate, "3" none), XIII, XVI, XVII and XIX are
+     // FEBRABAN's codes ("0", the beneficiary's registration, is never written at 221); Anexo XXI:
+     // "as mensagens 5 a 9 prevalecem sobre as anteriores" (segment R's 3 and 4).
+     Mais(Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"),
+               SegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
+          {
+              {S, 19, 58, Mensagem},
+              {S, 59, 98, Mensagem},
+              {S, 99, 138, Mensagem},
+              {S, 139, 178, Mensagem},
+              {S, 179, 218, Mensagem},
+          })},
     {{cobBanese},
      c240,
      // No Banese manual is kept: its Part writes FEBRABAN's segments P, Q and R, read with
      // FEBRABAN's codes (C018, C021, C026, C028, G073).
      "the Banese CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     {
-         {P, 63, 77, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, kDescontoFebraban},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
-         {P, 222, 223, ProtestoDias},
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
-         {P, 225, 227, BaixaDias},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
-     }},
+     Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual"))},
     // Safra through Bradesco writes Safra's detail as it is.
     {{cobBancoSafra, cobSafraBradesco},
      c400,
      "safra-2016.txt",
-     {
-         {kDetalhe, 111, 120, NumeroDocumento},
-         {kDetalhe, 157, 158, Instrucao, kInstrucaoSafra1},
-         {kDetalhe, 159, 160, Instrucao, kInstrucaoSafra2},
-         // "Juros De Mora Por Dia De Atraso"; 72-101 are blanks: no date of its own.
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         // 6.1.8: with 16 in the first instruction, "206 a 211 a data a partir da qual a multa deve
-         // ser cobrada, 212 a 215 o percentual referente à multa no formato 99v99".
-         {kDetalhe, 206, 218, AbatimentoValor, "2", "157-158!=16"},
-         {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
-         {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
-         {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
-         {kDetalhe, 352, 381, AvalistaNome},
-     }},
+     // "Juros De Mora Por Dia De Atraso"; 72-101 are blanks: no date of its own.
+     Mais(JurosDiaEDesconto400(),
+          {
+              {kDetalhe, 111, 120, NumeroDocumento},
+              {kDetalhe, 157, 158, Instrucao, kInstrucaoSafra1},
+              {kDetalhe, 159, 160, Instrucao, kInstrucaoSafra2},
+              // 6.1.8: with 16 in the first instruction, "206 a 211 a data a partir da qual a multa
+              // deve ser cobrada, 212 a 215 o percentual referente à multa no formato 99v99".
+              {kDetalhe, 206, 218, AbatimentoValor, "2", "157-158!=16"},
+              {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+              {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
+              {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
+              {kDetalhe, 352, 381, AvalistaNome},
+          })},
     {{cobBancoSafra},
      c240,
      // No Safra CNAB 240 manual is kept: its Part writes FEBRABAN's segments, read with FEBRABAN's
-     // codes.
+     // codes; the write-off's code is blank without a write-off.
      "the Safra CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     {
-         {P, 63, 77, NumeroDocumento},
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
-         {P, 222, 223, ProtestoDias},
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum branco=Nenhum"},
-         {P, 225, 227, BaixaDias},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "2"},
-         {R, 100, 139, Mensagem},
-         {R, 140, 179, Mensagem},
-     }},
+     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+          {
+              {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+              {R, 67, 74, MultaData, "ddmmyyyy"},
+              {R, 75, 89, MultaValor, "2"},
+              {R, 100, 139, Mensagem},
+              {R, 140, 179, Mensagem},
+          })},
     {{cobHSBC},
      c400,
      "hsbc-cnab400.txt",
@@ -329,27 +300,22 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoDoNordeste},
      c400,
      "nordeste-cnab400.txt",
-     {
-         // "Taxa - Multa: Percentual da multa por atraso", whole; no date of its own.
-         {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
-         {kDetalhe, 32, 33, MultaValor, "0"},
-         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
-         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
-         {kDetalhe, 81, 86, Desconto2Data, "ddmmyy"},
-         {kDetalhe, 87, 99, Desconto2Valor, "2"},
-         {kDetalhe, 111, 120, NumeroDocumento},
-         // "Juros de um Dia".
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         // "Mensagem do Cedente ou Nome do Sacador / Avalista".
-         {kDetalhe, 352, 391, Mensagem},
-         {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
-     }},
+     // "Juros de um Dia".
+     Mais(JurosDiaEDesconto400(),
+          {
+              // "Taxa - Multa: Percentual da multa por atraso", whole; no date of its own.
+              {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+              {kDetalhe, 32, 33, MultaValor, "0"},
+              {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+              {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+              {kDetalhe, 81, 86, Desconto2Data, "ddmmyy"},
+              {kDetalhe, 87, 99, Desconto2Valor, "2"},
+              {kDetalhe, 111, 120, NumeroDocumento},
+              {kDetalhe, 206, 218, AbatimentoValor, "2"},
+              // "Mensagem do Cedente ou Nome do Sacador / Avalista".
+              {kDetalhe, 352, 391, Mensagem},
+              {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
+          })},
     {{cobBRB},
      c400,
      // No BRB manual is kept: its Part's detail, which begins with "01".
@@ -377,17 +343,18 @@ const bool kRegistrado = RegistraLeituras({
      // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
      // percentage.
      "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(SegmentosFebraban(77), {
-                                     {R, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
-                                     {R, 67, 74, MultaData, "ddmmyyyy"},
-                                     {R, 75, 89, MultaValor, "2"},
-                                 })},
+     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"),
+          {
+              {R, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
+              {R, 67, 74, MultaData, "ddmmyyyy"},
+              {R, 75, 89, MultaValor, "2"},
+          })},
     {{cobCitiBank},
      c240,
      // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
      // the collection segments P and Q are FEBRABAN's; there is no segment R (no fine).
      "febraban-cnab240-v10-btg.txt, as the Citibank CNAB 240 Part writes it",
-     SegmentosFebraban(72)},
+     SegmentosFebraban(72, kDescontoAteData, "1=Baixar 2=Nenhum")},
 });
 
 }  // namespace
