@@ -17,6 +17,7 @@
 #include "util/dates.h"
 #include "util/files.h"
 #include "util/numbers.h"
+#include "util/regional.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -137,8 +138,10 @@ TDateTime Data(const char* texto, std::u16string_view nome) {
   }
   lido = longo.empty() ? std::u16string_view(buf, n) : std::u16string_view(longo);
   TDateTime data = 0;
+  // The format too: the host's dates follow the process's locale, which may not be the one it
+  // typed them in.
   if (!TryStrToDate(lido, data))
-    throw Exception(Format(u"%s: '%s' is not a valid date", {nome, lido}));
+    throw Exception(Format(u"%s: '%s' is not a valid date (%s)", {nome, lido, FormatSettings().ShortDateFormat}));
   if (data < 0)
     throw Exception(Format(u"%s: '%s' é anterior a 30/12/1899, o dia que significa \"sem data\"", {nome, lido}));
   return data;
@@ -190,7 +193,8 @@ void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16strin
   int64_t n;
   if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
       static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
-    throw Exception(Format(u"Carteira \"%s\" tem mais dígitos do que os %d aceitos pelo banco", {carteira, tamanhoCarteira}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" tem mais dígitos do que os %d aceitos pelo banco",
+                           {carteira, tamanhoCarteira}));
 }
 
 // Without a bank the base layout answers a barcode of 19 digits and records of no bank.
@@ -309,7 +313,9 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
                             const char* pTipoInscricao, const char* pUF) noexcept {
   return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
     SoDigitos(Arg(pCEP), u"CEP do cedente");
-    TZuvoCedente& c = state.Boleto->Cedente();
+    // Filled apart and taken only once every argument is accepted: a failing call changes nothing
+    // (a kind applied before its document is refused would be written beside the old document).
+    TZuvoCedente c = state.Boleto->Cedente();
     if (auto tipo = StrToTipoInscricao(Arg(pTipoInscricao))) c.SetTipoInscricao(*tipo);
     c.SetAgencia(Arg(pAgencia));
     c.SetAgenciaDigito(Arg(pAgenciaDigito));
@@ -333,6 +339,8 @@ const char16_t* BOL_Cedente(const char* pAgencia, const char* pAgenciaDigito, co
     if (auto respon = StrToReponEmissao(Arg(pResponEmissao))) c.SetResponEmissao(*respon);
     if (auto carteira = StrToTipoCarteira(Arg(pTipoCarteira))) c.SetTipoCarteira(*carteira);
     c.SetDigitoVerificadorAgenciaConta(u"0");
+    ChecarInscricaoCedente(c);
+    state.Boleto->Cedente() = std::move(c);
     return u"OK";
   });
 }
@@ -373,9 +381,10 @@ const char16_t* BOL_NovoTitulo(
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
-    // Before the title exists: its setters round the value, which an amount near the money
-    // type's limits would overflow. The rest of the title is checked once it is filled.
+    // Before the title exists, close to the money type's limits. The rest of the title is checked
+    // once it is filled.
     ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
+    ChecarCentavos(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
     ChecarValorDoHost(ArgValor(pValorMoraJuros), u"Valor de juros de mora (pValorMoraJuros)");
     ChecarValorDoHost(ArgValor(pValorDesconto), u"Valor do desconto (pValorDesconto)");
     ChecarValorDoHost(ArgValor(pValorAbatimento), u"Valor do abatimento (pValorAbatimento)");
@@ -393,8 +402,10 @@ const char16_t* BOL_NovoTitulo(
       t.SetVencimento(Data(pVencimento, u"pVencimento"));
       t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"));
       t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"));
-      // The wallet first: the bank's maximum nosso número size may depend on it.
+      // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
+      // bank does not have is named before the nosso número's size is asked of it.
       t.SetCarteira(Arg(pCarteira));
+      b.Banco().BancoClass().ValidarCarteiraDoHost(t);
       t.SetNossoNumero(Arg(pNossoNumero));
       t.SetValorDocumento(ArgValor(pValorDocumento));
       // The other texts go into the title's block at once, as the host's bytes.

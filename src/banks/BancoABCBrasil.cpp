@@ -25,6 +25,14 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"06"}, {u"LC", u"07"}};
+
+// The segment P writes duplicata mercantil, 02, for every title: another kind would be registered
+// as one.
+constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}};
+
+
 // --- Occurrence codes ---------------------------------------------------------------------------
 
 constexpr CodigoTipo kRetorno240[] = {
@@ -387,6 +395,11 @@ std::u16string CEP8(const std::u16string& cep, int primeira) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoABCBrasil::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
 TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"ABC Brasil";
   fpNumero = 246;
@@ -400,7 +413,7 @@ TZuvoBancoABCBrasil::TZuvoBancoABCBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 
 // The CNAB 400 detail gives the wallet one digit (101, 102 and 201 go as 5, 4 and 6) where
 // CNAB 240 gives it three: under CNAB 400 another wallet got a boleto the remittance then refused.
-void TZuvoBancoABCBrasil::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoABCBrasil::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   int64_t codigo = NumeroDaCarteira(ZuvoTitulo);
   if (codigo == 101) codigo = 5;
@@ -506,14 +519,7 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   else if (carteira == 102) carteira = 4;
   const std::u16string agenciaCobradora = carteira == 5 ? Trim(c.Agencia()) + Trim(c.AgenciaDigito()) : u"0";
 
-  const std::u16string especie = Trim(t.EspecieDoc());
-  const std::u16string especieCodigo = especie == u"DM"   ? u"01"
-                                       : especie == u"NP" ? u"02"
-                                       : especie == u"NS" ? u"03"
-                                       : especie == u"RC" ? u"05"
-                                       : especie == u"DS" ? u"06"
-                                       : especie == u"LC" ? u"07"
-                                                          : t.EspecieDoc();
+  const std::u16string especieCodigo = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
 
   int64_t diasProtesto = 0;
   std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
@@ -765,7 +771,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .L(106, 106, u"0")
-      .L(107, 108, u"02")
+      .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, t.ValorMoraJuros() > Currency() ? u"1" : u"3")

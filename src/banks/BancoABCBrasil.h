@@ -17,13 +17,14 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // Segment Y-52 has room for two invoices.

@@ -283,6 +283,7 @@ TZuvoBancoAlfa::TZuvoBancoAlfa(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpCodParametroMovimento = u"32";
   fpModuloMultiplicadorInicial = 0;
   fpModuloMultiplicadorFinal = 7;
@@ -371,15 +372,13 @@ std::u16string TZuvoBancoAlfa::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Record field rules -------------------------------------------------------------------------------
 
-std::u16string TZuvoBancoAlfa::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string especie = Trim(ZuvoTitulo.EspecieDoc());
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"RC") return u"03";
-  if (especie == u"NS") return u"04";
-  if (especie == u"CH") return u"05";
-  return u"99";
-}
+namespace {
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"}, {u"CH", u"05"}};
+}  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoAlfa::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
 
 std::u16string TZuvoBancoAlfa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
   const TStringList& mensagem = ZuvoTitulo.Mensagem();

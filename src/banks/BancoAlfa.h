@@ -26,7 +26,7 @@ class TZuvoBancoAlfa : public TZuvoBancoClass {
 
   // --- Record field rules -----------------------------------------------------------------------
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
-  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
 
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;

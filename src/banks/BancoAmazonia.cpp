@@ -173,15 +173,8 @@ std::u16string CodigoEmissao(TZuvoResponEmissao respon) {
 }
 
 // The species as the bank codes it, for the record only: the title keeps the host's.
-std::u16string EspecieDoc240(const std::u16string& especie) {
-  if (especie == u"DM") return u"02";
-  if (especie == u"RC") return u"17";
-  if (especie == u"NP") return u"12";
-  if (especie == u"NS") return u"16";
-  if (especie == u"ND") return u"19";
-  if (especie == u"DS") return u"04";
-  return especie;
-}
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"02"}, {u"RC", u"17"}, {u"NP", u"12"}, {u"NS", u"16"}, {u"ND", u"19"}, {u"DS", u"04"}};
 
 // Wallets whose titles the bank numbers itself when it issues them.
 bool CarteiraNumeradaPeloBanco(int64_t carteira) {
@@ -275,6 +268,11 @@ void CarteiraENossoNumero240(TZuvoTitulo& t, const TZuvoCedente& c, std::u16stri
 }
 
 }  // namespace
+
+// Its one family's table, CNAB 240.
+TZuvoEspeciesDoc TZuvoBancoAmazonia::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 5;
@@ -435,7 +433,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
   const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
-  const std::u16string especie = EspecieDoc240(t.EspecieDoc());
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
   const int64_t carteira = NumeroDaCarteira(t);
 

@@ -43,12 +43,7 @@ constexpr CodigoTexto kDescricao[] = {
     {6, u"06-Liquidação"},
 };
 
-struct EspecieCodigo {
-  std::u16string_view especie;
-  std::u16string_view codigo;
-};
-
-constexpr EspecieCodigo kEspecies[] = {
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"21"},
     {u"NP", u"22"},
     {u"RC", u"25"},
@@ -127,13 +122,6 @@ Instrucoes MontarInstrucoes(const TZuvoTitulo& t) {
   return i;
 }
 
-std::u16string CodigoEspecie(const std::u16string& especieDoc) {
-  const std::u16string especie = UpperCase(especieDoc);
-  for (const EspecieCodigo& e : kEspecies)
-    if (e.especie == especie) return std::u16string(e.codigo);
-  return u"39";
-}
-
 std::u16string TipoSacado(TZuvoPessoa pessoa) {
   switch (pessoa) {
     case TZuvoPessoa::pFisica: return u"1";
@@ -165,6 +153,11 @@ std::u16string CEPSacado(const std::u16string& cep) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoBRB::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoBRB::TZuvoBancoBRB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 70;
@@ -307,7 +300,7 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(123, 135, Trim(t.SeuNumero()).empty() ? t.NumeroDocumento() : t.SeuNumero())
       .L(136, 136, modalidadeCampo)
       .Data(137, 144, t.DataDocumento(), u"ddmmyyyy")
-      .L(145, 146, CodigoEspecie(t.EspecieDoc()))
+      .L(145, 146, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(147, 147, u"0")
       .L(148, 148, u"0")
       .L(149, 150, u"02")

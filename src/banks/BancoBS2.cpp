@@ -125,12 +125,12 @@ std::u16string TZuvoBancoBS2::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Document kinds -----------------------------------------------------------------------------
 
-std::u16string TZuvoBancoBS2::EspecieDocumentoToIndex(const std::u16string& EspecieDoc) {
-  const std::u16string especie = UpperCase(EspecieDoc);
-  if (especie == u"DM") return u"0";
-  if (especie == u"DS") return u"6";
-  return u"9";
-}
+namespace {
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"0"}, {u"DS", u"6"}};
+}  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoBS2::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
 
 std::u16string TZuvoBancoBS2::EspecieDocumentoToStr(const std::u16string& Codigo) {
   switch (StrToInt64Def(Trim(Codigo), 0)) {
@@ -206,7 +206,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(130, 142, t.ValorDocumento(), u"Valor do documento")
       .Brancos(143, 147)
       .L(148, 148, versao2 ? u"M" : u"0")
-      .L(149, 149, EspecieDocumentoToIndex(t.EspecieDoc()))
+      .L(149, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 158, t.DataDocumento(), u"ddmmyyyy")
       .Brancos(159, 160)

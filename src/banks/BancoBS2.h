@@ -23,6 +23,7 @@ class TZuvoBancoBS2 : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // Wallet 41's second record has room for one invoice's key; the other wallets write none.
@@ -44,7 +45,6 @@ class TZuvoBancoBS2 : public TZuvoBancoClass {
 
   // Document kinds: the remittance and the return file use different code sets ("DS" is sent
   // as "6" and comes back as "1").
-  std::u16string EspecieDocumentoToIndex(const std::u16string& EspecieDoc);
   std::u16string EspecieDocumentoToStr(const std::u16string& Codigo);
 
  private:

@@ -299,11 +299,14 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {20, u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-// Kinds of document in the order of their codes: "CH" is 01, "BDA" 33.
-constexpr std::array<std::u16string_view, 33> kEspecies = {
-    u"CH",  u"DM",  u"DMI", u"DS",  u"DSI", u"DR",  u"LC",  u"NCC", u"NCE", u"NCI", u"NCR",
-    u"NP",  u"NPR", u"TM",  u"TS",  u"NS",  u"RC",  u"FAT", u"ND",  u"AP",  u"ME",  u"PC",
-    u"NF",  u"DD",  u"CPR", u"WAA", u"DAE", u"DAM", u"DAU", u"EC",  u"CCC", u"DPD", u"BDA",
+// Kinds of document and their codes: "CH" is 01, "BDA" 33.
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"}, {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"},
+    {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"},
+    {u"CPR", u"25"}, {u"WAA", u"26"}, {u"DAE", u"27"}, {u"DAM", u"28"}, {u"DAU", u"29"}, {u"EC", u"30"},
+    {u"CCC", u"31"}, {u"DPD", u"32"}, {u"BDA", u"33"},
 };
 
 std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
@@ -316,13 +319,6 @@ std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
     case toRemessaSustarProtesto: return u"11";
     default: return u"01";
   }
-}
-
-std::u16string Especie(const TZuvoTitulo& t) {
-  const std::u16string especie = UpperCase(t.EspecieDoc());
-  for (size_t i = 0; i < kEspecies.size(); ++i)
-    if (kEspecies[i] == especie) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
-  return u"99";
 }
 
 std::u16string TipoPessoa(TZuvoPessoa pessoa) {
@@ -353,6 +349,11 @@ std::u16string CodigoJuros(const TZuvoTitulo& t) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 240.
+TZuvoEspeciesDoc TZuvoBancoBTGPactual::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoBTGPactual::TZuvoBancoBTGPactual(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 208;
@@ -540,7 +541,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .Brancos(106, 106)
-      .L(107, 108, Especie(ZuvoTitulo))
+      .L(107, 108, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c240))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
       .Codigo(118, 118, CodigoJuros(ZuvoTitulo), u"Código de juros de mora")

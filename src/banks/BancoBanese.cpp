@@ -24,17 +24,7 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// Kinds of document of the CNAB 240 segment P, codes 01 to 25 in this order.
-constexpr std::u16string_view kEspecies[] = {u"CH",  u"DM", u"DMI", u"DS", u"DSI", u"DR", u"LC",  u"NCC", u"NCE",
-                                             u"NCI", u"NCR", u"NP", u"NPR", u"TM", u"TS",  u"NS", u"RC",
-                                             u"FAT", u"ND",  u"AP", u"ME",  u"PC", u"NF",  u"DD", u"CPR"};
-
-std::u16string EspecieDocToCod(const std::u16string& especie) {
-  const std::u16string maiuscula = UpperCase(especie);
-  for (size_t i = 0; i < std::size(kEspecies); ++i)
-    if (maiuscula == kEspecies[i]) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
-  return u"99";
-}
+// Kinds of document of the CNAB 240 segment P. The CNAB 400 detail carries none.
 
 constexpr struct {
   TZuvoTipoOcorrencia tipo;
@@ -98,6 +88,11 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoBanese::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
+  return {};
+}
+
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;
   fpNome = u"Banese";
@@ -111,7 +106,7 @@ TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
 
 // The CNAB 400 detail gives the wallet one digit where CNAB 240 gives it two: under CNAB 400 a
 // wallet of two got a boleto the remittance then refused.
-void TZuvoBancoBanese::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoBanese::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   CodigoCarteiraDeUmDigito(ZuvoTitulo, NumeroDaCarteira(ZuvoTitulo), true);
 }
@@ -346,7 +341,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .Brancos(106, 106)
-      .Direita(107, 108, EspecieDocToCod(t.EspecieDoc()))
+      .Direita(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)

@@ -19,7 +19,7 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // The ASBACE key of the title; keeps it for ASBACE().
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   // Agency, account with its digit, printed nosso número and bank number, with the key's two
   // check digits.
   std::u16string CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo);
@@ -36,6 +36,7 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;

@@ -327,21 +327,12 @@ int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - s
 // Line `i` of a message list, empty when the list is shorter.
 std::u16string LinhaMensagem(const TStringList& m, int i) { return i < m.Count() ? m[i] : std::u16string(); }
 
-// Kinds of document of the CNAB 240 files, codes 01 to 24 in this order.
-constexpr std::u16string_view kEspecies[] = {u"CH",  u"DM",  u"DMI", u"DS", u"DSI", u"DR",  u"LC", u"NCC",
-                                             u"NCE", u"NCI", u"NCR", u"NP", u"NPR", u"TM",  u"TS", u"NS",
-                                             u"RC",  u"FAT", u"ND",  u"AP", u"ME",  u"PC",  u"NF", u"DD"};
-
-// Compared exactly: "dm" is no kind of this file.
-std::u16string EspecieDocToCod(const std::u16string& especie) {
-  for (size_t i = 0; i < std::size(kEspecies); ++i)
-    if (especie == kEspecies[i]) return IntToStrZero(static_cast<int64_t>(i) + 1, 2);
-  return u"99";
-}
-
+// Kinds of document of the CNAB 240 files: the FEBRABAN table up to DD, codes 01 to 24 in this
+// order. The CNAB 400 detail carries none.
 std::u16string CodToEspecieTitulo(int64_t codigo) {
-  if (codigo >= 1 && codigo <= static_cast<int64_t>(std::size(kEspecies)))
-    return std::u16string(kEspecies[static_cast<size_t>(codigo - 1)]);
+  const TZuvoEspeciesDoc especies = TZuvoBancoClass::EspeciesFebraban240(24);
+  if (codigo >= 1 && codigo <= static_cast<int64_t>(especies.size()))
+    return std::u16string(especies[static_cast<size_t>(codigo - 1)].sigla);
   return codigo == 32 ? u"BDP" : u"";
 }
 
@@ -354,8 +345,8 @@ std::u16string CodigoCarteira(const std::u16string& carteira) {
     if (n == 1 || n == 11) return u"1";
     if (n == 3 || n == 13) return u"3";
   }
-  throw Exception(Format(u"Carteira \"%s\" inválida para o Banestes: os registros do banco carregam a carteira "
-                         u"11 (ou 1), cobrança simples, e 13 (ou 3), cobrança caucionada",
+  throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o Banestes: os registros do banco carregam a "
+                         u"carteira 11 (ou 1), cobrança simples, e 13 (ou 3), cobrança caucionada",
                          {carteira}));
 }
 
@@ -391,6 +382,11 @@ TDateTime DataOuPadrao(const std::u16string& linha, int ini, TDateTime padrao) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoBanestes::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(24);
+  return {};
+}
+
 TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;
   fpNome = u"Banestes";
@@ -405,7 +401,7 @@ TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
 }
 
 // The barcode and both families take the same wallets: those the records have a code for.
-void TZuvoBancoBanestes::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoBanestes::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   CodigoCarteira(ZuvoTitulo.Carteira());
 }
@@ -599,7 +595,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .L(106, 106, u"0")
-      .N(107, 108, EspecieDocToCod(t.EspecieDoc()))
+      .N(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoJuros)

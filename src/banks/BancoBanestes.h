@@ -25,7 +25,7 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // The ASBACE key of the title; keeps it for ASBACE().
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   // Nosso número, beneficiary account, modality ("4" when none) and bank number, with the key's
   // two check digits.
   std::u16string CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo);
@@ -38,6 +38,7 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;

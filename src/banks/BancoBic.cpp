@@ -95,17 +95,9 @@ constexpr CodigoTipo kRemessa[] = {
     {31, toRemessaOutrasOcorrencias},
 };
 
-// The kind of document as the bank codes it; any other value as the title holds it.
-std::u16string EspecieDoc(const TZuvoTitulo& t) {
-  const std::u16string especie = Trim(t.EspecieDoc());
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"NS") return u"03";
-  if (especie == u"CS") return u"04";
-  if (especie == u"ND") return u"11";
-  if (especie == u"DS") return u"12";
-  return t.EspecieDoc();
-}
+// The kinds of document as the bank codes them.
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
 
 std::u16string TipoPessoa(TZuvoPessoa pessoa, const char16_t* outra) {
   if (pessoa == TZuvoPessoa::pFisica) return u"01";
@@ -143,6 +135,11 @@ TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
 }
 
 }  // namespace bic
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoBic::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoBic::TZuvoBancoBic(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -190,10 +187,11 @@ std::u16string TZuvoBancoBic::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo)
 // Position 108 of the remittance has room for one character, and the bank's code is known only
 // for wallet 09: another wallet is refused there, and by the barcode, so that no boleto is issued
 // for a title the bank could never register.
-void TZuvoBancoBic::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoBic::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (PadLeft(Trim(ZuvoTitulo.Carteira()), 2, u'0') != u"09")
     throw Exception(
-        Format(u"Carteira \"%s\" inválida para a remessa do BICBANCO: use a carteira 09", {ZuvoTitulo.Carteira()}));
+        Format(u"Carteira (pCarteira) \"%s\" inválida para a remessa do BICBANCO: use a carteira 09",
+               {ZuvoTitulo.Carteira()}));
 }
 
 std::u16string TZuvoBancoBic::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -300,7 +298,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"320")
       .L(143, 147, u"00900")
-      .A(148, 149, EspecieDoc(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, protesto)

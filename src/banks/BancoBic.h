@@ -33,7 +33,7 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   // Over wallet, modality, beneficiary code and nosso número; a remainder of 1 gives the letter P.
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   // The digit the remittance records carry after the nosso número: over modality and nosso
   // número, with rules of its own for remainders 0, 1 and 10.
   std::u16string CalcularDigitoVerificadorArquivo(TZuvoTitulo& ZuvoTitulo);
@@ -42,6 +42,7 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // Refuses: the layout has no CNAB 240 detail records, and a file of headers alone would lose

@@ -157,6 +157,7 @@ TZuvoBancoBradesco::TZuvoBancoBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOw
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpLayoutVersaoArquivo = 84;
   fpLayoutVersaoLote = 42;
   fpDensidadeGravacao = u"06250";

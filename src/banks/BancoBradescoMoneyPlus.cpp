@@ -36,6 +36,7 @@ TZuvoBancoBradescoMoneyPlus::TZuvoBancoBradescoMoneyPlus(TZuvoBanco* AOwner) : T
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpLayoutVersaoArquivo = 84;
   fpLayoutVersaoLote = 42;
   fpDensidadeGravacao = u"06250";

@@ -22,17 +22,8 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-std::u16string EspecieDoc(const TZuvoTitulo& t) {
-  const std::u16string especie = Trim(t.EspecieDoc());
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"NS") return u"03";
-  if (especie == u"CS") return u"04";
-  if (especie == u"ND") return u"11";
-  if (especie == u"DS") return u"12";
-  if (especie == u"OU") return u"99";
-  return t.EspecieDoc();
-}
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
+                                         {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}};
 
 }  // namespace
 
@@ -99,6 +90,11 @@ void LerDetalhes(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno,
 }
 
 }  // namespace bradesco400
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoBradescoSICOOB::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoBradescoSICOOB::TZuvoBancoBradescoSICOOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -218,7 +214,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
-      .A(148, 149, EspecieDoc(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))

@@ -51,6 +51,7 @@ class TZuvoBancoBradescoSICOOB : public TZuvoBancoClass {
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // Refuses: the layout has no CNAB 240 detail records, and a file of headers alone would lose

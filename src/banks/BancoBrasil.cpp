@@ -139,18 +139,7 @@ std::u16string CodigoCarteira240(const TZuvoTitulo& t) {
   return IntToStr(codigo);
 }
 
-// The kind of document as the bank codes it, for the record only: the title keeps the host's.
-// Anything not in the list (a code included) is written as it is.
-std::u16string Especie240(const TZuvoTitulo& t) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
-      {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-      {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
-      {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"}};
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) return std::u16string(codigo);
-  return t.EspecieDoc();
-}
+// The kinds of document as the bank codes them, for the record only: the title keeps the host's.
 
 // The protest terms the bank takes, in both families: 6 to 29, 35 or 40 calendar days (and 30 and
 // 45 through their own CNAB 400 instructions), or the 3rd, 4th or 5th business day.
@@ -199,14 +188,9 @@ std::u16string CodigoMovimento400(TZuvoTipoOcorrencia tipo) {
   }
 }
 
-std::u16string Especie400(const std::u16string& especie) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
-      {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"}};
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (especie == sigla) return std::u16string(codigo);
-  return u"00";
-}
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+    {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"}};
 
 std::u16string TipoCobranca400(const TZuvoTitulo& t, const TZuvoCedente& c) {
   using enum TZuvoCaracTitulo;
@@ -827,6 +811,11 @@ class Restaura {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoBrasil::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
+  return kEspecies400;
+}
+
 TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 9;
   fpNome = u"Banco do Brasil";
@@ -1115,7 +1104,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const bool protesta = diasProtesto > 0;
   const std::u16string codigoProtesto = !protesta ? u"3" : protestoUteis ? u"2" : u"1";
 
-  const std::u16string especie = Especie240(t);
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
   // Interest an amount a day or a monthly rate (C018), another kind as the one it comes to
   // exactly. Without a code of the host's, the one of the kind, for this record only: kept in the
   // title, "3" would drop interest added before the next remittance.
@@ -1386,7 +1375,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(140, 142, u"001")
       .L(143, 146, u"0000")
       .Brancos(147, 147)
-      .L(148, 149, Especie400(t.EspecieDoc()))
+      .L(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, instrucoes.campo)
@@ -1440,7 +1429,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   aRemessa.Add(UpperCase(multa.Texto()));
 }
 
-std::u16string TZuvoBancoBrasil::EspecieDoc400(const std::u16string& EspecieDoc) { return Especie400(EspecieDoc); }
+TZuvoEspeciesDoc TZuvoBancoBrasil::Especies400() { return kEspecies400; }
 
 void TZuvoBancoBrasil::GerarRegistroTrailler400(TStringList& ARemessa) {
   TRegistro r(400);

@@ -30,15 +30,16 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records ------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
-  // The bank's CNAB 400 code of a kind of document ("DM" 01, "NP" 02...; "00" for any other),
-  // which Banco Cecred's file of the same shape shares.
-  static std::u16string EspecieDoc400(const std::u16string& EspecieDoc);
+  // The bank's CNAB 400 kinds of document ("DM" 01, "NP" 02...), which Banco Cecred's file of the
+  // same shape shares.
+  static TZuvoEspeciesDoc Especies400();
 
   // --- Return reading ----------------------------------------------------------------------
   void LerRetorno240(const TLinhasRetorno& ARetorno) override;

@@ -212,15 +212,9 @@ int CodigoMovimento(TZuvoTipoOcorrencia tipo) {
 }
 
 // The kind of document as the bank codes it, for the record only: the title keeps the host's.
-// Anything not in the list (a code included) is written as it is.
-std::u16string Especie(const TZuvoTitulo& t) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"DM", u"02"}, {u"LC", u"07"}, {u"RC", u"17"}, {u"NP", u"12"},
-      {u"NS", u"20"}, {u"ND", u"19"}, {u"DS", u"04"}};
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) return std::u16string(codigo);
-  return t.EspecieDoc();
-}
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"02"}, {u"LC", u"07"}, {u"RC", u"17"}, {u"NP", u"12"},
+    {u"NS", u"20"}, {u"ND", u"19"}, {u"DS", u"04"}};
 
 // Restores a field of the layout when a reader leaves, whatever way it leaves.
 class RestauraTamanho {
@@ -238,6 +232,11 @@ class RestauraTamanho {
 constexpr int kTamanhoNossoNumero = 7;
 
 }  // namespace
+
+// Its one family's table, CNAB 240.
+TZuvoEspeciesDoc TZuvoBancoBrasilSICOOB::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoBrasilSICOOB::TZuvoBancoBrasilSICOOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 9;
@@ -352,10 +351,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   if (posicao < 0) throw Exception(ZuvoStr(u"O título não está na lista de boletos"));
   const int movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
 
-  const std::u16string especie = Especie(t);
-  // A kind of document of more than two characters would reach the bank as another one.
-  if (especie.size() > 2)
-    throw Exception(ZuvoStr(Format(u"%s: espécie do documento \"%s\" inválida", {fpNome, especie})));
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
   // The segments carry interest and no fine: a fine written in the interest's place would reach
   // the bank as "no interest".

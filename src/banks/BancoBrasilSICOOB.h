@@ -21,6 +21,7 @@ class TZuvoBancoBrasilSICOOB : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records ------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;

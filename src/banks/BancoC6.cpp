@@ -451,11 +451,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
   const TZuvoCedente& c = banco.Cedente();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string digito = banco.CalcularDigitoVerificador(t);
-  const std::u16string especie = banco.DefineEspecieDoc(t);
-  // A kind of document without a code of two characters would push every later field out of place.
-  if (especie.size() > 2)
-    throw Exception(Format(u"Espécie do documento \"%s\" sem código de 2 posições no %s",
-                           {t.EspecieDoc(), banco.Nome()}));
+  const std::u16string especie = banco.CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   // The record carries the fine in whole per cents: 2,5% written as 02 would charge another fine.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, banco.Nome());
   // The detail has no field for a guarantor, for the IOF or for a third instruction.
@@ -585,6 +581,7 @@ TZuvoBancoC6::TZuvoBancoC6(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpLayoutVersaoArquivo = 22;
   fpLayoutVersaoLote = 0;
   fpDensidadeGravacao = u"";

@@ -22,6 +22,10 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// The kinds of the CNAB 240 segment P: the bank's domain is DM 02 and DS 04 alone.
+constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}, {u"DS", u"04"}};
+
+
 // --- Code tables ---------------------------------------------------------------------------------
 
 constexpr CodigoTipo kRetorno240[] = {
@@ -454,6 +458,12 @@ std::u16string NumeroDoTitulo(const TZuvoCedente& c, std::u16string nosso) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoCecred::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  // The CNAB 400 detail has Banco do Brasil's shape and codes.
+  if (familia == TZuvoLayoutRemessa::c400) return TZuvoBancoBrasil::Especies400();
+  return kEspecies240;
+}
+
 TZuvoBancoCecred::TZuvoBancoCecred(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 85;
   fpDigito = 1;
@@ -644,8 +654,8 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
   DefineDataProtestoNegativacao(t);
   // The bank's code for the kind, for the record only: stored in the title, a second remittance
-  // would read "02" as another kind than DM and send "04".
-  const std::u16string especie = t.EspecieDoc() == u"DM" ? u"02" : u"04";
+  // would read "02" as another kind than DM.
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
   const bool juros = t.ValorMoraJuros() > Currency() && t.DataMoraJuros() > 0;
   const bool desconto = t.ValorDesconto() > Currency();
@@ -852,7 +862,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .L(140, 142, u"085")
       .L(143, 146, u"0000")
       .Brancos(147, 147)
-      .L(148, 149, TZuvoBancoBrasil::EspecieDoc400(t.EspecieDoc()))
+      .L(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucao)

@@ -31,6 +31,7 @@ class TZuvoBancoCecred : public TZuvoBancoClass {
   void DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo);
 
   // --- Remittance records ------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;

@@ -19,6 +19,10 @@ using enum TZuvoPessoa;
 
 namespace {
 
+// The segment P's duplicata, 03, the one kind the layout writes.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"03"}, {u"DMI", u"03"}};
+
+
 std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
   switch (tipo) {
     case toRemessaBaixar: return u"02";
@@ -41,6 +45,11 @@ std::u16string SemPontuacao(std::u16string_view texto) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 240.
+TZuvoEspeciesDoc TZuvoBancoCitiBank::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoCitiBank::TZuvoBancoCitiBank(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 745;
@@ -223,7 +232,6 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (dias > 99)
     throw Exception(Format(u"Protesto em %d dias após o vencimento: o CITIBANK aceita no máximo 99 dias", {dias}));
   const std::u16string diasProtesto = IntToStrZero(dias, 2);
-  const std::u16string especie = UpperCase(Trim(ZuvoTitulo.EspecieDoc()));
   // Segments P and Q have no field for a fine: it would never reach the bank.
   if (ZuvoTitulo.PercentualMulta() > 0)
     throw Exception(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
@@ -270,7 +278,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(86, 100, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .Brancos(106, 106)
-      .L(107, 108, especie == u"DM" || especie == u"DMI" ? u"03" : u"99")
+      .L(107, 108, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c240))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)

@@ -489,11 +489,6 @@ int64_t InteiroEstrito(const std::u16string& texto) {
   return n;
 }
 
-// `texto` zero-filled on the left to `tam`, keeping its leftmost characters when longer.
-std::u16string Esquerda(std::u16string_view texto, int tam) {
-  return Copy(PadLeft(texto, tam, u'0'), 1, tam);
-}
-
 // The last `tam` characters of an agency or account. Leading zeros may go; a significant digit may
 // not, since a cut account would name another beneficiary.
 std::u16string Ultimos(const std::u16string& texto, int tam, const char16_t* nome) {
@@ -540,26 +535,13 @@ std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
   }
 }
 
-// The CNAB 240 species code; the title keeps it, as the bank's files have always shown.
-std::u16string EspecieDoc240(const std::u16string& especie) {
-  if (especie == u"DMI") return u"03";
-  if (especie == u"DSI") return u"05";
-  if (especie == u"NP") return u"12";
-  if (especie == u"RC") return u"17";
-  if (especie == u"NE") return u"21";
-  if (especie == u"NF") return u"23";
-  return especie;
-}
-
-std::u16string EspecieDoc400(const std::u16string& especie) {
-  if (especie == u"DM") return u"03";
-  if (especie == u"DS") return u"05";
-  if (especie == u"NP") return u"12";
-  if (especie == u"RC") return u"17";
-  if (especie == u"ME") return u"21";
-  if (especie == u"NF") return u"23";
-  return Esquerda(Copy(especie, 1, 2), 2);
-}
+// The bank's kinds in both families, as its manuals list them: DMI 03, DSI 05, NP 12, RC 17, ME 21,
+// NF 23 (the CNAB 240 list of the layout gave "NE" for ME). DM and DS, which the CNAB 400 rule has
+// always written as 03 and 05, stay the bank's duplicatas in both.
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DMI", u"03"}, {u"DM", u"03"}, {u"DSI", u"05"}, {u"DS", u"05"},
+    {u"NP", u"12"},  {u"RC", u"17"}, {u"ME", u"21"},  {u"NF", u"23"},
+};
 
 std::u16string PessoaSacado400(TZuvoPessoa p) {
   if (p == TZuvoPessoa::pFisica) return u"01";
@@ -876,6 +858,11 @@ void LerRetorno240Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorn
 
 // --- The layout ----------------------------------------------------------------------------------
 
+// One table for both families, as the bank's manuals give it.
+TZuvoEspeciesDoc TZuvoBancoCredisis::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoBancoCredisis::TZuvoBancoCredisis(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;
   fpNome = u"CrediSIS";
@@ -1016,7 +1003,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
-  const std::u16string especie = EspecieDoc240(t.EspecieDoc());
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool desconto = t.ValorDesconto() > Currency();
@@ -1220,7 +1207,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .L(91, 92, u"01")
       .L(93, 93, u"3")
       .L(94, 94, u"3")
-      .N(95, 96, EspecieDoc400(t.EspecieDoc()))
+      .N(95, 96, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(97, 97, u"1")
       .A(98, 99, diasProtesto)
       .L(100, 101, u"01")

@@ -102,6 +102,7 @@ class TZuvoBancoCredisis : public TZuvoBancoClass, public TDescricaoPorCodigo {
   std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records ------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;

@@ -31,23 +31,21 @@ std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
   }
 }
 
-std::u16string CodigoEspecie(const std::u16string& especie) {
-  if (especie == u"CH") return u"01";
-  if (especie == u"DM" || especie == u"DMI") return u"02";
-  if (especie == u"DS" || especie == u"DSI") return u"04";
-  if (especie == u"DR") return u"06";
-  if (especie == u"LC") return u"07";
-  if (especie == u"NP") return u"12";
-  if (especie == u"RC") return u"17";
-  if (especie == u"ND") return u"19";
-  if (especie == u"BDP") return u"32";
-  return u"99";
-}
+// The segment P's kinds; the CNAB 400 detail is Cresol SC/RS's.
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"02"}, {u"DS", u"04"}, {u"DSI", u"04"}, {u"DR", u"06"},
+    {u"LC", u"07"}, {u"NP", u"12"}, {u"RC", u"17"},  {u"ND", u"19"}, {u"BDP", u"32"},
+};
 
 // A date read from day, month and year columns; 0 when they are zeros or no date.
 TDateTime Data240(const std::u16string& linha, int ini) { return LerData(linha, ini, ini + 7, u"ddmmyyyy"); }
 
 }  // namespace
+
+TZuvoEspeciesDoc TZuvoBancoCresol::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return TZuvoBancoCresolSCRS::EspeciesDoc(familia);
+}
 
 TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AOwner) {
   fpNome = u"Cresol";
@@ -151,7 +149,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .Brancos(106, 106)
-      .L(107, 108, CodigoEspecie(t.EspecieDoc()))
+      .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .N(118, 118, codigoMora.empty() ? u"0" : Copy(codigoMora, 1, 1))

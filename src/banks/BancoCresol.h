@@ -21,6 +21,7 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
 
   // --- Remittance records -----------------------------------------------------------------------
   // Starts the count of the batch's segments again.
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 

@@ -64,11 +64,7 @@ constexpr CodigoTipo kCodigoRemessa[] = {
     {69, toRemessaCancelarRateioCredito},
 };
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr EspecieCodigo kEspecies[] = {
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"CH", u"01"}, {u"DM", u"02"}, {u"DS", u"04"}, {u"DR", u"06"},  {u"LC", u"07"},
     {u"NP", u"12"}, {u"RC", u"17"}, {u"ND", u"19"}, {u"WR", u"26"},  {u"DE", u"27"},
     {u"DAM", u"28"}, {u"DU", u"29"}, {u"EC", u"30"}, {u"OU", u"99"},
@@ -419,6 +415,11 @@ void LerRetorno400(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno, const
 
 }  // namespace cresol
 
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoCresolSCRS::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoBancoCresolSCRS::TZuvoBancoCresolSCRS(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
   fpDigito = 2;
@@ -496,10 +497,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   std::u16string nossoNumero, digito;
   cresol::NossoNumeroRemessa(*this, t, nossoNumero, digito);
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
-  const std::u16string especie = Trim(t.EspecieDoc());
-  std::u16string codigoEspecie = t.EspecieDoc();
-  for (const EspecieCodigo& e : kEspecies)
-    if (e.especie == especie) codigoEspecie = e.codigo;
+  const std::u16string codigoEspecie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const int sequencia = aRemessa.Count() + 1;
 
   TRegistro r(400);

@@ -108,8 +108,7 @@ constexpr std::pair<TZuvoTipoOcorrencia, std::u16string_view> kMovimento[] = {
     {toRemessaNaoProtestar, u"10"},
 };
 
-constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-    {u"DM", u"01"}, {u"RC", u"05"}, {u"DS", u"12"}, {u"OU", u"99"}};
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"RC", u"05"}, {u"DS", u"12"}, {u"OU", u"99"}};
 
 std::u16string Movimento(TZuvoTipoOcorrencia tipo) {
   for (const auto& [t, codigo] : kMovimento)
@@ -117,18 +116,12 @@ std::u16string Movimento(TZuvoTipoOcorrencia tipo) {
   return u"01";
 }
 
-// Compared without regard to case; a kind the bank does not list goes as typed.
-std::u16string Especie(const std::u16string& especie) {
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (UpperCase(especie) == sigla) return std::u16string(codigo);
-  // The field has two columns: a longer kind would shift every column after it.
-  if (especie.size() > 2)
-    throw Exception(
-        Format(u"Espécie do documento \"%s\" inválida: o Banco Daycoval recebe códigos de até 2 caracteres", {especie}));
-  return especie;
-}
-
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoDaycoval::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoDaycoval::TZuvoBancoDaycoval(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 2;
@@ -245,7 +238,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
       .Zeros(143, 147)
-      .A(148, 149, Especie(t.EspecieDoc()))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Zeros(157, 160)

@@ -24,6 +24,7 @@ class TZuvoBancoDaycoval : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   // The type "20" record of the title's first four message lines; empty without a message.
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // One record per invoice: every invoice of the title.

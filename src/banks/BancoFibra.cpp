@@ -113,7 +113,7 @@ constexpr CodigoTipo kRemessa[] = {
     {18, toRemessaCancelarInstrucaoProtestoBaixa},
 };
 
-constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"CQ", u"03"}, {u"LC", u"04"},  {u"REC", u"05"},
     {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"},
 };
@@ -139,7 +139,7 @@ std::u16string TZuvoBancoFibra::GetLocalPagamento() { return u"Pagavel em toda r
 
 // --- Nosso número and barcode -----------------------------------------------------------------
 
-std::u16string TZuvoBancoFibra::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoFibra::DefineCarteira(const TZuvoTitulo& ZuvoTitulo) {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   if (carteira == u"D") return u"110";
   if (carteira == u"6") return u"121";
@@ -148,10 +148,11 @@ std::u16string TZuvoBancoFibra::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
 
 // The bank has two wallets, 110 ("D") and 121 ("6"). Any other got a barcode the remittance then
 // refused: both refuse it now, with one message.
-void TZuvoBancoFibra::ValidaCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoFibra::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string carteira = DefineCarteira(ZuvoTitulo);
   if (carteira != u"110" && carteira != u"121")
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.Carteira(), fpNome}));
+    throw Exception(
+        Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: use 110 ou 121", {ZuvoTitulo.Carteira(), fpNome}));
 }
 
 std::u16string TZuvoBancoFibra::DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo) {
@@ -173,7 +174,7 @@ std::u16string TZuvoBancoFibra::ConverterDigitoModuloFinal() {
 }
 
 std::u16string TZuvoBancoFibra::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  ValidaCarteira(ZuvoTitulo);
+  ValidarCarteira(ZuvoTitulo);
   return TZuvoBancoOriginal::CampoLivre(Cedente().Agencia(), DefineCarteira(ZuvoTitulo), OperacaoObrigatoria(),
                                         ZuvoTitulo.NossoNumero(), DigitoNossoNumero(ZuvoTitulo));
 }
@@ -197,11 +198,9 @@ std::u16string TZuvoBancoFibra::DefineTipoMulta(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.MultaValorFixo() ? u"1" : u"2";
 }
 
-std::u16string TZuvoBancoFibra::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (especie == sigla) return std::u16string(codigo);
-  return ZuvoTitulo.EspecieDoc();
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoFibra::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
 }
 
 std::u16string TZuvoBancoFibra::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
@@ -248,15 +247,11 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
-  // Wallet code and kind of document go as typed when the bank has no code for them: one of
-  // another width would shift the rest of the record, or tell the bank another wallet.
-  ValidaCarteira(t);
+  // The wallet code goes as typed when the bank has no code for it: one of another width would
+  // shift the rest of the record, or tell the bank another wallet.
+  ValidarCarteira(t);
   const std::u16string carteira = DefineCarteiraRemessa(t);
-  const std::u16string especie = DefineEspecieDoc(t);
-  if (especie.size() != 2)
-    throw Exception(Format(u"Espécie do documento \"%s\" inválida para o %s: use DM, NP, CQ, LC, REC, AS, DS, CC, "
-                           u"OUT ou um código de 2 caracteres",
-                           {t.EspecieDoc(), fpNome}));
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const bool multa = t.PercentualMulta() > 0;
   // A fixed fine is an amount in cents, a rate has four decimals.
   const int casasMulta = multa && t.MultaValorFixo() ? 2 : 4;
@@ -381,8 +376,11 @@ void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
     t.SetCarteira(LerCampo(linha, 83, 85));
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
-    t.SetEspecieDoc(LerCampo(linha, 174, 175));
-    t.SetEspecieDoc(DefineEspecieDoc(t));
+    // The kind as the file gives it, an abbreviation of the remittance's table read as its code.
+    std::u16string especie = LerCampo(linha, 174, 175);
+    for (const TZuvoEspecieDoc& e : kEspecies)
+      if (UpperCase(especie) == e.sigla) especie = e.codigo;
+    t.SetEspecieDoc(especie);
     // The bank writes the occurrence at 109-110 and its error codes at 378-385; 241-380 hold
     // amounts.
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));

@@ -19,11 +19,11 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   std::u16string DigitoNossoNumero(TZuvoTitulo& ZuvoTitulo);
   std::u16string ConverterDigitoModuloFinal() override;
   // Wallet number of the digit and the barcode: "D" is 110, "6" is 121.
-  std::u16string DefineCarteira(TZuvoTitulo& ZuvoTitulo);
+  static std::u16string DefineCarteira(const TZuvoTitulo& ZuvoTitulo);
   // Wallet code of the remittance: 110 is "D", 121 is "6".
   std::u16string DefineCarteiraRemessa(TZuvoTitulo& ZuvoTitulo);
   // Refuses a wallet that is neither 110 nor 121 once translated.
-  void ValidaCarteira(TZuvoTitulo& ZuvoTitulo);
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Printed fields ---------------------------------------------------------------------------
@@ -32,7 +32,7 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
 
   // --- Record field rules -----------------------------------------------------------------------
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
-  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string DefineTipoMulta(TZuvoTitulo& ZuvoTitulo);
 
   // --- Remittance records -----------------------------------------------------------------------

@@ -114,11 +114,11 @@ constexpr CodigoTipo kRemessa[] = {
     {31, toRemessaOutrasOcorrencias},
 };
 
-// Document kinds of the remittance; any other kind goes as the title gives it.
-constexpr struct {
-  std::u16string_view especie, codigo;
-} kEspecies[] = {
-    {u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+// Document kinds of the remittance. The bank's manual calls its 01 "DP – Duplicata Mercantil": the
+// DM every other bank gives the duplicata is that kind (written as DM, the numeric field's letters
+// would be refused by the bank: "39-Espécie inválida").
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DP", u"01"}, {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
     {u"DS", u"10"}, {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"},
 };
 
@@ -205,6 +205,11 @@ void LerNovoTitulo(TZuvoBoleto& boleto, Ler ler) {
 
 }  // namespace
 
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoHSBC::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoBancoHSBC::TZuvoBancoHSBC(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 399;
   fpDigito = 9;
@@ -213,6 +218,8 @@ TZuvoBancoHSBC::TZuvoBancoHSBC(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 5;
   fpTamanhoCarteira = 3;
+  // CNR, collection without registration, gets a boleto and no remittance.
+  fpCarteiras = {u"CSB", u"CNR", u"1", u"2"};
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------
@@ -266,7 +273,7 @@ std::u16string TZuvoBancoHSBC::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
            DigitosFixos(ZuvoTitulo.NossoNumero(), 13, u"Nosso Número", uso) +
            DataToJuliano(ZuvoTitulo.Vencimento()) + u"2";
   }
-  throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\""));
+  throw Exception(ZuvoStr(u"Carteira Inválida. Utilize \"CSB\", \"CNR\", \"1\" ou \"2\""));
 }
 
 std::u16string TZuvoBancoHSBC::AgenciaContaCSB() {
@@ -411,9 +418,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
   const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
 
-  std::u16string especie = t.EspecieDoc();
-  for (const auto& e : kEspecies)
-    if (e.especie == Trim(t.EspecieDoc())) especie = e.codigo;
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
 
   TRegistro r(400);
   r.L(1, 3, u"102")

@@ -34,6 +34,7 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   void EhObrigatorioDadosCodigoBarras() override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The layout has no CNAB 240 detail: such a remittance is refused rather than written without

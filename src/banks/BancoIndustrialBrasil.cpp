@@ -30,12 +30,17 @@ constexpr CodigoTipo kRemessa[] = {
     {47, toRemessaAlterarValorTitulo},
 };
 
-constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"CHQ", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
     {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"},
 };
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400: its own codes, not Original's.
+TZuvoEspeciesDoc TZuvoBancoIndustrialBrasil::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZuvoBancoOriginal(AOwner) {
   fpNome = u"BCO INDUSTRIAL";
@@ -55,13 +60,16 @@ TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZu
 // title holds a numeric wallet zero-filled ("004"), so the numbers are compared as numbers. Any
 // other wallet is refused by the barcode and the remittance alike: the remittance used to register
 // it as code 0 beside a barcode of another wallet.
-std::u16string TZuvoBancoIndustrialBrasil::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoIndustrialBrasil::DefineCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   const int numero = StrToIntDef(Trim(carteira), -1);
   if (carteira == u"D" || numero == 4 || numero == 110) return u"110";
   if (numero == 6 || numero == 121) return u"121";
-  throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""));
+  throw Exception(
+      Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: utilize 121 ou 110", {ZuvoTitulo.Carteira(), fpNome}));
 }
+
+void TZuvoBancoIndustrialBrasil::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const { DefineCarteira(ZuvoTitulo); }
 
 std::u16string TZuvoBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // The digit is the one over the wallet as held, as the detail record carries it.
@@ -104,14 +112,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
   const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
   const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
-  std::u16string especie = t.EspecieDoc();
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) especie = codigo;
-  // Any other kind goes as typed: one of another width would shift the rest of the record.
-  if (especie.size() != 2)
-    throw Exception(Format(u"Espécie do documento \"%s\" inválida para o %s: use DM, NP, CHQ, LC, RC, AS, DS, CC, "
-                           u"OUT ou um código de 2 caracteres",
-                           {t.EspecieDoc(), fpNome}));
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const int diasProtesto = DiasProtesto(t);
 
   TRegistro r(400);

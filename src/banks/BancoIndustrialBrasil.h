@@ -13,7 +13,9 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
 
   // --- Nosso número and barcode ---------------------------------------------------------------
   // The wallet as the barcode carries it: "D" and "4" are wallet 110, "6" wallet 121.
-  std::u16string DefineCarteira(TZuvoTitulo& ZuvoTitulo);
+  std::u16string DefineCarteira(const TZuvoTitulo& ZuvoTitulo) const;
+  // Its two wallets, as DefineCarteira reads them.
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   // The base barcode around the free field: a title without nosso número is not refused here.
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
@@ -22,6 +24,7 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // One record of invoices after another: every invoice of the title.

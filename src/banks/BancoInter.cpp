@@ -21,6 +21,10 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// The duplicata the layout writes as 01, and the bank's manual's one value, 99 (Outros).
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"OU", u"99"}};
+
+
 constexpr CodigoTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -85,6 +89,11 @@ std::u16string LinhasNumaSo(const std::u16string& texto) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoInter::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoInter::TZuvoBancoInter(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 77;
@@ -189,7 +198,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 141, DiasLimitePagamento(t))
       .Brancos(142, 147)
-      .Direita(148, 149, t.EspecieDoc() == u"DM" ? u"01" : t.EspecieDoc())
+      .Direita(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Brancos(151, 159);
   if (!comJuros)

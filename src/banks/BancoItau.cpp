@@ -259,18 +259,13 @@ constexpr CodigoTipo kCodigoRemessa[] = {
 
 // --- Document kinds -----------------------------------------------------------------------------
 
-struct EspecieCodigo {
-  const char16_t* especie;
-  const char16_t* codigo;
-};
-
-constexpr EspecieCodigo kEspecies240[] = {
+constexpr TZuvoEspecieDoc kEspecies240[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"ME", u"04"},  {u"RC", u"05"},
     {u"CTR", u"06"}, {u"CSG", u"07"}, {u"DS", u"08"}, {u"LC", u"09"}, {u"ND", u"13"},
     {u"DD", u"15"}, {u"EC", u"16"}, {u"CPS", u"17"}, {u"BDP", u"18"},
 };
 
-constexpr EspecieCodigo kEspecies400[] = {
+constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"ME", u"04"}, {u"RC", u"05"},
     {u"CT", u"06"}, {u"CS", u"07"}, {u"DS", u"08"}, {u"LC", u"09"}, {u"ND", u"13"},
     {u"DD", u"15"}, {u"EC", u"16"}, {u"PS", u"17"},
@@ -836,17 +831,9 @@ std::u16string TZuvoBancoItau::DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) {
   }
 }
 
-std::u16string TZuvoBancoItau::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  if (Cnab240(*this)) {
-    const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
-    for (const EspecieCodigo& e : kEspecies240)
-      if (especie == e.especie) return e.codigo;
-    return u"99";
-  }
-  const std::u16string especie = Trim(ZuvoTitulo.EspecieDoc());
-  for (const EspecieCodigo& e : kEspecies400)
-    if (especie == e.especie) return e.codigo;
-  return u"99";
+TZuvoEspeciesDoc TZuvoBancoItau::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
 }
 
 std::u16string TZuvoBancoItau::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {

@@ -28,7 +28,7 @@ class TZuvoBancoItau : public TZuvoBancoClass {
 
   // --- Record field rules -----------------------------------------------------------------------
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
-  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) override;
   // Stores the code in Instrucao1 when the title has no first instruction of its own.
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;

@@ -21,6 +21,11 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// The detail writes duplicata mercantil, 01, for every title: another kind would be registered as
+// one.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}};
+
+
 // Remittance instruction codes of the detail record.
 constexpr CodigoTipo kRemessa[] = {
     {2, toRemessaBaixar},
@@ -68,12 +73,18 @@ std::u16string Instrucao(const std::u16string& instrucao, const char16_t* nome, 
 
 }  // namespace
 
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoMercantil::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoBancoMercantil::TZuvoBancoMercantil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 389;
   fpDigito = 1;
   fpNome = u"Banco Mercantil";
   fpTamanhoMaximoNossoNum = 6;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------
@@ -200,7 +211,7 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
       .Zeros(143, 147)
-      .L(148, 149, u"01")
+      .L(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"S" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, Instrucao(t.Instrucao1(), u"Instrução 1", fpNome))

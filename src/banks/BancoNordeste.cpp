@@ -152,10 +152,8 @@ constexpr const char16_t* kMotivosColuna[] = {
 constexpr int kPrimeiraColuna = 280;
 static_assert(std::size(kMotivosColuna) == 356 - kPrimeiraColuna + 1);
 
-// Document kinds of the remittance; any other kind goes as the title gives it.
-constexpr struct {
-  std::u16string_view especie, codigo;
-} kEspecies[] = {
+// Document kinds of the remittance.
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"},
 };
 
@@ -180,6 +178,11 @@ std::u16string CodigoCarteira(const TZuvoCedente& c) {
 
 }  // namespace
 
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoNordeste::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 4;
   fpDigito = 3;
@@ -202,14 +205,16 @@ std::u16string TZuvoBancoNordeste::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTi
 
 // An operation type of another size would shift the digits after it in the barcode. The detail
 // refuses the same wallets, so that no title is registered whose boleto cannot be printed.
-std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoNordeste::OperacaoDaCarteira(const TZuvoTitulo& ZuvoTitulo) {
   const std::u16string operacao = CarteiraToTipoOperacao(ZuvoTitulo.Carteira());
   if (operacao.size() != 2 || !StrIsNumber(operacao))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, "
-                           u"4, 5, 6, I ou uma carteira de 2 dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do Banco do Nordeste: "
+                           u"informe 1, 2, 4, 5, 6, I ou uma carteira de 2 dígitos",
                            {ZuvoTitulo.Carteira()}));
   return operacao;
 }
+
+void TZuvoBancoNordeste::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const { OperacaoDaCarteira(ZuvoTitulo); }
 
 std::u16string TZuvoBancoNordeste::CarteiraToTipoOperacao(const std::u16string& Carteira) {
   if (Carteira == u"01" || Carteira == u"04") return u"21";
@@ -310,9 +315,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
                                   : t.Mensagem().Text().empty()       ? std::u16string()
                                                                       : t.Mensagem()[0];
 
-  std::u16string especie = t.EspecieDoc();
-  for (const auto& e : kEspecies)
-    if (e.especie == Trim(t.EspecieDoc())) especie = e.codigo;
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
 
   TRegistro r(400);
   r.L(1, 1, u"1")

@@ -18,7 +18,9 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   // The bank's two-character operation type of a wallet; a wallet without one is used as given.
   static std::u16string CarteiraToTipoOperacao(const std::u16string& Carteira);
   // The operation type of the title's wallet; a wallet without one is refused.
-  static std::u16string OperacaoDaCarteira(TZuvoTitulo& ZuvoTitulo);
+  static std::u16string OperacaoDaCarteira(const TZuvoTitulo& ZuvoTitulo);
+  // The wallets OperacaoDaCarteira takes.
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
@@ -26,6 +28,7 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   std::u16string MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The layout has no CNAB 240 detail: such a remittance is refused rather than written without

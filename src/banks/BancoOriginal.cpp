@@ -105,8 +105,8 @@ bool TemMotivos(TZuvoTipoOcorrencia tipo) {
   return tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado;
 }
 
-// Kinds of document of the detail record, compared exactly as the host typed them.
-constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
+// Kinds of document of the detail record.
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"}, {u"AP", u"08"}, {u"DS", u"12"},
 };
 
@@ -115,6 +115,11 @@ constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
 };
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoOriginal::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"ORIGINAL";
@@ -258,9 +263,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoResponEmissao emissao = c.ResponEmissao();
   const bool bancoEmite =
       emissao == TZuvoResponEmissao::tbBancoEmite || emissao == TZuvoResponEmissao::tbBancoReemite;
-  std::u16string especie = u"99";
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (t.EspecieDoc() == sigla) especie = codigo;
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const int diasProtesto = DiasProtesto(t);
   // No export sets SeuNumero: the host's document number goes in its place.
   const std::u16string& documento = t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero();

@@ -16,15 +16,11 @@ namespace tavro {
 
 namespace {
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr std::array<EspecieCodigo, 17> kEspecies = {{
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"DS", u"02"}, {u"NP", u"03"}, {u"NS", u"04"},  {u"REC", u"05"}, {u"LC", u"06"},
     {u"FC", u"07"}, {u"CN", u"08"}, {u"CT", u"09"}, {u"CQ", u"10"},  {u"CS", u"11"},  {u"MS", u"12"},
     {u"ND", u"13"}, {u"DD", u"15"}, {u"CPS", u"17"}, {u"FT", u"31"}, {u"OUT", u"99"},
-}};
+};
 
 // Every line the bank receives is upper-case and without accents. Accents go first, so an accented
 // letter comes out upper-case too.
@@ -50,6 +46,7 @@ TZuvoBancoPefisa::TZuvoBancoPefisa(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner)
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 12;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
   fpLayoutVersaoArquivo = 22;
   fpLayoutVersaoLote = 0;
   fpDensidadeGravacao = u"";
@@ -95,11 +92,9 @@ std::u16string TZuvoBancoPefisa::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Records ------------------------------------------------------------------------------------
 
-std::u16string TZuvoBancoPefisa::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
-  for (const EspecieCodigo& e : kEspecies)
-    if (e.especie == especie) return std::u16string(e.codigo);
-  return ZuvoTitulo.EspecieDoc();
+// Pefisa's own codes, in the one family the layout writes.
+TZuvoEspeciesDoc TZuvoBancoPefisa::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
 }
 
 std::u16string TZuvoBancoPefisa::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {

@@ -159,8 +159,9 @@ constexpr std::pair<TZuvoTipoOcorrencia, std::u16string_view> kMovimento[] = {
     {toRemessaNaoProtestar, u"10"},   {toRemessaAlterarValorTitulo, u"47"},
 };
 
-constexpr std::pair<std::u16string_view, int> kEspecies[] = {
-    {u"DM", 1}, {u"NP", 2}, {u"CH", 3}, {u"LC", 4}, {u"RE", 5}, {u"AS", 8}, {u"DS", 12}, {u"CD", 31}, {u"OU", 99},
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RE", u"05"},
+    {u"AS", u"08"}, {u"DS", u"12"}, {u"CD", u"31"}, {u"OU", u"99"},
 };
 
 std::u16string TipoOcorrenciaRemessaToCod(TZuvoTipoOcorrencia tipo) {
@@ -169,22 +170,9 @@ std::u16string TipoOcorrenciaRemessaToCod(TZuvoTipoOcorrencia tipo) {
   return u"01";
 }
 
-// Compared exactly as the host typed it, blanks around it aside; a kind the bank does not list
-// goes as typed.
-std::u16string EspecieDocToCod(const std::u16string& especie) {
-  const std::u16string sigla = Trim(especie);
-  for (const auto& [s, codigo] : kEspecies)
-    if (s == sigla) return IntToStrZero(codigo, 2);
-  // The field has two columns: a longer kind would shift every column after it.
-  if (sigla.size() > 2)
-    throw Exception(Format(u"Espécie do documento \"%s\" inválida: o Banco Pine recebe códigos de até 2 caracteres",
-                           {sigla}));
-  return sigla;
-}
-
 std::u16string CodToEspecie(int64_t codigo) {
-  for (const auto& [sigla, c] : kEspecies)
-    if (c == codigo) return std::u16string(sigla);
+  for (const TZuvoEspecieDoc& e : kEspecies)
+    if (StrToInt64Def(e.codigo, -1) == codigo) return std::u16string(e.sigla);
   return u"OU";
 }
 
@@ -236,6 +224,11 @@ void AplicaCedenteRetorno(TZuvoBoleto& Boleto, const CedenteRetorno& Lido) {
 }
 
 }  // namespace pine
+
+// The one family the layout writes, CNAB 400 (Pine-Bradesco's too).
+TZuvoEspeciesDoc TZuvoBancoPine::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoPine::TZuvoBancoPine(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"Pine";
@@ -373,7 +366,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero)
       .Zeros(143, 147)
-      .A(148, 149, EspecieDocToCod(t.EspecieDoc()))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, Trim(t.Instrucao1()))

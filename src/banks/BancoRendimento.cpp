@@ -186,19 +186,9 @@ constexpr CodigoTipo kMovimento[] = {
     {20, toRemessaAlterarValorTitulo},
 };
 
-// The kind of document as the bank codes it; any other value as the title holds it. The record is
-// upper-cased, so a kind typed in lower case is the same kind.
-std::u16string EspecieDoc(const TZuvoTitulo& t) {
-  const std::u16string especie = UpperCase(Trim(t.EspecieDoc()));
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"NS") return u"03";
-  if (especie == u"CS") return u"04";
-  if (especie == u"ND") return u"11";
-  if (especie == u"DS") return u"12";
-  if (especie == u"OU") return u"99";
-  return t.EspecieDoc();
-}
+// The kinds of document as the bank codes them.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
+                                         {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}};
 
 std::u16string TipoSacado(TZuvoPessoa pessoa) {
   if (pessoa == TZuvoPessoa::pFisica) return u"01";
@@ -207,6 +197,11 @@ std::u16string TipoSacado(TZuvoPessoa pessoa) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoRendimento::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoRendimento::TZuvoBancoRendimento(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 633;
@@ -307,7 +302,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"633")
       .Zeros(143, 147)
-      .A(148, 149, EspecieDoc(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .Zeros(157, 158)

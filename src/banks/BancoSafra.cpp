@@ -172,35 +172,11 @@ std::u16string Inscricao240(TZuvoPessoa pessoa) {
   }
 }
 
-// The document kind of the CNAB 240 segment P: a known abbreviation, or one of the bank's codes.
-std::u16string Especie240(const TZuvoTitulo& t) {
-  static constexpr std::u16string_view kSiglas[][2] = {{u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"},
-                                                      {u"NR", u"13"}, {u"RC", u"17"}, {u"AP", u"20"},
-                                                      {u"CH", u"97"}, {u"ND", u"98"}};
-  const std::u16string sigla = Trim(t.EspecieDoc());
-  for (const auto& s : kSiglas) {
-    if (sigla == s[0]) return std::u16string(s[1]);
-  }
-  for (const auto& s : kSiglas) {
-    if (t.EspecieDoc() == s[1]) return std::u16string(s[1]);
-  }
-  throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
-}
+constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"}, {u"NR", u"13"},
+                                            {u"RC", u"17"}, {u"AP", u"20"}, {u"CH", u"97"}, {u"ND", u"98"}};
 
-// The document kind of the CNAB 400 detail: a known abbreviation, or the title's own code.
-std::u16string Especie400(const TZuvoTitulo& t) {
-  static constexpr std::u16string_view kSiglas[][2] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
-  const std::u16string sigla = Trim(t.EspecieDoc());
-  for (const auto& s : kSiglas) {
-    if (sigla == s[0]) return std::u16string(s[1]);
-  }
-  // A longer kind cut to two characters would be another kind.
-  if (t.EspecieDoc().size() > 2)
-    throw Exception(Format(u"Espécie de documento \"%s\" inválida para o Banco Safra: deve ter até 2 caracteres",
-                           {t.EspecieDoc()}));
-  return t.EspecieDoc();
-}
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
 
 // A line of the title's message; empty past its last line.
 std::u16string LinhaMensagem(const TZuvoTitulo& t, int i) {
@@ -365,6 +341,11 @@ std::u16string MotivoDesconhecido(int motivo) { return IntToStrZero(motivo, 3) +
 
 }  // namespace safra
 
+TZuvoEspeciesDoc TZuvoBancoSafra::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
 TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 422;
   fpDigito = 7;
@@ -372,6 +353,8 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 8;
   fpTamanhoCarteira = 1;
+  // Both families carry the wallet's code, a digit: blank, it would be no wallet of the bank's.
+  fpCarteiraSoDigitos = true;
   fpTamanhoMaximoNossoNum = 9;
   fpLayoutVersaoArquivo = 87;
   fpLayoutVersaoLote = 45;
@@ -379,9 +362,9 @@ TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
 
 // The barcode does not carry the wallet, and both families give it one character: a longer one
 // got a boleto the remittance then refused.
-void TZuvoBancoSafra::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoSafra::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (Trim(ZuvoTitulo.Carteira()).size() > 1)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: a carteira tem 1 caractere",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: a carteira tem 1 caractere",
                            {ZuvoTitulo.Carteira(), fpNome}));
   // The bank's wallet code is a digit (1 simple, 2 linked).
   NumeroDaCarteira(ZuvoTitulo);
@@ -494,7 +477,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, ZuvoBanco()->Numero(), u"Número do banco")
       .L(143, 147, u"00000")
-      .Direita(148, 149, Especie400(t))
+      .Direita(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atNao ? u"N" : u"A")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucoes.primeira)
@@ -608,7 +591,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   const TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
-  const std::u16string especie = Especie240(t);
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
   const CodigoTipo* mov = PorTipo(kMovimento240, t.OcorrenciaOriginal().Tipo());
   const std::u16string movimento = mov ? IntToStrZero(mov->codigo, 2) : u"01";
 

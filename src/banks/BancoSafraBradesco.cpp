@@ -103,21 +103,16 @@ std::u16string AnoDocumento(const TZuvoTitulo& t) {
   return IntToStrZero(YearOf(t.DataDocumento()) % 100, 2);
 }
 
-std::u16string Especie(const TZuvoTitulo& t) {
-  static constexpr std::u16string_view kSiglas[][2] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
-  const std::u16string sigla = UpperCase(t.EspecieDoc());
-  for (const auto& s : kSiglas) {
-    if (sigla == s[0]) return std::u16string(s[1]);
-  }
-  // A longer kind cut to two characters would be another kind.
-  if (t.EspecieDoc().size() > 2)
-    throw Exception(Format(u"Espécie de documento \"%s\" inválida para o Banco Safra: deve ter até 2 caracteres",
-                           {t.EspecieDoc()}));
-  return t.EspecieDoc();
-}
+// Safra's CNAB 400 kinds, as in its own layout.
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoSafraBradesco::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
@@ -229,7 +224,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .N(140, 142, fpNumero, u"Número do banco")
       .NAgenciaConta(143, 146, c.Agencia(), u"Agência")
       .N(147, 147, safra::Um(c.AgenciaDigito(), 147, u"Dígito da agência", u"0"))
-      .A(148, 149, Especie(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucoes.primeira)

@@ -198,16 +198,12 @@ constexpr CodigoTexto kMotivos400[] = {
 
 // --- Document kinds -----------------------------------------------------------------------------
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr EspecieCodigo kEspecies240[] = {
+constexpr TZuvoEspecieDoc kEspecies240[] = {
     {u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"}, {u"NR", u"13"},
     {u"RC", u"17"}, {u"AP", u"20"}, {u"CH", u"97"}, {u"ND", u"98"},
 };
 
-constexpr EspecieCodigo kEspecies400[] = {
+constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"},  {u"RC", u"05"},
     {u"DS", u"06"}, {u"LC", u"07"}, {u"BDP", u"08"}, {u"BCC", u"19"},
 };
@@ -342,6 +338,23 @@ std::u16string TZuvoBancoSantander::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
          NumeroCodigoBarras(c.Modalidade(), 3, u"Modalidade");
 }
 
+void TZuvoBancoSantander::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
+  TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
+  // The bank's older numbers of its wallets: 4 is 102, 5 is 101, 6 is 201.
+  const auto atual = [](int64_t n) -> int64_t { return n == 4 ? 102 : n == 5 ? 101 : n == 6 ? 201 : n; };
+  const auto daLista = [](int64_t n) { return n == 101 || n == 102 || n == 201; };
+  int64_t carteira = 0, modalidade = 0;
+  if (!TryStrToInt64(Trim(ZuvoTitulo.Carteira()), carteira) ||
+      !TryStrToInt64(Trim(Cedente().Modalidade()), modalidade))
+    return;
+  // The modality goes into the barcode as its digits ("6" is 006, no wallet).
+  carteira = atual(carteira);
+  if (daLista(carteira) && daLista(modalidade) && carteira != modalidade)
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" e modalidade do cedente (pModalidade) \"%s\" não conferem: o "
+                           u"código de barras do %s leva a modalidade %d e o registro a carteira %d",
+                           {ZuvoTitulo.Carteira(), Cedente().Modalidade(), fpNome, modalidade, carteira}));
+}
+
 // --- Printed fields -----------------------------------------------------------------------------
 
 std::u16string TZuvoBancoSantander::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
@@ -364,21 +377,9 @@ std::u16string TZuvoBancoSantander::MontarCampoCodigoCedente(TZuvoTitulo&) {
 
 // --- Record field rules -------------------------------------------------------------------------
 
-std::u16string TZuvoBancoSantander::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string& especie = ZuvoTitulo.EspecieDoc();
-  const std::u16string aparada = Trim(especie);
-  if (Familia240(*this)) {
-    for (const EspecieCodigo& e : kEspecies240)
-      if (e.especie == aparada) return std::u16string(e.codigo);
-    for (const EspecieCodigo& e : kEspecies240)
-      if (e.codigo == especie) return especie;
-    throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
-  }
-  for (const EspecieCodigo& e : kEspecies400)
-    if (e.especie == aparada) return std::u16string(e.codigo);
-  // Any other kind goes as typed; one of more than two characters would reach the bank as another.
-  if (especie.size() > 2) throw Exception(ZuvoStr(u"Espécie de documento informada incorretamente!"));
-  return especie;
+TZuvoEspeciesDoc TZuvoBancoSantander::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
 }
 
 std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16string& instrucao1,
@@ -458,7 +459,7 @@ std::u16string TZuvoBancoSantander::DefineCarteira(TZuvoTitulo& ZuvoTitulo) {
   std::u16string_view significativa = carteira;
   while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
   if (significativa.size() > static_cast<size_t>(fpTamanhoCarteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: tem mais de %d dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: tem mais de %d dígitos",
                            {carteira, fpNome, fpTamanhoCarteira}));
   return carteira.empty() ? u"0" : carteira.substr(0, 1);
 }

@@ -17,6 +17,9 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   // CNAB 400 checks the last 7 digits of the nosso número, CNAB 240 all of them.
   std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
+  // The barcode carries the beneficiary's modality where the records carry the title's wallet: a
+  // modality that names another of the bank's wallets is refused beside it.
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   // Converts the title's wallet first (4, 5 and 6 become 102, 101 and 201).
@@ -24,7 +27,7 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Record field rules (both families) -------------------------------------------------------
-  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   // The protest field of the family: CNAB 400 the protest days, CNAB 240 instruction 1, days and
   // instruction 2. The title is left as it is.
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;

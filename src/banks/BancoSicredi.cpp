@@ -184,33 +184,26 @@ std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa famili
 
 // --- Document kinds -------------------------------------------------------------------------------
 
-struct Especie {
-  std::u16string_view especie, codigo;
+// Sicredi's kinds, as its manuals list them for both families, so that a kind gets one answer in
+// either: the rural promissory note is NR in the one list and NPR in the other, the "boleto
+// proposta" is O and 32, "outros" K and 99. Its duplicata is by indication (DMI): the DM hosts
+// type for a duplicata is that kind, as the CNAB 400 rule has always written it.
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DMI", u"A"}, {u"DM", u"A"}, {u"DR", u"B"}, {u"NP", u"C"},  {u"NR", u"D"}, {u"NPR", u"D"}, {u"NS", u"E"},
+    {u"RC", u"G"},  {u"LC", u"H"}, {u"ND", u"I"}, {u"DSI", u"J"}, {u"OS", u"K"}, {u"BP", u"O"},
 };
 
-constexpr Especie kEspecies400[] = {
-    {u"DMI", u"A"}, {u"DR", u"B"}, {u"NP", u"C"}, {u"NR", u"D"}, {u"NS", u"E"},
-    {u"RC", u"G"},  {u"LC", u"H"}, {u"ND", u"I"}, {u"DSI", u"J"}, {u"OS", u"K"},
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"DMI", u"03"}, {u"DM", u"03"}, {u"DSI", u"05"}, {u"DR", u"06"}, {u"LC", u"07"}, {u"NP", u"12"}, {u"NPR", u"13"},
+    {u"NR", u"13"},  {u"NS", u"16"}, {u"RC", u"17"},  {u"ND", u"19"}, {u"BP", u"32"}, {u"OS", u"99"},
 };
-
-constexpr Especie kEspecies240[] = {
-    {u"DMI", u"03"}, {u"DSI", u"05"}, {u"DR", u"06"}, {u"LC", u"07"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"NS", u"16"},  {u"RC", u"17"}, {u"ND", u"19"}, {u"BP", u"32"},
-};
-
-// The kind's code, compared exactly; `outra` for any kind the bank does not list.
-std::u16string CodigoEspecie(std::span<const Especie> tabela, std::u16string_view especie, std::u16string_view outra) {
-  for (const Especie& e : tabela)
-    if (e.especie == especie) return std::u16string(e.codigo);
-  return std::u16string(outra);
-}
 
 // The letter a return file gives for the kind, back to the kind; empty for a letter the bank
 // does not list, which leaves the title's own kind.
 std::u16string_view EspecieRetorno(std::u16string_view letra) {
   if (letra.empty()) return u"OS";
-  for (const Especie& e : kEspecies400)
-    if (e.codigo == letra) return e.especie;
+  for (const TZuvoEspecieDoc& e : kEspecies400)
+    if (e.codigo == letra) return e.sigla;
   return {};
 }
 
@@ -797,6 +790,11 @@ void AdicionaMotivo(TZuvoTitulo& t, const std::u16string& codigo, const std::u16
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoSicredi::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
 TZuvoBancoSicredi::TZuvoBancoSicredi(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 748;
   // Held as 10: the bank's check digit is X.
@@ -977,7 +975,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const std::u16string codigoMora = Trim(t.CodigoMora()) == u"B" ? u"B" : u"A";
   // The one-letter kind goes into the record only; the title keeps its kind, so that a second
   // remittance of the same titles still finds it.
-  const std::u16string especie = CodigoEspecie(kEspecies400, t.EspecieDoc(), u"A");
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
 
@@ -1340,7 +1338,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .Brancos(106, 106)
-      .L(107, 108, CodigoEspecie(kEspecies240, t.EspecieDoc(), u"99"))
+      .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)

@@ -74,14 +74,10 @@ constexpr CodigoTexto kDescricoes[] = {
     {99, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr std::array<EspecieCodigo, 8> kEspecies = {{
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"},
     {u"RC", u"05"}, {u"AP", u"08"}, {u"DS", u"12"}, {u"99", u"99"},
-}};
+};
 
 }  // namespace
 
@@ -92,10 +88,14 @@ TZuvoBancoSofisaItau::TZuvoBancoSofisaItau(TZuvoBanco* AOwner) : TZuvoBancoItau(
 
 // The bank registers wallet 109 only: a boleto of another wallet would be one the bank never
 // registered, so the barcode refuses it as the remittance does.
-void TZuvoBancoSofisaItau::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoSofisaItau::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (StrToInt64Def(Trim(ZuvoTitulo.Carteira()), 0) != 109)
-    throw Exception(ZuvoStr(u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
+    throw Exception(
+        ZuvoStr(u"Carteira (pCarteira) não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
 }
+
+// Sofisa's table, for the one family the layout writes.
+TZuvoEspeciesDoc TZuvoBancoSofisaItau::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
@@ -107,17 +107,13 @@ void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
-  const std::u16string especie = Trim(t.EspecieDoc());
-  std::u16string codigoEspecie = t.EspecieDoc();
-  for (const EspecieCodigo& e : kEspecies)
-    if (especie == e.especie) codigoEspecie = e.codigo;
 
   const sofisa::DiferencasDetalhe d{
       .nossoNumero = t.NossoNumero(),
       .carteira = 4,
       .banco = u"341",
       .agencia = u"00000",
-      .especie = codigoEspecie,
+      .especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400),
       .nome = fpNome,
   };
   // The Sofisa columns, then the access key of the title's first invoice.

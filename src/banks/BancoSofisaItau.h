@@ -13,7 +13,8 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
   explicit TZuvoBancoSofisaItau(TZuvoBanco* AOwner);
 
   // --- Remittance records -----------------------------------------------------------------------
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The detail has room for one invoice's key.

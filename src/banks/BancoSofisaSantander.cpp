@@ -408,14 +408,10 @@ constexpr CodigoTexto kMotivos400[] = {
 
 // --- Record rules ---------------------------------------------------------------------------------
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr std::array<EspecieCodigo, 8> kEspecies = {{
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
     {u"DS", u"06"}, {u"LC", u"07"}, {u"BDP", u"08"}, {u"BCC", u"19"},
-}};
+};
 
 constexpr CodigoTexto kEspeciesRetorno[] = {
     {1, u"DM"}, {2, u"NP"}, {3, u"NS"}, {5, u"RC"}, {6, u"DS"}, {7, u"LS"}, {8, u"BDP"}, {19, u"BCC"},
@@ -597,7 +593,7 @@ TZuvoBancoSofisaSantander::TZuvoBancoSofisaSantander(TZuvoBanco* AOwner) : TZuvo
 
 // Its only remittance, CNAB 400, gives the wallet one digit (101, 102 and 201 go as 4, 5 and 6):
 // another wallet got a boleto that could never be registered.
-void TZuvoBancoSofisaSantander::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoSofisaSantander::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   CodigoCarteiraDeUmDigito(ZuvoTitulo, CodigoCarteira(ZuvoTitulo), false);
 }
@@ -644,16 +640,15 @@ void TZuvoBancoSofisaSantander::GerarRegistroHeader400(int, TStringList& ARemess
   ARemessa.Add(sofisa::Cabecalho(Cedente()));
 }
 
+// Sofisa's table, for the one family the layout writes.
+TZuvoEspeciesDoc TZuvoBancoSofisaSantander::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
+
 void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const int64_t carteira = CodigoCarteira(t);
-  const std::u16string especie = Trim(t.EspecieDoc());
-  std::u16string codigoEspecie = t.EspecieDoc();
-  for (const EspecieCodigo& e : kEspecies)
-    if (especie == e.especie) codigoEspecie = e.codigo;
 
   sofisa::DiferencasDetalhe d{
       .nossoNumero = PadLeft(t.NossoNumero(), 12, u'0') + CalcularDigitoVerificador(t),
@@ -661,7 +656,7 @@ void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitul
       .banco = u"033",
       // Wallet 5 is collected at the beneficiary's own agency.
       .agencia = carteira == 5 ? Trim(c.Agencia()) + Trim(c.AgenciaDigito()) : u"00000",
-      .especie = codigoEspecie,
+      .especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400),
       .nome = fpNome,
   };
   TRegistro r(400);

@@ -44,7 +44,8 @@ class TZuvoBancoSofisaSantander : public TZuvoBancoClass {
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   // Rewrites the title's wallet 4, 5 and 6 as 101, 102 and 201, which the remittance maps back.

@@ -262,6 +262,12 @@ void TZuvoBancoUnicredRS::DigitoUnico(TRegistro& r, int pos, const std::u16strin
   r.A(pos, pos, digito);
 }
 
+// No record of either family carries the kind of document (Unicred ES's CNAB 400 writes "00" for
+// every title): any kind is taken.
+TZuvoEspeciesDoc TZuvoBancoUnicredRS::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return {};
+}
+
 TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 4;
   fpNome = u"UNICRED";
@@ -280,10 +286,11 @@ TZuvoBancoUnicredRS::TZuvoBancoUnicredRS(TZuvoBanco* AOwner) : TZuvoBancoClass(A
 
 // Segment P gives the wallet two digits (the bank's codes 11 to 51); the CNAB 400 detail takes three.
 // While CNAB 240 is the family, a third significant digit is refused wherever the title goes.
-void TZuvoBancoUnicredRS::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoBancoUnicredRS::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   TZuvoBancoClass::ValidarCarteira(ZuvoTitulo);
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 "
+                           u"dígitos",
                            {ZuvoTitulo.Carteira(), fpNome}));
 }
 

@@ -15,7 +15,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   explicit TZuvoBancoUnicredRS(TZuvoBanco* AOwner);
 
   // --- Nosso número and barcode ---------------------------------------------------------------
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string ConverterDigitoModuloFinal() override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
@@ -33,6 +33,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   virtual bool CabecalhoLevaDigitoAgenciaConta();
 
   // --- Remittance records -----------------------------------------------------------------------
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 

@@ -23,14 +23,10 @@ bool SoDigitos(std::u16string_view texto) {
   return true;
 }
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr std::array<EspecieCodigo, 9> kEspecies = {{
+constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"},
-}};
+};
 
 }  // namespace
 
@@ -50,12 +46,12 @@ TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicred
 // first digit would be dropped, or letters anywhere, would pay another title than the one
 // registered. Every remittance family refuses the same wallets (the CNAB 240 segment P shared with
 // Unicred writes the last two digits), so no title is registered without a boleto.
-void TZuvoBancoUnicredSC::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) { CarteiraDoCodigoDeBarras(ZuvoTitulo); }
+void TZuvoBancoUnicredSC::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const { CarteiraDoCodigoDeBarras(ZuvoTitulo); }
 
-std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTitulo) {
+std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
                            {ZuvoTitulo.Carteira(), fpNome}));
   return carteira;
 }
@@ -71,11 +67,10 @@ std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
   return campo;
 }
 
-std::u16string TZuvoBancoUnicredSC::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string especie = Trim(ZuvoTitulo.EspecieDoc());
-  for (const EspecieCodigo& e : kEspecies)
-    if (e.especie == especie) return std::u16string(e.codigo);
-  return ZuvoTitulo.EspecieDoc();
+// The CNAB 400 detail's kinds; the CNAB 240 segment P, Unicred's, carries none.
+TZuvoEspeciesDoc TZuvoBancoUnicredSC::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c400) return kEspecies;
+  return {};
 }
 
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
@@ -89,10 +84,7 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
-  const std::u16string especie = DefineEspecieDoc(t);
-  // A kind the bank has no code for would be written as typed and move every later column.
-  if (especie.size() != 2)
-    throw Exception(Format(u"Espécie do documento %s não tem código de duas posições para o %s", {especie, fpNome}));
+  const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const std::u16string instrucoes = InstrucoesProtesto(t);
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const bool multa = t.PercentualMulta() > 0;

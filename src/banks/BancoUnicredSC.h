@@ -11,13 +11,13 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   explicit TZuvoBancoUnicredSC(TZuvoBanco* AOwner);
 
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
-  void ValidarCarteira(TZuvoTitulo& ZuvoTitulo) override;
-  std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) override;
+  void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 
  private:
   // The title's wallet as the barcode takes it; one it cannot carry is refused.
-  std::u16string CarteiraDoCodigoDeBarras(TZuvoTitulo& ZuvoTitulo);
+  std::u16string CarteiraDoCodigoDeBarras(const TZuvoTitulo& ZuvoTitulo) const;
 
  public:
 

@@ -203,12 +203,9 @@ std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
   }
 }
 
-std::u16string Especie(const TZuvoTitulo& t) {
-  const std::u16string especie = Trim(t.EspecieDoc());
-  if (especie == u"DS") return u"08";
-  if (especie == u"CC") return u"31";
-  return u"01";
-}
+// The kinds the detail writes; duplicata mercantil, 01, was written for any other, which would
+// register another kind than the boleto's.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"DS", u"08"}, {u"CC", u"31"}};
 
 std::u16string EspecieRetorno(const std::u16string& codigo) {
   switch (StrToInt64Def(codigo, -1)) {
@@ -258,6 +255,11 @@ Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoBancoVotorantim::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoBancoVotorantim::TZuvoBancoVotorantim(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 655;
@@ -365,7 +367,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Valor(94, 106, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
       .L(107, 109, u"655")
       .NAgenciaConta(110, 114, c.Agencia(), u"Agência")
-      .L(115, 116, Especie(ZuvoTitulo))
+      .L(115, 116, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c400))
       .L(117, 117, DefineAceite(ZuvoTitulo))
       .Data(118, 123, ZuvoTitulo.DataDocumento(), u"ddmmyy")
       .N(124, 125, protesto.instrucao1)

@@ -438,26 +438,15 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
 }
 
-std::u16string Especie240(const std::u16string& especie) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
-      {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
-      {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
-      {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
-      {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"BDP", u"32"}};
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (especie == sigla) return std::u16string(codigo);
-  return u"99";
-}
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
+    {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
+    {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
+    {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
+    {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"BDP", u"32"}};
 
-std::u16string Especie400(const std::u16string& especie) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
-  const std::u16string aparada = Trim(especie);
-  for (const auto& [sigla, codigo] : kEspecies)
-    if (aparada == sigla) return std::u16string(codigo);
-  return especie;
-}
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
 
 std::u16string TipoEmissao240(TZuvoResponEmissao respon) {
   using enum TZuvoResponEmissao;
@@ -497,12 +486,18 @@ void AdicionaMotivo(TZuvoTitulo& t, std::u16string codigo, std::u16string descri
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBancoob::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
 TZuvoBancoob::TZuvoBancoob(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
   fpNome = u"SICOOB";
   fpNumero = 756;
   fpTamanhoMaximoNossoNum = 7;
   fpTamanhoCarteira = 1;
+  fpCarteiras = {u"1", u"3"};
   fpTamanhoConta = 12;
   fpCodigosMoraAceitos = u"012";
   fpLayoutVersaoArquivo = 81;
@@ -531,7 +526,7 @@ namespace {
 // would be refused at the bank.
 void ValidaCarteira(const TZuvoTitulo& ZuvoTitulo) {
   if (ZuvoTitulo.Carteira() != u"1" && ZuvoTitulo.Carteira() != u"3")
-    throw Exception(ZuvoStr(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."));
+    throw Exception(ZuvoStr(u"Carteira Inválida. Utilize \"1\" ou \"3\"."));
 }
 }  // namespace
 
@@ -730,7 +725,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .Brancos(106, 106)
-      .L(107, 108, Especie240(t.EspecieDoc()))
+      .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoMora)
@@ -939,7 +934,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .N(140, 142, fpNumero)
       .NAgenciaConta(143, 146, c.Agencia(), u"Agência")
       .Direita(147, 147, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência", u' '))
-      .A(148, 149, Especie400(t.EspecieDoc()))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"1" : u"0")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1"))

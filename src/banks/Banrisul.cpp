@@ -24,6 +24,11 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// The segment P writes duplicata mercantil, 02, for every title: another kind would be registered
+// as one. The CNAB 400 detail carries no kind.
+constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}};
+
+
 // --- Occurrence codes ---------------------------------------------------------------------------
 
 // 999 stands for the text "AB" of a CNAB 240 segment T.
@@ -475,6 +480,11 @@ std::u16string CEP400(const TZuvoSacado& s) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoBanrisul::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return {};
+}
+
 TZuvoBanrisul::TZuvoBanrisul(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 41;
   fpDigito = 8;
@@ -852,7 +862,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .L(106, 106, u"0")
-      .L(107, 108, u"02")
+      .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, Aceite(t))
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
   // Interest given without its date starts from the due date, as the bank's manual takes it: dropped,

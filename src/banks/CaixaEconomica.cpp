@@ -326,7 +326,7 @@ constexpr CodigoTexto kTarifaInstrucao400[] = {
 
 // --- Record field rules ---------------------------------------------------------------------------
 
-constexpr std::u16string_view kMensagemCarteira = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+constexpr std::u16string_view kMensagemCarteira = u"Carteira Inválida. Utilize \"RG\" ou \"SR\"";
 
 bool CarteiraRegistrada(const TZuvoTitulo& t) {
   if (t.Carteira() == u"RG") return true;
@@ -394,27 +394,9 @@ std::u16string CodigoEmissao(TZuvoResponEmissao r, bool cnab400) {
                          {EnumName(r), cnab400 ? u"400" : u"240"}));
 }
 
-std::u16string Especie240(const std::u16string& especie) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
-      {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
-      {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
-      {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
-      {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"}};
-  const std::u16string sigla = UpperCase(especie);
-  for (const auto& [s, codigo] : kEspecies)
-    if (sigla == s) return std::u16string(codigo);
-  return u"99";
-}
 
-// Compared exactly: "dm" is not a species of this family.
-std::u16string Especie400(const std::u16string& especie) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kEspecies[] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"}, {u"OU", u"09"}};
-  for (const auto& [s, codigo] : kEspecies)
-    if (especie == s) return std::u16string(codigo);
-  return u"00";
-}
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"}, {u"OU", u"09"}};
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
@@ -455,6 +437,11 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 
 }  // namespace
 
+TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
+  return kEspecies400;
+}
+
 TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
   fpNome = u"Caixa Economica Federal";
@@ -462,6 +449,7 @@ TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(A
   fpTamanhoAgencia = 5;
   fpTamanhoMaximoNossoNum = 15;
   fpTamanhoCarteira = 2;
+  fpCarteiras = {u"RG", u"SR"};
   fpLayoutVersaoArquivo = 50;
   fpLayoutVersaoLote = 30;
   fpCodigosMoraAceitos = u"123";
@@ -711,7 +699,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .Zeros(101, 105)
       .L(106, 106, u"0")
-      .A(107, 108, Especie240(t.EspecieDoc()))
+      .A(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
@@ -922,7 +910,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"104")
       .L(143, 147, u"00000")
-      .N(148, 149, Especie400(t.EspecieDoc()))
+      .N(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, instrucao1)

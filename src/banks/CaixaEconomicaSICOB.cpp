@@ -234,26 +234,10 @@ constexpr CodigoTexto kMotivoTarifa[] = {
 
 // --- Record field rules -----------------------------------------------------------------------------
 
-using Especie = std::pair<std::u16string_view, std::u16string_view>;
 
-// Species are compared exactly: "dm" is no species of this bank.
-constexpr Especie kEspecies240[] = {
-    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
-    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},
-};
-
-constexpr Especie kEspecies400[] = {
+constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"},
 };
-
-std::u16string CodigoEspecie(std::span<const Especie> tabela, const std::u16string& especie,
-                             std::u16string_view outra) {
-  for (const auto& [sigla, codigo] : tabela)
-    if (especie == sigla) return std::u16string(codigo);
-  return std::u16string(outra);
-}
 
 int CodigoDaTabela(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
   const CodigoTipo* achado = PorTipo(tabela, tipo);
@@ -298,6 +282,11 @@ std::u16string Instrucao(const std::u16string& codigo, const char16_t* campo) {
 }
 
 }  // namespace
+
+TZuvoEspeciesDoc TZuvoCaixaEconomicaSICOB::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
+  return kEspecies400;
+}
 
 TZuvoCaixaEconomicaSICOB::TZuvoCaixaEconomicaSICOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 0;
@@ -433,13 +422,14 @@ int TZuvoCaixaEconomicaSICOB::RetornaCodCarteira(const std::u16string& Carteira)
 // while its barcode took the form of CR: such a title is refused by both. A wallet without
 // letters stays as before: the host's number, which this bank has no use for, and what a return
 // file gives for a code of no wallet (digits or blanks), whose titles still get their barcode.
-void TZuvoCaixaEconomicaSICOB::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
+void TZuvoCaixaEconomicaSICOB::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   const bool letras = std::any_of(carteira.begin(), carteira.end(), [](char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
   });
   if (letras && carteira != u"CS" && carteira != u"CR" && carteira != u"SR" && carteira != u"DE")
-    throw Exception(Format(u"Carteira \"%s\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE", {carteira}));
+    throw Exception(
+        Format(u"Carteira (pCarteira) \"%s\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE", {carteira}));
 }
 
 std::u16string TZuvoCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
@@ -617,7 +607,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .Valor(86, 100, t.ValorDocumento(), u"Valor do documento")
       .L(101, 105, u"00000")
       .L(106, 106, u"0")
-      .A(107, 108, CodigoEspecie(kEspecies240, t.EspecieDoc(), u"99"))
+      .A(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, juros ? u"1" : u"0")
@@ -784,7 +774,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .L(140, 142, u"104")
       .L(143, 147, u"00000")
-      .L(148, 149, CodigoEspecie(kEspecies400, t.EspecieDoc(), u"00"))
+      .L(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 158, instrucao1)

@@ -238,19 +238,10 @@ constexpr CodigoTipo kInstrucao400[] = {
     {31, toRemessaOutrasOcorrencias},
 };
 
-std::u16string EspecieDoc(const TZuvoTitulo& t) {
-  const std::u16string especie = Trim(t.EspecieDoc());
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"NS") return u"03";
-  if (especie == u"CS") return u"04";
-  if (especie == u"REC") return u"05";
-  if (especie == u"LC") return u"10";
-  if (especie == u"ND") return u"11";
-  if (especie == u"DS") return u"12";
-  if (especie == u"Outros") return u"99";
-  return t.EspecieDoc();
-}
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
+    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"},
+};
 
 // A check digit of two characters would push every later column of both detail records.
 std::u16string DigitoConta(const TZuvoCedente& c) {
@@ -261,6 +252,11 @@ std::u16string DigitoConta(const TZuvoCedente& c) {
 }
 
 }  // namespace
+
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoUniprime::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
 
 TZuvoUniprime::TZuvoUniprime(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 99;
@@ -380,7 +376,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
-      .A(148, 149, EspecieDoc(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, bradesco400::Protesto(t, instrucao))

@@ -22,19 +22,10 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-std::u16string CodigoEspecie(const TZuvoTitulo& t) {
-  const std::u16string especie = Trim(t.EspecieDoc());
-  if (especie == u"DM") return u"01";
-  if (especie == u"NP") return u"02";
-  if (especie == u"NS") return u"03";
-  if (especie == u"CS") return u"04";
-  if (especie == u"REC") return u"05";
-  if (especie == u"LC") return u"10";
-  if (especie == u"ND") return u"11";
-  if (especie == u"DS") return u"12";
-  if (especie == u"Outros") return u"99";
-  return t.EspecieDoc();
-}
+constexpr TZuvoEspecieDoc kEspecies[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
+    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"},
+};
 
 std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo) {
   if (tipo == toRemessaCancelarInstrucaoProtestoBaixa) return u"18";
@@ -46,6 +37,11 @@ bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() ==
 
 }  // namespace
 
+// The one family the layout writes, CNAB 400.
+TZuvoEspeciesDoc TZuvoUniprimeNortePR::EspeciesDoc(TZuvoLayoutRemessa) const {
+  return kEspecies;
+}
+
 TZuvoUniprimeNortePR::TZuvoUniprimeNortePR(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 1;
   fpNome = u"SISPRIME";
@@ -54,6 +50,7 @@ TZuvoUniprimeNortePR::TZuvoUniprimeNortePR(TZuvoBanco* AOwner) : TZuvoBancoClass
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
   fpTamanhoCarteira = 2;
+  fpCarteiraSoDigitos = true;
 }
 
 // --- Nosso número and barcode -----------------------------------------------------------------
@@ -162,7 +159,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Brancos(140, 147)
-      .A(148, 149, CodigoEspecie(t))
+      .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .N(157, 160, InstrucaoProtesto(t))

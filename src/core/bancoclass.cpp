@@ -94,8 +94,8 @@ bool MesmaCarteira(const std::u16string& carteira, std::u16string_view daLista) 
 
 }  // namespace
 
-void TZuvoBancoClass::ValidarCarteira(TZuvoTitulo& ZuvoTitulo) {
-  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira");
+void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
+  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira (pCarteira)");
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
   if (StrIsNumber(Trim(ZuvoTitulo.Carteira()))) NumeroDaCarteira(ZuvoTitulo);
@@ -108,10 +108,11 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   int64_t numero = 0;
   if (carteira.empty()) return 0;
   if (!StrIsNumber(carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+    throw Exception(
+        Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
       !TryStrToInt64(carteira, numero))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: informe até %d dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe até %d dígitos",
                            {ZuvoTitulo.Carteira(), fpNome, fpTamanhoCarteira}));
   return numero;
 }
@@ -119,20 +120,26 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
-  if (fpCarteiras.empty()) return;
-  for (const std::u16string_view c : fpCarteiras)
-    if (MesmaCarteira(carteira, c)) return;
-  std::u16string lista;
-  for (size_t i = 0; i < fpCarteiras.size(); ++i)
-    lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") + std::u16string(fpCarteiras[i]);
-  throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                         {ZuvoTitulo.Carteira(), fpNome, lista}));
+  const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, c); };
+  if (!fpCarteiras.empty() && std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
+    std::u16string lista;
+    for (size_t i = 0; i < fpCarteiras.size(); ++i)
+      lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") +
+               std::u16string(fpCarteiras[i]);
+    throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
+                           {ZuvoTitulo.Carteira(), fpNome, lista}));
+  }
+  // The layout's own rules, which its barcode and every family ask too: what any of them would
+  // refuse is refused when the title is added.
+  ValidarCarteira(ZuvoTitulo);
 }
 
-void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) {
+void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo,
+                                               bool soNoCnab400) const {
   if (soNoCnab400 && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c400) return;
   if (codigo > 9)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o CNAB 400 do %s: o código da carteira tem 1 dígito",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 400 do %s: o código da carteira tem 1 "
+                           u"dígito",
                            {ZuvoTitulo.Carteira(), fpNome}));
 }
 
@@ -204,6 +211,7 @@ int TZuvoBancoClass::CalcularTamMaximoNossoNumero(const std::u16string&, const s
 }
 
 std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
+  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)");
   const int64_t centavos = valor.CentsHalfEven();
   if (centavos < 0 || centavos > 9999999999LL)
     throw Exception(ZuvoStr(u"Valor do documento inválido para o código de barras: deve estar entre 0,00 e "

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ class TZuvoBanco;
 class TZuvoBoleto;
 class TZuvoCedente;
 class TZuvoTitulo;
+
+// A kind of document (espécie) of a bank's table: the abbreviation a host types and the code the
+// bank's records carry for it.
+struct TZuvoEspecieDoc {
+  std::u16string_view sigla, codigo;
+};
+using TZuvoEspeciesDoc = std::span<const TZuvoEspecieDoc>;
 
 class TZuvoBancoClass {
  public:
@@ -84,21 +92,24 @@ class TZuvoBancoClass {
   // The base refuses, where the layout's barcode carries the wallet as a number
   // (`fpCarteiraSoDigitos`), a wallet with anything but digits, and everywhere a wallet of digits
   // longer than the layout's wallets (`fpTamanhoCarteira`).
-  virtual void ValidarCarteira(TZuvoTitulo& ZuvoTitulo);
+  virtual void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const;
   // The wallets the bank takes, as a host types them (a number stands for its value: "5" and
   // "005" are one wallet); empty where the layout takes any wallet its other rules let through.
   // The reference lists them from here.
   const std::vector<std::u16string_view>& Carteiras() const { return fpCarteiras; }
   // The wallet of a title the host issues: where the barcode carries it as a number, a blank one
-  // is refused naming it; where the layout holds its bank's list, any other wallet. A title read
-  // from a return file carries the wallet code of the bank's file, another vocabulary: the checks
-  // of a title that is issued (ChecarTitulo) ask here, its barcode alone does not.
+  // is refused naming it; where the layout holds its bank's list, any other wallet; and whatever
+  // the layout's own rules (ValidarCarteira) refuse, so that what the barcode or any remittance
+  // would refuse is refused when the title is added (BOL_NovoTitulo asks as soon as the wallet is
+  // set). A title read from a return file carries the wallet code of the bank's file, another
+  // vocabulary: the checks of a title that is issued (ChecarTitulo) ask here, its barcode alone
+  // does not.
   void ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const;
   bool CarteiraSoDigitos() const { return fpCarteiraSoDigitos; }
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the
   // chosen family, or always where the layout writes no other (`soNoCnab400` false).
-  void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400);
+  void CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo, bool soNoCnab400) const;
   // The title's wallet as the number a record carries, or derives its code from: 0 when blank;
   // refused, naming it, when it holds anything but digits or more significant digits than the
   // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
@@ -143,6 +154,23 @@ class TZuvoBancoClass {
   }
   virtual std::u16string FormatarMoraJurosRemessa(int APosicoes, TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro);
+  // The kinds of document the bank's records of `familia` carry, as the bank's table gives them.
+  // A title's species is one of them by its abbreviation (blanks around it and case aside) or by
+  // the bank's code for it; any other is refused where the title enters and wherever it goes
+  // (ValidarEspecieDoc, asked by ChecarTitulo), never written as "others" or as typed. Empty
+  // where the records of the family carry no kind: any species is taken. The base gives the
+  // default tables of both families. The reference lists them from here.
+  virtual TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const;
+  // The first `quantas` kinds of the FEBRABAN 240 table (CH 01 to CPR 25, in code order): the
+  // banks whose 240 manuals copy it, whole or up to the kind they stop at, share it.
+  static TZuvoEspeciesDoc EspeciesFebraban240(size_t quantas = 25);
+  // The code the records of `familia` write for the title's species; a species the table does not
+  // hold is refused naming it (pEspecieDoc) and the species the bank takes.
+  std::u16string CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
+  // The title's species against the table of the family the component writes (CodigoEspecieDoc),
+  // without building the code.
+  void ValidarEspecieDoc(const TZuvoTitulo& ZuvoTitulo) const;
+  // The code of the family the component writes (CodigoEspecieDoc).
   virtual std::u16string DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string DefineTipoSacadoAvalista(TZuvoTitulo& ZuvoTitulo);
@@ -259,7 +287,8 @@ class TZuvoBancoClass {
 
  protected:
   // The document value in whole cents, 10 digits, as barcodes carry it. An amount that does not
-  // fit (or is negative) is refused rather than cut, since a cut value would charge another amount.
+  // fit (or is negative), or one with more decimals than a cent, is refused rather than cut or
+  // rounded, since the boleto would charge another amount.
   static std::u16string FormatarValorCodigoBarras(Currency valor);
   // The beneficiary's agency/account digit; without one, a two-character account digit carries
   // it in its last character. Worked out for the record, never stored in the beneficiary.

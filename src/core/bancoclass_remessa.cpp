@@ -51,11 +51,7 @@ std::u16string CampoQueCabe(const std::u16string& texto, int tam, char16_t preen
 
 std::u16string ZerosDoFormato(const std::u16string& AFormat) { return std::u16string(AFormat.size(), u'0'); }
 
-struct EspecieCodigo {
-  std::u16string_view especie, codigo;
-};
-
-constexpr std::array<EspecieCodigo, 25> kEspecies240 = {{
+constexpr std::array<TZuvoEspecieDoc, 25> kEspecies240 = {{
     {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
     {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
     {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
@@ -63,7 +59,7 @@ constexpr std::array<EspecieCodigo, 25> kEspecies240 = {{
     {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"},
 }};
 
-constexpr std::array<EspecieCodigo, 10> kEspecies400 = {{
+constexpr std::array<TZuvoEspecieDoc, 10> kEspecies400 = {{
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},  {u"REC", u"05"},
     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"BDP", u"32"}, {u"OU", u"99"},
 }};
@@ -100,16 +96,68 @@ std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTit
   return PadLeft(digitos, APosicoes, u'0');
 }
 
-std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string especie = UpperCase(ZuvoTitulo.EspecieDoc());
-  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
-    for (const EspecieCodigo& e : kEspecies240)
-      if (e.especie == especie) return std::u16string(e.codigo);
-    return u"99";
+TZuvoEspeciesDoc TZuvoBancoClass::EspeciesFebraban240(size_t quantas) {
+  return TZuvoEspeciesDoc(kEspecies240).first(std::min(quantas, kEspecies240.size()));
+}
+
+TZuvoEspeciesDoc TZuvoBancoClass::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
+namespace {
+
+// The entry of `tabela` the host's species names: its abbreviation, blanks around it and case
+// aside, or its code as the bank writes it.
+const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_view especie) {
+  while (!especie.empty() && especie.front() <= u' ') especie.remove_prefix(1);
+  while (!especie.empty() && especie.back() <= u' ') especie.remove_suffix(1);
+  if (especie.empty()) return nullptr;
+  const auto maiuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c; };
+  const auto mesmaSigla = [&](std::u16string_view sigla) {
+    if (sigla.size() != especie.size()) return false;
+    for (size_t i = 0; i < sigla.size(); ++i)
+      if (maiuscula(especie[i]) != maiuscula(sigla[i])) return false;
+    return true;
+  };
+  for (const TZuvoEspecieDoc& e : tabela)
+    if (mesmaSigla(e.sigla)) return &e;
+  for (const TZuvoEspecieDoc& e : tabela)
+    if (especie == e.codigo) return &e;
+  return nullptr;
+}
+
+[[noreturn]] void RecusaEspecie(const TZuvoTitulo& t, TZuvoEspeciesDoc tabela, std::u16string_view banco) {
+  std::u16string lista;
+  for (size_t i = 0; i < tabela.size(); ++i) {
+    if (i > 0) lista += i + 1 == tabela.size() ? u" ou " : u", ";
+    lista += tabela[i].sigla;
+    lista += u" (";
+    lista += tabela[i].codigo;
+    lista += u")";
   }
-  for (const EspecieCodigo& e : kEspecies400)
-    if (e.especie == especie) return std::u16string(e.codigo);
-  return ZuvoTitulo.EspecieDoc();
+  throw Exception(Format(u"Espécie do documento (pEspecieDoc) \"%s\" inválida para o %s: as espécies do banco são "
+                         u"%s, pela sigla ou pelo código",
+                         {t.EspecieDoc(), std::u16string(banco), lista}));
+}
+
+}  // namespace
+
+std::u16string TZuvoBancoClass::CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  const TZuvoEspeciesDoc tabela = EspeciesDoc(familia);
+  if (tabela.empty()) return ZuvoTitulo.EspecieDoc();
+  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, ZuvoTitulo.EspecieDoc());
+  if (e == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
+  return std::u16string(e->codigo);
+}
+
+void TZuvoBancoClass::ValidarEspecieDoc(const TZuvoTitulo& ZuvoTitulo) const {
+  const TZuvoEspeciesDoc tabela = EspeciesDoc(ZuvoBoleto().LayoutRemessa());
+  if (!tabela.empty() && EspecieDaTabela(tabela, ZuvoTitulo.EspecieDoc()) == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
+}
+
+std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
+  return CodigoEspecieDoc(ZuvoTitulo, ZuvoBoleto().LayoutRemessa());
 }
 
 std::u16string TZuvoBancoClass::DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) {

@@ -70,9 +70,18 @@ void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
   TZuvoValidador validador;
   validador.SetTipoDocto(cpf ? docCPF : docCNPJ);
   validador.SetIgnorarChar(u"./-");
-  validador.SetRaiseExcept(true);
   validador.SetDocumento(documento);
-  validador.Validar();
+  // The validator's words, with the argument they are about and, where the document is the other
+  // kind's, the kind that decides which.
+  if (!validador.Validar()) {
+    const size_t tam = DocumentoLimpo(documento).size();
+    const bool outroTipo = cpf ? tam == 14 : tam == 11;
+    throw Exception(Format(u"CNPJ/CPF do cedente (pCNPJCPF) \"%s\": %s%s",
+                           {value, validador.MsgErro(),
+                            std::u16string(!outroTipo ? u""
+                                           : cpf      ? u" (o tipo de inscrição, pTipoInscricao, é pFisica: um CPF)"
+                                                      : u" (o tipo de inscrição, pTipoInscricao, é pJuridica: um CNPJ)")}));
+  }
   fCNPJCPF = cpf ? FormatarCPF(documento) : FormatarCNPJ(documento);
 }
 

@@ -1,5 +1,6 @@
 #include "core/checartitulo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -102,6 +103,7 @@ void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, s
 
 void ChecarValores(const TZuvoTitulo& t) {
   const Currency valor = t.ValorDocumento();
+  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)");
   const std::pair<Currency, std::u16string_view> valores[] = {
       {valor, u"Valor do documento (pValorDocumento)"},
       {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"},
@@ -135,25 +137,56 @@ void ChecarValores(const TZuvoTitulo& t) {
   }
 }
 
+// The payer's document without its mask (". / -" and blanks) and upper-cased, in `doc`; its length,
+// or 0 when anything else is in it or it is longer than a CNPJ. Read where it lies, into a fixed
+// buffer: every title a host adds comes here.
+size_t DocumentoSemMascara(std::u16string_view documento, char16_t (&doc)[14]) {
+  size_t n = 0;
+  for (char16_t c : documento) {
+    if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+    if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) || n == std::size(doc)) return 0;
+    doc[n++] = c;
+  }
+  return n;
+}
+
+// Nothing but blanks and control characters, as Trim leaves nothing of.
+bool EmBranco(std::u16string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c <= u' '; });
+}
+
 void ChecarSacado(const TZuvoTitulo& t) {
   const TZuvoSacado& s = t.Sacado();
-  if (Trim(s.NomeSacado()).empty()) throw Exception(u"Nome do sacado (pSacadoNome) não informado");
+  if (EmBranco(s.NomeSacado())) throw Exception(u"Nome do sacado (pSacadoNome) não informado");
   const std::u16string& documento = s.CNPJCPF();
-  if (Trim(documento).empty()) throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
-  // Its mask may go (". / -" and blanks); what is left is a CPF's 11 digits, a CNPJ's 14, or an
-  // alphanumeric CNPJ with its check digits right. A name typed in its place is refused here.
-  if (!CNPJAlfanumerico(documento).empty() && !CNPJAlfanumericoValido(documento))
-    throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" não é um CNPJ válido: seus dígitos "
-                           u"verificadores não conferem",
+  char16_t buffer[14];
+  const size_t n = DocumentoSemMascara(documento, buffer);
+  const std::u16string_view doc(buffer, n);
+  if (EmBranco(documento)) throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
+  // What is left of the mask is a CPF's 11 digits or a CNPJ's 14 characters (12 of them may be
+  // letters, since July 2026). A name typed in its place is refused here.
+  const bool cpf = n == 11 && StrIsNumber(doc);
+  if (!cpf && (n != 14 || !StrIsNumber(doc.substr(12))))
+    throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
+                           u"ou os 14 do CNPJ",
                            {documento}));
-  if (!CNPJAlfanumericoValido(documento)) {
-    const std::u16string resto = SemMascara(documento);
-    const bool digitos = !resto.empty() && StrIsNumber(resto);
-    if (!digitos || (resto.size() != 11 && resto.size() != 14))
-      throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
-                             u"ou os 14 do CNPJ",
-                             {documento}));
-  }
+  // The banks reject a document whose check digits are wrong (FEBRABAN's motive 46, Itaú's 56),
+  // and one of a single repeated digit, which has right check digits and names no one.
+  if (!(cpf ? CPFValido(doc) : CNPJValido(doc)))
+    throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" não é um %s válido: %s", {
+        documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
+        std::u16string(doc.find_first_not_of(doc.front()) == std::u16string_view::npos
+                           ? u"seus dígitos são todos iguais"
+                           : u"seus dígitos verificadores não conferem")}));
+  // The kind written beside the document in the records: one that contradicts it is rejected by
+  // the banks (motive 46). A kind the host did not give follows the document (TZuvoPessoaEndereco).
+  const TZuvoPessoa certa = cpf ? TZuvoPessoa::pFisica : TZuvoPessoa::pJuridica;
+  if (s.Pessoa() != certa)
+    throw Exception(Format(u"Tipo de pessoa do sacado (pTipoPessoa) %s contradiz o CNPJ/CPF do sacado "
+                           u"(pSacadoCNPJCPF) \"%s\", que é um %s: informe %s ou deixe o tipo vazio",
+                           {EnumNameView(s.Pessoa()), documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
+                            EnumNameView(certa)}));
   const std::u16string& uf = s.UF();
   bool ufConhecida = false;
   for (const std::u16string_view sigla : kUFs) ufConhecida = ufConhecida || uf == sigla;
@@ -163,13 +196,13 @@ void ChecarSacado(const TZuvoTitulo& t) {
                            {uf}));
   // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
   // CEP with a blank or a zero in another place).
-  std::u16string cep;
+  size_t digitos = 0;
   bool soMascara = true;
   for (const char16_t c : s.CEP()) {
-    if (c >= u'0' && c <= u'9') cep.push_back(c);
+    if (c >= u'0' && c <= u'9') ++digitos;
     else if (c != u'-' && c != u'.') soMascara = false;
   }
-  if (!soMascara || cep.size() != 8)
+  if (!soMascara || digitos != 8)
     throw Exception(Format(u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)",
                            {s.CEP()}));
 }
@@ -186,6 +219,13 @@ void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
                            {campo, Valor(valor), Valor(kValorMaximoTitulo)}));
 }
 
+void ChecarCentavos(Currency valor, std::u16string_view campo) {
+  if (valor.Raw() % 100 == 0) return;
+  throw Exception(Format(u"%s de %s não é aceito: o boleto cobra centavos, e o valor tem mais casas decimais (os "
+                         u"valores de BOL_NovoTitulo são o valor vezes 10000: R$ 12,34 é 123400)",
+                         {campo, FormatFloatBr(valor, u"0.00##")}));
+}
+
 void ChecarTitulo(const TZuvoTitulo& titulo) {
   // The title's own data give the same answer until one of them changes, or the day does (the
   // due-date window moves with it): a title found sound today is not checked again.
@@ -196,8 +236,13 @@ void ChecarTitulo(const TZuvoTitulo& titulo) {
     ChecarSacado(titulo);
     titulo.SetDiaConferido(hoje);
   }
-  // The wallet's answer is the bank's, which may have changed since.
-  if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) boleto->Banco().BancoClass().ValidarCarteiraDoHost(titulo);
+  // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
+  // family the component writes, which may have changed since.
+  if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
+    const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
+    layout.ValidarCarteiraDoHost(titulo);
+    layout.ValidarEspecieDoc(titulo);
+  }
 }
 
 }  // namespace tavro

@@ -28,16 +28,22 @@ inline constexpr int kJanelaFatorDepois = 5500;
 // carries or the bank would read as another date; dates that contradict the due date (a document
 // date after it, a discount date after it, an interest or fine date before it, a protest date on
 // or before it) or that lie before day zero; an amount that is negative or larger than a barcode
-// carries, a discount equal to or above the value (or a percentage of 100 or more), an abatement
-// equal to or above the value, discount and abatement together above it, a fine above 100 %; a
-// payer without name, a payer document that is no CPF or CNPJ, a UF that is not one of the 27
-// states, a CEP without its 8 digits; and, for its bank, a wallet the bank does not have
-// (TZuvoBancoClass::ValidarCarteiraDoHost).
+// carries, a document value with more decimals than a cent, a discount equal to or above the value
+// (or a percentage of 100 or more), an abatement equal to or above the value, discount and
+// abatement together above it, a fine above 100 %; a payer without name, a payer document that is
+// no CPF or CNPJ or whose check digits are wrong, a payer kind that contradicts it, a UF that is
+// not one of the 27 states, a CEP without its 8 digits; and, for its bank, a wallet the bank does
+// not have (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family
+// do not carry (TZuvoBancoClass::ValidarEspecieDoc).
 void ChecarTitulo(const TZuvoTitulo& titulo);
 
 // An amount the host gives (`campo` names it and its argument): refused when negative or above
-// kValorMaximoTitulo. For the amounts checked before the title exists, which the title's setters
-// would otherwise round, close to the limits of the money type.
+// kValorMaximoTitulo. For the amounts checked before the title exists, close to the limits of the
+// money type.
 void ChecarValorDoHost(Currency valor, std::u16string_view campo);
+
+// An amount the boleto charges in cents (`campo` names it): refused when it has more decimals,
+// which no barcode carries; rounded, the boleto would charge another amount than the host's.
+void ChecarCentavos(Currency valor, std::u16string_view campo);
 
 }  // namespace tavro

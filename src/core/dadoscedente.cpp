@@ -5,6 +5,7 @@
 #include "core/cedente.h"
 #include "core/registro.h"
 #include "util/text.h"
+#include "util/validador.h"
 
 namespace tavro {
 
@@ -313,6 +314,16 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
   if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), u"Conta");
 }
 
+void ChecarInscricaoCedente(const TZuvoCedente& Cedente) {
+  const size_t tam = DocumentoLimpo(Cedente.CNPJCPF()).size();
+  const bool cpf = Cedente.TipoInscricao() == TZuvoPessoa::pFisica;
+  if ((tam != 11 && tam != 14) || tam == (cpf ? 11u : 14u)) return;
+  throw Exception(Format(u"Tipo de inscrição do cedente (pTipoInscricao) %s contradiz o CNPJ/CPF do cedente (pCNPJCPF) "
+                         u"\"%s\", que é um %s: informe-os juntos",
+                         {EnumNameView(Cedente.TipoInscricao()), Cedente.CNPJCPF(),
+                          std::u16string(tam == 11 ? u"CPF" : u"CNPJ")}));
+}
+
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) {
   const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
   const TZuvoCedente& c = ABoleto.Cedente();
@@ -325,6 +336,7 @@ void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) 
       if (e.Message() == FaltaDe(dado)) throw Exception(NasColunas(e.Message(), ColunasDe(tipo, Layout, dado)));
     throw;
   }
+  ChecarInscricaoCedente(c);
   for (const DadoNaRemessa& r : kDadosNaRemessa)
     if (r.tipo == tipo && r.layout == Layout && Falta(c, r.dado))
       throw Exception(NasColunas(FaltaDe(r.dado), {r.ini, r.fim}));

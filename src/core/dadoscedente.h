@@ -8,6 +8,7 @@
 namespace tavro {
 
 class TZuvoBoleto;
+class TZuvoCedente;
 
 // Refuses, before the barcode of the selected layout is built, missing beneficiary data that the
 // barcode carries ("Agência não informada", ...) and an agency or account it carries holding
@@ -19,5 +20,10 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
 // do registro)"). Letters in the agency or account are refused by the records' own writer, which
 // names the columns, or here for the layouts that write them in forms of their own.
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout);
+// Refuses a beneficiary whose kind of inscription contradicts its document (pFisica beside a
+// CNPJ, pJuridica beside a CPF), as a kind set after the document leaves it: the records write
+// the kind beside the document, and the bank rejects the pair. Asked by BOL_Cedente and by every
+// remittance.
+void ChecarInscricaoCedente(const TZuvoCedente& Cedente);
 
 }  // namespace tavro

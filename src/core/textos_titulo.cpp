@@ -39,16 +39,35 @@ size_t Cabecalho(size_t tamanho, bool largo) { return !largo && tamanho < kAnsiL
 
 }  // namespace
 
+namespace {
+
+// Each byte of the code page as its unit, looked up rather than worked out: every text a title
+// answers is widened here.
+struct TabelaAnsi {
+  char16_t unidade[256];
+  constexpr TabelaAnsi() : unidade() {
+    for (int b = 0; b < 256; ++b) unidade[b] = AnsiParaUnidade(static_cast<unsigned char>(b));
+  }
+};
+constexpr TabelaAnsi kAnsi;
+
+}  // namespace
+
 char16_t TTextoCompacto::operator[](size_t i) const {
-  if (!fLargo) return AnsiParaUnidade(fDados[i]);
+  if (!fLargo) return kAnsi.unidade[fDados[i]];
   char16_t c;
   std::memcpy(&c, fDados + 2 * i, sizeof c);
   return c;
 }
 
+
 std::u16string TTextoCompacto::str() const {
-  std::u16string s;
-  AcrescentaEm(s);
+  std::u16string s(fTamanho, u'\0');
+  if (fLargo) {
+    std::memcpy(s.data(), fDados, 2 * fTamanho);
+  } else {
+    for (size_t i = 0; i < fTamanho; ++i) s[i] = kAnsi.unidade[fDados[i]];
+  }
   return s;
 }
 
@@ -60,7 +79,7 @@ void TTextoCompacto::AcrescentaEm(std::u16string& destino) const {
     std::memcpy(d, fDados, 2 * fTamanho);
     return;
   }
-  for (size_t i = 0; i < fTamanho; ++i) d[i] = AnsiParaUnidade(fDados[i]);
+  for (size_t i = 0; i < fTamanho; ++i) d[i] = kAnsi.unidade[fDados[i]];
 }
 
 bool TTextoCompacto::operator==(std::u16string_view outro) const {

@@ -177,12 +177,25 @@ void TZuvoSacado::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
   Titulo().DefineTexto(campo, value);
 }
 
-TZuvoPessoa TZuvoSacado::Pessoa() const { return Titulo().fPessoaSacado; }
+TZuvoPessoa TZuvoSacado::Pessoa() const {
+  const TZuvoTitulo& t = Titulo();
+  if (t.fPessoaInformada) return t.fPessoaSacado;
+  // Until one is set, the kind the document's length gives: a CNPJ's 14 characters (mask aside)
+  // a company, anything else (a CPF) a person.
+  const TTextoCompacto documento = t.Texto(TZuvoCampoTexto::CNPJCPF);
+  size_t n = 0;
+  for (size_t i = 0; i < documento.size(); ++i) {
+    const char16_t c = documento[i];
+    if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) ++n;
+  }
+  return n == 14 ? TZuvoPessoa::pJuridica : TZuvoPessoa::pFisica;
+}
 
 void TZuvoSacado::SetPessoa(TZuvoPessoa value) {
   TZuvoTitulo& t = Titulo();
   t.Altera();
   t.fPessoaSacado = value;
+  t.fPessoaInformada = true;
 }
 
 const std::u16string& TZuvoSacado::Mensagem() const {
@@ -284,12 +297,6 @@ void TZuvoTitulo::SetCarteira(std::u16string_view value) {
     DefineTexto(TZuvoCampoTexto::Carteira, IntToStrZero(n, ZuvoBoleto()->Banco().TamanhoCarteira()));
   else
     DefineTexto(TZuvoCampoTexto::Carteira, value);
-}
-
-void TZuvoTitulo::SetValorDocumento(const Currency& value) {
-  Altera();
-  // Halves go to the even cent, on the exact fixed-point value.
-  fValorDocumento = value.RoundedToCents();
 }
 
 // --- Groups held apart ---------------------------------------------------------------------

@@ -100,6 +100,10 @@ class TZuvoSacado {
   TZuvoSacado(const TZuvoSacado&) = delete;
   TZuvoSacado& operator=(const TZuvoSacado&) = delete;
 
+  // The person kind follows the document (a CNPJ pJuridica, otherwise pFisica) until it is set: a
+  // host that never sets it (the exports' empty pTipoPessoa, a C++ host that leaves it) has the
+  // kind of its document written beside it, never pFisica beside a CNPJ. A kind set stays, and one
+  // that contradicts the document is refused by the title's checks.
   TZuvoPessoa Pessoa() const;
   void SetPessoa(TZuvoPessoa value);
   // The layouts know the person kind under both names.
@@ -401,7 +405,9 @@ class TZuvoTitulo {
   ZUVO_TITULO_VALOR_CHECKED(TDateTime, Vencimento)
   ZUVO_TITULO_VALOR(TDateTime, DataDocumento)
   ZUVO_TITULO_VALOR(TDateTime, DataProcessamento)
-  ZUVO_TITULO_VALOR_CHECKED(Currency, ValorDocumento)
+  // As given, never rounded: a value with more decimals than a cent is refused by the title's checks
+  // (title data, print, every remittance), where rounded it would charge another amount.
+  ZUVO_TITULO_VALOR(Currency, ValorDocumento)
   ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto)
   ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto2)
   ZUVO_TITULO_VALOR(TZuvoTipoDesconto, TipoDesconto3)
@@ -598,6 +604,8 @@ class TZuvoTitulo {
   bool fMultaValorFixo = false;
   bool fVerso = false;
   bool fDoHost = false;
+  // Whether the payer's kind was set, or follows its document.
+  bool fPessoaInformada = false;
   // Whether the title has a local of payment of its own, or shows the bank's.
   bool fLocalProprio = false;
 };

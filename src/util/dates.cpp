@@ -546,13 +546,65 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime) {
   return FormatDateTime(Format, DateTime, FormatSettings());
 }
 
+namespace {
+
+// The order of day, month and year in a short date format of two-digit day and month, a four-digit
+// year and the date separator between them ("dd/mm/yyyy", "mm/dd/yyyy"): what nearly every locale
+// has, read and written here without the general format's scanner; 0 for any other format.
+enum class OrdemData { Outra, DMA, MDA };
+
+OrdemData OrdemSimples(const TFormatSettings& fs) {
+  if (fs.ShortDateFormat == u"dd/mm/yyyy") return OrdemData::DMA;
+  if (fs.ShortDateFormat == u"mm/dd/yyyy") return OrdemData::MDA;
+  return OrdemData::Outra;
+}
+
+void DoisDigitos(char16_t* p, int n) {
+  p[0] = static_cast<char16_t>(u'0' + n / 10);
+  p[1] = static_cast<char16_t>(u'0' + n % 10);
+}
+
+}  // namespace
+
 std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs) {
+  const OrdemData ordem = OrdemSimples(fs);
+  if (ordem != OrdemData::Outra && Date >= 0 && Date < kMaxSerialExclusive) {
+    int ano, mes, dia;
+    DecodeDate(Date, ano, mes, dia);
+    char16_t buf[10];
+    DoisDigitos(buf, ordem == OrdemData::DMA ? dia : mes);
+    buf[2] = buf[5] = fs.DateSeparator;
+    DoisDigitos(buf + 3, ordem == OrdemData::DMA ? mes : dia);
+    DoisDigitos(buf + 6, ano / 100);
+    DoisDigitos(buf + 8, ano % 100);
+    return std::u16string(buf, 10);
+  }
   return FormatDateTime(u"ddddd", Date, fs);
 }
 
 std::u16string DateToStr(TDateTime Date) { return DateToStr(Date, FormatSettings()); }
 
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs) {
+  // The locale's own form, written in full, is read at once; anything else goes to the scanner.
+  const OrdemData ordem = OrdemSimples(fs);
+  if (ordem != OrdemData::Outra && S.size() == 10 && S[2] == fs.DateSeparator && S[5] == fs.DateSeparator) {
+    int v[8], k = 0;
+    bool digitos = true;
+    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+      const char16_t c = S[i];
+      digitos = digitos && c >= u'0' && c <= u'9';
+      v[k++] = c - u'0';
+    }
+    if (digitos) {
+      const int primeiro = v[0] * 10 + v[1], segundo = v[2] * 10 + v[3];
+      const int ano = v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7];
+      TDateTime d;
+      if (TryEncodeDate(ano, ordem == OrdemData::DMA ? segundo : primeiro, ordem == OrdemData::DMA ? primeiro : segundo, d)) {
+        Value = d;
+        return true;
+      }
+    }
+  }
   Scanner sc{S};
   TDateTime d = 0;
   if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -552,7 +553,30 @@ std::u16string FloatToStr(double AValue, const TFormatSettings& fs) {
 std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSettings()); }
 
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
-  return GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
+  // Every amount of a title's data goes through here. One of at most 15 significant digits (below
+  // R$ 100 billion) needs no rounding: written where it is, as GeneralText would write it.
+  const int64_t raw = AValue.Raw();
+  const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  if (magnitude >= 1'000'000'000'000'000ull) return GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
+  if (magnitude == 0) return u"0";
+  char16_t buf[24];
+  char16_t* fim = buf + std::size(buf);
+  char16_t* p = fim;
+  uint64_t decimais = magnitude % 10000;
+  int casas = 4;
+  while (casas > 0 && decimais % 10 == 0) {
+    decimais /= 10;
+    --casas;
+  }
+  for (int i = 0; i < casas; ++i, decimais /= 10) *--p = static_cast<char16_t>(u'0' + decimais % 10);
+  if (casas > 0) *--p = fs.DecimalSeparator;
+  uint64_t inteiro = magnitude / 10000;
+  do {
+    *--p = static_cast<char16_t>(u'0' + inteiro % 10);
+    inteiro /= 10;
+  } while (inteiro > 0);
+  if (raw < 0) *--p = u'-';
+  return std::u16string(p, fim);
 }
 
 std::u16string CurrToStrGeneral(Currency AValue) { return CurrToStrGeneral(AValue, FormatSettings()); }

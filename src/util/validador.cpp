@@ -77,7 +77,28 @@ int DigitoCNPJAlfanumerico(std::u16string_view base) {
   return resto < 2 ? 0 : 11 - resto;
 }
 
+// Whether the characters are one repeated.
+bool TodosIguais(std::u16string_view s) { return s.find_first_not_of(s.front()) == std::u16string_view::npos; }
+
 }  // namespace
+
+bool CPFValido(std::u16string_view cpf) {
+  if (cpf.size() != 11 || !IsDigitString(cpf) || TodosIguais(cpf)) return false;
+  // Weights 10 down to 2 over the first nine digits, 11 down to 2 over the first ten.
+  for (size_t n = 9; n <= 10; ++n) {
+    int soma = 0;
+    for (size_t i = 0; i < n; ++i) soma += (cpf[i] - u'0') * static_cast<int>(n + 1 - i);
+    const int resto = soma % 11;
+    if (cpf[n] - u'0' != (resto < 2 ? 0 : 11 - resto)) return false;
+  }
+  return true;
+}
+
+bool CNPJValido(std::u16string_view cnpj) {
+  if (!FormaDeCNPJ(cnpj) || TodosIguais(cnpj)) return false;
+  return cnpj[12] - u'0' == DigitoCNPJAlfanumerico(cnpj.substr(0, 12)) &&
+         cnpj[13] - u'0' == DigitoCNPJAlfanumerico(cnpj.substr(0, 13));
+}
 
 std::u16string CNPJAlfanumerico(std::u16string_view documento) {
   std::u16string s;

@@ -129,6 +129,13 @@ std::u16string CNPJAlfanumerico(std::u16string_view documento);
 // Whether the text is an alphanumeric CNPJ whose check digits are right. Text around a
 // document ("CPF 111.444.777-35") may take a CNPJ's shape; its check digits tell them apart.
 bool CNPJAlfanumericoValido(std::u16string_view documento);
+// Whether `cpf` (11 digits, no mask) has the check digits of a CPF and is not a row of one digit
+// (000.000.000-00 and 111.111.111-11 have right check digits and name no one). No allocation: the
+// title checks ask it for every title.
+bool CPFValido(std::u16string_view cpf);
+// The same for `cnpj`, 14 characters without mask, numeric or alphanumeric (12 of 0-9/A-Z, two
+// digits).
+bool CNPJValido(std::u16string_view cnpj);
 // A CNPJ/CPF as records carry it and as two documents compare: a valid alphanumeric CNPJ's 14
 // characters, otherwise the digits of the text. Its length tells a CPF (11) from a CNPJ (14).
 std::u16string DocumentoLimpo(std::u16string_view documento);

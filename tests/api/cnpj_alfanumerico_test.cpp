@@ -156,23 +156,31 @@ TEST_F(CnpjAlfanumerico, BeneficiarioValidadoEGuardadoFormatado) {
     Prepara("cobBradesco", documento, "CNAB400");
     EXPECT_EQ(Boleto().Cedente().CNPJCPF(), kFormatado) << documento;
   }
-  // A wrong check digit: the validator's message, and the beneficiary keeps its document.
+  // A wrong check digit: the validator's message, naming the argument, and the beneficiary keeps
+  // its document.
   beneficiario.CNPJCPF = "12ABC34501DE36";
-  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"CNPJ inválido.");
+  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario),
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"12ABC34501DE36\": CNPJ inválido.");
   EXPECT_EQ(Boleto().Cedente().CNPJCPF(), kFormatado);
   beneficiario.CNPJCPF = "12.ABC.345/01DE-3X";
-  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"CNPJ deve ter 14 dígitos. (Apenas números)");
-  // A person's CPF stays eleven digits.
+  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario),
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"12.ABC.345/01DE-3X\": CNPJ deve ter 14 dígitos. (Apenas números)");
+  // A person's CPF stays eleven digits; the failed call leaves the company's kind as it was.
   beneficiario.TipoInscricao = "pFisica";
   beneficiario.CNPJCPF = "12ABC34501DE35";
-  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"CPF deve ter 11 dígitos. (Apenas números)");
+  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario),
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"12ABC34501DE35\": CPF deve ter 11 dígitos. (Apenas números) (o tipo de "
+            u"inscrição, pTipoInscricao, é pFisica: um CPF)");
+  EXPECT_EQ(Boleto().Cedente().TipoInscricao(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(Boleto().Cedente().CNPJCPF(), kFormatado);
   // Numeric documents as ever.
   beneficiario.TipoInscricao = "pJuridica";
   beneficiario.CNPJCPF = "11222333000181";
   EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
   EXPECT_EQ(Boleto().Cedente().CNPJCPF(), u"11.222.333/0001-81");
   beneficiario.CNPJCPF = "11.222.333/0001-82";
-  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario), u"CNPJ inválido.");
+  EXPECT_EQ(teste::DefineCedenteDireto(beneficiario),
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"11.222.333/0001-82\": CNPJ inválido.");
 }
 
 // Where a record carries a document: the record (a CNAB 400 record type, or "A" file header, "L"

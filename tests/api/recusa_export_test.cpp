@@ -77,7 +77,6 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char* codigo;
     const char16_t* mensagem;
   } casos[] = {
-      {"cobCaixaEconomica", "CS", "1", "", "", "123456", u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
       {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade: o valor -1 não é só de dígitos e não pode ser gravado no código de barras"},
       {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
       {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},
@@ -138,7 +137,7 @@ TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
   ASSERT_EQ(NovoTituloDireto(t), u"OK");
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].NossoNumero(), u"00000123456");
   t.Carteira = "123";
-  EXPECT_EQ(NovoTituloDireto(t), u"Carteira \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
+  EXPECT_EQ(NovoTituloDireto(t), u"Carteira (pCarteira) \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1);
 }
 
@@ -221,6 +220,38 @@ TEST_F(RecusaExport, ADateTheTwoDigitYearCannotCarryIsRefusedInCnab400) {
   ASSERT_EQ(Remessa(), u"OK");
   EXPECT_EQ(Linhas()[1].substr(120, 6), "100424");
   EXPECT_EQ(Linhas()[1].substr(150, 6), "010174");
+}
+
+// --- The beneficiary -------------------------------------------------------------------------------
+
+// A failing BOL_Cedente changes nothing: the kind it carried stayed applied, and the next
+// remittance wrote kind 1 (CPF) beside the company's CNPJ (Itaú's detail, columns 2-3).
+TEST_F(RecusaExport, AFailingBeneficiaryCallChangesNothing) {
+  Prepara("cobItau");
+  Host::Titulo t;
+  t.Carteira = "109";
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  Host::Beneficiario pessoa = cedente;
+  pessoa.TipoInscricao = "pFisica";
+  pessoa.Nome = "Outro Nome";
+  // The company's own CNPJ beside a person's kind, and a CPF that is none.
+  EXPECT_EQ(DefineCedenteDireto(pessoa),
+            u"Tipo de inscrição do cedente (pTipoInscricao) pFisica contradiz o CNPJ/CPF do cedente (pCNPJCPF) "
+            u"\"11.222.333/0001-81\", que é um CNPJ: informe-os juntos");
+  pessoa.CNPJCPF = "123";
+  EXPECT_EQ(DefineCedenteDireto(pessoa),
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"123\": CPF deve ter 11 dígitos. (Apenas números)");
+  const TZuvoCedente& c = Initialize().Boleto->Cedente();
+  EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(c.CNPJCPF(), u"11.222.333/0001-81");
+  EXPECT_EQ(c.Nome(), u"Empresa Teste Ltda");
+  ASSERT_EQ(Remessa(), u"OK");
+  EXPECT_EQ(Linhas()[1].substr(1, 16), "0211222333000181");
+  // A person's CPF with its kind, in one call.
+  pessoa.CNPJCPF = "111.444.777-35";
+  ASSERT_EQ(DefineCedenteDireto(pessoa), u"OK");
+  ASSERT_EQ(Remessa(), u"OK");
+  EXPECT_EQ(Linhas()[1].substr(1, 16), "0100011144477735");
 }
 
 }  // namespace

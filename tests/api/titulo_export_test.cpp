@@ -120,8 +120,9 @@ TEST_F(ExportsHost, InvalidDateInBolBoletoShowsTheBoxAndStopsTheCall) {
   ::testing::internal::CaptureStderr();
   Host::Opcoes o;
   o.DataArquivo = "31/02/2024";
-  EXPECT_EQ(host.DefineBoleto(o), u"pDataArquivo: '31/02/2024' is not a valid date");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tavroboleto: pDataArquivo: '31/02/2024' is not a valid date\n");
+  EXPECT_EQ(host.DefineBoleto(o), u"pDataArquivo: '31/02/2024' is not a valid date (dd/mm/yyyy)");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tavroboleto: pDataArquivo: '31/02/2024' is not a valid date (dd/mm/yyyy)\n");
 }
 
 TEST_F(ExportsHost, CnpjRefusalHasNoMessageBox) {
@@ -298,20 +299,24 @@ TEST_F(ExportsEstado, BolBoletoKeepsPreviousDateWhenEmptyAndStopsAtAnInvalidOne)
   EXPECT_EQ(boleto("", "/tmp/b"), u"OK");
   EXPECT_EQ(Boleto().DataArquivo(), EncodeDate(2024, 3, 15));
   EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
-  EXPECT_EQ(boleto("31/02/2024", "/tmp/c"), u"pDataArquivo: '31/02/2024' is not a valid date");
-  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"pDataArquivo: '31/02/2024' is not a valid date"});
+  EXPECT_EQ(boleto("31/02/2024", "/tmp/c"), u"pDataArquivo: '31/02/2024' is not a valid date (dd/mm/yyyy)");
+  EXPECT_EQ(caixa_,
+            std::vector<std::u16string>{u"pDataArquivo: '31/02/2024' is not a valid date (dd/mm/yyyy)"});
   EXPECT_EQ(Boleto().DirArqRemessa(), u"/tmp/b");
   EXPECT_EQ(R(api::BOL_Boleto("", "", "", "", "talvez", "", "False", "", "", "", 0)),
             u"pImprimirMensagemPadrao: 'talvez' is not a valid boolean value");
 }
 
 TEST_F(ExportsEstado, FailedNovoTituloLeavesNoHalfFilledTitle) {
+  // Without a bank, whose wallets would be checked before the last date.
+  ASSERT_EQ(R(api::BOL_Banco("cobNenhum", "", "", 0, 0, 0)), u"OK");
+  caixa_.clear();
   Boleto().ListadeBoletos().Clear();
   const char16_t* r = api::BOL_NovoTitulo("01/03/2024", "10/03/2024", "1", "DM", "atNao", "01/03/2024", "", "1",
                                           "P", "", "", "", "", "", "", "", "", "11/03/2024", "05/03/2024", "",
                                           "30/12/1899", "", "", "", "", "pFisica", "", 100, 0, 0, 0, 0);
-  EXPECT_EQ(R(r), u"pDataMulta: '' is not a valid date");
-  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"pDataMulta: '' is not a valid date"});
+  EXPECT_EQ(R(r), u"pDataMulta: '' is not a valid date (dd/mm/yyyy)");
+  EXPECT_EQ(caixa_, std::vector<std::u16string>{u"pDataMulta: '' is not a valid date (dd/mm/yyyy)"});
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
 }
 

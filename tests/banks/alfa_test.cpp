@@ -590,11 +590,18 @@ TEST(AlfaTabelas, RemittanceCodesRowByRow) {
     const char16_t* especie;
     const char16_t* codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"},
-                  {u"CH", u"05"}, {u" DM ", u"01"}, {u"DS", u"99"}, {u"", u"99"}};
+                  {u"CH", u"05"}, {u" DM ", u"01"}, {u"ns", u"04"}, {u"03", u"03"}};
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(alfa.DefineEspecieDoc(t), e.codigo) << ToUtf8(e.especie);
+  }
+  // A kind the bank does not list is refused, where it was written as 99.
+  for (const char16_t* especie : {u"DS", u"", u"99"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(
+        teste::MensagemDe([&] { alfa.DefineEspecieDoc(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+        << ToUtf8(especie);
   }
 }
 

@@ -372,12 +372,15 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
 
   // Species codes, for the record only.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
-      {u"DM", u"02"}, {u"RC", u"17"}, {u"NP", u"12"}, {u"NS", u"16"}, {u"ND", u"19"}, {u"DS", u"04"}, {u"XY", u"XY"}};
+      {u"DM", u"02"}, {u"RC", u"17"}, {u"NP", u"12"}, {u"NS", u"16"}, {u"ND", u"19"}, {u"DS", u"04"}, {u"17", u"17"}};
   for (const auto& [especie, codigo] : especies) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(segmento(0).substr(106, 2), codigo);
     EXPECT_EQ(t.EspecieDoc(), especie);
   }
+  // A kind the table does not hold is refused, where it was written as typed.
+  t.SetEspecieDoc(u"XY");
+  EXPECT_TRUE(Erro([&] { segmento(0); }).starts_with(u"Espécie do documento (pEspecieDoc) \"XY\""));
 
   // Refusals that leave the title as it was.
   t.SetEspecieDoc(u"DM");

@@ -10,6 +10,7 @@
 #include "banks/BancoBanese.h"
 #include "banks/BancoBanestes.h"
 #include "banks/inter_cenario.h"
+#include "core/remessa_apoio.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -366,12 +367,16 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
                   {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
                   {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
                   {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
-                  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"},
-                  {u"BDP", u"99"}};
+                  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"}};
   for (const auto& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(106, 2), e.codigo) << ToUtf8(e.especie);
   }
+  // One the table does not hold is refused, where it was written as 99.
+  t.SetEspecieDoc(u"BDP");
+  EXPECT_TRUE(teste::MensagemDe([&] { Banese().GerarRegistroTransacao240(t); })
+                  .starts_with(u"Espécie do documento (pEspecieDoc)"));
+  t.SetEspecieDoc(u"DM");
   // Interest: with an amount and no code "1"; the title's own code; none "3" and no date.
   t.SetValorMoraJuros(Currency::FromCents(100));
   t.SetDataMoraJuros(EncodeDate(2024, 4, 11));

@@ -26,7 +26,7 @@ inline std::u16string A(std::u16string_view texto, int n) { return PadRight(text
 
 // The refusal of a wallet the bank's records have no code for, in both families.
 inline std::u16string CarteiraSemCodigo(std::u16string_view carteira) {
-  return u"Carteira \"" + std::u16string(carteira) +
+  return u"Carteira (pCarteira) \"" + std::u16string(carteira) +
          u"\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), cobrança simples, e "
          u"13 (ou 3), cobrança caucionada";
 }

@@ -116,7 +116,7 @@ TEST_F(BanestesExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
       // The worked examples of the key, the last two with the first digit raised.
       {"12345", "", "10/04/2024", 2024y / April / 10, 12345600, u"0001234500000123456402175", u"00012345-52"},
       {"3", "", "22/02/2025", 2025y / February / 22, 999999999900, u"0000000300000123456402168", u"00000003-53"},
-      {"9", "", "01/01/2030", 2030y / January / 1, 1, u"0000000900000123456402106", u"00000009-49"},
+      {"9", "", "01/01/2030", 2030y / January / 1, 100, u"0000000900000123456402106", u"00000009-49"},
       {"12345", "7", "10/04/2024", 2024y / April / 10, 10000, u"0001234500000123456702144", u"00012345-52"},
   };
   for (const auto& c : casos) {
@@ -143,7 +143,9 @@ TEST_F(BanestesExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
 TEST_F(BanestesExports, AKeyThatCannotBeFormedGivesNoBarcode) {
   beneficiario.Conta = "12345-6";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
-  ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
+  Host::Titulo t;
+  t.Carteira = "11";
+  ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()),
             u"Conta: o valor 12345-6 não é só de dígitos e não pode ser gravado no código de barras");
 }
@@ -233,12 +235,11 @@ TEST_F(BanestesExports, ARefusedRemittanceLeavesNoFile) {
   opcoes.NomeArqRemessa = "recusada.rem";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   Host::Titulo t;
-  t.Carteira = "12";
+  t.Carteira = "11";
+  t.NumeroDocumento = "NF-123456789012345678901234567";
   ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)),
-            u"Carteira \"12\" inválida para o Banestes: os registros do banco carregam a carteira 11 (ou 1), "
-            u"cobrança simples, e 13 (ou 3), cobrança caucionada");
+  EXPECT_TRUE(Resposta(api::BOL_GerarRemessa(1)).starts_with(u"Número do documento: o valor NF-1234"));
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }

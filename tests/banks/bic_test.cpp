@@ -95,7 +95,7 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
   Host::Titulo completo;
   completo.NossoNumero = "13";
   completo.Carteira = "9";
-  completo.EspecieDoc = "DMI";
+  completo.EspecieDoc = "NS";
   completo.DataDocumento = "02/03/2024";
   completo.Vencimento = "10/04/2024";
   completo.DataMoraJuros = "11/04/2024";
@@ -155,7 +155,7 @@ TEST_F(ExportsBic, Cnab400RemittanceWholeFile) {
                       .Brancos(165, 394)(395, 400, u"000003").Texto());
   // Protest 10 days after the due date, fine of 2.5 %, guarantor document of 14 digits.
   EXPECT_EQ(l[3], detalhe1(u"0000130")(109, 110, u"09").A(111, 120, u"SEU-2")(121, 126, u"100424")(
-                      127, 139, u"0000000025050")(140, 142, u"320")(143, 147, u"00900")(148, 149, u"DM")(
+                      127, 139, u"0000000025050")(140, 142, u"320")(143, 147, u"00900")(148, 149, u"03")(
                       150, 150, u"N")(151, 156, u"020324")(157, 160, u"0700")(161, 173, u"0000000000015")(
                       174, 179, u"050424")(180, 192, u"0000000000123")(193, 205, u"0000000000321")(
                       206, 218, u"0000000000050")(219, 220, u"02")(221, 235, u"011222333000181")
@@ -178,17 +178,25 @@ TEST_F(ExportsBic, RemittanceFieldRulesAndRefusals) {
   TZuvoTitulo& titulo = Titulo(0);
   TStringList lista;
 
-  // Two instructions; a payer and a beneficiary of another kind; a kind of document of one letter.
+  // Two instructions; a payer and a beneficiary of another kind; a kind of document by its code. One
+  // the bank does not list ("D", "DMI") is refused, where its first letters were written.
   Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pOutras);
   titulo.Sacado().SetPessoa(TZuvoPessoa::pOutras);
-  titulo.SetEspecieDoc(u"D");
+  for (const char16_t* especie : {u"D", u"DMI"}) {
+    titulo.SetEspecieDoc(especie);
+    EXPECT_TRUE(teste::MensagemDe([&] { Bic().GerarRegistroTransacao400(titulo, lista); })
+                    .starts_with(u"Espécie do documento (pEspecieDoc)"));
+  }
+  titulo.SetEspecieDoc(u"12");
   Bic().GerarRegistroTransacao400(titulo, lista);
   EXPECT_EQ(Cortado(lista[0], 2, 3), u"  ");
   EXPECT_EQ(Cortado(lista[0], 64, 70), u"0000008");  // file digit over "012000000": sum 25
-  EXPECT_EQ(Cortado(lista[0], 148, 149), u"D ");
+  EXPECT_EQ(Cortado(lista[0], 148, 149), u"12");
   EXPECT_EQ(Cortado(lista[0], 157, 160), u"0500");
   EXPECT_EQ(Cortado(lista[0], 219, 220), u"99");
   Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pJuridica);
+  // A remittance refuses the kind beside a CPF, before any record: set back.
+  titulo.Sacado().SetPessoa(TZuvoPessoa::pFisica);
 
   // Other occurrences with no protest date: "9999"; every record has its sequence.
   titulo.OcorrenciaOriginal().SetTipo(toRemessaOutrasOcorrencias);
@@ -203,7 +211,7 @@ TEST_F(ExportsBic, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(GerarRemessa(1), u"Prazo de protesto de 120 dias inválido: deve ser de até 99 dias");
   titulo.SetDataProtesto(0);
   titulo.SetCarteira(u"12");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira \"12\" inválida para a remessa do BICBANCO: use a carteira 09");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira (pCarteira) \"12\" inválida para a remessa do BICBANCO: use a carteira 09");
   titulo.SetCarteira(u"09");
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(DefineBoleto(), u"OK");

@@ -181,6 +181,9 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   t.Instrucao1 = "5";
   t.Instrucao2 = "3";
   t.EspecieDoc = "DMI";
+  // A kind the bank does not list, written as "DM" (its first letters) before.
+  EXPECT_TRUE(NovoTitulo(t).starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\" inválida"));
+  t.EspecieDoc = "ns";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   TZuvoTitulo& titulo = Titulo(0);
   TStringList lista;
@@ -205,11 +208,13 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   ASSERT_EQ(lista.Count(), 2);
   EXPECT_EQ(Cortado(lista[0], 71, 82), u"240010000002");  // "924001000000": sum 97
   EXPECT_EQ(Cortado(lista[0], 93, 93), u"1");
-  EXPECT_EQ(Cortado(lista[0], 148, 149), u"DM");
+  EXPECT_EQ(Cortado(lista[0], 148, 149), u"03");
   EXPECT_EQ(Cortado(lista[0], 157, 160), u"0503");
   EXPECT_EQ(Cortado(lista[0], 219, 220), u"00");
   EXPECT_EQ(Cortado(lista[1], 367, 369), u"009");
   Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbCliEmite);
+  // A remittance refuses the kind beside a CPF, before any record: set back.
+  titulo.Sacado().SetPessoa(TZuvoPessoa::pFisica);
 
   titulo.SetCarteira(u"09");
   titulo.OcorrenciaOriginal().SetTipo(toRemessaOutrasOcorrencias);

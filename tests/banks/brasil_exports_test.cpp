@@ -164,12 +164,15 @@ TEST_F(ExportsBrasil, RefusalsComeBackAsTheExportsAnswer) {
   beneficiario.Convenio = "";
   ASSERT_EQ(Cedente(), u"OK");
   Host::Titulo t;
+  t.Carteira = "17";
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(NovoTitulo(t), u"Banco do Brasil requer que o Convênio do Cedente seja informado.");
+  // A blank wallet is named when it is set, before the nosso número asks for it ("Banco do Brasil
+  // requer que a carteira seja informada antes do Nosso Número.", a C++ host's answer).
   t.Carteira = "";
   beneficiario.Convenio = "1234";
   ASSERT_EQ(Cedente(), u"OK");
-  EXPECT_EQ(NovoTitulo(t), u"Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+  EXPECT_EQ(NovoTitulo(t), u"Carteira (pCarteira) não informada");
   ::testing::internal::GetCapturedStderr();
   // The refused titles did not stay in the list.
   EXPECT_NE(Campos(Texto(api::BOL_DadosTitulo(0)))[0], u"OK");

@@ -77,7 +77,7 @@ TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeInTheRecordOnly)
     const char16_t* codigo;
   } casos[] = {
       {u"DM", u"02"}, {u"LC", u"07"}, {u"RC", u"17"}, {u"NP", u"12"}, {u"NS", u"20"},
-      {u"ND", u"19"}, {u"DS", u"04"}, {u"02", u"02"}, {u"XY", u"XY"}, {u"", u"  "},
+      {u"ND", u"19"}, {u"DS", u"04"}, {u"02", u"02"}, {u"ds", u"04"},
   };
   TZuvoTitulo& t = Titulo(u"1");
   for (const auto& c : casos) {
@@ -88,9 +88,14 @@ TEST_F(BrasilSicoobRemessa240, KindOfDocumentBecomesTheBanksCodeInTheRecordOnly)
   Remessa();
   EXPECT_EQ(t.EspecieDoc(), u"DM");
   EXPECT_EQ(LerCampo(Remessa()[1], 59, 60), u"02");
-  // A longer kind is refused rather than cut into another one.
-  t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Falha([&] { Remessa(); }), u"Banco do Brasil: espécie do documento \"DMI\" inválida");
+  // A kind the bank does not list is refused, where it was written as typed (or cut, when longer).
+  for (const char16_t* especie : {u"DMI", u"XY", u"", u"99"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(Falha([&] { Remessa(); }),
+              u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                  u"\" inválida para o Banco do Brasil: as espécies do banco são DM (02), LC (07), RC (17), NP (12), "
+                  u"NS (20), ND (19) ou DS (04), pela sigla ou pelo código");
+  }
 }
 
 TEST_F(BrasilSicoobRemessa240, ChargeAndProtestFields) {

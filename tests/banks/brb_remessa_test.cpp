@@ -4,6 +4,7 @@
 
 #include "banks/brb_cenario.h"
 #include "core/registro.h"
+#include "core/remessa_apoio.h"
 
 namespace tavro::teste_brb {
 namespace {
@@ -222,12 +223,20 @@ TEST(BRBRemessa, DocumentKindsPayerKindsAndCollectingAgency) {
   const struct {
     const char16_t* especie;
     const char16_t* codigo;
-  } especies[] = {{u"DM", u"21"}, {u"np", u"22"}, {u"RC", u"25"}, {u"dp", u"31"}, {u"DS", u"39"}, {u"", u"39"}};
+  } especies[] = {{u"DM", u"21"}, {u"np", u"22"}, {u"RC", u"25"}, {u"dp", u"31"}, {u"31", u"31"}};
   for (const auto& e : especies) {
     CenarioBRB c;
     TZuvoTitulo& t = c.Titulo(u"55");
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(LerCampo(Detalhe(c, t), 145, 146), e.codigo) << ToUtf8(e.especie);
+  }
+  // Written as 39, a kind the bank does not list became another one: refused.
+  for (const char16_t* especie : {u"DS", u""}) {
+    CenarioBRB c;
+    TZuvoTitulo& t = c.Titulo(u"55");
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(teste::MensagemDe([&] { Detalhe(c, t); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+        << ToUtf8(especie);
   }
   const struct {
     TZuvoPessoa pessoa;

@@ -195,8 +195,11 @@ TEST_F(ExportsBS2, DetailVariants) {
   EXPECT_EQ(Cortado(d, 149, 149), u"0");
   EXPECT_EQ(Cortado(d, 174, 181), u"10032024");
   EXPECT_EQ(Cortado(d, 110, 111), u"09");
+  // A kind the bank has no code for, written as 9 before, is refused; its code is taken.
   t.SetEspecieDoc(u"NP");
-  EXPECT_EQ(Cortado(Detalhe(t), 149, 149), u"9");
+  EXPECT_TRUE(teste::MensagemDe([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"NP\""));
+  t.SetEspecieDoc(u"6");
+  EXPECT_EQ(Cortado(Detalhe(t), 149, 149), u"6");
 
   // Wallet 41 without NF-e nor e-mail.
   TZuvoTitulo& t41 = Titulo("5", "41");
@@ -299,10 +302,11 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   EXPECT_EQ(Dados(3)[12], u"99");
   EXPECT_EQ(Boleto().ListadeBoletos()[3].OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
 
-  // The bank stays selected for the next remittance, of titles with their wallet and payer (the
-  // file names neither).
+  // The bank stays selected for the next remittance, of titles with their wallet, payer and a kind
+  // the remittance has a code for (the file names neither; "OUT" has none).
   for (const auto& titulo : Boleto().ListadeBoletos()) {
     titulo->SetCarteira(u"1");
+    titulo->SetEspecieDoc(u"DM");
     titulo->Sacado().SetNomeSacado(u"PAGADOR");
     titulo->Sacado().SetCNPJCPF(u"111.444.777-35");
     titulo->Sacado().SetUF(u"SP");
@@ -356,7 +360,10 @@ TEST_F(ExportsBS2, CodeTablesWhereTheyDifferFromInter) {
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"1", u"DS"}, {u"5", u"OUT"}, {u" ", u"DM"}, {u"0", u"DM"}};
   for (const auto& [codigo, especie] : especies) EXPECT_EQ(b.EspecieDocumentoToStr(codigo), especie);
-  EXPECT_EQ(b.EspecieDocumentoToIndex(u"DS"), u"6");
+  const TZuvoEspeciesDoc remessa = b.EspeciesDoc(TZuvoLayoutRemessa::c400);
+  ASSERT_EQ(remessa.size(), 2u);
+  EXPECT_EQ(remessa[1].sigla, u"DS");
+  EXPECT_EQ(remessa[1].codigo, u"6");
 }
 
 }  // namespace

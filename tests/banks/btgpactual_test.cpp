@@ -11,6 +11,7 @@
 
 #include "banks/BancoBTGPactual.h"
 #include "banks/inter_cenario.h"
+#include "core/remessa_apoio.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -279,11 +280,18 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"dm", u"02"}, {u"CH", u"01"}, {u"CPR", u"25"}, {u"WAA", u"26"}, {u"BDA", u"33"},
-                  {u"XYZ", u"99"}, {u" DM", u"99"}};
+                  {u" DM", u"02"}, {u"33", u"33"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(segmentos()[0].substr(106, 2), e.codigo) << ToUtf8(e.especie);
   }
+  // Written as 99 ("others"), a kind the table does not hold became another one: refused.
+  for (const char16_t* especie : {u"XYZ", u"99", u""}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(teste::MensagemDe([&] { segmentos(); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+        << ToUtf8(especie);
+  }
+  t.SetEspecieDoc(u"DM");
 
   // Movement codes of the remittance kinds.
   struct Movimento {

@@ -241,15 +241,18 @@ TEST_F(ExportsC6, DetailFieldRules) {
   EXPECT_EQ(l.substr(192, 6), u"000000");
   EXPECT_EQ(l.substr(385, 6), u"000000");
 
-  // The kinds of document of the CNAB 400 table, and one the table lacks of two characters.
+  // The kinds of document of the CNAB 400 table, by abbreviation or code; one the table lacks is
+  // refused (of two characters it was written as typed, a longer one pushed every later field).
   for (const auto& [especie, codigo] : {std::pair{u"DM", u"01"}, {u"NS", u"03"}, {u"REC", u"05"}, {u"BDP", u"32"},
-                                        {u"OU", u"99"}, {u"XY", u"XY"}}) {
+                                        {u"OU", u"99"}, {u"12", u"12"}}) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(linha().substr(147, 2), codigo);
   }
-  // A longer one would push every later field: refused.
-  t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Erro(linha), u"Espécie do documento \"DMI\" sem código de 2 posições no C6BANK");
+  for (const char16_t* especie : {u"XY", u"DMI"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                                        u"\" inválida para o C6BANK"));
+  }
   t.SetEspecieDoc(u"DM");
   // A postal code with letters, or of more digits, is refused rather than cut.
   t.Sacado().SetCEP(u"123456789");

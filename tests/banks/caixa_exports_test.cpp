@@ -163,20 +163,18 @@ TEST_F(CaixaExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
 TEST_F(CaixaExports, AWalletOtherThanRgOrSrIsRefusedWhereverTheTitleIsUsed) {
   Host::Titulo t;
   t.Carteira = "CS";
-  // Entering the title checks no wallet; the remittance refuses it, and so does the request of
-  // the title's data: an "OK" without barcode would be printed and paid nowhere.
-  ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
-  const std::u16string mensagem = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
-  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), mensagem);
-  EXPECT_EQ(Resposta(api::BOL_DadosTitulo(0)), mensagem);
+  // Refused when the title is added, in both families (the barcode, the title's data and every
+  // remittance would refuse it), and the list stays as it was.
   for (const char* layout : {"CNAB240", "CNAB400"}) {
     opcoes.LayoutRemessa = layout;
-    opcoes.NomeArqRemessa = "recusada.rem";
     ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Resposta(api::BOL_GerarRemessa(1)), mensagem) << layout;
+    EXPECT_EQ(teste::NovoTituloDireto(t),
+              u"Carteira (pCarteira) \"CS\" inválida para o Caixa Economica Federal: as carteiras do banco são RG "
+              u"ou SR")
+        << layout;
     ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(fs::exists(dir_ / "recusada.rem")) << layout;
+    EXPECT_EQ(Resposta(api::BOL_DadosTitulo(0)), u"List index out of bounds (0)") << layout;
   }
 }
 

@@ -8,7 +8,7 @@
 namespace tavro::teste_caixa {
 namespace {
 
-const std::u16string kCarteiraInvalida = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+const std::u16string kCarteiraInvalida = u"Carteira Inválida. Utilize \"RG\" ou \"SR\"";
 
 using CaixaIdentidade = AmbienteCaixa;
 

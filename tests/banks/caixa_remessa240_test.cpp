@@ -72,13 +72,13 @@ TEST_F(CaixaRemessa240, SegmentsOfATitleWithEveryFieldWhole) {
 
 TEST_F(CaixaRemessa240, TitleWithoutOptionalData) {
   TZuvoTitulo& t = Titulo(u"RG", u"");
-  t.SetEspecieDoc(u"XYZ");
+  t.SetEspecieDoc(u"nf");
   const auto l = Remessa(c240);
   // P, Q and R only; an empty nosso número goes as zeros after its modality.
   ASSERT_EQ(l.size(), 7u);
   EXPECT_EQ(l[2], Abertura(u"00001", u'P') + u"01234" u"0" u"1234560" + Zeros(10) + u"14" + Zeros(15) +
                       u"1" u"1" u"2" u"20" + A(u"DOC-1", 11) + Brancos(4) + u"10042024" u"000000000123456" +
-                      u"00000" u"0" u"99" u"N" u"15032024" + u"3" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) +
+                      u"00000" u"0" u"23" u"N" u"15032024" + u"3" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) +
                       Zeros(15) + Zeros(15) + Zeros(15) + A(u"DOC-1", 25) + u"3" u"00" u"1" u"099" u"09" +
                       Zeros(10) + u" ");
   EXPECT_EQ(l[3], Abertura(u"00002", u'Q') + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
@@ -222,11 +222,17 @@ TEST_F(CaixaRemessa240, SpeciesCodesIgnoreCase) {
       {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
       {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
       {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
-      {u"CPR", u"25"}, {u"dm", u"02"},  {u"Fat", u"18"}, {u"XYZ", u"99"}, {u"", u"99"},    {u"OU", u"99"}};
+      {u"CPR", u"25"}, {u"dm", u"02"},  {u"Fat", u"18"}, {u" NP ", u"12"}, {u"24", u"24"}};
   for (const auto& [especie, codigo] : especies) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"RG", u"1").SetEspecieDoc(especie);
     EXPECT_EQ(LerCampo(Remessa(c240)[2], 107, 108), codigo) << ToUtf8(especie);
+  }
+  // The examples: what the table does not hold was written as 99 ("others").
+  for (const char16_t* especie : {u"XYZ", u"XX", u"Duplicata", u"", u"OU", u"99"}) {
+    boleto.ListadeBoletos().Clear();
+    Titulo(u"RG", u"1").SetEspecieDoc(especie);
+    EXPECT_TRUE(Falha([&] { Remessa(c240); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
 }
 
@@ -303,7 +309,7 @@ TEST_F(CaixaRemessa240, BadDataIsRefusedWithAClearMessage) {
       {"protest after 100 days", [](TZuvoTitulo& t) { t.SetDiasDeProtesto(100); },
        u"Dias para protesto: o valor 100 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
       {"a lower-case wallet", [](TZuvoTitulo& t) { t.SetCarteira(u"rg"); },
-       u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""},
+       u"Carteira Inválida. Utilize \"RG\" ou \"SR\""},
       // Rounded, the bank would charge another fine than the boleto's.
       {"a fine rate of three decimals", [](TZuvoTitulo& t) { t.SetPercentualMulta(0.125); },
        u"Percentual de multa 0,125 inválido para o Caixa Economica Federal: o banco recebe a multa com 2 casas "

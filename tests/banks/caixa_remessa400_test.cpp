@@ -223,15 +223,21 @@ TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
     EXPECT_EQ(LerCampo(Detalhe(t), 84, 84), codigo) << ToUtf8(EnumName(tipo));
   }
 
-  // Compared exactly: a lower-case species is no species of this family.
+  // Case aside, or by the code. What the table does not hold was written as 00: refused.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"},
-      {u"OU", u"09"}, {u"dm", u"00"}, {u"CH", u"00"}, {u"RC", u"00"}, {u"", u"00"}};
+      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"},
+      {u"LC", u"06"}, {u"OU", u"09"}, {u"dm", u"01"}, {u"05", u"05"}};
   for (const auto& [especie, codigo] : especies) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"RG", u"1");
     t.SetEspecieDoc(especie);
     EXPECT_EQ(LerCampo(Detalhe(t), 148, 149), codigo) << ToUtf8(especie);
+  }
+  for (const char16_t* especie : {u"CH", u"RC", u"", u"00"}) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
 
   using enum TZuvoTipoOcorrencia;
@@ -287,7 +293,7 @@ TEST_F(CaixaRemessa400, UpperCaseChangesOnlyPlainLetters) {
 TEST_F(CaixaRemessa400, ARefusedTitleIsLeftAsItWas) {
   TZuvoTitulo& t = Titulo(u"CS", u"1");
   t.SetInstrucao1(u"09");
-  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
+  EXPECT_EQ(Falha([&] { Remessa(c400); }), u"Carteira Inválida. Utilize \"RG\" ou \"SR\"");
   EXPECT_EQ(t.Instrucao1(), u"09");
 
   t.SetCarteira(u"RG");

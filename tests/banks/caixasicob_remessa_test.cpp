@@ -124,15 +124,22 @@ TEST_F(SicobRemessa, SpeciesInBothFamilies) {
       {u"NCE", u"09", u"00"}, {u"NCI", u"10", u"00"}, {u"NCR", u"11", u"00"}, {u"NP", u"12", u"02"},
       {u"NPR", u"13", u"00"}, {u"TM", u"14", u"00"},  {u"TS", u"15", u"00"},  {u"NS", u"16", u"03"},
       {u"RC", u"17", u"05"},  {u"FAT", u"18", u"00"}, {u"ND", u"19", u"13"},  {u"AP", u"20", u"00"},
-      {u"ME", u"21", u"00"},  {u"PC", u"22", u"00"},  {u"dm", u"99", u"00"},  {u"NF", u"99", u"00"},
-      {u"", u"99", u"00"},
+      {u"ME", u"21", u"00"},  {u"PC", u"22", u"00"},  {u"dm", u"02", u"01"},  {u"NF", u"99", u"00"},
+      {u"", u"99", u"00"},    {u"13", u"13", u"13"},  {u"12", u"12", u"12"},
   };
-  for (const auto& c : casos) Titulo(u"CS", u"1").SetEspecieDoc(c.especie);
-  const auto l240 = Remessa(c240);
-  const auto l400 = Remessa(c400);
-  for (size_t i = 0; i < std::size(casos); ++i) {
-    EXPECT_EQ(Col(l240[2 + 3 * i], 107, 108), casos[i].codigo240) << ToUtf8(casos[i].especie);
-    EXPECT_EQ(Col(l400[1 + i], 148, 149), casos[i].codigo400) << ToUtf8(casos[i].especie);
+  // A kind a family's table does not hold ("99" and "00" above, which the records wrote in its
+  // place) is refused by that family.
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    Titulo(u"CS", u"1").SetEspecieDoc(c.especie);
+    for (const auto& [familia, codigo, linha, ini] :
+         {std::tuple{c240, c.codigo240, 2, 107}, std::tuple{c400, c.codigo400, 1, 148}}) {
+      if (std::u16string_view(codigo) == u"99" || std::u16string_view(codigo) == u"00")
+        EXPECT_TRUE(Falha([&] { Remessa(familia); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+            << ToUtf8(c.especie);
+      else
+        EXPECT_EQ(Col(Remessa(familia)[linha], ini, ini + 1), codigo) << ToUtf8(c.especie);
+    }
   }
 }
 

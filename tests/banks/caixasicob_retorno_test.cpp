@@ -221,7 +221,7 @@ TEST_F(SicobRetorno, TitlesReadFromAReturnKeepTheirBarcode) {
   T(0).SetCarteira(u"XX");
   T(0).SetNossoNumero(u"12345");
   EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(T(0)); }),
-            u"Carteira \"XX\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE");
+            u"Carteira (pCarteira) \"XX\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE");
 }
 
 // A line cut inside a number or date column fails naming the columns; none is read past its end.

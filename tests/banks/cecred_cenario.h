@@ -145,6 +145,14 @@ class ExportsCecred : public ::testing::Test {
     return t;
   }
 
+  // The same of a kind the CNAB 240 segment P has a code for (DM and DS alone, where the CNAB 400
+  // detail takes NP).
+  static Host::Titulo Simples240() {
+    Host::Titulo t = Simples();
+    t.EspecieDoc = "DS";
+    return t;
+  }
+
   std::vector<std::u16string> Gerar(const char* layout) {
     opcoes.LayoutRemessa = layout;
     EXPECT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");

@@ -12,7 +12,7 @@ using enum TZuvoTipoOcorrencia;
 
 TEST_F(ExportsCecred, Cnab240TwoTitlesTheFirstWithAFine) {
   ASSERT_EQ(teste::NovoTituloDireto(Base()), u"OK");
-  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Simples240()), u"OK");
   const auto l = Gerar("CNAB240");
   ASSERT_EQ(l.size(), 9u);
 
@@ -146,7 +146,7 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
 }
 
 TEST_F(ExportsCecred, Cnab240RefusesWhatItCannotWrite) {
-  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  ASSERT_EQ(teste::NovoTituloDireto(Simples240()), u"OK");
   Boleto().Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoPreEmite);
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
@@ -266,11 +266,16 @@ TEST_F(ExportsCecred, Cnab400FieldRules) {
   // Kinds of document.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"},
-      {u"DS", u"12"}, {u"ND", u"13"}, {u"ME", u"00"}};
+      {u"DS", u"12"}, {u"ND", u"13"}, {u"13", u"13"}};
   for (const auto& [especie, codigo] : especies) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(Gerar("CNAB400")[1].substr(147, 2), codigo);
   }
+  // Banco do Brasil's table has no ME: written as 00 before, refused.
+  t.SetEspecieDoc(u"ME");
+  opcoes.LayoutRemessa = "CNAB400";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  EXPECT_TRUE(GerarRemessa(7).starts_with(u"Espécie do documento (pEspecieDoc) \"ME\""));
 }
 
 TEST_F(ExportsCecred, Cnab400RefusesAWalletThatIsNotANumber) {
@@ -278,7 +283,9 @@ TEST_F(ExportsCecred, Cnab400RefusesAWalletThatIsNotANumber) {
   Titulo(0).SetCarteira(u"AB");
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira: o valor AB tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
+  EXPECT_EQ(GerarRemessa(1),
+            u"Carteira (pCarteira): o valor AB tem letras e não pode ser gravado no código de barras, que só aceita "
+            u"dígitos");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
 }
 

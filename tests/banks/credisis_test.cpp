@@ -228,7 +228,8 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
   // The plain title: no interest, discount, fine or protest.
   EXPECT_EQ(l[5].substr(0, 17), u"0970001300004P 01");
   EXPECT_EQ(l[5].substr(37, 20), nn1);
-  EXPECT_EQ(l[5].substr(106, 2), u"DM");
+  // DM is the bank's duplicata, 03 (written "DM" before, in a numeric field).
+  EXPECT_EQ(l[5].substr(106, 2), u"03");
   EXPECT_EQ(l[5].substr(117, 48), u"3" + Zeros(23) + u"0" + Zeros(23));
   EXPECT_EQ(l[5].substr(220, 3), u"300");
   EXPECT_EQ(l[6].substr(8, 6), u"00005Q");
@@ -346,10 +347,9 @@ TEST_F(ExportsCredisis, Cnab400InstructionRules) {
 TEST_F(ExportsCredisis, Cnab400RemittanceRefusals) {
   Host::Titulo t = Completo();
   t.Carteira = "A";
-  ASSERT_EQ(NovoTitulo(t), u"OK");
-  Layout("CNAB400");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira: o valor A tem letras e não pode ser gravado no código de barras, que só aceita dígitos");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+  EXPECT_EQ(NovoTitulo(t),
+            u"Carteira (pCarteira): o valor A tem letras e não pode ser gravado no código de barras, que só aceita "
+            u"dígitos");
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
   Host::Titulo cep = Completo();
   cep.SacadoCEP = "690050401";

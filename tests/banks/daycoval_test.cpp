@@ -227,14 +227,19 @@ TEST_F(ExportsDaycoval, DetailRules) {
   }
   struct Especie {
     const char16_t *especie, *codigo;
-  } especies[] = {{u"DM", u"01"}, {u"rc", u"05"}, {u"Ds", u"12"}, {u"OU", u"99"}, {u"NP", u"NP"}, {u"ch", u"CH"}};
+  } especies[] = {{u"DM", u"01"}, {u"rc", u"05"}, {u"Ds", u"12"}, {u"OU", u"99"}, {u"05", u"05"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Detalhe400(t).substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
-  t.SetEspecieDoc(u"REC");
-  EXPECT_EQ(Erro([&] { Detalhe400(t); }),
-            u"Espécie do documento \"REC\" inválida: o Banco Daycoval recebe códigos de até 2 caracteres");
+  // The bank's list: any other kind was written as typed ("NP"), or refused when longer.
+  for (const char16_t* especie : {u"NP", u"ch", u"REC"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(Erro([&] { Detalhe400(t); }),
+              u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                  u"\" inválida para o Banco Daycoval: as espécies do banco são DM (01), RC (05), DS (12) ou OU (99), "
+                  u"pela sigla ou pelo código");
+  }
   t.SetEspecieDoc(u"DM");
   struct Pessoa {
     TZuvoPessoa pessoa;

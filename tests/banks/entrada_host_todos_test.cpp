@@ -58,6 +58,12 @@ class EntradaDoHost : public HostEmTodosOsLeiautes {
 
 };
 
+// The payer's document and kind as a C++ host sets them, the kind first.
+void Documento(TZuvoTitulo& t, const char16_t* documento, TZuvoPessoa pessoa) {
+  t.Sacado().SetPessoa(pessoa);
+  t.Sacado().SetCNPJCPF(documento);
+}
+
 // A title that cannot be right, as a host gives it and as a C++ host sets it. The base title
 // (DadosBase) is due on 10/04/2024, dated 15/03/2024, worth R$ 100,00, with the clock on
 // 15/03/2024: the factor's window then runs from 28/12/2015 to 06/04/2039.
@@ -120,6 +126,15 @@ const std::vector<Errado>& Errados() {
       {"valor negativo", [](Host::Titulo& t) { t.ValorDocumento = -100000; },
        [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(-100000)); },
        "Valor do documento (pValorDocumento) negativo não é aceito: -10,00"},
+      // The argument is the value times 10000: a host passing cents (12345 for R$ 123,45) gave
+      // R$ 1,2345, which was rounded to R$ 1,23 with every call answering OK.
+      {"valor com mais casas que o centavo", [](Host::Titulo& t) { t.ValorDocumento = 12345; },
+       [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(12345)); },
+       "Valor do documento (pValorDocumento) de 1,2345 não é aceito: o boleto cobra centavos, e o valor tem mais "
+       "casas decimais (os valores de BOL_NovoTitulo são o valor vezes 10000: R$ 12,34 é 123400)"},
+      {"valor com meio centavo", [](Host::Titulo& t) { t.ValorDocumento = 1000050; },
+       [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(1000050)); },
+       "Valor do documento (pValorDocumento) de 100,005 não é aceito"},
       {"valor acima do código de barras", [](Host::Titulo& t) { t.ValorDocumento = 1000000000000; },
        [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromRaw(1000000000000)); },
        "Valor do documento (pValorDocumento) de 100.000.000,00 não é aceito: o maior valor que um boleto carrega é "
@@ -163,6 +178,47 @@ const std::vector<Errado>& Errados() {
        },
        "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"Pagador Teste\" inválido: informe os 11 dígitos do CPF ou os 14 do "
        "CNPJ"},
+      // The banks reject a payer document whose check digits are wrong (FEBRABAN's motive 46,
+      // Itaú's 56); a row of one digit has right check digits and names no one.
+      {"CPF de dígitos errados", [](Host::Titulo& t) { t.SacadoCNPJCPF = "123.456.789-01"; },
+       [](TZuvoTitulo& t) { Documento(t, u"123.456.789-01", TZuvoPessoa::pFisica); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"123.456.789-01\" não é um CPF válido: seus dígitos verificadores não "
+       "conferem"},
+      {"CPF de zeros", [](Host::Titulo& t) { t.SacadoCNPJCPF = "000.000.000-00"; },
+       [](TZuvoTitulo& t) { Documento(t, u"000.000.000-00", TZuvoPessoa::pFisica); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"000.000.000-00\" não é um CPF válido: seus dígitos são todos iguais"},
+      {"CPF de uns", [](Host::Titulo& t) { t.SacadoCNPJCPF = "111.111.111-11"; },
+       [](TZuvoTitulo& t) { Documento(t, u"111.111.111-11", TZuvoPessoa::pFisica); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"111.111.111-11\" não é um CPF válido: seus dígitos são todos iguais"},
+      {"CNPJ de dígitos errados",
+       [](Host::Titulo& t) {
+         t.SacadoCNPJCPF = "11.222.333/0001-82";
+         t.TipoPessoa = "pJuridica";
+       },
+       [](TZuvoTitulo& t) { Documento(t, u"11.222.333/0001-82", TZuvoPessoa::pJuridica); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"11.222.333/0001-82\" não é um CNPJ válido: seus dígitos verificadores "
+       "não conferem"},
+      {"CNPJ alfanumérico de dígitos errados",
+       [](Host::Titulo& t) {
+         t.SacadoCNPJCPF = "12.ABC.345/01DE-36";
+         t.TipoPessoa = "";
+       },
+       [](TZuvoTitulo& t) { Documento(t, u"12.ABC.345/01DE-36", TZuvoPessoa::pJuridica); },
+       "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12.ABC.345/01DE-36\" não é um CNPJ válido"},
+      // Written beside the document, a kind that contradicts it is rejected (motive 46): BTG's Q 18
+      // "1" beside a CNPJ, Itaú's 219-220 "01".
+      {"pessoa física com CNPJ",
+       [](Host::Titulo& t) {
+         t.SacadoCNPJCPF = "11.222.333/0001-81";
+         t.TipoPessoa = "pFisica";
+       },
+       [](TZuvoTitulo& t) { Documento(t, u"11.222.333/0001-81", TZuvoPessoa::pFisica); },
+       "Tipo de pessoa do sacado (pTipoPessoa) pFisica contradiz o CNPJ/CPF do sacado (pSacadoCNPJCPF) "
+       "\"11.222.333/0001-81\", que é um CNPJ: informe pJuridica ou deixe o tipo vazio"},
+      {"pessoa jurídica com CPF", [](Host::Titulo& t) { t.TipoPessoa = "pJuridica"; },
+       [](TZuvoTitulo& t) { Documento(t, u"11144477735", TZuvoPessoa::pJuridica); },
+       "Tipo de pessoa do sacado (pTipoPessoa) pJuridica contradiz o CNPJ/CPF do sacado (pSacadoCNPJCPF) "
+       "\"11144477735\", que é um CPF: informe pFisica ou deixe o tipo vazio"},
       {"CPF curto", [](Host::Titulo& t) { t.SacadoCNPJCPF = "111.444.777-3"; },
        [](TZuvoTitulo& t) { t.Sacado().SetCNPJCPF(u"111.444.777-3"); },
        "CNPJ/CPF do sacado (pSacadoCNPJCPF) \"111.444.777-3\" inválido"},
@@ -221,6 +277,7 @@ TEST_F(EntradaDoHost, WrongTitlesAreRefusedAtNovoTituloAndTheListGoesOn) {
       const std::string resposta = ToUtf8(NovoTituloDireto(d.titulo));
       EXPECT_TRUE(Recusa(resposta, e.mensagem)) << Nome(tipo) << ": " << e.qual << ": " << resposta;
       EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1) << Nome(tipo) << ": " << e.qual;
+      EXPECT_EQ(Resposta(api::BOL_DadosTitulo(0)), dadosAntes) << Nome(tipo) << ": " << e.qual;
     }
     ASSERT_EQ(NovoTituloDireto(base.titulo), u"OK") << Nome(tipo);
     EXPECT_EQ(Resposta(api::BOL_DadosTitulo(1)).starts_with(u"OK|"), dadosAntes.starts_with(u"OK|")) << Nome(tipo);
@@ -229,6 +286,140 @@ TEST_F(EntradaDoHost, WrongTitlesAreRefusedAtNovoTituloAndTheListGoesOn) {
     else EXPECT_EQ(Remessa(tipo, familia, base).substr(1), ToUtf8(remessa)) << Nome(tipo);
   }
   EXPECT_GT(layouts, 35);
+}
+
+// Where a layout's records of a family carry no kind of document, as their Parts give them: any
+// kind is taken there, since none is written.
+struct SemEspecie {
+  TZuvoTipoCobranca banco;
+  const char* familia;
+  const char* porQue;
+};
+
+const SemEspecie kSemEspecie[] = {
+    {TZuvoTipoCobranca::cobBanrisul, "CNAB400", "148-149 carry the kind of boleto, by who issues it"},
+    {TZuvoTipoCobranca::cobBanestes, "CNAB400", "148-149 carry the kind of boleto, by who issues it"},
+    {TZuvoTipoCobranca::cobBanese, "CNAB400", "143-149 are Banestes's posting place and kind of boleto"},
+    {TZuvoTipoCobranca::cobUnicredRS, "CNAB400", "140-150 are zeros"},
+    {TZuvoTipoCobranca::cobUnicredRS, "CNAB240", "P 107-108 are blanks"},
+    {TZuvoTipoCobranca::cobUnicredES, "CNAB400", "148-149 are \"00\" for every title"},
+    {TZuvoTipoCobranca::cobUnicredES, "CNAB240", "P 107-108 are blanks"},
+    {TZuvoTipoCobranca::cobUnicredSC, "CNAB240", "Unicred's segment P: 107-108 are blanks"},
+};
+
+bool SemEspecieNa(TZuvoTipoCobranca tipo, const char* familia) {
+  for (const SemEspecie& s : kSemEspecie)
+    if (s.banco == tipo && std::string(s.familia) == familia) return true;
+  return false;
+}
+
+// The wallets of the issue's sampling that a later output refused while the title was taken: each
+// is refused when it is added.
+struct CarteiraRecusada {
+  TZuvoTipoCobranca banco;
+  const char* familia;
+  const char* carteira;
+};
+
+const CarteiraRecusada kCarteirasRecusadas[] = {
+    {TZuvoTipoCobranca::cobCaixaEconomica, "CNAB400", "CS"},    {TZuvoTipoCobranca::cobCaixaSicob, "CNAB400", "XX"},
+    {TZuvoTipoCobranca::cobBancoob, "CNAB400", "2"},            {TZuvoTipoCobranca::cobHSBC, "CNAB400", "XYZ"},
+    {TZuvoTipoCobranca::cobBancoDoNordeste, "CNAB400", "X"},    {TZuvoTipoCobranca::cobBancoFibra, "CNAB400", "999"},
+    {TZuvoTipoCobranca::cobBancoFibra, "CNAB400", "109"},       {TZuvoTipoCobranca::cobBancoFibra, "CNAB400", "1"},
+    {TZuvoTipoCobranca::cobBancoIndustrialBrasil, "CNAB400", "999"},
+    {TZuvoTipoCobranca::cobBancoIndustrialBrasil, "CNAB400", "109"},
+    {TZuvoTipoCobranca::cobBancoABCBrasil, "CNAB400", "300"},
+    // Written as "00" in the barcode (23-24) and the record (107-108).
+    {TZuvoTipoCobranca::cobBancoC6, "CNAB400", ""},             {TZuvoTipoCobranca::cobBancoPefisa, "CNAB400", ""},
+};
+
+// What BOL_NovoTitulo refuses of a layout's own: a kind of document its records have no code for
+// (written as "99", "others", or as typed before), and any wallet its barcode or a remittance
+// would refuse. Over every layout and family, each refused naming the argument, with the list and
+// the earlier title's data as they were; a kind of the layout's table, and a wallet the door
+// takes, are taken by the title's data and the remittance too.
+TEST_F(EntradaDoHost, KindsAndWalletsABankWouldRejectAreRefusedWhereTheTitleEnters) {
+  const char* const especiesErradas[] = {"Duplicata", "XX", "", "  ", "9X"};
+  const char* const carteiras[] = {"",    "1",   "2",   "3",   "4",    "5",    "6",    "9",   "09", "11", "12",
+                                   "17",  "18",  "19",  "21",  "001",  "101",  "102",  "104", "109", "110", "112",
+                                   "121", "157", "175", "201", "300",  "999",  "0101", "RG",  "SR", "CR", "DE",
+                                   "CS",  "CSB", "CNR", "D",   "I",    "X",    "XX",   "XYZ", "A"};
+  int recusados = 0, aceitos = 0, familias = 0;
+  for (const TZuvoTipoCobranca tipo : Layouts()) {
+    Dados base = ComAjusteDe(tipo, Base());
+    if (tipo == TZuvoTipoCobranca::cobBradescoSICOOB) base.cedente.Convenio = "123";
+    if (tipo == TZuvoTipoCobranca::cobBancoCECRED) base.cedente.Convenio = "123456";
+    if (tipo == TZuvoTipoCobranca::cobBTGPactual) base.cedente.Conta = "1234567";
+    for (const char* familia : {"CNAB400", "CNAB240"}) {
+      if (Remessa(tipo, familia, base).starts_with("!")) continue;
+      ++familias;
+      ASSERT_EQ(Prepara(tipo, familia, base), "") << Nome(tipo);
+      const std::u16string dadosAntes = Resposta(api::BOL_DadosTitulo(0));
+      const auto recusa = [&](const Host::Titulo& t, const std::string& argumento, const std::string& qual) {
+        const std::string r = ToUtf8(NovoTituloDireto(t));
+        EXPECT_NE(r.find("(" + argumento + ")"), std::string::npos) << Nome(tipo) << " " << familia << " " << qual
+                                                                    << ": " << r;
+        EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1) << Nome(tipo) << " " << qual;
+        EXPECT_EQ(Resposta(api::BOL_DadosTitulo(0)), dadosAntes) << Nome(tipo) << " " << qual;
+        ++recusados;
+      };
+      // Kinds no bank has, where the family writes one.
+      for (const char* especie : especiesErradas) {
+        if (SemEspecieNa(tipo, familia)) break;
+        Host::Titulo t = base.titulo;
+        t.EspecieDoc = especie;
+        recusa(t, "pEspecieDoc", std::string("kind \"") + especie + "\"");
+      }
+      for (const CarteiraRecusada& c : kCarteirasRecusadas) {
+        if (c.banco != tipo || std::string(c.familia) != familia) continue;
+        Host::Titulo t = base.titulo;
+        t.Carteira = c.carteira;
+        recusa(t, "pCarteira", std::string("wallet \"") + c.carteira + "\"");
+      }
+      // Every kind of the layout's table, by its abbreviation in lower case and by its code.
+      TZuvoBoleto layout;
+      layout.Banco().SetTipoCobranca(tipo);
+      const TZuvoLayoutRemessa f =
+          std::string(familia) == "CNAB240" ? TZuvoLayoutRemessa::c240 : TZuvoLayoutRemessa::c400;
+      for (const TZuvoEspecieDoc& e : layout.Banco().BancoClass().EspeciesDoc(f))
+        for (const std::u16string& especie : {LowerCase(std::u16string(e.sigla)), std::u16string(e.codigo)}) {
+          Dados d = base;
+          d.titulo.EspecieDoc = ToUtf8(especie);
+          const std::string remessa = Remessa(tipo, familia, d);
+          EXPECT_FALSE(remessa.starts_with("!")) << Nome(tipo) << " " << familia << " kind " << ToUtf8(especie) << ": "
+                                                 << remessa.substr(0, 160);
+          ++aceitos;
+        }
+      // One answer per wallet: one the door takes is taken by the title's data and the remittance
+      // (HSBC's CNR and 2, collection without registration, get a boleto and no remittance); one
+      // it refuses is refused naming the argument.
+      for (const char* carteira : carteiras) {
+        Dados d = base;
+        d.titulo.Carteira = carteira;
+        const std::string porta = Prepara(tipo, familia, d);
+        if (!porta.empty()) {
+          EXPECT_NE(porta.find("(pCarteira)"), std::string::npos)
+              << Nome(tipo) << " wallet " << carteira << ": " << porta;
+          ++recusados;
+          continue;
+        }
+        ++aceitos;
+        const std::u16string dados = Resposta(api::BOL_DadosTitulo(0));
+        EXPECT_TRUE(dados.starts_with(u"OK|")) << Nome(tipo) << " " << familia << " wallet " << carteira << ": "
+                                               << ToUtf8(dados);
+        const bool semRegistro = tipo == TZuvoTipoCobranca::cobHSBC && (std::string(carteira) == "CNR" ||
+                                                                        std::string(carteira) == "2");
+        const std::string remessa = Remessa(tipo, familia, d);
+        if (!semRegistro) {
+          EXPECT_FALSE(remessa.starts_with("!")) << Nome(tipo) << " " << familia << " wallet " << carteira << ": "
+                                                 << remessa.substr(0, 160);
+        }
+      }
+    }
+  }
+  EXPECT_GT(familias, 60);
+  EXPECT_GT(recusados, 1500);
+  EXPECT_GT(aceitos, 1500);
 }
 
 // The same titles set one field at a time by a C++ host are refused by every remittance family
@@ -461,10 +652,10 @@ TEST_F(EntradaDoHost, RefusalsNameWhatToFix) {
   // Seven dates in one call: the one that is not a date is named.
   Dados semData = Base();
   semData.titulo.DataDesconto = "";
-  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pDataDesconto: '' is not a valid date");
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pDataDesconto: '' is not a valid date (dd/mm/yyyy)");
   semData = Base();
   semData.titulo.Vencimento = "31/02/2024";
-  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pVencimento: '31/02/2024' is not a valid date");
+  EXPECT_EQ(Prepara(cobItau, "CNAB400", semData), "!pVencimento: '31/02/2024' is not a valid date (dd/mm/yyyy)");
 }
 
 // A title the host added has not been to the bank: its data answer no occurrence (field 10 "0",
@@ -497,6 +688,65 @@ TEST_F(EntradaDoHost, CaixaSevenDigitBeneficiaryCode) {
   EXPECT_EQ(campos[5].substr(19, 24), u"110012300010004000000001");
   for (const char* familia : {"CNAB400", "CNAB240"})
     EXPECT_NE(Remessa(TZuvoTipoCobranca::cobCaixaEconomica, familia, d).find("1100123"), std::string::npos) << familia;
+}
+
+// A kind of inscription a C++ host sets after the beneficiary's document contradicts it: no
+// remittance writes it beside the document (Itaú's 400 wrote kind 1 beside a CNPJ at 2-3,
+// Amazônia's 240 at 18), each refuses it naming both, and leaves no file.
+TEST_F(EntradaDoHost, NoRemittanceWritesABeneficiaryKindThatContradictsItsDocument) {
+  int remessas = 0;
+  for (const TZuvoTipoCobranca tipo : Layouts()) {
+    const Dados base = ComAjusteDe(tipo, Base());
+    for (const char* familia : {"CNAB400", "CNAB240"}) {
+      if (Remessa(tipo, familia, base).starts_with("!")) continue;
+      DiretorioTemporario dir;
+      ASSERT_EQ(Prepara(tipo, familia, base, dir.Caminho()), "") << Nome(tipo);
+      Initialize().Boleto->Cedente().SetTipoInscricao(TZuvoPessoa::pFisica);
+      EXPECT_EQ(ToUtf8(Resposta(api::BOL_GerarRemessa(1))),
+                "Tipo de inscrição do cedente (pTipoInscricao) pFisica contradiz o CNPJ/CPF do cedente (pCNPJCPF) "
+                "\"11.222.333/0001-81\", que é um CNPJ: informe-os juntos")
+          << Nome(tipo) << " " << familia;
+      EXPECT_TRUE(dir.Entradas().empty()) << Nome(tipo) << " " << familia;
+      ++remessas;
+    }
+  }
+  EXPECT_GT(remessas, 60);
+}
+
+// Santander's barcode carries the beneficiary's modality (23-25) where its records carry the title's
+// wallet: a modality naming another of the bank's wallets gave a boleto of one wallet and a
+// registration of another. The pair is refused, naming both; the bank's older numbers (4 is 102,
+// 5 is 101, 6 is 201) are the same wallets.
+TEST_F(EntradaDoHost, SantanderWalletAndModalityNameOneWallet) {
+  for (const char* familia : {"CNAB400", "CNAB240"}) {
+    for (const auto& [modalidade, carteira, aceita] :
+         {std::tuple{"101", "201", false}, std::tuple{"101", "102", false}, std::tuple{"201", "5", false},
+          std::tuple{"102", "4", true}, std::tuple{"101", "101", true}, std::tuple{"201", "6", true}}) {
+      Dados d = Base();
+      d.cedente.CodigoCedente = "1234567";
+      d.cedente.Modalidade = modalidade;
+      d.titulo.Carteira = carteira;
+      const std::string r = Prepara(TZuvoTipoCobranca::cobSantander, familia, d);
+      if (aceita) {
+        EXPECT_EQ(r, "") << modalidade << "/" << carteira;
+        EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobSantander, familia, d).starts_with("!"))
+            << modalidade << "/" << carteira;
+      } else {
+        EXPECT_TRUE(r.starts_with("!Carteira (pCarteira) \"")) << r;
+        EXPECT_NE(r.find("\" e modalidade do cedente (pModalidade) \"" + std::string(modalidade) + "\" não conferem"),
+                  std::string::npos)
+            << r;
+      }
+    }
+  }
+  // The issue's example in full.
+  Dados d = Base();
+  d.cedente.CodigoCedente = "1234567";
+  d.cedente.Modalidade = "101";
+  d.titulo.Carteira = "201";
+  EXPECT_EQ(Prepara(TZuvoTipoCobranca::cobSantander, "CNAB400", d),
+            "!Carteira (pCarteira) \"201\" e modalidade do cedente (pModalidade) \"101\" não conferem: o código de "
+            "barras do BANCO SANTANDER leva a modalidade 101 e o registro a carteira 201");
 }
 
 // Santander: one check digit over the whole 12-digit nosso número, whichever family is chosen.

@@ -72,13 +72,13 @@ inline Dados ComAjusteDe(TZuvoTipoCobranca tipo, Dados d) {
   return d;
 }
 
-// The wallet "1" of DadosBase, or, for a layout that holds its bank's list of wallets (and so
-// refuses "1"), the first of the list.
+// A wallet the layout takes: the first of its bank's list where it holds one, otherwise the one
+// AjusteDe gives (the "1" of DadosBase for most).
 inline std::string CarteiraDe(TZuvoTipoCobranca tipo) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(tipo);
   const auto& lista = boleto.Banco().BancoClass().Carteiras();
-  return lista.empty() ? std::string("1") : ToUtf8(std::u16string(lista.front()));
+  return lista.empty() ? ToUtf8(AjusteDe(tipo).carteira) : ToUtf8(std::u16string(lista.front()));
 }
 
 class HostEmTodosOsLeiautes : public ::testing::Test {

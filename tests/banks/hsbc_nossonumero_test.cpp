@@ -153,8 +153,9 @@ TEST_F(HSBCNossoNumero, CampoLivreDeCadaCarteira) {
 TEST_F(HSBCNossoNumero, CodigoDeBarrasRecusaCarteiraEDadosQueNaoCabem) {
   // A number is compared without its zeros ("001", the host's "1" through the title model, is
   // CSB); any other wallet is refused.
-  const std::u16string invalida = u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"";
-  EXPECT_EQ(invalida.size(), 52u);
+  // One line: the Part's two lines (52 characters with their CR LF) broke the host's one-line
+  // message box and log.
+  const std::u16string invalida = u"Carteira Inválida. Utilize \"CSB\", \"CNR\", \"1\" ou \"2\"";
   for (const char16_t* carteira : {u"XYZ", u"3", u"000", u"12", u" CSB"}) {
     TZuvoTitulo& t = Titulo(carteira, u"678");
     EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }), invalida) << ToUtf8(carteira);

@@ -143,11 +143,12 @@ TEST_F(HSBCRemessaExports, Cnab400RegistroARegistro) {
                  {394, 394, u"9"},
                  {395, 400, u"000002"}},
                 400);
-  // The second title: 1234500679 gives digit 4; a kind outside the bank's list goes as typed; no
-  // instruction and no protest, so its 2 per cent fine goes under instruction 15.
+  // The second title: 1234500679 gives digit 4; DM is the bank's duplicata mercantil, 01 (its "DP";
+  // written as "DM" before, in a numeric field); no instruction and no protest, so its 2 per cent
+  // fine goes under instruction 15.
   EXPECT_EQ(Col(r[2], 63, 73), u"12345006794");
   EXPECT_EQ(Col(r[2], 127, 139), u"0000000010000");
-  EXPECT_EQ(Col(r[2], 148, 149), u"DM");
+  EXPECT_EQ(Col(r[2], 148, 149), u"01");
   EXPECT_EQ(Col(r[2], 157, 160), u"1500");
   EXPECT_EQ(Col(r[2], 206, 218), u"1204240200   ");
   EXPECT_EQ(Col(r[2], 392, 400), u"  9000003");
@@ -279,13 +280,17 @@ TEST_F(HSBCRemessa, ColunasCodificadas) {
     const char16_t *especie, *codigo;
   } especies[] = {
       {u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"10"},
-      {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"}, {u" NP ", u"02"}, {u"XPTO", u"XP"},
+      {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"}, {u" NP ", u"02"}, {u"dm", u"01"}, {u"98", u"98"},
   };
   for (const Especie& e : especies) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"CSB", u"678").SetEspecieDoc(e.especie);
     EXPECT_EQ(Col(Remessa400()[1], 148, 149), e.codigo) << ToUtf8(e.especie);
   }
+  // Any other kind was written as its first two letters.
+  boleto.ListadeBoletos().Clear();
+  Titulo(u"CSB", u"678").SetEspecieDoc(u"XPTO");
+  EXPECT_TRUE(Falha([&] { Remessa400(); }).starts_with(u"Espécie do documento (pEspecieDoc) \"XPTO\""));
 
   struct Caso {
     TZuvoPessoa pessoa;

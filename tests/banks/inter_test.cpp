@@ -129,10 +129,15 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
   t.ValorMoraJuros = 20000;
   t.ValorDesconto = 0;
   t.Mensagem = "";
-  t.EspecieDoc = "NP";
   t.TipoPessoa = "pJuridica";
   t.SacadoCNPJCPF = "11.222.333/0001-81";
   t.SacadoNome = Host::Ansi("José Ltda");
+  // The bank's manual has one kind besides the duplicata the layout writes, 99 (Outros): NP, which
+  // was written as typed, is refused.
+  t.EspecieDoc = "NP";
+  EXPECT_EQ(NovoTitulo(t), u"Espécie do documento (pEspecieDoc) \"NP\" inválida para o INTER: as espécies do banco são "
+                           u"DM (01) ou OU (99), pela sigla ou pelo código");
+  t.EspecieDoc = "OU";
   ASSERT_EQ(NovoTitulo(t), u"OK");
   Ultimo().SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
   Ultimo().SetDataLimitePagto(Ultimo().Vencimento() + 30);
@@ -165,7 +170,7 @@ TEST_F(ExportsInter, RemittanceRecordsWholeUnderTheBanksOwnFileName) {
   d2(1, 1, u"1").Brancos(2, 20)(21, 27, u"1120001")(28, 37, u"0001234567").Brancos(38, 62).Brancos(63, 65)
       (66, 66, u"0").Zeros(67, 79)(80, 83, u"0000")(84, 89, u"000000").Zeros(90, 100).Brancos(101, 108)
       (109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100324")(127, 139, u"0000000010000")(140, 141, u"30")
-      .Brancos(142, 147)(148, 149, u"NP")(150, 150, u"N").Brancos(151, 159)(160, 160, u"2").Zeros(161, 173)
+      .Brancos(142, 147)(148, 149, u"99")(150, 150, u"N").Brancos(151, 159)(160, 160, u"2").Zeros(161, 173)
       (174, 177, u"0200")(178, 183, u"110324")(184, 184, u"0").Zeros(185, 197)(198, 201, u"0000")
       (202, 207, u"000000").Zeros(208, 220)(221, 222, u"02")(223, 236, u"11222333000181")
       .A(237, 276, u"JOSE LTDA").A(277, 316, u"RUA A 10 CENTRO SAO PAULO SP")(317, 324, u"01310100")
@@ -208,7 +213,7 @@ TEST_F(ExportsInter, DetailFieldRules) {
       {"limit 60 days", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento + 60); }, 140, 141, u"60"},
       {"limit 45 days", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento + 45); }, 140, 141, u"00"},
       {"limit before due date", [=](TZuvoTitulo& t) { t.SetDataLimitePagto(vencimento - 30); }, 140, 141, u"00"},
-      {"one-letter kind", [](TZuvoTitulo& t) { t.SetEspecieDoc(u"X"); }, 148, 149, u" X"},
+      {"the manual's kind by its code", [](TZuvoTitulo& t) { t.SetEspecieDoc(u"99"); }, 148, 149, u"99"},
       // A discount without its date runs to the due date.
       {"discount without date",
        [](TZuvoTitulo& t) { t.SetValorDesconto(Currency::FromCents(500)); t.SetDataDesconto(0); },

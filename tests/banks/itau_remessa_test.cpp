@@ -121,7 +121,6 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
                 "529.982.247-25", "Rua A", "10", "Vila Nova", "Santos", "SP", "11010-000", "", "11/04/2024",
                 "05/04/2024", "", "30/12/1899", "", "", "", "", "pFisica", "30/12/1899", 100000, 0, 0, 0, 0)),
             u"OK");
-  Ultimo().Sacado().SetPessoa(TZuvoPessoa::pOutras);
 
   const std::vector<std::u16string> l = Gerar(9);
   ASSERT_EQ(l.size(), 8u);
@@ -266,7 +265,7 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
                   {348, 394, Brancos(47)},
                   {395, 400, u"000006"}});
 
-  // No fine, no e-mail, no guarantor: the detail alone. A payer of another kind writes 9.
+  // No fine, no e-mail, no guarantor: the detail alone. The payer's CPF with its kind, 01.
   ConfereColunas(l[6], 400,
                  {{1, 62, u"1" u"02" u"11222333000181" u"0057" u"00" u"12345" u"8" + Brancos(4) + u"0000" +
                               Brancos(25)},
@@ -275,7 +274,7 @@ TEST_F(ItauRemessa, Cnab400ComMultaEmailMensagemETrailer) {
                   {109, 139, u"01" + P(u"DOC-3", 10) + u"100424" u"0000000001000"},
                   {140, 160, u"341" u"00000" u"01" u"N" u"150324" u"00" u"00"},
                   {161, 218, Zeros(13) + u"000000" + Zeros(39)},
-                  {219, 234, u"09" u"00052998224725"},
+                  {219, 234, u"01" u"00052998224725"},
                   {235, 264, P(u"JOAO SOUZA", 30)},
                   {265, 351, Brancos(10) + P(u"RUA A 10 ", 40) + P(u"VILA NOVA", 12) + u"11010000" +
                                  P(u"SANTOS", 15) + u"SP"},
@@ -703,15 +702,21 @@ TEST_F(ItauRemessaRegras, EspecieDoDocumentoPorFamilia) {
       {u"RC", u"05", u"05"},  {u"CTR", u"06", u"99"}, {u"CT", u"99", u"06"},  {u"CSG", u"07", u"99"},
       {u"CS", u"99", u"07"},  {u"DS", u"08", u"08"},  {u"LC", u"09", u"09"},  {u"ND", u"13", u"13"},
       {u"DD", u"15", u"15"},  {u"EC", u"16", u"16"},  {u"CPS", u"17", u"99"}, {u"PS", u"99", u"17"},
-      {u"BDP", u"18", u"99"}, {u"XX", u"99", u"99"},  {u"dm", u"01", u"99"},  {u" DM ", u"99", u"01"},
+      {u"BDP", u"18", u"99"}, {u"XX", u"99", u"99"},  {u"dm", u"01", u"01"},  {u" DM ", u"01", u"01"},
+      {u"", u"99", u"99"},    {u"Duplicata", u"99", u"99"}, {u"17", u"17", u"17"}, {u"99", u"99", u"99"},
   };
+  // "99" above: a kind the family's table does not hold, which the records wrote as 99 ("others"),
+  // is refused naming the argument.
   TZuvoTitulo& t = Titulo(u"109", u"1");
+  const auto codigo = [&](TZuvoLayoutRemessa familia) {
+    boleto.SetLayoutRemessa(familia);
+    const std::u16string m = teste::MensagemDe([&] { Itau().DefineEspecieDoc(t); });
+    return m.starts_with(u"Espécie do documento (pEspecieDoc)") ? std::u16string(u"99") : Itau().DefineEspecieDoc(t);
+  };
   for (const Caso& caso : casos) {
     t.SetEspecieDoc(caso.especie);
-    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
-    EXPECT_EQ(Itau().DefineEspecieDoc(t), caso.cnab240) << ToUtf8(caso.especie);
-    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
-    EXPECT_EQ(Itau().DefineEspecieDoc(t), caso.cnab400) << ToUtf8(caso.especie);
+    EXPECT_EQ(codigo(TZuvoLayoutRemessa::c240), caso.cnab240) << ToUtf8(caso.especie);
+    EXPECT_EQ(codigo(TZuvoLayoutRemessa::c400), caso.cnab400) << ToUtf8(caso.especie);
   }
 }
 

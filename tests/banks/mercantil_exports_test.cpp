@@ -100,8 +100,8 @@ TEST_F(MercantilExports, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   } casos[] = {
       {"", "1", "10/03/2024", 2024y / March / 10, 1000000, 0, 10000, u"123422090000019" u"123456789" u"0",
        u"22090000019"},
-      // The last day of a factor cycle, a value rounded to the even cent, a modality of its own.
-      {"12", "14", "21/02/2025", 2025y / February / 21, 12345, 0, 123, u"123412090000143" u"123456789" u"0",
+      // The last day of a factor cycle, a modality of its own.
+      {"12", "14", "21/02/2025", 2025y / February / 21, 12300, 0, 123, u"123412090000143" u"123456789" u"0",
        u"12090000143"},
       // The factor starts again at 1000, the largest value a barcode holds, and a discount.
       {"", "5", "22/02/2025", 2025y / February / 22, 999999999900, 50000, 9999999999,
@@ -144,6 +144,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
   completo.ValorDocumento = 2505000;
   completo.SacadoNome = "Joao Souza";
   completo.TipoPessoa = "pJuridica";
+  completo.SacadoCNPJCPF = "11222333000181";
   completo.Aceite = "atSim";
   completo.ValorMoraJuros = 1500;
   completo.ValorDesconto = 12300;
@@ -168,7 +169,7 @@ TEST_F(MercantilExports, Cnab400RemittanceWholeFile) {
       u"1" u"092" u"0000000000200" u"210324" + Brancos(5) + u"123456789" + Zeros(25) + u"123422090000027" +
           Brancos(5) + cedente + u"0000025050" + u"1" + u"01" + A(u"NF-2", 10) + u"200324" + u"0000000025050" +
           u"389" + u"00000" + u"01" + u"S" + u"010324" + u"06" + u"03" + u"0000000000015" + u"050324" +
-          u"0000000000123" + Zeros(13) + Zeros(13) + u"02" + u"00011144477735" + A(u"JOAO SOUZA", 40) + pagador +
+          u"0000000000123" + Zeros(13) + Zeros(13) + u"02" + u"11222333000181" + A(u"JOAO SOUZA", 40) + pagador +
           u"000003",
       u"9" + Brancos(393) + u"000004",
   };
@@ -204,12 +205,12 @@ TEST_F(MercantilExports, RefusalsLeaveNoFile) {
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   Host::Titulo t;
   t.Carteira = "AB";
-  ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
-  // The host's own title answers why it has no barcode.
-  EXPECT_EQ(Resposta(api::BOL_DadosUltimoTitulo()), u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
-  EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }),
-            u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos");
-  EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
+  // Refused when it is added: the barcode and the remittance would refuse it.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(teste::NovoTituloDireto(t),
+            u"Carteira (pCarteira): o valor AB tem letras e não pode ser gravado no código de barras, que só aceita "
+            u"dígitos");
+  ::testing::internal::GetCapturedStderr();
 
   ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");

@@ -86,11 +86,14 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
-                  {u"ND", u"11"}, {u"DS", u"12"}, {u"DP", u"DP"}, {u" DS", u"12"}};
+                  {u"ND", u"11"}, {u"DS", u"12"}, {u"11", u"11"}, {u" DS", u"12"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Col(Remessa400()[1], 148, 149), e.codigo) << ToUtf8(e.especie);
   }
+  // Written as typed before ("DP", not the bank's).
+  t.SetEspecieDoc(u"DP");
+  EXPECT_TRUE(Falha([&] { Remessa400(); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DP\""));
 }
 
 // 081-099 are the second discount's ("Data do Segundo Desconto", "Valor do Segundo Desconto"), the

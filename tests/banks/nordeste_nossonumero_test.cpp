@@ -73,7 +73,7 @@ TEST_F(NordesteNossoNumero, CodigoDeBarrasRecusaOQueNaoEDigito) {
   for (const char16_t* carteira : {u"ABC", u"", u"I1"}) {
     t.SetCarteira(carteira);
     EXPECT_EQ(Falha([&] { Banco().MontarCodigoBarras(t); }),
-              u"Carteira \"" + std::u16string(carteira) +
+              u"Carteira (pCarteira) \"" + std::u16string(carteira) +
                   u"\" inválida para o código de barras do Banco do Nordeste: informe 1, 2, 4, 5, 6, I ou uma "
                   u"carteira de 2 dígitos");
   }

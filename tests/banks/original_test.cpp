@@ -226,11 +226,15 @@ TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
-                  {u"AP", u"08"}, {u"DS", u"12"}, {u"dm", u"99"}, {u"XYZ", u"99"}};
+                  {u"AP", u"08"}, {u"DS", u"12"}, {u"dm", u"01"}, {u"08", u"08"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
+  // Written as 99 ("others") before.
+  t.SetEspecieDoc(u"XYZ");
+  EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"XYZ\" inválida para o ORIGINAL"));
+  t.SetEspecieDoc(u"DM");
   // Protest days that do not fit the field are refused, never cut.
   t.SetDiasDeProtesto(120);
   EXPECT_EQ(Erro(linha), u"Dias de protesto: o valor 120 não cabe nas posições 392 a 393 do registro (2 dígitos)");
@@ -468,7 +472,8 @@ TEST_F(ExportsOriginal, IndustrialBarcodeWalletsAndPrintedFields) {
   for (const char16_t* carteira : {u"999", u"X", u"1"}) {
     SCOPED_TRACE(ToUtf8(carteira));
     t.SetCarteira(carteira);
-    const std::u16string invalida = u"Carteira Inválida.\r\nUtilize \"121 ou 110\"";
+    const std::u16string invalida =
+        u"Carteira (pCarteira) \"" + t.Carteira() + u"\" inválida para o BCO INDUSTRIAL: utilize 121 ou 110";
     EXPECT_EQ(Erro([&] { industrial.DefineCampoLivreCodigoBarras(t); }), invalida);
     EXPECT_EQ(Erro([&] { industrial.MontarCampoNossoNumero(t); }), invalida);
     TStringList remessa;
@@ -490,7 +495,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
   b.NossoNumero = "2";
   b.Carteira = "121";
   b.NumeroDocumento = "NF-2";
-  b.EspecieDoc = "ND";
+  b.EspecieDoc = "CC";
   b.Vencimento = "10/04/2024";
   b.DataMoraJuros = "11/04/2024";
   b.ValorDocumento = 2505000;
@@ -545,7 +550,7 @@ TEST_F(ExportsOriginal, IndustrialRemittanceWholeFile) {
                       73, 73, Digito(u"0001121" u"0000000002")).Brancos(74, 89)(90, 90, u"2")(
                       91, 103, u"0000000020000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"6")(109, 110, u"02")
                       .A(111, 120, u"NF-2")(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"604")(
-                      143, 146, u"0000")(147, 147, u"0")(148, 149, u"ND")(150, 150, u"N")(151, 156, u"010324")(
+                      143, 146, u"0000")(147, 147, u"0")(148, 149, u"31")(150, 150, u"N")(151, 156, u"010324")(
                       157, 158, u"10")(159, 160, u"00").Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
                       .Zeros(193, 205).Zeros(206, 218)(219, 220, u"02")(221, 234, u"11222333000181")
                       .A(235, 264, u"EMPRESA PAGADORA").Brancos(265, 274).A(275, 314, u"RUA A 10")
@@ -590,15 +595,19 @@ TEST_F(ExportsOriginal, IndustrialDetailRules) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CHQ", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
-                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"ND", u"ND"}};
+                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"31", u"31"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
-  // A kind without a code of the bank and of another width would make the record 401 long.
-  t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Erro(linha), u"Espécie do documento \"DMI\" inválida para o BCO INDUSTRIAL: use DM, NP, CHQ, LC, RC, AS, "
-                         u"DS, CC, OUT ou um código de 2 caracteres");
+  // A kind without a code of the bank: written as typed ("ND"), or, of another width, making the
+  // record 401 long.
+  for (const char16_t* especie : {u"ND", u"DMI"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(Erro(linha), u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                               u"\" inválida para o BCO INDUSTRIAL: as espécies do banco são DM (01), NP (02), CHQ (03), "
+                               u"LC (04), RC (05), AS (08), DS (12), CC (31) ou OUT (99), pela sigla ou pelo código");
+  }
 }
 
 TEST_F(ExportsOriginal, IndustrialReturnThroughTheExports) {
@@ -686,7 +695,8 @@ TEST_F(ExportsOriginal, FibraNumberingBarcodeAndPrintedFields) {
   // barcode and the detail alike, never cut to one character.
   for (const char16_t* carteira : {u"6", u"999", u"X"}) {
     t.SetCarteira(carteira);
-    const std::u16string invalida = u"Carteira \"" + t.Carteira() + u"\" inválida para o FIBRA: use 110 ou 121";
+    const std::u16string invalida =
+        u"Carteira (pCarteira) \"" + t.Carteira() + u"\" inválida para o FIBRA: use 110 ou 121";
     EXPECT_EQ(Erro([&] { fibra.DefineCampoLivreCodigoBarras(t); }), invalida);
     TStringList remessa;
     EXPECT_EQ(Erro([&] { fibra.GerarRegistroTransacao400(t, remessa); }), invalida);
@@ -815,11 +825,14 @@ TEST_F(ExportsOriginal, FibraDetailRules) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"np", u"02"}, {u"CQ", u"03"}, {u"LC", u"04"}, {u"Rec", u"05"},
-                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"ND", u"ND"}};
+                  {u"AS", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OUT", u"99"}, {u"31", u"31"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
+  t.SetEspecieDoc(u"ND");
+  EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"ND\" inválida para o FIBRA"));
+  t.SetEspecieDoc(u"DM");
   struct Remessa {
     TZuvoTipoOcorrencia tipo;
     int codigo;

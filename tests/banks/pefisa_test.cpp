@@ -216,15 +216,18 @@ TEST_F(ExportsPefisa, PartialPaymentAndKindOfDocument) {
       {u"DM", u"01"}, {u"DS", u"02"}, {u"NP", u"03"}, {u"NS", u"04"}, {u"REC", u"05"}, {u"LC", u"06"},
       {u"FC", u"07"}, {u"CN", u"08"}, {u"CT", u"09"}, {u"CQ", u"10"}, {u"CS", u"11"}, {u"MS", u"12"},
       {u"ND", u"13"}, {u"DD", u"15"}, {u"CPS", u"17"}, {u"FT", u"31"}, {u"OUT", u"99"}, {u"cps", u"17"},
-      {u"XY", u"XY"},
+      {u"31", u"31"},
   };
   for (const auto& [especie, codigo] : especies) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(Pefisa().DefineEspecieDoc(t), codigo) << ToUtf8(especie);
   }
-  // Outside the table and longer than the field: refused, rather than pushing every later field.
-  t.SetEspecieDoc(u"BDP");
-  EXPECT_EQ(Erro(fim), u"Espécie do documento \"BDP\" sem código de 2 posições no PEFISA");
+  // Outside the table: refused, where it was written as typed ("XY") or pushed every later field.
+  for (const char16_t* especie : {u"XY", u"BDP"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro(fim).starts_with(u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                                      u"\" inválida para o PEFISA"));
+  }
 }
 
 TEST_F(ExportsPefisa, AFineOfAFractionOfAPerCentIsRefused) {

@@ -307,15 +307,18 @@ TEST_F(ExportsPine, DetailRules) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RE", u"05"}, {u"AS", u"08"},
-                  {u"DS", u"12"}, {u"CD", u"31"}, {u"OU", u"99"}, {u" DS ", u"12"}, {u"RC", u"RC"}, {u"dm", u"DM"}};
+                  {u"DS", u"12"}, {u"CD", u"31"}, {u"OU", u"99"}, {u" DS ", u"12"}, {u"dm", u"01"}, {u"31", u"31"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Detalhe400(t).substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
-  // A kind longer than its two columns is refused rather than shifting the record.
-  t.SetEspecieDoc(u"REC");
-  EXPECT_EQ(Erro([&] { Detalhe400(t); }),
-            u"Espécie do documento \"REC\" inválida: o Banco Pine recebe códigos de até 2 caracteres");
+  // A kind the bank does not list was written as typed, or shifted the record when longer.
+  for (const char16_t* especie : {u"RC", u"REC"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro([&] { Detalhe400(t); })
+                    .starts_with(u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                                 u"\" inválida para o Pine: as espécies do banco são DM (01)"));
+  }
   t.SetEspecieDoc(u"DM");
   // Instruction 94 with a single message line: the line goes to the guarantor columns and no
   // message record follows; without 94 that line makes the message record.

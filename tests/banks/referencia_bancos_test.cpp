@@ -770,6 +770,43 @@ std::string Carteiras(TZuvoTipoCobranca banco) {
   return out + ".\n";
 }
 
+// --- Kinds of document ---------------------------------------------------------------------------
+
+// The kinds of document the layout's records of each family carry, with the bank's codes, and the
+// refusal of one they do not hold, as the title checks give it.
+std::string Especies(TZuvoTipoCobranca banco) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
+  const auto lista = [](TZuvoEspeciesDoc tabela) {
+    std::string out;
+    for (const TZuvoEspecieDoc& e : tabela)
+      out += (out.empty() ? "" : ", ") + Codigo(std::u16string(e.sigla)) + " " + ToUtf8(std::u16string(e.codigo));
+    return out;
+  };
+  const TZuvoEspeciesDoc t400 = layout.EspeciesDoc(TZuvoLayoutRemessa::c400);
+  const TZuvoEspeciesDoc t240 = layout.EspeciesDoc(TZuvoLayoutRemessa::c240);
+  std::string out = "Kinds of document (`pEspecieDoc`, by abbreviation in any case or by the bank's code): ";
+  const auto familia = [&](TZuvoEspeciesDoc t) {
+    return t.empty() ? std::string("none carried, any kind is taken") : lista(t);
+  };
+  if (lista(t400) == lista(t240))
+    out += "both families " + familia(t400);
+  else
+    out += "CNAB 400 " + familia(t400) + "; CNAB 240 " + familia(t240);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetEspecieDoc(u"XX");
+  for (const TZuvoLayoutRemessa f : kFamilias) {
+    boleto.SetLayoutRemessa(f);
+    try {
+      layout.ValidarEspecieDoc(t);
+    } catch (const Exception& e) {
+      return out + "; another kind is refused where a family lists them (" + Codigo(e.Message()) + ").\n";
+    }
+  }
+  return out + ".\n";
+}
+
 // --- Matching a return to the titles issued ------------------------------------------------------
 
 // The round trip of the tests that hold every layout to it: a title issued through the exports,
@@ -862,6 +899,7 @@ std::string Referencia() {
     out += NossoNumero(banco) + "\n";
     out += Ignorados(banco) + "\n";
     out += Carteiras(banco) + "\n";
+    out += Especies(banco) + "\n";
     if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }
   out += kFim;

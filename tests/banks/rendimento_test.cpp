@@ -130,7 +130,7 @@ TEST_F(ExportsRendimento, NossoNumeroDigitBarcodeAndPrintedFields) {
   const int titulos = Boleto().ListadeBoletos().Count();
   Host::Titulo t121;
   t121.Carteira = "121";
-  EXPECT_EQ(NovoTitulo(t121), u"Carteira \"121\" tem mais dígitos do que os 2 aceitos pelo banco");
+  EXPECT_EQ(NovoTitulo(t121), u"Carteira (pCarteira) \"121\" tem mais dígitos do que os 2 aceitos pelo banco");
   EXPECT_EQ(Boleto().ListadeBoletos().Count(), titulos);
   // A wallet that does not fill its two places would shift the free field: refused, not printed.
   Titulo(0).SetCarteira(u"A");
@@ -224,11 +224,17 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"},
-                  {u"DS", u"12"}, {u"OU", u"99"}, {u" dm ", u"01"}, {u"RC", u"RC"}, {u"X", u"X "}};
+                  {u"DS", u"12"}, {u"OU", u"99"}, {u" dm ", u"01"}, {u"11", u"11"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Detalhe1(t).substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
+  // Written as typed before.
+  for (const char16_t* especie : {u"RC", u"X"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro([&] { Detalhe1(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"));
+  }
+  t.SetEspecieDoc(u"DM");
   struct Movimento {
     TZuvoTipoOcorrencia tipo;
     const char16_t* codigo;

@@ -79,20 +79,23 @@ TEST_F(SafraRemessa240, EspecieDoDocumento) {
     const char16_t* especie;
     const char16_t* codigo;
   } casos[] = {{u" DM ", u"02"}, {u"DS", u"04"}, {u"NP", u"12"}, {u"NR", u"13"}, {u"RC", u"17"}, {u"AP", u"20"},
-               {u"CH", u"97"},   {u"ND", u"98"}, {u"12", u"12"}, {u"97", u"97"}};
+               {u"CH", u"97"},   {u"ND", u"98"}, {u"12", u"12"}, {u"97", u"97"}, {u"dm", u"02"}, {u" 12", u"12"}};
   for (const auto& caso : casos) {
     TZuvoTitulo& t = Titulo();
     t.SetEspecieDoc(caso.especie);
     EXPECT_EQ(Col(Segmentos(t)[0], 107, 108), caso.codigo) << ToUtf8(caso.especie);
   }
-  // Codes are taken only exactly as the bank writes them; a refused title leaves the batch and
-  // the title as they were.
+  // A kind the table does not hold is refused naming it; a refused title leaves the batch and the
+  // title as they were.
   const std::u16string antes = TrailerLote();
-  for (const char16_t* especie : {u"dm", u" 12", u"DMI", u"01"}) {
+  for (const char16_t* especie : {u"DMI", u"01", u""}) {
     TZuvoTitulo& t = Titulo();
     t.SetEspecieDoc(especie);
     t.SetInstrucao1(u"7");
-    EXPECT_EQ(Falha([&] { Safra().GerarRegistroTransacao240(t); }), u"Espécie de documento informada incorretamente!")
+    EXPECT_EQ(Falha([&] { Safra().GerarRegistroTransacao240(t); }),
+              u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                  u"\" inválida para o Banco Safra: as espécies do banco são DM (02), DS (04), NP (12), NR (13), RC "
+                  u"(17), AP (20), CH (97) ou ND (98), pela sigla ou pelo código")
         << ToUtf8(especie);
     EXPECT_EQ(t.Instrucao1(), u"7");
   }
@@ -296,11 +299,17 @@ TEST_F(SafraRemessa400, CodigosDoDetalhe) {
     const char16_t* especie;
     const char16_t* codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u" DS ", u"09"},
-                  {u"DP", u"DP"}, {u"X", u" X"},  {u"dm", u"dm"}};
+                  {u"dm", u"01"}, {u"03", u"03"}};
   for (const auto& caso : especies) {
     TZuvoTitulo& t = Titulo();
     t.SetEspecieDoc(caso.especie);
     EXPECT_EQ(Col(Detalhe(t), 148, 149), caso.codigo) << ToUtf8(caso.especie);
+  }
+  // Written as typed before.
+  for (const char16_t* especie : {u"DP", u"X"}) {
+    TZuvoTitulo& t = Titulo();
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
 
   // An empty wallet and a payer of another kind.
@@ -333,7 +342,7 @@ TEST_F(SafraRemessa400, ContagemETotalRecomecamACadaArquivo) {
 TEST_F(SafraRemessa400, RecusasDoRegistro) {
   TZuvoTitulo& t = Titulo();
   t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Espécie de documento \"DMI\" inválida para o Banco Safra: deve ter até 2 caracteres");
+  EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\" inválida para o Banco Safra"));
   t.SetEspecieDoc(u"DM");
   t.SetInstrucao1(u"1A");
   EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Instrução 1 \"1A\" não cabe nas posições 157 a 158 do registro (2 dígitos)");
@@ -388,11 +397,17 @@ TEST_F(SafraBradescoRemessa, CodigosDoDetalhe) {
     const char16_t* especie;
     const char16_t* codigo;
   } especies[] = {{u"dm", u"01"}, {u"Np", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
-                  {u"ds", u"09"}, {u"DP", u"DP"}, {u"x", u"X "}};
+                  {u"ds", u"09"}, {u"09", u"09"}};
   for (const auto& caso : especies) {
     TZuvoTitulo& t = Titulo();
     t.SetEspecieDoc(caso.especie);
     EXPECT_EQ(Col(Detalhe(t), 148, 149), caso.codigo) << ToUtf8(caso.especie);
+  }
+  // Written as typed before.
+  for (const char16_t* especie : {u"DP", u"x"}) {
+    TZuvoTitulo& t = Titulo();
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
 }
 
@@ -434,7 +449,7 @@ TEST_F(SafraBradescoRemessa, RecusasDoRegistro) {
             u"Característica do título não aceita pelo Banco Safra (boleto Bradesco): use Simples ou Vinculada");
   t.SetCaracTitulo(TZuvoCaracTitulo::tcSimples);
   t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Espécie de documento \"DMI\" inválida para o Banco Safra: deve ter até 2 caracteres");
+  EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\" inválida para o Banco Safra"));
 
   // No CNAB 240 records: the remittance is refused before any file is written.
   Familia(TZuvoLayoutRemessa::c240);

@@ -125,18 +125,26 @@ TEST_F(SantanderNossoNumero, EspecieDoDocumentoPorFamilia) {
   } casos[] = {
       {c240, u"DM", u"02"},  {c240, u"DS", u"04"},  {c240, u"NP", u"12"},  {c240, u"NR", u"13"},
       {c240, u"RC", u"17"},  {c240, u"AP", u"20"},  {c240, u"CH", u"97"},  {c240, u"ND", u"98"},
-      {c240, u" DM ", u"02"}, {c240, u"17", u"17"}, {c240, u" 17", nullptr}, {c240, u"LC", nullptr},
-      {c240, u"01", nullptr},
+      {c240, u" DM ", u"02"}, {c240, u"17", u"17"}, {c240, u" 17", u"17"}, {c240, u"dm", u"02"},
+      {c240, u"LC", nullptr}, {c240, u"01", nullptr},
       {c400, u"DM", u"01"},  {c400, u"NP", u"02"},  {c400, u"NS", u"03"},  {c400, u"RC", u"05"},
       {c400, u"DS", u"06"},  {c400, u"LC", u"07"},  {c400, u"BDP", u"08"}, {c400, u"BCC", u"19"},
-      {c400, u" NP", u"02"}, {c400, u"XX", u"XX"},  {c400, u"X", u"X"},    {c400, u"DMI", nullptr},
+      {c400, u" NP", u"02"}, {c400, u"19", u"19"},  {c400, u"XX", nullptr}, {c400, u"X", nullptr},
+      {c400, u"DMI", nullptr},
   };
+  // Refused naming the argument: a kind the family's table does not hold (the CNAB 400 detail
+  // wrote one of up to two characters as typed).
   for (const Caso& caso : casos) {
     Familia(caso.familia);
     TZuvoTitulo& t = Titulo();
     t.SetEspecieDoc(caso.especie);
-    const std::u16string esperado = caso.codigo ? caso.codigo : u"Espécie de documento informada incorretamente!";
-    EXPECT_EQ(ValorOuFalha([&] { return Santander().DefineEspecieDoc(t); }), esperado) << ToUtf8(caso.especie);
+    const std::u16string obtido = ValorOuFalha([&] { return Santander().DefineEspecieDoc(t); });
+    if (caso.codigo)
+      EXPECT_EQ(obtido, caso.codigo) << ToUtf8(caso.especie);
+    else
+      EXPECT_TRUE(obtido.starts_with(u"Espécie do documento (pEspecieDoc) \"" + std::u16string(caso.especie) +
+                                     u"\" inválida para o BANCO SANTANDER: as espécies do banco são DM ("))
+          << ToUtf8(obtido);
   }
 }
 

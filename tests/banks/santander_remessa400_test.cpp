@@ -71,21 +71,21 @@ TEST_F(SantanderRemessa400, MultaDatasEspecieECep) {
   t.SetDataAbatimento(EncodeDate(1999, 12, 31));
   t.SetValorDesconto(Currency::FromCents(100));
   t.SetDataDesconto(EncodeDate(1999, 12, 31));
-  t.SetEspecieDoc(u"XX");
+  t.SetEspecieDoc(u"19");
   t.Sacado().SetCEP(u"1310-100");
   std::u16string d = Detalhe(t);
   EXPECT_EQ(Col(d, 71, 82), u"000000" u" " u"0" u"0000");
-  EXPECT_EQ(Col(d, 148, 149), u"XX");
+  EXPECT_EQ(Col(d, 148, 149), u"19");
   EXPECT_EQ(Col(d, 174, 179), u"000000");
   // A postal code that lost its leading zero gets it back.
   EXPECT_EQ(Col(d, 327, 334), u"01310100");
 
-  t.SetEspecieDoc(u"x");
+  t.SetEspecieDoc(u"rc");
   t.Sacado().SetCEP(u"");
   t.SetPercentualMulta(2.5);
   d = Detalhe(t);
   EXPECT_EQ(Col(d, 78, 82), u"4" u"0250");
-  EXPECT_EQ(Col(d, 148, 149), u" X");
+  EXPECT_EQ(Col(d, 148, 149), u"05");
   EXPECT_EQ(Col(d, 327, 334), Brancos(8));
 }
 
@@ -96,7 +96,7 @@ TEST_F(SantanderRemessa400, RecusasDoRegistro) {
 
   TZuvoTitulo& t = Titulo();
   t.SetEspecieDoc(u"DMI");
-  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Espécie de documento informada incorretamente!");
+  EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\" inválida"));
   t.SetEspecieDoc(u"DM");
   t.SetInstrucao1(u"123");
   EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Instrução 1 \"123\" não cabe nas posições 157 a 158 do registro (2 posições)");

@@ -89,11 +89,11 @@ struct RecusaCaso {
 
 const RecusaCaso kRecusas[] = {
     {"wallet 2", [](TZuvoCedente&, TZuvoTitulo& t) { t.SetCarteira(u"2"); },
-     u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."},
+     u"Carteira Inválida. Utilize \"1\" ou \"3\"."},
     {"empty wallet", [](TZuvoCedente&, TZuvoTitulo& t) { t.SetCarteira(u""); },
-     u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."},
+     u"Carteira Inválida. Utilize \"1\" ou \"3\"."},
     {"wallet 0", [](TZuvoCedente&, TZuvoTitulo& t) { t.SetCarteira(u"0"); },
-     u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\"."},
+     u"Carteira Inválida. Utilize \"1\" ou \"3\"."},
     // The free field has room for 7 characters of the code; the eighth is never dropped.
     {"code of 8 digits", [](TZuvoCedente& c, TZuvoTitulo&) { c.SetCodigoCedente(u"12345678"); },
      u"Código do cedente: o valor 12345678 não cabe no código de barras (7 dígitos)"},
@@ -184,14 +184,12 @@ TEST_F(ExportsSicoob, BarcodeAndDigitableLinePassTheFebrabanChecks) {
   }
 }
 
-// The host's own title without a barcode: the data request answers why, not "OK".
+// A wallet the barcode and the remittance refuse is refused when the title is added.
 TEST_F(ExportsSicoob, ATitleOfAnotherWalletHasNoBarcode) {
   Host::Titulo t;
   t.Carteira = "2";
-  ASSERT_EQ(NovoTitulo(t), u"OK");
-  const auto campos = Dados(0);
-  ASSERT_FALSE(campos.empty());
-  EXPECT_FALSE(campos[0].starts_with(u"OK"));
+  EXPECT_EQ(NovoTitulo(t), u"Carteira (pCarteira) \"2\" inválida para o SICOOB: as carteiras do banco são 1 ou 3");
+  EXPECT_EQ(Dados(0)[0], u"List index out of bounds (0)");
 }
 
 }  // namespace

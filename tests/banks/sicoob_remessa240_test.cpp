@@ -3,6 +3,7 @@
 // one through the layout.
 
 #include "banks/sicoob_cenario.h"
+#include "core/remessa_apoio.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_sicoob {
@@ -38,7 +39,7 @@ TEST_F(ExportsSicoob, Cnab240FileRecordByRecord) {
   a.DataDesconto = "05/04/2024";
   a.DataMulta = "12/04/2024";
   a.Mensagem = "Primeira linha da mensagem\r\nSegunda linha\r\nTerceira";
-  a.TipoPessoa = "pJuridica";
+  a.TipoPessoa = "pFisica";
   a.ValorDocumento = 12345600;
   a.ValorMoraJuros = 15000;
   a.ValorDesconto = 100000;
@@ -207,18 +208,24 @@ TEST_F(Sicoob240, MovementCodeOfEveryKindInEverySegment) {
   }
 }
 
-TEST_F(Sicoob240, SpeciesComparedExactly) {
+// The kinds of the table, case and blanks around them aside, or their codes; any other is refused
+// (it was written as 99, "others").
+TEST_F(Sicoob240, SpeciesOfTheTableOrRefused) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {
       {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
       {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
       {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
       {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
-      {u"BDP", u"32"}, {u"CPR", u"99"}, {u"dm", u"99"},  {u" DM", u"99"}, {u"", u"99"},
+      {u"BDP", u"32"}, {u"dm", u"02"},  {u" DM", u"02"}, {u"32", u"32"},  {u"CPR", nullptr}, {u"", nullptr},
+      {u"99", nullptr},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [especie, codigo] : linhas) {
     t.SetEspecieDoc(especie);
-    EXPECT_EQ(LerCampo(P(t), 107, 108), codigo) << ToUtf8(especie);
+    if (codigo)
+      EXPECT_EQ(LerCampo(P(t), 107, 108), codigo) << ToUtf8(especie);
+    else
+      EXPECT_TRUE(teste::MensagemDe([&] { P(t); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
 }
 

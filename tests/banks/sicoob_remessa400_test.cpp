@@ -2,6 +2,7 @@
 // with a line typed from the bank's record tables, then the rules of the detail one by one.
 
 #include "banks/sicoob_cenario.h"
+#include "core/remessa_apoio.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_sicoob {
@@ -81,8 +82,12 @@ TEST_F(ExportsSicoob, Cnab400RefusalLeavesNoFile) {
   Host::Titulo t;
   t.Carteira = "";
   t.NossoNumero = "25";
+  EXPECT_EQ(NovoTitulo(t), u"Carteira (pCarteira) \"\" inválida para o SICOOB: as carteiras do banco são 1 ou 3");
+  // A C++ host's title, whose wallet is set after it was added, is refused by the remittance.
+  t.Carteira = "1";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
+  Titulo(0).SetCarteira(u"");
+  EXPECT_EQ(GerarRemessa(1), u"Carteira (pCarteira) \"\" inválida para o SICOOB: as carteiras do banco são 1 ou 3");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 }
 
@@ -143,15 +148,21 @@ TEST_F(Sicoob400, InstructionCodeOfEveryKind) {
   }
 }
 
-TEST_F(Sicoob400, SpeciesTrimmedOrWrittenAsGiven) {
+// The kinds of the table, or their codes; any other is refused (it was written as typed, or as its
+// first two letters).
+TEST_F(Sicoob400, SpeciesOfTheTableOrRefused) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {
       {u"DM", u"01"}, {u" NP ", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"},
-      {u"DS", u"12"}, {u"DR", u"DR"},   {u"FAT", u"FA"}, {u"dm", u"DM"}, {u"", u"  "},
+      {u"DS", u"12"}, {u"dm", u"01"},   {u"11", u"11"}, {u"DR", nullptr}, {u"FAT", nullptr}, {u"", nullptr},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [especie, campo] : linhas) {
     t.SetEspecieDoc(especie);
-    EXPECT_EQ(LerCampo(Detalhe(t), 148, 149), campo) << ToUtf8(especie);
+    if (campo)
+      EXPECT_EQ(LerCampo(Detalhe(t), 148, 149), campo) << ToUtf8(especie);
+    else
+      EXPECT_TRUE(teste::MensagemDe([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+          << ToUtf8(especie);
   }
 }
 
@@ -208,7 +219,7 @@ TEST_F(Sicoob400, RefusalsNameTheField) {
   // The wallets the barcode refuses: registering one would give the bank a title without a boleto.
   for (const char16_t* carteira : {u"", u"2", u"9"}) {
     t.SetCarteira(carteira);
-    EXPECT_EQ(Erro(t), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".") << ToUtf8(carteira);
+    EXPECT_EQ(Erro(t), u"Carteira Inválida. Utilize \"1\" ou \"3\".") << ToUtf8(carteira);
   }
   t.SetCarteira(u"1");
   t.Sacado().SetCEP(u"700001000");

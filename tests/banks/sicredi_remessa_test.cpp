@@ -547,10 +547,10 @@ TEST(SicrediCampos, DocumentKindsAndInterestCodeLeaveTheTitleAsItWas) {
     const char16_t* cnab400;
     const char16_t* cnab240;
   } casos[] = {
-      {u"DMI", u"A", u"03"}, {u"DR", u"B", u"06"}, {u"NP", u"C", u"12"}, {u"NR", u"D", u"99"},
+      {u"DMI", u"A", u"03"}, {u"DR", u"B", u"06"}, {u"NP", u"C", u"12"}, {u"NR", u"D", u"13"},
       {u"NS", u"E", u"16"},  {u"RC", u"G", u"17"}, {u"LC", u"H", u"07"}, {u"ND", u"I", u"19"},
-      {u"DSI", u"J", u"05"}, {u"OS", u"K", u"99"}, {u"NPR", u"A", u"13"}, {u"BP", u"A", u"32"},
-      {u"DM", u"A", u"99"},  {u"np", u"A", u"99"},
+      {u"DSI", u"J", u"05"}, {u"OS", u"K", u"99"}, {u"NPR", u"D", u"13"}, {u"BP", u"O", u"32"},
+      {u"DM", u"A", u"03"},  {u"np", u"C", u"12"},
   };
   for (const Caso& k : casos) {
     CenarioSicredi c;

@@ -175,17 +175,15 @@ TEST_F(ExportsSofisaItau, OnlyWallet109AndNoCnab240) {
   Host::Titulo vazia;
   vazia.Carteira = "";
   EXPECT_EQ(NovoTitulo(vazia), u"Carteira (pCarteira) não informada");
-  for (const char* carteira : {"112"}) {
-    ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
-    Host::Titulo t;
-    t.Carteira = carteira;
-    ASSERT_EQ(NovoTitulo(t), u"OK");
-    EXPECT_EQ(GerarRemessa(1), u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4).");
-    EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
-  }
-  // The kinds of document of the Sofisa table; what it lacks as stored.
+  // Another wallet is refused when the title is added too: the barcode and the remittance refuse it.
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Host::Titulo t112;
+  t112.Carteira = "112";
+  EXPECT_EQ(NovoTitulo(t112), u"Carteira (pCarteira) não permitida, aceita por enquanto apenas carteira 109(Código 4).");
+  t112.Carteira = "109";
+  ASSERT_EQ(NovoTitulo(t112), u"OK");
+  // The kinds of document of the Sofisa table; what it lacks (written as stored before) is refused.
   TZuvoTitulo& t = Titulo(0);
-  t.SetCarteira(u"109");
   auto linha = [&] {
     TStringList remessa;
     Sofisa().GerarRegistroTransacao400(t, remessa);
@@ -193,10 +191,15 @@ TEST_F(ExportsSofisaItau, OnlyWallet109AndNoCnab240) {
   };
   for (const auto& [especie, codigo] :
        {std::pair{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"}, {u"AP", u"08"},
-        {u"DS", u"12"}, {u"99", u"99"}, {u"NS", u"NS"}, {u"A", u" A"}, {u"DMI", u"DM"}}) {
+        {u"DS", u"12"}, {u"99", u"99"}, {u"ap", u"08"}, {u"05", u"05"}}) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(linha().substr(147, 2), codigo) << ToUtf8(especie);
   }
+  for (const char16_t* especie : {u"NS", u"A", u"DMI"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
+  }
+  t.SetEspecieDoc(u"DM");
   EXPECT_EQ(linha().size(), 444u);
 
   opcoes.LayoutRemessa = "CNAB240";

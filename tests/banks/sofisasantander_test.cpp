@@ -149,7 +149,8 @@ TEST_F(ExportsSofisa, PrintedNossoNumeroRewritesTheWallet) {
   // A wallet of two digits has no place in the record: refused, no file left behind.
   fs::remove(dir_ / "remessa.txt");
   Titulo(3).SetCarteira(u"12");
-  EXPECT_EQ(GerarRemessa(2), u"Carteira \"0012\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
+  EXPECT_EQ(GerarRemessa(2),
+            u"Carteira (pCarteira) \"0012\" inválida para o CNAB 400 do Banco Sofisa: o código da carteira tem 1 dígito");
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 
@@ -273,13 +274,18 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
   EXPECT_EQ(t.Instrucao1(), u"");
   t.SetDataProtesto(0);
 
-  // The kinds of document, and what the table lacks as stored, blank-filled on the left.
+  // The kinds of document; what the table lacks, written as stored before, is refused.
   for (const auto& [especie, codigo] :
        {std::pair{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"06"}, {u"LC", u"07"},
-        {u"BDP", u"08"}, {u"BCC", u"19"}, {u"XY", u"XY"}, {u"A", u" A"}, {u"DMI", u"DM"}}) {
+        {u"BDP", u"08"}, {u"BCC", u"19"}, {u"bcc", u"19"}, {u"19", u"19"}}) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(linha().substr(147, 2), codigo) << ToUtf8(especie);
   }
+  for (const char16_t* especie : {u"XY", u"A", u"DMI"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
+  }
+  t.SetEspecieDoc(u"DM");
   // The movement codes.
   for (const auto& [tipo, codigo] :
        {std::pair{toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},

@@ -10,6 +10,7 @@
 #include "banks/BancoUnicredRS.h"
 #include "banks/BancoUnicredSC.h"
 #include "banks/inter_cenario.h"
+#include "core/remessa_apoio.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -956,7 +957,7 @@ TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
 
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"DM", u"01"}, {u" NP ", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"}, {u"LC", u"10"},
-      {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}, {u"DMI", u"DMI"},
+      {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}, {u"12", u"12"},
   };
   for (const auto& [especie, codigoEspecie] : especies) {
     t.SetEspecieDoc(especie);
@@ -988,9 +989,10 @@ TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
                             .Zeros(322, 359).Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(375, 381, u"0012345")(
                             382, 382, u"6")(383, 393, u"00000000123")(394, 394, u"9")(395, 400, u"000003").Texto());
 
-  // A kind without a two-character code is refused, not written as typed.
+  // A kind the bank does not list is refused naming it, not written as typed.
   t.SetEspecieDoc(u"DMI");
-  EXPECT_THROW(sc.GerarRegistroTransacao400(t, remessa), Exception);
+  EXPECT_TRUE(teste::MensagemDe([&] { sc.GerarRegistroTransacao400(t, remessa); })
+                  .starts_with(u"Espécie do documento (pEspecieDoc) \"DMI\""));
   EXPECT_EQ(remessa.Count(), 3);
   // The bank numbers the title itself: zeros.
   t.SetEspecieDoc(u"DM");
@@ -1080,10 +1082,10 @@ TEST_F(ExportsUnicredSC, TheWalletWrittenIsTheTitles) {
   TZuvoTitulo& t = Titulo(0);
   t.SetCarteira(u"109");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira \"109\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+            u"Carteira (pCarteira) \"109\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
   t.SetCarteira(u"1A");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira \"1A\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+            u"Carteira (pCarteira) \"1A\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
   opcoes.NomeArqRemessa = "letras.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   EXPECT_NE(GerarRemessa(4), u"OK");

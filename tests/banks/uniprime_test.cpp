@@ -227,10 +227,14 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
 
   for (const auto& [especie, codigo] : std::map<std::u16string, std::u16string>{
            {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"}, {u"LC", u"10"},
-           {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"}, {u"OU", u"OU"}}) {
+           {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"}, {u"outros", u"99"}, {u"99", u"99"}}) {
     titulo.SetEspecieDoc(especie);
     EXPECT_EQ(Cortado(detalhe(), 148, 149), codigo) << ToUtf8(especie);
   }
+  // Written as typed before.
+  titulo.SetEspecieDoc(u"OU");
+  EXPECT_TRUE(Erro(detalhe).starts_with(u"Espécie do documento (pEspecieDoc) \"OU\""));
+  titulo.SetEspecieDoc(u"DM");
 
   // Every instruction kind the writer knows, and one it does not.
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> instrucoes[] = {
@@ -252,6 +256,8 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
 
   titulo.Sacado().SetPessoa(TZuvoPessoa::pOutras);
   EXPECT_EQ(Cortado(detalhe(), 219, 220), u"99");
+  // A remittance refuses that kind beside a CPF, before any record: set back.
+  titulo.Sacado().SetPessoa(TZuvoPessoa::pFisica);
   titulo.SetCarteiraEnvio(TZuvoCarteiraEnvio::tceBanco);
   EXPECT_EQ(Cortado(detalhe(), 93, 93), u"1");
 

@@ -183,11 +183,15 @@ TEST_F(ExportsVotorantim, Cnab400FieldRules) {
     return remessa[0];
   };
   const std::pair<const char16_t*, const char16_t*> especies[] = {
-      {u"DM", u"01"}, {u" DS ", u"08"}, {u"CC", u"31"}, {u"ds", u"01"}, {u"NP", u"01"}};
+      {u"DM", u"01"}, {u" DS ", u"08"}, {u"CC", u"31"}, {u"ds", u"08"}, {u"31", u"31"}};
   for (const auto& [especie, codigo] : especies) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(linha().substr(114, 2), codigo) << ToUtf8(especie);
   }
+  // Written as a duplicata (01) before, another kind than the boleto's.
+  t.SetEspecieDoc(u"NP");
+  EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"NP\""));
+  t.SetEspecieDoc(u"DM");
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> movimentos[] = {
       {toRemessaBaixar, u"02"},
       {toRemessaConcederAbatimento, u"04"},

@@ -89,7 +89,7 @@ TEST_F(BoletoIni, CedentePersonKindComesBeforeTheDocumentAndStaysWhenNotGiven) {
   EXPECT_EQ(b.Cedente().TipoDocumento(), TZuvoTipoDocumento::Escritural);
   // An invalid document fails with the validator's message and stops the reading there.
   EXPECT_EQ(MensagemDe([&] { b.LerArqIni(u"[Cedente]\r\nNome=Y\r\nCNPJCPF=529.982.247-26\r\nUF=SP"); }),
-            u"CPF inválido.");
+            u"CNPJ/CPF do cedente (pCNPJCPF) \"529.982.247-26\": CPF inválido.");
   EXPECT_EQ(b.Cedente().Nome(), u"Y");
   EXPECT_EQ(b.Cedente().UF(), u"");
 }
@@ -266,7 +266,8 @@ TEST_F(BoletoIni, TitleKeysTheirConversionsAndDefaults) {
   EXPECT_EQ(t.EspecieDoc(), u"DS");
   EXPECT_EQ(t.Carteira(), u"09");
   EXPECT_EQ(t.NossoNumero(), u"00000000123");
-  EXPECT_EQ(t.ValorDocumento().Raw(), 12345600);  // 1234.565 to the even cent
+  // Kept as read: the title's checks refuse 1234,565, where rounded it would be charged as 1234,56.
+  EXPECT_EQ(t.ValorDocumento().Raw(), 12345650);
   EXPECT_EQ(t.Sacado().NomeSacado(), u"Fulano");
   EXPECT_EQ(t.Sacado().CNPJCPF(), u"12345678000190");
   EXPECT_EQ(t.Sacado().CEP(), u"01310100");

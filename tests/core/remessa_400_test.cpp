@@ -241,19 +241,36 @@ TEST_F(Remessa400, EspecieDocFollowsTheFileFamily) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(layout_.DefineEspecieDoc(t), IntToStrZero(codigo++, 2)) << ToUtf8(especie);
   }
+  // Case and blanks around it aside, or the code itself.
   for (const auto& [especie, esperado] : {std::pair<std::u16string, std::u16string>{u"dm", u"02"},
-                                          {u"XYZ", u"99"}, {u"", u"99"}, {u"OU", u"99"}}) {
+                                          {u" NP ", u"12"}, {u"04", u"04"}}) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(layout_.DefineEspecieDoc(t), esperado) << ToUtf8(especie);
+  }
+  // What the table does not hold is refused, never written as 99 ("others"): a kind no code of the
+  // family names, a blank, a code the table does not have.
+  for (const char16_t* especie : {u"XYZ", u"", u"OU", u"99", u"Duplicata"}) {
+    t.SetEspecieDoc(especie);
+    const std::u16string m = MensagemDe([&] { layout_.DefineEspecieDoc(t); });
+    EXPECT_TRUE(m.starts_with(u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) +
+                              u"\" inválida para o BANCO TESTE: as espécies do banco são CH (01), DM (02)"))
+        << ToUtf8(m);
   }
 
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
   for (const auto& [especie, esperado] : {std::pair<std::u16string, std::u16string>{u"DM", u"01"},
                                           {u"dm", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
                                           {u"REC", u"05"}, {u"LC", u"10"}, {u"ND", u"11"}, {u"ds", u"12"},
-                                          {u"BDP", u"32"}, {u"OU", u"99"}, {u"XYZ", u"XYZ"}, {u"fat", u"fat"}}) {
+                                          {u"BDP", u"32"}, {u"OU", u"99"}, {u"12", u"12"}}) {
     t.SetEspecieDoc(especie);
     EXPECT_EQ(layout_.DefineEspecieDoc(t), esperado) << ToUtf8(especie);
+  }
+  // Written as typed, "XYZ" shifted every later column and "fat" reached the bank as a code it has
+  // none of.
+  for (const char16_t* especie : {u"XYZ", u"fat", u"06"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(MensagemDe([&] { layout_.DefineEspecieDoc(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
+        << ToUtf8(especie);
   }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/boleto.h"
+#include "core/checartitulo.h"
+#include "core/remessa_apoio.h"
 #include "util/dates.h"
 #include "util/text.h"
 
@@ -41,16 +43,23 @@ TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   }
 }
 
-TEST(Titulo, DocumentValueRoundsHalvesToTheEvenCent) {
+// The value is kept as given: one with more decimals than a cent is refused where the title goes
+// (the title's checks, the barcode), where rounded it was charged as another amount (1,0125 as 1,01).
+TEST(Titulo, DocumentValueIsKeptAsGivenAndAFractionOfACentIsRefused) {
   TZuvoBoleto boleto;
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  struct Caso {
-    int64_t raw, esperado;
-  } casos[] = {{101250, 101200}, {101350, 101400}, {101251, 101300}, {-101250, -101200}};
-  for (const Caso& c : casos) {
-    t.SetValorDocumento(Currency::FromRaw(c.raw));
-    EXPECT_EQ(t.ValorDocumento().Raw(), c.esperado) << c.raw;
+  const auto recusa = [&] {
+    return teste::MensagemDe([&] { ChecarCentavos(t.ValorDocumento(), u"Valor do documento (pValorDocumento)"); });
+  };
+  for (const int64_t raw : {101250, 101350, 101251, 101200}) {
+    t.SetValorDocumento(Currency::FromRaw(raw));
+    EXPECT_EQ(t.ValorDocumento().Raw(), raw);
+    EXPECT_EQ(recusa() == u"(nenhuma falha)", raw % 100 == 0) << raw;
   }
+  t.SetValorDocumento(Currency::FromRaw(101250));
+  EXPECT_EQ(recusa(),
+            u"Valor do documento (pValorDocumento) de 10,125 não é aceito: o boleto cobra centavos, e o valor tem mais "
+            u"casas decimais (os valores de BOL_NovoTitulo são o valor vezes 10000: R$ 12,34 é 123400)");
 }
 
 TEST(Titulo, ProtestDateAndDaysFollowTheDueDate) {

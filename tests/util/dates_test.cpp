@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "util/clock.h"
 #include "util/dates.h"
@@ -116,6 +118,28 @@ TEST(Clock, PinnedAndNested) {
   // Unpinned: the system clock, somewhere in this century.
   EXPECT_GT(Now(), D(2020, 1, 1));
   EXPECT_LT(Now(), D(2100, 1, 1));
+}
+
+// A call of the host reads the clock once: within it every reading is the first one's.
+TEST(Clock, FixedForOneCall) {
+  const TDateTime antes = Now();
+  {
+    const InstanteFixo chamada;
+    const TDateTime primeiro = Now();
+    EXPECT_GE(primeiro, antes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Now(), primeiro);
+    {
+      const InstanteFixo aninhado;
+      EXPECT_EQ(Now(), primeiro);
+    }
+    EXPECT_EQ(Now(), primeiro);
+    // A pinned clock still wins.
+    ScopedClock fixo(D(2030, 7, 1));
+    EXPECT_EQ(Date(), D(2030, 7, 1));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GT(Now(), antes);
 }
 
 TEST_F(DatesTest, FormatDateTimeMasks) {

@@ -156,6 +156,9 @@ TEST(GeneralText, DoublesAndAmounts) {
   const CurrRow amounts[] = {
       {1500000, u"150"}, {105000, u"10,5"}, {0, u"0"}, {12345000, u"1234,5"}, {1, u"0,0001"},
       {-12345, u"-1,2345"}, {123456789012345, u"12345678901,2345"},
+      // The last amount of 15 significant digits, and the first of 16.
+      {999999999999999, u"99999999999,9999"}, {1000000000000000, u"100000000000"},
+      {-999999999999999, u"-99999999999,9999"}, {1000000000000001, u"100000000000"},
       // Beyond 15 significant digits the text is rounded, as the general text of the double is.
       {INT64_MAX, u"922337203685478"}, {INT64_MIN, u"-922337203685478"},
   };

@@ -1,0 +1,197 @@
+// A list's titles in their store: texts kept a byte a character and given back whole, whatever
+// they hold and however often they change; titles that stay where they are while others come and
+// go; a list handed from one owner to another keeps its titles.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/boleto.h"
+#include "core/textos_titulo.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+using namespace tavro;
+
+namespace {
+
+// Every text of a title through the setters of the title and its payer, and back.
+void DefineTodos(TZuvoTitulo& t, const std::u16string& base) {
+  t.SetNumeroDocumento(base + u"-doc");
+  t.SetEspecieDoc(base + u"-esp");
+  t.SetSeuNumero(base + u"-seu");
+  t.SetInstrucao1(base + u"-i1");
+  t.SetInstrucao2(base + u"-i2");
+  t.SetLocalPagamento(base + u"-local");
+  TZuvoSacado& s = t.Sacado();
+  s.SetNomeSacado(base + u"-nome");
+  s.SetCNPJCPF(base + u"-doc");
+  s.SetLogradouro(base + u"-rua");
+  s.SetNumero(base + u"-num");
+  s.SetComplemento(base + u"-comp");
+  s.SetBairro(base + u"-bairro");
+  s.SetCidade(base + u"-cidade");
+  s.SetUF(base + u"-uf");
+  s.SetCEP(base + u"-cep");
+  s.SetEmail(base + u"-mail");
+  s.SetFone(base + u"-fone");
+}
+
+void ConfereTodos(const TZuvoTitulo& t, const std::u16string& base) {
+  EXPECT_EQ(t.NumeroDocumento(), base + u"-doc");
+  EXPECT_EQ(t.EspecieDoc(), base + u"-esp");
+  EXPECT_EQ(t.SeuNumero(), base + u"-seu");
+  EXPECT_EQ(t.Instrucao1(), base + u"-i1");
+  EXPECT_EQ(t.Instrucao2(), base + u"-i2");
+  EXPECT_EQ(t.LocalPagamento(), base + u"-local");
+  const TZuvoSacado& s = t.Sacado();
+  EXPECT_EQ(s.NomeSacado(), base + u"-nome");
+  EXPECT_EQ(s.CNPJCPF(), base + u"-doc");
+  EXPECT_EQ(s.Logradouro(), base + u"-rua");
+  EXPECT_EQ(s.Numero(), base + u"-num");
+  EXPECT_EQ(s.Complemento(), base + u"-comp");
+  EXPECT_EQ(s.Bairro(), base + u"-bairro");
+  EXPECT_EQ(s.Cidade(), base + u"-cidade");
+  EXPECT_EQ(s.UF(), base + u"-uf");
+  EXPECT_EQ(s.CEP(), base + u"-cep");
+  EXPECT_EQ(s.Email(), base + u"-mail");
+  EXPECT_EQ(s.Fone(), base + u"-fone");
+}
+
+TEST(ArmazemTitulos, EveryTextComesBackWholeWhateverItHolds) {
+  TZuvoBoleto boleto;
+  // The code page's every character, one the code page lacks (kept as it is), the five bytes it
+  // leaves undefined, a text longer than a one-byte length, and an empty one.
+  std::u16string cp1252;
+  for (int b = 0x20; b < 0x100; ++b) cp1252.push_back(AnsiParaUnidade(static_cast<unsigned char>(b)));
+  const std::u16string casos[] = {u"", u"Jos\u00e9 da Concei\u00e7\u00e3o", cp1252, u"\u0141\u00f3d\u017a \u20ac 5",
+                                  std::u16string(300, u'M'), std::u16string(70000, u'\u00e7'), u"\u0081\u008d\u008f\u0090\u009d"};
+  for (const std::u16string& c : casos) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    DefineTodos(t, c);
+    ConfereTodos(t, c);
+  }
+  // Each title keeps its own after the others were made.
+  for (size_t i = 0; i < std::size(casos); ++i) ConfereTodos(boleto.ListadeBoletos()[static_cast<int>(i)], casos[i]);
+}
+
+TEST(ArmazemTitulos, TextsEmptiedAndChangedInAnyOrderKeepTheOthers) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  TZuvoSacado& s = t.Sacado();
+  s.SetFone(u"fone");  // the last field first: the ones before it are empty
+  EXPECT_EQ(s.NomeSacado(), u"");
+  EXPECT_EQ(s.Fone(), u"fone");
+  s.SetNomeSacado(u"nome");
+  s.SetFone(u"");
+  EXPECT_EQ(s.NomeSacado(), u"nome");
+  EXPECT_EQ(s.Fone(), u"");
+  s.SetNomeSacado(u"");
+  t.SetEspecieDoc(u"");
+  EXPECT_EQ(t.Texto(TZuvoCampoTexto::NomeSacado).size(), 0u);
+  for (int campo = 0; campo < kCamposTexto; ++campo)
+    EXPECT_TRUE(t.Texto(static_cast<TZuvoCampoTexto>(campo)).empty()) << campo;
+}
+
+// Texts changed over and over leave room behind; once it passes what the titles hold, the texts
+// move to fresh blocks and every title still reads its own.
+TEST(ArmazemTitulos, TextsChangedOverAndOverStayEveryTitlesOwn) {
+  TZuvoBoleto boleto;
+  std::mt19937 aleatorio(7);
+  std::vector<std::u16string> esperado(200);
+  for (int i = 0; i < 200; ++i) boleto.CriarTituloNaLista();
+  for (int rodada = 0; rodada < 300; ++rodada) {
+    for (int i = 0; i < 200; ++i) {
+      std::u16string texto = IntToStr(rodada) + u"/" + IntToStr(i) + std::u16string(aleatorio() % 90, u'x');
+      boleto.ListadeBoletos()[i].Sacado().SetNomeSacado(texto);
+      esperado[static_cast<size_t>(i)] = std::move(texto);
+    }
+  }
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(boleto.ListadeBoletos()[i].Sacado().NomeSacado(), esperado[static_cast<size_t>(i)]);
+}
+
+TEST(ArmazemTitulos, TitlesStayWhereTheyAreAndBelongToTheirComponent) {
+  TZuvoBoleto boleto;
+  TListadeBoletos& lista = boleto.ListadeBoletos();
+  std::vector<TZuvoTitulo*> titulos;
+  // More than a block of titles, so that they span several.
+  for (int i = 0; i < 5000; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetNumeroDocumento(IntToStr(i));
+    titulos.push_back(&t);
+  }
+  for (int i = 0; i < 5000; i += 997) {
+    EXPECT_EQ(titulos[static_cast<size_t>(i)]->ZuvoBoleto(), &boleto);
+    EXPECT_EQ(&lista[i], titulos[static_cast<size_t>(i)]);
+  }
+  // A title taken out: the ones after it move up in the list, not in memory.
+  lista.Delete(10);
+  EXPECT_EQ(lista.Count(), 4999);
+  EXPECT_EQ(&lista[10], titulos[11]);
+  EXPECT_EQ(lista[10].NumeroDocumento(), u"11");
+  EXPECT_EQ(lista.IndexOf(titulos[4999]), 4998);
+  // A new title goes at the end.
+  TZuvoTitulo& novo = boleto.CriarTituloNaLista();
+  EXPECT_EQ(lista.IndexOf(&novo), 4999);
+  EXPECT_EQ(novo.NumeroDocumento(), u"");
+  EXPECT_EQ(novo.EspecieDoc(), u"DM");
+  int contados = 0;
+  for (TZuvoTitulo* t : lista) contados += t != nullptr;
+  EXPECT_EQ(contados, 5000);
+}
+
+TEST(ArmazemTitulos, AListHandedToAnotherOwnerKeepsItsTitles) {
+  TZuvoBoleto boleto;
+  boleto.CriarTituloNaLista().SetNumeroDocumento(u"primeiro");
+  TListadeBoletos guardada(&boleto);
+  std::swap(guardada, boleto.ListadeBoletos());
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  boleto.CriarTituloNaLista().SetNumeroDocumento(u"outro");
+  ASSERT_EQ(guardada.Count(), 1);
+  EXPECT_EQ(guardada[0].NumeroDocumento(), u"primeiro");
+  EXPECT_EQ(guardada[0].ZuvoBoleto(), &boleto);
+  guardada[0].Sacado().SetNomeSacado(u"ainda escreve");
+  EXPECT_EQ(guardada[0].Sacado().NomeSacado(), u"ainda escreve");
+  std::swap(guardada, boleto.ListadeBoletos());
+  EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), u"primeiro");
+  EXPECT_EQ(guardada[0].NumeroDocumento(), u"outro");
+  boleto.ListadeBoletos().Clear();
+  EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
+  EXPECT_THROW(boleto.ListadeBoletos()[0], Exception);
+}
+
+// What a reader leaves empty through a title that can change goes; what the title holds stays.
+TEST(ArmazemTitulos, EmptyPartsGoAndDataStay) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  (void)t.Mensagem();
+  (void)t.ListaDadosNFe();
+  (void)t.Sacado().SacadoAvalista();
+  (void)t.MotivoRejeicaoComando();
+  t.SetValorMoraJuros(Currency::FromCents(150));
+  t.DescartaPartesVazias();
+  EXPECT_EQ(t.ValorMoraJuros(), Currency::FromCents(150));
+  TZuvoTitulo& u = boleto.CriarTituloNaLista();
+  u.Mensagem().Add(u"linha");
+  u.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista");
+  u.DescartaPartesVazias();
+  EXPECT_EQ(u.Mensagem().Count(), 1);
+  EXPECT_EQ(u.Sacado().SacadoAvalista().NomeAvalista(), u"Avalista");
+}
+
+// The block's own form: the ANSI bytes the exports give read back as the code page reads them.
+TEST(BlocoTextos, AnsiBytesReadBackAsTheCodePageReadsThem) {
+  std::string bytes;
+  for (int b = 1; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+  bloco_textos::Codificado novos[2] = {bloco_textos::Codificado::DeAnsi(bytes), bloco_textos::Codificado::DeAnsi("x")};
+  std::vector<unsigned char> bloco(bloco_textos::TamanhoCom(nullptr, novos, 3));
+  bloco_textos::EscreveCom(nullptr, novos, 3, bloco.data());
+  EXPECT_EQ(bloco_textos::Tamanho(bloco.data()), bloco.size());
+  EXPECT_EQ(bloco_textos::Ler(bloco.data(), 0).str(), AnsiToNativeString(bytes));
+  EXPECT_EQ(bloco_textos::Ler(bloco.data(), 1).str(), u"x");
+  EXPECT_TRUE(bloco_textos::Ler(bloco.data(), 5).empty());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// A return file's lines as the readers see them: split and decoded as before whether the bytes are
+// in memory or the file is mapped where it lies, and still read right after the pages behind the
+// reading were given back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/linhas_retorno.h"
+#include "util/files.h"
+#include "util/text.h"
+#include "util/types.h"
+
+using namespace tavro;
+
+namespace {
+
+std::vector<std::u16string> Todas(const TLinhasRetorno& l) {
+  std::vector<std::u16string> v;
+  for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+  return v;
+}
+
+struct Arquivo {
+  std::string nome;
+  explicit Arquivo(const std::string& bytes)
+      : nome((std::filesystem::temp_directory_path() / ("tavro_linhas_" + std::to_string(::getpid()))).string()) {
+    std::ofstream(nome, std::ios::binary) << bytes;
+  }
+  ~Arquivo() { std::remove(nome.c_str()); }
+};
+
+TEST(LinhasRetorno, SplitsAndDecodesAsTheFileSays) {
+  struct Caso {
+    std::string bytes;
+    std::vector<std::u16string> linhas;
+  } casos[] = {
+      {"", {}},
+      {"a\r\nb", {u"a", u"b"}},
+      {"a\r\n", {u"a"}},
+      {"a\rb\nc\r\n\r\nd", {u"a", u"b", u"c", u"", u"d"}},
+      {"\n", {u""}},
+      {"S\xE3o \x80", {u"S\u00e3o \u20ac"}},
+      // Byte-order marks: UTF-8 and UTF-16 little-endian.
+      {"\xEF\xBB\xBF" "S\xC3\xA3o\r\nx", {u"S\u00e3o", u"x"}},
+      {std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {u"a", u"b"}},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Todas(TLinhasRetorno::DosBytes(c.bytes)), c.linhas) << c.bytes;
+    if (c.bytes.empty()) continue;  // an empty file maps to nothing; read as none all the same
+    const Arquivo a(c.bytes);
+    EXPECT_EQ(Todas(TLinhasRetorno::DoArquivo(FromUtf8(a.nome))), c.linhas) << c.bytes;
+  }
+  const Arquivo vazio("");
+  EXPECT_EQ(TLinhasRetorno::DoArquivo(FromUtf8(vazio.nome)).Count(), 0);
+}
+
+TEST(LinhasRetorno, AnswersWhatTheDriverChecksWithoutDecoding) {
+  const TLinhasRetorno l = TLinhasRetorno::DosBytes("abc\r\n   \t\r\n\xE9\r\n");
+  EXPECT_EQ(l.Tamanho(0), 3u);
+  EXPECT_TRUE(l.TemRegistro(0));
+  EXPECT_FALSE(l.TemRegistro(1));
+  EXPECT_TRUE(l.TemRegistro(2));
+  EXPECT_TRUE(l.Igual(2, u"\u00e9"));
+  EXPECT_FALSE(l.Igual(0, u"abd"));
+  EXPECT_THROW(l[3], Exception);
+  EXPECT_THROW(l.Tamanho(-1), Exception);
+}
+
+// A file larger than the stretch kept behind the reading: every line still reads as it is, the
+// early ones again after their pages were given back.
+TEST(LinhasRetorno, AMappedFileReadsRightAfterItsPagesWereGivenBack) {
+  std::string bytes;
+  const int n = 60000;
+  for (int i = 0; i < n; ++i) {
+    std::string linha = std::to_string(i);
+    linha.resize(400, static_cast<char>('A' + i % 26));
+    bytes += linha + "\r\n";
+  }
+  const Arquivo a(bytes);
+  const TLinhasRetorno l = TLinhasRetorno::DoArquivo(FromUtf8(a.nome));
+  ASSERT_EQ(l.Count(), n);
+  for (int i = 0; i < n; ++i) {
+    const std::u16string linha = l[i];
+    ASSERT_EQ(linha.size(), 400u);
+    ASSERT_TRUE(linha.starts_with(IntToStr(i))) << i;
+  }
+  EXPECT_TRUE(l[0].starts_with(u"0AAA"));
+  EXPECT_TRUE(l[1].starts_with(u"1BBB"));
+}
+
+// The line a text handed out last came from is told by its address, among the last few.
+TEST(LinhasRetorno, TellsTheLineOfATextHandedOut) {
+  const TLinhasRetorno l = TLinhasRetorno::DosBytes(std::string(300, 'a') + "\r\n" + std::string(300, 'b'));
+  const std::u16string primeira = l[0];
+  const std::u16string segunda = l[1];
+  EXPECT_EQ(l.IndiceDoEndereco(primeira.data() + 10), 0);
+  EXPECT_EQ(l.IndiceDoEndereco(segunda.data()), 1);
+  const std::u16string outra(300, u'b');
+  EXPECT_EQ(l.IndiceDoEndereco(outra.data()), -1);
+}
+
+}  // namespace
