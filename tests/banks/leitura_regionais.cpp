@@ -104,24 +104,32 @@ std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, co
   };
 }
 
-// Segment R: the second and third discounts in C021's codes, and the fine (G073, G074, G075).
-std::vector<Campo> SegmentoR(const char* multas) {
+std::vector<Campo> Mais(std::vector<Campo> campos, const std::vector<Campo>& mais) {
+  campos.insert(campos.end(), mais.begin(), mais.end());
+  return campos;
+}
+
+// Segment R's fine (G073 in the bank's `multas`, G074, G075).
+std::vector<Campo> MultaSegmentoR(const char* multas) {
   return {
-      {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
-      {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-      {R, 27, 41, Desconto2Valor, "2"},
-      {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
-      {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-      {R, 51, 65, Desconto3Valor, "2"},
       {R, 66, 66, MultaCodigo, multas},
       {R, 67, 74, MultaData, "ddmmyyyy"},
       {R, 75, 89, MultaValor, "2"},
   };
 }
 
-std::vector<Campo> Mais(std::vector<Campo> campos, const std::vector<Campo>& mais) {
-  campos.insert(campos.end(), mais.begin(), mais.end());
-  return campos;
+// Segment R: the second and third discounts in C021's codes, and the fine.
+std::vector<Campo> SegmentoR(const char* multas) {
+  return Mais(
+      {
+          {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+          {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+          {R, 27, 41, Desconto2Valor, "2"},
+          {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+          {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+          {R, 51, 65, Desconto3Valor, "2"},
+      },
+      MultaSegmentoR(multas));
 }
 
 // The CNAB 400 detail's "Juros de mora por dia de atraso" (161-173), from the day after the due
@@ -250,11 +258,9 @@ const bool kRegistrado = RegistraLeituras({
      // No Safra CNAB 240 manual is kept: its Part writes FEBRABAN's segments, read with FEBRABAN's
      // codes; the write-off's code is blank without a write-off.
      "the Safra CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+     Mais(Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+               MultaSegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
           {
-              {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-              {R, 67, 74, MultaData, "ddmmyyyy"},
-              {R, 75, 89, MultaValor, "2"},
               {R, 100, 139, Mensagem},
               {R, 140, 179, Mensagem},
           })},
@@ -343,12 +349,7 @@ const bool kRegistrado = RegistraLeituras({
      // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
      // percentage.
      "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"),
-          {
-              {R, 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
-              {R, 67, 74, MultaData, "ddmmyyyy"},
-              {R, 75, 89, MultaValor, "2"},
-          })},
+     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual"))},
     {{cobCitiBank},
      c240,
      // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
