@@ -498,7 +498,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
       // A discount up to its date, the due date when none is given; code 3 would grant it again
       // for every day paid early.

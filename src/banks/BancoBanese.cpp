@@ -298,7 +298,6 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   // exactly; the three discounts in one unit, each with the code of its kind; a protest in
   // calendar ("1") or business days ("2"); a write-off only where the title asks one. A code of
   // the host's own goes with the interest as the host gave it.
-  const bool juros = t.ValorMoraJuros() > Currency();
   const JurosRegistro jurosRegistro =
       JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const std::u16string codigoMora = CodigoJurosFebraban(t, jurosRegistro).substr(0, 1);
@@ -345,7 +344,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, !t.CodigoMora().empty() ? t.ValorMoraJuros().CentsHalfEven() : jurosRegistro.digitos,
          u"Juros de mora")
       .N(142, 142, CodigoDescontoFebraban(descontos[0]))

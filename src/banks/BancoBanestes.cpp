@@ -599,7 +599,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoJuros)
-      .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
+      // Without a date of its own, the interest runs from the day after the due date (zeros would
+      // leave the bank to assume the due date, note 02).
+      .Data(119, 126,
+            t.CodigoMora() == u"3"   ? 0
+            : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
+                                    : DataJurosRemessa(t),
+            u"ddmmyyyy")
       .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(), u"Juros de mora")
       .N(142, 142, CodigoDescontoFebraban(descontos[0]))
       .Data(143, 150, DataDescontoFebraban(descontos[0]), u"ddmmyyyy")

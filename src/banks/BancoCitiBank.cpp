@@ -236,10 +236,10 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (ZuvoTitulo.PercentualMulta() > 0)
     throw Exception(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
                            {fpNome}));
-  // The dates the host gave: the interest from its own date, the discount up to its date (the due
-  // date when it has none).
+  // The interest from its own date (the day after the due date when it has none), the discount up
+  // to its date (the due date when it has none).
   const bool juros = ZuvoTitulo.ValorMoraJuros() > Currency();
-  const TDateTime dataJuros = juros ? ZuvoTitulo.DataMoraJuros() : 0;
+  const TDateTime dataJuros = DataJurosRemessa(ZuvoTitulo);
   // FEBRABAN's codes, for what the title carries only: interest "1" a day or "2" a monthly rate
   // (another kind as the one it comes to exactly), "3" none; a discount "1" a fixed amount or "2" a
   // percentage up to its date, "0" none.

@@ -676,7 +676,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, safra::Um(codigoJuros, 118, u"Código de juros"))
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, t.CodigoMora().empty() ? jurosRegistro.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Juros de mora")
       .L(142, 142, tipoDesconto)

@@ -865,11 +865,11 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, Aceite(t))
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
-  // Interest given without its date starts from the due date, as the bank's manual takes it: dropped,
-  // the payer would be charged none.
+  // Interest given without its date runs from the day after the due date, the date written: zeros
+  // would leave the bank to assume the due date (28.3P).
   if (t.ValorMoraJuros() > Currency())
     p.L(118, 118, juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-        .Data(119, 126, t.DataMoraJuros() > 0 ? t.DataMoraJuros() : t.Vencimento(), u"ddmmyyyy")
+        .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
         .N(127, 141, juros.digitos, u"Juros de mora");
   else
     p.Zeros(118, 141);

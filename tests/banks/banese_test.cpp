@@ -381,6 +381,10 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   t.SetValorMoraJuros(Currency::FromCents(100));
   t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"111042024");
+  // Without its date, from the day after the due date: zeros would let the bank assume the due date.
+  t.SetDataMoraJuros(0);
+  EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"111042024");
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   t.SetCodigoMora(u"2");
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"211042024");
   // A discount without a date runs to the due date; a write-off after the due date.

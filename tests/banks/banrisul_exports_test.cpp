@@ -248,8 +248,8 @@ TEST_F(ExportsBanrisul, CodesFollowTheTitlesInterestDiscountAndFine) {
   ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
   auto l = Linhas(dir_ / "codigos240.rem");
   ASSERT_EQ(l.size(), 7u);
-  // Interest from the due date, a fixed discount up to the due date, 2.0% written 20.
-  EXPECT_EQ(l[2].substr(117, 48), u"1" u"10042024" u"000000000000050" u"1" u"10042024" u"000000000000500");
+  // Interest from the day after the due date, a fixed discount up to the due date, 2.0% written 20.
+  EXPECT_EQ(l[2].substr(117, 48), u"1" u"11042024" u"000000000000050" u"1" u"10042024" u"000000000000500");
   EXPECT_EQ(l[4].substr(65, 24), u"3" u"20042024" u"000000000000020");
 
   opcoes.LayoutRemessa = "CNAB400";

@@ -168,11 +168,12 @@ TEST_F(Remessa240Banrisul, InterestDiscountAndAmounts) {
   EXPECT_EQ(p.substr(117, 78), u"1" u"11042024" u"000000000000050" u"1" u"05042024" u"000000000001000"
                                u"000000000000007" u"000000000000300");
   // A discount without its date is the fixed amount up to the due date; interest without its date
-  // runs from the due date, as the bank's manual takes them.
+  // runs from the day after the due date, the date written (28.3P would otherwise assume the due
+  // date).
   t.SetDataDesconto(0);
   t.SetDataMoraJuros(0);
   EXPECT_EQ(Gerar({&t})[2].substr(117, 48),
-            u"1" u"10042024" u"000000000000050" u"1" u"10042024" u"000000000001000");
+            u"1" u"11042024" u"000000000000050" u"1" u"10042024" u"000000000001000");
   t.SetValorMoraJuros(Currency());
   t.SetValorDesconto(Currency());
   EXPECT_EQ(Gerar({&t})[2].substr(117, 48), Zeros(24) + u"0" + Zeros(23));
