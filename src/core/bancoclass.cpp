@@ -1,3 +1,4 @@
+#include <optional>
 #include "core/bancoclass.h"
 
 #include <algorithm>
@@ -85,49 +86,65 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
 
 namespace {
 
-// A wallet of the list: the same text, or the same number ("5" and "005").
-bool MesmaCarteira(const std::u16string& carteira, std::u16string_view daLista) {
+// A wallet of the list: the same text, or the same number ("5" and "005"). `numero` is the
+// wallet's own, parsed once, or nothing where the wallet is not only digits.
+bool MesmaCarteira(std::u16string_view carteira, std::optional<int64_t> numero, std::u16string_view daLista) {
   if (carteira == daLista) return true;
-  int64_t a = 0, b = 0;
-  return TryStrToInt64(carteira, a) && TryStrToInt64(daLista, b) && a == b && StrIsNumber(carteira);
+  int64_t b = 0;
+  return numero && TryStrToInt64(daLista, b) && *numero == b;
+}
+
+std::optional<int64_t> NumeroSoDeDigitos(std::u16string_view carteira) {
+  int64_t numero = 0;
+  if (!StrIsNumber(carteira) || !TryStrToInt64(carteira, numero)) return std::nullopt;
+  return numero;
 }
 
 }  // namespace
 
 void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(Trim(ZuvoTitulo.Carteira()), u"Carteira (pCarteira)");
+  // The wallet is read once: every check below asks the same text.
+  const std::u16string texto = ZuvoTitulo.Carteira();
+  const std::u16string_view carteira = TrimView(texto);
+  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)");
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
-  if (StrIsNumber(Trim(ZuvoTitulo.Carteira()))) NumeroDaCarteira(ZuvoTitulo);
+  if (StrIsNumber(carteira)) NumeroDaCarteira(texto, carteira);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  const std::u16string texto = ZuvoTitulo.Carteira();
+  return NumeroDaCarteira(texto, TrimView(texto));
+}
+
+int64_t TZuvoBancoClass::NumeroDaCarteira(std::u16string_view texto, std::u16string_view carteira) const {
   std::u16string_view significativa = carteira;
   while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
   int64_t numero = 0;
   if (carteira.empty()) return 0;
   if (!StrIsNumber(carteira))
-    throw Exception(
-        Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos", {ZuvoTitulo.Carteira(), fpNome}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos",
+                           {std::u16string(texto), fpNome}));
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
       !TryStrToInt64(carteira, numero))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe até %d dígitos",
-                           {ZuvoTitulo.Carteira(), fpNome, fpTamanhoCarteira}));
+                           {std::u16string(texto), fpNome, fpTamanhoCarteira}));
   return numero;
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
-  const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
+  const std::u16string texto = ZuvoTitulo.Carteira();
+  const std::u16string_view carteira = TrimView(texto);
   if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
-  const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, c); };
+  const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
+  const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
   if (!fpCarteiras.empty() && std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
     std::u16string lista;
     for (size_t i = 0; i < fpCarteiras.size(); ++i)
       lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") +
                std::u16string(fpCarteiras[i]);
     throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                           {ZuvoTitulo.Carteira(), fpNome, lista}));
+                           {texto, fpNome, lista}));
   }
   // The layout's own rules, which its barcode and every family ask too: what any of them would
   // refuse is refused when the title is added.

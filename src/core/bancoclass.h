@@ -114,6 +114,7 @@ class TZuvoBancoClass {
   // refused, naming it, when it holds anything but digits or more significant digits than the
   // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
   int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const;
+  int64_t NumeroDaCarteira(std::u16string_view texto, std::u16string_view carteira) const;
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();

@@ -12,14 +12,12 @@ u16string Copy(u16string_view text, int64_t pos, int64_t len) {
   return u16string(text.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)));
 }
 
-namespace {
 u16string_view TrimView(u16string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && text[b] <= u' ') ++b;
   while (e > b && text[e - 1] <= u' ') --e;
   return text.substr(b, e - b);
 }
-}  // namespace
 
 // Both pads build their result with one allocation: they run for every field of every record.
 u16string PadLeft(u16string_view text, int nLen, char16_t fill) {

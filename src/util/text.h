@@ -91,6 +91,8 @@ void TiraAcentosNoLugar(u16string& AString);
 
 // Removes leading and trailing characters up to U+0020.
 u16string Trim(u16string_view text);
+// The same without a copy: a view into `text`.
+u16string_view TrimView(u16string_view text);
 u16string TrimLeft(u16string_view text);
 u16string TrimRight(u16string_view text);
 // Changes only a-z / A-Z; accented letters stay as they are.

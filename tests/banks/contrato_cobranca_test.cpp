@@ -497,7 +497,7 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
 
 TEST_P(ContratoCobranca, ORegistroDizACobrancaDoTitulo) {
   const Leiaute l = GetParam();
-  if (!PelaFachada(l, {}).escrita) GTEST_SKIP() << NomeDe(l) << " não escreve a família";
+  ASSERT_TRUE(PelaFachada(l, {}).escrita) << NomeDe(l) << " não escreve a família";
   Gera(l, "fachada", ValoresDaFachada(), [&](const std::vector<const Valor*>& v) { return PelaFachada(l, v); });
   Gera(l, "exports", ValoresDoHost(), [&](const std::vector<const Valor*>& v) { return PelasExportacoes(l, v); });
 }
@@ -509,7 +509,16 @@ std::vector<Leiaute> TodosOsLeiautes() {
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoCobranca, ::testing::ValuesIn(TodosOsLeiautes()),
+// The layouts and families that write: a family a bank does not write has no table and no place in
+// the list still to be typed (ContratoCobrancaTabelas holds that), so no case is left to skip.
+std::vector<Leiaute> LeiautesQueEscrevem() {
+  std::vector<Leiaute> r;
+  for (const Leiaute& l : TodosOsLeiautes())
+    if (LeituraDe(l.banco, l.familia) != nullptr || AindaSemTabela(l)) r.push_back(l);
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoCobranca, ::testing::ValuesIn(LeiautesQueEscrevem()),
                          [](const ::testing::TestParamInfo<Leiaute>& i) {
                            return ToUtf8(EnumName(i.param.banco)) + (i.param.familia == c400 ? "_400" : "_240");
                          });
