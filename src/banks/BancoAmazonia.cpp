@@ -450,11 +450,18 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string nossoNumero = SemZerosAEsquerda(numero) + digito;
 
   const bool juros = t.ValorMoraJuros() > Currency();
-  const bool desconto = t.ValorDesconto() > Currency();
   const bool multa = t.PercentualMulta() > 0;
   const bool protesto = t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento();
   const bool baixa = t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento();
-  const int64_t diasProtesto = protesto ? DiasEntre(t.Vencimento(), t.DataProtesto()) : 0;
+  // The days counted as their kind says: business days are not the calendar days to the date.
+  const int64_t diasProtesto = protesto ? DiasProtestoRemessa(t) : 0;
+  // FEBRABAN's codes: interest "1" a day or "2" a monthly rate (another kind as the one it comes to
+  // exactly); a discount "1" a fixed amount or "2" a percentage up to its date.
+  const JurosRegistro jurosRegistro = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1,
+                      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
+                      2, fpNome);
   // Written off only when the host set a write-off date: code 1 with no days would ask the bank to
   // write the title off on its due date.
   std::u16string codigoBaixa = baixa ? u"1" : u"2";
@@ -490,14 +497,14 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(107, 108, especie)
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, juros ? u"1" : u"3")
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      // A discount is a fixed amount up to its date, the due date when none is given; code 3 would
-      // grant it again for every day paid early.
-      .L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() != 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .L(118, 118, !juros ? u"3" : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
+      // A discount up to its date, the due date when none is given; code 3 would grant it again
+      // for every day paid early.
+      .L(142, 142, CodigoDescontoFebraban(desconto))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())

@@ -255,8 +255,24 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   ExigeMultaDoDiaSeguinte(t, fpNome);
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
-  // The bank takes the fine only as a percentage of the title's value.
+  // The bank takes the fine only as a percentage of the title's value, the interest as an amount a
+  // day (kind "50") and the discount as an amount up to its date (kind "53"): a rate or a
+  // percentage goes as the amount it comes to.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro descontoRegistro =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // The protest instruction "09" carries its term with no kind of days: calendar days.
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  if (protesto)
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                     t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
+  // Two instruction places: the interest's "01", the fine's "03" and the protest's "09" do not fit
+  // together, and the protest would push the fine's out.
+  if (protesto && t.ValorMoraJuros() > Currency() && t.PercentualMulta() > 0)
+    throw Exception(Format(u"O %s não recebe o protesto junto dos juros e da multa: o registro tem duas instruções "
+                           u"(posições 276 a 283), e cada um ocupa uma",
+                           {fpNome}));
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
   // The agreement's first four digits are the collecting agency, as the bank numbers it: one with
@@ -295,11 +311,11 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .Valor(196, 209, t.ValorDocumento(), u"Valor do documento")
       .L(210, 221, nossoNumero)
       .L(222, 223, instrucoes.tipoJuros)
-      .Valor(224, 237, t.ValorMoraJuros(), u"Valor de mora/juros")
+      .N(224, 237, juros.digitos, u"Valor de mora/juros")
       .Valor(238, 251, t.ValorAbatimento(), u"Valor do abatimento")
       .L(252, 253, desconto ? u"53" : u"00")
       .Data(254, 261, DataDescontoRemessa(t), u"ddmmyyyy")
-      .Valor(262, 275, t.ValorDesconto(), u"Valor do desconto")
+      .N(262, 275, descontoRegistro.digitos, u"Valor do desconto")
       .L(276, 277, instrucoes.instrucao1)
       .N(278, 279, instrucoes.prazo1, u"Prazo da primeira instrução")
       .L(280, 281, instrucoes.instrucao2)

@@ -1,5 +1,6 @@
 #include "banks/BancoBanese.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "banks/BancoBanestes.h"
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -54,8 +56,6 @@ bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
   return tipo == toRetornoOcorrenciasDoSacado || tipo == toRetornoAcertoDadosRateioCredito ||
          tipo == toRetornoCancelamentoDadosRateio || tipo == toRetornoDesagendamentoDebitoAutomatico;
 }
-
-int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
 // A dd/mm/yy date of a return line from its day, month and year columns: false when the columns
 // hold zeros (no date given); a text that is no date reads as 0.
@@ -201,7 +201,7 @@ void TZuvoBancoBanese::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = MontarCampoNossoNumero(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa400(ZuvoTitulo.OcorrenciaOriginal().Tipo());
-  campos.TipoJuros = ZuvoTitulo.ValorMoraJuros() > Currency() ? u"0" : u"9";
+  campos.TipoJuros = u"9";
   int64_t carteira;
   if (!TryStrToInt64(Trim(ZuvoTitulo.Carteira()), carteira)) carteira = 0;
   TRegistro codigoCarteira(1, 108);
@@ -292,7 +292,6 @@ std::u16string TZuvoBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
@@ -303,13 +302,18 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   // Every segment takes the next record number of the batch.
   int sequencia = fQtRegLote;
 
-  const bool juros = t.ValorMoraJuros() > Currency();
-  const std::u16string codigoMora =
-      juros && t.CodigoMora().empty() ? u"1" : t.CodigoMora().empty() ? u"3" : t.CodigoMora().substr(0, 1);
-  const bool desconto = t.ValorDesconto() > Currency();
-  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
-  const bool baixaDepois = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
-  const bool semProtesto = t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento();
+  // FEBRABAN's codes: interest "1" a day, "2" a monthly rate, another kind as the one it comes to
+  // exactly; the three discounts in one unit, each with the code of its kind; a protest in
+  // calendar ("1") or business days ("2"); a write-off only where the title asks one. A code of
+  // the host's own goes with the interest as the host gave it.
+  const JurosRegistro jurosRegistro =
+      JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoMora = CodigoJurosFebraban(t, jurosRegistro).substr(0, 1);
+  const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
+  const int diasProtesto = DiasProtestoRemessa(t);
+  if (diasProtesto > 99)
+    throw Exception(
+        Format(u"Protesto em %d dias após o vencimento: o registro comporta no máximo 99 dias", {diasProtesto}));
   const bool multa = t.PercentualMulta() > 0;
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);
@@ -348,19 +352,19 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, juros ? t.ValorMoraJuros() : Currency(), u"Juros de mora")
-      .L(142, 142, desconto ? u"1" : u"0")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, !t.CodigoMora().empty() ? t.ValorMoraJuros().CentsHalfEven() : jurosRegistro.digitos,
+         u"Juros de mora")
+      .N(142, 142, CodigoDescontoFebraban(descontos[0]))
       // A discount without its date runs to the due date.
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+      .Data(143, 150, DataDescontoFebraban(descontos[0]), u"ddmmyyyy")
+      .N(151, 165, descontos[0].digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .N(196, 220, t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero())
-      .L(221, 221, protesto ? u"1" : u"3")
-      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias para protesto")
-      .L(224, 224, semProtesto || baixaDepois ? u"1" : u"2")
-      .N(225, 227, baixaDepois ? Dias(t.Vencimento(), t.DataBaixa()) : 60, u"Dias para baixa")
+      .L(221, 221, CodigoProtestoFebraban(t))
+      .N(222, 223, diasProtesto, u"Dias para protesto")
+      .L(224, 227, BaixaFebraban(t, u"2000"))
       .L(228, 229, u"09")
       .L(230, 239, u"0000000000")
       .L(240, 240, u"1");
@@ -386,13 +390,8 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Brancos(233, 240);
 
   TRegistro r = segmento(u'R');
-  r.L(18, 18, u"0")
-      .L(19, 26, u"00000000")
-      .Zeros(27, 41)
-      .L(42, 42, u"0")
-      .L(43, 50, u"00000000")
-      .Zeros(51, 65)
-      .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
+  DescontosSegmentoR(r, descontos);
+  r.L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
       .Data(67, 74, !multa ? 0 : t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyyyy")
       .N(75, 89, valorMulta, u"Multa")
       .Brancos(90, 99)

@@ -1,5 +1,6 @@
 #include "banks/BancoBanestes.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -367,14 +368,6 @@ std::u16string CodigoNegativacaoToCod(TZuvoCodigoNegativacao c) {
   }
 }
 
-// The date of a discount that is given: none for the kinds that give none.
-// A discount given without its kind is one up to its date: the date goes with it.
-TDateTime DataDesconto(TZuvoTipoDesconto tipo, TDateTime data, Currency valor) {
-  using enum TZuvoTipoDesconto;
-  if (tipo == tdNaoConcederDesconto) return valor > Currency() ? data : 0;
-  return tipo == tdCancelamentoDesconto ? 0 : data;
-}
-
 TZuvoPessoa CodToZuvoPessoa(const std::u16string& codigo) {
   if (codigo == u"1") return TZuvoPessoa::pFisica;
   if (codigo == u"2") return TZuvoPessoa::pJuridica;
@@ -576,8 +569,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const int64_t diasProtesto = t.DiasDeProtesto() > 0 ? t.DiasDeProtesto()
                                : t.DataProtesto() > t.Vencimento() ? Dias(t.Vencimento(), t.DataProtesto())
                                                                    : 0;
-  // Segment R has no field for a third discount.
-  if (t.ValorDesconto3() > Currency()) RecusaSemCampo(fpNome, u"o terceiro desconto");
+  // Anexo XII: "1" the amount a day, "2" the monthly rate, "3" none; another kind as the one it
+  // comes to exactly. A code of the host's own goes with the amount as the host gave it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
+  // Anexo XIII: the three discounts in one unit, each with the code of its kind; a kind up to a
+  // date carries its date.
+  const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
 
   TRegistro p = segmento(u'P');
   p.L(18, 22, u"00000")
@@ -600,15 +598,18 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
-      .A(118, 118, DefineCodigoMoraJuros(t))
-      .Data(119, 126, t.CodigoMora() == u"3" ? 0 : t.DataMoraJuros(), u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
-      .N(142, 142, TipoDescontoToString(TipoDescontoRemessa(t)))
-      .Data(143, 150,
-            DataDesconto(t.TipoDesconto(), t.ValorDesconto() > Currency() ? DataDescontoRemessa(t) : t.DataDesconto(),
-                         t.ValorDesconto()),
+      .A(118, 118, codigoJuros)
+      // Without a date of its own, the interest runs from the day after the due date (zeros would
+      // leave the bank to assume the due date, note 02).
+      .Data(119, 126,
+            t.CodigoMora() == u"3"   ? 0
+            : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
+                                    : DataJurosRemessa(t),
             u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(), u"Juros de mora")
+      .N(142, 142, CodigoDescontoFebraban(descontos[0]))
+      .Data(143, 150, DataDescontoFebraban(descontos[0]), u"ddmmyyyy")
+      .N(151, 165, descontos[0].digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
@@ -644,13 +645,8 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   // The fine's kind follows the title's own flag, the one its printed instructions follow.
   TRegistro r = segmento(u'R');
-  r.N(18, 18, TipoDescontoToString(t.TipoDesconto2()))
-      .Data(19, 26, DataDesconto(t.TipoDesconto2(), t.DataDesconto2(), t.ValorDesconto2()), u"ddmmyyyy")
-      .Valor(27, 41, t.ValorDesconto2(), u"Segundo desconto")
-      .L(42, 42, u"0")
-      .Zeros(43, 50)
-      .Zeros(51, 65)
-      .L(66, 66, CodigoMultaFebraban(t))
+  DescontosSegmentoR(r, descontos);
+  r.L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
@@ -881,6 +877,17 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   RecusaSemCampos(t, Banco.Nome(), {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The fine's code says whether its field holds an amount ("0") or a rate of the title's value ("1").
   const int64_t multa = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, Banco.Nome());
+  // "0" the amount a day, "1" the monthly rate (Anexo IX); another kind as the one it comes to.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, Banco.Nome());
+  const std::u16string tipoJuros = !(t.ValorMoraJuros() > Currency())         ? Campos.TipoJuros
+                                   : juros.unidade == UnidadeJuros::TaxaMensal ? u"1"
+                                                                              : u"0";
+  // The discount is an amount up to its date: a percentage goes as the amount it comes to.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, Banco.Nome());
+  // "P6 ... o prazo de protesto em dias corridos a partir do vencimento".
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, Banco.Nome(), u"protesto em dias corridos");
 
   // A protest date after the due date goes as the protest instruction with its days; otherwise
   // the title's own two instructions.
@@ -929,10 +936,10 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
     r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
   else
     r.NCodigo(157, 158, instrucao1, u"Instrução 1").NCodigo(159, 160, instrucao2, u"Instrução 2");
-  r.A(161, 161, Campos.TipoJuros)
-      .Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora")
+  r.A(161, 161, tipoJuros)
+      .N(162, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .L(219, 220, pessoa == TZuvoPessoa::pFisica ? u"01" : pessoa == TZuvoPessoa::pJuridica ? u"02" : u"99")
@@ -995,7 +1002,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
-  campos.TipoJuros = ZuvoTitulo.CodigoMoraJuros() == TZuvoCodigoJuros::cjValorDia ? u"0" : u"1";
+  campos.TipoJuros = u"0";
   campos.Carteira = CodigoCarteira(ZuvoTitulo);
   GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
 }

@@ -81,7 +81,7 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
     std::u16string Conta;        // beneficiary account, 11 digits (header and detail)
     std::u16string NossoNumero;  // nosso número with its check digits, up to 10 digits, read from the left
     std::u16string Instrucao;    // remittance instruction code, 2 characters
-    std::u16string TipoJuros;    // interest kind, 1 character
+    std::u16string TipoJuros;    // interest kind of a title without interest, 1 character
     std::u16string Carteira;     // the wallet's code, 1 character
   };
   static void GerarHeader400ASBACE(TZuvoBancoClass& Banco, const std::u16string& Conta, TStringList& ARemessa);

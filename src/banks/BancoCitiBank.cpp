@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/cedente.h"
+#include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -224,27 +225,32 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
                               u"(tbBancoEmite)"));
   }
 
-  std::u16string codigoProtesto = u"3", diasProtesto = u"00";
-  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
-    const int64_t dias = DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
-    // The field holds two digits: a longer term would be read as another one.
-    if (dias > 99)
-      throw Exception(Format(u"Protesto em %d dias após o vencimento: o CITIBANK aceita no máximo 99 dias", {dias}));
-    codigoProtesto = u"1";
-    diasProtesto = IntToStrZero(dias, 2);
-  }
-  const bool baixa = ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento;
+  // FEBRABAN's C026: "1" calendar days, "2" business days, "3" none.
+  const std::u16string codigoProtesto = CodigoProtestoFebraban(ZuvoTitulo);
+  const int dias = DiasProtestoRemessa(ZuvoTitulo);
+  // The field holds two digits: a longer term would be read as another one.
+  if (dias > 99)
+    throw Exception(Format(u"Protesto em %d dias após o vencimento: o CITIBANK aceita no máximo 99 dias", {dias}));
+  const std::u16string diasProtesto = IntToStrZero(dias, 2);
   // Segments P and Q have no field for a fine: it would never reach the bank.
   if (ZuvoTitulo.PercentualMulta() > 0)
     throw Exception(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
                            {fpNome}));
-  // The dates the host gave: the interest from its own date, the discount up to its date (the due
-  // date when it has none).
+  // The interest from its own date (the day after the due date when it has none), the discount up
+  // to its date (the due date when it has none).
   const bool juros = ZuvoTitulo.ValorMoraJuros() > Currency();
-  const bool desconto = ZuvoTitulo.ValorDesconto() > Currency();
-  const TDateTime dataJuros = juros ? ZuvoTitulo.DataMoraJuros() : 0;
-  const TDateTime dataDesconto =
-      !desconto ? 0 : ZuvoTitulo.DataDesconto() > 0 ? ZuvoTitulo.DataDesconto() : vencimento;
+  const TDateTime dataJuros = DataJurosRemessa(ZuvoTitulo);
+  // FEBRABAN's codes, for what the title carries only: interest "1" a day or "2" a monthly rate
+  // (another kind as the one it comes to exactly), "3" none; a discount "1" a fixed amount or "2" a
+  // percentage up to its date, "0" none.
+  const JurosRegistro jurosRegistro =
+      JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = !juros ? u"3" : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
+  const DescontoRegistro desconto =
+      DescontoRemessa(ZuvoTitulo, 1,
+                      {TZuvoTipoDesconto::tdValorFixoAteDataInformada, TZuvoTipoDesconto::tdPercentualAteDataInformada},
+                      2, fpNome);
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
 
   TRegistro p(240);
   p.L(1, 3, u"745")
@@ -275,19 +281,19 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(107, 108, CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c240))
       .L(109, 109, DefineAceite(ZuvoTitulo))
       .Data(110, 117, ZuvoTitulo.DataDocumento(), u"ddmmyyyy")
-      .L(118, 118, u"1")
+      .L(118, 118, codigoJuros)
       .Data(119, 126, dataJuros, u"ddmmyyyy")
-      .Valor(127, 141, ZuvoTitulo.ValorMoraJuros(), u"Juros de mora")
-      .L(142, 142, u"1")
-      .Data(143, 150, dataDesconto, u"ddmmyyyy")
-      .Valor(151, 165, ZuvoTitulo.ValorDesconto(), u"Desconto")
+      .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
+      .L(142, 142, CodigoDescontoFebraban(desconto))
+      .Data(143, 150, desconto.data, u"ddmmyyyy")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")
       .Valor(181, 195, ZuvoTitulo.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .L(221, 221, codigoProtesto)
       .L(222, 223, diasProtesto)
-      .L(224, 224, baixa ? u"1" : u"2")
-      .Brancos(225, 227)
+      // C028 and C029: the write-off with its days, which the bank could not guess.
+      .L(224, 227, BaixaFebraban(ZuvoTitulo, u"2   "))
       .L(228, 229, u"09")
       .Zeros(230, 239)
       .Brancos(240, 240);
@@ -322,10 +328,8 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   if (documentoAvalista != std::u16string(15, u'0'))
     tipoAvalista = avalista.Pessoa() == pFisica ? u"1" : avalista.Pessoa() == pJuridica ? u"2" : u"9";
   q.L(154, 154, tipoAvalista);
-  if (Trim(avalista.CNPJCPF()).empty())
-    q.Zeros(155, 169);
-  else
-    q.DocumentoEsquerda(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista");
+  // A numeric field, as FEBRABAN's segment Q has it: the document right-aligned.
+  q.DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador/avalista");
   q.A(170, 209, avalista.NomeAvalista())
       .Zeros(210, 212)
       .Zeros(213, 215)

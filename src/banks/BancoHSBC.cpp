@@ -370,12 +370,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);
 
-  // The bank protests only under the instruction the host gives for it; the layout knows no code
-  // of the bank's own to put in its place.
   std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
-  if (t.DataProtesto() > 0 && SemInstrucao(instrucao1) && SemInstrucao(instrucao2))
-    throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
-                            u"Instrução 2"));
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
@@ -390,10 +385,8 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (t.ValorAbatimento() > Currency() && !abatimento)
     RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
   if (abatimento && multa > 0) RecusaSemCampo(fpNome, u"a multa junto de um abatimento");
-  // The fine runs from its own date; without one from the interest date, or the day after the due date.
-  const TDateTime dataMulta = t.DataMulta() > 0      ? t.DataMulta()
-                              : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
-                                                      : t.Vencimento() + 1;
+  // The fine runs from its own date, or from the day after the due date.
+  const TDateTime dataMulta = multa > 0 ? DataMultaRemessa(t) : t.Vencimento() + 1;
   std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
   if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
     const std::u16string propria = !t.MultaValorFixo()                        ? u"15"
@@ -408,6 +401,28 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                              {propria}));
     instrucaoMulta = propria;
   }
+  // Without a protest instruction of the host's, the bank's own in the next place left free (note
+  // 9): "75 - Protestar ... dias corridos" from 2 to 45 days, "77 - ... dias úteis" from 2 to 35,
+  // the days at 392-393.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  const bool protestoDoHost = !SemInstrucao(Trim(t.Instrucao1())) || !SemInstrucao(Trim(t.Instrucao2()));
+  if (diasProtesto > 0 && !protestoDoHost) {
+    const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
+                     diasProtesto >= 2 && diasProtesto <= (uteis ? 35 : 45), fpNome,
+                     u"protesto de 2 a 45 dias corridos ou de 2 a 35 dias úteis");
+    (SemInstrucao(instrucao1) ? instrucao1 : instrucao2) = uteis ? u"77" : u"75";
+  } else if (t.DataProtesto() > 0 && !protestoDoHost) {
+    throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
+                            u"Instrução 2"));
+  }
+  // Interest a day, or a monthly rate ("T" at 169 and the rate at 170-173, note 10); the
+  // discounts are amounts up to their dates.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  using enum TZuvoTipoDesconto;
+  const DescontoRegistro desconto1 = DescontoRemessa(t, 1, {tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
 
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
 
@@ -423,10 +438,10 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(38, 62, t.SeuNumero())
       .NDigitos(63, 73, MontarCampoNossoNumero(t), u"Nosso Número")
       // The second and third discounts; the first goes at 174-192.
-      .Data(74, 79, DataDesconto(t.DataDesconto2()), u"ddmmyy")
-      .Valor(80, 90, t.ValorDesconto2(), u"Desconto 2")
-      .Data(91, 96, DataDesconto(t.DataDesconto3()), u"ddmmyy")
-      .Valor(97, 107, t.ValorDesconto3(), u"Desconto 3")
+      .Data(74, 79, DataDesconto(desconto2.data), u"ddmmyy")
+      .N(80, 90, desconto2.digitos, u"Desconto 2")
+      .Data(91, 96, DataDesconto(desconto3.data), u"ddmmyy")
+      .N(97, 107, desconto3.digitos, u"Desconto 3")
       .L(108, 108, u"1")
       .N(109, 110, ocorrencia)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
@@ -438,10 +453,13 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, instrucao1, u"Instrução 1")
-      .NCodigo(159, 160, instrucao2, u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
-      .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .NCodigo(159, 160, instrucao2, u"Instrução 2");
+  if (juros.unidade == UnidadeJuros::TaxaMensal && juros.digitos > 0)
+    r.Brancos(161, 168).L(169, 169, u"T").N(170, 173, juros.digitos, u"Taxa de juros ao mês");
+  else
+    r.N(161, 173, juros.digitos, u"Juros de mora");
+  r.Data(174, 179, dataDesconto, u"ddmmyy")
+      .N(180, 192, desconto1.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
 
   // One field for the rebate or the fine, as the first rule that applies gives it.
@@ -451,7 +469,8 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const bool emValor = instrucao == u"19" || instrucao == u"22" || instrucao == u"24";
   const int64_t valorMulta =
       multa > 0 ? MultaRemessa(t, emValor ? UnidadeMulta::Valor : UnidadeMulta::Taxa, 2, fpNome) : 0;
-  const int64_t diasMulta = DaysBetween(dataMulta, t.Vencimento());
+  // "Multa ... após ... dias corridos do vencimento": the days before the one it runs from.
+  const int64_t diasMulta = std::max<int64_t>(DaysBetween(dataMulta, t.Vencimento()) - 1, 0);
   if (abatimento)
     r.Valor(206, 218, t.ValorAbatimento(), u"Abatimento");
   else if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
@@ -479,6 +498,8 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(391, 391, c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite ? u"S" : u" ");
   if (t.DataProtesto() == 0)
     r.Brancos(392, 393);
+  else if (diasProtesto > 0 && !protestoDoHost)
+    r.N(392, 393, diasProtesto, u"Dias de protesto");
   else
     r.N(392, 393, DaysBetween(t.Vencimento(), t.DataProtesto()), u"Dias de protesto");
   r.L(394, 394, u"9").N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");

@@ -287,7 +287,8 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
 }
 
 void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  // The detail has room for a second discount (081-099), none for a third.
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 2);
   TZuvoTitulo& t = ZuvoTitulo;
   OperacaoDaCarteira(t);
   const TZuvoCedente& c = Cedente();
@@ -298,6 +299,17 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   // The fine as a whole percentage: the field has no decimals.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, fpNome);
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  // "Juros de um Dia": a rate goes as the amount a day it comes to. The discounts are amounts up to
+  // their dates.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // "Prazo de Protesto ... Para que o título não seja protestado, preencher com 99": calendar days,
+  // up to 98.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && diasProtesto < 99, fpNome,
+                   u"protesto de até 98 dias corridos");
   // 352-391 carries the guarantor's name or the first message line; the document has no field.
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   if (!Trim(avalista.CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
@@ -320,8 +332,9 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .NDigitos(63, 69, t.NossoNumero(), u"Nosso Número")
       .N(70, 70, CalcularDigitoVerificador(t))
       .L(71, 80, u"0000000000")
-      .L(81, 86, u"000000")
-      .Valor(87, 99, t.ValorDesconto(), u"Desconto")
+      // "Data do Segundo Desconto" and "Valor do Segundo Desconto".
+      .Data(81, 86, desconto2.data, u"ddmmyy")
+      .N(87, 99, desconto2.digitos, u"Segundo desconto")
       .Brancos(100, 107)
       .A(108, 108, CodigoCarteira(c))
       .N(109, 110, TZuvoBancoHSBC::CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo()))
@@ -335,9 +348,9 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, Trim(t.Instrucao1()), u"Instrução 1")
       .NCodigo(159, 160, Trim(t.Instrucao2()), u"Instrução 2")
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Abatimento")
       .N(219, 220, DefineTipoSacado(t))
@@ -350,7 +363,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 391, mensagem)
-      .N(392, 393, t.DiasDeProtesto() < 1 ? 99 : t.DiasDeProtesto(), u"Dias de protesto")
+      .N(392, 393, diasProtesto < 1 ? 99 : diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));

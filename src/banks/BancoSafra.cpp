@@ -435,6 +435,15 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
   // The bank reads the fine as a percentage with two decimals.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  // "Juros De Mora Por Dia De Atraso", from the day after the due date (the record has no field for
+  // its date: 72-101 are blanks); a rate goes as the amount a day it comes to. The discount is an
+  // amount up to its date.
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  // "Instrução 2 = 10 ... Número de dias para protesto", counted in calendar days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
 
   const CodigoTipo* instrucao = PorTipo(kRemessa400, t.OcorrenciaOriginal().Tipo());
   const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
@@ -456,12 +465,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Brancos(32, 37)
       .A(38, 62, t.SeuNumero())
       .N(63, 71, safra::NossoNumero9(t))
-      .Brancos(72, 85);
-  if (t.DataMoraJuros() > 0)
-    r.Data(86, 91, t.DataMoraJuros(), u"ddmmyy");
-  else
-    r.Brancos(86, 91);
-  r.Brancos(92, 101)
+      .Brancos(72, 101)
       .L(102, 102, u"0")
       .L(103, 104, u"00")
       .Brancos(105, 105)
@@ -478,9 +482,9 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucoes.primeira)
       .L(159, 160, instrucoes.segunda)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
   if (instrucoes.multa)
     r.L(206, 211, DefineDataMulta(t, u"ddmmyy"))
@@ -614,19 +618,18 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
                               u"Caucionada ou Descontada"));
   }
 
-  std::u16string tipoDesconto;
-  switch (TipoDescontoRemessa(t)) {
-    case tdNaoConcederDesconto: tipoDesconto = u"0"; break;
-    case tdValorFixoAteDataInformada: tipoDesconto = u"1"; break;
-    case tdPercentualAteDataInformada: tipoDesconto = u"2"; break;
-    default:
-      throw Exception(ZuvoStr(u"Tipo de desconto não aceito pelo Banco Safra: use valor fixo ou percentual até a "
-                              u"data informada"));
-  }
+  // FEBRABAN's C021, of which the bank takes a fixed amount ("1") or a percentage ("2") up to a date.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
+  const std::u16string tipoDesconto = CodigoDescontoFebraban(desconto);
 
+  // C018: "1" the amount a day, "2" the monthly rate, another kind as the one it comes to exactly.
+  // A code of the host's own goes with the amount as the host gave it.
   const bool juros = t.ValorMoraJuros() > Currency();
-  const std::u16string codigoJuros = !juros ? u"3" : t.CodigoMora().empty() ? u"1" : t.CodigoMora();
-  const TDateTime dataDesconto = DataDescontoRemessa(t);
+  const JurosRegistro jurosRegistro =
+      JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const std::u16string codigoJuros = !juros ? u"3" : CodigoJurosFebraban(t, jurosRegistro);
+  const TDateTime dataDesconto = desconto.data;
 
   // The protest instruction of the segment; the title keeps the host's.
   std::u16string instrucao1 = u"3";
@@ -673,11 +676,12 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, safra::Um(codigoJuros, 118, u"Código de juros"))
-      .Data(119, 126, juros ? t.DataMoraJuros() : 0, u"ddmmyyyy")
-      .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora")
+      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .N(127, 141, t.CodigoMora().empty() ? jurosRegistro.digitos : t.ValorMoraJuros().CentsHalfEven(),
+         u"Juros de mora")
       .L(142, 142, tipoDesconto)
       .Data(143, 150, dataDesconto, u"ddmmyyyy")
-      .Valor(151, 165, t.ValorDesconto(), u"Desconto")
+      .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())

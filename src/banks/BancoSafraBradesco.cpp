@@ -178,8 +178,13 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
-  // Safra reads the fine as a percentage with two decimals.
+  // Safra reads the fine as a percentage with two decimals, the interest as an amount a day (a rate
+  // goes as the amount it comes to) and the discount as an amount up to its date.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
 
   const CodigoTipo* instrucao = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
   const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
@@ -224,9 +229,9 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 158, instrucoes.primeira)
       .L(159, 160, instrucoes.segunda)
-      .Valor(161, 173, t.ValorMoraJuros(), u"Juros de mora")
+      .N(161, 173, juros.digitos, u"Juros de mora")
       .Data(174, 179, DataDescontoOuVencimento(t), u"ddmmyy")
-      .Valor(180, 192, t.ValorDesconto(), u"Desconto")
+      .N(180, 192, desconto.digitos, u"Desconto")
       .Zeros(193, 205);
   // The fine in the abatement's place, as Safra reads it with instruction 16.
   if (instrucoes.multa)

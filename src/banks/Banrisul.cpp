@@ -575,11 +575,31 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   RecusaAvalista(t);
 
+  // "0 – Valor diário; 1 – Taxa mensal": another kind goes as the one it comes to exactly. A code
+  // of the host's own goes with the amount as the host gave it.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  const int64_t valorJuros = t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven();
+  // The discount is an amount up to its date: a percentage goes as the amount it comes to.
+  const DescontoRegistro desconto =
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+
   // The instructions the bank needs go into the record, not back into the title: a title written
   // again, or into the other family, starts from what the host gave.
-  const std::u16string codigoMora = t.CodigoMora().empty() ? u"0" : Trim(t.CodigoMora());
+  const std::u16string codigoMora = !t.CodigoMora().empty()                  ? Trim(t.CodigoMora())
+                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"1"
+                                                                               : u"0";
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
+  // "Protestar caso impago NN dias após o vencimento ... igual ou maior do que 03": the manual
+  // counts no business days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && DiasProtestoRemessa(t) >= 3, fpNome,
+                   u"protesto de 3 ou mais dias corridos");
+  // The protest (09) and the return (15) both take their days from 370-371: one title asks one.
+  if (protesto && baixa)
+    throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: as duas instruções tomam os dias "
+                           u"das posições 370 a 371 do registro",
+                           {fpNome, static_cast<int>(Dias(t.DataBaixa(), t.Vencimento()))}));
   std::u16string instrucao1 = Trim(t.Instrucao1());
   if (!protesto) {
     if (!baixa)
@@ -626,7 +646,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
     r.NCodigo(159, 160, instrucao2, u"Instrução 2");
   r.Direita(161, 161, codigoMora);
   if (t.ValorMoraJuros() > Currency())
-    r.Valor(162, 173, t.ValorMoraJuros(), u"Juros de mora");
+    r.N(162, 173, valorJuros, u"Juros de mora");
   else
     r.Brancos(162, 173);
   // The bank requires the discount's date; a discount given without one lasts to the due date.
@@ -637,7 +657,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.Brancos(174, 179);
   if (t.ValorDesconto() > Currency())
-    r.Valor(180, 192, t.ValorDesconto(), u"Desconto");
+    r.N(180, 192, desconto.digitos, u"Desconto");
   else
     r.Brancos(180, 192);
   if (t.ValorIOF() > Currency())
@@ -658,10 +678,12 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
     r.N(322, 324, percentualMulta, u"Percentual de multa");
   else
     r.Brancos(322, 324);
-  // The days the fine waits after the due date: the bank reads them as the fine's, not the interest's.
+  // "Após NN dias do vencimento ... Se for igual a 00, considera-se 'Após o vencimento'": a fine
+  // from the day after the due date waits 00 days, one from a later day the days before it.
   if (multa)
     r.N(325, 326,
-        std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1),
+        std::max<int64_t>(
+            static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(DateOf(t.Vencimento())) - 1, 0),
         u"Dias para multa");
   else
     r.L(325, 326, u"00");
@@ -785,7 +807,23 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   const std::u16string agencia = Agencia4(c);
   const std::u16string nossoNumero = NossoNumero8(t);
   const int64_t diasProtesto = t.DataProtesto() > 0 ? Dias(t.DataProtesto(), t.Vencimento()) : 0;
-  const bool desconto = t.ValorDesconto() > Currency();
+  // C026: "1 – Protestar dias corridos, 2 – Reservado", at least 3 days.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && DiasProtestoRemessa(t) >= 3, fpNome,
+                   u"protesto de 3 ou mais dias corridos");
+  // Interest a day or a monthly rate (codes 1 and 2), another kind as the one it comes to exactly.
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
+  // Codes 1, 2, 3 and 5, the codes 4 and 6 (business days) being reserved; "para percentual será
+  // considerada uma casa decimal", so a percentage with more goes as the amount it comes to.
+  using enum TZuvoTipoDesconto;
+  const TZuvoTipoDesconto tipoDesconto = TipoDescontoDoTitulo(t, 1);
+  const bool percentual = tipoDesconto == tdPercentualAteDataInformada ||
+                          tipoDesconto == tdPercentualSobreValorNominalDiaCorrido ||
+                          tipoDesconto == tdPercentualSobreValorNominalDiaUtil;
+  const DescontoRegistro descontoRegistro =
+      percentual && t.ValorDesconto().Raw() % 1000 == 0
+          ? DescontoRemessa(t, 1, {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido}, 1, fpNome)
+          : DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido}, 2, fpNome);
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   RecusaAvalista(t);
   // A fixed fine goes as the amount the title holds, in cents; a percentage as the rate, which the
@@ -827,19 +865,18 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, Aceite(t))
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
-  // Interest given without its date starts from the due date, as the bank's manual takes it: dropped,
-  // the payer would be charged none.
-  if (t.DataMoraJuros() > 0 || t.ValorMoraJuros() > Currency())
-    p.L(118, 118, u"1")
-        .Data(119, 126, t.DataMoraJuros() > 0 ? t.DataMoraJuros() : t.Vencimento(), u"ddmmyyyy")
-        .Valor(127, 141, t.ValorMoraJuros(), u"Juros de mora");
+  // Interest given without its date runs from the day after the due date, the date written: zeros
+  // would leave the bank to assume the due date (28.3P).
+  if (t.ValorMoraJuros() > Currency())
+    p.L(118, 118, juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
+        .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+        .N(127, 141, juros.digitos, u"Juros de mora");
   else
     p.Zeros(118, 141);
-  // A discount is a fixed amount up to its date, the due date when none is given; code 3 would
-  // grant it again for every day paid early.
-  p.L(142, 142, desconto ? u"1" : u"0")
-      .Data(143, 150, !desconto ? 0 : t.DataDesconto() > 0 ? t.DataDesconto() : t.Vencimento(), u"ddmmyyyy")
-      .Valor(151, 165, desconto ? t.ValorDesconto() : Currency(), u"Desconto")
+  // Each kind with its code; a kind up to a date carries its date, the due date when none is given.
+  p.L(142, 142, CodigoDescontoFebraban(descontoRegistro))
+      .Data(143, 150, DataDescontoFebraban(descontoRegistro), u"ddmmyyyy")
+      .N(151, 165, descontoRegistro.digitos, u"Desconto")
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento);
@@ -848,7 +885,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   else if (diasProtesto > 0)
     p.L(221, 221, u"1").N(222, 223, diasProtesto, u"Dias para protesto");
   else
-    p.Zeros(221, 223);
+    p.L(221, 223, u"300");
   p.A(224, 224, instrucao2);
   if (t.DataBaixa() > 0)
     p.N(225, 227, Dias(t.DataBaixa(), t.Vencimento()), u"Dias para baixa");
@@ -884,7 +921,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .L(42, 42, u"0")
         .Zeros(43, 50)
         .Zeros(51, 65)
-        .L(66, 66, t.MultaValorFixo() ? u"1" : u"2")
+        // "1 – Valor fixo, 2 – Percentual ao mês, 3 – Percentual": the title's fine is charged once.
+        .L(66, 66, t.MultaValorFixo() ? u"1" : u"3")
         .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)

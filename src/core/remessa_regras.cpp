@@ -385,4 +385,55 @@ void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_v
                    u"protesto em dias corridos");
 }
 
+std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
+  using enum TZuvoTipoDesconto;
+  auto percentual = [](TZuvoTipoDesconto k) {
+    return k == tdPercentualAteDataInformada || k == tdPercentualSobreValorNominalDiaCorrido ||
+           k == tdPercentualSobreValorNominalDiaUtil;
+  };
+  std::array<DescontoRegistro, 3> r;
+  r[0] = DescontoRemessa(t, 1,
+                         {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                          tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
+                          tdPercentualSobreValorNominalDiaUtil},
+                         casas, banco);
+  const bool percentuais =
+      r[0].tipo != tdNaoConcederDesconto ? percentual(r[0].tipo) : percentual(TipoDescontoDoTitulo(t, 2));
+  for (int n = 2; n <= 3; ++n)
+    r[n - 1] = percentuais ? DescontoRemessa(t, n,
+                                             {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
+                                              tdPercentualSobreValorNominalDiaUtil},
+                                             casas, banco)
+                           : DescontoRemessa(t, n,
+                                             {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
+                                              tdValorAntecipacaoDiaUtil},
+                                             casas, banco);
+  return r;
+}
+
+std::u16string CodigoDescontoFebraban(const DescontoRegistro& desconto) {
+  return IntToStr(static_cast<int>(desconto.tipo));
+}
+
+TDateTime DataDescontoFebraban(const DescontoRegistro& desconto) {
+  using enum TZuvoTipoDesconto;
+  return desconto.tipo == tdValorFixoAteDataInformada || desconto.tipo == tdPercentualAteDataInformada ? desconto.data
+                                                                                                        : 0;
+}
+
+std::u16string CodigoJurosFebraban(const TZuvoTitulo& t, const JurosRegistro& juros) {
+  if (!t.CodigoMora().empty()) return t.CodigoMora();
+  if (!(t.ValorMoraJuros() > Currency())) return u"3";
+  return juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
+}
+
+void DescontosSegmentoR(TRegistro& r, const std::array<DescontoRegistro, 3>& descontos) {
+  r.N(18, 18, CodigoDescontoFebraban(descontos[1]))
+      .Data(19, 26, DataDescontoFebraban(descontos[1]), u"ddmmyyyy")
+      .N(27, 41, descontos[1].digitos, u"Segundo desconto")
+      .N(42, 42, CodigoDescontoFebraban(descontos[2]))
+      .Data(43, 50, DataDescontoFebraban(descontos[2]), u"ddmmyyyy")
+      .N(51, 65, descontos[2].digitos, u"Terceiro desconto");
+}
+
 }  // namespace tavro

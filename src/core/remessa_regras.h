@@ -14,6 +14,7 @@
 
 namespace tavro {
 
+class TRegistro;
 class TZuvoBancoClass;
 class TZuvoTitulo;
 
@@ -143,5 +144,26 @@ std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& 
 // For records whose protest days are calendar days: a protest the host counts in business days is
 // refused naming it, rather than sent as that many calendar days, which would protest earlier.
 void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
+
+// The three discounts of a record that takes FEBRABAN's six kinds (C021: "ao se optar por valor,
+// os três descontos devem ser expresso em valores", and so for percentages): the first in its
+// kind, the second and third in the unit of the first (of the second, when the title has no
+// first), each in its kind or converted into the other unit exactly, or refused naming it.
+std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& ZuvoTitulo, int casas,
+                                                     std::u16string_view banco);
+
+// FEBRABAN's C021 code of a discount as a record takes it ("0" none, "1" a fixed amount up to a
+// date ... "6"), and the date its C022 field carries: the discount's own for the kinds up to a
+// date, none for the kinds by the day.
+std::u16string CodigoDescontoFebraban(const DescontoRegistro& desconto);
+TDateTime DataDescontoFebraban(const DescontoRegistro& desconto);
+
+// FEBRABAN's C018 code of the title's interest as JurosRemessa gives it: "1" an amount a day, "2"
+// a monthly rate, "3" none. A code the host set itself goes as it is.
+std::u16string CodigoJurosFebraban(const TZuvoTitulo& ZuvoTitulo, const JurosRegistro& juros);
+
+// Segment R's second and third discounts (columns 18 to 65, FEBRABAN's C021 to C023), each with
+// its code, date and amount in cents.
+void DescontosSegmentoR(TRegistro& r, const std::array<DescontoRegistro, 3>& descontos);
 
 }  // namespace tavro

@@ -299,14 +299,15 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
   auto conta = [](Registro& r) -> Registro& {
     return r(18, 22, u"00001")(23, 23, u"0")(24, 35, u"000000012345")(36, 36, u"6").Brancos(37, 37);
   };
-  // The first title: no interest, discount, protest nor fine.
+  // The first title: no interest, discount, protest, fine nor write-off ("2": no write-off term
+  // the title does not ask).
   Registro p1 = abre(u"00001", u"P");
   EXPECT_EQ(l[2], conta(p1)(38, 57, u"00000000000000000001")(58, 62, u"11122").A(63, 77, u"NF-1")(
                       78, 85, u"10032024")(86, 100, u"000000000010000")(101, 105, u"00000").Brancos(106, 106)(
                       107, 108, u"02")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"3")(119, 126, u"00000000")
                       .Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000").Zeros(151, 165).Zeros(166, 180)
                       .Zeros(181, 195)(196, 220, u"000000000000000000000NF-1")(221, 221, u"3")(222, 223, u"00")(
-                      224, 224, u"1")(225, 227, u"060")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
+                      224, 224, u"2")(225, 227, u"000")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
   EXPECT_EQ(l[3], abre(u"00002", u"Q")(18, 18, u"1")(19, 33, u"000011144477735")(34, 73, D(u"Pagador Teste", 40))(
                       74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(129, 136, u"01310100")(
                       137, 151, D(u"Sao Paulo", 15))(152, 153, u"SP")(154, 154, u"0").Zeros(155, 169).Brancos(170, 209)(
@@ -325,7 +326,7 @@ TEST_F(ExportsBanese, Cnab240RemittanceWholeFile) {
                       127, 141, u"000000000000150")(142, 142, u"1")(143, 150, u"05032024")(
                       151, 165, u"000000000000100").Zeros(166, 180)(181, 195, u"000000000000050")(
                       196, 220, u"0000000000000000000000777")(221, 221, u"1")(222, 223, u"10")(224, 224, u"2")(
-                      225, 227, u"060")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
+                      225, 227, u"000")(228, 229, u"09").Zeros(230, 239)(240, 240, u"1").Texto());
   EXPECT_EQ(l[6], abre(u"00005", u"Q")(18, 18, u"2")(19, 33, u"011222333000181")(34, 73, D(u"Pagador Teste", 40))(
                       74, 113, D(u"Rua A 10 ", 40))(114, 128, D(u"Centro", 15))(129, 136, u"01310100")(
                       137, 151, D(u"Sao Paulo", 15))(152, 153, u"SP")(154, 154, u"1")(155, 169, u"000012345678909")(
@@ -380,6 +381,10 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   t.SetValorMoraJuros(Currency::FromCents(100));
   t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"111042024");
+  // Without its date, from the day after the due date: zeros would let the bank assume the due date.
+  t.SetDataMoraJuros(0);
+  EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"111042024");
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
   t.SetCodigoMora(u"2");
   EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(117, 9), u"211042024");
   // A discount without a date runs to the due date; a write-off after the due date.
@@ -388,6 +393,39 @@ TEST_F(ExportsBanese, Cnab240KindsOfDocumentAndInterest) {
   const std::u16string p = Banese().GerarRegistroTransacao240(t);
   EXPECT_EQ(p.substr(141, 9), u"110042024");
   EXPECT_EQ(p.substr(223, 4), u"1015");
+}
+
+// FEBRABAN's codes for the kinds the title gives: a monthly rate is "2" (C018), a percentage
+// discount "2" (C021) with the second and third in segment R in the same unit, a protest in
+// business days "2" (C026): never the code of another kind beside the same digits.
+TEST_F(ExportsBanese, Cnab240KindsOfInterestDiscountAndProtest) {
+  TZuvoTitulo& t = Boleto().CriarTituloNaLista();
+  t.Sacado().SetCNPJCPF(u"11144477735");
+  t.SetNossoNumero(u"1");
+  t.SetVencimento(EncodeDate(2024, 4, 10));
+  t.SetValorDocumento(Currency::FromCents(150000));
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(543));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  t.SetTipoDesconto2(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto2(Currency::FromCents(250));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 7));
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(5);
+  const std::u16string segmentos = Banese().GerarRegistroTransacao240(t);
+  const std::u16string p = segmentos.substr(0, 240), r = segmentos.substr(2 * 242, 240);
+  EXPECT_EQ(p.substr(117, 48), u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000543");
+  EXPECT_EQ(p.substr(220, 7), u"205" u"2000");
+  EXPECT_EQ(r.substr(13, 1), u"R");
+  EXPECT_EQ(r.substr(17, 48), u"2" u"07042024" u"000000000000250" u"0" u"00000000" + std::u16string(15, u'0'));
+  // A second discount in the other unit goes as the one it comes to: 2,50 % of R$ 1.500,00.
+  t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
+  t.SetValorDesconto2(Currency::FromCents(3750));
+  EXPECT_EQ(Banese().GerarRegistroTransacao240(t).substr(2 * 242 + 17, 24),
+            u"2" u"07042024" u"000000000000250");
 }
 
 // --- CNAB 240 return ----------------------------------------------------------------------------

@@ -43,7 +43,8 @@ TEST_F(BanestesRemessa240, RecordsOfATitleWithEveryFieldWhole) {
   t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarUteis);
   t.SetDiasDeProtesto(5);
   t.SetDataBaixa(EncodeDate(2024, 4, 20));
-  t.SetTipoDesconto2(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  // Anexo XIII: "ao se optar por valor, os três descontos devem ser expresso em valores".
+  t.SetTipoDesconto2(TZuvoTipoDesconto::tdValorFixoAteDataInformada);
   t.SetDataDesconto2(EncodeDate(2024, 4, 5));
   t.SetValorDesconto2(Currency::FromCents(300));
   t.SetPercentualMulta(2);
@@ -72,7 +73,7 @@ TEST_F(BanestesRemessa240, RecordsOfATitleWithEveryFieldWhole) {
       Abertura(u"00002", u'Q', u"07") + u"1" u"000012345678909" + A(u"Maria da Silva", 40) +
           A(u"Rua das Flores 100", 40) + A(u"Centro", 15) + u"29000000" + A(u"Vitoria", 15) + u"ES" + u"2" +
           u"011444777000161" + A(u"Avalista SA", 40) + u"000" + Brancos(6) + u"00" u"00" + Brancos(18),
-      Abertura(u"00003", u'R', u"07") + u"2" u"05042024" u"000000000000300" + u"0" + Zeros(8) + Zeros(15) +
+      Abertura(u"00003", u'R', u"07") + u"1" u"05042024" u"000000000000300" + u"0" + Zeros(8) + Zeros(15) +
           u"2" u"11042024" u"000000000000200" + Brancos(10) + A(u"Linha um", 40) + A(u"Linha dois", 40) +
           Brancos(20) + Zeros(8) + u"000" u"00000" u" " + Zeros(12) + u"0" u"0" u"0" + Brancos(9),
       Abertura(u"00004", u'S', u"07") + u"3" + A(u"Linha um", 40) + A(u"Linha dois", 40) + A(u"Linha tres", 40) +
@@ -135,17 +136,39 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
        126, u"3" u"00000000"},
       {"interest code 2", [](T& t) { t.SetCodigoMora(u"2"); t.SetDataMoraJuros(EncodeDate(2024, 4, 11)); }, 118,
        126, u"2" u"11042024"},
+      // Anexo XII: "2 Taxa mensal", the rate as the title gives it.
+      {"monthly rate",
+       [](T& t) {
+         t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+         t.SetValorMoraJuros(Currency::FromCents(200));
+         t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+       },
+       118, 141, u"2" u"11042024" u"000000000000200"},
       {"interest without a date", [](T& t) { t.SetCodigoMora(u"1"); }, 118, 126, u"1" u"00000000"},
       {"no interest code", [](T&) {}, 118, 126, u"3" u"00000000"},
-      {"discount cancelled",
+      // A kind without its amount announces no discount.
+      {"discount cancelled without an amount",
        [](T& t) { t.SetTipoDesconto(tdCancelamentoDesconto); t.SetDataDesconto(EncodeDate(2024, 4, 1)); }, 142,
-       150, u"7" u"00000000"},
-      {"discount by percentage",
+       150, u"0" u"00000000"},
+      {"percentage a business day without an amount",
        [](T& t) {
          t.SetTipoDesconto(tdPercentualSobreValorNominalDiaUtil);
          t.SetDataDesconto(EncodeDate(2024, 4, 1));
        },
-       142, 150, u"6" u"01042024"},
+       142, 150, u"0" u"00000000"},
+      {"percentage a business day",
+       [](T& t) {
+         t.SetTipoDesconto(tdPercentualSobreValorNominalDiaUtil);
+         t.SetValorDesconto(Currency::FromCents(5));
+       },
+       142, 165, u"6" u"00000000" u"000000000000005"},
+      {"percentage up to a date",
+       [](T& t) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetDataDesconto(EncodeDate(2024, 4, 1));
+         t.SetValorDesconto(Currency::FromCents(543));
+       },
+       142, 165, u"2" u"01042024" u"000000000000543"},
       {"protest on calendar days", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarCorrido); },
        221, 221, u"1"},
       {"no protest", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar); }, 221, 221, u"3"},

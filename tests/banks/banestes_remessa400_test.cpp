@@ -89,9 +89,29 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
        109, 110, u"01"},
       {"no fine", [](T&) {}, 73, 82, u"0" u"000000000"},
       {"fine of 2.5%", [](T& t) { t.SetPercentualMulta(2.5); }, 73, 82, u"1" u"000000250"},
-      {"interest per day", [](T& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorDia); }, 161, 161, u"0"},
-      {"interest per month", [](T& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal); }, 161, 161, u"1"},
-      {"exempt from interest", [](T& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento); }, 161, 161, u"1"},
+      // Anexo IX: "0" the amount a day, "1" the monthly rate; a kind without an amount is "0" and
+      // zeros, announcing nothing.
+      {"interest per day",
+       [](T& t) {
+         t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorDia);
+         t.SetValorMoraJuros(Currency::FromCents(150));
+       },
+       161, 173, u"0" u"000000000150"},
+      {"interest per month",
+       [](T& t) {
+         t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+         t.SetValorMoraJuros(Currency::FromCents(200));
+       },
+       161, 173, u"1" u"000000000200"},
+      // R$ 30,00 a month is R$ 1,00 a day.
+      {"an amount a month",
+       [](T& t) {
+         t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorMensal);
+         t.SetValorMoraJuros(Currency::FromCents(3000));
+       },
+       161, 173, u"0" u"000000000100"},
+      {"exempt from interest", [](T& t) { t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjIsento); }, 161, 173,
+       u"0" u"000000000000"},
       {"no discount date", [](T&) {}, 174, 179, u"000000"},
       {"discount dated 1999", [](T& t) { t.SetDataDesconto(EncodeDate(1999, 12, 31)); }, 174, 179, u"000000"},
       {"discount dated 2000", [](T& t) { t.SetDataDesconto(EncodeDate(2000, 1, 1)); }, 174, 179, u"010100"},

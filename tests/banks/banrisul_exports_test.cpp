@@ -174,13 +174,13 @@ TEST_F(ExportsBanrisul, Cnab240RemittanceLineByLine) {
   EXPECT_EQ(l[2], u"04100013" u"00001" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000183" +
                       Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"NF-1" + Brancos(11) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"02" u"N" u"15032024" u"1" u"11042024" u"000000000000050" u"0" + Zeros(8) +
-                      Zeros(15) + Zeros(15) + Zeros(15) + u"NF-1" + Brancos(21) + u"000" u" " + Brancos(3) + u"09" +
+                      Zeros(15) + Zeros(15) + Zeros(15) + u"NF-1" + Brancos(21) + u"300" u" " + Brancos(3) + u"09" +
                       Zeros(10) + u" ");
   EXPECT_EQ(l[3], u"04100013" u"00002" u"Q " u"01" u"1" u"000011144477735" u"Pagador Teste" + Brancos(27) +
                       u"Rua A 10 " + Brancos(31) + u"Centro" + Brancos(9) + u"01310100" u"Sao Paulo" + Brancos(6) +
                       u"SP" + Zeros(16) + Brancos(40) + u"000" + Brancos(28));
   EXPECT_EQ(l[4], u"04100013" u"00003" u"R" u" " u"01" u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) +
-                      u"2" u"11042024" u"000000000000020" + Brancos(90) + u"000" u"0000" + Zeros(13) + Zeros(8) +
+                      u"3" u"11042024" u"000000000000020" + Brancos(90) + u"000" u"0000" + Zeros(13) + Zeros(8) +
                       Brancos(33));
   EXPECT_EQ(l[5], u"04100013" u"00004" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000264" +
                       Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"NF-2" + Brancos(11) + u"20042024" u"000000000010000" +
@@ -248,9 +248,9 @@ TEST_F(ExportsBanrisul, CodesFollowTheTitlesInterestDiscountAndFine) {
   ASSERT_EQ(Texto(api::BOL_GerarRemessa(1)), u"OK");
   auto l = Linhas(dir_ / "codigos240.rem");
   ASSERT_EQ(l.size(), 7u);
-  // Interest from the due date, a fixed discount up to the due date, 2.0% written 20.
-  EXPECT_EQ(l[2].substr(117, 48), u"1" u"10042024" u"000000000000050" u"1" u"10042024" u"000000000000500");
-  EXPECT_EQ(l[4].substr(65, 24), u"2" u"20042024" u"000000000000020");
+  // Interest from the day after the due date, a fixed discount up to the due date, 2.0% written 20.
+  EXPECT_EQ(l[2].substr(117, 48), u"1" u"11042024" u"000000000000050" u"1" u"10042024" u"000000000000500");
+  EXPECT_EQ(l[4].substr(65, 24), u"3" u"20042024" u"000000000000020");
 
   opcoes.LayoutRemessa = "CNAB400";
   opcoes.NomeArqRemessa = "codigos400.rem";
@@ -258,9 +258,10 @@ TEST_F(ExportsBanrisul, CodesFollowTheTitlesInterestDiscountAndFine) {
   ASSERT_EQ(Texto(api::BOL_GerarRemessa(2)), u"OK");
   l = Linhas(dir_ / "codigos400.rem");
   ASSERT_EQ(l.size(), 3u);
-  // The discount's date is the due date; the fine waits the ten days to its own date.
+  // The discount's date is the due date; the fine on 20/04 is charged "após 09 dias do vencimento"
+  // (00 would be the day after the due date).
   EXPECT_EQ(l[1].substr(173, 19), u"100424" u"0000000000500");
-  EXPECT_EQ(l[1].substr(321, 5), u"020" u"10");
+  EXPECT_EQ(l[1].substr(321, 5), u"020" u"09");
 
   // A rate of two decimals is refused in both: rounded, it would charge another fine.
   api::BOL_LimparBoletos();

@@ -52,13 +52,13 @@ TEST_F(Remessa240Banrisul, EveryRecordOfATitleWithAFineColumnByColumn) {
   EXPECT_EQ(r[2], u"04100013" u"00001" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000183" +
                       Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"DOC-1" + Brancos(10) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"02" u"N" u"15032024" + Zeros(24) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) +
-                      Zeros(15) + u"SEU-1" + Brancos(20) + u"000" u" " + Brancos(3) + u"09" + Zeros(10) + u" ");
+                      Zeros(15) + u"SEU-1" + Brancos(20) + u"300" u" " + Brancos(3) + u"09" + Zeros(10) + u" ");
   EXPECT_EQ(r[3], u"04100013" u"00002" u"Q " u"01" u"1" u"000012345678909" u"Maria da Silva" + Brancos(26) +
                       u"Rua dos Andradas 100 Sala 2" + Brancos(13) + u"Centro" + Brancos(9) + u"90020005" +
                       u"Porto Alegre" + Brancos(3) + u"RS" + Zeros(16) + Brancos(40) + u"000" + Brancos(28));
   // A fine of 2% from 11 April: the bank reads the rate with one decimal.
   EXPECT_EQ(r[4], u"04100013" u"00003" u"R" u" " u"01" u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) +
-                      u"2" u"11042024" u"000000000000020" + Brancos(10) + Brancos(40) + Brancos(40) + u"000" u"0000" +
+                      u"3" u"11042024" u"000000000000020" + Brancos(10) + Brancos(40) + Brancos(40) + u"000" u"0000" +
                       Zeros(13) + Zeros(8) + Brancos(33));
   // Batch: its header, P, Q, R and its trailer; one title of 1234.56.
   EXPECT_EQ(r[5], u"04100015" + Brancos(9) + u"000005" u"000001" u"00000000000123456" + Zeros(77) + Brancos(117));
@@ -84,7 +84,7 @@ TEST_F(Remessa240Banrisul, NewerVersionsColumnByColumn) {
                       u"00000" u"0" u"02" u"N" u"15032024" + Zeros(24) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) +
                       Zeros(15) + u"SEU-1" + Brancos(20) + u"300" u" " + Brancos(3) + u"09" u"0000603015" u"1");
   EXPECT_EQ(r[4], u"04100013" u"00003" u"R" u" " u"01" u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) +
-                      u"2" u"11042024" u"000000000000020" + Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) +
+                      u"3" u"11042024" u"000000000000020" + Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) +
                       Zeros(8) + u"000" u"00000" u" " + Zeros(12) + u" " u" " u"0" + Brancos(9));
   EXPECT_EQ(r[5], u"04100015" + Brancos(9) + u"000005" u"000001" u"00000000000123456" + Zeros(69) + Brancos(125));
 }
@@ -129,11 +129,11 @@ TEST_F(Remessa240Banrisul, ProtestAndReturnFields) {
   // The record carries the code; the title keeps what the host gave.
   EXPECT_EQ(t.Instrucao2(), u"");
 
-  // No dates: "000" and a blank code; the title can be written again.
+  // No dates: "3" ("Não protestar") with no days and a blank code; the title can be written again.
   TZuvoTitulo& semDatas = Titulo(u"2");
-  EXPECT_EQ(Gerar({&semDatas})[2].substr(220, 7), u"000" u" " + Brancos(3));
+  EXPECT_EQ(Gerar({&semDatas})[2].substr(220, 7), u"300" u" " + Brancos(3));
   EXPECT_EQ(semDatas.Instrucao2(), u"");
-  EXPECT_EQ(Gerar({&semDatas})[2].substr(220, 7), u"000" u" " + Brancos(3));
+  EXPECT_EQ(Gerar({&semDatas})[2].substr(220, 7), u"300" u" " + Brancos(3));
 
   // A code given by the host goes as given.
   semDatas.SetInstrucao2(u" 2 ");
@@ -168,11 +168,12 @@ TEST_F(Remessa240Banrisul, InterestDiscountAndAmounts) {
   EXPECT_EQ(p.substr(117, 78), u"1" u"11042024" u"000000000000050" u"1" u"05042024" u"000000000001000"
                                u"000000000000007" u"000000000000300");
   // A discount without its date is the fixed amount up to the due date; interest without its date
-  // runs from the due date, as the bank's manual takes them.
+  // runs from the day after the due date, the date written (28.3P would otherwise assume the due
+  // date).
   t.SetDataDesconto(0);
   t.SetDataMoraJuros(0);
   EXPECT_EQ(Gerar({&t})[2].substr(117, 48),
-            u"1" u"10042024" u"000000000000050" u"1" u"10042024" u"000000000001000");
+            u"1" u"11042024" u"000000000000050" u"1" u"10042024" u"000000000001000");
   t.SetValorMoraJuros(Currency());
   t.SetValorDesconto(Currency());
   EXPECT_EQ(Gerar({&t})[2].substr(117, 48), Zeros(24) + u"0" + Zeros(23));
@@ -249,6 +250,30 @@ TEST_F(Remessa240Banrisul, TextThatLooksLikeAPlaceholderIsKept) {
   EXPECT_EQ(r[3].substr(8, 6) + r[3].substr(33, 5), u"00002Q" u"*****");
 }
 
+// 27.3P "1 – Valor ao dia, 2 – Taxa mensal"; 30.3P and 32.3P: a percentage with one decimal, one
+// with more as the amount it comes to; codes 4 and 6 (business days) are reserved.
+TEST_F(Remessa240Banrisul, KindsOfInterestAndDiscount) {
+  TZuvoTitulo& t = Titulo(u"1");
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdPercentualAteDataInformada);
+  t.SetValorDesconto(Currency::FromCents(540));
+  t.SetDataDesconto(EncodeDate(2024, 4, 5));
+  EXPECT_EQ(Gerar({&t})[2].substr(117, 48),
+            u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000054");
+  // 5,43 % of R$ 1.234,56 is R$ 67,0366: no amount of cents, refused.
+  t.SetValorDesconto(Currency::FromCents(543));
+  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
+            u"Desconto (percentual até a data): o registro do Banrisul só recebe valor fixo até a data ou valor por "
+            u"dia corrido de antecipação com 2 casas decimais, e 5,43 % de R$ 1.234,56 não dá um valor exato nelas");
+  t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil);
+  t.SetValorDesconto(Currency::FromCents(50));
+  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
+            u"Desconto (valor por dia útil de antecipação): o registro do Banrisul só recebe valor fixo até a data ou "
+            u"valor por dia corrido de antecipação com 2 casas decimais");
+}
+
 TEST_F(Remessa240Banrisul, FixedFineAndFineWithoutDate) {
   TZuvoTitulo& t = ComMulta(u"1");
   // A fixed fine of 5.00: code 1 and the amount itself.
@@ -258,7 +283,7 @@ TEST_F(Remessa240Banrisul, FixedFineAndFineWithoutDate) {
   // A fine without date runs from the day after the due date.
   t.SetMultaValorFixo(false);
   t.SetDataMulta(0);
-  EXPECT_EQ(Gerar({&t})[4].substr(65, 24), u"2" u"11042024" u"000000000000050");
+  EXPECT_EQ(Gerar({&t})[4].substr(65, 24), u"3" u"11042024" u"000000000000050");
 }
 
 }  // namespace

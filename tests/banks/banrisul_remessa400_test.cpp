@@ -58,13 +58,13 @@ TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
                       u"RUA DOS ANDRADAS 100 SALA 2" + Brancos(13) + Brancos(7) + Brancos(3) + u"00" u"90020005" +
                       u"PORTO ALEGRE" + Brancos(3) + u"RS" + Brancos(18) + Brancos(2) + Brancos(23) + u"000002");
   // Protest 5 days after the due date: instruction 09; a fine of 2% from 3 days after the due date:
-  // instruction 18, 020 and 03.
+  // instruction 18, 020 and 02 ("após 02 dias do vencimento"; 00 is the day after it).
   EXPECT_EQ(r[2], u"1" + Brancos(16) + u"0100123456789" + Brancos(7) + u"SEU-1" + Brancos(20) + u"00000016" u"78" +
                       u"NAO RECEBER APOS 30 DIAS" + Brancos(8) + Brancos(3) + u"C" u"02" u"DOC-1" + Brancos(5) +
                       u"100424" u"0000000050000" u"041" + Brancos(5) + u"06" u"A" u"150324" u"09" u"18" u"0" +
                       u"000000000050" u"050424" u"0000000001000" u"0000000000007" u"0000000000300" u"02"
                       u"11444777000161" u"MARIA DA SILVA" + Brancos(21) + Brancos(5) + u"RUA DOS ANDRADAS 100 SALA 2" +
-                      Brancos(13) + Brancos(7) + u"020" u"03" u"90020005" u"PORTO ALEGRE" + Brancos(3) + u"RS" +
+                      Brancos(13) + Brancos(7) + u"020" u"02" u"90020005" u"PORTO ALEGRE" + Brancos(3) + u"RS" +
                       Brancos(18) + u"05" + Brancos(23) + u"000003");
   // 1234.56 + 500.00
   EXPECT_EQ(r[3], u"9" + Brancos(26) + u"0000000173456" + Brancos(354) + u"000004");
@@ -129,8 +129,8 @@ TEST_F(Remessa400Banrisul, InstructionsTheRecordCarries) {
       {u"07", 0, EncodeDate(2024, 6, 9), u"07", u"60"},
       // Dates on the due date itself are not after it.
       {u"05", EncodeDate(2024, 4, 10), EncodeDate(2024, 4, 10), u"23", u"  "},
-      // A protest after the due date: 09 when empty; its days go before the return's.
-      {u"", EncodeDate(2024, 4, 20), EncodeDate(2024, 6, 9), u"09", u"10"},
+      // A protest after the due date: 09 when empty.
+      {u"", EncodeDate(2024, 4, 20), 0, u"09", u"10"},
       // The bank's manual: a numeric field, zero-filled on the left.
       {u" 6", EncodeDate(2024, 4, 20), 0, u"06", u"10"},
   };
@@ -143,6 +143,14 @@ TEST_F(Remessa400Banrisul, InstructionsTheRecordCarries) {
     EXPECT_EQ(t.Instrucao1(), c.instrucao1);
     EXPECT_EQ(d.substr(156, 2) + d.substr(369, 2), std::u16string(c.esperada) + c.dias);
   }
+  // A protest and a return both take their days from 370-371: the pair is refused, naming the
+  // return, rather than one of them dropped.
+  TZuvoTitulo& ambos = Titulo(u"1");
+  ambos.SetDataProtesto(EncodeDate(2024, 4, 20));
+  ambos.SetDataBaixa(EncodeDate(2024, 6, 9));
+  EXPECT_EQ(MensagemDe([&] { Detalhe(ambos); }),
+            u"O Banrisul não recebe a baixa em 60 dias junto do protesto: as duas instruções tomam os dias das "
+            u"posições 370 a 371 do registro");
   // A code the field cannot hold is refused, naming it, not cut to its first two characters.
   TZuvoTitulo& t = Titulo(u"1");
   t.SetDataBaixa(EncodeDate(2024, 6, 9));
@@ -160,14 +168,15 @@ TEST_F(Remessa400Banrisul, FineInterestAndEmptyAmounts) {
   EXPECT_EQ(d.substr(158, 2) + d.substr(321, 3), u"05" u"025");
 
   // Without interest the amount's field is blank, not zeros. The fine's days come from its own date,
-  // never from the interest's: none, or one not after the due date, is the day after the due date.
-  EXPECT_EQ(d.substr(161, 12) + d.substr(324, 2), Brancos(12) + u"01");
+  // never from the interest's: none, or one not after the due date, is the day after the due date,
+  // "00 ... após o vencimento"; a fine from 20/04 waits "após 09 dias".
+  EXPECT_EQ(d.substr(161, 12) + d.substr(324, 2), Brancos(12) + u"00");
   t.SetDataMoraJuros(EncodeDate(2024, 4, 15));
-  EXPECT_EQ(Detalhe(t).substr(324, 2), u"01");
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
   t.SetDataMulta(EncodeDate(2024, 4, 20));
-  EXPECT_EQ(Detalhe(t).substr(324, 2), u"10");
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"09");
   t.SetDataMulta(EncodeDate(2024, 4, 1));
-  EXPECT_EQ(Detalhe(t).substr(324, 2), u"01");
+  EXPECT_EQ(Detalhe(t).substr(324, 2), u"00");
 
   // A fine of 100% or more does not fit the rate's field.
   t.SetPercentualMulta(100);

@@ -63,7 +63,10 @@ class RemessaBRB : public ExportsBRB {
 };
 
 TEST_F(RemessaBRB, WholeFileOfTwoTitles) {
-  ASSERT_EQ(NovoTitulo(Completo()), u"OK");
+  // Interest, protest and a fine would need three instruction places.
+  Host::Titulo completoSemMulta = Completo();
+  completoSemMulta.PercentualMulta = 0;
+  ASSERT_EQ(NovoTitulo(completoSemMulta), u"OK");
   Titulo(0).SetSeuNumero(u"SEU-0001");
   ASSERT_EQ(NovoTitulo(Simples()), u"OK");
   const auto l = Gerar();
@@ -85,7 +88,7 @@ TEST_F(RemessaBRB, WholeFileOfTwoTitles) {
       .Brancos(158, 187)(188, 195, u"10042024")(196, 209, u"00000000123456")(210, 221, u"100005507092")
       (222, 223, u"50")(224, 237, u"00000000000041")(238, 251, u"00000000000500")(252, 253, u"53")
       (254, 261, u"05042024")(262, 275, u"00000000001000")(276, 277, u"09")(278, 279, u"10")(280, 281, u"01")
-      (282, 283, u"00")(284, 288, u"00200").A(289, 328, u"EMPRESA TESTE LTDA").Brancos(329, 400);
+      (282, 283, u"00")(284, 288, u"00000").A(289, 328, u"EMPRESA TESTE LTDA").Brancos(329, 400);
   EXPECT_EQ(l[1], completo.Texto());
 
   Registro simples;
@@ -168,8 +171,8 @@ TEST(BRBRemessa, Instructions) {
       {"limit after, fine", false, true, 5, 0, false, u"94050300"},
       {"limit after, interest", true, false, 5, 0, false, u"01009405"},
       {"limit before the due date", false, false, -3, 0, false, u"94030000"},
-      {"protest, calendar days", true, true, -1, 10, false, u"09100100"},
-      {"protest, working days", false, true, -1, 10, true, u"09030300"},
+      {"protest, calendar days", true, false, -1, 10, false, u"09100100"},
+      {"protest and fine", false, true, -1, 10, false, u"09100300"},
       {"protest after the limit", false, false, 5, 12, false, u"09129405"},
   };
   for (const Caso& k : casos) {
@@ -197,6 +200,23 @@ TEST(BRBRemessa, Instructions) {
     // Written again, the title gives the same record.
     EXPECT_EQ(Detalhe(c, t), primeiro);
   }
+
+  // Two places: the protest would push the fine's "03" out beside the interest's "01", and "09"
+  // carries its term with no kind of days. Each is refused, naming it, rather than written as
+  // another charge.
+  CenarioBRB c;
+  TZuvoTitulo& t = c.Titulo(u"55");
+  t.SetValorMoraJuros(Currency::FromCents(41));
+  t.SetPercentualMulta(2);
+  t.SetDataProtesto(t.Vencimento() + 10);
+  EXPECT_EQ(Mensagem([&] { Detalhe(c, t); }),
+            u"O BRB não recebe o protesto junto dos juros e da multa: o registro tem duas instruções (posições 276 a "
+            u"283), e cada um ocupa uma");
+  t.SetValorMoraJuros(Currency());
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(3);
+  EXPECT_EQ(Mensagem([&] { Detalhe(c, t); }),
+            u"Protesto (3 dias úteis): o registro do BRB só recebe protesto em dias corridos");
 }
 
 TEST(BRBRemessa, DocumentKindsPayerKindsAndCollectingAgency) {

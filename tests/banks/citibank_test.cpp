@@ -175,8 +175,8 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
                       .Brancos(36, 36).Brancos(37, 37)(38, 49, u"000000000019").Brancos(50, 57)(58, 58, u"1")(
                       59, 59, u"1").Brancos(60, 60)(61, 61, u"2").Brancos(62, 62).A(63, 72, u"NF-1")
                       .Brancos(73, 77)(78, 85, u"10042024")(86, 100, u"000000000010000")(101, 105, u"00000")
-                      .Brancos(106, 106)(107, 108, u"03")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"1")(
-                      119, 126, u"00000000").Zeros(127, 141)(142, 142, u"1")(143, 150, u"00000000")
+                      .Brancos(106, 106)(107, 108, u"03")(109, 109, u"N")(110, 117, u"01032024")(118, 118, u"3")(
+                      119, 126, u"00000000").Zeros(127, 141)(142, 142, u"0")(143, 150, u"00000000")
                       .Zeros(151, 165).Zeros(166, 180).Zeros(181, 195).A(196, 220, u"NF-1")(221, 221, u"3")(
                       222, 223, u"00")(224, 224, u"2").Brancos(225, 227)(228, 229, u"09").Zeros(230, 239)
                       .Brancos(240, 240).Texto());
@@ -185,8 +185,9 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
                       .A(137, 151, u"Sao Paulo")(152, 153, u"SP")(154, 154, u"0")(155, 169, u"000000000000000")
                       .Brancos(170, 209)(210, 212, u"000")(213, 215, u"000")(216, 218, u"000").Brancos(219, 232)
                       .Brancos(233, 240).Texto());
-  // Protest 10 days after the due date, write-off after it; interest from its date, discount up to
-  // its date.
+  // Protest 10 days after the due date, write-off 15 days after it (C029: its days); interest from
+  // its date, discount up to its date. Without interest or discount, "3" and "0": no code announces
+  // a charge the title does not carry.
   EXPECT_EQ(l[4], abre(u"00003", u"P", u"09")(18, 22, u"00000").Brancos(23, 23)(24, 35, u"000012345678")
                       .Brancos(36, 36).Brancos(37, 37)(38, 49, u"123456789010").Brancos(50, 57)(58, 58, u"1")(
                       59, 59, u"1").Brancos(60, 60)(61, 61, u"2").Brancos(62, 62).A(63, 72, u"DOC-2")
@@ -194,12 +195,12 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
                       .Brancos(106, 106)(107, 108, u"03")(109, 109, u"A")(110, 117, u"02032024")(118, 118, u"1")(
                       119, 126, u"11042024")(127, 141, u"000000000000015")(142, 142, u"1")(143, 150, u"01042024")(
                       151, 165, u"000000000000123")(166, 180, u"000000000000099")(181, 195, u"000000000000050")
-                      .A(196, 220, u"DOC-2")(221, 221, u"1")(222, 223, u"10")(224, 224, u"1").Brancos(225, 227)(
+                      .A(196, 220, u"DOC-2")(221, 221, u"1")(222, 223, u"10")(224, 224, u"1")(225, 227, u"015")(
                       228, 229, u"09").Zeros(230, 239).Brancos(240, 240).Texto());
   EXPECT_EQ(l[5], abre(u"00004", u"Q", u"09")(18, 18, u"2")(19, 33, u"011222333000181")
                       .A(34, 73, u"Empresa Pagadora").A(74, 113, u"Av Brasil, 500").A(114, 128, u"Jardim")(
                       129, 133, u"20040")(134, 136, u"020").A(137, 151, u"Rio de Janeiro")(152, 153, u"RJ")(
-                      154, 154, u"1")(155, 169, u"123456789010000").A(170, 209, u"Avalista Um")(210, 212, u"000")(
+                      154, 154, u"1")(155, 169, u"000012345678901").A(170, 209, u"Avalista Um")(210, 212, u"000")(
                       213, 215, u"000")(216, 218, u"000").Brancos(219, 232).Brancos(233, 240).Texto());
   EXPECT_EQ(l[6], Registro()(1, 3, u"745")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000006")(
                       24, 29, u"000002")(30, 46, u"00000000000035050").Zeros(47, 52).Zeros(53, 69).Zeros(70, 75)

@@ -8,10 +8,9 @@
 // instruction lines the boleto prints for the same title are read back too, and must state the
 // same charge.
 //
-// For a group helper:
-// - A layout's table goes in the group's file, leitura_<grupo>.cpp (leitura_bb.cpp and
+// Working on a layout:
+// - Its table goes in its group's file, leitura_<grupo>.cpp (leitura_bb.cpp and
 //   leitura_bradesco.cpp are the models); leitura.h says how to type it from the bank's manual.
-//   Then take the layout out of kAindaSemTabela below.
 // - One layout and family: build/test_banks --gtest_filter='*ContratoCobranca*cobBradesco_400*'
 //   (the names are the TZuvoTipoCobranca value, "_400" or "_240"). With TAVRO_CONTRATO_MOSTRA=1
 //   every case is listed, written or refused with its message; with TAVRO_CONTRATO_MOSTRA=registros
@@ -58,31 +57,6 @@ struct Leiaute {
   TZuvoTipoCobranca banco;
   TZuvoLayoutRemessa familia;
 };
-
-// Layouts still to be typed: the contract reads their remittances with no table yet, and holds
-// only that a refusal names the value. The group helpers empty this list, and it must be empty
-// when issue 80 closes; delete it with this comment then.
-const Leiaute kAindaSemTabela[] = {
-    {cobBanrisul, c400},
-    {cobBanrisul, c240},
-    {cobBanestes, c400},
-    {cobBanestes, c240},
-    {cobHSBC, c400},
-    {cobBancoDoNordeste, c400},
-    {cobBRB, c400},
-    {cobBancoSafra, c400},
-    {cobBancoSafra, c240},
-    {cobSafraBradesco, c400},
-    {cobBancoDaAmazonia, c240},
-    {cobBanese, c400},
-    {cobBanese, c240},
-    {cobCitiBank, c240},
-};
-
-bool AindaSemTabela(Leiaute l) {
-  return std::any_of(std::begin(kAindaSemTabela), std::end(kAindaSemTabela),
-                     [&](const Leiaute& s) { return s.banco == l.banco && s.familia == l.familia; });
-}
 
 std::string NomeDe(Leiaute l) {
   return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240");
@@ -419,7 +393,6 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
   // Every value alone, then those written alone all together and two by two.
   void Gera(Leiaute l, const char* estrada, const std::vector<Valor>& valores,
             const std::function<Resultado(const std::vector<const Valor*>&)>& escreve) {
-    const bool tipos = !AindaSemTabela(l);
     std::vector<const Valor*> escritos(kGrupos, nullptr);
     std::vector<bool> simples(kGrupos, false);
     std::set<int> vistos;
@@ -428,7 +401,7 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
       const bool primeiro = vistos.insert(g).second;
       const Resultado r = escreve({&v});
       // The kind must be named where the layout takes the value in its plain kind.
-      const bool nomeiaTipo = tipos && !primeiro && simples[g];
+      const bool nomeiaTipo = !primeiro && simples[g];
       const bool escrito = Confere(l, estrada, v.nome, r, v.palavras, nomeiaTipo ? v.tipo : std::vector<std::string>());
       if (primeiro) simples[g] = escrito;
       if (escrito && !escritos[g]) escritos[g] = &v;
@@ -471,12 +444,12 @@ std::vector<Leiaute> TodosOsLeiautes() {
   return r;
 }
 
-// The layouts and families that write: a family a bank does not write has no table and no place in
-// the list still to be typed (ContratoCobrancaTabelas holds that), so no case is left to skip.
+// The layouts and families that write: a family a bank does not write has no table
+// (ContratoCobrancaTabelas holds that), so no case is left to skip.
 std::vector<Leiaute> LeiautesQueEscrevem() {
   std::vector<Leiaute> r;
   for (const Leiaute& l : TodosOsLeiautes())
-    if (LeituraDe(l.banco, l.familia) != nullptr || AindaSemTabela(l)) r.push_back(l);
+    if (LeituraDe(l.banco, l.familia) != nullptr) r.push_back(l);
   return r;
 }
 
@@ -485,20 +458,18 @@ INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoCobranca, ::testing::ValuesIn(
                            return ToUtf8(EnumName(i.param.banco)) + (i.param.familia == c400 ? "_400" : "_240");
                          });
 
-// Every layout and family that writes has its table, or stands in the list still to be typed; the
+// Every layout and family that writes has its table, and only those; the
 // tables are well formed.
 class ContratoCobrancaTabelas : public ContratoCobranca {};
 
-TEST_F(ContratoCobrancaTabelas, CadaLeiauteTemTabelaOuEstaNaListaAindaSemTabela) {
+TEST_F(ContratoCobrancaTabelas, CadaLeiauteQueEscreveTemTabela) {
   for (const Leiaute& l : TodosOsLeiautes()) {
     const Resultado base = PelaFachada(l, {});
-    const bool escreve = base.escrita;
     const bool tabela = LeituraDe(l.banco, l.familia) != nullptr;
-    if (escreve)
-      EXPECT_NE(tabela, AindaSemTabela(l)) << NomeDe(l) << (tabela ? ": tem tabela e está na lista ainda sem tabela"
-                                                                  : ": sem tabela e fora da lista ainda sem tabela");
+    if (base.escrita)
+      EXPECT_TRUE(tabela) << NomeDe(l) << ": escreve a família e não tem tabela";
     else
-      EXPECT_FALSE(tabela || AindaSemTabela(l)) << NomeDe(l) << ": não escreve a família: " << base.texto;
+      EXPECT_FALSE(tabela) << NomeDe(l) << ": não escreve a família: " << base.texto;
   }
   std::set<std::pair<TZuvoTipoCobranca, TZuvoLayoutRemessa>> vistos;
   for (const Leitura& leitura : Leituras()) {

@@ -195,11 +195,12 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
       // Without rebate the fine rules apply.
       {toRemessaConcederAbatimento, 0, u"15", 2, u"1001250200   "},
       {toRemessaRegistrar, 0, u" 16 ", 2.5, u"1001250250   "},
-      // 12,5 per cent of 1234.56 is 154.32; the fine's date is 3 days after the due date.
-      {toRemessaRegistrar, 0, u"22", 12.5, u"0000015432003"},
+      // 12,5 per cent of 1234.56 is 154.32; the fine's date is 3 days after the due date, so it is
+      // charged "após 2 dias ... do vencimento".
+      {toRemessaRegistrar, 0, u"22", 12.5, u"0000015432002"},
       {toRemessaRegistrar, 0, u"24", 12.5, u"0000015432000"},
-      {toRemessaRegistrar, 0, u"73", 2, u"      0200003"},
-      {toRemessaRegistrar, 0, u"74", 2.5, u"      0250003"},
+      {toRemessaRegistrar, 0, u"73", 2, u"      0200002"},
+      {toRemessaRegistrar, 0, u"74", 2.5, u"      0250002"},
       {toRemessaRegistrar, 0, u"15", 0, u"0000000000000"},
       // A fine under no instruction that names it goes as instruction 15.
       {toRemessaRegistrar, 0, u"99", 2, u"1001250200   "},
@@ -260,6 +261,20 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
                                           u"estão ocupadas");
 }
 
+// Note 10: interest a day in 161-173; a monthly rate as "T" at 169 and its rate at 170-173, never
+// the same digits as an amount a day.
+TEST_F(HSBCRemessa, JurosPorDiaOuTaxaAoMes) {
+  TZuvoTitulo& t = Titulo(u"CSB", u"678");
+  t.SetValorMoraJuros(Currency::FromCents(200));
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), u"0000000000200");
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), Brancos(8) + u"T" u"0200");
+  // R$ 30,00 a month is R$ 1,00 a day.
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorMensal);
+  t.SetValorMoraJuros(Currency::FromCents(3000));
+  EXPECT_EQ(Col(Remessa400()[1], 161, 173), u"0000000000100");
+}
+
 TEST_F(HSBCRemessa, ColunasCodificadas) {
   struct Especie {
     const char16_t *especie, *codigo;
@@ -312,11 +327,18 @@ TEST_F(HSBCRemessa, ColunasCodificadas) {
 
 TEST_F(HSBCRemessa, RecusaOQueNaoCabe) {
   TZuvoTitulo& t = Titulo(u"CSB", u"678");
-  // A protest date without the instruction of the bank that asks for it would be written as days
-  // under instruction 00: refused.
+  // A protest without an instruction of the host's goes under the bank's own (note 9): "75" in
+  // calendar days, "77" in business days, the days at 392-393.
   t.SetDiasDeProtesto(5);
+  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"7500" u"05");
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"7700" u"05");
+  t.SetDiasDeProtesto(40);
   EXPECT_EQ(Falha([&] { Remessa400(); }),
-            u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou Instrução 2");
+            u"Protesto (40 dias úteis): o registro do HSBC só recebe protesto de 2 a 45 dias corridos ou de 2 a 35 "
+            u"dias úteis");
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
+  t.SetDiasDeProtesto(5);
   t.SetInstrucao2(u"06");
   EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"0006" u"05");
   t.SetDiasDeProtesto(100);

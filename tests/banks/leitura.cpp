@@ -184,7 +184,7 @@ int Casas(const Campo& c, const std::string& tipo) {
 struct Condicao {
   int ini, fim;
   bool nega;
-  std::string texto;  // "#": digits only; "branco": blanks only
+  std::vector<std::string> textos;  // any of them; "#": digits only; "branco": blanks only
 };
 
 std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
@@ -195,10 +195,15 @@ std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
     const bool nega = p[igual - 1] == '!';
     const auto cols = Colunas(p.substr(0, nega ? igual - 1 : igual));
     if (!cols) return std::nullopt;
-    std::string texto = p.substr(igual + 1);
-    if (texto != "#" && texto != "branco" && static_cast<int>(texto.size()) != cols->second - cols->first + 1)
-      return std::nullopt;
-    r.push_back({cols->first, cols->second, nega, texto});
+    std::vector<std::string> textos;
+    std::istringstream alternativas(p.substr(igual + 1));
+    for (std::string texto; std::getline(alternativas, texto, '|');) {
+      if (texto != "#" && texto != "branco" && static_cast<int>(texto.size()) != cols->second - cols->first + 1)
+        return std::nullopt;
+      textos.push_back(texto);
+    }
+    if (textos.empty()) return std::nullopt;
+    r.push_back({cols->first, cols->second, nega, textos});
   }
   return r;
 }
@@ -206,7 +211,9 @@ std::optional<std::vector<Condicao>> Condicoes(const char* quando) {
 bool Vale(const Condicao& c, const std::string& linha) {
   if (static_cast<int>(linha.size()) < c.fim) return false;
   const std::string t = linha.substr(c.ini - 1, c.fim - c.ini + 1);
-  const bool sim = c.texto == "#" ? SoDigitos(t) : c.texto == "branco" ? EmBranco(t) : t == c.texto;
+  const bool sim = std::any_of(c.textos.begin(), c.textos.end(), [&t](const std::string& texto) {
+    return texto == "#" ? SoDigitos(t) : texto == "branco" ? EmBranco(t) : t == texto;
+  });
   return sim != c.nega;
 }
 
@@ -236,11 +243,14 @@ class Leitor {
   Leitor(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base)
       : leitura_(leitura), base_(base) {
     const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
-    for (const std::string& l : linhas) {
-      // A detail may carry more after its family's columns (Sofisa-Itaú's and Athena's of 444,
-      // Pefisa's of 710, an invoice's key): the table reads the columns the manual numbers.
+    // A CNAB 400 file opens with its header and closes with a trailer "9" (BRB's details begin
+    // with "01": only the first line is the header). A detail may carry more after its family's
+    // columns (Sofisa-Itaú's and Athena's of 444, Pefisa's of 710, an invoice's key): the table
+    // reads the columns the manual numbers.
+    for (size_t i = 0; i < linhas.size(); ++i) {
+      const std::string& l = linhas[i];
       if (static_cast<int>(l.size()) < Largura(leitura.familia)) continue;
-      if (c240 ? l[7] != '3' : (l[0] == '0' || l[0] == '9')) continue;
+      if (c240 ? l[7] != '3' : (i == 0 || (l[0] == '9' && i + 1 == linhas.size()))) continue;
       linhas_.push_back(l);
     }
   }
@@ -291,12 +301,14 @@ class Leitor {
   std::optional<TDateTime> Data(const Campo& c, const std::string& texto) {
     bool apos;
     const std::string formato = FormatoDeData(c.argumento, apos);
+    if (EmBranco(texto)) return TDateTime{0};
     if (!SoDigitos(texto)) {
       Erro(c, "data que não é um número", texto);
       return std::nullopt;
     }
     if (std::stoll(texto) == 0) return TDateTime{0};
     if (formato == "dias") return base_.vencimento + std::stoi(texto);
+    if (formato == "apos") return base_.vencimento + std::stoi(texto) + 1;
     const int dia = std::stoi(texto.substr(0, 2)), mes = std::stoi(texto.substr(2, 2));
     const int ano = formato == "ddmmyy" ? 2000 + std::stoi(texto.substr(4, 2)) : std::stoi(texto.substr(4, 4));
     TDateTime d;
@@ -341,6 +353,8 @@ class Leitor {
           if (s.codigo == texto || (s.codigo.empty() && EmBranco(texto))) {
             if (sobre.grupo == Grupo::Instrucao) Instrucao1(c, s, *linha);
             else p.tipo = s.tipo;
+            const std::vector<Significado> todos = Significados(c, erro);
+            p.soUnidade = std::none_of(todos.begin(), todos.end(), [](const Significado& k) { return k.tipo == 0; });
             return;
           }
         }
@@ -356,7 +370,8 @@ class Leitor {
         if (const auto d = Data(c, texto)) p.data = *d;
         return;
       case Parte::Dias:
-        if (!SoDigitos(texto)) Erro(c, "dias que não são um número", texto);
+        if (EmBranco(texto)) p.dias = 0;
+        else if (!SoDigitos(texto)) Erro(c, "dias que não são um número", texto);
         else p.dias = std::stoi(texto);
         return;
       case Parte::Texto:
@@ -412,6 +427,7 @@ class Leitor {
     bool temCodigo = false;
     int tipo = 0;         // from the code's field
     int regraTipo = -1;   // the only kind the bank takes, where the record has no code
+    bool soUnidade = false;  // the code has no meaning of "none": it only says the field's unit
     std::string valorTexto;
     const Campo* valorCampo = nullptr;
     TDateTime data = 0;
@@ -425,12 +441,16 @@ class Leitor {
     Parcial& p = parciais_[static_cast<int>(g)];
     if (p.tipo < 0 || !p.valorCampo) return std::nullopt;
     const Campo& campo = *p.valorCampo;
+    // An optional amount left blank carries nothing, whatever code stands beside it.
+    if (EmBranco(p.valorTexto)) return std::nullopt;
     if (!SoDigitos(p.valorTexto)) {
       Erro(campo, "valor que não é um número", p.valorTexto);
       return std::nullopt;
     }
     const bool zero = p.valorTexto.find_first_not_of('0') == std::string::npos;
-    const int tipo = p.regraTipo >= 0 ? (zero ? 0 : p.regraTipo) : p.tipo;
+    // Where the bank's code has no meaning of none, it only says the unit of its field: beside a
+    // zero amount it announces nothing.
+    const int tipo = p.regraTipo >= 0 || p.soUnidade ? (zero ? 0 : p.regraTipo >= 0 ? p.regraTipo : p.tipo) : p.tipo;
     if (tipo == 0) {
       if (!zero) Erro(campo, "código de nenhum(a) ao lado de um valor", p.valorTexto);
       return std::nullopt;
@@ -459,7 +479,7 @@ class Leitor {
       if (const auto d = TipoEValor(g, descontos))
         c.descontos[i] = {static_cast<TipoDesconto>(d->first), d->second, parciais_[static_cast<int>(g)].data};
     }
-    if (const Parcial& a = parciais_[static_cast<int>(Grupo::Abatimento)]; a.valorCampo) {
+    if (const Parcial& a = parciais_[static_cast<int>(Grupo::Abatimento)]; a.valorCampo && !EmBranco(a.valorTexto)) {
       if (const auto v = Valor(*a.valorCampo, a.valorTexto, Casas(*a.valorCampo, ""))) c.abatimento = *v;
     }
     if (const auto m = TipoEValor(Grupo::Multa, multas))
@@ -557,7 +577,8 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
         const int tam = c.fim - c.ini + 1;
         bool apos;
         const std::string formato = FormatoDeData(arg, apos);
-        if (!((formato == "ddmmyy" && tam == 6) || (formato == "ddmmyyyy" && tam == 8) || arg == "dias"))
+        if (!((formato == "ddmmyy" && tam == 6) || (formato == "ddmmyyyy" && tam == 8) || arg == "dias" ||
+              arg == "apos"))
           erro("formato de data \"" + arg + "\" que não cabe no campo");
         break;
       }

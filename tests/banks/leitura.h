@@ -18,9 +18,12 @@
 //      carry it: the remittance must refuse a title that has it.
 //   3. Codes are the manual's, as "code=Kind" pairs separated by blanks ("1=ValorDia 2=TaxaMensal
 //      3=Nenhum"); a blank field is `branco`. A code the table does not list fails the reading:
-//      list every code the manual gives a meaning, and no other.
+//      list every code the manual gives a meaning, and no other. Where the bank gives its code no
+//      meaning of none ("0" an amount, "1" a rate), the code only says its field's unit, and
+//      beside a zero amount announces nothing. An optional numeric field left blank (an amount,
+//      a date, days) carries nothing.
 //   4. Register the table for every layout that writes that record (a layout that inherits the
-//      record from another), then take the layout out of kAindaSemTabela in the contract.
+//      record from another).
 //   5. A comment on a row may name the manual's field ("C018 Código do Juros de Mora"); never a
 //      width or a position: the row already says them.
 //
@@ -32,9 +35,10 @@
 //                  Percentual Nenhuma. Protesto and Negativacao: Corridos Uteis Nenhum. Baixa:
 //                  Baixar Nenhum.
 //   ...Valor       the decimals ("2"), or the decimals per kind ("Valor:2 Percentual:5").
-//   ...Data        "ddmmyy" or "ddmmyyyy" (zeros: no date), or "dias" (days after the due date);
-//                  "ddmmyyyy apos" where the manual charges from the day after the date written
-//                  ("a multa passa a incidir após a data informada").
+//   ...Data        "ddmmyy" or "ddmmyyyy" (zeros: no date), "dias" (days after the due date), or
+//                  "apos" (the charge runs once that many days after the due date have passed: 00 is
+//                  the day after the due date); "ddmmyyyy apos" where the manual charges from the
+//                  day after the date written ("a multa passa a incidir após a data informada").
 //   ...Dias        nothing: the digits are the days.
 //   Instrucao      an instruction field whose code says what the record asks, and where its days
 //                  are: "06=ProtestoCorridos@159-160 18=Baixar@159-160 00=Nenhum"; a code with its
@@ -46,8 +50,9 @@
 //                  makes a zero-filled number takes "zeros" (its leading zeros are the field's).
 //   AvalistaDocumento                          nothing (digits, leading zeros dropped).
 // A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
-// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding;
-// a bank's rule (columns 0 and 0) with a condition holds only where it does.
+// "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding; a
+// condition may give alternatives, "157-158=15|19|24". A bank's rule (columns 0 and 0) with a
+// condition holds only where it does.
 
 #include <initializer_list>
 #include <string>

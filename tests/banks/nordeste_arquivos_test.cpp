@@ -69,13 +69,18 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
     EXPECT_EQ(Col(Remessa400()[1], 157, 160), i.colunas);
   }
 
-  for (const auto& [dias, colunas] : {std::pair{0, u"99"}, std::pair{5, u"05"}, std::pair{99, u"99"}}) {
+  for (const auto& [dias, colunas] : {std::pair{0, u"99"}, std::pair{5, u"05"}, std::pair{98, u"98"}}) {
     t.SetDiasDeProtesto(dias);
     EXPECT_EQ(Col(Remessa400()[1], 392, 393), colunas) << dias;
   }
-  t.SetDiasDeProtesto(100);
-  EXPECT_EQ(Falha([&] { Remessa400(); }),
-            u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
+  // "Para que o título não seja protestado, preencher com 99": a protest of 99 days or more would
+  // be read as none.
+  for (int dias : {99, 100}) {
+    t.SetDiasDeProtesto(dias);
+    EXPECT_EQ(Falha([&] { Remessa400(); }),
+              u"Protesto (" + IntToStr(dias) +
+                  u" dias corridos): o registro do Banco do Nordeste só recebe protesto de até 98 dias corridos");
+  }
   t.SetDiasDeProtesto(0);
 
   struct Especie {
@@ -89,6 +94,24 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
   // Written as typed before ("DP", not the bank's).
   t.SetEspecieDoc(u"DP");
   EXPECT_TRUE(Falha([&] { Remessa400(); }).starts_with(u"Espécie do documento (pEspecieDoc) \"DP\""));
+}
+
+// 081-099 are the second discount's ("Data do Segundo Desconto", "Valor do Segundo Desconto"), the
+// first's at 174-192; a third has no field.
+TEST_F(NordesteArquivos, DoisDescontos) {
+  TZuvoTitulo& t = Titulo(u"1", u"12345");
+  t.SetValorDesconto(Currency::FromCents(300));
+  t.SetDataDesconto(EncodeDate(2024, 4, 1));
+  std::u16string d = Remessa400()[1];
+  EXPECT_EQ(Col(d, 81, 99) + Col(d, 174, 192), u"000000" + Zeros(13) + u"010424" u"0000000000300");
+  t.SetValorDesconto2(Currency::FromCents(200));
+  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
+  d = Remessa400()[1];
+  EXPECT_EQ(Col(d, 81, 99) + Col(d, 174, 192), u"050424" u"0000000000200" u"010424" u"0000000000300");
+  t.SetValorDesconto3(Currency::FromCents(100));
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"O Banco do Nordeste não recebe o terceiro desconto no arquivo de remessa: o registro do título não tem "
+            u"campo para isso");
 }
 
 TEST_F(NordesteArquivos, DigitoDaContaNosRegistros) {

@@ -131,8 +131,9 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
                  {63, 69, u"0012345"},
                  {70, 70, u"5"},
                  {71, 80, Zeros(10)},
+                 // "Data do Segundo Desconto" and its value: the title has none.
                  {81, 86, Zeros(6)},
-                 {87, 99, u"0000000001000"},
+                 {87, 99, Zeros(13)},
                  {100, 107, Brancos(8)},
                  {108, 108, u"4"},
                  {109, 110, u"01"},

@@ -428,9 +428,8 @@ TEST_F(SafraExports, RemessaCnab400RegistroARegistro) {
                  {32, 37, Brancos(6)},
                  {38, 62, u"SEU-1" + Brancos(20)},
                  {63, 71, u"000000123"},
-                 {72, 85, Brancos(14)},
-                 {86, 91, u"110424"},
-                 {92, 101, Brancos(10)},
+                 // "Brancos": the bank charges interest from the day after the due date.
+                 {72, 101, Brancos(30)},
                  {102, 102, u"0"},
                  {103, 104, u"00"},
                  {105, 105, u" "},

@@ -146,7 +146,8 @@ TEST_F(SafraRemessa240, CamposDoTitulo) {
   const auto s = Segmentos(t);
   // Without a document number the nosso número stands for it.
   EXPECT_EQ(Col(s[0], 59, 77), u"1" u"2" u"1" u"2" u"000000077" + Brancos(6));
-  EXPECT_EQ(Col(s[0], 118, 150), u"2" + Zeros(8) + u"000000000000012" u"2" u"01042024");
+  // Interest without its date runs from the day after the due date, and says so.
+  EXPECT_EQ(Col(s[0], 118, 150), u"2" u"11042024" u"000000000000012" u"2" u"01042024");
   EXPECT_EQ(Col(s[0], 225, 227), u"030");
   // A payer of no kind has no inscription; a postal code that lost its leading zero gets it back.
   EXPECT_EQ(Col(s[1], 18, 18) + Col(s[1], 129, 136), u"0" u"01310" u"100");
@@ -181,9 +182,12 @@ TEST_F(SafraRemessa240, RecusasDoRegistro) {
             u"Característica do título não aceita pelo Banco Safra: use Simples, Vinculada, Caucionada ou Descontada");
   Cedente().SetCaracTitulo(TZuvoCaracTitulo::tcSimples);
   t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+  t.SetValorDesconto(Currency::FromCents(100));
   EXPECT_EQ(Falha([&] { Segmentos(t); }),
-            u"Tipo de desconto não aceito pelo Banco Safra: use valor fixo ou percentual até a data informada");
+            u"Desconto (valor por dia corrido de antecipação): o registro do Banco Safra só recebe valor fixo até a "
+            u"data ou percentual até a data com 2 casas decimais");
   t.SetTipoDesconto(TZuvoTipoDesconto::tdNaoConcederDesconto);
+  t.SetValorDesconto(Currency());
   t.SetInstrucao2(u"10");
   EXPECT_EQ(Falha([&] { Segmentos(t); }), u"Instrução 2 \"10\" não cabe na posição 224 do registro (1 caractere)");
   t.SetInstrucao2(u"");

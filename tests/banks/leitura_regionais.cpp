@@ -1,0 +1,362 @@
+// The regional and mid-size banks' remittances as the banks read them: Banrisul, Banestes, Banese,
+// Safra (and Safra through Bradesco), HSBC, Banco do Nordeste, BRB, Banco da Amazônia and Citibank.
+
+#include <string>
+
+#include "banks/leitura.h"
+
+namespace tavro::teste {
+namespace {
+
+using enum Papel;
+using enum TZuvoTipoCobranca;
+constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
+
+constexpr Registro kDetalhe = Tipo('1');
+
+// Banrisul CNAB 400, 157-158 and 159-160: "09 – Protestar caso impago NN dias após o vencimento"
+// and "15 – Devolver se impago após NN dias do vencimento", their days at 370-371; "18 – Após NN
+// dias do vencimento, cobrar xx,x% de multa" (the fine's rows below); "23 – Não protestar".
+constexpr const char* kInstrucaoBanrisul =
+    "09=ProtestoCorridos@370-371 15=Baixar@370-371 18=Nenhum 23=Nenhum branco=Nenhum";
+
+// Banestes' ASBACE detail (Banese writes the same records). The fine: 73 "0" an amount in reais,
+// "1" a rate of the title's value (Anexo XVIII); interest: 161 (Anexo IX), from the day after the
+// due date; "P6" a protest in calendar days at 159-160, "P7" none, "00" the beneficiary's
+// registration (Anexo VIII). The guarantor's name goes in its own record, 109-110 "24".
+std::vector<Campo> DetalheASBACE(const char* codigosJuros) {
+  return {
+      {kDetalhe, 73, 73, MultaCodigo, "0=Valor 1=Percentual"},
+      {kDetalhe, 74, 82, MultaValor, "2"},
+      {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+      {kDetalhe, 94, 107, AvalistaDocumento},
+      {kDetalhe, 111, 120, NumeroDocumento},
+      {kDetalhe, 157, 158, Instrucao, "00=Nenhum P6=ProtestoCorridos@159-160 P7=Nenhum"},
+      {kDetalhe, 161, 161, JurosCodigo, codigosJuros},
+      {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+      {kDetalhe, 162, 173, JurosValor, "2"},
+      {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+      {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+      {kDetalhe, 180, 192, DescontoValor, "2"},
+      {kDetalhe, 206, 218, AbatimentoValor, "2"},
+      {kDetalhe, 352, 391, Mensagem},
+      {kDetalhe, 140, 179, AvalistaNome, "", "109-110=24"},
+  };
+}
+
+// FEBRABAN's C021, which Banestes and Banese take as it is; the unused code is zero-filled.
+constexpr const char* kDescontoFebraban =
+    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
+    "6=PercentualDiaUtil";
+
+// Safra CNAB 400 (notes 6.1.5 and 6.1.6, the same for both instructions): "02 - Devolver, se não
+// pago, até 15 dias após o vencimento", "03 - ... até 30 dias", "07 - Não protestar", "16 - Multa"
+// (the fine's rows below); the second instruction "10" with the protest days at 106-107.
+constexpr const char* kInstrucaoSafra1 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 16=Nenhum";
+constexpr const char* kInstrucaoSafra2 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 10=ProtestoCorridos@106-107";
+
+// HSBC CNAB 400, note 9, the same for both instructions: the fine's instructions (rows below) and
+// the protest's, "75 - Protestar ...... dias corridos após o vencimento", "77 - ... dias úteis",
+// "76" and "84" the same without a message, their days at 392-393.
+constexpr const char* kInstrucaoHSBC =
+    "00=Nenhum 15=Nenhum 19=Nenhum 24=Nenhum 73=Nenhum 75=ProtestoCorridos@392-393 77=ProtestoUteis@392-393 "
+    "76=ProtestoUteis@392-393 84=ProtestoCorridos@392-393";
+// The fine's: "15- Multa de ...... por cento após dia .../.../...", "19 - Multa de R$ _____ após ____
+// dias corridos do vencimento", "24 - Multa de R$ _____ após o vencimento", "73- Multa de ..... por
+// cento após ...... dias corridos do vencimento".
+constexpr const char* kMultaHSBC = "15=Percentual 73=Percentual 19=Valor 24=Valor";
+
+// BRB (its own format, no manual kept): the Part's instructions, "09" the protest with its term.
+constexpr const char* kInstrucaoBRB1 = "00=Nenhum 01=Nenhum 03=Nenhum 13=Nenhum 94=Nenhum 09=ProtestoCorridos@278-279";
+constexpr const char* kInstrucaoBRB2 = "00=Nenhum 01=Nenhum 03=Nenhum 13=Nenhum 94=Nenhum 09=ProtestoCorridos@282-283";
+
+// Banco do Nordeste, 392-393: "o número de dias em atraso para envio do título para protesto. Para
+// que o título não seja protestado, preencher com 99."
+const char* PrazoProtestoNordeste() {
+  static const std::string codigos = [] {
+    std::string r;
+    for (int d = 1; d <= 98; ++d)
+      r += (d < 10 ? "0" : "") + std::to_string(d) + "=ProtestoCorridos:" + std::to_string(d) + " ";
+    return r + "99=Nenhum";
+  }();
+  return codigos.c_str();
+}
+
+// The collection segments of FEBRABAN's standard as a bank takes them unchanged: C018, C021 (the
+// bank's `descontos`), C026, C028 (the bank's `baixas`), and the guarantor of segment Q.
+std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, const char* baixas) {
+  return {
+      {P, 63, documentoFim, NumeroDocumento},
+      {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
+      {P, 119, 126, JurosData, "ddmmyyyy"},
+      {P, 127, 141, JurosValor, "2"},
+      {P, 142, 142, DescontoCodigo, descontos},
+      {P, 143, 150, DescontoData, "ddmmyyyy"},
+      {P, 151, 165, DescontoValor, "2"},
+      {P, 181, 195, AbatimentoValor, "2"},
+      {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},
+      {P, 222, 223, ProtestoDias},
+      {P, 224, 224, BaixaCodigo, baixas},
+      {P, 225, 227, BaixaDias},
+      {Q, 155, 169, AvalistaDocumento},
+      {Q, 170, 209, AvalistaNome},
+  };
+}
+
+std::vector<Campo> Mais(std::vector<Campo> campos, const std::vector<Campo>& mais) {
+  campos.insert(campos.end(), mais.begin(), mais.end());
+  return campos;
+}
+
+// Segment R's fine (G073 in the bank's `multas`, G074, G075).
+std::vector<Campo> MultaSegmentoR(const char* multas) {
+  return {
+      {R, 66, 66, MultaCodigo, multas},
+      {R, 67, 74, MultaData, "ddmmyyyy"},
+      {R, 75, 89, MultaValor, "2"},
+  };
+}
+
+// Segment R: the second and third discounts in C021's codes, and the fine.
+std::vector<Campo> SegmentoR(const char* multas) {
+  return Mais(
+      {
+          {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+          {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+          {R, 27, 41, Desconto2Valor, "2"},
+          {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+          {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+          {R, 51, 65, Desconto3Valor, "2"},
+      },
+      MultaSegmentoR(multas));
+}
+
+// The CNAB 400 detail's "Juros de mora por dia de atraso" (161-173), from the day after the due
+// date, and its discount as an amount up to its date (174-179 and 180-192).
+std::vector<Campo> JurosDiaEDesconto400() {
+  return {
+      {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+      {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+      {kDetalhe, 161, 173, JurosValor, "2"},
+      {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+      {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+      {kDetalhe, 180, 192, DescontoValor, "2"},
+  };
+}
+
+// FEBRABAN's C021 kinds up to a date, which Safra, Banco da Amazônia and Citibank take.
+constexpr const char* kDescontoAteData = "0=Nenhum 1=ValorAteData 2=PercentualAteData";
+
+const bool kRegistrado = RegistraLeituras({
+    {{cobBanrisul},
+     c400,
+     "banrisul-cnab400.txt",
+     {
+         {kDetalhe, 73, 104, Mensagem},  // Mensagem no bloqueto
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoBanrisul},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoBanrisul},
+         // "Código de mora ... 0 – Valor diário; 1 – Taxa mensal", charged after the due date.
+         {kDetalhe, 161, 161, JurosCodigo, "0=ValorDia 1=TaxaMensal"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 162, 173, JurosValor, "2"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kDetalhe, 180, 192, DescontoValor, "2"},
+         {kDetalhe, 206, 218, AbatimentoValor, "2"},
+         // Instruction 18: "Informe a taxa nas posições 322-324, com apenas uma casa decimal.
+         // Informe o número de dias nas posições 325-326. Se for igual a 00, considera-se 'Após o
+         // vencimento'."
+         {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+         {kDetalhe, 322, 324, MultaValor, "1", "157-158=18"},
+         {kDetalhe, 325, 326, MultaData, "apos", "157-158=18"},
+         {kDetalhe, 322, 324, MultaValor, "1", "159-160=18"},
+         {kDetalhe, 325, 326, MultaData, "apos", "159-160=18"},
+     }},
+    {{cobBanrisul},
+     c240,
+     "banrisul-cnab240.txt",
+     {
+         {P, 63, 77, NumeroDocumento},
+         // 27.3P "1 – Valor ao dia, 2 – Taxa mensal"; "zero" for no interest ("Para a carteira F
+         // este campo deve ser zero, branco, 1 ou 2").
+         {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
+         {P, 119, 126, JurosData, "ddmmyyyy"},
+         {P, 127, 141, JurosValor, "2"},
+         // 30.3P: codes 4 and 6 are reserved; "Para percentual será considerada uma casa decimal".
+         {P, 142, 142, DescontoCodigo,
+          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 5=PercentualDiaCorrido"},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "ValorAteData:2 PercentualAteData:1 ValorDiaCorrido:2 PercentualDiaCorrido:1"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         // 36.3P "1 – Protestar dias corridos, 2 – Reservado, 3 – Não protestar".
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 3=Nenhum"},
+         {P, 222, 223, ProtestoDias},
+         // 38.3P "1 – Baixar/devolver, 2 – Reservado"; 39.3P in calendar days.
+         {P, 224, 224, BaixaCodigo, "1=Baixar branco=Nenhum"},
+         {P, 225, 227, BaixaDias},
+         // 14.3R "1 – Valor fixo, 2 – Percentual ao mês, 3 – Percentual"; 16.3R "Para valor – serão
+         // consideradas 2 casas decimais. Para taxa – será considerada 1 casa decimal."
+         {R, 66, 66, MultaCodigo, "1=Valor 3=Percentual"},
+         {R, 67, 74, MultaData, "ddmmyyyy"},
+         {R, 75, 89, MultaValor, "Valor:2 Percentual:1"},
+     }},
+    {{cobBanestes},
+     c400,
+     "banestes-cnab400.txt",
+     // Anexo IX: "0" the amount a day, "1" the monthly rate ("9", the contract's rate, is never
+     // written).
+     DetalheASBACE("0=ValorDia 1=TaxaMensal")},
+    {{cobBanese},
+     c400,
+     // No Banese manual is kept: its records are Banestes' ASBACE records, and its Part writes
+     // "9" at 161 for a title without interest.
+     "the Banese CNAB 400 Part, over banestes-cnab400.txt",
+     DetalheASBACE("0=ValorDia 1=TaxaMensal 9=Nenhum")},
+    {{cobBanestes},
+     c240,
+     "banestes-cnab240.txt",
+     // Anexos XII (interest: "1" a day, "2" a monthly rate, "3" none), XIII, XVI, XVII and XIX are
+     // FEBRABAN's codes ("0", the beneficiary's registration, is never written at 221); Anexo XXI:
+     // "as mensagens 5 a 9 prevalecem sobre as anteriores" (segment R's 3 and 4).
+     Mais(Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"),
+               SegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
+          {
+              {S, 19, 58, Mensagem},
+              {S, 59, 98, Mensagem},
+              {S, 99, 138, Mensagem},
+              {S, 139, 178, Mensagem},
+              {S, 179, 218, Mensagem},
+          })},
+    {{cobBanese},
+     c240,
+     // No Banese manual is kept: its Part writes FEBRABAN's segments P, Q and R, read with
+     // FEBRABAN's codes (C018, C021, C026, C028, G073).
+     "the Banese CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
+     Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual"))},
+    // Safra through Bradesco writes Safra's detail as it is.
+    {{cobBancoSafra, cobSafraBradesco},
+     c400,
+     "safra-2016.txt",
+     // "Juros De Mora Por Dia De Atraso"; 72-101 are blanks: no date of its own.
+     Mais(JurosDiaEDesconto400(),
+          {
+              {kDetalhe, 111, 120, NumeroDocumento},
+              {kDetalhe, 157, 158, Instrucao, kInstrucaoSafra1},
+              {kDetalhe, 159, 160, Instrucao, kInstrucaoSafra2},
+              // 6.1.8: with 16 in the first instruction, "206 a 211 a data a partir da qual a multa
+              // deve ser cobrada, 212 a 215 o percentual referente à multa no formato 99v99".
+              {kDetalhe, 206, 218, AbatimentoValor, "2", "157-158!=16"},
+              {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+              {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
+              {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
+              {kDetalhe, 352, 381, AvalistaNome},
+          })},
+    {{cobBancoSafra},
+     c240,
+     // No Safra CNAB 240 manual is kept: its Part writes FEBRABAN's segments, read with FEBRABAN's
+     // codes; the write-off's code is blank without a write-off.
+     "the Safra CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
+     Mais(Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+               MultaSegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
+          {
+              {R, 100, 139, Mensagem},
+              {R, 140, 179, Mensagem},
+          })},
+    {{cobHSBC},
+     c400,
+     "hsbc-cnab400.txt",
+     {
+         // "Desconto Data-(2)", "Valor do Desconto-(2)" and the third: amounts up to their dates.
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 74, 79, Desconto2Data, "ddmmyy"},
+         {kDetalhe, 80, 90, Desconto2Valor, "2"},
+         {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
+         {kDetalhe, 91, 96, Desconto3Data, "ddmmyy"},
+         {kDetalhe, 97, 107, Desconto3Valor, "2"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoHSBC},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoHSBC},
+         // Note 10: an amount a day, or "Posições 161 a 168 = Brancos, Posição 169 = Letra 'T',
+         // Posições 170 a 173 = Taxa com 02 (duas) decimais" for a monthly rate; 161 is the
+         // amount's first digit, or blank beside a rate.
+         {kDetalhe, 161, 161, JurosCodigo, "0=ValorDia branco=TaxaMensal"},
+         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
+         {kDetalhe, 161, 173, JurosValor, "2", "169!=T"},
+         {kDetalhe, 170, 173, JurosValor, "2", "169=T"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
+         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
+         {kDetalhe, 180, 192, DescontoValor, "2"},
+         // The fine in 206-218, as its instruction in either place says (note 9); 24 runs after the
+         // due date.
+         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+         {kDetalhe, 157, 158, MultaCodigo, kMultaHSBC, "157-158=15|19|24|73"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=15"},
+         {kDetalhe, 212, 215, MultaValor, "2", "157-158=15|73"},
+         {kDetalhe, 206, 215, MultaValor, "2", "157-158=19|24"},
+         {kDetalhe, 216, 218, MultaData, "apos", "157-158=19|73"},
+         {kDetalhe, 159, 160, MultaCodigo, kMultaHSBC, "159-160=15|19|24|73"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy", "159-160=15"},
+         {kDetalhe, 212, 215, MultaValor, "2", "159-160=15|73"},
+         {kDetalhe, 206, 215, MultaValor, "2", "159-160=19|24"},
+         {kDetalhe, 216, 218, MultaData, "apos", "159-160=19|73"},
+         {kDetalhe, 352, 390, AvalistaNome},
+     }},
+    {{cobBancoDoNordeste},
+     c400,
+     "nordeste-cnab400.txt",
+     // "Juros de um Dia".
+     Mais(JurosDiaEDesconto400(),
+          {
+              // "Taxa - Multa: Percentual da multa por atraso", whole; no date of its own.
+              {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
+              {kDetalhe, 32, 33, MultaValor, "0"},
+              {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
+              {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+              {kDetalhe, 81, 86, Desconto2Data, "ddmmyy"},
+              {kDetalhe, 87, 99, Desconto2Valor, "2"},
+              {kDetalhe, 111, 120, NumeroDocumento},
+              {kDetalhe, 206, 218, AbatimentoValor, "2"},
+              // "Mensagem do Cedente ou Nome do Sacador / Avalista".
+              {kDetalhe, 352, 391, Mensagem},
+              {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
+          })},
+    {{cobBRB},
+     c400,
+     // No BRB manual is kept: its Part's detail, which begins with "01".
+     "the BRB CNAB 400 Part",
+     {
+         {Tipo('0'), 123, 135, NumeroDocumento},
+         // Interest kind "50", an amount a day, from the day after the due date.
+         {Tipo('0'), 222, 223, JurosCodigo, "00=Nenhum 50=ValorDia"},
+         {Tipo('0'), 0, 0, JurosData, "DiaSeguinte"},
+         {Tipo('0'), 224, 237, JurosValor, "2"},
+         {Tipo('0'), 238, 251, AbatimentoValor, "2"},
+         // Discount kind "53", an amount up to its date.
+         {Tipo('0'), 252, 253, DescontoCodigo, "00=Nenhum 53=ValorAteData"},
+         {Tipo('0'), 254, 261, DescontoData, "ddmmyyyy"},
+         {Tipo('0'), 262, 275, DescontoValor, "2"},
+         {Tipo('0'), 276, 277, Instrucao, kInstrucaoBRB1},
+         {Tipo('0'), 280, 281, Instrucao, kInstrucaoBRB2},
+         // The fine's percentage under its instruction "03", from the day after the due date.
+         {Tipo('0'), 0, 0, MultaCodigo, "Percentual"},
+         {Tipo('0'), 284, 288, MultaValor, "2", "280-281=03"},
+         {Tipo('0'), 0, 0, MultaData, "DiaSeguinte"},
+     }},
+    {{cobBancoDaAmazonia},
+     c240,
+     // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
+     // percentage.
+     "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
+     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual"))},
+    {{cobCitiBank},
+     c240,
+     // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
+     // the collection segments P and Q are FEBRABAN's; there is no segment R (no fine).
+     "febraban-cnab240-v10-btg.txt, as the Citibank CNAB 240 Part writes it",
+     SegmentosFebraban(72, kDescontoAteData, "1=Baixar 2=Nenhum")},
+});
+
+}  // namespace
+}  // namespace tavro::teste
