@@ -323,7 +323,9 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
       }
     }
   });
-  EXPECT_GT(escritos, 500) << escritos;
+  // With every layout read by its table, the cases left here are the values the generated contract
+  // does not read (IOF, seu número, instruction 3, the payer's complement).
+  EXPECT_GT(escritos, 150) << escritos;
 }
 
 // A fine of R$ 3,71 and one of 3,71 % (R$ 4,58 on R$ 123,45) are other charges: a layout that

@@ -238,7 +238,7 @@ TEST_F(Sicoob400, RefusalsNameTheField) {
   EXPECT_EQ(Erro(t), u"Dias de protesto: o valor 120 não cabe nas posições 392 a 393 do registro (2 dígitos)");
   t.SetDiasDeProtesto(0);
   t.SetInstrucao1(u"123");
-  EXPECT_EQ(Erro(t), u"Instrução 1: o valor 123 não cabe nas posições 157 a 158 do registro (2 dígitos)");
+  EXPECT_EQ(Erro(t), u"Instrução 1 \"123\" não cabe nas 2 posições do SICOOB");
   t.SetInstrucao1(u"");
   // An account of nine significant digits does not fit the eight the record keeps.
   Cedente().SetConta(u"123456789");
