@@ -309,7 +309,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const JurosRegistro jurosRegistro =
       JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const std::u16string codigoMora = CodigoJurosFebraban(t, jurosRegistro).substr(0, 1);
-  const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
   const int diasProtesto = DiasProtestoRemessa(t);
   if (diasProtesto > 99)
     throw Exception(

@@ -575,7 +575,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
   // Anexo XIII: the three discounts in one unit, each with the code of its kind; a kind up to a
   // date carries its date.
-  const std::array<DescontoRegistro, 3> descontos = DescontosNumaUnidade(t, 2, fpNome);
+  const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
 
   TRegistro p = segmento(u'P');
   p.L(18, 22, u"00000")

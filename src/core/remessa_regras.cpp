@@ -307,15 +307,18 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
 
 std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
   using enum TZuvoTipoDesconto;
+  auto percentual = [](TZuvoTipoDesconto k) {
+    return k == tdPercentualAteDataInformada || k == tdPercentualSobreValorNominalDiaCorrido ||
+           k == tdPercentualSobreValorNominalDiaUtil;
+  };
   std::array<DescontoRegistro, 3> r;
   r[0] = DescontoRemessa(t, 1,
                          {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
                           tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
                           tdPercentualSobreValorNominalDiaUtil},
                          casas, banco);
-  const bool percentuais = r[0].tipo == tdPercentualAteDataInformada ||
-                           r[0].tipo == tdPercentualSobreValorNominalDiaCorrido ||
-                           r[0].tipo == tdPercentualSobreValorNominalDiaUtil;
+  const bool percentuais =
+      r[0].tipo != tdNaoConcederDesconto ? percentual(r[0].tipo) : percentual(TipoDescontoDoTitulo(t, 2));
   for (int n = 2; n <= 3; ++n)
     r[n - 1] = percentuais ? DescontoRemessa(t, n,
                                              {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
@@ -383,32 +386,6 @@ void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_v
   const TZuvoTipoDiasIntrucao tipo = ZuvoTitulo.TipoDiasProtesto();
   ExigePrazoAceito(u"Protesto", tipo, DiasProtestoRemessa(ZuvoTitulo), tipo != TZuvoTipoDiasIntrucao::diUteis, banco,
                    u"protesto em dias corridos");
-}
-
-std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
-  using enum TZuvoTipoDesconto;
-  auto percentual = [](TZuvoTipoDesconto k) {
-    return k == tdPercentualAteDataInformada || k == tdPercentualSobreValorNominalDiaCorrido ||
-           k == tdPercentualSobreValorNominalDiaUtil;
-  };
-  std::array<DescontoRegistro, 3> r;
-  r[0] = DescontoRemessa(t, 1,
-                         {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
-                          tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido,
-                          tdPercentualSobreValorNominalDiaUtil},
-                         casas, banco);
-  const bool percentuais =
-      r[0].tipo != tdNaoConcederDesconto ? percentual(r[0].tipo) : percentual(TipoDescontoDoTitulo(t, 2));
-  for (int n = 2; n <= 3; ++n)
-    r[n - 1] = percentuais ? DescontoRemessa(t, n,
-                                             {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
-                                              tdPercentualSobreValorNominalDiaUtil},
-                                             casas, banco)
-                           : DescontoRemessa(t, n,
-                                             {tdValorFixoAteDataInformada, tdValorAntecipacaoDiaCorrido,
-                                              tdValorAntecipacaoDiaUtil},
-                                             casas, banco);
-  return r;
 }
 
 std::u16string CodigoDescontoFebraban(const DescontoRegistro& desconto) {

@@ -119,8 +119,9 @@ void ExigePrazoAceito(std::u16string_view valor, TZuvoTipoDiasIntrucao tipo, int
 
 // FEBRABAN's three discounts (C021): "Ao se optar por valor, os três descontos devem ser expresso
 // em valores. Idem ao se optar por percentual". The first in its kind, any of the six of C021; the
-// second and third in its unit, converted where that is exact (DescontoRemessa), else refused
-// naming them. The record's code of each is its kind's number.
+// second and third in its unit (in the second's, when the title has no first), converted where
+// that is exact (DescontoRemessa), else refused naming them. The record's code of each is its
+// kind's number.
 std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& ZuvoTitulo, int casas, std::u16string_view banco);
 
 // For records whose one instruction field asks a protest or a write-off with its days (`campo`
@@ -144,13 +145,6 @@ std::array<DescontoRegistro, 3> DescontosNaUnidadeDoPrimeiro(const TZuvoTitulo& 
 // For records whose protest days are calendar days: a protest the host counts in business days is
 // refused naming it, rather than sent as that many calendar days, which would protest earlier.
 void ExigeProtestoEmDiasCorridos(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
-
-// The three discounts of a record that takes FEBRABAN's six kinds (C021: "ao se optar por valor,
-// os três descontos devem ser expresso em valores", and so for percentages): the first in its
-// kind, the second and third in the unit of the first (of the second, when the title has no
-// first), each in its kind or converted into the other unit exactly, or refused naming it.
-std::array<DescontoRegistro, 3> DescontosNumaUnidade(const TZuvoTitulo& ZuvoTitulo, int casas,
-                                                     std::u16string_view banco);
 
 // FEBRABAN's C021 code of a discount as a record takes it ("0" none, "1" a fixed amount up to a
 // date ... "6"), and the date its C022 field carries: the discount's own for the kinds up to a
