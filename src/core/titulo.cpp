@@ -297,9 +297,16 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {
   std::u16string guardada(value);
   int64_t n;
-  if (TryStrToInt64(Trim(value), n) && n > 0) guardada = IntToStrZero(n, ZuvoBoleto()->Banco().TamanhoCarteira());
-  // The form typed is kept apart only where the title holds another.
-  if (guardada != value) {
+  // A number is held zero-filled to the bank's wallet size; one with more digits than that is held
+  // as typed, for the wallet checks to refuse, never cut to another wallet ("11" is no "1").
+  const int tamanho = ZuvoBoleto()->Banco().TamanhoCarteira();
+  if (TryStrToInt64(Trim(value), n) && n > 0 && (tamanho <= 0 || IntToStr(n).size() <= static_cast<size_t>(tamanho)))
+    guardada = IntToStrZero(n, tamanho);
+  // The form typed is kept apart only where the title holds another that the host did not type:
+  // a number zero-filled to the bank's size ("2" held as "002"). One that only lost its leading
+  // zeros or blanks, as a bank's file gives it ("009" held as "09"), is quoted as held, and a
+  // return's titles keep no room for it.
+  if (guardada != value && guardada.size() > value.size()) {
     if (!TemExtras() || Extras().CarteiraDigitada != value) EscreverExtras().CarteiraDigitada = value;
   } else if (TemExtras() && !Extras().CarteiraDigitada.empty()) {
     EscreverExtras().CarteiraDigitada.clear();

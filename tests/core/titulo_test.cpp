@@ -28,6 +28,8 @@ TEST(Titulo, NossoNumeroKeepsDigitsAndZeroFillsToTheBankMaximum) {
   EXPECT_EQ(t.NossoNumero(), u"00000000");
 }
 
+// A number with more digits than the bank's wallets is held as typed, for the wallet checks to
+// refuse: cut to the size, "1234" would be wallet 123.
 TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);  // wallet size 3
@@ -35,7 +37,7 @@ TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   struct Caso {
     const char16_t* entrada;
     const char16_t* guardado;
-  } casos[] = {{u"9", u"009"}, {u"1234", u"123"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
+  } casos[] = {{u"9", u"009"}, {u"1234", u"1234"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
   for (const Caso& c : casos) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(c.entrada);
