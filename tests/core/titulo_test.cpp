@@ -45,6 +45,22 @@ TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   }
 }
 
+// SICOOB's wallets have one digit: "11" is no wallet of it, and is refused as typed rather than
+// taken as wallet 1.
+TEST(Titulo, AWalletLongerThanTheBanksIsRefusedNotCut) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoob);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetCarteira(u"11");
+  EXPECT_EQ(t.Carteira(), u"11");
+  try {
+    boleto.Banco().BancoClass().ValidarCarteiraDoHost(t);
+    ADD_FAILURE() << "carteira 11 aceita";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"\"11\""), std::u16string::npos) << ToUtf8(e.Message());
+  }
+}
+
 // The value is kept as given: one with more decimals than a cent is refused where the title goes
 // (the title's checks, the barcode), where rounded it was charged as another amount (1,0125 as 1,01).
 TEST(Titulo, DocumentValueIsKeptAsGivenAndAFractionOfACentIsRefused) {
