@@ -69,12 +69,6 @@ std::u16string EnderecoSacado(const TZuvoSacado& s) {
                                           s.Bairro() + u" " + s.Cidade() + u" " + s.UF()));
 }
 
-bool Percentual(TZuvoTipoDesconto tipo) {
-  return tipo == TZuvoTipoDesconto::tdPercentualAteDataInformada ||
-         tipo == TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido ||
-         tipo == TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil;
-}
-
 }  // namespace
 
 // The one family the layout writes, CNAB 400.
@@ -167,7 +161,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
                        TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaCorrido,
                        TZuvoTipoDesconto::tdPercentualSobreValorNominalDiaUtil},
                       2, fpNome);
-  const bool descontoPercentual = Percentual(desconto.tipo);
+  const bool descontoPercentual = DescontoPercentual(desconto.tipo);
   // The second and third discounts of the type 2 record have no code: each is an amount or a
   // percentage up to its date ("Valor fixo desconto 2", "Percentual desconto 2").
   auto descontoAteData = [&](int n) {
@@ -235,7 +229,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .A(158, 235, mensagem(3))
       .A(236, 313, mensagem(4));
   auto descontoN = [&m](int ini, const DescontoRegistro& d) {
-    const bool percentual = Percentual(d.tipo);
+    const bool percentual = DescontoPercentual(d.tipo);
     m.Data(ini, ini + 5, d.data, u"ddmmyy")
         .N(ini + 6, ini + 18, percentual ? 0 : d.digitos, u"Valor do desconto")
         .N(ini + 19, ini + 22, percentual ? d.digitos : 0, u"Percentual de desconto");

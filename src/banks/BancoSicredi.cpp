@@ -909,10 +909,7 @@ std::u16string TZuvoBancoSicredi::TipoDescontoToString(TZuvoTipoDesconto AValue)
   std::u16string texto = TZuvoBancoClass::TipoDescontoToString(AValue);
   // The CNAB 400 detail tells only whether the discount is an amount (A) or a percentage (B).
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c400)
-    texto = AValue == tdPercentualAteDataInformada || AValue == tdPercentualSobreValorNominalDiaCorrido ||
-                    AValue == tdPercentualSobreValorNominalDiaUtil
-                ? u"B"
-                : u"A";
+    texto = DescontoPercentual(AValue) ? u"B" : u"A";
   return texto;
 }
 

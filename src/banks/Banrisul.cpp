@@ -817,9 +817,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   // considerada uma casa decimal", so a percentage with more goes as the amount it comes to.
   using enum TZuvoTipoDesconto;
   const TZuvoTipoDesconto tipoDesconto = TipoDescontoDoTitulo(t, 1);
-  const bool percentual = tipoDesconto == tdPercentualAteDataInformada ||
-                          tipoDesconto == tdPercentualSobreValorNominalDiaCorrido ||
-                          tipoDesconto == tdPercentualSobreValorNominalDiaUtil;
+  const bool percentual = DescontoPercentual(tipoDesconto);
   const DescontoRegistro descontoRegistro =
       percentual && t.ValorDesconto().Raw() % 1000 == 0
           ? DescontoRemessa(t, 1, {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido}, 1, fpNome)

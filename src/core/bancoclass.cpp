@@ -1,8 +1,8 @@
-#include <optional>
 #include "core/bancoclass.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "core/banco.h"

@@ -110,8 +110,7 @@ namespace {
 // The entry of `tabela` the host's species names: its abbreviation, blanks around it and case
 // aside, or its code as the bank writes it.
 const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_view especie) {
-  while (!especie.empty() && especie.front() <= u' ') especie.remove_prefix(1);
-  while (!especie.empty() && especie.back() <= u' ') especie.remove_suffix(1);
+  especie = TrimView(especie);
   if (especie.empty()) return nullptr;
   const auto maiuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c; };
   const auto mesmaSigla = [&](std::u16string_view sigla) {

@@ -227,11 +227,11 @@ void TZuvoBancoClass::LerCabecalhoRetorno400(const TLinhasRetorno& ARetorno) {
 }
 
 bool TZuvoBancoClass::MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente) {
-  return RemoveZerosEsquerda(Trim(std::u16string(DoArquivo))) == RemoveZerosEsquerda(Trim(std::u16string(DoCedente)));
+  return RemoveZerosEsquerda(TrimView(DoArquivo)) == RemoveZerosEsquerda(TrimView(DoCedente));
 }
 
 void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) {
-  const bool mesma = RemoveZerosEsquerda(Trim(Cedente.Agencia())) == RemoveZerosEsquerda(Trim(Agencia));
+  const bool mesma = MesmoCodigoRetorno(Cedente.Agencia(), Agencia);
   if (!mesma || Trim(Cedente.AgenciaDigito()).empty()) Cedente.SetAgenciaDigito(u"0");
   Cedente.SetAgencia(Agencia);
 }

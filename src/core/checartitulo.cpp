@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr std::u16string_view kUFs[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF", u"ES", u"GO",
                                         u"MA", u"MT", u"MS", u"MG", u"PA", u"PB", u"PR", u"PE", u"PI",
                                         u"RJ", u"RN", u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO"};
-
-// The discount kinds whose value is a percentage of the title's value, not an amount.
-bool DescontoPercentual(TZuvoTipoDesconto tipo) {
-  using enum TZuvoTipoDesconto;
-  return tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
-         tipo == tdPercentualSobreValorNominalDiaUtil;
-}
 
 std::u16string Valor(Currency v) { return FormatFloatBr(v); }
 
@@ -152,9 +146,7 @@ size_t DocumentoSemMascara(std::u16string_view documento, char16_t (&doc)[14]) {
 }
 
 // Nothing but blanks and control characters, as Trim leaves nothing of.
-bool EmBranco(std::u16string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c <= u' '; });
-}
+bool EmBranco(std::u16string_view texto) { return TrimView(texto).empty(); }
 
 void ChecarSacado(const TZuvoTitulo& t) {
   const TZuvoSacado& s = t.Sacado();

@@ -88,4 +88,10 @@ int DiasNegativacaoRemessa(const TZuvoTitulo& t) {
   return t.DiasDeNegativacao() > 0 ? t.DiasDeNegativacao() : 0;
 }
 
+bool DescontoPercentual(TZuvoTipoDesconto tipo) {
+  using enum TZuvoTipoDesconto;
+  return tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
+         tipo == tdPercentualSobreValorNominalDiaUtil;
+}
+
 }  // namespace tavro

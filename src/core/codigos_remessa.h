@@ -71,4 +71,7 @@ std::u16string CodigoMultaFebraban(const TZuvoTitulo& t);
 // 0 when it goes to none (no negative listing date or days, or a date not after the due date).
 int DiasNegativacaoRemessa(const TZuvoTitulo& t);
 
+// The discount kinds whose value is a percentage of the title's value, not an amount.
+bool DescontoPercentual(TZuvoTipoDesconto tipo);
+
 }  // namespace tavro

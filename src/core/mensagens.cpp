@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/boleto.h"
+#include "core/codigos_remessa.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -70,8 +71,7 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoAbatimento(TZuvoTitulo& Titulo) {
 std::u16string TZuvoBoleto::GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZuvoTipoDesconto TipoDesconto,
                                                         Currency ValorDesconto, TDateTime DataDesconto) {
   double valor = ValorDesconto.ToDouble();
-  if (TipoDesconto == tdPercentualAteDataInformada || TipoDesconto == tdPercentualSobreValorNominalDiaCorrido ||
-      TipoDesconto == tdPercentualSobreValorNominalDiaUtil)
+  if (DescontoPercentual(TipoDesconto))
     valor = CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), valor);
   const std::u16string desconto = u"Conceder desconto de " + FormatFloatBr(valor, kReais);
   // A discount up to a date given without one runs to the due date, as every record registers it.

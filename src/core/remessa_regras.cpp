@@ -179,8 +179,6 @@ std::u16string Lista(std::initializer_list<T> itens, F nome) {
   return r;
 }
 
-std::u16string Casas(int casas);
-
 }  // namespace
 
 UnidadeJuros UnidadeJurosDoTitulo(const TZuvoTitulo& t) {
@@ -273,8 +271,7 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
   const Currency valor = n == 1 ? t.ValorDesconto() : n == 2 ? t.ValorDesconto2() : t.ValorDesconto3();
   const TDateTime data = n == 1 ? t.DataDesconto() : n == 2 ? t.DataDesconto2() : t.DataDesconto3();
   const std::u16string nome = n == 1 ? u"Desconto" : n == 2 ? u"Segundo desconto" : u"Terceiro desconto";
-  const bool percentual = tipo == tdPercentualAteDataInformada || tipo == tdPercentualSobreValorNominalDiaCorrido ||
-                          tipo == tdPercentualSobreValorNominalDiaUtil;
+  const bool percentual = DescontoPercentual(tipo);
   // The same discount in the other unit, reckoned alike.
   TZuvoTipoDesconto par = tipo;
   switch (tipo) {
@@ -307,10 +304,6 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
 
 std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& t, int casas, std::u16string_view banco) {
   using enum TZuvoTipoDesconto;
-  auto percentual = [](TZuvoTipoDesconto k) {
-    return k == tdPercentualAteDataInformada || k == tdPercentualSobreValorNominalDiaCorrido ||
-           k == tdPercentualSobreValorNominalDiaUtil;
-  };
   std::array<DescontoRegistro, 3> r;
   r[0] = DescontoRemessa(t, 1,
                          {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido,
@@ -318,7 +311,7 @@ std::array<DescontoRegistro, 3> DescontosFebraban(const TZuvoTitulo& t, int casa
                           tdPercentualSobreValorNominalDiaUtil},
                          casas, banco);
   const bool percentuais =
-      r[0].tipo != tdNaoConcederDesconto ? percentual(r[0].tipo) : percentual(TipoDescontoDoTitulo(t, 2));
+      r[0].tipo != tdNaoConcederDesconto ? DescontoPercentual(r[0].tipo) : DescontoPercentual(TipoDescontoDoTitulo(t, 2));
   for (int n = 2; n <= 3; ++n)
     r[n - 1] = percentuais ? DescontoRemessa(t, n,
                                              {tdPercentualAteDataInformada, tdPercentualSobreValorNominalDiaCorrido,
