@@ -789,7 +789,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Valor de juros de mora");
   // A discount without its date runs to the due date; one a day paid early has no date.
-  p.L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+  p.L(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

@@ -552,7 +552,7 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
       .Codigo(118, 118, CodigoJuros(ZuvoTitulo, juros), u"Código de juros de mora")
       .L(119, 126, DefineDataMoraJuros(ZuvoTitulo, u"ddmmyyyy"))
       .N(127, 141, juros.digitos, u"Juros de mora")
-      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .L(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Desconto")
       .Valor(166, 180, ZuvoTitulo.ValorIOF(), u"IOF")

@@ -360,14 +360,10 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // Interest as an amount a day or a monthly rate (C018); another kind as the one of them it comes
   // to exactly. A code of the host's own goes with the amount as the host gave it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const std::u16string codigoJuros = !t.CodigoMora().empty()   ? t.CodigoMora()
-                                     : !(t.ValorMoraJuros() > Currency()) ? u"3"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                 : u"1";
+  const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
   // C021: the three discounts in one unit, "ao se optar por valor, os três descontos devem ser
   // expressos em valores"; each goes with the code of its kind.
   const auto [desconto1, desconto2, desconto3] = DescontosFebraban(t, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   const bool segmentoR = desconto2.tipo != tdNaoConcederDesconto || desconto3.tipo != tdNaoConcederDesconto ||
@@ -415,7 +411,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
       .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
-      .N(142, 142, codigoDesconto(desconto1))
+      .N(142, 142, CodigoDescontoFebraban(desconto1))
       .Data(143, 150, desconto1.data, u"ddmmyyyy")
       .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

@@ -172,10 +172,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
   // one of them it comes to exactly, a code of the host's own with the amount as the host gave it;
   // the discount in any kind of C021.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
-  const std::u16string codigoJuros = !t.CodigoMora().empty()               ? t.CodigoMora()
-                                     : !(t.ValorMoraJuros() > Currency())   ? u"3"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                 : u"1";
+  const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
   const std::array<DescontoRegistro, 3> descontos = DescontosFebraban(t, 2, fpNome);
   const DescontoRegistro& desconto = descontos[0];
   const TStringList& mensagens = t.Mensagem();
@@ -225,7 +222,7 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .N(119, 126, DefineDataMoraJuros(t, u"ddmmyyyy"))
       .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
-      .N(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .N(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

@@ -1110,10 +1110,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   // title, "3" would drop interest added before the next remittance.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const bool comJuros = t.ValorMoraJuros() > Currency();
-  const std::u16string codigoMora = !t.CodigoMora().empty()                    ? t.CodigoMora()
-                                    : !comJuros                                ? u"3"
-                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                               : u"1";
+  const std::u16string codigoMora = CodigoJurosFebraban(t, juros);
   // C021: "O Banco do Brasil só trata os códigos '1', '2' e '3'"; the second and third discounts of
   // segment R are "Campo não tratado".
   using enum TZuvoTipoDesconto;
@@ -1166,7 +1163,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
-      .L(142, 142, IntToStr(static_cast<int>(desconto.tipo)))
+      .L(142, 142, CodigoDescontoFebraban(desconto))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
       .N(151, 165, desconto.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

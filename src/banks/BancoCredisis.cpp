@@ -1017,7 +1017,6 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   using enum TZuvoTipoDesconto;
   const auto [desconto1, desconto2, desconto3] =
       DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   // C026: protest ("1" calendar, "2" business days) or negative listing ("4", "5"), in one field.
   const int diasNegativacao = DiasNegativacaoRemessa(t);
   int64_t diasProtesto = DiasProtestoRemessa(t);
@@ -1069,7 +1068,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, valorJuros.digitos, u"Juros de mora")
       // A discount without its date runs to the due date: the bank's codes are 0, 1 and 2.
-      .L(142, 142, codigoDesconto(desconto1))
+      .L(142, 142, CodigoDescontoFebraban(desconto1))
       .Data(143, 150, desconto1.data, u"ddmmyyyy")
       .N(151, 165, desconto1.digitos, u"Desconto")
       .Brancos(166, 195)
@@ -1098,12 +1097,12 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro r(240);
   // Each further discount with the code of its kind, even given without one (an amount up to its
   // date).
-  inicio(r, 3, u"R").L(18, 18, codigoDesconto(desconto2)).Data(19, 26, desconto2.data, u"ddmmyyyy");
+  inicio(r, 3, u"R").L(18, 18, CodigoDescontoFebraban(desconto2)).Data(19, 26, desconto2.data, u"ddmmyyyy");
   if (desconto2.digitos > 0)
     r.N(27, 41, desconto2.digitos, u"Segundo desconto");
   else
     r.Brancos(27, 41);
-  r.L(42, 42, codigoDesconto(desconto3));
+  r.L(42, 42, CodigoDescontoFebraban(desconto3));
   if (desconto3.digitos > 0)
     r.Data(43, 50, desconto3.data, u"ddmmyyyy").N(51, 65, desconto3.digitos, u"Terceiro desconto");
   else

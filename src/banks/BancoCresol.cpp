@@ -107,7 +107,6 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
                                                                                 : u"1";
   // C021: the three discounts in one unit, each with the code of its kind.
   const auto [desconto1, desconto2, desconto3] = DescontosFebraban(t, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
   // The segment takes the wallet's first character: the first of a longer wallet is another's.
   NumeroDaCarteira(t);
 
@@ -148,7 +147,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .N(118, 118, codigoMora)
       .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
       .N(127, 141, codigoDoHost ? t.ValorMoraJuros().CentsHalfEven() : juros.digitos, u"Valor de juros de mora")
-      .N(142, 142, codigoDesconto(desconto1))
+      .N(142, 142, CodigoDescontoFebraban(desconto1))
       .Data(143, 150, desconto1.data, u"ddmmyyyy")
       .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")

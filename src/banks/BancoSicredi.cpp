@@ -1340,7 +1340,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
                            u"antecipação: o código 3 vale pelos três",
                            {fpNome}));
   auto codigoDesconto = [](const DescontoRegistro& d) {
-    return d.tipo == tdNaoConcederDesconto ? std::u16string(u"1") : IntToStr(static_cast<int>(d.tipo));
+    return d.tipo == tdNaoConcederDesconto ? std::u16string(u"1") : CodigoDescontoFebraban(d);
   };
   // "Para o Sicredi a data de cobrança da multa sempre será a data do vencimento".
   ExigeMultaDoDiaSeguinte(t, fpNome);

@@ -664,7 +664,6 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   const DescontoRegistro desconto2 =
       DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return IntToStr(static_cast<int>(d.tipo)); };
 
   // 36.3P: protest in calendar ("1") or business days ("2"), or none ("3"); the manual has no code
   // for a negative listing, and the write-off is "0" and blanks (38.3P, 39.3P).
@@ -724,7 +723,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .Data(119, 126, comJuros ? t.Vencimento() : 0, u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Juros de mora")
-      .L(142, 142, codigoDesconto(desconto1))
+      .L(142, 142, CodigoDescontoFebraban(desconto1))
       .Data(143, 150, desconto1.data, u"ddmmyyyy")
       .N(151, 165, desconto1.digitos, u"Valor do desconto")
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
@@ -755,7 +754,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
 
   const bool multa = t.PercentualMulta() > 0;
   TRegistro r = segmento(u"R");
-  r.L(18, 18, codigoDesconto(desconto2))
+  r.L(18, 18, CodigoDescontoFebraban(desconto2))
       .Data(19, 26, desconto2.data, u"ddmmyyyy")
       .N(27, 41, desconto2.digitos, u"Valor do desconto 2")
       .L(42, 42, u"0")
