@@ -16,13 +16,6 @@ constexpr const char* kDescontoFebraban =
     "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
     "6=PercentualDiaUtil 7=Cancelamento";
 
-// Rows several tables share, joined into one table's.
-std::vector<Campo> Junta(std::initializer_list<std::vector<Campo>> partes) {
-  std::vector<Campo> r;
-  for (const std::vector<Campo>& p : partes) r.insert(r.end(), p.begin(), p.end());
-  return r;
-}
-
 // The CNAB 400 columns most of these records share: interest only as an amount a day, one
 // discount up to its date, the abatement.
 const std::vector<Campo> kJurosDescontoAbatimento400 = {

@@ -45,10 +45,6 @@ std::vector<Campo> DetalheASBACE(const char* codigosJuros) {
   };
 }
 
-// FEBRABAN's C021, which Banestes and Banese take as it is; the unused code is zero-filled.
-constexpr const char* kDescontoFebraban =
-    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil 5=PercentualDiaCorrido "
-    "6=PercentualDiaUtil";
 
 // Safra CNAB 400 (notes 6.1.5 and 6.1.6, the same for both instructions): "02 - Devolver, se não
 // pago, até 15 dias após o vencimento", "03 - ... até 30 dias", "07 - Não protestar", "16 - Multa"
@@ -104,11 +100,6 @@ std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, co
   };
 }
 
-std::vector<Campo> Mais(std::vector<Campo> campos, const std::vector<Campo>& mais) {
-  campos.insert(campos.end(), mais.begin(), mais.end());
-  return campos;
-}
-
 // Segment R's fine (G073 in the bank's `multas`, G074, G075).
 std::vector<Campo> MultaSegmentoR(const char* multas) {
   return {
@@ -120,16 +111,14 @@ std::vector<Campo> MultaSegmentoR(const char* multas) {
 
 // Segment R: the second and third discounts in C021's codes, and the fine.
 std::vector<Campo> SegmentoR(const char* multas) {
-  return Mais(
-      {
-          {R, 18, 18, Desconto2Codigo, kDescontoFebraban},
+  return Junta({{
+          {R, 18, 18, Desconto2Codigo, kDescontoC021},
           {R, 19, 26, Desconto2Data, "ddmmyyyy"},
           {R, 27, 41, Desconto2Valor, "2"},
-          {R, 42, 42, Desconto3Codigo, kDescontoFebraban},
+          {R, 42, 42, Desconto3Codigo, kDescontoC021},
           {R, 43, 50, Desconto3Data, "ddmmyyyy"},
           {R, 51, 65, Desconto3Valor, "2"},
-      },
-      MultaSegmentoR(multas));
+      }, MultaSegmentoR(multas)});
 }
 
 // The CNAB 400 detail's "Juros de mora por dia de atraso" (161-173), from the day after the due
@@ -220,28 +209,25 @@ const bool kRegistrado = RegistraLeituras({
      // Anexos XII (interest: "1" a day, "2" a monthly rate, "3" none), XIII, XVI, XVII and XIX are
      // FEBRABAN's codes ("0", the beneficiary's registration, is never written at 221); Anexo XXI:
      // "as mensagens 5 a 9 prevalecem sobre as anteriores" (segment R's 3 and 4).
-     Mais(Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"),
-               SegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
-          {
+     Junta({SegmentosFebraban(77, kDescontoC021, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual"), {
               {S, 19, 58, Mensagem},
               {S, 59, 98, Mensagem},
               {S, 99, 138, Mensagem},
               {S, 139, 178, Mensagem},
               {S, 179, 218, Mensagem},
-          })},
+          }})},
     {{cobBanese},
      c240,
      // No Banese manual is kept: its Part writes FEBRABAN's segments P, Q and R, read with
      // FEBRABAN's codes (C018, C021, C026, C028, G073).
      "the Banese CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(SegmentosFebraban(77, kDescontoFebraban, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual"))},
+     Junta({SegmentosFebraban(77, kDescontoC021, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual")})},
     // Safra through Bradesco writes Safra's detail as it is.
     {{cobBancoSafra, cobSafraBradesco},
      c400,
      "safra-2016.txt",
      // "Juros De Mora Por Dia De Atraso"; 72-101 are blanks: no date of its own.
-     Mais(JurosDiaEDesconto400(),
-          {
+     Junta({JurosDiaEDesconto400(), {
               {kDetalhe, 111, 120, NumeroDocumento},
               {kDetalhe, 157, 158, Instrucao, kInstrucaoSafra1},
               {kDetalhe, 159, 160, Instrucao, kInstrucaoSafra2},
@@ -252,18 +238,18 @@ const bool kRegistrado = RegistraLeituras({
               {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
               {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
               {kDetalhe, 352, 381, AvalistaNome},
-          })},
+          }})},
     {{cobBancoSafra},
      c240,
      // No Safra CNAB 240 manual is kept: its Part writes FEBRABAN's segments, read with FEBRABAN's
      // codes; the write-off's code is blank without a write-off.
      "the Safra CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
-               MultaSegmentoR("0=Nenhuma 1=Valor 2=Percentual")),
-          {
-              {R, 100, 139, Mensagem},
-              {R, 140, 179, Mensagem},
-          })},
+     Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+            MultaSegmentoR("0=Nenhuma 1=Valor 2=Percentual"),
+            {
+                {R, 100, 139, Mensagem},
+                {R, 140, 179, Mensagem},
+            }})},
     {{cobHSBC},
      c400,
      "hsbc-cnab400.txt",
@@ -307,8 +293,7 @@ const bool kRegistrado = RegistraLeituras({
      c400,
      "nordeste-cnab400.txt",
      // "Juros de um Dia".
-     Mais(JurosDiaEDesconto400(),
-          {
+     Junta({JurosDiaEDesconto400(), {
               // "Taxa - Multa: Percentual da multa por atraso", whole; no date of its own.
               {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
               {kDetalhe, 32, 33, MultaValor, "0"},
@@ -321,7 +306,7 @@ const bool kRegistrado = RegistraLeituras({
               // "Mensagem do Cedente ou Nome do Sacador / Avalista".
               {kDetalhe, 352, 391, Mensagem},
               {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
-          })},
+          }})},
     {{cobBRB},
      c400,
      // No BRB manual is kept: its Part's detail, which begins with "01".
@@ -349,7 +334,7 @@ const bool kRegistrado = RegistraLeituras({
      // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
      // percentage.
      "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Mais(SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual"))},
+     Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual")})},
     {{cobCitiBank},
      c240,
      // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
