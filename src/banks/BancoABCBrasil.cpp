@@ -823,18 +823,9 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(213, 240);
 
   TRegistro r = segmento(u'R');
-  for (int n : {1, 2}) {
-    const int ini = 18 + 24 * (n - 1);
-    r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
-        .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
-        .N(ini + 9, ini + 23, descontos[n].digitos, n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
-  }
-  r.L(66, 66, CodigoMultaFebraban(t))
-      // A fine without its date says so with zeros, never with a date before the title existed.
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
-      // The segment's value or percentage has two decimals, as in every FEBRABAN segment R.
-      .N(75, 89, valorMulta, u"Multa")
-      .Brancos(90, 240);
+  // The segment's value or percentage of the fine has two decimals, as in every FEBRABAN segment R.
+  DescontosEMultaSegmentoR(r, t, descontos[1], descontos[2], valorMulta);
+  r.Brancos(90, 240);
 
   const TStringList& m = t.Mensagem();
   std::u16string mensagem;

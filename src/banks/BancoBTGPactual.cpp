@@ -598,17 +598,8 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   if (multa > 0 || mensagem.Count() > 0 || outrosDescontos) {
     TRegistro r(240);
     abre(r, u"R");
-    for (int n : {1, 2}) {
-      const int ini = 18 + 24 * (n - 1);
-      r.L(ini, ini, IntToStr(static_cast<int>(descontos[n].tipo)))
-          .Data(ini + 1, ini + 8, descontos[n].data, u"ddmmyyyy")
-          .N(ini + 9, ini + 23, descontos[n].digitos,
-             n == 1 ? u"Valor do segundo desconto" : u"Valor do terceiro desconto");
-    }
-    r.L(66, 66, CodigoMultaFebraban(ZuvoTitulo))
-        .Data(67, 74, DataMultaRemessa(ZuvoTitulo), u"ddmmyyyy")
-        .N(75, 89, multa, u"Multa")
-        .Brancos(90, 99)
+    DescontosEMultaSegmentoR(r, ZuvoTitulo, descontos[1], descontos[2], multa);
+    r.Brancos(90, 99)
         .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
         .Brancos(180, 240);
     segmentos += u"\r\n" + std::move(r).Texto();
