@@ -139,10 +139,7 @@ void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const
   const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
   const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
   if (!fpCarteiras.empty() && std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
-    std::u16string lista;
-    for (size_t i = 0; i < fpCarteiras.size(); ++i)
-      lista += std::u16string(i == 0 ? u"" : i + 1 == fpCarteiras.size() ? u" ou " : u", ") +
-               std::u16string(fpCarteiras[i]);
+    const std::u16string lista = ListaComOu(fpCarteiras, [](std::u16string_view c) { return std::u16string(c); });
     throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
                            {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
   }

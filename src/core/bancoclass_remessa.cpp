@@ -127,14 +127,8 @@ const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_v
 }
 
 [[noreturn]] void RecusaEspecie(const TZuvoTitulo& t, TZuvoEspeciesDoc tabela, std::u16string_view banco) {
-  std::u16string lista;
-  for (size_t i = 0; i < tabela.size(); ++i) {
-    if (i > 0) lista += i + 1 == tabela.size() ? u" ou " : u", ";
-    lista += tabela[i].sigla;
-    lista += u" (";
-    lista += tabela[i].codigo;
-    lista += u")";
-  }
+  const std::u16string lista = ListaComOu(
+      tabela, [](const TZuvoEspecieDoc& e) { return std::u16string(e.sigla) + u" (" + std::u16string(e.codigo) + u")"; });
   throw Exception(Format(u"Espécie do documento (pEspecieDoc) \"%s\" inválida para o %s: as espécies do banco são "
                          u"%s, pela sigla ou pelo código",
                          {t.EspecieDoc(), std::u16string(banco), lista}));

@@ -166,18 +166,6 @@ std::optional<int64_t> DigitosExatos(Fracao f, int casas) {
 std::u16string Reais(Currency v) { return u"R$ " + FormatFloatBr(v, u"#,##0.00##"); }
 std::u16string Porcento(Currency v) { return FormatFloatBr(v, u"0.00##") + u" %"; }
 
-// "valor por dia, taxa ao mês ou valor ao mês".
-template <class T, class F>
-std::u16string Lista(std::initializer_list<T> itens, F nome) {
-  std::u16string r;
-  size_t i = 0;
-  for (const T& item : itens) {
-    if (i > 0) r += i + 1 == itens.size() ? u" ou " : u", ";
-    r += nome(item);
-    ++i;
-  }
-  return r;
-}
 
 }  // namespace
 
@@ -236,7 +224,7 @@ JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
       : propria == UnidadeJuros::ValorMensal ? Reais(valor) + u" ao mês"
       : propria == UnidadeJuros::TaxaDiaria  ? Porcento(valor) + u" ao dia de " + Reais(t.ValorDocumento())
                                              : Porcento(valor) + u" ao mês de " + Reais(t.ValorDocumento());
-  RecusaTipo(u"Juros", NomeDaUnidade(propria), banco, Lista(aceitas, NomeDaUnidade) + u" com " + Casas(casas),
+  RecusaTipo(u"Juros", NomeDaUnidade(propria), banco, ListaComOu(aceitas, NomeDaUnidade) + u" com " + Casas(casas),
              u"e " + descricao + (aceitaPropria ? u" não cabe nelas sem arredondar" : u" não dá um valor exato nelas"));
 }
 
@@ -285,7 +273,7 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
   }
   auto aceito = [&aceitos](TZuvoTipoDesconto k) { return std::find(aceitos.begin(), aceitos.end(), k) != aceitos.end(); };
   const TDateTime ate = data > 0 ? data : t.Vencimento();
-  const std::u16string recebe = Lista(aceitos, NomeDoTipo) + u" com " + Casas(casas);
+  const std::u16string recebe = ListaComOu(aceitos, NomeDoTipo) + u" com " + Casas(casas);
   const std::u16string descricao =
       percentual ? Porcento(valor) + u" de " + Reais(t.ValorDocumento()) : Reais(valor);
   if (aceito(tipo)) {

@@ -207,4 +207,18 @@ u16string FastStringReplace(u16string_view S, u16string_view OldPattern, u16stri
 using FmtArg = std::variant<u16string_view, int64_t>;
 u16string Format(u16string_view pattern, std::initializer_list<FmtArg> args);
 
+// The names of `itens` as a message lists them: "a, b ou c".
+template <class R, class F>
+u16string ListaComOu(const R& itens, F nome) {
+  u16string r;
+  const size_t total = std::size(itens);
+  size_t i = 0;
+  for (const auto& item : itens) {
+    if (i > 0) r += i + 1 == total ? u" ou " : u", ";
+    r += nome(item);
+    ++i;
+  }
+  return r;
+}
+
 }  // namespace tavro
