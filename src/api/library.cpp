@@ -23,6 +23,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Answered without touching the heap, for when even the message cannot be built.
@@ -196,9 +198,13 @@ void ChecarBanco(TZuvoBoleto& boleto) {
 // A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
 // shift every field after it, so they become blanks, as every other control character does.
 void Saneia(std::u16string& out, size_t inicio) {
-  for (size_t i = inicio; i < out.size(); ++i) {
-    char16_t& c = out[i];
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'|') c = u' ';
+  // Through a pointer and without branches, so that the loop runs a vector at a time.
+  char16_t* p = out.data();
+  const size_t fim = out.size();
+  for (size_t i = inicio; i < fim; ++i) {
+    const char16_t c = p[i];
+    const bool trocar = c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|';
+    p[i] = trocar ? u' ' : c;
   }
 }
 
@@ -378,25 +384,25 @@ const char16_t* BOL_NovoTitulo(
   return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
     // Before the title exists, close to the money type's limits. The rest of the title is checked
     // once it is filled.
-    ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
-    ChecarCentavos(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)");
-    ChecarValorDoHost(ArgValor(pValorMoraJuros), u"Valor de juros de mora (pValorMoraJuros)");
-    ChecarValorDoHost(ArgValor(pValorDesconto), u"Valor do desconto (pValorDesconto)");
-    ChecarValorDoHost(ArgValor(pValorAbatimento), u"Valor do abatimento (pValorAbatimento)");
+    ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)"sv);
+    ChecarCentavos(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)"sv);
+    ChecarValorDoHost(ArgValor(pValorMoraJuros), u"Valor de juros de mora (pValorMoraJuros)"sv);
+    ChecarValorDoHost(ArgValor(pValorDesconto), u"Valor do desconto (pValorDesconto)"sv);
+    ChecarValorDoHost(ArgValor(pValorAbatimento), u"Valor do abatimento (pValorAbatimento)"sv);
     if (pPercentualMulta < 0)
       throw Exception(Format(u"Percentual de multa (pPercentualMulta) negativo não é aceito: %s",
                              {FormatFloatBr(ArgValor(pPercentualMulta))}));
-    ChecarCodigoDoHost(Arg(pInstrucao1), u"Instrução 1");
-    ChecarCodigoDoHost(Arg(pInstrucao2), u"Instrução 2");
+    ChecarCodigoDoHost(Arg(pInstrucao1), u"Instrução 1"sv);
+    ChecarCodigoDoHost(Arg(pInstrucao2), u"Instrução 2"sv);
     NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
     try {
       // The exports answer the data of their own titles only as they could be printed and sent.
       t.SetDoHost(true);
-      t.SetVencimento(Data(pVencimento, u"pVencimento"));
-      t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"));
-      t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"));
+      t.SetVencimento(Data(pVencimento, u"pVencimento"sv));
+      t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"sv));
+      t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"sv));
       // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
       // bank does not have is named before the nosso número's size is asked of it.
       t.SetCarteira(Arg(pCarteira));
@@ -424,15 +430,15 @@ const char16_t* BOL_NovoTitulo(
       t.SetValorAbatimento(ArgValor(pValorAbatimento));
       t.SetValorMoraJuros(ArgValor(pValorMoraJuros));
       t.SetValorDesconto(ArgValor(pValorDesconto));
-      t.SetDataMoraJuros(Data(pDataMoraJuros, u"pDataMoraJuros"));
-      t.SetDataDesconto(Data(pDataDesconto, u"pDataDesconto"));
-      t.SetDataProtesto(Data(pDataProtesto, u"pDataProtesto"));
+      t.SetDataMoraJuros(Data(pDataMoraJuros, u"pDataMoraJuros"sv));
+      t.SetDataDesconto(Data(pDataDesconto, u"pDataDesconto"sv));
+      t.SetDataProtesto(Data(pDataProtesto, u"pDataProtesto"sv));
       t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
       // Most titles have no message: they keep no room for one.
       if (pMensagem != nullptr && pMensagem[0] != '\0') t.Mensagem().SetText(ArgMensagem(pMensagem));
-      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa")) s.SetPessoa(*pessoa);
+      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
-      t.SetDataMulta(Data(pDataMulta, u"pDataMulta"));
+      t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
       // What the title cannot be, as the remittance, the print and the title data would refuse it.
       ChecarTitulo(t);
     } catch (...) {

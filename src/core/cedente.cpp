@@ -32,20 +32,24 @@ std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho, std::u
 }  // namespace
 
 void TZuvoCedente::SetAgencia(const std::u16string& value) {
+  Mudou();
   if (value == fAgencia) return;
   fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia(), u"Agência");
 }
 
 void TZuvoCedente::SetConta(const std::u16string& value) {
+  Mudou();
   if (value == fConta) return;
   fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta(), u"Conta");
 }
 
 void TZuvoCedente::SetTipoInscricao(const TZuvoPessoa& value) {
+  Mudou();
   if (value != fTipoInscricao) fTipoInscricao = value;
 }
 
 void TZuvoCedente::SetCNPJCPF(const std::u16string& value) {
+  Mudou();
   if (value == fCNPJCPF) return;
   const bool cpf = fTipoInscricao == TZuvoPessoa::pFisica;
   // An alphanumeric CNPJ is validated whole: its digits alone are another number.

@@ -1,6 +1,7 @@
 #pragma once
 // The beneficiary (cedente): who issues the titles and receives the money.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -27,50 +28,70 @@ class TZuvoCedente {
  public:
   explicit TZuvoCedente(TZuvoBoleto* owner) : fZuvoBoleto(owner) {}
 
-  ZUVO_PROPERTY(std::u16string, CodigoTransmissao, {})
-  ZUVO_PROPERTY(std::u16string, Logradouro, {})
-  ZUVO_PROPERTY(std::u16string, Bairro, {})
-  ZUVO_PROPERTY(std::u16string, NumeroRes, {})
-  ZUVO_PROPERTY(std::u16string, CEP, {})
-  ZUVO_PROPERTY(std::u16string, Cidade, {})
-  ZUVO_PROPERTY(std::u16string, CodigoCedente, {})
-  ZUVO_PROPERTY(std::u16string, Complemento, {})
-  ZUVO_PROPERTY(std::u16string, Telefone, {})
-  ZUVO_PROPERTY(std::u16string, NomeCedente, {})
-  ZUVO_PROPERTY(std::u16string, FantasiaCedente, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, CodigoTransmissao, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Logradouro, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Bairro, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, NumeroRes, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, CEP, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Cidade, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, CodigoCedente, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Complemento, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Telefone, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, NomeCedente, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, FantasiaCedente, {})
   ZUVO_PROPERTY_CHECKED(std::u16string, Agencia, {})
-  ZUVO_PROPERTY(std::u16string, AgenciaDigito, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, AgenciaDigito, {})
   ZUVO_PROPERTY_CHECKED(std::u16string, Conta, {})
-  ZUVO_PROPERTY(std::u16string, ContaDigito, {})
-  ZUVO_PROPERTY(std::u16string, Modalidade, {})
-  ZUVO_PROPERTY(std::u16string, Convenio, {})
-  ZUVO_PROPERTY(TZuvoTipoDocumento, TipoDocumento, TZuvoTipoDocumento::Tradicional)
-  ZUVO_PROPERTY(TZuvoResponEmissao, ResponEmissao, TZuvoResponEmissao::tbCliEmite)
-  ZUVO_PROPERTY(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
+  ZUVO_PROPERTY_MARCADO(std::u16string, ContaDigito, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Modalidade, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, Convenio, {})
+  ZUVO_PROPERTY_MARCADO(TZuvoTipoDocumento, TipoDocumento, TZuvoTipoDocumento::Tradicional)
+  ZUVO_PROPERTY_MARCADO(TZuvoResponEmissao, ResponEmissao, TZuvoResponEmissao::tbCliEmite)
+  ZUVO_PROPERTY_MARCADO(TZuvoCaracTitulo, CaracTitulo, TZuvoCaracTitulo::tcSimples)
   // Stored formatted (99.999.999/9999-99 or 999.999.999-99) after validation.
   ZUVO_PROPERTY_CHECKED(std::u16string, CNPJCPF, {})
   ZUVO_PROPERTY_CHECKED(TZuvoPessoa, TipoInscricao, TZuvoPessoa::pJuridica)
-  ZUVO_PROPERTY(std::u16string, UF, {})
-  ZUVO_PROPERTY(TZuvoTipoCarteira, TipoCarteira, TZuvoTipoCarteira::tctSimples)
-  ZUVO_PROPERTY(std::u16string, DigitoVerificadorAgenciaConta, {})
-  ZUVO_PROPERTY(TZuvoIdentDistribuicao, IdentDistribuicao, TZuvoIdentDistribuicao::tbClienteDistribui)
-  ZUVO_PROPERTY(std::u16string, Operacao, {})
+  ZUVO_PROPERTY_MARCADO(std::u16string, UF, {})
+  ZUVO_PROPERTY_MARCADO(TZuvoTipoCarteira, TipoCarteira, TZuvoTipoCarteira::tctSimples)
+  ZUVO_PROPERTY_MARCADO(std::u16string, DigitoVerificadorAgenciaConta, {})
+  ZUVO_PROPERTY_MARCADO(TZuvoIdentDistribuicao, IdentDistribuicao, TZuvoIdentDistribuicao::tbClienteDistribui)
+  ZUVO_PROPERTY_MARCADO(std::u16string, Operacao, {})
 
  public:
   // The published name of NomeCedente.
   const std::u16string& Nome() const { return fNomeCedente; }
-  void SetNome(const std::u16string& value) { fNomeCedente = value; }
+  void SetNome(const std::u16string& value) {
+    fNomeCedente = value;
+    Mudou();
+  }
   TZuvoBoleto* ZuvoBoleto() const { return fZuvoBoleto; }
-  TZuvoBoletoChavePIX& PIX() { return fPIX; }
+  TZuvoBoletoChavePIX& PIX() {
+    Mudou();
+    return fPIX;
+  }
   const TZuvoBoletoChavePIX& PIX() const { return fPIX; }
   // Credentials for a bank's API.
-  TZuvoCedenteWS& CedenteWS() { return fCedenteWS; }
+  TZuvoCedenteWS& CedenteWS() {
+    Mudou();
+    return fCedenteWS;
+  }
   const TZuvoCedenteWS& CedenteWS() const { return fCedenteWS; }
 
+  // A new number on every write, never one an earlier state had (copies keep theirs): a check
+  // found sound for one version holds for every beneficiary of that version.
+  uint64_t Versao() const { return fVersao; }
+
  private:
+  void Mudou() { fVersao = NovaVersao(); }
+  static uint64_t NovaVersao() {
+    static std::atomic<uint64_t> proxima{1};
+    return proxima.fetch_add(1, std::memory_order_relaxed);
+  }
+
   TZuvoBoleto* fZuvoBoleto;
   TZuvoBoletoChavePIX fPIX;
   TZuvoCedenteWS fCedenteWS;
+  uint64_t fVersao = NovaVersao();
 };
 
 }  // namespace tavro

@@ -17,6 +17,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The 27 federative units. A record's two columns would otherwise carry the first two letters
@@ -55,14 +57,14 @@ void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_
 void ChecarDatas(const TZuvoTitulo& t) {
   const TDateTime vencimento = t.Vencimento();
   const std::pair<TDateTime, std::u16string_view> datas[] = {
-      {vencimento, u"Vencimento (pVencimento)"},
-      {t.DataDocumento(), u"Data do documento (pDataDocumento)"},
-      {t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)"},
-      {t.DataDesconto(), u"Data do desconto (pDataDesconto)"},
-      {t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)"},
-      {t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)"},
-      {t.DataProtesto(), u"Data de protesto (pDataProtesto)"},
-      {t.DataMulta(), u"Data de multa (pDataMulta)"}};
+      {vencimento, u"Vencimento (pVencimento)"sv},
+      {t.DataDocumento(), u"Data do documento (pDataDocumento)"sv},
+      {t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)"sv},
+      {t.DataDesconto(), u"Data do desconto (pDataDesconto)"sv},
+      {t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)"sv},
+      {t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)"sv},
+      {t.DataProtesto(), u"Data de protesto (pDataProtesto)"sv},
+      {t.DataMulta(), u"Data de multa (pDataMulta)"sv}};
   for (const auto& [data, campo] : datas) ChecarData(data, campo);
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
@@ -70,14 +72,14 @@ void ChecarDatas(const TZuvoTitulo& t) {
   if (vencimento != 0 && t.DataDocumento() != 0 && Dia(vencimento) < Dia(t.DataDocumento()))
     throw Exception(Format(u"Vencimento (pVencimento) %s anterior à data do documento (pDataDocumento) %s",
                            {DateToStr(vencimento), DateToStr(t.DataDocumento())}));
-  NaoDepoisDoVencimento(t.DataDesconto(), vencimento, u"Data do desconto (pDataDesconto)");
-  NaoDepoisDoVencimento(t.DataDesconto2(), vencimento, u"Data do segundo desconto (DataDesconto2)");
-  NaoDepoisDoVencimento(t.DataDesconto3(), vencimento, u"Data do terceiro desconto (DataDesconto3)");
-  NaoAntesDoVencimento(t.DataMoraJuros(), vencimento, u"Data de juros de mora (pDataMoraJuros)", false);
-  NaoAntesDoVencimento(t.DataMulta(), vencimento, u"Data de multa (pDataMulta)", false);
+  NaoDepoisDoVencimento(t.DataDesconto(), vencimento, u"Data do desconto (pDataDesconto)"sv);
+  NaoDepoisDoVencimento(t.DataDesconto2(), vencimento, u"Data do segundo desconto (DataDesconto2)"sv);
+  NaoDepoisDoVencimento(t.DataDesconto3(), vencimento, u"Data do terceiro desconto (DataDesconto3)"sv);
+  NaoAntesDoVencimento(t.DataMoraJuros(), vencimento, u"Data de juros de mora (pDataMoraJuros)"sv, false);
+  NaoAntesDoVencimento(t.DataMulta(), vencimento, u"Data de multa (pDataMulta)"sv, false);
   // A protest is asked for days after the due date: on or before it there is nothing to protest,
   // and the records would write "0 days" or the days counted backwards.
-  NaoAntesDoVencimento(t.DataProtesto(), vencimento, u"Data de protesto (pDataProtesto)", true);
+  NaoAntesDoVencimento(t.DataProtesto(), vencimento, u"Data de protesto (pDataProtesto)"sv, true);
 }
 
 // A discount: an amount below the value, or a percentage below 100.
@@ -97,19 +99,19 @@ void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, s
 
 void ChecarValores(const TZuvoTitulo& t) {
   const Currency valor = t.ValorDocumento();
-  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)");
+  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)"sv);
   const std::pair<Currency, std::u16string_view> valores[] = {
-      {valor, u"Valor do documento (pValorDocumento)"},
-      {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"},
-      {t.ValorDesconto(), u"Valor do desconto (pValorDesconto)"},
-      {t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)"},
-      {t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)"},
-      {t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)"},
-      {t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)"}};
+      {valor, u"Valor do documento (pValorDocumento)"sv},
+      {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"sv},
+      {t.ValorDesconto(), u"Valor do desconto (pValorDesconto)"sv},
+      {t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)"sv},
+      {t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)"sv},
+      {t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)"sv},
+      {t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)"sv}};
   for (const auto& [v, campo] : valores) ChecarValorDoHost(v, campo);
-  ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)");
-  ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)");
-  ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)");
+  ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)"sv);
+  ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)"sv);
+  ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)"sv);
   // Reason 34: "valor do abatimento maior ou igual ao título".
   if (t.ValorAbatimento() > Currency() && t.ValorAbatimento() >= valor)
     throw Exception(Format(u"Valor do abatimento (pValorAbatimento) (%s) igual ou maior que o valor do documento "
@@ -241,7 +243,7 @@ void ChecarTitulo(const TZuvoTitulo& titulo) {
     ChecarDatas(titulo);
     ChecarValores(titulo);
     ChecarSacado(titulo);
-    ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)");
+    ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)"sv);
     titulo.SetDiaConferido(hoje);
   }
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the

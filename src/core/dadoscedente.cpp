@@ -376,20 +376,39 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
   ChecarCodigoDoHost(c.CEP(), u"CEP do cedente (pCEP)", true);
 }
 
+namespace {
+
+// Runs the checks unless they were found sound for this beneficiary and layout; only a success is
+// kept, so a refusal is always told again.
+template <class Checagem>
+void ConferirCedente(TZuvoBoleto& ABoleto, TZuvoBoleto::TCedenteConferido& marca, Checagem checar) {
+  const TZuvoBoleto::TCedenteConferido agora{ABoleto.Cedente().Versao(), ABoleto.Banco().TipoCobranca()};
+  if (marca.versao == agora.versao && marca.tipo == agora.tipo) return;
+  checar();
+  marca = agora;
+}
+
+}  // namespace
+
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
-  ChecarDigitosCedente(ABoleto);
-  const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
-  if (!d) return;
-  const TZuvoCedente& c = ABoleto.Cedente();
-  Checar(c, d->codigoBarras);
-  if (d->codigoBarras & dcAgencia) SoDigitosNoCodigoBarras(c.Agencia(), u"Agência");
-  if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), u"Conta");
+  ConferirCedente(ABoleto, ABoleto.CedenteConferidoCodigoBarras(), [&] {
+    ChecarDigitosCedente(ABoleto);
+    const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
+    if (!d) return;
+    const TZuvoCedente& c = ABoleto.Cedente();
+    Checar(c, d->codigoBarras);
+    if (d->codigoBarras & dcAgencia) SoDigitosNoCodigoBarras(c.Agencia(), u"Agência");
+    if (d->codigoBarras & dcConta) SoDigitosNoCodigoBarras(c.Conta(), u"Conta");
+  });
 }
 
 void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto) {
-  ABoleto.ChecarDadosObrigatorios();
-  ChecarDadosCedenteCodigoBarras(ABoleto);
-  if (Trim(ABoleto.Cedente().CNPJCPF()).empty()) throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
+  ConferirCedente(ABoleto, ABoleto.CedenteConferidoImpressos(), [&] {
+    ABoleto.ChecarDadosObrigatorios();
+    ChecarDadosCedenteCodigoBarras(ABoleto);
+    if (Trim(ABoleto.Cedente().CNPJCPF()).empty())
+      throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
+  });
 }
 
 void ChecarInscricaoCedente(const TZuvoCedente& Cedente) {

@@ -16,6 +16,20 @@
                                                                     \
  public:
 
+// Same, the setter marking the object changed (its class defines Mudou()).
+#define ZUVO_PROPERTY_MARCADO(Type, Name, Default)                  \
+ public:                                                            \
+  const Type& Name() const { return f##Name; }                      \
+  void Set##Name(Type value) {                                      \
+    f##Name = std::move(value);                                     \
+    Mudou();                                                        \
+  }                                                                 \
+                                                                    \
+ private:                                                           \
+  Type f##Name = Default;                                           \
+                                                                    \
+ public:
+
 // Same, with a setter declared by the class itself (the getter stays inline).
 #define ZUVO_PROPERTY_CHECKED(Type, Name, Default)                  \
  public:                                                            \

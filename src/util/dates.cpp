@@ -554,8 +554,9 @@ namespace {
 enum class OrdemData { Outra, DMA, MDA };
 
 OrdemData OrdemSimples(const TFormatSettings& fs) {
-  if (fs.ShortDateFormat == u"dd/mm/yyyy") return OrdemData::DMA;
-  if (fs.ShortDateFormat == u"mm/dd/yyyy") return OrdemData::MDA;
+  using namespace std::string_view_literals;
+  if (fs.ShortDateFormat == u"dd/mm/yyyy"sv) return OrdemData::DMA;
+  if (fs.ShortDateFormat == u"mm/dd/yyyy"sv) return OrdemData::MDA;
   return OrdemData::Outra;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/boleto.h"
+#include "core/cedente.h"
+#include "core/dadoscedente.h"
+#include "util/types.h"
 
 using namespace tavro;
 
@@ -40,6 +43,43 @@ TEST(Banco, DefaultPaymentPlaceFollowsTheBankHostTextSurvives) {
   banco.SetLocalPagamento(u"Em qualquer banco   ");
   banco.SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   EXPECT_EQ(banco.LocalPagamento(), u"Em qualquer banco");
+}
+
+// A title's data do not repeat the beneficiary's checks once they passed; any write to the
+// beneficiary, or another layout, asks them again, also after a copy put an earlier state back.
+TEST(Banco, TheBeneficiarysChecksRunAgainAfterAnyChange) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+  c.SetCNPJCPF(u"43576788000191");
+  c.SetNomeCedente(u"EMPRESA");
+  c.SetAgencia(u"1234");
+  c.SetAgenciaDigito(u"3");
+  c.SetConta(u"0123456");
+  c.SetContaDigito(u"0");
+  const auto recusa = [&](const char* caso) {
+    EXPECT_THROW(ChecarDadosCedenteImpressos(boleto), Exception) << caso;
+  };
+  ChecarDadosCedenteImpressos(boleto);
+  const TZuvoCedente sao = c;
+  c.SetNomeCedente(u"");
+  recusa("name cleared");
+  c.SetNome(u"EMPRESA");
+  ChecarDadosCedenteImpressos(boleto);
+  c.SetAgenciaDigito(u"é");
+  recusa("agency digit");
+  EXPECT_THROW(ChecarDadosCedenteCodigoBarras(boleto), Exception);
+  c = sao;
+  ChecarDadosCedenteImpressos(boleto);
+  c.SetCodigoCedente(u"12\x01" u"3");
+  recusa("control character in a code");
+  c = sao;
+  // Santander's barcode takes the beneficiary's code, which this one has none of.
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
+  recusa("another layout");
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  ChecarDadosCedenteImpressos(boleto);
 }
 
 TEST(Banco, GetTipoCobrancaByBankNumber) {
