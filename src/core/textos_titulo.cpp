@@ -211,6 +211,42 @@ void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t qu
   }
 }
 
+bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo, Troca& troca) {
+  if (bloco == nullptr) return false;
+  const int n = bloco[0];
+  const size_t entrada = novo.Tamanho();
+  if (campo >= n - 1 && entrada <= 1) return false;
+  const unsigned char* p = bloco + 1;
+  troca.campo = campo;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char* proxima = LeEntrada(p).proxima;
+    if (i == campo) {
+      troca.inicio = static_cast<size_t>(p - bloco);
+      troca.fimVelho = static_cast<size_t>(proxima - bloco);
+    }
+    p = proxima;
+  }
+  troca.tamanho = static_cast<size_t>(p - bloco);
+  if (campo >= n) {
+    troca.inicio = troca.fimVelho = troca.tamanho;
+    troca.vazios = campo - n;
+  } else {
+    troca.vazios = 0;
+  }
+  troca.novoTamanho = troca.tamanho - (troca.fimVelho - troca.inicio) + static_cast<size_t>(troca.vazios) + entrada;
+  return true;
+}
+
+void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo) {
+  const size_t entrada = novo.Tamanho();
+  unsigned char* destino = bloco + troca.inicio;
+  // What follows the field moves first, then the field is written in front of it.
+  std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
+  std::memset(destino, 0, static_cast<size_t>(troca.vazios));
+  novo.Escreve(destino + troca.vazios);
+  if (troca.campo >= bloco[0]) bloco[0] = static_cast<unsigned char>(troca.campo + 1);
+}
+
 }  // namespace bloco_textos
 
 }  // namespace tavro

@@ -71,6 +71,22 @@ class Codificado {
 size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais);
 void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino);
 
+// One text of a block replaced where the block lies, the way a title's setters change it: the
+// block's size before and after, found in one walk. Planned only where the block keeps the texts it
+// ends with (a text given to a field inside it, or a non-empty one past its end); otherwise false,
+// and the general replacement above is the way.
+struct Troca {
+  int campo = 0;
+  size_t inicio = 0;     // where the field's entry starts (the block's end for a new field)
+  size_t fimVelho = 0;   // where the old entry ended
+  size_t tamanho = 0;    // the block's bytes now
+  size_t novoTamanho = 0;
+  int vazios = 0;        // empty fields written before a new one past the end
+};
+bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo, Troca& troca);
+// Carries the planned replacement out in `bloco`, which already has room for the larger size.
+void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo);
+
 }  // namespace bloco_textos
 
 }  // namespace tavro

@@ -239,9 +239,20 @@ TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
 }
 
 void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
-  bloco_textos::Codificado novos[kCamposTexto];
   const int k = static_cast<int>(campo);
-  novos[k] = bloco_textos::Codificado(value);
+  const bloco_textos::Codificado novo(value);
+  // A setter changes one text: where the block can take it where it lies (it is the list's last,
+  // or shrinks), only that text and what follows it move.
+  bloco_textos::Troca troca;
+  if (bloco_textos::PlanejaTroca(fTextos, k, novo, troca) &&
+      TArmazemTitulos::De(this).Redimensiona(fTextos, troca.tamanho, troca.novoTamanho)) {
+    Altera();
+    if (campo == TZuvoCampoTexto::LocalPagamento) fLocalProprio = true;
+    bloco_textos::FazTroca(fTextos, troca, novo);
+    return;
+  }
+  bloco_textos::Codificado novos[kCamposTexto];
+  novos[k] = novo;
   DefineTextos(novos, uint32_t{1} << k);
 }
 

@@ -112,6 +112,57 @@ TEST(ArmazemTitulos, TextsChangedOverAndOverStayEveryTitlesOwn) {
   for (int i = 0; i < 200; ++i) EXPECT_EQ(boleto.ListadeBoletos()[i].Sacado().NomeSacado(), esperado[static_cast<size_t>(i)]);
 }
 
+// One text changed at a time, on titles filled side by side: a change made where the block lies
+// (the list's last block, or one that shrinks) and one that moves it give the same texts.
+TEST(ArmazemTitulos, ATextChangedWhereItLiesKeepsEveryOtherText) {
+  using Setter = void (*)(TZuvoTitulo&, std::u16string_view);
+  using enum TZuvoCampoTexto;
+  // Every text whose setter keeps what it is given (the nosso número and the wallet are checked).
+  const std::pair<TZuvoCampoTexto, Setter> campos[] = {
+      {NumeroDocumento, [](TZuvoTitulo& t, std::u16string_view v) { t.SetNumeroDocumento(v); }},
+      {EspecieDoc, [](TZuvoTitulo& t, std::u16string_view v) { t.SetEspecieDoc(v); }},
+      {NomeSacado, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetNomeSacado(v); }},
+      {CNPJCPF, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetCNPJCPF(v); }},
+      {Logradouro, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetLogradouro(v); }},
+      {Numero, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetNumero(v); }},
+      {Bairro, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetBairro(v); }},
+      {Cidade, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetCidade(v); }},
+      {UF, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetUF(v); }},
+      {CEP, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetCEP(v); }},
+      {LocalPagamento, [](TZuvoTitulo& t, std::u16string_view v) { t.SetLocalPagamento(v); }},
+      {Instrucao1, [](TZuvoTitulo& t, std::u16string_view v) { t.SetInstrucao1(v); }},
+      {Instrucao2, [](TZuvoTitulo& t, std::u16string_view v) { t.SetInstrucao2(v); }},
+      {SeuNumero, [](TZuvoTitulo& t, std::u16string_view v) { t.SetSeuNumero(v); }},
+      {Complemento, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetComplemento(v); }},
+      {Email, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetEmail(v); }},
+      {Fone, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetFone(v); }}};
+  // Empty, short, in the code page or not, and past a one-byte length.
+  const std::u16string formas[] = {u"", u"a", u"Jos\u00e9", u"\u0141\u00f3d\u017a", std::u16string(250, u'M'),
+                                   std::u16string(3, u'\u20ac') + u"x", std::u16string(300, u'\u0141')};
+  TZuvoBoleto boleto;
+  std::mt19937 aleatorio(11);
+  constexpr int kTitulos = 5;
+  std::vector<std::vector<std::u16string>> esperado(kTitulos, std::vector<std::u16string>(kCamposTexto));
+  for (int i = 0; i < kTitulos; ++i) {
+    const TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    for (int c = 0; c < kCamposTexto; ++c)
+      esperado[static_cast<size_t>(i)][static_cast<size_t>(c)] = t.Texto(static_cast<TZuvoCampoTexto>(c)).str();
+  }
+  for (int passo = 0; passo < 4000; ++passo) {
+    // Mostly the last title, as a title being filled is; now and then one before it.
+    const int i = aleatorio() % 4 == 0 ? static_cast<int>(aleatorio() % kTitulos) : kTitulos - 1;
+    const auto& [campo, define] = campos[aleatorio() % std::size(campos)];
+    const std::u16string& texto = formas[aleatorio() % std::size(formas)];
+    define(boleto.ListadeBoletos()[i], texto);
+    esperado[static_cast<size_t>(i)][static_cast<size_t>(campo)] = texto;
+    for (int j = 0; j < kTitulos; ++j)
+      for (int c = 0; c < kCamposTexto; ++c)
+        ASSERT_EQ(boleto.ListadeBoletos()[j].Texto(static_cast<TZuvoCampoTexto>(c)).str(),
+                  esperado[static_cast<size_t>(j)][static_cast<size_t>(c)])
+            << "step " << passo << ", title " << j << ", field " << c;
+  }
+}
+
 TEST(ArmazemTitulos, TitlesStayWhereTheyAreAndBelongToTheirComponent) {
   TZuvoBoleto boleto;
   TListadeBoletos& lista = boleto.ListadeBoletos();
