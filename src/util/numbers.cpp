@@ -418,7 +418,14 @@ int64_t Centesimos(double valor) {
 // --- Integer fields -----------------------------------------------------------------------
 
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho) {
-  return PadLeft(IntToStr(NumInteiro), Tamanho, u'0');
+  // The digits in a buffer of their own, then padded into the one string answered: every code and
+  // number of every record passes here.
+  char digitos[24];
+  const char* fim = std::to_chars(digitos, digitos + sizeof digitos, NumInteiro).ptr;
+  char16_t texto[24];
+  const size_t n = static_cast<size_t>(fim - digitos);
+  for (size_t i = 0; i < n; ++i) texto[i] = static_cast<char16_t>(digitos[i]);
+  return PadLeft(std::u16string_view(texto, n), Tamanho, u'0');
 }
 
 // --- Text to number -----------------------------------------------------------------------
