@@ -59,14 +59,6 @@ class TZuvoBoleto {
 
   // Required beneficiary data: each raises when the bank needs the datum and it is missing.
   void ChecarDadosObrigatorios();
-  // Where the beneficiary's checks were last found sound: its version and the layout. They give
-  // the same answer until one of the two changes, so a title's data do not repeat them.
-  struct TCedenteConferido {
-    uint64_t versao = 0;
-    TZuvoTipoCobranca tipo{};
-  };
-  TCedenteConferido& CedenteConferidoCodigoBarras() { return fCedenteConferidoCodigoBarras; }
-  TCedenteConferido& CedenteConferidoImpressos() { return fCedenteConferidoImpressos; }
   void EhObrigatorioAgencia();
   void EhObrigatorioAgenciaDV();
   void EhObrigatorioConta();
@@ -171,7 +163,6 @@ class TZuvoBoleto {
 
   std::unique_ptr<TConfiguracoes> fConfiguracoes = std::make_unique<TConfiguracoes>();
   TListaZuvoBoletoRetornoWS fListaConsultaRetornoWeb;
-  TCedenteConferido fCedenteConferidoCodigoBarras, fCedenteConferidoImpressos;
 };
 
 }  // namespace tavro

@@ -1,8 +1,8 @@
 #pragma once
 // The beneficiary (cedente): who issues the titles and receives the money.
 
-#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/enums.h"
@@ -77,21 +77,18 @@ class TZuvoCedente {
   }
   const TZuvoCedenteWS& CedenteWS() const { return fCedenteWS; }
 
-  // A new number on every write, never one an earlier state had (copies keep theirs): a check
-  // found sound for one version holds for every beneficiary of that version.
-  uint64_t Versao() const { return fVersao; }
+  // The layout for which the beneficiary's checks last passed, those of the barcode and those of
+  // the printed boleto: any write forgets it, as any change of a title forgets the title's checks.
+  std::optional<TZuvoTipoCobranca>& ConferidoCodigoBarras() const { return fConferidoCodigoBarras; }
+  std::optional<TZuvoTipoCobranca>& ConferidoImpressos() const { return fConferidoImpressos; }
 
  private:
-  void Mudou() { fVersao = NovaVersao(); }
-  static uint64_t NovaVersao() {
-    static std::atomic<uint64_t> proxima{1};
-    return proxima.fetch_add(1, std::memory_order_relaxed);
-  }
+  void Mudou() { fConferidoCodigoBarras = fConferidoImpressos = std::nullopt; }
 
   TZuvoBoleto* fZuvoBoleto;
   TZuvoBoletoChavePIX fPIX;
   TZuvoCedenteWS fCedenteWS;
-  uint64_t fVersao = NovaVersao();
+  mutable std::optional<TZuvoTipoCobranca> fConferidoCodigoBarras, fConferidoImpressos;
 };
 
 }  // namespace tavro

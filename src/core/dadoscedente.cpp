@@ -378,20 +378,20 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
 
 namespace {
 
-// Runs the checks unless they were found sound for this beneficiary and layout; only a success is
-// kept, so a refusal is always told again.
+// Runs the checks unless they passed for this layout since the beneficiary last changed; only a
+// success is kept, so a refusal is always told again.
 template <class Checagem>
-void ConferirCedente(TZuvoBoleto& ABoleto, TZuvoBoleto::TCedenteConferido& marca, Checagem checar) {
-  const TZuvoBoleto::TCedenteConferido agora{ABoleto.Cedente().Versao(), ABoleto.Banco().TipoCobranca()};
-  if (marca.versao == agora.versao && marca.tipo == agora.tipo) return;
+void ConferirCedente(TZuvoBoleto& ABoleto, std::optional<TZuvoTipoCobranca>& conferido, Checagem checar) {
+  const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
+  if (conferido == tipo) return;
   checar();
-  marca = agora;
+  conferido = tipo;
 }
 
 }  // namespace
 
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
-  ConferirCedente(ABoleto, ABoleto.CedenteConferidoCodigoBarras(), [&] {
+  ConferirCedente(ABoleto, ABoleto.Cedente().ConferidoCodigoBarras(), [&] {
     ChecarDigitosCedente(ABoleto);
     const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
     if (!d) return;
@@ -403,7 +403,7 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
 }
 
 void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto) {
-  ConferirCedente(ABoleto, ABoleto.CedenteConferidoImpressos(), [&] {
+  ConferirCedente(ABoleto, ABoleto.Cedente().ConferidoImpressos(), [&] {
     ABoleto.ChecarDadosObrigatorios();
     ChecarDadosCedenteCodigoBarras(ABoleto);
     if (Trim(ABoleto.Cedente().CNPJCPF()).empty())

@@ -246,8 +246,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
   bloco_textos::Troca troca;
   if (bloco_textos::PlanejaTroca(fTextos, k, novo, troca) &&
       TArmazemTitulos::De(this).Redimensiona(fTextos, troca.tamanho, troca.novoTamanho)) {
-    Altera();
-    if (campo == TZuvoCampoTexto::LocalPagamento) fLocalProprio = true;
+    TextosAlterados(uint32_t{1} << k);
     bloco_textos::FazTroca(fTextos, troca, novo);
     return;
   }
@@ -256,9 +255,13 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
   DefineTextos(novos, uint32_t{1} << k);
 }
 
-void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
+void TZuvoTitulo::TextosAlterados(uint32_t quais) {
   Altera();
   if ((quais >> static_cast<int>(TZuvoCampoTexto::LocalPagamento)) & 1u) fLocalProprio = true;
+}
+
+void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
+  TextosAlterados(quais);
   const size_t atual = bloco_textos::Tamanho(fTextos);
   const size_t tamanho = bloco_textos::TamanhoCom(fTextos, textos, quais);
   // The new block is made aside first: it may take the old one's place.

@@ -565,6 +565,8 @@ class TZuvoTitulo {
 
   void Altera() { fDiaConferido = 0; }
   void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
+  // What writing the texts whose bits are set in `quais` changes beside the block.
+  void TextosAlterados(uint32_t quais);
   void AtualizaDadosProtesto();
   void AtualizaDadosNegativacao();
 
