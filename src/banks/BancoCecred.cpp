@@ -660,7 +660,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const DescontoRegistro desconto1 = DescontoRemessa(t, 1, {tdValorFixoAteDataInformada}, 2, fpNome);
   const DescontoRegistro desconto2 = DescontoRemessa(t, 2, {tdValorFixoAteDataInformada}, 2, fpNome);
   const DescontoRegistro desconto3 = DescontoRemessa(t, 3, {tdValorFixoAteDataInformada}, 2, fpNome);
-  auto codigoDesconto = [](const DescontoRegistro& d) { return d.digitos > 0 ? u"1" : u"0"; };
+  auto codigoDesconto = [](const DescontoRegistro& d) { return std::u16string(d.digitos > 0 ? u"1" : u"0"); };
   const bool multa = t.PercentualMulta() > 0;
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   // G073: the fine as an amount ("1") or a percentage ("2"), as the title gives it.
@@ -766,14 +766,9 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto();
   if (segmentoR) {
     TRegistro r(240);
-    inicio(r, u"R")
-        .L(18, 18, codigoDesconto(desconto2))
-        .Data(19, 26, desconto2.data, u"ddmmyyyy")
-        .N(27, 41, desconto2.digitos, u"Segundo desconto")
-        .L(42, 42, codigoDesconto(desconto3))
-        .Data(43, 50, desconto3.data, u"ddmmyyyy")
-        .N(51, 65, desconto3.digitos, u"Terceiro desconto")
-        .L(66, 66, CodigoMultaFebraban(t))
+    inicio(r, u"R");
+    DescontosSegmentoR(r, desconto2, desconto3, codigoDesconto);
+    r.L(66, 66, CodigoMultaFebraban(t))
         // The fine from its own date; without one, from the day after the due date.
         .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")

@@ -1436,13 +1436,8 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
     return i < t.Mensagem().Count() ? Copy(t.Mensagem()[i], 1, 40) : std::u16string();
   };
   TRegistro r = segmento(u'R', movimento);
-  r.L(18, 18, codigoDesconto(desconto2))
-      .Data(19, 26, desconto2.data, u"ddmmyyyy")
-      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
-      .L(42, 42, codigoDesconto(desconto3))
-      .Data(43, 50, desconto3.data, u"ddmmyyyy")
-      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto")
-      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
+  DescontosSegmentoR(r, desconto2, desconto3, codigoDesconto);
+  r.L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(90, 99)

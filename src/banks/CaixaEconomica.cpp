@@ -766,14 +766,9 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const TStringList& mensagem = t.Mensagem();
 
   TRegistro r = segmento(u'R');
-  r.N(18, 18, static_cast<int64_t>(desconto2.tipo))
-      .Data(19, 26, desconto2.data, u"ddmmyyyy")
-      .N(27, 41, desconto2.digitos, u"Desconto 2")
-      .N(42, 42, static_cast<int64_t>(desconto3.tipo))
-      .Data(43, 50, desconto3.data, u"ddmmyyyy")
-      .N(51, 65, desconto3.digitos, u"Desconto 3")
-      // G074: "a data a partir da qual a Multa deve ser cobrada".
-      .L(66, 66, CodigoMultaFebraban(t))
+  DescontosSegmentoR(r, desconto2, desconto3);
+  // G074: "a data a partir da qual a Multa deve ser cobrada".
+  r.L(66, 66, CodigoMultaFebraban(t))
       .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)

@@ -347,14 +347,9 @@ void TZuvoBancoClass::GerarRegistroTrailler400(TStringList& ARemessa) {
 
 void TZuvoBancoClass::DescontosEMultaSegmentoR(TRegistro& r, TZuvoTitulo& ZuvoTitulo, const DescontoRegistro& Desconto2,
                                                const DescontoRegistro& Desconto3, int64_t multa) {
-  r.N(18, 18, CodigoDescontoFebraban(Desconto2))
-      .Data(19, 26, Desconto2.data, u"ddmmyyyy")
-      .N(27, 41, Desconto2.digitos, u"Valor do segundo desconto")
-      .N(42, 42, CodigoDescontoFebraban(Desconto3))
-      .Data(43, 50, Desconto3.data, u"ddmmyyyy")
-      .N(51, 65, Desconto3.digitos, u"Valor do terceiro desconto")
-      // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
-      .N(66, 66, CodigoMultaFebraban(ZuvoTitulo))
+  DescontosSegmentoR(r, Desconto2, Desconto3);
+  // A fixed fine goes as an amount (code 1), never as a rate of the same digits.
+  r.N(66, 66, CodigoMultaFebraban(ZuvoTitulo))
       .N(67, 74, DefineDataMulta(ZuvoTitulo, u"ddmmyyyy"))
       .N(75, 89, multa, u"Multa");
 }

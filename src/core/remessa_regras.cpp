@@ -385,13 +385,21 @@ std::u16string CodigoJurosFebraban(const TZuvoTitulo& t, const JurosRegistro& ju
   return juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1";
 }
 
+void DescontosSegmentoR(TRegistro& r, const DescontoRegistro& desconto2, const DescontoRegistro& desconto3,
+                        CodigoDeDesconto codigo) {
+  r.N(18, 18, codigo(desconto2))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Valor do segundo desconto")
+      .N(42, 42, codigo(desconto3))
+      .Data(43, 50, desconto3.data, u"ddmmyyyy")
+      .N(51, 65, desconto3.digitos, u"Valor do terceiro desconto");
+}
+
 void DescontosSegmentoR(TRegistro& r, const std::array<DescontoRegistro, 3>& descontos) {
-  r.N(18, 18, CodigoDescontoFebraban(descontos[1]))
-      .Data(19, 26, DataDescontoFebraban(descontos[1]), u"ddmmyyyy")
-      .N(27, 41, descontos[1].digitos, u"Segundo desconto")
-      .N(42, 42, CodigoDescontoFebraban(descontos[2]))
-      .Data(43, 50, DataDescontoFebraban(descontos[2]), u"ddmmyyyy")
-      .N(51, 65, descontos[2].digitos, u"Terceiro desconto");
+  DescontoRegistro desconto2 = descontos[1], desconto3 = descontos[2];
+  desconto2.data = DataDescontoFebraban(desconto2);
+  desconto3.data = DataDescontoFebraban(desconto3);
+  DescontosSegmentoR(r, desconto2, desconto3);
 }
 
 }  // namespace tavro

@@ -157,7 +157,11 @@ TDateTime DataDescontoFebraban(const DescontoRegistro& desconto);
 std::u16string CodigoJurosFebraban(const TZuvoTitulo& ZuvoTitulo, const JurosRegistro& juros);
 
 // Segment R's second and third discounts (columns 18 to 65, FEBRABAN's C021 to C023), each with
-// its code, date and amount in cents.
+// its code, date and amount in cents; `codigo` where the layout's codes are not FEBRABAN's.
+using CodigoDeDesconto = std::u16string (*)(const DescontoRegistro&);
+void DescontosSegmentoR(TRegistro& r, const DescontoRegistro& desconto2, const DescontoRegistro& desconto3,
+                        CodigoDeDesconto codigo = CodigoDescontoFebraban);
+// The same with a date only for the discounts up to a date (DataDescontoFebraban).
 void DescontosSegmentoR(TRegistro& r, const std::array<DescontoRegistro, 3>& descontos);
 
 }  // namespace tavro
