@@ -425,9 +425,19 @@ TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().retornoWeb.Escr
 
 void TZuvoTitulo::SetQrCode(const TZuvoBoletoPIXQRCode& value) { Anexo().qrCode.Escrever() = value; }
 
+namespace {
+
+// A bank's list of codes is one character a code: two of them together ("12") are no code, and a
+// record's one column would take only the first.
+bool UmCodigoDaLista(std::u16string_view lista, std::u16string_view valor) {
+  return valor.size() == 1 && lista.find(valor.front()) != std::u16string_view::npos;
+}
+
+}  // namespace
+
 void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
   if (value == CodigoMora()) return;
-  if (value.empty() || ZuvoBoleto()->Banco().CodigosMoraAceitos().find(value) == std::u16string::npos)
+  if (!UmCodigoDaLista(ZuvoBoleto()->Banco().CodigosMoraAceitos(), value))
     throw Exception(ZuvoStr(u"Código de Mora/Juros informado não é permitido para este banco!"));
   Altera();
   EscreverExtras().CodigoMora = value;
@@ -435,7 +445,7 @@ void TZuvoTitulo::SetCodigoMora(const std::u16string& value) {
 
 void TZuvoTitulo::SetCodigoGeracao(const std::u16string& value) {
   if (value == CodigoGeracao()) return;
-  if (value.empty() || ZuvoBoleto()->Banco().CodigosGeracaoAceitos().find(value) == std::u16string::npos)
+  if (!UmCodigoDaLista(ZuvoBoleto()->Banco().CodigosGeracaoAceitos(), value))
     throw Exception(ZuvoStr(u"Código de Geração Inválido!"));
   Altera();
   EscreverExtras().CodigoGeracao = value;

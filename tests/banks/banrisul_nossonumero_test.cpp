@@ -135,10 +135,11 @@ TEST_F(NossoNumeroBanrisul, RequiredDataLeavesTheAgencyDigitOptional) {
   EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta não informado");
 }
 
-TEST_F(NossoNumeroBanrisul, InterestCodesArePiecesOf01) {
+// "0" or "1", one at a time: "01" names two codes, and column 161 holds one.
+TEST_F(NossoNumeroBanrisul, InterestCodesAreOneOf01) {
   TZuvoTitulo& t = Titulo(u"1");
-  for (const char16_t* aceito : {u"0", u"1", u"01"}) EXPECT_EQ(MensagemDe([&] { t.SetCodigoMora(aceito); }), u"");
-  for (const char16_t* recusado : {u"2", u"10"})
+  for (const char16_t* aceito : {u"0", u"1"}) EXPECT_EQ(MensagemDe([&] { t.SetCodigoMora(aceito); }), u"");
+  for (const char16_t* recusado : {u"2", u"10", u"01"})
     EXPECT_EQ(MensagemDe([&] { t.SetCodigoMora(recusado); }),
               u"Código de Mora/Juros informado não é permitido para este banco!");
 }

@@ -46,7 +46,7 @@ TEST(SicrediNossoNumero, TitlesStartWithGenerationTwoAndRefuseOtherCodes) {
   TZuvoTitulo& t = c.Titulo(u"12");
   EXPECT_EQ(t.NossoNumero(), u"00012");
   EXPECT_EQ(t.CodigoGeracao(), u"2");
-  for (const char16_t* codigo : {u"1", u"0", u"A"}) {
+  for (const char16_t* codigo : {u"1", u"0", u"A", u"23", u"34"}) {
     try {
       t.SetCodigoGeracao(codigo);
       ADD_FAILURE() << "generation code accepted";
@@ -54,11 +54,14 @@ TEST(SicrediNossoNumero, TitlesStartWithGenerationTwoAndRefuseOtherCodes) {
       EXPECT_EQ(e.Message(), u"Código de Geração Inválido!");
     }
   }
-  try {
-    t.SetCodigoMora(u"C");
-    ADD_FAILURE() << "interest code accepted";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Código de Mora/Juros informado não é permitido para este banco!");
+  // Two codes together would have gone out as the first one alone.
+  for (const char16_t* codigo : {u"C", u"AB", u"12"}) {
+    try {
+      t.SetCodigoMora(codigo);
+      ADD_FAILURE() << "interest code accepted";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Código de Mora/Juros informado não é permitido para este banco!");
+    }
   }
   for (const char16_t* codigo : {u"A", u"B", u"0", u"1", u"2", u"3"}) EXPECT_NO_THROW(t.SetCodigoMora(codigo));
   try {

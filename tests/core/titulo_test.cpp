@@ -95,17 +95,21 @@ TEST(Titulo, ProtestDateAndDaysFollowTheDueDate) {
   EXPECT_EQ(t.DataProtesto(), EncodeDate(2024, 3, 14));
 }
 
-TEST(Titulo, InterestCodeMustBeAcceptedByTheBank) {
-  TZuvoBoleto boleto;  // base layout accepts "12"
+// One code of the bank's list: two of its codes together are none, and the record's one column
+// would have taken only the first of them.
+TEST(Titulo, InterestCodeMustBeOneCodeTheBankAccepts) {
+  TZuvoBoleto boleto;  // base layout accepts "1" and "2"
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  for (const char16_t* ok : {u"1", u"2", u"12"}) EXPECT_NO_THROW(t.SetCodigoMora(ok));
-  try {
-    t.SetCodigoMora(u"3");
-    FAIL();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Código de Mora/Juros informado não é permitido para este banco!");
+  for (const char16_t* ok : {u"1", u"2"}) EXPECT_NO_THROW(t.SetCodigoMora(ok));
+  for (const char16_t* recusado : {u"3", u"12", u"21", u""}) {
+    try {
+      t.SetCodigoMora(recusado);
+      ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Código de Mora/Juros informado não é permitido para este banco!");
+    }
   }
-  EXPECT_EQ(t.CodigoMora(), u"12");
+  EXPECT_EQ(t.CodigoMora(), u"2");
 }
 
 // The fine's kind is one field: CodigoMulta reads and sets MultaValorFixo, and cmIsento, no fine,
