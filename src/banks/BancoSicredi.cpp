@@ -1321,10 +1321,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   // exactly. A code of the host's own goes with the amount as the host gave it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const bool comJuros = t.ValorMoraJuros() > Currency();
-  const std::u16string codigoMora = !t.CodigoMora().empty()                     ? t.CodigoMora().substr(0, 1)
-                                    : !comJuros                                 ? u"3"
-                                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                : u"1";
+  const std::u16string codigoMora = CodigoJurosFebraban(t, juros);
   // The three discounts with their codes: "3" (an amount a calendar day early) only alone, for it
   // stands for the three; without a discount, "um dos códigos acima e o campo de valor de desconto
   // zerado".

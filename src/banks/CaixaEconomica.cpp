@@ -674,10 +674,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // exactly. A code of the host's own goes with the amount as given.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const bool comJuros = t.ValorMoraJuros() > Currency();
-  const std::u16string codigoJuros = !t.CodigoMora().empty()                    ? t.CodigoMora().substr(0, 1)
-                                     : !comJuros                                ? u"3"
-                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
-                                                                                : u"1";
+  const std::u16string codigoJuros = CodigoJurosFebraban(t, juros);
   // C021: the three discounts as "1" an amount or "2" a percentage up to their dates.
   auto descontoDe = [&](int n) {
     return DescontoRemessa(t, n, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
