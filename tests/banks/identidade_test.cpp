@@ -306,6 +306,24 @@ TEST_P(IdentidadeBanco, ConstrutorDaClasseDoTipo) {
   EXPECT_EQ(TextoOrientacoes(banco), std::u16string(e.orientacoes));
 }
 
+// Every layout: each interest and generation code of its lists is taken alone, and any two of them
+// together are refused, for a record's one column would carry only the first.
+TEST_P(IdentidadeBanco, CodigosDeMoraEGeracaoUmDeCadaVez) {
+  const Identidade& e = GetParam();
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(e.tipo);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  const struct {
+    std::u16string lista;
+    void (TZuvoTitulo::*define)(const std::u16string&);
+  } codigos[] = {{e.moraAceitos, &TZuvoTitulo::SetCodigoMora}, {e.geracaoAceitos, &TZuvoTitulo::SetCodigoGeracao}};
+  for (const auto& [lista, define] : codigos) {
+    for (const char16_t c : lista) EXPECT_NO_THROW((t.*define)(std::u16string(1, c))) << char(c);
+    for (const char16_t a : lista)
+      for (const char16_t b : lista) EXPECT_THROW((t.*define)(std::u16string{a, b}), Exception) << char(a) << char(b);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(TodosOsTipos, IdentidadeBanco, ::testing::ValuesIn(kIdentidades),
                          [](const ::testing::TestParamInfo<Identidade>& info) { return std::string(info.param.caso); });
 
