@@ -212,7 +212,9 @@ void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t qu
 }
 
 bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo, Troca& troca) {
-  if (bloco == nullptr) return false;
+  // No block reads as one that holds no text: its count alone.
+  static constexpr unsigned char kSemTextos[1] = {0};
+  if (bloco == nullptr) bloco = kSemTextos;
   const int n = bloco[0];
   const size_t entrada = novo.Tamanho();
   if (campo >= n - 1 && entrada <= 1) return false;

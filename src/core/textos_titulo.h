@@ -72,9 +72,9 @@ size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t 
 void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino);
 
 // One text of a block replaced where the block lies, the way a title's setters change it: the
-// block's size before and after, found in one walk. Planned only where the block keeps the texts it
-// ends with (a text given to a field inside it, or a non-empty one past its end); otherwise false,
-// and the general replacement above is the way.
+// block's size before and after, found in one walk (no block counts as its one count byte). Planned
+// only where the block keeps the texts it ends with (a text given to a field inside it, or a
+// non-empty one past its end); otherwise false, and the general replacement above is the way.
 struct Troca {
   int campo = 0;
   size_t inicio = 0;     // where the field's entry starts (the block's end for a new field)

@@ -243,12 +243,21 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
   const bloco_textos::Codificado novo(value);
   // A setter changes one text: where the block can take it where it lies (it is the list's last,
   // or shrinks), only that text and what follows it move.
+  // The first text makes the block at its size.
   bloco_textos::Troca troca;
-  if (bloco_textos::PlanejaTroca(fTextos, k, novo, troca) &&
-      TArmazemTitulos::De(this).Redimensiona(fTextos, troca.tamanho, troca.novoTamanho)) {
-    TextosAlterados(uint32_t{1} << k);
-    bloco_textos::FazTroca(fTextos, troca, novo);
-    return;
+  if (bloco_textos::PlanejaTroca(fTextos, k, novo, troca)) {
+    TArmazemTitulos& armazem = TArmazemTitulos::De(this);
+    bool noLugar = fTextos != nullptr && armazem.Redimensiona(fTextos, troca.tamanho, troca.novoTamanho);
+    if (fTextos == nullptr) {
+      fTextos = armazem.Reserva(troca.novoTamanho);
+      fTextos[0] = 0;
+      noLugar = true;
+    }
+    if (noLugar) {
+      TextosAlterados(uint32_t{1} << k);
+      bloco_textos::FazTroca(fTextos, troca, novo);
+      return;
+    }
   }
   bloco_textos::Codificado novos[kCamposTexto];
   novos[k] = novo;
