@@ -75,22 +75,34 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
 }
 
 std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
+  // The same for every title of a beneficiary: kept for the beneficiary's content as it is (its
+  // serial changes with any write, and no two contents share one), and asked again after a change.
+  thread_local struct {
+    uint64_t serial = 0;
+    std::u16string texto;
+  } ultimo;
+  if (ultimo.serial == Cedente.Serial()) return ultimo.texto;
   TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
   r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
-  return std::move(r).Texto();
+  ultimo.texto = std::move(r).Texto();
+  ultimo.serial = Cedente.Serial();
+  return ultimo.texto;
 }
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
                           const std::u16string& NossoNumero, std::u16string_view Banco) {
   const std::u16string agenciaConta = AgenciaContaCampoLivre(Cedente);
-  const std::u16string titulo = Carteira + NossoNumero;
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
-  if (Carteira.size() != 2 || titulo.size() != 13 || !StrIsNumber(titulo))
+  if (Carteira.size() != 2 || NossoNumero.size() != 11 || !StrIsNumber(Carteira) || !StrIsNumber(NossoNumero))
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
                            u"%s: devem ter 2 e 11 dígitos",
                            {Carteira, NossoNumero, Banco}));
-  return agenciaConta.substr(0, 4) + titulo + agenciaConta.substr(4) + u"0";
+  // Agency, wallet, nosso número, account and a zero: 25 digits.
+  std::u16string campo;
+  campo.reserve(25);
+  campo.append(agenciaConta, 0, 4).append(Carteira).append(NossoNumero).append(agenciaConta, 4).push_back(u'0');
+  return campo;
 }
 
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title

@@ -1,6 +1,7 @@
 #include "core/banco.h"
 
 #include "core/boleto.h"
+#include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "util/text.h"
 
@@ -52,7 +53,7 @@ std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t) {
   // would carry without a word is refused after it.
   std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
   ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
-  fBancoClass->ValidarCarteira(t);
+  if (!TituloConferido(t)) fBancoClass->ValidarCarteira(t);
   return codigo;
 }
 

@@ -16,6 +16,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 TZuvoBancoClass::TZuvoBancoClass(TZuvoBanco* AOwner)
     : fpNome(u"Não definido"),
       fpModulo(std::make_unique<TZuvoCalcDigito>()),
@@ -103,45 +105,51 @@ std::optional<int64_t> NumeroSoDeDigitos(std::u16string_view carteira) {
 }  // namespace
 
 void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  // The wallet is read once: every check below asks the same text.
-  const std::u16string texto = ZuvoTitulo.Carteira();
-  const std::u16string_view carteira = TrimView(texto);
-  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)");
+  // The wallet is read once, where the title holds it: every check below asks the same text.
+  char16_t curto[16];
+  std::u16string longo;
+  const std::u16string_view carteira = TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo));
+  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)"sv);
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
-  if (StrIsNumber(carteira)) NumeroDaCarteira(ZuvoTitulo.CarteiraDigitada(), carteira);
+  if (StrIsNumber(carteira)) NumeroDaCarteira(ZuvoTitulo, carteira);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  const std::u16string texto = ZuvoTitulo.Carteira();
-  return NumeroDaCarteira(ZuvoTitulo.CarteiraDigitada(), TrimView(texto));
+  char16_t curto[16];
+  std::u16string longo;
+  return NumeroDaCarteira(ZuvoTitulo, TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo)));
 }
 
-int64_t TZuvoBancoClass::NumeroDaCarteira(std::u16string_view digitada, std::u16string_view carteira) const {
+int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u16string_view carteira) const {
   std::u16string_view significativa = carteira;
   while (!significativa.empty() && significativa.front() == u'0') significativa.remove_prefix(1);
   int64_t numero = 0;
   if (carteira.empty()) return 0;
+  // A refusal quotes the wallet as the host typed it.
   if (!StrIsNumber(carteira))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos",
-                           {std::u16string(digitada), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
       !TryStrToInt64(carteira, numero))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe até %d dígitos",
-                           {std::u16string(digitada), fpNome, fpTamanhoCarteira}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome, fpTamanhoCarteira}));
   return numero;
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
-  const std::u16string texto = ZuvoTitulo.Carteira();
-  const std::u16string_view carteira = TrimView(texto);
+  char16_t curto[16];
+  std::u16string longo;
+  const std::u16string_view carteira = TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo));
   if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
-  const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
-  const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
-  if (!fpCarteiras.empty() && std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
-    const std::u16string lista = ListaComOu(fpCarteiras, [](std::u16string_view c) { return std::u16string(c); });
-    throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                           {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
+  if (!fpCarteiras.empty()) {
+    const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
+    const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
+    if (std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
+      const std::u16string lista = ListaComOu(fpCarteiras, [](std::u16string_view c) { return std::u16string(c); });
+      throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
+                             {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
+    }
   }
   // The layout's own rules, which its barcode and every family ask too: what any of them would
   // refuse is refused when the title is added.
@@ -177,13 +185,19 @@ std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradou
 }
 
 std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras) {
-  fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(CodigoBarras);
-  fpModulo->Calcular();
-  const int digito = fpModulo->DigitoFinal();
-  // The general digit of a barcode is never 0.
-  if (digito == 0 || digito > 9) return u"1";
-  return IntToStr(digito);
+  // Modulo 11 with weights 2 to 9 from the right, as the digit calculator's standard, summed here
+  // without copying the 43 characters into it; a character that is no digit counts 0.
+  int64_t soma = 0;
+  int peso = 2;
+  for (size_t i = CodigoBarras.size(); i-- > 0;) {
+    const char16_t c = CodigoBarras[i];
+    soma += (c >= u'0' && c <= u'9' ? c - u'0' : 0) * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int64_t resto = soma % 11;
+  // The general digit of a barcode is never 0: where the rule gives 0, 10 or 11 it is 1.
+  const int64_t digito = resto <= 1 ? 1 : 11 - resto;
+  return std::u16string(1, digito > 9 ? u'1' : static_cast<char16_t>(u'0' + digito));
 }
 
 std::u16string TZuvoBancoClass::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
@@ -225,7 +239,7 @@ int TZuvoBancoClass::CalcularTamMaximoNossoNumero(const std::u16string&, const s
 }
 
 std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
-  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)");
+  ChecarCentavos(valor, u"Valor do documento (pValorDocumento)"sv);
   const int64_t centavos = valor.CentsHalfEven();
   if (centavos < 0 || centavos > 9999999999LL)
     throw Exception(ZuvoStr(u"Valor do documento inválido para o código de barras: deve estar entre 0,00 e "

@@ -12,6 +12,7 @@
 #include "core/enums.h"
 #include "core/linhas_retorno.h"
 #include "util/calcdigito.h"
+#include "util/serial.h"
 #include "util/stringlist.h"
 #include "util/types.h"
 
@@ -39,13 +40,18 @@ class TZuvoBancoClass {
   TZuvoBancoClass& operator=(const TZuvoBancoClass&) = delete;
 
   // --- Identity and sizes -------------------------------------------------------------------
+  // Changes with every setting below; no other layout object has had it.
+  uint64_t Serial() const { return fpSerial; }
   TZuvoBanco* ZuvoBanco() const { return fpAOwner; }
   int Numero() const { return fpNumero; }
   int Digito() const { return fpDigito; }
   const std::u16string& Nome() const { return fpNome; }
   TZuvoCalcDigito& Modulo() { return *fpModulo; }
   int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
-  void SetTamanhoMaximoNossoNum(int value) { fpTamanhoMaximoNossoNum = value; }
+  void SetTamanhoMaximoNossoNum(int value) {
+    fpTamanhoMaximoNossoNum = value;
+    fpSerial = NovoSerial();
+  }
   int TamanhoNumeroDocumento() const { return fpTamanhoNumeroDocumento; }
   int TamanhoAgencia() const { return fpTamanhoAgencia; }
   int TamanhoConta() const { return fpTamanhoConta; }
@@ -56,17 +62,29 @@ class TZuvoBancoClass {
   std::u16string LocalPagamento() { return GetLocalPagamento(); }
   int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
   int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
-  void SetLayoutVersaoArquivo(int value) { fpLayoutVersaoArquivo = value; }
+  void SetLayoutVersaoArquivo(int value) {
+    fpLayoutVersaoArquivo = value;
+    fpSerial = NovoSerial();
+  }
   int LayoutVersaoLote() const { return fpLayoutVersaoLote; }
-  void SetLayoutVersaoLote(int value) { fpLayoutVersaoLote = value; }
+  void SetLayoutVersaoLote(int value) {
+    fpLayoutVersaoLote = value;
+    fpSerial = NovoSerial();
+  }
   int CasasDecimaisMoraJuros() const { return fpCasasDecimaisMoraJuros; }
-  void SetCasasDecimaisMoraJuros(int value) { fpCasasDecimaisMoraJuros = value; }
+  void SetCasasDecimaisMoraJuros(int value) {
+    fpCasasDecimaisMoraJuros = value;
+    fpSerial = NovoSerial();
+  }
   int ModuloMultiplicadorInicial() const { return fpModuloMultiplicadorInicial; }
   int ModuloMultiplicadorFinal() const { return fpModuloMultiplicadorFinal; }
   int ModuloMultiplicadorAtual() const { return fpModuloMultiplicadorAtual; }
   const std::u16string& CodParametroMovimento() const { return fpCodParametroMovimento; }
   const std::u16string& DensidadeGravacao() const { return fpDensidadeGravacao; }
-  void SetDensidadeGravacao(const std::u16string& value) { fpDensidadeGravacao = value; }
+  void SetDensidadeGravacao(const std::u16string& value) {
+    fpDensidadeGravacao = value;
+    fpSerial = NovoSerial();
+  }
   int QtdRegsLote() const { return fpQtdRegsLote; }
   void SetQtdRegsLote(int value) { fpQtdRegsLote = value; }
   int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
@@ -116,8 +134,8 @@ class TZuvoBancoClass {
   // refused, naming it, when it holds anything but digits or more significant digits than the
   // layout's wallets have (`fpTamanhoCarteira`), since its code would be another wallet's.
   int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const;
-  // The same of the trimmed wallet `carteira`, whose refusal quotes the wallet as typed (`digitada`).
-  int64_t NumeroDaCarteira(std::u16string_view digitada, std::u16string_view carteira) const;
+  // The same of the title's trimmed wallet `carteira`, already read.
+  int64_t NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u16string_view carteira) const;
   virtual std::u16string CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras);
   virtual std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string ConverterDigitoModuloFinal();
@@ -315,6 +333,7 @@ class TZuvoBancoClass {
 
   int fpDigito = 0;
   std::u16string fpNome;
+  uint64_t fpSerial = NovoSerial();
   int fpNumero = 0;
   std::unique_ptr<TZuvoCalcDigito> fpModulo;
   int fpTamanhoAgencia = 4;

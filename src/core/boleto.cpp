@@ -35,6 +35,15 @@ TZuvoTitulo& TZuvoBoleto::CriarTituloNaLista() {
   return fListadeBoletos.Criar();
 }
 
+uint64_t TZuvoBoleto::SerialConferencia() {
+  const uint64_t layout = fBanco->BancoClass().Serial(), cedente = fCedente->Serial();
+  const TZuvoLayoutRemessa familia = LayoutRemessa();
+  if (fConferencia.serial == 0 || layout != fConferencia.layout || cedente != fConferencia.cedente ||
+      familia != fConferencia.familia)
+    fConferencia = {layout, cedente, familia, NovoSerial()};
+  return fConferencia.serial;
+}
+
 void TZuvoBoleto::EhObrigatorioAgencia() { fBanco->BancoClass().EhObrigatorioAgencia(); }
 void TZuvoBoleto::EhObrigatorioAgenciaDV() { fBanco->BancoClass().EhObrigatorioAgenciaDV(); }
 void TZuvoBoleto::EhObrigatorioConta() { fBanco->BancoClass().EhObrigatorioConta(); }

@@ -57,6 +57,11 @@ class TZuvoBoleto {
 
   TZuvoTitulo& CriarTituloNaLista();
 
+  // A title's wallet and kind of document are checked against the layout (and its settings), the
+  // family the component writes and the beneficiary: this number changes whenever one of them
+  // does, so a title that passed under it needs no new check.
+  uint64_t SerialConferencia();
+
   // Required beneficiary data: each raises when the bank needs the datum and it is missing.
   void ChecarDadosObrigatorios();
   void EhObrigatorioAgencia();
@@ -163,6 +168,12 @@ class TZuvoBoleto {
 
   std::unique_ptr<TConfiguracoes> fConfiguracoes = std::make_unique<TConfiguracoes>();
   TListaZuvoBoletoRetornoWS fListaConsultaRetornoWeb;
+  // What SerialConferencia last saw, and the number it gave.
+  struct {
+    uint64_t layout = 0, cedente = 0;
+    TZuvoLayoutRemessa familia = TZuvoLayoutRemessa::c400;
+    uint64_t serial = 0;
+  } fConferencia;
 };
 
 }  // namespace tavro

@@ -216,10 +216,8 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   // barcode cannot carry, dates that contradict it, amounts, the payer) is refused in the file
   // too, whichever family, for a C++ host's titles as for the exports'. Likewise a wallet: the
   // barcode and every family give it one answer.
-  for (const auto& titulo : ABoleto.ListadeBoletos()) {
-    ChecarTitulo(*titulo);
-    ABoleto.Banco().ValidarCarteira(*titulo);
-  }
+  // ChecarTitulo asks the layout's own wallet rules too.
+  for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
 }
 
 // The file name of the remittance, after the checks.

@@ -8,6 +8,7 @@
 #include "core/enums.h"
 #include "core/property.h"
 #include "core/webservice.h"
+#include "util/serial.h"
 
 namespace tavro {
 
@@ -81,14 +82,20 @@ class TZuvoCedente {
   // the printed boleto: any write forgets it, as any change of a title forgets the title's checks.
   std::optional<TZuvoTipoCobranca>& ConferidoCodigoBarras() const { return fConferidoCodigoBarras; }
   std::optional<TZuvoTipoCobranca>& ConferidoImpressos() const { return fConferidoImpressos; }
+  // Changes with every write; a copy carries the serial of its content.
+  uint64_t Serial() const { return fSerial; }
 
  private:
-  void Mudou() { fConferidoCodigoBarras = fConferidoImpressos = std::nullopt; }
+  void Mudou() {
+    fConferidoCodigoBarras = fConferidoImpressos = std::nullopt;
+    fSerial = NovoSerial();
+  }
 
   TZuvoBoleto* fZuvoBoleto;
   TZuvoBoletoChavePIX fPIX;
   TZuvoCedenteWS fCedenteWS;
   mutable std::optional<TZuvoTipoCobranca> fConferidoCodigoBarras, fConferidoImpressos;
+  uint64_t fSerial = NovoSerial();
 };
 
 }  // namespace tavro

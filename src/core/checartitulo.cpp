@@ -152,8 +152,13 @@ bool EmBranco(std::u16string_view texto) { return TrimView(texto).empty(); }
 
 void ChecarSacado(const TZuvoTitulo& t) {
   const TZuvoSacado& s = t.Sacado();
-  if (EmBranco(s.NomeSacado())) throw Exception(u"Nome do sacado (pSacadoNome) não informado");
-  const std::u16string& documento = s.CNPJCPF();
+  // The texts are read where the title holds them.
+  char16_t curto[4][64];
+  std::u16string longo[4];
+  const auto texto = [&](TZuvoCampoTexto campo, int i) { return t.Texto(campo).Unidades(curto[i], longo[i]); };
+  if (EmBranco(texto(TZuvoCampoTexto::NomeSacado, 0)))
+    throw Exception(u"Nome do sacado (pSacadoNome) não informado");
+  const std::u16string_view documento = texto(TZuvoCampoTexto::CNPJCPF, 1);
   char16_t buffer[14];
   const size_t n = DocumentoSemMascara(documento, buffer);
   const std::u16string_view doc(buffer, n);
@@ -181,24 +186,24 @@ void ChecarSacado(const TZuvoTitulo& t) {
                            u"(pSacadoCNPJCPF) \"%s\", que é um %s: informe %s ou deixe o tipo vazio",
                            {EnumNameView(s.Pessoa()), documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
                             EnumNameView(certa)}));
-  const std::u16string& uf = s.UF();
-  bool ufConhecida = false;
-  for (const std::u16string_view sigla : kUFs) ufConhecida = ufConhecida || uf == sigla;
-  if (!ufConhecida)
+  const std::u16string_view uf = texto(TZuvoCampoTexto::UF, 2);
+  const auto daUF = [&](std::u16string_view sigla) { return uf.size() == 2 && uf[0] == sigla[0] && uf[1] == sigla[1]; };
+  if (std::none_of(std::begin(kUFs), std::end(kUFs), daUF))
     throw Exception(Format(u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados "
                            u"(SP, RJ, ...), em maiúsculas",
                            {uf}));
   // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
   // CEP with a blank or a zero in another place).
+  const std::u16string_view cep = texto(TZuvoCampoTexto::CEP, 3);
   size_t digitos = 0;
   bool soMascara = true;
-  for (const char16_t c : s.CEP()) {
+  for (const char16_t c : cep) {
     if (c >= u'0' && c <= u'9') ++digitos;
     else if (c != u'-' && c != u'.') soMascara = false;
   }
   if (!soMascara || digitos != 8)
     throw Exception(Format(u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)",
-                           {s.CEP()}));
+                           {cep}));
 }
 
 }  // namespace
@@ -235,24 +240,38 @@ void ChecarCentavos(Currency valor, std::u16string_view campo) {
                          {campo, FormatFloatBr(valor, u"0.00##")}));
 }
 
+namespace {
+
+// Today and the component's settings in one number: the title checks' answer stays until the
+// title changes, the day does (the due-date window moves with it) or a setting the wallet's and
+// the kind of document's answers depend on does.
+uint64_t MarcaDeConferencia(const TZuvoTitulo& titulo) {
+  const auto hoje = static_cast<uint64_t>(static_cast<int64_t>(Date()));
+  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
+  return (boleto != nullptr ? boleto->SerialConferencia() << 20 : 0) | hoje;
+}
+
+}  // namespace
+
 void ChecarTitulo(const TZuvoTitulo& titulo) {
-  // The title's own data give the same answer until one of them changes, or the day does (the
-  // due-date window moves with it): a title found sound today is not checked again.
-  const auto hoje = static_cast<int32_t>(Date());
-  if (titulo.DiaConferido() != hoje) {
-    ChecarDatas(titulo);
-    ChecarValores(titulo);
-    ChecarSacado(titulo);
-    ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)"sv);
-    titulo.SetDiaConferido(hoje);
-  }
+  const uint64_t marca = MarcaDeConferencia(titulo);
+  if (titulo.Conferido() == marca) return;
+  ChecarDatas(titulo);
+  ChecarValores(titulo);
+  ChecarSacado(titulo);
+  ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)"sv);
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
-  // family the component writes, which may have changed since.
+  // family the component writes.
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
     layout.ValidarCarteiraDoHost(titulo);
     layout.ValidarEspecieDoc(titulo);
   }
+  titulo.SetConferido(marca);
+}
+
+bool TituloConferido(const TZuvoTitulo& titulo) {
+  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(titulo);
 }
 
 }  // namespace tavro

@@ -37,6 +37,9 @@ inline constexpr int kJanelaFatorDepois = 5500;
 // (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family do not
 // carry (TZuvoBancoClass::ValidarEspecieDoc).
 void ChecarTitulo(const TZuvoTitulo& titulo);
+// Whether ChecarTitulo found the title sound as it is, today and under the component's settings as
+// they are: what it asked of the layout (the wallet, the kind of document) needs no asking again.
+bool TituloConferido(const TZuvoTitulo& titulo);
 
 // A code the host gives that every bank reads as digits (`campo` names it): an instruction code, or
 // with `mascara` a postal code, whose mask "01310-100" may go. A letter is refused ("Instrução 1

@@ -61,25 +61,24 @@ char16_t TTextoCompacto::operator[](size_t i) const {
 }
 
 
+void TTextoCompacto::Copia(char16_t* destino) const {
+  if (fLargo) {
+    std::memcpy(destino, fDados, 2 * fTamanho);
+    return;
+  }
+  for (size_t i = 0; i < fTamanho; ++i) destino[i] = kAnsi.unidade[fDados[i]];
+}
+
 std::u16string TTextoCompacto::str() const {
   std::u16string s(fTamanho, u'\0');
-  if (fLargo) {
-    std::memcpy(s.data(), fDados, 2 * fTamanho);
-  } else {
-    for (size_t i = 0; i < fTamanho; ++i) s[i] = kAnsi.unidade[fDados[i]];
-  }
+  Copia(s.data());
   return s;
 }
 
 void TTextoCompacto::AcrescentaEm(std::u16string& destino) const {
   const size_t inicio = destino.size();
   destino.resize(inicio + fTamanho);
-  char16_t* d = destino.data() + inicio;
-  if (fLargo) {
-    std::memcpy(d, fDados, 2 * fTamanho);
-    return;
-  }
-  for (size_t i = 0; i < fTamanho; ++i) d[i] = kAnsi.unidade[fDados[i]];
+  Copia(destino.data() + inicio);
 }
 
 bool TTextoCompacto::operator==(std::u16string_view outro) const {

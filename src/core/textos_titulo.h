@@ -28,6 +28,19 @@ class TTextoCompacto {
   char16_t operator[](size_t i) const;
   std::u16string str() const;
   void AcrescentaEm(std::u16string& destino) const;
+  // The units into `destino`, which has room for size() of them.
+  void Copia(char16_t* destino) const;
+  // The text as units: in `curto` where it fits, as nearly every text of a title does, so that
+  // reading it makes no heap block; in `longo` otherwise.
+  template <size_t N>
+  std::u16string_view Unidades(char16_t (&curto)[N], std::u16string& longo) const {
+    if (fTamanho > N) {
+      longo = str();
+      return longo;
+    }
+    Copia(curto);
+    return {curto, fTamanho};
+  }
   bool operator==(std::u16string_view outro) const;
   // The ANSI bytes of a text every character of which the code page holds; `Largo` tells the
   // other case, whose units are in Unidades.

@@ -552,10 +552,10 @@ class TZuvoTitulo {
   // A title the host added through the exports, as opposed to one a return file made.
   bool DoHost() const { return fDoHost; }
   void SetDoHost(bool value) { fDoHost = value; }
-  // The day (a whole TDateTime) the title's own data were last found sound by the title checks;
-  // any change of the title forgets it.
-  int32_t DiaConferido() const { return fDiaConferido; }
-  void SetDiaConferido(int32_t dia) const { fDiaConferido = dia; }
+  // What the title checks last found the title sound under: the day and the component's settings
+  // they depend on, one number (see ChecarTitulo). Any change of the title forgets it.
+  uint64_t Conferido() const { return fConferido; }
+  void SetConferido(uint64_t marca) const { fConferido = marca; }
 
  private:
   friend class TArmazemTitulos;
@@ -563,7 +563,7 @@ class TZuvoTitulo {
   friend class TZuvoOcorrencia;
   explicit TZuvoTitulo(TZuvoBoleto* boleto);
 
-  void Altera() { fDiaConferido = 0; }
+  void Altera() { fConferido = 0; }
   void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
   // What writing the texts whose bits are set in `quais` changes beside the block.
   void TextosAlterados(uint32_t quais);
@@ -591,7 +591,6 @@ class TZuvoTitulo {
   TDateTime fDataDocumento = 0;
   TDateTime fDataProcessamento = 0;
   Currency fValorDocumento;
-  mutable int32_t fDiaConferido = 0;
   TZuvoOcorrencia fOcorrenciaOriginal;
   TZuvoSacado fSacado;
   TZuvoPessoa fPessoaSacado = TZuvoPessoa::pFisica;
@@ -615,6 +614,7 @@ class TZuvoTitulo {
   bool fPessoaInformada = false;
   // Whether the title has a local of payment of its own, or shows the bank's.
   bool fLocalProprio = false;
+  mutable uint64_t fConferido = 0;
 };
 
 #undef ZUVO_TITULO_TEXTO

@@ -81,6 +81,15 @@ TEST(BradescoCodigoBarras, CampoLivreAgenciaCarteiraNossoNumeroConta) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"Agência: o valor 1234-5 não é só de dígitos e não pode ser gravado no código de barras");
   }
+  // The agency and account of the field follow the beneficiary as it is now, also when a copy puts
+  // an earlier one back.
+  const TZuvoCedente anterior = c.boleto.Cedente();
+  c.boleto.Cedente().SetAgencia(u"4321");
+  c.boleto.Cedente().SetConta(u"7654321");
+  EXPECT_EQ(c.Banco().DefineCampoLivreCodigoBarras(t), u"4321" u"09" u"00000000002" u"7654321" u"0");
+  c.boleto.Cedente() = anterior;
+  c.boleto.Cedente().SetAgencia(u"1234");
+  EXPECT_EQ(c.Banco().DefineCampoLivreCodigoBarras(t), u"1234" u"09" u"00000000002" u"0012345" u"0");
 }
 
 TEST(BradescoCodigoBarras, CodigoCompletoConfereComARegraFebraban) {

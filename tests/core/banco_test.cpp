@@ -4,7 +4,9 @@
 
 #include "core/boleto.h"
 #include "core/cedente.h"
+#include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "util/clock.h"
 #include "util/types.h"
 
 using namespace tavro;
@@ -80,6 +82,52 @@ TEST(Banco, TheBeneficiarysChecksRunAgainAfterAnyChange) {
   recusa("another layout");
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
   ChecarDadosCedenteImpressos(boleto);
+}
+
+// A title found sound is not checked again until something its answer depends on changes: the
+// title, the layout, the family written or the beneficiary (Santander's wallet must agree with
+// the beneficiary's modality), also when a copy puts an earlier beneficiary back.
+TEST(Banco, TheTitlesChecksRunAgainAfterTheirSettingsChange) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetModalidade(u"101");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(Date() + 10);
+  t.SetValorDocumento(Currency::FromUnits(100));
+  t.SetCarteira(u"101");
+  t.SetEspecieDoc(u"DM");
+  TZuvoSacado& s = t.Sacado();
+  s.SetNomeSacado(u"PAGADOR");
+  s.SetCNPJCPF(u"12345678909");
+  s.SetUF(u"SP");
+  s.SetCEP(u"01001000");
+  const auto recusa = [&](const char* caso) { EXPECT_THROW(ChecarTitulo(t), Exception) << caso; };
+  ChecarTitulo(t);
+  EXPECT_TRUE(TituloConferido(t));
+  const TZuvoCedente sao = c;
+  c.SetModalidade(u"102");
+  EXPECT_FALSE(TituloConferido(t));
+  recusa("the beneficiary's modality");
+  c = sao;
+  ChecarTitulo(t);
+  c.SetModalidade(u"102");
+  recusa("the same change after a copy was put back");
+  c = sao;
+  t.SetCarteira(u"102");
+  recusa("the title's wallet");
+  t.SetCarteira(u"101");
+  ChecarTitulo(t);
+  // UnicredRS writes a wallet of 3 digits in its CNAB 400 and of 2 in its CNAB 240.
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  ChecarTitulo(t);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  recusa("the family");
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  ChecarTitulo(t);
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoDoBrasil);
+  recusa("another layout");
 }
 
 TEST(Banco, GetTipoCobrancaByBankNumber) {
