@@ -1,5 +1,6 @@
 #include "api/library.h"
 
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -127,8 +128,11 @@ namespace {
 // call takes eight dates. Day zero (30/12/1899) is "no date"; a date before it would be read as
 // none by every record, and is refused.
 TDateTime Data(const char* texto, std::u16string_view nome) {
-  // A date is short ASCII: read where it lies, without a string of its own; anything else is
-  // decoded as every other argument.
+  // A date is short ASCII: in the locale's form written in full it is read where it lies; a
+  // refusal, and any other form, takes the path below.
+  TDateTime curta = 0;
+  if (texto != nullptr && TryStrToDateCurta(std::string_view(texto, strnlen(texto, 11)), curta) && curta >= 0)
+    return curta;
   char16_t buf[32];
   size_t n = 0;
   std::u16string longo;
@@ -216,10 +220,15 @@ void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
 }
 
 void AcrescentaCampo(std::u16string& out, const TTextoCompacto& campo) {
+  char16_t curto[128];
+  std::u16string longo;
+  AcrescentaCampo(out, campo.Unidades(curto, longo));
+}
+
+// A date needs no cleaning: its form is the locale's.
+void AcrescentaData(std::u16string& out, TDateTime data) {
   out += u'|';
-  const size_t inicio = out.size();
-  campo.AcrescentaEm(out);
-  Saneia(out, inicio);
+  AcrescentaDateStr(out, data);
 }
 
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
@@ -275,8 +284,8 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   AcrescentaCampo(out, doHost ? std::u16string() : ocorrencia.CodigoBanco());
   AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NomeSacado));
   AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDesconto()));
-  AcrescentaCampo(out, DateToStr(titulo.DataCredito()));
-  AcrescentaCampo(out, DateToStr(titulo.DataBaixa()));
+  AcrescentaData(out, titulo.DataCredito());
+  AcrescentaData(out, titulo.DataBaixa());
   AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDespesaCobranca()));
   return out;
 }

@@ -309,7 +309,11 @@ std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 
 std::u16string TZuvoBancoClass::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+  std::u16string campo;
+  campo.reserve(c.Agencia().size() + c.AgenciaDigito().size() + c.Conta().size() + c.ContaDigito().size() + 3);
+  campo.append(c.Agencia()).append(1, u'-').append(c.AgenciaDigito()).append(1, u'/');
+  campo.append(c.Conta()).append(1, u'-').append(c.ContaDigito());
+  return campo;
 }
 
 std::u16string TZuvoBancoClass::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) { return ZuvoTitulo.Carteira(); }

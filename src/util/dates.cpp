@@ -567,45 +567,71 @@ void DoisDigitos(char16_t* p, int n) {
 
 }  // namespace
 
-std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs) {
+namespace {
+
+// The locale's own form of a date, written at once into `buf`; false where it takes the formatter.
+bool DataCompletaEm(TDateTime Date, const TFormatSettings& fs, char16_t (&buf)[10]) {
   const OrdemData ordem = OrdemSimples(fs);
-  if (ordem != OrdemData::Outra && Date >= 0 && Date < kMaxSerialExclusive) {
-    int ano, mes, dia;
-    DecodeDate(Date, ano, mes, dia);
-    char16_t buf[10];
-    DoisDigitos(buf, ordem == OrdemData::DMA ? dia : mes);
-    buf[2] = buf[5] = fs.DateSeparator;
-    DoisDigitos(buf + 3, ordem == OrdemData::DMA ? mes : dia);
-    DoisDigitos(buf + 6, ano / 100);
-    DoisDigitos(buf + 8, ano % 100);
-    return std::u16string(buf, 10);
-  }
+  if (ordem == OrdemData::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
+  int ano, mes, dia;
+  DecodeDate(Date, ano, mes, dia);
+  DoisDigitos(buf, ordem == OrdemData::DMA ? dia : mes);
+  buf[2] = buf[5] = fs.DateSeparator;
+  DoisDigitos(buf + 3, ordem == OrdemData::DMA ? mes : dia);
+  DoisDigitos(buf + 6, ano / 100);
+  DoisDigitos(buf + 8, ano % 100);
+  return true;
+}
+
+}  // namespace
+
+std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs) {
+  char16_t buf[10];
+  if (DataCompletaEm(Date, fs, buf)) return std::u16string(buf, 10);
   return FormatDateTime(u"ddddd", Date, fs);
 }
 
 std::u16string DateToStr(TDateTime Date) { return DateToStr(Date, FormatSettings()); }
 
+void AcrescentaDateStr(std::u16string& out, TDateTime Date) {
+  char16_t buf[10];
+  if (DataCompletaEm(Date, FormatSettings(), buf))
+    out.append(buf, 10);
+  else
+    out += FormatDateTime(u"ddddd", Date, FormatSettings());
+}
+
+namespace {
+
+// The locale's own form written in full: two digits, the separator, two digits, the separator,
+// four digits, day and month in the locale's order.
+template <typename Caractere>
+bool DataCompleta(std::basic_string_view<Caractere> S, TDateTime& Value, const TFormatSettings& fs) {
+  const OrdemData ordem = OrdemSimples(fs);
+  if (ordem == OrdemData::Outra || S.size() != 10 || static_cast<char16_t>(S[2]) != fs.DateSeparator ||
+      static_cast<char16_t>(S[5]) != fs.DateSeparator)
+    return false;
+  int v[8], k = 0;
+  bool digitos = true;
+  for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+    const int c = S[i];
+    digitos = digitos && c >= '0' && c <= '9';
+    v[k++] = c - '0';
+  }
+  if (!digitos) return false;
+  const int primeiro = v[0] * 10 + v[1], segundo = v[2] * 10 + v[3];
+  const int ano = v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7];
+  return TryEncodeDate(ano, ordem == OrdemData::DMA ? segundo : primeiro, ordem == OrdemData::DMA ? primeiro : segundo,
+                       Value);
+}
+
+}  // namespace
+
+bool TryStrToDateCurta(std::string_view S, TDateTime& Value) { return DataCompleta(S, Value, FormatSettings()); }
+
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs) {
   // The locale's own form, written in full, is read at once; anything else goes to the scanner.
-  const OrdemData ordem = OrdemSimples(fs);
-  if (ordem != OrdemData::Outra && S.size() == 10 && S[2] == fs.DateSeparator && S[5] == fs.DateSeparator) {
-    int v[8], k = 0;
-    bool digitos = true;
-    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
-      const char16_t c = S[i];
-      digitos = digitos && c >= u'0' && c <= u'9';
-      v[k++] = c - u'0';
-    }
-    if (digitos) {
-      const int primeiro = v[0] * 10 + v[1], segundo = v[2] * 10 + v[3];
-      const int ano = v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7];
-      TDateTime d;
-      if (TryEncodeDate(ano, ordem == OrdemData::DMA ? segundo : primeiro, ordem == OrdemData::DMA ? primeiro : segundo, d)) {
-        Value = d;
-        return true;
-      }
-    }
-  }
+  if (DataCompleta(S, Value, fs)) return true;
   Scanner sc{S};
   TDateTime d = 0;
   if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;

@@ -56,12 +56,17 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime);
 // In the short date format: a date that is not set (0) comes out as 30/12/1899.
 std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs);
 std::u16string DateToStr(TDateTime Date);
+// DateToStr(Date) appended to `out`.
+void AcrescentaDateStr(std::u16string& out, TDateTime Date);
 
 // Numbers separated by the date separator in the order of the short date format; two numbers
 // mean the current year; a year of one or two digits falls in the window of the settings
 // around the current year. StrToDate raises "'%s' is not a valid date".
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs);
 bool TryStrToDate(std::u16string_view S, TDateTime& Value);
+// The locale's short form written in full ("25/12/2026" under dd/mm/yyyy), read from bytes where
+// they lie: false for anything else, which TryStrToDate reads or refuses.
+bool TryStrToDateCurta(std::string_view S, TDateTime& Value);
 TDateTime StrToDate(std::u16string_view S, const TFormatSettings& fs);
 TDateTime StrToDate(std::u16string_view S);
 // A date, optionally followed by a time h:n[:s[<decimal separator>zzz]] with the time separator.

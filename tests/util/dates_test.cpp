@@ -192,6 +192,15 @@ TEST_F(DatesTest, StrToDateRegional) {
     TDateTime v = 0;
     EXPECT_FALSE(TryStrToDate(bad, v)) << ToUtf8(bad);
   }
+  // The bytes' reader takes only the full form, and reads it as the units' reader does.
+  TDateTime curta = 0;
+  EXPECT_TRUE(TryStrToDateCurta("05/01/2023", curta));
+  EXPECT_EQ(curta, D(2023, 1, 5));
+  EXPECT_TRUE(TryStrToDateCurta("30/12/1899", curta));
+  EXPECT_EQ(curta, 0);
+  for (const char* outra : {" 5/1/2023 ", "5/01/2023", "05/01", "31/02/2024", "05-01-2023", "05/01/2023x", "00/01/2023",
+                            "aa/bb/cccc", "05/13/2023", ""})
+    EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20:30"), DT(2023, 1, 5, 10, 20, 30));
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20"), DT(2023, 1, 5, 10, 20, 0));
   EXPECT_EQ(MessageOf([] { StrToDateTime(u"05/01/2023 25:00"); }),
