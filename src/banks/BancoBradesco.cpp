@@ -352,9 +352,10 @@ void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   aRemessa.Add(GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa));
   const std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
-  std::u16string nossoNumero, digito;
-  ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
+  // The nosso número again only for a guarantor's record, which repeats it.
   const std::u16string avalista = bradesco::RegistroAvalista400(ZuvoTitulo, aRemessa.Count() + 1, [&](TRegistro& r) {
+    std::u16string nossoNumero, digito;
+    ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
     IdentificacaoTitulo400(r, ZuvoTitulo, nossoNumero, digito);
   });
   if (!avalista.empty()) aRemessa.Add(avalista);

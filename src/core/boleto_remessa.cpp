@@ -56,6 +56,17 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
   const size_t inicio = saida.size();
   saida.resize(inicio + n + 2);
   char* destino = saida.data() + inicio;
+  destino[n] = '\r';
+  destino[n + 1] = '\n';
+  // A record is nearly always plain ASCII: found so in one pass and narrowed in another, both
+  // loops without branches, which the compiler runs a vector at a time.
+  const char16_t* origem = linha.data();
+  char16_t todos = 0;
+  for (size_t k = 0; k < n; ++k) todos |= origem[k];
+  if (todos < 0x80) {
+    for (size_t k = 0; k < n; ++k) destino[k] = static_cast<char>(origem[k]);
+    return;
+  }
   size_t i = 0;
   while (i < n) {
     if constexpr (kPalavras) {
@@ -73,8 +84,6 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
     destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
     ++i;
   }
-  destino[n] = '\r';
-  destino[n + 1] = '\n';
 }
 
 // Every entry of the list becomes one or more lines: an entry may hold several records joined

@@ -13,6 +13,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Splits a pattern of dd, mm, yy and yyyy into the positions of its parts.
@@ -47,9 +49,21 @@ bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
 // The first year of the window of two-digit years while a JanelaDeAnosFixa lives; 0 otherwise.
 thread_local int tAnoBaseFixo = 0;
 
+// The first year of the window today: the year is worked out once a day, not for every date.
+int BaseDaJanela() {
+  thread_local int64_t dia = -1;
+  thread_local int base = 0;
+  const auto hoje = static_cast<int64_t>(Date());
+  if (hoje != dia) {
+    base = YearOf(static_cast<TDateTime>(hoje)) - 50;
+    dia = hoje;
+  }
+  return base;
+}
+
 // Two-digit years fall in the window from the current year minus 50 to plus 49.
 int AnoCompleto(int yy) {
-  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : YearOf(Date()) - 50;
+  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : BaseDaJanela();
   int ano = base / 100 * 100 + yy;
   if (ano < base) ano += 100;
   return ano;
@@ -59,7 +73,7 @@ int AnoCompleto(int yy) {
 // date is not written into a record yet).
 void AnoEmDoisDigitos(TDateTime data, int ini, int fim) {
   if (AnoCabeEmDoisDigitos(data)) return;
-  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : YearOf(Date()) - 50;
+  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : BaseDaJanela();
   const std::u16string onde =
       ini > 0 ? Format(u" nas posições %d a %d do registro", {ini, fim}) : std::u16string();
   throw Exception(Format(u"A data %s não pode ser gravada com o ano em dois dígitos%s: o banco a leria em "
@@ -286,10 +300,16 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   // would send another number.
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
   if (!SoDigitosEMascara(texto)) NaoSoDigitos(nome, texto, ini, fim, fLugar);
-  std::u16string digitos = OnlyNumber(texto);
-  digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
-  if (digitos.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, texto, ini, fim, fLugar);
-  return N(ini, fim, digitos);
+  // The significant digits, without the mask, need no string of their own: they fit the field.
+  const size_t tam = static_cast<size_t>(fim - ini + 1);
+  char16_t digitos[64];
+  size_t n = 0;
+  for (const char16_t c : texto) {
+    if (c < u'0' || c > u'9' || (n == 0 && c == u'0')) continue;
+    if (n == tam || n == std::size(digitos)) NaoCabe(nome, texto, ini, fim, fLugar);
+    digitos[n++] = c;
+  }
+  return N(ini, fim, std::u16string_view(digitos, n));
 }
 
 TRegistro& TRegistro::NCodigo(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
@@ -444,15 +464,15 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
 
 TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view formato) {
   // The patterns of the record tables, written in place; any other goes through the general form.
-  const bool curto = formato == u"ddmmyy";
-  if ((curto || formato == u"ddmmyyyy") && static_cast<int>(formato.size()) == fim - ini + 1) {
+  const bool curto = formato == u"ddmmyy"sv;
+  if ((curto || formato == u"ddmmyyyy"sv) && static_cast<int>(formato.size()) == fim - ini + 1) {
     char16_t* destino = Campo(ini, fim);
     if (data == 0) {
       std::fill(destino, destino + formato.size(), u'0');
     } else {
-      if (curto) AnoEmDoisDigitos(data, ini, fim);
       int ano, mes, dia;
       DecodeDate(data, ano, mes, dia);
+      if (curto && !(ano >= 0 && AnoCompleto(ano % 100) == ano)) AnoEmDoisDigitos(data, ini, fim);
       Digitos(destino, 2, static_cast<uint64_t>(dia));
       Digitos(destino + 2, 2, static_cast<uint64_t>(mes));
       Digitos(destino + 4, curto ? 2 : 4, static_cast<uint64_t>(curto ? ano % 100 : ano));

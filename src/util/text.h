@@ -104,8 +104,13 @@ u16string UpperCase(u16string_view text);
 template <class T>
   requires std::same_as<T, u16string>
 u16string UpperCase(T&& text) {
-  for (char16_t& c : text)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  // Through a pointer and without branches, so that the loop runs a vector at a time.
+  char16_t* p = text.data();
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = p[i];
+    p[i] = static_cast<char16_t>(c - (static_cast<char16_t>(c - u'a') <= u'z' - u'a' ? 32 : 0));
+  }
   return std::move(text);
 }
 u16string LowerCase(u16string_view text);
