@@ -213,7 +213,7 @@ TZuvoTipoOcorrencia Tipo(bool c240, int codigo) { return kOcorrencias.Tipo(c240,
 std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo) { return kOcorrencias.Codigo(c240, tipo); }
 
 std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo) {
-  return kOcorrencias.Descricao(c240, StrToIntDef(Codigo(c240, tipo), 0));
+  return kOcorrencias.Descricao(c240, tipo);
 }
 
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo) {

@@ -505,7 +505,7 @@ std::u16string TZuvoUniprime::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorre
 
 std::u16string TZuvoUniprime::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const bool c240 = CNAB240();
-  return ZuvoStr(kOcorrencias.Descricao(c240, StrToIntDef(kOcorrencias.Codigo(c240, TipoOcorrencia), 0)));
+  return ZuvoStr(kOcorrencias.Descricao(c240, TipoOcorrencia));
 }
 
 std::u16string TZuvoUniprime::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -19,6 +19,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using enum TZuvoTipoOcorrencia;
@@ -53,17 +55,21 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
                               ocorrencia == 15 || ocorrencia == 17;
   const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo();
   for (int i = 0; i < 5; ++i) {
-    const int ini = 319 + 2 * i;
-    std::u16string codigo = LerCampo(linha, ini, ini + 1);
+    // Read where it lies: only a reason kept becomes a text of its own.
+    const size_t ini = 319 + 2 * static_cast<size_t>(i);
+    std::u16string_view codigo = ini <= linha.size() ? std::u16string_view(linha).substr(ini - 1, 2) : u""sv;
     // Blanks, like a line that ends before the reasons, mean "no reason".
-    if (Trim(codigo).empty()) codigo = u"00";
+    if (TrimView(codigo).empty()) codigo = u"00"sv;
     int64_t numero;
     // A code that is not a number (letters) is a reason, never "zero".
     const bool zero = TryStrToInt64(codigo, numero) && numero == 0;
-    if (i == 0 && !primeiroSempre && zero)
+    if (i == 0 && !primeiroSempre && zero) {
       AdicionaMotivo(titulo, u"00", u"Sem Motivo");
-    else if (i == 0 || !zero)
-      AdicionaMotivo(titulo, codigo, DescreveMotivo(banco, tipo, codigo));
+    } else if (i == 0 || !zero) {
+      std::u16string texto(codigo);
+      std::u16string descricao = DescreveMotivo(banco, tipo, texto);
+      AdicionaMotivo(titulo, std::move(texto), std::move(descricao));
+    }
   }
 }
 

@@ -661,11 +661,22 @@ bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
   if (campo[0] == u'-' || campo[0] == u'+') ++i;
   if (i == campo.size()) return false;
   uint64_t v = 0;
-  for (; i < campo.size(); ++i) {
-    const char16_t c = campo[i];
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - u'0');
-    if (v > static_cast<uint64_t>(INT64_MAX)) return false;
+  if (campo.size() - i <= 18) {
+    // Eighteen digits cannot pass INT64_MAX: the digits are summed without a test each.
+    bool digitos = true;
+    for (; i < campo.size(); ++i) {
+      const auto d = static_cast<uint64_t>(static_cast<char16_t>(campo[i] - u'0'));
+      digitos = digitos && d <= 9;
+      v = v * 10 + d;
+    }
+    if (!digitos) return false;
+  } else {
+    for (; i < campo.size(); ++i) {
+      const char16_t c = campo[i];
+      if (c < u'0' || c > u'9') return false;
+      v = v * 10 + static_cast<uint64_t>(c - u'0');
+      if (v > static_cast<uint64_t>(INT64_MAX)) return false;
+    }
   }
   valor = negativo ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
   return true;

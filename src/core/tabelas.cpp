@@ -110,10 +110,14 @@ TZuvoTipoOcorrencia TabelasOcorrencia::Tipo(bool c240, int codigo) const {
   return achado ? achado->tipo : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
 }
 
-std::u16string TabelasOcorrencia::Codigo(bool c240, TZuvoTipoOcorrencia tipo) const {
+int TabelasOcorrencia::Numero(bool c240, TZuvoTipoOcorrencia tipo) const {
   const CodigoTipo* achado = PorTipo(c240 ? retorno240 : retorno400, tipo);
   if (!achado) achado = PorTipo(retornoComum, tipo);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return achado ? achado->codigo : 2;
+}
+
+std::u16string TabelasOcorrencia::Codigo(bool c240, TZuvoTipoOcorrencia tipo) const {
+  return IntToStrZero(Numero(c240, tipo), 2);
 }
 
 std::u16string TabelasOcorrencia::Descricao(bool c240, int codigo) const {

@@ -63,10 +63,14 @@ struct TabelasOcorrencia {
 
   // The kind of a code; toRetornoOutrasOcorrencias where no row has it.
   TZuvoTipoOcorrencia Tipo(bool c240, int codigo) const;
-  // The code of a kind in two digits; "02" (the entry confirmed) where no row has it.
+  // The code of a kind; 2 (the entry confirmed) where no row has it.
+  int Numero(bool c240, TZuvoTipoOcorrencia tipo) const;
+  // The same in two digits.
   std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo) const;
   // The description of a code; empty where no row has it.
   std::u16string Descricao(bool c240, int codigo) const;
+  // The description of a kind's code.
+  std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo) const { return Descricao(c240, Numero(c240, tipo)); }
 };
 
 }  // namespace tavro

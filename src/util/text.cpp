@@ -281,10 +281,20 @@ constexpr TabelaAnsi kTabelaAnsi;
 }  // namespace
 
 u16string AnsiToNativeString(std::string_view ansi) {
-  // Every line of a return file passes here: one lookup per byte.
+  // Every line of a return file passes here. Plain ASCII, nearly every line, is found so and
+  // widened in two loops without branches, which run a vector at a time; other text takes one
+  // lookup per byte.
   u16string out(ansi.size(), u'\0');
   char16_t* destino = out.data();
-  for (const char c : ansi) *destino++ = kTabelaAnsi.unidade[static_cast<unsigned char>(c)];
+  const auto* origem = reinterpret_cast<const unsigned char*>(ansi.data());
+  const size_t n = ansi.size();
+  unsigned char todos = 0;
+  for (size_t i = 0; i < n; ++i) todos |= origem[i];
+  if (todos < 0x80) {
+    for (size_t i = 0; i < n; ++i) destino[i] = origem[i];
+  } else {
+    for (size_t i = 0; i < n; ++i) destino[i] = kTabelaAnsi.unidade[origem[i]];
+  }
   return out;
 }
 
