@@ -403,7 +403,8 @@ const char16_t* BOL_NovoTitulo(
                              {FormatFloatBr(ArgValor(pPercentualMulta))}));
     ChecarCodigoDoHost(Arg(pInstrucao1), u"Instrução 1"sv);
     ChecarCodigoDoHost(Arg(pInstrucao2), u"Instrução 2"sv);
-    NossoNumeroECarteira(Arg(pNossoNumero), Arg(pCarteira), state.Boleto->Banco().TamanhoCarteira());
+    const std::u16string nossoNumero = Arg(pNossoNumero), carteira = Arg(pCarteira);
+    NossoNumeroECarteira(nossoNumero, carteira, state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();
     try {
@@ -414,9 +415,9 @@ const char16_t* BOL_NovoTitulo(
       t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"sv));
       // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
       // bank does not have is named before the nosso número's size is asked of it.
-      t.SetCarteira(Arg(pCarteira));
+      t.SetCarteira(carteira);
       b.Banco().BancoClass().ValidarCarteiraDoHost(t);
-      t.SetNossoNumero(Arg(pNossoNumero));
+      t.SetNossoNumero(nossoNumero);
       t.SetValorDocumento(ArgValor(pValorDocumento));
       // The other texts go into the title's block at once, as the host's bytes.
       using enum TZuvoCampoTexto;

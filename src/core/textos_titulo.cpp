@@ -186,26 +186,23 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
 
 }  // namespace
 
-size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais) {
+void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino) {
+  // Planned once: the plan gives the size, then the bytes.
   const Plano p = Planeja(bloco, novos, quais);
-  if (p.n == 0) return 0;
-  size_t total = 1;
+  size_t total = p.n == 0 ? 0 : 1;
   for (int i = 0; i < p.n; ++i) total += p.tamanho[i];
-  return total;
-}
-
-void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino) {
-  const Plano p = Planeja(bloco, novos, quais);
+  destino.resize(total);
   if (p.n == 0) return;
-  *destino++ = static_cast<unsigned char>(p.n);
+  unsigned char* d = destino.data();
+  *d++ = static_cast<unsigned char>(p.n);
   for (int i = 0; i < p.n; ++i) {
     if ((quais >> i) & 1u) {
-      destino = novos[i].Escreve(destino);
+      d = novos[i].Escreve(d);
     } else if (p.velho[i] != nullptr) {
-      std::memcpy(destino, p.velho[i], p.tamanho[i]);
-      destino += p.tamanho[i];
+      std::memcpy(d, p.velho[i], p.tamanho[i]);
+      d += p.tamanho[i];
     } else {
-      *destino++ = 0;
+      *d++ = 0;
     }
   }
 }

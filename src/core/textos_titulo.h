@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -79,10 +80,9 @@ class Codificado {
 };
 
 // The block `bloco` (null for none) with the texts whose bit is set in `quais` replaced by those of
-// `novos` (indexed by field): its size, then the block written into `destino`, which may not
-// overlap `bloco`. Fields of the block number fewer than 32.
-size_t TamanhoCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais);
-void EscreveCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, unsigned char* destino);
+// `novos` (indexed by field), written into `destino`, which takes its size (none for a block of no
+// texts) and may not hold `bloco`. Fields of the block number fewer than 32.
+void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino);
 
 // One text of a block replaced where the block lies, the way a title's setters change it: the
 // block's size before and after, found in one walk (no block counts as its one count byte). Planned

@@ -272,11 +272,10 @@ void TZuvoTitulo::TextosAlterados(uint32_t quais) {
 void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
   TextosAlterados(quais);
   const size_t atual = bloco_textos::Tamanho(fTextos);
-  const size_t tamanho = bloco_textos::TamanhoCom(fTextos, textos, quais);
   // The new block is made aside first: it may take the old one's place.
   thread_local std::vector<unsigned char> rascunho;
-  rascunho.resize(tamanho);
-  bloco_textos::EscreveCom(fTextos, textos, quais, rascunho.data());
+  bloco_textos::MontaCom(fTextos, textos, quais, rascunho);
+  const size_t tamanho = rascunho.size();
   TArmazemTitulos& armazem = TArmazemTitulos::De(this);
   if (fTextos != nullptr && armazem.Redimensiona(fTextos, atual, tamanho)) {
     if (tamanho == 0) fTextos = nullptr;
@@ -306,15 +305,18 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
   // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
   // by a host, only the separators of a printed number go: any other character left out would
   // leave another number ("1é3" is no 13).
-  ConfereNossoNumeroRetorno(value);
-  if (!SoDigitosEMascara(value))
+  if (!SoDigitosEMascara(value)) {
+    ConfereNossoNumeroRetorno(value);
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
+  }
   std::u16string digits = OnlyNumber(value);
   TZuvoBoleto* boleto = ZuvoBoleto();
   int max = boleto->Banco().CalcularTamMaximoNossoNumero(Carteira(), digits, boleto->Cedente().Convenio());
   if (static_cast<int64_t>(digits.size()) > max)
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
-  DefineTexto(TZuvoCampoTexto::NossoNumero, PadLeft(digits, max, u'0'));
+  // Zero-filled to the bank's size where it is.
+  digits.insert(0, static_cast<size_t>(max) - digits.size(), u'0');
+  DefineTexto(TZuvoCampoTexto::NossoNumero, digits);
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {

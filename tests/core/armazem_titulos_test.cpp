@@ -237,8 +237,8 @@ TEST(BlocoTextos, AnsiBytesReadBackAsTheCodePageReadsThem) {
   std::string bytes;
   for (int b = 1; b < 256; ++b) bytes.push_back(static_cast<char>(b));
   bloco_textos::Codificado novos[2] = {bloco_textos::Codificado::DeAnsi(bytes), bloco_textos::Codificado::DeAnsi("x")};
-  std::vector<unsigned char> bloco(bloco_textos::TamanhoCom(nullptr, novos, 3));
-  bloco_textos::EscreveCom(nullptr, novos, 3, bloco.data());
+  std::vector<unsigned char> bloco;
+  bloco_textos::MontaCom(nullptr, novos, 3, bloco);
   EXPECT_EQ(bloco_textos::Tamanho(bloco.data()), bloco.size());
   EXPECT_EQ(bloco_textos::Ler(bloco.data(), 0).str(), AnsiToNativeString(bytes));
   EXPECT_EQ(bloco_textos::Ler(bloco.data(), 1).str(), u"x");
