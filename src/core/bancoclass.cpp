@@ -42,7 +42,7 @@ namespace {
 int64_t FatorDoVencimento(TDateTime DataVencimento) {
   // No calendar reaches this far (nor a NaN); the cast below would be undefined.
   if (!(std::fabs(DataVencimento) < 1e7)) return 0;
-  const int64_t base = static_cast<int64_t>(EncodeDate(2000, 7, 3));
+  static const int64_t base = static_cast<int64_t>(EncodeDate(2000, 7, 3));
   const int64_t dias = static_cast<int64_t>(DataVencimento) - base;
   const int64_t fator = dias % 9000 + 1000;
   return fator < 0 ? 0 : fator;
@@ -59,8 +59,8 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   if (vencimento == 0) return;
   // 0001 on 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later.
-  const TDateTime primeiro = EncodeDate(1997, 10, 8);
-  const TDateTime ultimo = EncodeDate(2025, 2, 22) + 8999;
+  static const TDateTime primeiro = EncodeDate(1997, 10, 8);
+  static const TDateTime ultimo = EncodeDate(2025, 2, 22) + 8999;
   const TDateTime dia = std::trunc(vencimento);
   if (dia < primeiro || dia > ultimo)
     throw Exception(Format(ZuvoStr(u"Vencimento (pVencimento) %s fora do alcance do fator de vencimento (%s a %s): "
