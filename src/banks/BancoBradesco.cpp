@@ -108,10 +108,18 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title
 // elsewhere.
 std::u16string CEPSacado(const TZuvoSacado& Sacado) {
-  const std::u16string digitos = OnlyNumber(Sacado.CEP());
-  if (digitos.size() > 8)
-    throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {Sacado.CEP()}));
-  return PadLeft(digitos, 8, u'0');
+  const std::u16string cep = Sacado.CEP();
+  // Eight places, the digits at their right.
+  std::u16string digitos(8, u'0');
+  size_t n = 0;
+  for (const char16_t c : cep) {
+    if (c < u'0' || c > u'9') continue;
+    if (++n > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
+  }
+  size_t k = 8 - n;
+  for (const char16_t c : cep)
+    if (c >= u'0' && c <= u'9') digitos[k++] = c;
+  return digitos;
 }
 
 bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {

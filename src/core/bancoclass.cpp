@@ -201,7 +201,14 @@ std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string&
 }
 
 std::u16string TZuvoBancoClass::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) {
-  return ZuvoTitulo.Carteira() + ZuvoTitulo.NossoNumero();
+  // Wallet and nosso número in one string, read where the title holds them.
+  const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
+  const TTextoCompacto nossoNumero = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
+  std::u16string documento;
+  documento.reserve(carteira.size() + nossoNumero.size());
+  carteira.AcrescentaEm(documento);
+  nossoNumero.AcrescentaEm(documento);
+  return documento;
 }
 
 std::u16string TZuvoBancoClass::ConverterDigitoModuloFinal() { return IntToStr(fpModulo->DigitoFinal()); }
