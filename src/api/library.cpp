@@ -225,10 +225,11 @@ void AcrescentaCampo(std::u16string& out, const TTextoCompacto& campo) {
   AcrescentaCampo(out, campo.Unidades(curto, longo));
 }
 
-// A date needs no cleaning: its form is the locale's.
 void AcrescentaData(std::u16string& out, TDateTime data) {
   out += u'|';
+  const size_t inicio = out.size();
   AcrescentaDateStr(out, data);
+  Saneia(out, inicio);
 }
 
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
