@@ -6,6 +6,7 @@
 
 #include "core/titulo.h"
 
+#include "util/text.h"
 #include "util/types.h"
 
 namespace tavro {
@@ -14,6 +15,20 @@ namespace tavro {
 // (0x00-0x1F) become blanks, so no field can carry a line break or a tab into a fixed-width
 // record and move the columns after it.
 std::u16string Arg(const char* ansi);
+// The same, read into `curto` where it fits, as the short codes do (an instruction, a kind, an
+// acceptance), and into `longo` otherwise: valid while both are.
+template <size_t N>
+std::u16string_view ArgEm(const char* ansi, char16_t (&curto)[N], std::u16string& longo) {
+  size_t n = 0;
+  if (ansi != nullptr)
+    for (; n < N && ansi[n] != '\0'; ++n) {
+      const auto b = static_cast<unsigned char>(ansi[n]);
+      curto[n] = b < 0x20 ? u' ' : AnsiParaUnidade(b);
+    }
+  if (ansi == nullptr || ansi[n] == '\0') return {curto, n};
+  longo = Arg(ansi);
+  return longo;
+}
 
 // The title's message (pMensagem), whose line breaks separate its lines: CR and LF stay, every
 // other control character becomes a blank, as in Arg.

@@ -402,8 +402,10 @@ const char16_t* BOL_NovoTitulo(
     if (pPercentualMulta < 0)
       throw Exception(Format(u"Percentual de multa (pPercentualMulta) negativo não é aceito: %s",
                              {FormatFloatBr(ArgValor(pPercentualMulta))}));
-    ChecarCodigoDoHost(Arg(pInstrucao1), u"Instrução 1"sv);
-    ChecarCodigoDoHost(Arg(pInstrucao2), u"Instrução 2"sv);
+    char16_t curto[32];
+    std::u16string longo;
+    ChecarCodigoDoHost(ArgEm(pInstrucao1, curto, longo), u"Instrução 1"sv);
+    ChecarCodigoDoHost(ArgEm(pInstrucao2, curto, longo), u"Instrução 2"sv);
     const std::u16string nossoNumero = Arg(pNossoNumero), carteira = Arg(pCarteira);
     NossoNumeroECarteira(nossoNumero, carteira, state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
@@ -447,8 +449,8 @@ const char16_t* BOL_NovoTitulo(
       t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
       // Most titles have no message: they keep no room for one.
       if (pMensagem != nullptr && pMensagem[0] != '\0') t.Mensagem().SetText(ArgMensagem(pMensagem));
-      if (auto pessoa = StrToTipoInscricao(Arg(pTipoPessoa), u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
-      if (auto aceite = StrToAceiteTitulo(Arg(pAceite))) t.SetAceite(*aceite);
+      if (auto pessoa = StrToTipoInscricao(ArgEm(pTipoPessoa, curto, longo), u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
+      if (auto aceite = StrToAceiteTitulo(ArgEm(pAceite, curto, longo))) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
       // What the title cannot be, as the remittance, the print and the title data would refuse it.
       ChecarTitulo(t);
