@@ -573,8 +573,9 @@ namespace {
 bool DataCompletaEm(TDateTime Date, const TFormatSettings& fs, char16_t (&buf)[10]) {
   const OrdemData ordem = OrdemSimples(fs);
   if (ordem == OrdemData::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
-  int ano, mes, dia;
-  DecodeDate(Date, ano, mes, dia);
+  // Day zero, "no date", is the most common date of a title's data.
+  int ano = 1899, mes = 12, dia = 30;
+  if (Date != 0) DecodeDate(Date, ano, mes, dia);
   DoisDigitos(buf, ordem == OrdemData::DMA ? dia : mes);
   buf[2] = buf[5] = fs.DateSeparator;
   DoisDigitos(buf + 3, ordem == OrdemData::DMA ? mes : dia);
