@@ -74,7 +74,7 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
   return DigitoModulo11P(modulo);
 }
 
-std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
+const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
   // The same for every title of a beneficiary: kept for the beneficiary's content as it is (its
   // serial changes with any write, and no two contents share one), and asked again after a change.
   thread_local struct {
@@ -91,7 +91,7 @@ std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
                           const std::u16string& NossoNumero, std::u16string_view Banco) {
-  const std::u16string agenciaConta = AgenciaContaCampoLivre(Cedente);
+  const std::u16string& agenciaConta = AgenciaContaCampoLivre(Cedente);
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
   if (Carteira.size() != 2 || NossoNumero.size() != 11 || !StrIsNumber(Carteira) || !StrIsNumber(NossoNumero))
@@ -231,7 +231,9 @@ void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNume
   const std::u16string& nosso = ZuvoTitulo.NossoNumero();
   const bool bancoNumera = Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
   // The bank numbers its titles unless the title already carries a number of its own.
-  if (bancoNumera && (nosso.empty() || nosso == PadLeft(u"", ZuvoBanco()->TamanhoMaximoNossoNum(), u'0'))) {
+  const bool zeros = static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
+                     nosso.find_first_not_of(u'0') == std::u16string::npos;
+  if (bancoNumera && (nosso.empty() || zeros)) {
     ANossoNumero = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), nosso, {}), u'0');
     return;
   }

@@ -32,8 +32,8 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Car
                           const std::u16string& NossoNumero, std::u16string_view Banco = u"BRADESCO");
 // The beneficiary's agency (4 digits) and account (7) as the free field carries them: a blank one,
 // one with anything but digits or one with more significant digits is refused, naming it, since the
-// barcode would pay another account.
-std::u16string AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
+// barcode would pay another account. The text is the thread's, valid until its next call.
+const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
 // The bank files that share these rules call the rounding of every record by this name too.

@@ -245,23 +245,31 @@ int TZuvoBancoClass::CalcularTamMaximoNossoNumero(const std::u16string&, const s
   return fpAOwner->TamanhoMaximoNossoNum();
 }
 
-std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
+int64_t TZuvoBancoClass::CentavosCodigoBarras(Currency valor) {
   ChecarCentavos(valor, u"Valor do documento (pValorDocumento)"sv);
   const int64_t centavos = valor.CentsHalfEven();
   if (centavos < 0 || centavos > 9999999999LL)
     throw Exception(ZuvoStr(u"Valor do documento inválido para o código de barras: deve estar entre 0,00 e "
                             u"99.999.999,99"));
-  return IntToStrZero(centavos, 10);
+  return centavos;
+}
+
+std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
+  return IntToStrZero(CentavosCodigoBarras(valor), 10);
 }
 
 std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
-  const std::u16string valor = FormatarValorCodigoBarras(ZuvoTitulo.ValorDocumento());
+  const int64_t centavos = CentavosCodigoBarras(ZuvoTitulo.ValorDocumento());
   std::u16string corpo = IntToStrZero(fpNumero, 3);
   corpo.reserve(48);
   corpo += u'9';
   corpo += fator;
-  corpo += valor;
+  // The amount's ten digits written where they go.
+  corpo.append(10, u'0');
+  size_t i = corpo.size();
+  for (auto resto = static_cast<uint64_t>(centavos); resto > 0; resto /= 10)
+    corpo[--i] = static_cast<char16_t>(u'0' + resto % 10);
   corpo += DefineCampoLivreCodigoBarras(ZuvoTitulo);
   const std::u16string digito = CalcularDigitoCodigoBarras(corpo);
   // The general digit goes in position 5.

@@ -324,6 +324,8 @@ class TZuvoBancoClass {
   // fit (or is negative), or one with more decimals than a cent, is refused rather than cut or
   // rounded, since the boleto would charge another amount.
   static std::u16string FormatarValorCodigoBarras(Currency valor);
+  // The same amount as a number of cents.
+  static int64_t CentavosCodigoBarras(Currency valor);
   // The beneficiary's agency/account digit; without one, a two-character account digit carries
   // it in its last character. Worked out for the record, never stored in the beneficiary.
   std::u16string DigitoAgenciaConta() const;
