@@ -96,6 +96,18 @@ bool MesmaCarteira(std::u16string_view carteira, std::optional<int64_t> numero, 
   return numero && TryStrToInt64(daLista, b) && *numero == b;
 }
 
+// The title's wallet without the blanks around it, read where the title holds it (a wallet fits
+// the buffer; a longer text goes to a string of its own).
+struct CarteiraLida {
+  explicit CarteiraLida(const TZuvoTitulo& t)
+      : texto(TrimView(t.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo))) {}
+  CarteiraLida(const CarteiraLida&) = delete;
+  CarteiraLida& operator=(const CarteiraLida&) = delete;
+  char16_t curto[16];
+  std::u16string longo;
+  std::u16string_view texto;
+};
+
 std::optional<int64_t> NumeroSoDeDigitos(std::u16string_view carteira) {
   int64_t numero = 0;
   if (!StrIsNumber(carteira) || !TryStrToInt64(carteira, numero)) return std::nullopt;
@@ -105,10 +117,9 @@ std::optional<int64_t> NumeroSoDeDigitos(std::u16string_view carteira) {
 }  // namespace
 
 void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  // The wallet is read once, where the title holds it: every check below asks the same text.
-  char16_t curto[16];
-  std::u16string longo;
-  const std::u16string_view carteira = TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo));
+  // The wallet is read once: every check below asks the same text.
+  const CarteiraLida lida(ZuvoTitulo);
+  const std::u16string_view carteira = lida.texto;
   if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)"sv);
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
@@ -116,9 +127,8 @@ void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
-  char16_t curto[16];
-  std::u16string longo;
-  return NumeroDaCarteira(ZuvoTitulo, TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo)));
+  const CarteiraLida lida(ZuvoTitulo);
+  return NumeroDaCarteira(ZuvoTitulo, lida.texto);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u16string_view carteira) const {
@@ -138,9 +148,8 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u1
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
-  char16_t curto[16];
-  std::u16string longo;
-  const std::u16string_view carteira = TrimView(ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curto, longo));
+  const CarteiraLida lida(ZuvoTitulo);
+  const std::u16string_view carteira = lida.texto;
   if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
   if (!fpCarteiras.empty()) {
     const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);

@@ -57,9 +57,9 @@ class TZuvoBoleto {
 
   TZuvoTitulo& CriarTituloNaLista();
 
-  // A title's wallet and kind of document are checked against the layout (and its settings), the
-  // family the component writes and the beneficiary: this number changes whenever one of them
-  // does, so a title that passed under it needs no new check.
+  // The beneficiary's checks, and a title's wallet and kind of document, depend on the layout (and
+  // its settings), the family the component writes and the beneficiary: this number changes
+  // whenever one of them does, so what passed under it needs no new check.
   uint64_t SerialConferencia();
 
   // Required beneficiary data: each raises when the bank needs the datum and it is missing.

@@ -26,7 +26,6 @@ namespace {
 // Records are almost always plain ASCII. Four UTF-16 units are looked at in one 64-bit word
 // (little-endian machines; elsewhere everything takes the unit-by-unit path, with the same result).
 constexpr bool kPalavras = std::endian::native == std::endian::little;
-constexpr uint64_t kAcimaDe7F = 0xFF80FF80FF80FF80ull;
 
 uint64_t Palavra(const char16_t* p) {
   uint64_t x;
@@ -49,8 +48,9 @@ bool TemQuebra(std::u16string_view texto) {
   return false;
 }
 
-// Appends one line in the ANSI code page followed by CR LF. Plain ASCII is narrowed a word at a
-// time; any other character takes the code page's own conversion ("?" when the code page lacks it).
+// Appends one line in the ANSI code page followed by CR LF. A line of plain ASCII is narrowed a
+// vector at a time; any other takes the code page's own conversion, character by character ("?"
+// when the code page lacks it).
 void GravaLinha(std::string& saida, std::u16string_view linha) {
   const size_t n = linha.size();
   const size_t inicio = saida.size();
@@ -67,22 +67,9 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
     for (size_t k = 0; k < n; ++k) destino[k] = static_cast<char>(origem[k]);
     return;
   }
-  size_t i = 0;
-  while (i < n) {
-    if constexpr (kPalavras) {
-      for (; i + 4 <= n; i += 4) {
-        uint64_t x = Palavra(linha.data() + i);
-        if ((x & kAcimaDe7F) != 0) break;
-        x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
-        x = (x | (x >> 16)) & 0x00000000FFFFFFFFull;
-        const uint32_t bytes = static_cast<uint32_t>(x);
-        std::memcpy(destino + i, &bytes, sizeof bytes);
-      }
-      if (i == n) break;
-    }
-    const char16_t c = linha[i];
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = origem[i];
     destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
-    ++i;
   }
 }
 

@@ -2,7 +2,6 @@
 // The beneficiary (cedente): who issues the titles and receives the money.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/enums.h"
@@ -78,23 +77,21 @@ class TZuvoCedente {
   }
   const TZuvoCedenteWS& CedenteWS() const { return fCedenteWS; }
 
-  // The layout for which the beneficiary's checks last passed, those of the barcode and those of
-  // the printed boleto: any write forgets it, as any change of a title forgets the title's checks.
-  std::optional<TZuvoTipoCobranca>& ConferidoCodigoBarras() const { return fConferidoCodigoBarras; }
-  std::optional<TZuvoTipoCobranca>& ConferidoImpressos() const { return fConferidoImpressos; }
+  // The component's configuration serial (TZuvoBoleto::SerialConferencia, which follows this
+  // beneficiary's serial) under which the beneficiary's checks last passed, those of the barcode
+  // and those of the printed boleto; 0 for none.
+  uint64_t& ConferidoCodigoBarras() const { return fConferidoCodigoBarras; }
+  uint64_t& ConferidoImpressos() const { return fConferidoImpressos; }
   // Changes with every write; a copy carries the serial of its content.
   uint64_t Serial() const { return fSerial; }
 
  private:
-  void Mudou() {
-    fConferidoCodigoBarras = fConferidoImpressos = std::nullopt;
-    fSerial = NovoSerial();
-  }
+  void Mudou() { fSerial = NovoSerial(); }
 
   TZuvoBoleto* fZuvoBoleto;
   TZuvoBoletoChavePIX fPIX;
   TZuvoCedenteWS fCedenteWS;
-  mutable std::optional<TZuvoTipoCobranca> fConferidoCodigoBarras, fConferidoImpressos;
+  mutable uint64_t fConferidoCodigoBarras = 0, fConferidoImpressos = 0;
   uint64_t fSerial = NovoSerial();
 };
 

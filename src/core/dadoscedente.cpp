@@ -378,14 +378,15 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
 
 namespace {
 
-// Runs the checks unless they passed for this layout since the beneficiary last changed; only a
-// success is kept, so a refusal is always told again.
+// Runs the checks unless they passed under the component's configuration as it is (the layout and
+// its settings, the family, the beneficiary's content); only a success is kept, so a refusal is
+// always told again.
 template <class Checagem>
-void ConferirCedente(TZuvoBoleto& ABoleto, std::optional<TZuvoTipoCobranca>& conferido, Checagem checar) {
-  const TZuvoTipoCobranca tipo = ABoleto.Banco().TipoCobranca();
-  if (conferido == tipo) return;
+void ConferirCedente(TZuvoBoleto& ABoleto, uint64_t& conferido, Checagem checar) {
+  const uint64_t serial = ABoleto.SerialConferencia();
+  if (conferido == serial) return;
   checar();
-  conferido = tipo;
+  conferido = serial;
 }
 
 }  // namespace
