@@ -37,17 +37,12 @@ std::u16string DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, 
   return descricao;
 }
 
-void AdicionaMotivo(TZuvoTitulo& titulo, std::u16string codigo, std::u16string descricao) {
-  titulo.MotivoRejeicaoComando().Add(std::move(codigo));
-  titulo.DescricaoMotivoRejeicaoComando().Add(std::move(descricao));
-}
-
 // The reasons of a CNAB 400 detail, after its occurrence kind is set.
 void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia) {
   if (ocorrencia == 19) {
     // Protest answer: accepted or disregarded.
     const std::u16string resposta = LerCampo(linha, 295, 295);
-    AdicionaMotivo(titulo, resposta, resposta == u"A" ? u"A - Aceito" : u"D - Desprezado");
+    titulo.AcrescentaMotivo(resposta, resposta == u"A" ? u"A - Aceito" : u"D - Desprezado");
     return;
   }
   // For these occurrences the first reason is meaningful even when it is zero.
@@ -64,11 +59,11 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
     // A code that is not a number (letters) is a reason, never "zero".
     const bool zero = TryStrToInt64(codigo, numero) && numero == 0;
     if (i == 0 && !primeiroSempre && zero) {
-      AdicionaMotivo(titulo, u"00", u"Sem Motivo");
+      titulo.AcrescentaMotivo(u"00", u"Sem Motivo");
     } else if (i == 0 || !zero) {
-      std::u16string texto(codigo);
-      std::u16string descricao = DescreveMotivo(banco, tipo, texto);
-      AdicionaMotivo(titulo, std::move(texto), std::move(descricao));
+      const std::u16string texto(codigo);
+      const std::u16string descricao = DescreveMotivo(banco, tipo, texto);
+      titulo.AcrescentaMotivo(texto, descricao);
     }
   }
 }
@@ -409,8 +404,8 @@ void TZuvoBancoClass::DefineRejeicaoComplementoRetorno(const std::u16string& ALi
     const std::u16string codigo = LerCampo(ALinha, ini, ini + 1);
     const std::u16string aparado = Trim(codigo);
     if (aparado.empty() || aparado == u"00") continue;
-    AdicionaMotivo(Titulo, codigo,
-                   fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
+    Titulo.AcrescentaMotivo(
+        codigo, fpAOwner->CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(codigo, 1, 2, 0))));
   }
 }
 

@@ -1,8 +1,10 @@
 #include "core/titulo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -31,13 +33,16 @@ struct TZuvoTituloAnexo {
     TStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
   };
   TZuvoGrupo<Motivos> motivos;
+  // The reasons a return reader added while the lists did not exist: code, description, code ...
+  // in one block of texts (core/textos_titulo.h). A title of a file of a hundred thousand keeps
+  // them in a few dozen bytes; asked for as lists, they move there.
+  std::unique_ptr<unsigned char[]> motivosLidos;
   struct Listas {
     TStringList Informativo, Instrucoes, Detalhamento;
   };
   TZuvoGrupo<Listas> listas;
   TZuvoGrupo<std::u16string> mensagemSacado;
   TZuvoGrupo<TZuvoSacadoAvalista> avalista;
-  TZuvoTituloLiquidacao liquidacao;
   TZuvoGrupo<TZuvoListadeNFes> notas;
   TZuvoGrupo<TZuvoBoletoPIXQRCode> qrCode;
   TZuvoGrupo<TZuvoBoletoRetornoWS> retornoWeb;
@@ -365,7 +370,28 @@ bool TZuvoTitulo::TemExtras() const { return fAnexo != nullptr && fAnexo->extras
 const TZuvoExtrasDados& TZuvoTitulo::ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
 TZuvoExtrasDados& TZuvoTitulo::EscreverExtras() { return Anexo().extras.Escrever(); }
 
-TZuvoTituloLiquidacao& TZuvoTitulo::Liquidacao() { return Anexo().liquidacao; }
+TZuvoTitulo& TZuvoTituloLiquidacao::Titulo() {
+  return *reinterpret_cast<TZuvoTitulo*>(reinterpret_cast<char*>(this) - offsetof(TZuvoTitulo, fLiquidacao));
+}
+const TZuvoTitulo& TZuvoTituloLiquidacao::Titulo() const {
+  return *reinterpret_cast<const TZuvoTitulo*>(reinterpret_cast<const char*>(this) -
+                                               offsetof(TZuvoTitulo, fLiquidacao));
+}
+std::u16string TZuvoTituloLiquidacao::Texto(TZuvoCampoTexto campo) const { return Titulo().Texto(campo).str(); }
+void TZuvoTituloLiquidacao::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
+  Titulo().DefineTexto(campo, value);
+}
+int TZuvoTituloLiquidacao::Banco() const { return Titulo().Retorno().BancoLiquidacao; }
+void TZuvoTituloLiquidacao::SetBanco(int value) {
+  TZuvoTitulo& t = Titulo();
+  if (!t.TemRetorno() && value == TZuvoTitulo::RetornoPadrao().BancoLiquidacao) return;
+  t.EscreverRetorno().BancoLiquidacao = value;
+}
+bool TZuvoTituloLiquidacao::Existe() const {
+  const TZuvoTitulo& t = Titulo();
+  return t.Retorno().BancoLiquidacao != 0 || !t.Texto(TZuvoCampoTexto::AgenciaLiquidacao).empty() ||
+         !t.Texto(TZuvoCampoTexto::OrigemLiquidacao).empty() || !t.Texto(TZuvoCampoTexto::FormaPagtoLiquidacao).empty();
+}
 
 namespace {
 const TZuvoTituloAnexo::Listas& ListasPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Listas>::Padrao(); }
@@ -379,9 +405,47 @@ TStringList& TZuvoTitulo::Mensagem() {
 TStringList& TZuvoTitulo::Informativo() { return Anexo().listas.Escrever().Informativo; }
 TStringList& TZuvoTitulo::Instrucoes() { return Anexo().listas.Escrever().Instrucoes; }
 TStringList& TZuvoTitulo::Detalhamento() { return Anexo().listas.Escrever().Detalhamento; }
-TStringList& TZuvoTitulo::MotivoRejeicaoComando() { return Anexo().motivos.Escrever().MotivoRejeicaoComando; }
+TStringList& TZuvoTitulo::MotivoRejeicaoComando() {
+  Anexo();
+  return AnexoComMotivos()->motivos.Escrever().MotivoRejeicaoComando;
+}
 TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() {
-  return Anexo().motivos.Escrever().DescricaoMotivoRejeicaoComando;
+  Anexo();
+  return AnexoComMotivos()->motivos.Escrever().DescricaoMotivoRejeicaoComando;
+}
+
+TZuvoTituloAnexo* TZuvoTitulo::AnexoComMotivos() const {
+  if (fAnexo == nullptr || !fAnexo->motivosLidos) return fAnexo;
+  // The lists are made aside: the block goes only once they hold every reason.
+  const unsigned char* bloco = fAnexo->motivosLidos.get();
+  TZuvoTituloAnexo::Motivos m;
+  for (int i = 0; i + 1 < bloco[0]; i += 2) {
+    m.MotivoRejeicaoComando.Add(bloco_textos::Ler(bloco, i).str());
+    m.DescricaoMotivoRejeicaoComando.Add(bloco_textos::Ler(bloco, i + 1).str());
+  }
+  fAnexo->motivos.Escrever() = std::move(m);
+  fAnexo->motivosLidos.reset();
+  return fAnexo;
+}
+
+void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_view descricao) {
+  TZuvoTituloAnexo& a = Anexo();
+  const unsigned char* bloco = a.motivosLidos.get();
+  // A block counts its texts in a byte; the lists, once made, take every later reason.
+  if (a.motivos.Existe() || (bloco != nullptr && bloco[0] > 250)) {
+    MotivoRejeicaoComando().Add(std::u16string(codigo));
+    DescricaoMotivoRejeicaoComando().Add(std::u16string(descricao));
+    return;
+  }
+  const bloco_textos::Codificado c(codigo), d(descricao);
+  const size_t atual = bloco_textos::Tamanho(bloco);
+  auto novo = std::make_unique_for_overwrite<unsigned char[]>(std::max<size_t>(atual, 1) + c.Tamanho() + d.Tamanho());
+  if (bloco != nullptr) std::memcpy(novo.get(), bloco, atual);
+  else novo[0] = 0;
+  unsigned char* fim = novo.get() + std::max<size_t>(atual, 1);
+  d.Escreve(c.Escreve(fim));
+  novo[0] = static_cast<unsigned char>(novo[0] + 2);
+  a.motivosLidos = std::move(novo);
 }
 const TStringList& TZuvoTitulo::Mensagem() const {
   return fAnexo != nullptr ? fAnexo->mensagem.Ler() : TZuvoGrupo<TStringList>::Padrao();
@@ -396,10 +460,12 @@ const TStringList& TZuvoTitulo::Detalhamento() const {
   return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Detalhamento;
 }
 const TStringList& TZuvoTitulo::MotivoRejeicaoComando() const {
-  return (fAnexo != nullptr ? fAnexo->motivos.Ler() : MotivosPadrao()).MotivoRejeicaoComando;
+  const TZuvoTituloAnexo* a = AnexoComMotivos();
+  return (a != nullptr ? a->motivos.Ler() : MotivosPadrao()).MotivoRejeicaoComando;
 }
 const TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() const {
-  return (fAnexo != nullptr ? fAnexo->motivos.Ler() : MotivosPadrao()).DescricaoMotivoRejeicaoComando;
+  const TZuvoTituloAnexo* a = AnexoComMotivos();
+  return (a != nullptr ? a->motivos.Ler() : MotivosPadrao()).DescricaoMotivoRejeicaoComando;
 }
 
 TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() { return Anexo().notas.Escrever(); }
@@ -423,8 +489,8 @@ void TZuvoTitulo::DescartaPartesVazias() {
   if (a.notas.Existe() && a.notas.Ler().Count() == 0) a.notas.Limpar();
   if (a.mensagemSacado.Existe() && a.mensagemSacado.Ler().empty()) a.mensagemSacado.Limpar();
   const bool algum = a.encargos.Existe() || a.retorno.Existe() || a.extras.Existe() || a.mensagem.Existe() ||
-                     a.motivos.Existe() || a.listas.Existe() || a.mensagemSacado.Existe() || a.avalista.Existe() ||
-                     a.liquidacao.Existe() || a.notas.Existe() ||
+                     a.motivos.Existe() || a.motivosLidos || a.listas.Existe() || a.mensagemSacado.Existe() ||
+                     a.avalista.Existe() || a.notas.Existe() ||
                      a.qrCode.Existe() || a.retornoWeb.Existe() || a.codigoRetorno.Existe();
   if (!algum) {
     delete fAnexo;

@@ -89,8 +89,14 @@ enum class TZuvoCampoTexto : uint8_t {
   Complemento,
   Email,
   Fone,
+  // What a return file tells of the payment.
+  CodigoLiquidacao,
+  CodigoLiquidacaoDescricao,
+  AgenciaLiquidacao,
+  OrigemLiquidacao,
+  FormaPagtoLiquidacao,
 };
-inline constexpr int kCamposTexto = static_cast<int>(TZuvoCampoTexto::Fone) + 1;
+inline constexpr int kCamposTexto = static_cast<int>(TZuvoCampoTexto::FormaPagtoLiquidacao) + 1;
 
 // The payer of a title. Its data are the title's own (the title's block of texts and the title's
 // fields): the payer is a part of the title, reached through TZuvoTitulo::Sacado(). The payer's
@@ -190,21 +196,32 @@ class TZuvoOcorrencia {
   TZuvoComplementoOcorrenciaOutrosDados fComplemento = TZuvoComplementoOcorrenciaOutrosDados::TCompDesconto;
 };
 
-struct TZuvoLiquidacaoDados {
-  int Banco = 0;
-  std::u16string Agencia, Origem, FormaPagto;
-};
-
+// Where and how a title was paid, as a return file tells it. Its data are the title's own (the
+// bank in the title's return data, the texts in the title's block): a part of the title, reached
+// through TZuvoTitulo::Liquidacao().
 class TZuvoTituloLiquidacao {
-  ZUVO_PROPERTY_IN(fDados, int, Banco)
-  ZUVO_PROPERTY_IN(fDados, std::u16string, Agencia)
-  ZUVO_PROPERTY_IN(fDados, std::u16string, Origem)
-  ZUVO_PROPERTY_IN(fDados, std::u16string, FormaPagto)
  public:
-  bool Existe() const { return fDados.Existe(); }
+  TZuvoTituloLiquidacao(const TZuvoTituloLiquidacao&) = delete;
+  TZuvoTituloLiquidacao& operator=(const TZuvoTituloLiquidacao&) = delete;
+
+  int Banco() const;
+  void SetBanco(int value);
+  std::u16string Agencia() const { return Texto(TZuvoCampoTexto::AgenciaLiquidacao); }
+  void SetAgencia(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::AgenciaLiquidacao, value); }
+  std::u16string Origem() const { return Texto(TZuvoCampoTexto::OrigemLiquidacao); }
+  void SetOrigem(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::OrigemLiquidacao, value); }
+  std::u16string FormaPagto() const { return Texto(TZuvoCampoTexto::FormaPagtoLiquidacao); }
+  void SetFormaPagto(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::FormaPagtoLiquidacao, value); }
+  // Whether a value other than the default was written.
+  bool Existe() const;
 
  private:
-  TZuvoGrupo<TZuvoLiquidacaoDados> fDados;
+  friend class TZuvoTitulo;
+  TZuvoTituloLiquidacao() = default;
+  TZuvoTitulo& Titulo();
+  const TZuvoTitulo& Titulo() const;
+  std::u16string Texto(TZuvoCampoTexto campo) const;
+  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
 };
 
 class TZuvoDadosNFe {
@@ -309,9 +326,9 @@ struct TZuvoRetornoDados {
   Currency ValorOutrasDespesas;
   Currency ValorOutrosCreditos;
   Currency ValorRecebido;
-  std::u16string CodigoLiquidacao;
-  std::u16string CodigoLiquidacaoDescricao;
   Currency ValorPago;
+  // The bank of the payment (TZuvoTituloLiquidacao).
+  int BancoLiquidacao = 0;
 };
 
 // What few titles use: bank-specific codes, partial payment, texts of the web services.
@@ -473,8 +490,8 @@ class TZuvoTitulo {
   ZUVO_TITULO_GRUPO(Retorno, Currency, ValorOutrasDespesas)
   ZUVO_TITULO_GRUPO(Retorno, Currency, ValorOutrosCreditos)
   ZUVO_TITULO_GRUPO(Retorno, Currency, ValorRecebido)
-  ZUVO_TITULO_GRUPO(Retorno, std::u16string, CodigoLiquidacao)
-  ZUVO_TITULO_GRUPO(Retorno, std::u16string, CodigoLiquidacaoDescricao)
+  ZUVO_TITULO_TEXTO(CodigoLiquidacao)
+  ZUVO_TITULO_TEXTO(CodigoLiquidacaoDescricao)
   ZUVO_TITULO_GRUPO(Retorno, Currency, ValorPago)
 
   // Seldom used.
@@ -505,7 +522,8 @@ class TZuvoTitulo {
   const TZuvoOcorrencia& OcorrenciaOriginal() const { return fOcorrenciaOriginal; }
   TZuvoSacado& Sacado() { return fSacado; }
   const TZuvoSacado& Sacado() const { return fSacado; }
-  TZuvoTituloLiquidacao& Liquidacao();
+  TZuvoTituloLiquidacao& Liquidacao() { return fLiquidacao; }
+  const TZuvoTituloLiquidacao& Liquidacao() const { return fLiquidacao; }
   // The lists exist once asked for through a title that can change.
   TStringList& Mensagem();
   TStringList& Informativo();
@@ -519,6 +537,10 @@ class TZuvoTitulo {
   const TStringList& Detalhamento() const;
   const TStringList& MotivoRejeicaoComando() const;
   const TStringList& DescricaoMotivoRejeicaoComando() const;
+  // One reason of a return's occurrence (its code and its description) added to the two lists
+  // above. Readers add them this way: a title read from a file keeps its reasons in one block of
+  // texts, and the lists are made only when asked for.
+  void AcrescentaMotivo(std::u16string_view codigo, std::u16string_view descricao);
   TZuvoListadeNFes& ListaDadosNFe();
   const TZuvoListadeNFes& ListaDadosNFe() const;
   TZuvoDadosNFe& CriarNFeNaLista();
@@ -560,6 +582,7 @@ class TZuvoTitulo {
  private:
   friend class TArmazemTitulos;
   friend class TZuvoSacado;
+  friend class TZuvoTituloLiquidacao;
   friend class TZuvoOcorrencia;
   explicit TZuvoTitulo(TZuvoBoleto* boleto);
 
@@ -583,6 +606,9 @@ class TZuvoTitulo {
   static const TZuvoExtrasDados& ExtrasPadrao();
   TZuvoExtrasDados& EscreverExtras();
   TZuvoTituloAnexo& Anexo();
+  // The part held apart, with the reasons' lists made from the block a reader left (null where
+  // the title has none of its parts).
+  TZuvoTituloAnexo* AnexoComMotivos() const;
 
   // The block of texts, in the list's store; null while every text is empty.
   unsigned char* fTextos = nullptr;
@@ -593,6 +619,7 @@ class TZuvoTitulo {
   Currency fValorDocumento;
   TZuvoOcorrencia fOcorrenciaOriginal;
   TZuvoSacado fSacado;
+  TZuvoTituloLiquidacao fLiquidacao;
   TZuvoPessoa fPessoaSacado = TZuvoPessoa::pFisica;
   TZuvoTipoDesconto fTipoDesconto = TZuvoTipoDesconto::tdNaoConcederDesconto;
   TZuvoTipoDesconto fTipoDesconto2 = TZuvoTipoDesconto::tdNaoConcederDesconto;

@@ -1,6 +1,8 @@
 // Setters of titles and beneficiary: normalisation, refusals and the protest date/days rules.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/boleto.h"
 #include "core/checartitulo.h"
 #include "core/remessa_apoio.h"
@@ -172,6 +174,8 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   a.SetInstrucao2(u"06");
   a.SetValorMoraJuros(Currency::FromCents(5));
   a.Liquidacao().SetAgencia(u"1234");
+  a.Liquidacao().SetBanco(237);
+  a.SetCodigoLiquidacao(u"CC");
   a.Sacado().SetCEP(u"01001000");
   a.Sacado().SacadoAvalista().SetCEP(u"20040002");
   a.Sacado().SacadoAvalista().SetEmail(u"avalista@exemplo.com.br");
@@ -182,6 +186,9 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   EXPECT_EQ(a.Instrucao1(), u"");
   EXPECT_EQ(a.ValorMoraJuros(), Currency::FromCents(5));
   EXPECT_EQ(a.Liquidacao().Agencia(), u"1234");
+  EXPECT_EQ(a.Liquidacao().Banco(), 237);
+  EXPECT_TRUE(a.Liquidacao().Existe());
+  EXPECT_EQ(a.CodigoLiquidacao(), u"CC");
   EXPECT_EQ(a.Sacado().CEP(), u"01001000");
   EXPECT_EQ(a.Sacado().SacadoAvalista().CEP(), u"20040002");
   EXPECT_EQ(a.Sacado().Email(), u"");
@@ -190,6 +197,9 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   EXPECT_EQ(b.ValorRecebido(), Currency());
   EXPECT_EQ(b.Instrucao2(), u"");
   EXPECT_EQ(b.Liquidacao().Agencia(), u"");
+  EXPECT_EQ(b.Liquidacao().Banco(), 0);
+  EXPECT_FALSE(b.Liquidacao().Existe());
+  EXPECT_EQ(b.CodigoLiquidacao(), u"");
   EXPECT_EQ(b.Sacado().SacadoAvalista().CEP(), u"");
   EXPECT_EQ(b.MotivoRejeicaoComando().Count(), 0);
 
@@ -197,6 +207,44 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   a.SetValorRecebido(Currency());
   EXPECT_EQ(a.ValorRecebido(), Currency());
   EXPECT_EQ(a.DataCredito(), 45000);
+}
+
+// A return reader's reasons are kept in a block until asked for; the lists then hold every one, in
+// the order added, whichever getter asks first, and later reasons (the reader's or the host's)
+// follow them. A description the code page lacks, and more reasons than a block counts, are kept.
+TEST(Titulo, ReasonsAReaderAddsReadBackInOrderThroughEitherGetter) {
+  TZuvoBoleto boleto;
+  for (const bool constante : {true, false}) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.AcrescentaMotivo(u"00", u"Sem Motivo");
+    t.AcrescentaMotivo(u"A1", u"Descrição ☺ fora do código");
+    t.AcrescentaMotivo(u"", u"");
+    const TStringList& codigos =
+        constante ? std::as_const(t).MotivoRejeicaoComando() : t.MotivoRejeicaoComando();
+    ASSERT_EQ(codigos.Count(), 3);
+    EXPECT_EQ(codigos[0], u"00");
+    EXPECT_EQ(codigos[1], u"A1");
+    EXPECT_EQ(codigos[2], u"");
+    t.AcrescentaMotivo(u"14", u"Depois");
+    t.MotivoRejeicaoComando().Add(u"99");
+    t.DescricaoMotivoRejeicaoComando().Add(u"Do host");
+    const TStringList& descricoes = std::as_const(t).DescricaoMotivoRejeicaoComando();
+    ASSERT_EQ(descricoes.Count(), 5);
+    EXPECT_EQ(descricoes[0], u"Sem Motivo");
+    EXPECT_EQ(descricoes[1], u"Descrição ☺ fora do código");
+    EXPECT_EQ(descricoes[2], u"");
+    EXPECT_EQ(descricoes[3], u"Depois");
+    EXPECT_EQ(descricoes[4], u"Do host");
+    EXPECT_EQ(t.MotivoRejeicaoComando()[3], u"14");
+  }
+  TZuvoTitulo& muitos = boleto.CriarTituloNaLista();
+  for (int i = 0; i < 300; ++i) muitos.AcrescentaMotivo(IntToStr(i), u"Motivo " + IntToStr(i));
+  ASSERT_EQ(muitos.MotivoRejeicaoComando().Count(), 300);
+  ASSERT_EQ(muitos.DescricaoMotivoRejeicaoComando().Count(), 300);
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_EQ(muitos.MotivoRejeicaoComando()[i], IntToStr(i));
+    EXPECT_EQ(muitos.DescricaoMotivoRejeicaoComando()[i], u"Motivo " + IntToStr(i));
+  }
 }
 
 // The PIX data a title prints falls back to the web service's, as a copy of its own.
