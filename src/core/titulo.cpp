@@ -37,17 +37,26 @@ struct TZuvoTituloAnexo {
   // in one block of texts (core/textos_titulo.h). A title of a file of a hundred thousand keeps
   // them in a few dozen bytes; asked for as lists, they move there.
   std::unique_ptr<unsigned char[]> motivosLidos;
-  struct Listas {
-    TStringList Informativo, Instrucoes, Detalhamento;
+  // What few titles have, in one more part: a title read from a return holds none of it.
+  struct Raros {
+    struct Listas {
+      TStringList Informativo, Instrucoes, Detalhamento;
+    };
+    TZuvoGrupo<Listas> listas;
+    TZuvoGrupo<std::u16string> mensagemSacado;
+    TZuvoGrupo<TZuvoSacadoAvalista> avalista;
+    TZuvoGrupo<TZuvoListadeNFes> notas;
+    TZuvoGrupo<TZuvoBoletoPIXQRCode> qrCode;
+    TZuvoGrupo<TZuvoBoletoRetornoWS> retornoWeb;
+    // The return code SetTipoRetorno kept.
+    TZuvoGrupo<std::u16string> codigoRetorno;
+
+    bool Vazio() const {
+      return !listas.Existe() && !mensagemSacado.Existe() && !avalista.Existe() && !notas.Existe() &&
+             !qrCode.Existe() && !retornoWeb.Existe() && !codigoRetorno.Existe();
+    }
   };
-  TZuvoGrupo<Listas> listas;
-  TZuvoGrupo<std::u16string> mensagemSacado;
-  TZuvoGrupo<TZuvoSacadoAvalista> avalista;
-  TZuvoGrupo<TZuvoListadeNFes> notas;
-  TZuvoGrupo<TZuvoBoletoPIXQRCode> qrCode;
-  TZuvoGrupo<TZuvoBoletoRetornoWS> retornoWeb;
-  // The return code SetTipoRetorno kept.
-  TZuvoGrupo<std::u16string> codigoRetorno;
+  TZuvoGrupo<Raros> raros;
 };
 
 void RaiseListIndexError(int index) {
@@ -106,9 +115,9 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
   const bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
                      (!lido.empty() && !MesmoCodigo(lido, CodigoDoTipo(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo)));
   if (outro)
-    fZuvoTitulo->Anexo().codigoRetorno.Escrever() = std::move(lido);
-  else if (fZuvoTitulo->fAnexo != nullptr)
-    fZuvoTitulo->fAnexo->codigoRetorno.Limpar();
+    fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::move(lido);
+  else if (fZuvoTitulo->fAnexo != nullptr && fZuvoTitulo->fAnexo->raros.Existe())
+    fZuvoTitulo->fAnexo->raros.Escrever().codigoRetorno.Limpar();
 }
 
 namespace {
@@ -160,12 +169,12 @@ TZuvoTitulo* TZuvoOcorrencia::ZuvoTitulo() const {
 void TZuvoOcorrencia::SetTipo(TZuvoTipoOcorrencia value) {
   fTipo = value;
   TZuvoTitulo* t = ZuvoTitulo();
-  if (t->fAnexo != nullptr) t->fAnexo->codigoRetorno.Limpar();
+  if (t->fAnexo != nullptr && t->fAnexo->raros.Existe()) t->fAnexo->raros.Escrever().codigoRetorno.Limpar();
 }
 
 const std::u16string& TZuvoOcorrencia::CodigoRetorno() const {
   const TZuvoTitulo* t = ZuvoTitulo();
-  return t->fAnexo != nullptr ? t->fAnexo->codigoRetorno.Ler() : TZuvoGrupo<std::u16string>::Padrao();
+  return t->fAnexo != nullptr ? t->fAnexo->raros.Ler().codigoRetorno.Ler() : TZuvoGrupo<std::u16string>::Padrao();
 }
 
 TZuvoTitulo& TZuvoSacado::Titulo() {
@@ -205,24 +214,24 @@ void TZuvoSacado::SetPessoa(TZuvoPessoa value) {
 
 const std::u16string& TZuvoSacado::Mensagem() const {
   const TZuvoTitulo& t = Titulo();
-  return t.fAnexo != nullptr ? t.fAnexo->mensagemSacado.Ler() : TZuvoGrupo<std::u16string>::Padrao();
+  return t.fAnexo != nullptr ? t.fAnexo->raros.Ler().mensagemSacado.Ler() : TZuvoGrupo<std::u16string>::Padrao();
 }
 
 void TZuvoSacado::SetMensagem(std::u16string value) {
   TZuvoTitulo& t = Titulo();
   if (t.fAnexo == nullptr && value.empty()) return;
-  t.Anexo().mensagemSacado.Escrever() = std::move(value);
+  t.Anexo().raros.Escrever().mensagemSacado.Escrever() = std::move(value);
 }
 
 TZuvoSacadoAvalista& TZuvoSacado::SacadoAvalista() {
   TZuvoTitulo& t = Titulo();
   t.Altera();
-  return t.Anexo().avalista.Escrever();
+  return t.Anexo().raros.Escrever().avalista.Escrever();
 }
 
 const TZuvoSacadoAvalista& TZuvoSacado::SacadoAvalista() const {
   const TZuvoTitulo& t = Titulo();
-  return t.fAnexo != nullptr ? t.fAnexo->avalista.Ler() : TZuvoGrupo<TZuvoSacadoAvalista>::Padrao();
+  return t.fAnexo != nullptr ? t.fAnexo->raros.Ler().avalista.Ler() : TZuvoGrupo<TZuvoSacadoAvalista>::Padrao();
 }
 
 TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) {
@@ -390,11 +399,14 @@ void TZuvoTituloLiquidacao::SetBanco(int value) {
 bool TZuvoTituloLiquidacao::Existe() const {
   const TZuvoTitulo& t = Titulo();
   return t.Retorno().BancoLiquidacao != 0 || !t.Texto(TZuvoCampoTexto::AgenciaLiquidacao).empty() ||
-         !t.Texto(TZuvoCampoTexto::OrigemLiquidacao).empty() || !t.Texto(TZuvoCampoTexto::FormaPagtoLiquidacao).empty();
+         !t.Texto(TZuvoCampoTexto::OrigemLiquidacao).empty() ||
+         !t.Texto(TZuvoCampoTexto::FormaPagtoLiquidacao).empty();
 }
 
 namespace {
-const TZuvoTituloAnexo::Listas& ListasPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Listas>::Padrao(); }
+const TZuvoTituloAnexo::Raros::Listas& ListasPadrao() {
+  return TZuvoGrupo<TZuvoTituloAnexo::Raros::Listas>::Padrao();
+}
 const TZuvoTituloAnexo::Motivos& MotivosPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Motivos>::Padrao(); }
 }  // namespace
 
@@ -402,9 +414,9 @@ TStringList& TZuvoTitulo::Mensagem() {
   Altera();
   return Anexo().mensagem.Escrever();
 }
-TStringList& TZuvoTitulo::Informativo() { return Anexo().listas.Escrever().Informativo; }
-TStringList& TZuvoTitulo::Instrucoes() { return Anexo().listas.Escrever().Instrucoes; }
-TStringList& TZuvoTitulo::Detalhamento() { return Anexo().listas.Escrever().Detalhamento; }
+TStringList& TZuvoTitulo::Informativo() { return Anexo().raros.Escrever().listas.Escrever().Informativo; }
+TStringList& TZuvoTitulo::Instrucoes() { return Anexo().raros.Escrever().listas.Escrever().Instrucoes; }
+TStringList& TZuvoTitulo::Detalhamento() { return Anexo().raros.Escrever().listas.Escrever().Detalhamento; }
 TStringList& TZuvoTitulo::MotivoRejeicaoComando() {
   Anexo();
   return AnexoComMotivos()->motivos.Escrever().MotivoRejeicaoComando;
@@ -439,11 +451,12 @@ void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_vi
   }
   const bloco_textos::Codificado c(codigo), d(descricao);
   const size_t atual = bloco_textos::Tamanho(bloco);
-  auto novo = std::make_unique_for_overwrite<unsigned char[]>(std::max<size_t>(atual, 1) + c.Tamanho() + d.Tamanho());
+  // No block counts as its one count byte.
+  const size_t inicio = std::max<size_t>(atual, 1);
+  auto novo = std::make_unique_for_overwrite<unsigned char[]>(inicio + c.Tamanho() + d.Tamanho());
   if (bloco != nullptr) std::memcpy(novo.get(), bloco, atual);
   else novo[0] = 0;
-  unsigned char* fim = novo.get() + std::max<size_t>(atual, 1);
-  d.Escreve(c.Escreve(fim));
+  d.Escreve(c.Escreve(novo.get() + inicio));
   novo[0] = static_cast<unsigned char>(novo[0] + 2);
   a.motivosLidos = std::move(novo);
 }
@@ -451,13 +464,13 @@ const TStringList& TZuvoTitulo::Mensagem() const {
   return fAnexo != nullptr ? fAnexo->mensagem.Ler() : TZuvoGrupo<TStringList>::Padrao();
 }
 const TStringList& TZuvoTitulo::Informativo() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Informativo;
+  return (fAnexo != nullptr ? fAnexo->raros.Ler().listas.Ler() : ListasPadrao()).Informativo;
 }
 const TStringList& TZuvoTitulo::Instrucoes() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Instrucoes;
+  return (fAnexo != nullptr ? fAnexo->raros.Ler().listas.Ler() : ListasPadrao()).Instrucoes;
 }
 const TStringList& TZuvoTitulo::Detalhamento() const {
-  return (fAnexo != nullptr ? fAnexo->listas.Ler() : ListasPadrao()).Detalhamento;
+  return (fAnexo != nullptr ? fAnexo->raros.Ler().listas.Ler() : ListasPadrao()).Detalhamento;
 }
 const TStringList& TZuvoTitulo::MotivoRejeicaoComando() const {
   const TZuvoTituloAnexo* a = AnexoComMotivos();
@@ -468,39 +481,41 @@ const TStringList& TZuvoTitulo::DescricaoMotivoRejeicaoComando() const {
   return (a != nullptr ? a->motivos.Ler() : MotivosPadrao()).DescricaoMotivoRejeicaoComando;
 }
 
-TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() { return Anexo().notas.Escrever(); }
+TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() { return Anexo().raros.Escrever().notas.Escrever(); }
 const TZuvoListadeNFes& TZuvoTitulo::ListaDadosNFe() const {
-  return fAnexo != nullptr ? fAnexo->notas.Ler() : TZuvoGrupo<TZuvoListadeNFes>::Padrao();
+  return fAnexo != nullptr ? fAnexo->raros.Ler().notas.Ler() : TZuvoGrupo<TZuvoListadeNFes>::Padrao();
 }
 
 void TZuvoTitulo::DescartaPartesVazias() {
   if (fAnexo == nullptr) return;
   TZuvoTituloAnexo& a = *fAnexo;
   if (a.mensagem.Existe() && a.mensagem.Ler().Count() == 0) a.mensagem.Limpar();
-  if (a.listas.Existe()) {
-    const TZuvoTituloAnexo::Listas& l = a.listas.Ler();
-    if (l.Informativo.Count() == 0 && l.Instrucoes.Count() == 0 && l.Detalhamento.Count() == 0) a.listas.Limpar();
-  }
   if (a.motivos.Existe()) {
     const TZuvoTituloAnexo::Motivos& m = a.motivos.Ler();
     if (m.MotivoRejeicaoComando.Count() == 0 && m.DescricaoMotivoRejeicaoComando.Count() == 0) a.motivos.Limpar();
   }
-  if (a.avalista.Existe() && a.avalista.Ler().Vazio()) a.avalista.Limpar();
-  if (a.notas.Existe() && a.notas.Ler().Count() == 0) a.notas.Limpar();
-  if (a.mensagemSacado.Existe() && a.mensagemSacado.Ler().empty()) a.mensagemSacado.Limpar();
+  if (a.raros.Existe()) {
+    TZuvoTituloAnexo::Raros& r = a.raros.Escrever();
+    if (r.listas.Existe()) {
+      const TZuvoTituloAnexo::Raros::Listas& l = r.listas.Ler();
+      if (l.Informativo.Count() == 0 && l.Instrucoes.Count() == 0 && l.Detalhamento.Count() == 0) r.listas.Limpar();
+    }
+    if (r.avalista.Existe() && r.avalista.Ler().Vazio()) r.avalista.Limpar();
+    if (r.notas.Existe() && r.notas.Ler().Count() == 0) r.notas.Limpar();
+    if (r.mensagemSacado.Existe() && r.mensagemSacado.Ler().empty()) r.mensagemSacado.Limpar();
+    if (r.Vazio()) a.raros.Limpar();
+  }
   const bool algum = a.encargos.Existe() || a.retorno.Existe() || a.extras.Existe() || a.mensagem.Existe() ||
-                     a.motivos.Existe() || a.motivosLidos || a.listas.Existe() || a.mensagemSacado.Existe() ||
-                     a.avalista.Existe() || a.notas.Existe() ||
-                     a.qrCode.Existe() || a.retornoWeb.Existe() || a.codigoRetorno.Existe();
+                     a.motivos.Existe() || a.motivosLidos || a.raros.Existe();
   if (!algum) {
     delete fAnexo;
     fAnexo = nullptr;
   }
 }
 
-TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().retornoWeb.Escrever(); }
+TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().raros.Escrever().retornoWeb.Escrever(); }
 
-void TZuvoTitulo::SetQrCode(const TZuvoBoletoPIXQRCode& value) { Anexo().qrCode.Escrever() = value; }
+void TZuvoTitulo::SetQrCode(const TZuvoBoletoPIXQRCode& value) { Anexo().raros.Escrever().qrCode.Escrever() = value; }
 
 namespace {
 
@@ -661,9 +676,9 @@ TZuvoDadosNFe& TZuvoTitulo::CriarNFeNaLista() {
 }
 
 TZuvoBoletoPIXQRCode& TZuvoTitulo::QrCode() {
-  TZuvoTituloAnexo& a = Anexo();
-  if (a.qrCode.Ler().emv().empty()) a.qrCode.Escrever() = a.retornoWeb.Ler().DadosRet;
-  return a.qrCode.Escrever();
+  TZuvoTituloAnexo::Raros& r = Anexo().raros.Escrever();
+  if (r.qrCode.Ler().emv().empty()) r.qrCode.Escrever() = r.retornoWeb.Ler().DadosRet;
+  return r.qrCode.Escrever();
 }
 
 }  // namespace tavro
