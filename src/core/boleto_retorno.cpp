@@ -237,7 +237,11 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, const TLinhasRetorno& retorno, const 
     else
       facade.LerRetorno400(retorno);
     // A document number comes back as the host gave it, without the blanks of its column.
-    for (const auto& titulo : boleto.ListadeBoletos()) titulo->SetNumeroDocumento(Trim(titulo->NumeroDocumento()));
+    for (const auto& titulo : boleto.ListadeBoletos()) {
+      const TTextoCompacto documento = titulo->Texto(TZuvoCampoTexto::NumeroDocumento);
+      if (!documento.empty() && (documento[0] <= u' ' || documento[documento.size() - 1] <= u' '))
+        titulo->SetNumeroDocumento(Trim(documento.str()));
+    }
   } catch (const ECampoRetorno&) {
     anterior.Restaura();
     throw;

@@ -254,6 +254,11 @@ TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
 
 void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
   const int k = static_cast<int>(campo);
+  // An empty text where the block holds none (past its end) leaves the block as it is.
+  if (value.empty() && (fTextos == nullptr || k >= fTextos[0])) {
+    TextosAlterados(uint32_t{1} << k);
+    return;
+  }
   const bloco_textos::Codificado novo(value);
   // A setter changes one text: where the block can take it where it lies (it is the list's last,
   // or shrinks), only that text and what follows it move.

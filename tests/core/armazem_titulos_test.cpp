@@ -135,7 +135,12 @@ TEST(ArmazemTitulos, ATextChangedWhereItLiesKeepsEveryOtherText) {
       {SeuNumero, [](TZuvoTitulo& t, std::u16string_view v) { t.SetSeuNumero(v); }},
       {Complemento, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetComplemento(v); }},
       {Email, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetEmail(v); }},
-      {Fone, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetFone(v); }}};
+      {Fone, [](TZuvoTitulo& t, std::u16string_view v) { t.Sacado().SetFone(v); }},
+      {CodigoLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.SetCodigoLiquidacao(v); }},
+      {CodigoLiquidacaoDescricao, [](TZuvoTitulo& t, std::u16string_view v) { t.SetCodigoLiquidacaoDescricao(v); }},
+      {AgenciaLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetAgencia(v); }},
+      {OrigemLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetOrigem(v); }},
+      {FormaPagtoLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetFormaPagto(v); }}};
   // Empty, short, in the code page or not, and past a one-byte length.
   const std::u16string formas[] = {u"", u"a", u"Jos\u00e9", u"\u0141\u00f3d\u017a", std::u16string(250, u'M'),
                                    std::u16string(3, u'\u20ac') + u"x", std::u16string(300, u'\u0141')};

@@ -155,6 +155,10 @@ TEST(Titulo, NewTitleTakesBankPaymentPlaceAndBeneficiaryCharacteristic) {
   EXPECT_EQ(t.CarteiraEnvio(), TZuvoCarteiraEnvio::tceBanco);
   EXPECT_EQ(t.EspecieDoc(), u"DM");
   EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRemessaRegistrar);
+  // A place set empty is the title's own: a blank place, not the bank's.
+  EXPECT_FALSE(t.LocalPagamento().empty());
+  t.SetLocalPagamento(u"");
+  EXPECT_EQ(t.LocalPagamento(), u"");
 }
 
 // Seldom-used members are stored apart from the title until written: each reads its default
