@@ -634,13 +634,14 @@ class TZuvoTitulo {
   TZuvoCodigoJuros fCodigoMoraJuros = TZuvoCodigoJuros::cjValorDia;
   TZuvoCaracTitulo fCaracTitulo = TZuvoCaracTitulo::tcSimples;
   TTipo_Pagamento fTipoPagamento = TTipo_Pagamento::tpAceita_Qualquer_Valor;
-  bool fMultaValorFixo = false;
-  bool fVerso = false;
-  bool fDoHost = false;
+  // Flags of a bit each: a title of a list of a million is a few bytes less.
+  bool fMultaValorFixo : 1 = false;
+  bool fVerso : 1 = false;
+  bool fDoHost : 1 = false;
   // Whether the payer's kind was set, or follows its document.
-  bool fPessoaInformada = false;
+  bool fPessoaInformada : 1 = false;
   // Whether the title has a local of payment of its own, or shows the bank's.
-  bool fLocalProprio = false;
+  bool fLocalProprio : 1 = false;
   mutable uint64_t fConferido = 0;
 };
 
