@@ -266,7 +266,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   // The bank reads 335-394 as the guarantor or as the first message line, never both: with a
   // guarantor the lines go to the message record, from the first on.
   const bool avalista = bradesco::TemAvalista(t);
-  const std::u16string mensagem = avalista || t.Mensagem().Count() == 0 ? std::u16string() : t.Mensagem()[0];
+  // Read through the const title: asking the list to write would make it, and mark the title changed.
+  const TStringList& linhas = std::as_const(t).Mensagem();
+  const std::u16string mensagem = avalista || linhas.Count() == 0 ? std::u16string() : linhas[0];
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -334,7 +336,7 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
   const bool avalista = bradesco::TemAvalista(t);
   const int primeira = avalista ? 0 : 1;
   bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
-  if (t.Mensagem().Count() <= primeira && !descontos) return {};
+  if (std::as_const(t).Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
   return bradesco::RegistroMensagens400(t, nRegistro + 1, [&](TRegistro& r) {
@@ -387,7 +389,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // C021: the three discounts in one unit, "ao se optar por valor, os três descontos devem ser
   // expressos em valores"; each goes with the code of its kind.
   const auto [desconto1, desconto2, desconto3] = DescontosFebraban(t, 2, fpNome);
-  const TStringList& mensagens = t.Mensagem();
+  const TStringList& mensagens = std::as_const(t).Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   const bool segmentoR = desconto2.tipo != tdNaoConcederDesconto || desconto3.tipo != tdNaoConcederDesconto ||
                          t.PercentualMulta() > 0 || !Trim(mensagem(0) + mensagem(1)).empty();

@@ -339,13 +339,21 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {
-  std::u16string guardada(value);
-  int64_t n;
   // A number is held zero-filled to the bank's wallet size; one with more digits than that is held
-  // as typed, for the wallet checks to refuse, never cut to another wallet ("11" is no "1").
+  // as typed, for the wallet checks to refuse, never cut to another wallet ("11" is no "1"). A
+  // layout whose wallets have no size (letters only) holds no number.
   const int tamanho = ZuvoBoleto()->Banco().TamanhoCarteira();
-  if (TryStrToInt64(Trim(value), n) && n > 0 && (tamanho <= 0 || IntToStr(n).size() <= static_cast<size_t>(tamanho)))
-    guardada = IntToStrZero(n, tamanho);
+  std::u16string preenchida;
+  std::u16string_view guardada = value;
+  int64_t n;
+  if (TryStrToInt64(value, n) && n > 0) {
+    int digitos = 0;
+    for (int64_t resto = n; resto > 0; resto /= 10) ++digitos;
+    if (tamanho <= 0 || digitos <= tamanho) {
+      preenchida = IntToStrZero(n, tamanho);
+      guardada = preenchida;
+    }
+  }
   // The form typed is kept apart only where the title holds another that the host did not type:
   // a number zero-filled to the bank's size ("2" held as "002"). One that only lost its leading
   // zeros or blanks, as a bank's file gives it ("009" held as "09"), is quoted as held, and a
