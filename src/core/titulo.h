@@ -212,7 +212,7 @@ class TZuvoTituloLiquidacao {
   void SetOrigem(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::OrigemLiquidacao, value); }
   std::u16string FormaPagto() const { return Texto(TZuvoCampoTexto::FormaPagtoLiquidacao); }
   void SetFormaPagto(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::FormaPagtoLiquidacao, value); }
-  // Whether a value other than the default was written.
+  // Whether it holds anything: a bank or a text.
   bool Existe() const;
 
  private:
