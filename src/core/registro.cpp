@@ -23,6 +23,10 @@ struct PartesData {
 };
 
 PartesData AnalisaFormato(std::u16string_view formato) {
+  // The two patterns of nearly every record, known without reading them: every date of every
+  // record passes here.
+  if (formato == u"ddmmyy"sv) return {0, 2, 4, 2};
+  if (formato == u"ddmmyyyy"sv) return {0, 2, 4, 4};
   PartesData p;
   for (size_t i = 0; i < formato.size();) {
     const std::u16string_view resto = formato.substr(i);

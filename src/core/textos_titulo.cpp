@@ -106,6 +106,14 @@ TTextoCompacto Ler(const unsigned char* bloco, int campo) {
 }
 
 Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
+  // Nearly every text is ASCII: found so in one pass without branches, which the compiler runs a
+  // vector at a time, and written by a plain narrowing.
+  char16_t todos = 0;
+  for (const char16_t c : texto) todos |= c;
+  if (todos < 0x80) {
+    fAscii = true;
+    return;
+  }
   unsigned char b;
   for (const char16_t c : texto)
     if (!UnidadeParaAnsi(c, b)) {
@@ -142,6 +150,11 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
   if (fLargo) {
     std::memcpy(destino, fUnidades.data(), 2 * n);
     return destino + 2 * n;
+  }
+  if (fAscii) {
+    const char16_t* origem = fUnidades.data();
+    for (size_t i = 0; i < n; ++i) destino[i] = static_cast<unsigned char>(origem[i]);
+    return destino + n;
   }
   for (const char16_t c : fUnidades) UnidadeParaAnsi(c, *destino++);
   return destino;

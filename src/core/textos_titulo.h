@@ -77,6 +77,8 @@ class Codificado {
   std::u16string_view fUnidades;
   std::string_view fAnsi;
   bool fLargo = false;
+  // Every unit below 0x80.
+  bool fAscii = false;
 };
 
 // The block `bloco` (null for none) with the texts whose bit is set in `quais` replaced by those of
