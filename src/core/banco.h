@@ -71,9 +71,10 @@ class TZuvoBanco {
   const std::u16string& CodigosGeracaoAceitos() const { return fBancoClass->CodigosGeracaoAceitos(); }
 
   // Forwarded to the layout object.
-  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t) { return fBancoClass->TipoOcorrenciaToDescricao(t); }
+  // The code and description of a kind are kept for the configuration they were read under.
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t);
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int c) { return fBancoClass->CodOcorrenciaToTipo(c); }
-  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia t) { return fBancoClass->TipoOcorrenciaToCod(t); }
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia t);
   std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados c) {
     return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(c);
   }

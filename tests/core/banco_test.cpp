@@ -7,6 +7,7 @@
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "util/clock.h"
+#include "util/text.h"
 #include "util/types.h"
 
 using namespace tavro;
@@ -180,6 +181,40 @@ TEST(Boleto, RequiredBeneficiaryDataInOrder) {
   EXPECT_EQ(mensagem(), u"Dígito da agência não informado");
   c.SetAgenciaDigito(u"0");
   EXPECT_EQ(mensagem(), u"");
+}
+
+// The facade keeps a kind's code and description for the configuration it read them under. One
+// component goes through every layout, and asks each kind under one family, the other and the
+// first again: every answer, and every refusal, is the layout's own at that moment.
+TEST(Banco, AKindsCodeAndDescriptionAreTheCurrentLayoutsAndFamilys) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  const auto resposta = [](auto pergunta) {
+    try {
+      return u"=" + pergunta();
+    } catch (const Exception& e) {
+      return u"!" + e.Message();
+    }
+  };
+  constexpr TZuvoLayoutRemessa kFamilias[] = {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240,
+                                              TZuvoLayoutRemessa::c400};
+  for (size_t l = 1; l < kEnumCount<TZuvoTipoCobranca>; ++l) {
+    banco.SetTipoCobranca(static_cast<TZuvoTipoCobranca>(l));
+    for (size_t k = 0; k < kEnumCount<TZuvoTipoOcorrencia>; ++k) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
+      for (const TZuvoLayoutRemessa familia : kFamilias) {
+        boleto.SetLayoutRemessa(familia);
+        const std::string onde = ToUtf8(EnumName(static_cast<TZuvoTipoCobranca>(l))) + " " +
+                                 ToUtf8(EnumName(familia)) + " " + ToUtf8(EnumName(tipo));
+        ASSERT_EQ(resposta([&] { return banco.TipoOcorrenciaToCod(tipo); }),
+                  resposta([&] { return banco.BancoClass().TipoOcorrenciaToCod(tipo); }))
+            << onde;
+        ASSERT_EQ(resposta([&] { return banco.TipoOcorrenciaToDescricao(tipo); }),
+                  resposta([&] { return banco.BancoClass().TipoOcorrenciaToDescricao(tipo); }))
+            << onde;
+      }
+    }
+  }
 }
 
 }  // namespace
