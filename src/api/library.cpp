@@ -1,11 +1,13 @@
 #include "api/library.h"
 
+#include <array>
 #include <cstring>
 #include <exception>
 #include <iterator>
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "api/argumentos.h"
 #include "api/mapas.h"
@@ -212,25 +214,42 @@ void Saneia(std::u16string& out, size_t inicio) {
   }
 }
 
-void AcrescentaCampo(std::u16string& out, std::u16string_view campo) {
-  out += u'|';
-  const size_t inicio = out.size();
-  out.append(campo);
-  Saneia(out, inicio);
-}
+// An answer's fields, each behind a "|". The fields' texts are cleaned in one pass when the answer
+// is done, and the separators, which that pass would blank, are put back where they were.
+class Resposta {
+ public:
+  Resposta() {
+    fTexto.reserve(256);
+    fTexto = u"OK";
+  }
+  void Campo(std::u16string_view campo) {
+    Separa();
+    fTexto.append(campo);
+  }
+  void Campo(const TTextoCompacto& campo) {
+    Separa();
+    campo.AcrescentaEm(fTexto);
+  }
+  void Data(TDateTime data) {
+    Separa();
+    AcrescentaDateStr(fTexto, data);
+  }
+  std::u16string Pronta() && {
+    Saneia(fTexto, 2);
+    for (size_t i = 0; i < fCampos; ++i) fTexto[fSeparadores[i]] = u'|';
+    return std::move(fTexto);
+  }
 
-void AcrescentaCampo(std::u16string& out, const TTextoCompacto& campo) {
-  char16_t curto[128];
-  std::u16string longo;
-  AcrescentaCampo(out, campo.Unidades(curto, longo));
-}
+ private:
+  void Separa() {
+    fSeparadores.at(fCampos++) = fTexto.size();
+    fTexto += u'|';
+  }
 
-void AcrescentaData(std::u16string& out, TDateTime data) {
-  out += u'|';
-  const size_t inicio = out.size();
-  AcrescentaDateStr(out, data);
-  Saneia(out, inicio);
-}
+  std::u16string fTexto;
+  std::array<size_t, 17> fSeparadores;
+  size_t fCampos = 0;
+};
 
 // The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
 // regional decimal separator; dates in the regional short format (0 gives 30/12/1899).
@@ -263,32 +282,30 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
                           : std::u16string();
   const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }, doHost);
   // What the title holds is read where it is; only the fields built here are new texts.
-  std::u16string out;
-  out.reserve(256);
-  out = u"OK";
-  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NossoNumero));
-  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
-  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDocumento()));
-  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorRecebido()));
-  AcrescentaCampo(out, codigoBarras);
-  AcrescentaCampo(out, linha);
-  AcrescentaCampo(out, codigoCedente);
+  Resposta out;
+  out.Campo(titulo.Texto(TZuvoCampoTexto::NossoNumero));
+  out.Campo(titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
+  out.Campo(CurrToStrGeneral(titulo.ValorDocumento()));
+  out.Campo(CurrToStrGeneral(titulo.ValorRecebido()));
+  out.Campo(codigoBarras);
+  out.Campo(linha);
+  out.Campo(codigoCedente);
   if (nossoNumeroImpresso)
-    AcrescentaCampo(out, nossoNumero);
+    out.Campo(nossoNumero);
   else
-    AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NossoNumero));
-  AcrescentaCampo(out, carteira);
-  AcrescentaCampo(out, TipoOcorrenciaToString(ocorrencia.Tipo()));
+    out.Campo(titulo.Texto(TZuvoCampoTexto::NossoNumero));
+  out.Campo(carteira);
+  out.Campo(TipoOcorrenciaToString(ocorrencia.Tipo()));
   // A title the host added has not been to the bank: no occurrence, where the remittance
   // instruction's code would read as the bank's "02-Entrada Confirmada".
-  AcrescentaCampo(out, doHost ? std::u16string() : ocorrencia.Descricao());
-  AcrescentaCampo(out, doHost ? std::u16string() : ocorrencia.CodigoBanco());
-  AcrescentaCampo(out, titulo.Texto(TZuvoCampoTexto::NomeSacado));
-  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDesconto()));
-  AcrescentaData(out, titulo.DataCredito());
-  AcrescentaData(out, titulo.DataBaixa());
-  AcrescentaCampo(out, CurrToStrGeneral(titulo.ValorDespesaCobranca()));
-  return out;
+  out.Campo(doHost ? std::u16string() : ocorrencia.Descricao());
+  out.Campo(doHost ? std::u16string() : ocorrencia.CodigoBanco());
+  out.Campo(titulo.Texto(TZuvoCampoTexto::NomeSacado));
+  out.Campo(CurrToStrGeneral(titulo.ValorDesconto()));
+  out.Data(titulo.DataCredito());
+  out.Data(titulo.DataBaixa());
+  out.Campo(CurrToStrGeneral(titulo.ValorDespesaCobranca()));
+  return std::move(out).Pronta();
 }
 
 }  // namespace
