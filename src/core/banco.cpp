@@ -1,11 +1,9 @@
 #include "core/banco.h"
 
-#include <array>
-#include <cstdint>
-
 #include "core/boleto.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "core/respostas_lembradas.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -17,41 +15,16 @@ TZuvoBanco::TZuvoBanco(TZuvoBoleto* AOwner) : fZuvoBoleto(AOwner) {
 
 TZuvoBanco::~TZuvoBanco() = default;
 
-namespace {
-
-// An occurrence kind's code and description are the layout's tables read for the kind: the same
-// while the layout, its settings, the family and the beneficiary are, and asked for every title of
-// a return file and of its data. The last answers are kept per thread under the component's
-// configuration serial (never handed out twice), a few kinds at a time; a refusal is not kept.
-struct RespostaOcorrencia {
-  uint64_t serial = 0;
-  TZuvoTipoOcorrencia tipo{};
-  std::u16string texto;
-};
-using RespostasOcorrencia = std::array<RespostaOcorrencia, 16>;
-
-template <class Pergunta>
-std::u16string Lembrada(RespostasOcorrencia& respostas, uint64_t serial, TZuvoTipoOcorrencia tipo, Pergunta pergunta) {
-  RespostaOcorrencia& r = respostas[static_cast<size_t>(tipo) % respostas.size()];
-  if (r.serial == serial && r.tipo == tipo) return r.texto;
-  std::u16string texto = pergunta();
-  r.serial = serial;
-  r.tipo = tipo;
-  r.texto = texto;
-  return texto;
-}
-
-}  // namespace
-
 std::u16string TZuvoBanco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t) {
-  thread_local RespostasOcorrencia respostas;
-  return Lembrada(respostas, fZuvoBoleto->SerialConferencia(), t,
-                  [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
+  thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
+  return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
+                            [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
 }
 
 std::u16string TZuvoBanco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia t) {
-  thread_local RespostasOcorrencia respostas;
-  return Lembrada(respostas, fZuvoBoleto->SerialConferencia(), t, [&] { return fBancoClass->TipoOcorrenciaToCod(t); });
+  thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
+  return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
+                            [&] { return fBancoClass->TipoOcorrenciaToCod(t); });
 }
 
 void TZuvoBanco::SetTipoCobranca(TZuvoTipoCobranca AValue) {

@@ -13,6 +13,7 @@
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/registro.h"
+#include "core/respostas_lembradas.h"
 #include "core/titulo.h"
 #include "util/text.h"
 #include "util/validador.h"
@@ -29,12 +30,40 @@ using enum TZuvoLayoutRemessa;
 // Describes a motive code read from a CNAB 400 detail. The text form comes first; layouts whose
 // tables are keyed by number override only the integer form, so a numeric code that the text
 // form leaves without description is asked of the integer form too.
-std::u16string DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, const std::u16string& codigo) {
+std::u16string DescreveMotivoNasTabelas(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, const std::u16string& codigo) {
   std::u16string descricao = banco.CodMotivoRejeicaoToDescricaoTexto(tipo, codigo);
   int64_t numero;
   if (descricao.empty() && TryStrToInt64(codigo, numero) && numero >= INT32_MIN && numero <= INT32_MAX)
     descricao = banco.CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero));
   return descricao;
+}
+
+// A reason's question: the layout asked (its own serial, for a layout that is not the component's
+// own), the kind and the code.
+struct PerguntaMotivo {
+  uint64_t layout = 0;
+  TZuvoTipoOcorrencia tipo{};
+  std::u16string codigo;
+  bool operator==(const PerguntaMotivo&) const = default;
+};
+
+// Every detail of a file asks for the few reasons its bank sends: the tables are read once each.
+// The answer is valid until the next reason is described.
+const std::u16string& DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, const std::u16string& codigo) {
+  thread_local RespostasLembradas<PerguntaMotivo, 32> respostas;
+  size_t indice = static_cast<size_t>(tipo);
+  for (const char16_t c : codigo) indice = indice * 31 + c;
+  return respostas.Resposta(banco.ZuvoBoleto().SerialConferencia(), PerguntaMotivo{banco.Serial(), tipo, codigo}, indice,
+                            [&] { return DescreveMotivoNasTabelas(banco, tipo, codigo); });
+}
+
+// Whether a reason's code reads as zero. Two digits, as nearly every code is, are read as they
+// stand; anything else goes through the general reader.
+bool MotivoZero(std::u16string_view codigo) {
+  const auto digito = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (codigo.size() == 2 && digito(codigo[0]) && digito(codigo[1])) return codigo == u"00"sv;
+  int64_t numero;
+  return TryStrToInt64(codigo, numero) && numero == 0;
 }
 
 // The reasons of a CNAB 400 detail, after its occurrence kind is set.
@@ -55,15 +84,13 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
     std::u16string_view codigo = ini <= linha.size() ? std::u16string_view(linha).substr(ini - 1, 2) : u""sv;
     // Blanks, like a line that ends before the reasons, mean "no reason".
     if (TrimView(codigo).empty()) codigo = u"00"sv;
-    int64_t numero;
     // A code that is not a number (letters) is a reason, never "zero".
-    const bool zero = TryStrToInt64(codigo, numero) && numero == 0;
+    const bool zero = MotivoZero(codigo);
     if (i == 0 && !primeiroSempre && zero) {
       titulo.AcrescentaMotivo(u"00", u"Sem Motivo");
     } else if (i == 0 || !zero) {
       const std::u16string texto(codigo);
-      const std::u16string descricao = DescreveMotivo(banco, tipo, texto);
-      titulo.AcrescentaMotivo(texto, descricao);
+      titulo.AcrescentaMotivo(texto, DescreveMotivo(banco, tipo, texto));
     }
   }
 }

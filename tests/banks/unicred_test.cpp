@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "banks/BancoUnicredES.h"
 #include "banks/BancoUnicredRS.h"
@@ -345,6 +346,28 @@ TEST_F(UnicredRS, Cnab400ReturnReadThroughExports) {
   Familia(TZuvoLayoutRemessa::c400);
   EXPECT_EQ(Erro([&] { RS().LerRetorno400(outro); }), u"unicred.ret" + mensagem);
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobUnicredRS);
+}
+
+// A reason's description is the tables' for the family the component writes when it reads: one
+// file read under CNAB 400, CNAB 240 and CNAB 400 again describes its reasons as the layout does at
+// each read (the first reason, zero, is described under CNAB 400 only), however often they were
+// described before.
+TEST_F(UnicredRS, AReturnsReasonsAreDescribedAsTheTablesOfEachReadSay) {
+  TStringList arquivo;
+  arquivo.Add(Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(77, u"091UNICRED"));
+  arquivo.Add(Linha(400).Em(1, u"1").Em(22, u"109").Em(71, u"0000001234").Em(109, u"06").Em(319, u"0015"));
+  for (const TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
+    Familia(familia);
+    Boleto().ListadeBoletos().Clear();
+    RS().LerRetorno400(arquivo);
+    ASSERT_EQ(Boleto().ListadeBoletos().Count(), 1);
+    const TStringList& descricoes = std::as_const(Titulo(0)).DescricaoMotivoRejeicaoComando();
+    ASSERT_EQ(descricoes.Count(), 2) << ToUtf8(EnumName(familia));
+    EXPECT_EQ(descricoes[0], RS().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 0)) << ToUtf8(EnumName(familia));
+    EXPECT_EQ(descricoes[1], RS().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 15)) << ToUtf8(EnumName(familia));
+  }
+  Familia(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(std::as_const(Titulo(0)).DescricaoMotivoRejeicaoComando()[0], u"00-Titulo pago com dinheiro");
 }
 
 TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
