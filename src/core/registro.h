@@ -183,6 +183,8 @@ std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nom
 // Reading the fields of one return line. Every byte of a return file is untrusted: a cut past
 // the end of the line answers what is there (possibly nothing), never reads beyond it.
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim);
+// The same field where it lies in `linha`, for a reader that hands it to a setter at once.
+std::u16string_view CampoNaLinha(std::u16string_view linha, int ini, int fim);
 // `tamanho` characters from position `ini`, for fields whose width a layout or the host gives;
 // never fails, whatever the numbers.
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho);

@@ -267,13 +267,19 @@ TEST(FormatarDataRegistro, WritesTheYearInAllItsDigits) {
   EXPECT_EQ(FormatarDataRegistro(0, u"dd/mm/yy"), u"00000000");
 }
 
+// The copy and the field read where it lies cut alike.
 TEST(LerCampo, NeverReadsPastTheLine) {
   const std::u16string linha = u"0123456789";
-  EXPECT_EQ(LerCampo(linha, 3, 5), u"234");
-  EXPECT_EQ(LerCampo(linha, 8, 20), u"789");
-  EXPECT_EQ(LerCampo(linha, 11, 20), u"");
-  EXPECT_EQ(LerCampo(linha, 5, 4), u"");
-  EXPECT_EQ(LerCampo(u"", 1, 400), u"");
+  const struct {
+    std::u16string_view linha;
+    int ini, fim;
+    std::u16string_view esperado;
+  } casos[] = {{linha, 3, 5, u"234"}, {linha, 8, 20, u"789"}, {linha, 11, 20, u""},
+               {linha, 5, 4, u""},    {linha, 0, 2, u"012"},  {u"", 1, 400, u""}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(LerCampo(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
+    EXPECT_EQ(CampoNaLinha(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
+  }
 }
 
 TEST(LerInteiro, ReadsZeroFilledFieldsOfAnyWidth) {
@@ -289,6 +295,8 @@ TEST(LerInteiro, ReadsZeroFilledFieldsOfAnyWidth) {
       {u"     ", 1, 5, 0},
       {u"123", 2, 10, 23},  // outside a return file, a line that ends early answers what is there
       {u"+7", 1, 2, 7},
+      {u"123456789012345678", 1, 18, 123456789012345678},  // the widest summed without a test
+      {u"-987654321098765432", 1, 19, -987654321098765432},
   };
   for (const auto& c : casos)
     EXPECT_EQ(LerInteiro(c.linha, c.ini, c.fim), c.esperado) << ToUtf8(c.linha) << " " << c.ini << "-" << c.fim;
@@ -306,6 +314,10 @@ TEST(LerInteiro, RefusesWhatIsNoNumberNamingTheColumns) {
       {u"xx99999999999999999999", 3, 22, u"Posições 3 a 22: '99999999999999999999' is not a valid integer value"},
       {u"-", 1, 1, u"Posições 1 a 1: '-' is not a valid integer value"},
       {u"1 2", 1, 3, u"Posições 1 a 3: '1 2' is not a valid integer value"},
+      // A unit just outside the digits, at either end of the field.
+      {u"1:", 1, 2, u"Posições 1 a 2: '1:' is not a valid integer value"},
+      {u"/12", 1, 3, u"Posições 1 a 3: '/12' is not a valid integer value"},
+      {u"00000000000/", 1, 12, u"Posições 1 a 12: '00000000000/' is not a valid integer value"},
       // A NUL would end the host's text: it is shown as "?".
       {std::u16string(u"12\0004", 4), 1, 4, u"Posições 1 a 4: '12?4' is not a valid integer value"},
   };
