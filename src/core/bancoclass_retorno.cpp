@@ -366,7 +366,8 @@ void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16st
 
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
   int64_t codigo;
-  const bool numero = TryStrToInt64(Trim(std::u16string(CodOcorrencia)), codigo) && codigo >= 0 && codigo <= INT32_MAX;
+  // The number reader drops the blanks around the code itself.
+  const bool numero = TryStrToInt64(CodOcorrencia, codigo) && codigo >= 0 && codigo <= INT32_MAX;
   TZuvoTipoOcorrencia tipo =
       numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   // A code the table reads as no occurrence at all is one it does not know.

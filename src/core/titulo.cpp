@@ -66,7 +66,7 @@ void RaiseListIndexError(int index) {
 namespace {
 
 // Two occurrence codes are the same when they are the same number ("6" and "06"), or the same text.
-bool MesmoCodigo(const std::u16string& a, const std::u16string& b) {
+bool MesmoCodigo(std::u16string_view a, std::u16string_view b) {
   int64_t na, nb;
   if (TryStrToInt64(a, na) && TryStrToInt64(b, nb)) return na == nb;
   return a == b;
@@ -109,13 +109,13 @@ bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo) {
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   TZuvoTitulo* fZuvoTitulo = ZuvoTitulo();
   fTipo = tipo;
-  std::u16string lido = Trim(std::u16string(codigo));
+  const std::u16string_view lido = TrimView(codigo);
   // Where several codes of the bank read as one kind, the kind's code would answer another code
   // than the one the bank sent: that one is kept.
   const bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
                      (!lido.empty() && !MesmoCodigo(lido, CodigoDoTipo(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo)));
   if (outro)
-    fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::move(lido);
+    fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::u16string(lido);
   else if (fZuvoTitulo->fAnexo != nullptr && fZuvoTitulo->fAnexo->raros.Existe())
     fZuvoTitulo->fAnexo->raros.Escrever().codigoRetorno.Limpar();
 }
