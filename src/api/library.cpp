@@ -234,6 +234,11 @@ class Resposta {
     Separa();
     AcrescentaDateStr(fTexto, data);
   }
+  // An amount as a general number with the regional decimal separator.
+  void Valor(Currency valor) {
+    Separa();
+    AcrescentaCurrToStrGeneral(fTexto, valor);
+  }
   std::u16string Pronta() && {
     Saneia(fTexto, 2);
     for (size_t i = 0; i < fCampos; ++i) fTexto[fSeparadores[i]] = u'|';
@@ -285,8 +290,8 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   Resposta out;
   out.Campo(titulo.Texto(TZuvoCampoTexto::NossoNumero));
   out.Campo(titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
-  out.Campo(CurrToStrGeneral(titulo.ValorDocumento()));
-  out.Campo(CurrToStrGeneral(titulo.ValorRecebido()));
+  out.Valor(titulo.ValorDocumento());
+  out.Valor(titulo.ValorRecebido());
   out.Campo(codigoBarras);
   out.Campo(linha);
   out.Campo(codigoCedente);
@@ -301,10 +306,10 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   out.Campo(doHost ? std::u16string() : ocorrencia.Descricao());
   out.Campo(doHost ? std::u16string() : ocorrencia.CodigoBanco());
   out.Campo(titulo.Texto(TZuvoCampoTexto::NomeSacado));
-  out.Campo(CurrToStrGeneral(titulo.ValorDesconto()));
+  out.Valor(titulo.ValorDesconto());
   out.Data(titulo.DataCredito());
   out.Data(titulo.DataBaixa());
-  out.Campo(CurrToStrGeneral(titulo.ValorDespesaCobranca()));
+  out.Valor(titulo.ValorDespesaCobranca());
   return std::move(out).Pronta();
 }
 

@@ -559,16 +559,21 @@ std::u16string FloatToStr(double AValue, const TFormatSettings& fs) {
 
 std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSettings()); }
 
-std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
-  // Every amount of a title's data goes through here. One of at most 15 significant digits (below
-  // R$ 100 billion) needs no rounding: written where it is, as GeneralText would write it.
+namespace {
+
+// Every amount of a title's data is written here. One of at most 15 significant digits (below
+// R$ 100 billion) needs no rounding: its text, as GeneralText would write it, is put at the end of
+// a buffer that ends at `fim`, and its start answered; null for a larger one.
+char16_t* GeralEm(Currency AValue, char16_t separador, char16_t* fim) {
   const int64_t raw = AValue.Raw();
   const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  if (magnitude >= 1'000'000'000'000'000ull) return GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
-  if (magnitude == 0) return u"0";
-  char16_t buf[24];
-  char16_t* fim = buf + std::size(buf);
+  if (magnitude >= 1'000'000'000'000'000ull) return nullptr;
   char16_t* p = fim;
+  // Most amounts of a title (discount, fees, paid) are zero.
+  if (magnitude == 0) {
+    *--p = u'0';
+    return p;
+  }
   uint64_t decimais = magnitude % 10000;
   int casas = 4;
   while (casas > 0 && decimais % 10 == 0) {
@@ -576,17 +581,36 @@ std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
     --casas;
   }
   for (int i = 0; i < casas; ++i, decimais /= 10) *--p = static_cast<char16_t>(u'0' + decimais % 10);
-  if (casas > 0) *--p = fs.DecimalSeparator;
+  if (casas > 0) *--p = separador;
   uint64_t inteiro = magnitude / 10000;
   do {
     *--p = static_cast<char16_t>(u'0' + inteiro % 10);
     inteiro /= 10;
   } while (inteiro > 0);
   if (raw < 0) *--p = u'-';
-  return std::u16string(p, fim);
+  return p;
+}
+
+constexpr size_t kGeral = 24;
+
+}  // namespace
+
+std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
+  char16_t buf[kGeral];
+  if (char16_t* p = GeralEm(AValue, fs.DecimalSeparator, buf + kGeral)) return std::u16string(p, buf + kGeral);
+  return GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
 }
 
 std::u16string CurrToStrGeneral(Currency AValue) { return CurrToStrGeneral(AValue, FormatSettings()); }
+
+void AcrescentaCurrToStrGeneral(std::u16string& out, Currency AValue) {
+  const TFormatSettings& fs = FormatSettings();
+  char16_t buf[kGeral];
+  if (char16_t* p = GeralEm(AValue, fs.DecimalSeparator, buf + kGeral))
+    out.append(p, buf + kGeral);
+  else
+    out += GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
+}
 
 std::u16string FormatFloat(std::u16string_view AFormat, double AValue, const TFormatSettings& fs) {
   if (!std::isfinite(AValue)) return NonFiniteText(AValue);

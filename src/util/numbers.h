@@ -70,6 +70,8 @@ std::u16string FloatToStr(double AValue);
 // The same text for an amount, built from its exact decimal digits, never through double.
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs);
 std::u16string CurrToStrGeneral(Currency AValue);
+// CurrToStrGeneral's text appended to `out`.
+void AcrescentaCurrToStrGeneral(std::u16string& out, Currency AValue);
 
 // Number masks: "0" a digit always written, "#" a digit written when significant, "." the
 // decimal separator, a "," before it switches on thousands grouping, quoted text and any other

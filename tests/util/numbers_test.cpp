@@ -164,6 +164,13 @@ TEST(GeneralText, DoublesAndAmounts) {
   };
   for (const CurrRow& r : amounts) EXPECT_EQ(CurrToStrGeneral(Currency::FromRaw(r.raw), br), r.out) << r.raw;
   EXPECT_EQ(CurrToStrGeneral(Currency::FromRaw(105000), DotDecimal()), u"10.5");
+  // The same text appended after what a text holds, under the process's settings.
+  ScopedFormatSettings regional(br);
+  for (const CurrRow& r : amounts) {
+    std::u16string texto = u"OK|";
+    AcrescentaCurrToStrGeneral(texto, Currency::FromRaw(r.raw));
+    EXPECT_EQ(texto, u"OK|" + std::u16string(r.out)) << r.raw;
+  }
 }
 
 TEST(FormatFloatBr, MasksAreBrazilianOnAnySettings) {
