@@ -274,11 +274,9 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   corpo.reserve(48);
   corpo += u'9';
   corpo += fator;
-  // The amount's ten digits written where they go.
+  // The amount's ten digits written where they go (the cents checked fit them).
   corpo.append(10, u'0');
-  size_t i = corpo.size();
-  for (auto resto = static_cast<uint64_t>(centavos); resto > 0; resto /= 10)
-    corpo[--i] = static_cast<char16_t>(u'0' + resto % 10);
+  TRegistro::Digitos(corpo.data() + corpo.size() - 10, 10, static_cast<uint64_t>(centavos));
   corpo += DefineCampoLivreCodigoBarras(ZuvoTitulo);
   const std::u16string digito = CalcularDigitoCodigoBarras(corpo);
   // The general digit goes in position 5.

@@ -96,12 +96,12 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 }
 
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
-  titulo.SetSeuNumero(CampoNaLinha(linha, 38, 62));
-  titulo.SetNumeroDocumento(CampoNaLinha(linha, 117, 126));
+  titulo.SetSeuNumero(LerCampoNaLinha(linha, 38, 62));
+  titulo.SetNumeroDocumento(LerCampoNaLinha(linha, 117, 126));
 
   // A code, not an amount: one with letters is the bank's own and is kept as read.
   const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
-  banco.DefineOcorrenciaRetorno(titulo, CampoNaLinha(linha, 109, 110));
+  banco.DefineOcorrenciaRetorno(titulo, LerCampoNaLinha(linha, 109, 110));
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.
@@ -127,7 +127,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetValorOutrasDespesas(LerValor(linha, 189, 201));
 
   titulo.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));
-  titulo.Liquidacao().SetAgencia(CampoNaLinha(linha, 169, 172));
+  titulo.Liquidacao().SetAgencia(LerCampoNaLinha(linha, 169, 172));
   titulo.Liquidacao().SetOrigem(u"");
 
   if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);

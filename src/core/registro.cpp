@@ -200,6 +200,14 @@ namespace {
   throw Exception(Format(u"%s%s é negativo e não pode ser gravado %s", {prefixo, valor, Onde(ini, fim, lugar)}));
 }
 
+// The field as LerCampo cuts it, read in place.
+std::u16string_view CampoNaLinha(std::u16string_view linha, int ini, int fim) {
+  if (fim < ini) return {};
+  const int64_t pos = ini < 1 ? 1 : ini;
+  if (pos > static_cast<int64_t>(linha.size())) return {};
+  return linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(int64_t{fim} - ini + 1));
+}
+
 // The field as LerCampo cuts it, without what Trim drops around it, read in place: numbers are
 // read from every field of every return record, and a copy of each would cost more than reading it.
 std::u16string_view CampoAparado(std::u16string_view linha, int ini, int fim) {
@@ -736,18 +744,13 @@ std::u16string LeituraRetorno::Local(std::u16string_view texto) {
 
 // --- Field readers -------------------------------------------------------------------------------
 
-// The field as LerCampo cuts it, read in place.
-std::u16string_view CampoNaLinha(std::u16string_view linha, int ini, int fim) {
-  if (fim < ini) return {};
-  const int64_t pos = ini < 1 ? 1 : ini;
-  if (pos > static_cast<int64_t>(linha.size())) return {};
-  return linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(int64_t{fim} - ini + 1));
+std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim) {
+  NotaLinha(linha);
+  return CampoNaLinha(linha, ini, fim);
 }
 
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
-  NotaLinha(linha);
-  if (fim < ini) return {};
-  return Copy(linha, ini, static_cast<int64_t>(fim) - ini + 1);
+  return std::u16string(LerCampoNaLinha(linha, ini, fim));
 }
 
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {

@@ -132,6 +132,10 @@ class TRegistro {
   std::u16string Texto() const&;
   std::u16string Texto() &&;
 
+  // Writes a non-negative number right-aligned and zero-filled into the `tam` units at `destino`;
+  // false when it does not fit.
+  static bool Digitos(char16_t* destino, int tam, uint64_t valor);
+
  private:
   // Checks that the field starts at the next position and ends inside the record and answers
   // where its characters go; Avanca moves past it once it is written, so a refused field
@@ -142,8 +146,6 @@ class TRegistro {
     return *this;
   }
   TRegistro& Grava(int ini, int fim, std::u16string_view campo);
-  // Writes a non-negative number right-aligned and zero-filled; false when it does not fit.
-  static bool Digitos(char16_t* destino, int tam, uint64_t valor);
   void ValidaCompleto() const;
 
   int fLargura;
@@ -184,7 +186,7 @@ std::u16string NumeroImpresso(std::u16string_view texto, std::u16string_view nom
 // the end of the line answers what is there (possibly nothing), never reads beyond it.
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim);
 // The same field where it lies in `linha`, for a reader that hands it to a setter at once.
-std::u16string_view CampoNaLinha(std::u16string_view linha, int ini, int fim);
+std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim);
 // `tamanho` characters from position `ini`, for fields whose width a layout or the host gives;
 // never fails, whatever the numbers.
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho);

@@ -177,19 +177,34 @@ const std::u16string& TZuvoOcorrencia::CodigoRetorno() const {
   return t->fAnexo != nullptr ? t->fAnexo->raros.Ler().codigoRetorno.Ler() : TZuvoGrupo<std::u16string>::Padrao();
 }
 
-TZuvoTitulo& TZuvoSacado::Titulo() {
-  return *reinterpret_cast<TZuvoTitulo*>(reinterpret_cast<char*>(this) - offsetof(TZuvoTitulo, fSacado));
+template <>
+size_t TZuvoParteDoTitulo<TZuvoSacado>::Deslocamento() {
+  return offsetof(TZuvoTitulo, fSacado);
+}
+template <>
+size_t TZuvoParteDoTitulo<TZuvoTituloLiquidacao>::Deslocamento() {
+  return offsetof(TZuvoTitulo, fLiquidacao);
 }
 
-const TZuvoTitulo& TZuvoSacado::Titulo() const {
-  return *reinterpret_cast<const TZuvoTitulo*>(reinterpret_cast<const char*>(this) - offsetof(TZuvoTitulo, fSacado));
+template <class Parte>
+TZuvoTitulo& TZuvoParteDoTitulo<Parte>::Titulo() {
+  return *reinterpret_cast<TZuvoTitulo*>(reinterpret_cast<char*>(this) - Deslocamento());
 }
-
-std::u16string TZuvoSacado::Texto(TZuvoCampoTexto campo) const { return Titulo().Texto(campo).str(); }
-
-void TZuvoSacado::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
+template <class Parte>
+const TZuvoTitulo& TZuvoParteDoTitulo<Parte>::Titulo() const {
+  return *reinterpret_cast<const TZuvoTitulo*>(reinterpret_cast<const char*>(this) - Deslocamento());
+}
+template <class Parte>
+std::u16string TZuvoParteDoTitulo<Parte>::Texto(TZuvoCampoTexto campo) const {
+  return Titulo().Texto(campo).str();
+}
+template <class Parte>
+void TZuvoParteDoTitulo<Parte>::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
   Titulo().DefineTexto(campo, value);
 }
+
+template class TZuvoParteDoTitulo<TZuvoSacado>;
+template class TZuvoParteDoTitulo<TZuvoTituloLiquidacao>;
 
 TZuvoPessoa TZuvoSacado::Pessoa() const {
   const TZuvoTitulo& t = Titulo();
@@ -392,17 +407,6 @@ bool TZuvoTitulo::TemExtras() const { return fAnexo != nullptr && fAnexo->extras
 const TZuvoExtrasDados& TZuvoTitulo::ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
 TZuvoExtrasDados& TZuvoTitulo::EscreverExtras() { return Anexo().extras.Escrever(); }
 
-TZuvoTitulo& TZuvoTituloLiquidacao::Titulo() {
-  return *reinterpret_cast<TZuvoTitulo*>(reinterpret_cast<char*>(this) - offsetof(TZuvoTitulo, fLiquidacao));
-}
-const TZuvoTitulo& TZuvoTituloLiquidacao::Titulo() const {
-  return *reinterpret_cast<const TZuvoTitulo*>(reinterpret_cast<const char*>(this) -
-                                               offsetof(TZuvoTitulo, fLiquidacao));
-}
-std::u16string TZuvoTituloLiquidacao::Texto(TZuvoCampoTexto campo) const { return Titulo().Texto(campo).str(); }
-void TZuvoTituloLiquidacao::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
-  Titulo().DefineTexto(campo, value);
-}
 int TZuvoTituloLiquidacao::Banco() const { return Titulo().Retorno().BancoLiquidacao; }
 void TZuvoTituloLiquidacao::SetBanco(int value) {
   TZuvoTitulo& t = Titulo();

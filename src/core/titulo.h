@@ -98,14 +98,31 @@ enum class TZuvoCampoTexto : uint8_t {
 };
 inline constexpr int kCamposTexto = static_cast<int>(TZuvoCampoTexto::FormaPagtoLiquidacao) + 1;
 
+// A part of a title held in it (the payer, the payment): it reaches its title through its place in
+// it and reads and writes the title's texts. `Parte` is the part's own class.
+template <class Parte>
+class TZuvoParteDoTitulo {
+ public:
+  TZuvoParteDoTitulo(const TZuvoParteDoTitulo&) = delete;
+  TZuvoParteDoTitulo& operator=(const TZuvoParteDoTitulo&) = delete;
+
+ protected:
+  TZuvoParteDoTitulo() = default;
+  TZuvoTitulo& Titulo();
+  const TZuvoTitulo& Titulo() const;
+  std::u16string Texto(TZuvoCampoTexto campo) const;
+  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
+
+ private:
+  // Where the part lies in its title.
+  static size_t Deslocamento();
+};
+
 // The payer of a title. Its data are the title's own (the title's block of texts and the title's
 // fields): the payer is a part of the title, reached through TZuvoTitulo::Sacado(). The payer's
 // document is stored as given: neither validated nor formatted.
-class TZuvoSacado {
+class TZuvoSacado : public TZuvoParteDoTitulo<TZuvoSacado> {
  public:
-  TZuvoSacado(const TZuvoSacado&) = delete;
-  TZuvoSacado& operator=(const TZuvoSacado&) = delete;
-
   // The person kind follows the document (a CNPJ pJuridica, otherwise pFisica) until it is set: a
   // host that never sets it (the exports' empty pTipoPessoa, a C++ host that leaves it) has the
   // kind of its document written beside it, never pFisica beside a CNPJ. A kind set stays, and one
@@ -150,10 +167,6 @@ class TZuvoSacado {
  private:
   friend class TZuvoTitulo;
   TZuvoSacado() = default;
-  TZuvoTitulo& Titulo();
-  const TZuvoTitulo& Titulo() const;
-  std::u16string Texto(TZuvoCampoTexto campo) const;
-  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
 };
 
 // Remittance instruction or return occurrence. Code and description are not stored: they are
@@ -199,11 +212,8 @@ class TZuvoOcorrencia {
 // Where and how a title was paid, as a return file tells it. Its data are the title's own (the
 // bank in the title's return data, the texts in the title's block): a part of the title, reached
 // through TZuvoTitulo::Liquidacao().
-class TZuvoTituloLiquidacao {
+class TZuvoTituloLiquidacao : public TZuvoParteDoTitulo<TZuvoTituloLiquidacao> {
  public:
-  TZuvoTituloLiquidacao(const TZuvoTituloLiquidacao&) = delete;
-  TZuvoTituloLiquidacao& operator=(const TZuvoTituloLiquidacao&) = delete;
-
   int Banco() const;
   void SetBanco(int value);
   std::u16string Agencia() const { return Texto(TZuvoCampoTexto::AgenciaLiquidacao); }
@@ -218,10 +228,6 @@ class TZuvoTituloLiquidacao {
  private:
   friend class TZuvoTitulo;
   TZuvoTituloLiquidacao() = default;
-  TZuvoTitulo& Titulo();
-  const TZuvoTitulo& Titulo() const;
-  std::u16string Texto(TZuvoCampoTexto campo) const;
-  void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
 };
 
 class TZuvoDadosNFe {
@@ -581,6 +587,8 @@ class TZuvoTitulo {
 
  private:
   friend class TArmazemTitulos;
+  template <class>
+  friend class TZuvoParteDoTitulo;
   friend class TZuvoSacado;
   friend class TZuvoTituloLiquidacao;
   friend class TZuvoOcorrencia;

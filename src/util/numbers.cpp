@@ -562,18 +562,22 @@ std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSetti
 namespace {
 
 // Every amount of a title's data is written here. One of at most 15 significant digits (below
-// R$ 100 billion) needs no rounding: its text, as GeneralText would write it, is put at the end of
-// a buffer that ends at `fim`, and its start answered; null for a larger one.
-char16_t* GeralEm(Currency AValue, char16_t separador, char16_t* fim) {
+// R$ 100 billion) needs no rounding: written where it is, as GeneralText would write it.
+void AcrescentaGeral(std::u16string& out, Currency AValue, char16_t separador) {
   const int64_t raw = AValue.Raw();
   const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  if (magnitude >= 1'000'000'000'000'000ull) return nullptr;
-  char16_t* p = fim;
+  if (magnitude >= 1'000'000'000'000'000ull) {
+    out += GeneralText(FromCurrency(AValue), separador);
+    return;
+  }
   // Most amounts of a title (discount, fees, paid) are zero.
   if (magnitude == 0) {
-    *--p = u'0';
-    return p;
+    out += u'0';
+    return;
   }
+  char16_t buf[24];
+  char16_t* fim = buf + std::size(buf);
+  char16_t* p = fim;
   uint64_t decimais = magnitude % 10000;
   int casas = 4;
   while (casas > 0 && decimais % 10 == 0) {
@@ -588,28 +592,21 @@ char16_t* GeralEm(Currency AValue, char16_t separador, char16_t* fim) {
     inteiro /= 10;
   } while (inteiro > 0);
   if (raw < 0) *--p = u'-';
-  return p;
+  out.append(p, fim);
 }
-
-constexpr size_t kGeral = 24;
 
 }  // namespace
 
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
-  char16_t buf[kGeral];
-  if (char16_t* p = GeralEm(AValue, fs.DecimalSeparator, buf + kGeral)) return std::u16string(p, buf + kGeral);
-  return GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
+  std::u16string texto;
+  AcrescentaGeral(texto, AValue, fs.DecimalSeparator);
+  return texto;
 }
 
 std::u16string CurrToStrGeneral(Currency AValue) { return CurrToStrGeneral(AValue, FormatSettings()); }
 
 void AcrescentaCurrToStrGeneral(std::u16string& out, Currency AValue) {
-  const TFormatSettings& fs = FormatSettings();
-  char16_t buf[kGeral];
-  if (char16_t* p = GeralEm(AValue, fs.DecimalSeparator, buf + kGeral))
-    out.append(p, buf + kGeral);
-  else
-    out += GeneralText(FromCurrency(AValue), fs.DecimalSeparator);
+  AcrescentaGeral(out, AValue, FormatSettings().DecimalSeparator);
 }
 
 std::u16string FormatFloat(std::u16string_view AFormat, double AValue, const TFormatSettings& fs) {

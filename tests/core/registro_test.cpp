@@ -278,7 +278,7 @@ TEST(LerCampo, NeverReadsPastTheLine) {
                {linha, 5, 4, u""},    {linha, 0, 2, u"012"},  {u"", 1, 400, u""}};
   for (const auto& c : casos) {
     EXPECT_EQ(LerCampo(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
-    EXPECT_EQ(CampoNaLinha(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
+    EXPECT_EQ(LerCampoNaLinha(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
   }
 }
 
