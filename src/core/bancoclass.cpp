@@ -1,6 +1,7 @@
 #include "core/bancoclass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -51,8 +52,10 @@ int64_t FatorDoVencimento(TDateTime DataVencimento) {
 }  // namespace
 
 std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
-  if (DataVencimento == 0) return u"0000";
-  return IntToStrZero(FatorDoVencimento(DataVencimento), 4);
+  // The factor is 0 to 9999: always its four digits.
+  char16_t fator[4];
+  TRegistro::Digitos(fator, 4, static_cast<uint64_t>(DataVencimento == 0 ? 0 : FatorDoVencimento(DataVencimento)));
+  return std::u16string(fator, 4);
 }
 
 void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
@@ -195,13 +198,31 @@ std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradou
 
 std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras) {
   // Modulo 11 with weights 2 to 9 from the right, as the digit calculator's standard, summed here
-  // without copying the 43 characters into it; a character that is no digit counts 0.
+  // without copying the characters into it; a character that is no digit counts 0. A barcode's 43
+  // characters have their weights known beforehand, in reading order, so that the sum runs without
+  // a branch, a vector at a time; any other length takes the weights one by one.
+  static constexpr size_t kTamanho = 43;
+  static constexpr auto kPesos = [] {
+    std::array<int32_t, kTamanho> pesos{};
+    for (size_t i = 0; i < kTamanho; ++i) pesos[i] = static_cast<int32_t>(2 + (kTamanho - 1 - i) % 8);
+    return pesos;
+  }();
+  const char16_t* c = CodigoBarras.data();
+  const auto valor = [c](size_t i) {
+    const int32_t d = static_cast<uint16_t>(c[i] - u'0');
+    return d * static_cast<int32_t>(d <= 9);
+  };
   int64_t soma = 0;
-  int peso = 2;
-  for (size_t i = CodigoBarras.size(); i-- > 0;) {
-    const char16_t c = CodigoBarras[i];
-    soma += (c >= u'0' && c <= u'9' ? c - u'0' : 0) * peso;
-    peso = peso == 9 ? 2 : peso + 1;
+  if (CodigoBarras.size() == kTamanho) {
+    int32_t parcial = 0;
+    for (size_t i = 0; i < kTamanho; ++i) parcial += valor(i) * kPesos[i];
+    soma = parcial;
+  } else {
+    int peso = 2;
+    for (size_t i = CodigoBarras.size(); i-- > 0;) {
+      soma += static_cast<int64_t>(valor(i)) * peso;
+      peso = peso == 9 ? 2 : peso + 1;
+    }
   }
   const int64_t resto = soma % 11;
   // The general digit of a barcode is never 0: where the rule gives 0, 10 or 11 it is 1.
@@ -317,14 +338,22 @@ std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& Codig
   campo1[n1++] = u'9';
   n1 += Trecho(cb, 20, 5).copy(campo1 + n1, 5);
   const std::u16string_view campos[] = {std::u16string_view(campo1, n1), Trecho(cb, 25, 10), Trecho(cb, 35, 10)};
-  std::u16string linha;
-  linha.reserve(54);
+  // At most 54 characters (a barcode of 44), written into a buffer and answered in one string.
+  char16_t linha[54];
+  size_t n = 0;
+  const auto poe = [&](std::u16string_view parte) { n += parte.copy(linha + n, parte.size()); };
   for (const std::u16string_view campo : campos) {
-    if (!linha.empty()) linha += u' ';
-    linha.append(Trecho(campo, 1, 5)).append(1, u'.').append(Trecho(campo, 6, 5)).append(1, DigitoCampoLinha(campo));
+    if (n > 0) linha[n++] = u' ';
+    poe(Trecho(campo, 1, 5));
+    linha[n++] = u'.';
+    poe(Trecho(campo, 6, 5));
+    linha[n++] = DigitoCampoLinha(campo);
   }
-  linha.append(1, u' ').append(Trecho(cb, 5, 1)).append(1, u' ').append(Trecho(cb, 6, 14));
-  return linha;
+  linha[n++] = u' ';
+  poe(Trecho(cb, 5, 1));
+  linha[n++] = u' ';
+  poe(Trecho(cb, 6, 14));
+  return std::u16string(linha, n);
 }
 
 std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) { return ZuvoTitulo.NossoNumero(); }

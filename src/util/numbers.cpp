@@ -418,8 +418,18 @@ int64_t Centesimos(double valor) {
 // --- Integer fields -----------------------------------------------------------------------
 
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho) {
-  // The digits in a buffer of their own, then padded into the one string answered: every code and
-  // number of every record passes here.
+  // Every code and number of every record passes here, nearly always a number that fits its
+  // width: its digits are written from the right, zeros before them, into the one string answered.
+  if (NumInteiro >= 0 && Tamanho > 0 && Tamanho <= 20) {
+    char16_t texto[20];
+    auto resto = static_cast<uint64_t>(NumInteiro);
+    for (int i = Tamanho; i-- > 0;) {
+      texto[i] = static_cast<char16_t>(u'0' + resto % 10);
+      resto /= 10;
+    }
+    if (resto == 0) return std::u16string(texto, static_cast<size_t>(Tamanho));
+  }
+  // A negative number, or one wider than the width (whose leftmost digits are kept).
   char digitos[24];
   const char* fim = std::to_chars(digitos, digitos + sizeof digitos, NumInteiro).ptr;
   char16_t texto[24];

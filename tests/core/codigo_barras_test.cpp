@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/boleto.h"
+#include "support/febraban_digitos.h"
 #include "util/dates.h"
 #include "util/text.h"
 
@@ -86,6 +87,23 @@ TEST(CodigoBarras, GeneralDigitIsNeverZero) {
   EXPECT_EQ(b.CalcularDigitoCodigoBarras(std::u16string(42, u'0') + u"1"), u"9");
   // "...05" weighs 10, remainder 10, 11 - 10 = 1; "...06" weighs 12, remainder 1 -> "1".
   EXPECT_EQ(b.CalcularDigitoCodigoBarras(std::u16string(42, u'0') + u"6"), u"1");
+}
+
+TEST(CodigoBarras, GeneralDigitWeighsEveryPlaceFromTheRight) {
+  TZuvoBoleto boleto;
+  TZuvoBancoClass& b = boleto.Banco().BancoClass();
+  // A 7 in each place of a barcode's 43, and of bodies of other lengths, against the independent
+  // calculator; a letter counts as a zero wherever it stands.
+  for (const size_t tamanho : {size_t{43}, size_t{18}, size_t{44}, size_t{70}}) {
+    for (size_t i = 0; i < tamanho; ++i) {
+      std::u16string corpo(tamanho, u'0');
+      corpo[i] = u'7';
+      const std::u16string esperado(1, static_cast<char16_t>(u'0' + teste::DigitoGeralFebraban(corpo)));
+      EXPECT_EQ(b.CalcularDigitoCodigoBarras(corpo), esperado) << tamanho << " " << i;
+      corpo[(i + 1) % tamanho] = u'P';
+      EXPECT_EQ(b.CalcularDigitoCodigoBarras(corpo), esperado) << tamanho << " " << i;
+    }
+  }
 }
 
 TEST(CodigoBarras, AmountThatDoesNotFitIsRefusedNotCut) {
