@@ -89,8 +89,8 @@ const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
   return ultimo.texto;
 }
 
-std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero, std::u16string_view Banco) {
+std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carteira, std::u16string_view NossoNumero,
+                          std::u16string_view Banco) {
   const std::u16string& agenciaConta = AgenciaContaCampoLivre(Cedente);
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
@@ -221,7 +221,11 @@ std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
 }
 
 std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Carteira(), ZuvoTitulo.NossoNumero());
+  // Read where the title holds them: every boleto and every title's data asks this.
+  char16_t carteira[8], nossoNumero[24];
+  std::u16string carteiraLonga, nossoNumeroLongo;
+  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(carteira, carteiraLonga),
+                              ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero).Unidades(nossoNumero, nossoNumeroLongo));
 }
 
 void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,

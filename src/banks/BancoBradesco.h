@@ -28,8 +28,8 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
 // The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (7), the wallet
 // and the 11-digit nosso-número block between them, and "0". Anything that would not give exactly
 // 25 digits is refused (naming the bank `Banco`): it would shift every digit after it.
-std::u16string CampoLivre(const TZuvoCedente& Cedente, const std::u16string& Carteira,
-                          const std::u16string& NossoNumero, std::u16string_view Banco = u"BRADESCO");
+std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carteira, std::u16string_view NossoNumero,
+                          std::u16string_view Banco = u"BRADESCO");
 // The beneficiary's agency (4 digits) and account (7) as the free field carries them: a blank one,
 // one with anything but digits or one with more significant digits is refused, naming it, since the
 // barcode would pay another account. The text is the thread's, valid until its next call.
