@@ -343,7 +343,14 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
     ConfereNossoNumeroRetorno(value);
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   }
-  std::u16string digits = OnlyNumber(value);
+  // The digits kept where they are met, without a branch: the separators are dropped.
+  std::u16string digits(value.size(), u'\0');
+  size_t n = 0;
+  for (const char16_t c : value) {
+    digits[n] = c;
+    n += static_cast<size_t>(c >= u'0' && c <= u'9');
+  }
+  digits.resize(n);
   TZuvoBoleto* boleto = ZuvoBoleto();
   int max = boleto->Banco().CalcularTamMaximoNossoNumero(Carteira(), digits, boleto->Cedente().Convenio());
   if (static_cast<int64_t>(digits.size()) > max)
