@@ -251,9 +251,11 @@ bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo,
 void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo) {
   const size_t entrada = novo.Tamanho();
   unsigned char* destino = bloco + troca.inicio;
-  // What follows the field moves first, then the field is written in front of it.
-  std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
-  std::memset(destino, 0, static_cast<size_t>(troca.vazios));
+  // What follows the field moves first, then the field is written in front of it. A text added at
+  // the block's end, as a reader's are, moves nothing and leaves no empty field before it.
+  if (troca.fimVelho < troca.tamanho)
+    std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
+  if (troca.vazios > 0) std::memset(destino, 0, static_cast<size_t>(troca.vazios));
   novo.Escreve(destino + troca.vazios);
   if (troca.campo >= bloco[0]) bloco[0] = static_cast<unsigned char>(troca.campo + 1);
 }
