@@ -117,7 +117,7 @@ void TArmazemTitulos::Remover(size_t i) {
   TZuvoTitulo* titulo = Titulo(i);
   for (size_t j = i; j + 1 < fQuantos; ++j) fIndice[j / kPorPagina][j % kPorPagina] = Titulo(j + 1);
   --fQuantos;
-  Descarta(bloco_textos::Tamanho(titulo->fTextos));
+  Descarta(titulo->TamanhoTextos());
   titulo->~TZuvoTitulo();
   fLivres.push_back(titulo);
 }
@@ -182,10 +182,10 @@ void TArmazemTitulos::Compacta() {
   for (size_t i = 0; i < fQuantos; ++i) {
     TZuvoTitulo* t = Titulo(i);
     if (t->fTextos == nullptr) continue;
-    const size_t n = bloco_textos::Tamanho(t->fTextos);
+    const size_t n = t->TamanhoTextos();
     unsigned char* novo = Reserva(n);
     std::memcpy(novo, t->fTextos, n);
-    t->fTextos = novo;
+    t->SetTextos(novo, n);
   }
   for (const BlocoDeTextos& b : antigos) ::munmap(b.inicio, b.tamanho);
 }

@@ -220,28 +220,27 @@ void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quai
   }
 }
 
-bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo, Troca& troca) {
+bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const Codificado& novo, Troca& troca) {
   // No block reads as one that holds no text: its count alone.
   static constexpr unsigned char kSemTextos[1] = {0};
-  if (bloco == nullptr) bloco = kSemTextos;
+  if (bloco == nullptr) {
+    bloco = kSemTextos;
+    tamanho = sizeof kSemTextos;
+  }
   const int n = bloco[0];
   const size_t entrada = novo.Tamanho();
   if (campo >= n - 1 && entrada <= 1) return false;
-  const unsigned char* p = bloco + 1;
   troca.campo = campo;
-  for (int i = 0; i < n; ++i) {
-    const unsigned char* proxima = LeEntrada(p).proxima;
-    if (i == campo) {
-      troca.inicio = static_cast<size_t>(p - bloco);
-      troca.fimVelho = static_cast<size_t>(proxima - bloco);
-    }
-    p = proxima;
-  }
-  troca.tamanho = static_cast<size_t>(p - bloco);
+  troca.tamanho = tamanho;
   if (campo >= n) {
-    troca.inicio = troca.fimVelho = troca.tamanho;
+    // Past the end: the block's size, known, is where the text goes.
+    troca.inicio = troca.fimVelho = tamanho;
     troca.vazios = campo - n;
   } else {
+    const unsigned char* p = bloco + 1;
+    for (int i = 0; i < campo; ++i) p = LeEntrada(p).proxima;
+    troca.inicio = static_cast<size_t>(p - bloco);
+    troca.fimVelho = static_cast<size_t>(LeEntrada(p).proxima - bloco);
     troca.vazios = 0;
   }
   troca.novoTamanho = troca.tamanho - (troca.fimVelho - troca.inicio) + static_cast<size_t>(troca.vazios) + entrada;

@@ -87,7 +87,8 @@ class Codificado {
 void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino);
 
 // One text of a block replaced where the block lies, the way a title's setters change it: the
-// block's size before and after, found in one walk (no block counts as its one count byte). Planned
+// block's size before (`tamanho`, which its title keeps; no block counts as its one count byte) and
+// after, the field found by walking the block up to it and no further. Planned
 // only where the block keeps the texts it ends with (a text given to a field inside it, or a
 // non-empty one past its end); otherwise false, and the general replacement above is the way.
 struct Troca {
@@ -98,7 +99,7 @@ struct Troca {
   size_t novoTamanho = 0;
   int vazios = 0;        // empty fields written before a new one past the end
 };
-bool PlanejaTroca(const unsigned char* bloco, int campo, const Codificado& novo, Troca& troca);
+bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const Codificado& novo, Troca& troca);
 // Carries the planned replacement out in `bloco`, which already has room for the larger size.
 void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo);
 

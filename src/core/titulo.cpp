@@ -160,6 +160,8 @@ std::u16string TZuvoOcorrencia::CodigoBanco() const {
 // The parts of a title reach it through their place in it: they hold nothing of their own to
 // find it with.
 static_assert(std::is_standard_layout_v<TZuvoTitulo>);
+// A list of a million titles holds a million of these.
+static_assert(sizeof(TZuvoTitulo) <= 80);
 
 TZuvoTitulo* TZuvoOcorrencia::ZuvoTitulo() const {
   return reinterpret_cast<TZuvoTitulo*>(const_cast<char*>(reinterpret_cast<const char*>(this)) -
@@ -262,6 +264,15 @@ TZuvoTitulo::~TZuvoTitulo() { delete fAnexo; }
 
 TZuvoBoleto* TZuvoTitulo::ZuvoBoleto() const { return TArmazemTitulos::De(this).Boleto(); }
 
+size_t TZuvoTitulo::TamanhoTextos() const {
+  return fTamanhoTextos != kTamanhoTextosAndado ? fTamanhoTextos : bloco_textos::Tamanho(fTextos);
+}
+
+void TZuvoTitulo::SetTextos(unsigned char* bloco, size_t tamanho) {
+  fTextos = bloco;
+  fTamanhoTextos = tamanho < kTamanhoTextosAndado ? static_cast<uint16_t>(tamanho) : kTamanhoTextosAndado;
+}
+
 TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
   if (fAnexo == nullptr) fAnexo = new TZuvoTituloAnexo;
   return *fAnexo;
@@ -279,7 +290,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
   // or shrinks), only that text and what follows it move.
   // The first text makes the block at its size.
   bloco_textos::Troca troca;
-  if (bloco_textos::PlanejaTroca(fTextos, k, novo, troca)) {
+  if (bloco_textos::PlanejaTroca(fTextos, TamanhoTextos(), k, novo, troca)) {
     TArmazemTitulos& armazem = TArmazemTitulos::De(this);
     bool noLugar = fTextos != nullptr && armazem.Redimensiona(fTextos, troca.tamanho, troca.novoTamanho);
     if (fTextos == nullptr) {
@@ -290,6 +301,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
     if (noLugar) {
       TextosAlterados(uint32_t{1} << k);
       bloco_textos::FazTroca(fTextos, troca, novo);
+      SetTextos(fTextos, troca.novoTamanho);
       return;
     }
   }
@@ -305,23 +317,23 @@ void TZuvoTitulo::TextosAlterados(uint32_t quais) {
 
 void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
   TextosAlterados(quais);
-  const size_t atual = bloco_textos::Tamanho(fTextos);
+  const size_t atual = TamanhoTextos();
   // The new block is made aside first: it may take the old one's place.
   thread_local std::vector<unsigned char> rascunho;
   bloco_textos::MontaCom(fTextos, textos, quais, rascunho);
   const size_t tamanho = rascunho.size();
   TArmazemTitulos& armazem = TArmazemTitulos::De(this);
   if (fTextos != nullptr && armazem.Redimensiona(fTextos, atual, tamanho)) {
-    if (tamanho == 0) fTextos = nullptr;
-    else std::memcpy(fTextos, rascunho.data(), tamanho);
+    if (tamanho > 0) std::memcpy(fTextos, rascunho.data(), tamanho);
+    SetTextos(tamanho > 0 ? fTextos : nullptr, tamanho);
   } else {
     if (fTextos != nullptr) armazem.Descarta(atual);
     // Reserving may move the blocks of the list's titles; this one has none meanwhile.
-    fTextos = nullptr;
+    SetTextos(nullptr, 0);
     if (tamanho > 0) {
       unsigned char* destino = armazem.Reserva(tamanho);
       std::memcpy(destino, rascunho.data(), tamanho);
-      fTextos = destino;
+      SetTextos(destino, tamanho);
     }
   }
   // An odd long text does not keep its room in every later call.

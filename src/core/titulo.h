@@ -618,6 +618,10 @@ class TZuvoTitulo {
   // the title has none of its parts).
   TZuvoTituloAnexo* AnexoComMotivos() const;
 
+  static constexpr uint16_t kTamanhoTextosAndado = UINT16_MAX;
+  size_t TamanhoTextos() const;
+  void SetTextos(unsigned char* bloco, size_t tamanho);
+
   // The block of texts, in the list's store; null while every text is empty.
   unsigned char* fTextos = nullptr;
   TZuvoTituloAnexo* fAnexo = nullptr;
@@ -650,6 +654,10 @@ class TZuvoTitulo {
   bool fPessoaInformada : 1 = false;
   // Whether the title has a local of payment of its own, or shows the bank's.
   bool fLocalProprio : 1 = false;
+  // The block's bytes (0 for none), in room the title had spare: a text set past the block's end,
+  // as a return's reader sets them, is added without walking the block to find its end. A block
+  // too large for it (texts of thousands of characters) reads kTamanhoTextosAndado, and is walked.
+  uint16_t fTamanhoTextos = 0;
   mutable uint64_t fConferido = 0;
 };
 

@@ -141,9 +141,11 @@ TEST(ArmazemTitulos, ATextChangedWhereItLiesKeepsEveryOtherText) {
       {AgenciaLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetAgencia(v); }},
       {OrigemLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetOrigem(v); }},
       {FormaPagtoLiquidacao, [](TZuvoTitulo& t, std::u16string_view v) { t.Liquidacao().SetFormaPagto(v); }}};
-  // Empty, short, in the code page or not, and past a one-byte length.
+  // Empty, short, in the code page or not, past a one-byte length, and a block past the size its
+  // title keeps (two bytes' worth), which is then found by walking it.
   const std::u16string formas[] = {u"", u"a", u"Jos\u00e9", u"\u0141\u00f3d\u017a", std::u16string(250, u'M'),
-                                   std::u16string(3, u'\u20ac') + u"x", std::u16string(300, u'\u0141')};
+                                   std::u16string(3, u'\u20ac') + u"x", std::u16string(300, u'\u0141'),
+                                   std::u16string(33000, u'\u0141')};
   TZuvoBoleto boleto;
   std::mt19937 aleatorio(11);
   constexpr int kTitulos = 5;
