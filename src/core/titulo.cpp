@@ -257,7 +257,18 @@ TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) {
   fCarteiraEnvio = boleto->Cedente().ResponEmissao() == TZuvoResponEmissao::tbCliEmite
                        ? TZuvoCarteiraEnvio::tceCedente
                        : TZuvoCarteiraEnvio::tceBanco;
-  SetEspecieDoc(u"DM");
+  // Every title starts as a duplicata ("DM"): the block that holds it alone, made once as the
+  // setter would make it, is copied into each new title.
+  static const std::vector<unsigned char> kInicial = [] {
+    bloco_textos::Codificado textos[kCamposTexto];
+    textos[static_cast<int>(TZuvoCampoTexto::EspecieDoc)] = bloco_textos::Codificado(u"DM");
+    std::vector<unsigned char> bloco;
+    bloco_textos::MontaCom(nullptr, textos, uint32_t{1} << static_cast<int>(TZuvoCampoTexto::EspecieDoc), bloco);
+    return bloco;
+  }();
+  unsigned char* bloco = TArmazemTitulos::De(this).Reserva(kInicial.size());
+  std::memcpy(bloco, kInicial.data(), kInicial.size());
+  SetTextos(bloco, kInicial.size());
 }
 
 TZuvoTitulo::~TZuvoTitulo() { delete fAnexo; }
