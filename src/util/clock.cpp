@@ -1,6 +1,5 @@
 #include "util/clock.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -15,56 +14,61 @@ TDateTime g_pinnedValue = 0;
 constexpr int64_t kUnixEpochSerial = 25569;
 
 TDateTime SystemNow() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const int64_t ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
-  std::time_t secs = static_cast<std::time_t>(ms / 1000);
-  int64_t msPart = ms % 1000;
-  if (msPart < 0) {
-    msPart += 1000;
-    --secs;
-  }
+  // The system clock, as std::chrono::system_clock reads it, without its conversions.
+  timespec agora{};
+  clock_gettime(CLOCK_REALTIME, &agora);
+  const std::time_t secs = agora.tv_sec;
+  const int64_t msPart = agora.tv_nsec / 1000000;
   // Local wall time as if it were UTC, so the day count lands on the local calendar day. The
   // conversion is the costly part (time-zone rules) and a return file creates thousands of titles
-  // within the same second, each asking the time: the last second's answer is kept.
-  thread_local std::time_t ultimoSecs = 0;
-  thread_local int64_t ultimoLocal = 0;
-  thread_local bool temUltimo = false;
-  if (!temUltimo || secs != ultimoSecs) {
+  // within the same second, each asking the time: the last second's day and seconds are kept.
+  thread_local struct {
+    std::time_t secs = 0;
+    int64_t dias = 0, segundosDoDia = 0;
+    bool tem = false;
+  } ultimo;
+  auto& u = ultimo;
+  if (!u.tem || secs != u.secs) {
     std::tm local{};
     localtime_r(&secs, &local);
-    ultimoLocal = static_cast<int64_t>(timegm(&local));
-    ultimoSecs = secs;
-    temUltimo = true;
+    const auto localSecs = static_cast<int64_t>(timegm(&local));
+    u.dias = localSecs / 86400;
+    u.segundosDoDia = localSecs % 86400;
+    if (u.segundosDoDia < 0) {
+      u.segundosDoDia += 86400;
+      --u.dias;
+    }
+    u.secs = secs;
+    u.tem = true;
   }
-  const int64_t localSecs = ultimoLocal;
-  int64_t days = localSecs / 86400, daySecs = localSecs % 86400;
-  if (daySecs < 0) {
-    daySecs += 86400;
-    --days;
-  }
-  return static_cast<double>(days + kUnixEpochSerial) +
-         static_cast<double>(daySecs * 1000 + msPart) / 86400000.0;
+  return static_cast<double>(u.dias + kUnixEpochSerial) +
+         static_cast<double>(u.segundosDoDia * 1000 + msPart) / 86400000.0;
 }
 
-thread_local bool t_fixo = false;
-thread_local TDateTime t_instante = 0;
+// The moment a call of the host fixed, in one place of the thread's: found with one look-up.
+struct Instante {
+  bool fixo = false;
+  TDateTime valor = 0;
+};
+thread_local Instante t_instante;
 
 }  // namespace
 
 TDateTime Now() {
   if (g_pinned != nullptr) return g_pinnedValue;
-  return t_fixo ? t_instante : SystemNow();
+  const Instante& i = t_instante;
+  return i.fixo ? i.valor : SystemNow();
 }
 
-InstanteFixo::InstanteFixo() : fExterno(!t_fixo) {
+InstanteFixo::InstanteFixo() : fExterno(!t_instante.fixo) {
   if (!fExterno) return;
-  t_instante = SystemNow();
-  t_fixo = true;
+  Instante& i = t_instante;
+  i.valor = SystemNow();
+  i.fixo = true;
 }
 
 InstanteFixo::~InstanteFixo() {
-  if (fExterno) t_fixo = false;
+  if (fExterno) t_instante.fixo = false;
 }
 
 TDateTime Date() { return std::trunc(Now()); }
