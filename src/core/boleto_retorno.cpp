@@ -239,8 +239,11 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, const TLinhasRetorno& retorno, const 
     // A document number comes back as the host gave it, without the blanks of its column.
     for (const auto& titulo : boleto.ListadeBoletos()) {
       const TTextoCompacto documento = titulo->Texto(TZuvoCampoTexto::NumeroDocumento);
-      if (!documento.empty() && (documento[0] <= u' ' || documento[documento.size() - 1] <= u' '))
-        titulo->SetNumeroDocumento(Trim(documento.str()));
+      if (!documento.empty() && (documento[0] <= u' ' || documento[documento.size() - 1] <= u' ')) {
+        char16_t curto[32];
+        std::u16string longo;
+        titulo->SetNumeroDocumento(TrimView(documento.Unidades(curto, longo)));
+      }
     }
   } catch (const ECampoRetorno&) {
     anterior.Restaura();
