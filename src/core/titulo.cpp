@@ -67,6 +67,8 @@ namespace {
 
 // Two occurrence codes are the same when they are the same number ("6" and "06"), or the same text.
 bool MesmoCodigo(std::u16string_view a, std::u16string_view b) {
+  // The same text is the same code, as nearly every code a bank sends is its kind's own.
+  if (a == b) return true;
   int64_t na, nb;
   if (TryStrToInt64(a, na) && TryStrToInt64(b, nb)) return na == nb;
   return a == b;
