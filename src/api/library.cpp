@@ -133,7 +133,7 @@ TDateTime Data(const char* texto, std::u16string_view nome) {
   // A date is short ASCII: in the locale's form written in full it is read where it lies; a
   // refusal, and any other form, takes the path below.
   TDateTime curta = 0;
-  if (texto != nullptr && TryStrToDateCurta(std::string_view(texto, strnlen(texto, 11)), curta) && curta >= 0)
+  if (texto != nullptr && TryStrToDateCurta(texto, curta) && curta >= 0)
     return curta;
   char16_t buf[32];
   size_t n = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "util/clock.h"
 #include "util/text.h"
@@ -554,9 +555,14 @@ namespace {
 enum class OrdemData { Outra, DMA, MDA };
 
 OrdemData OrdemSimples(const TFormatSettings& fs) {
-  using namespace std::string_view_literals;
-  if (fs.ShortDateFormat == u"dd/mm/yyyy"sv) return OrdemData::DMA;
-  if (fs.ShortDateFormat == u"mm/dd/yyyy"sv) return OrdemData::MDA;
+  // Asked of every date read or written, so the format is compared as bytes, which the compiler
+  // does in a few words rather than unit by unit.
+  const std::u16string& formato = fs.ShortDateFormat;
+  const auto e = [&](const char16_t (&forma)[11]) {
+    return formato.size() == 10 && std::memcmp(formato.data(), forma, 10 * sizeof(char16_t)) == 0;
+  };
+  if (e(u"dd/mm/yyyy")) return OrdemData::DMA;
+  if (e(u"mm/dd/yyyy")) return OrdemData::MDA;
   return OrdemData::Outra;
 }
 
@@ -605,34 +611,46 @@ void AcrescentaDateStr(std::u16string& out, TDateTime Date) {
 namespace {
 
 // The locale's own form written in full: two digits, the separator, two digits, the separator,
-// four digits, day and month in the locale's order.
+// four digits, day and month in the locale's order. The characters are read in order up to the
+// first that does not fit, so a shorter text ended by a NUL is never read past its end; the caller
+// sees to what follows the tenth.
 template <typename Caractere>
-bool DataCompleta(std::basic_string_view<Caractere> S, TDateTime& Value, const TFormatSettings& fs) {
+bool DataCompleta(const Caractere* S, TDateTime& Value, const TFormatSettings& fs) {
   const OrdemData ordem = OrdemSimples(fs);
-  if (ordem == OrdemData::Outra || S.size() != 10 || static_cast<char16_t>(S[2]) != fs.DateSeparator ||
-      static_cast<char16_t>(S[5]) != fs.DateSeparator)
-    return false;
-  int v[8], k = 0;
-  bool digitos = true;
-  for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+  if (ordem == OrdemData::Outra) return false;
+  int v[10];
+  for (int i = 0; i < 10; ++i) {
+    if (i == 2 || i == 5) {
+      if (static_cast<char16_t>(S[i]) != fs.DateSeparator) return false;
+      continue;
+    }
     const int c = S[i];
-    digitos = digitos && c >= '0' && c <= '9';
-    v[k++] = c - '0';
+    if (c < '0' || c > '9') return false;
+    v[i] = c - '0';
   }
-  if (!digitos) return false;
-  const int primeiro = v[0] * 10 + v[1], segundo = v[2] * 10 + v[3];
-  const int ano = v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7];
-  return TryEncodeDate(ano, ordem == OrdemData::DMA ? segundo : primeiro, ordem == OrdemData::DMA ? primeiro : segundo,
-                       Value);
+  const int primeiro = v[0] * 10 + v[1], segundo = v[3] * 10 + v[4];
+  const int ano = v[6] * 1000 + v[7] * 100 + v[8] * 10 + v[9];
+  const int dia = ordem == OrdemData::DMA ? primeiro : segundo, mes = ordem == OrdemData::DMA ? segundo : primeiro;
+  // Day zero, the host's "no date", is most of the dates a title is given.
+  if (ano == 1899 && mes == 12 && dia == 30) {
+    Value = 0;
+    return true;
+  }
+  return TryEncodeDate(ano, mes, dia, Value);
 }
 
 }  // namespace
 
-bool TryStrToDateCurta(std::string_view S, TDateTime& Value) { return DataCompleta(S, Value, FormatSettings()); }
+bool TryStrToDateCurta(const char* S, TDateTime& Value) {
+  TDateTime lida = 0;
+  if (!DataCompleta(S, lida, FormatSettings()) || S[10] != '\0') return false;
+  Value = lida;
+  return true;
+}
 
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs) {
   // The locale's own form, written in full, is read at once; anything else goes to the scanner.
-  if (DataCompleta(S, Value, fs)) return true;
+  if (S.size() == 10 && DataCompleta(S.data(), Value, fs)) return true;
   Scanner sc{S};
   TDateTime d = 0;
   if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;

@@ -64,9 +64,10 @@ void AcrescentaDateStr(std::u16string& out, TDateTime Date);
 // around the current year. StrToDate raises "'%s' is not a valid date".
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs);
 bool TryStrToDate(std::u16string_view S, TDateTime& Value);
-// The locale's short form written in full ("25/12/2026" under dd/mm/yyyy), read from bytes where
-// they lie: false for anything else, which TryStrToDate reads or refuses.
-bool TryStrToDateCurta(std::string_view S, TDateTime& Value);
+// The locale's short form written in full ("25/12/2026" under dd/mm/yyyy), read from the bytes of
+// a NUL-terminated text where they lie: false for anything else, which TryStrToDate reads or
+// refuses.
+bool TryStrToDateCurta(const char* S, TDateTime& Value);
 TDateTime StrToDate(std::u16string_view S, const TFormatSettings& fs);
 TDateTime StrToDate(std::u16string_view S);
 // A date, optionally followed by a time h:n[:s[<decimal separator>zzz]] with the time separator.

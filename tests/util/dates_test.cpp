@@ -201,6 +201,19 @@ TEST_F(DatesTest, StrToDateRegional) {
   for (const char* outra : {" 5/1/2023 ", "5/01/2023", "05/01", "31/02/2024", "05-01-2023", "05/01/2023x", "00/01/2023",
                             "aa/bb/cccc", "05/13/2023", ""})
     EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
+  // The settings in force at the call decide: day zero and any other date in their order and
+  // separator, and the other locale's form left to the general reader.
+  {
+    ScopedFormatSettings us(UsSettings());
+    curta = 7;
+    EXPECT_TRUE(TryStrToDateCurta("12-30-1899", curta));
+    EXPECT_EQ(curta, 0);
+    EXPECT_TRUE(TryStrToDateCurta("01-05-2023", curta));
+    EXPECT_EQ(curta, D(2023, 1, 5));
+    for (const char* outra : {"30-12-1899", "12/30/1899", "05/01/2023"})
+      EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
+    EXPECT_EQ(curta, D(2023, 1, 5));
+  }
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20:30"), DT(2023, 1, 5, 10, 20, 30));
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20"), DT(2023, 1, 5, 10, 20, 0));
   EXPECT_EQ(MessageOf([] { StrToDateTime(u"05/01/2023 25:00"); }),
