@@ -26,9 +26,15 @@ std::u16string Arg(const char* ansi) { return Decode(ansi, false); }
 std::u16string ArgMensagem(const char* ansi) { return Decode(ansi, true); }
 
 void TextosDoTitulo::Poe(TZuvoCampoTexto campo, const char* ansi) {
-  const std::string_view bytes = ansi == nullptr ? std::string_view() : std::string_view(ansi);
-  for (const char c : bytes)
-    if (static_cast<unsigned char>(c) < 0x20) return Poe(campo, Arg(ansi));
+  std::string_view bytes;
+  if (ansi != nullptr) {
+    // One pass finds both the end and a control character: the NUL that ends the text is the
+    // first byte below 0x20 nearly every text has.
+    size_t n = 0;
+    while (static_cast<unsigned char>(ansi[n]) >= 0x20) ++n;
+    if (ansi[n] != '\0') return Poe(campo, Arg(ansi));
+    bytes = std::string_view(ansi, n);
+  }
   const int k = static_cast<int>(campo);
   fCampos[k] = bloco_textos::Codificado::DeAnsi(bytes);
   fQuais |= uint32_t{1} << k;
@@ -36,8 +42,8 @@ void TextosDoTitulo::Poe(TZuvoCampoTexto campo, const char* ansi) {
 
 void TextosDoTitulo::Poe(TZuvoCampoTexto campo, std::u16string texto) {
   const int k = static_cast<int>(campo);
-  fConvertidos[k] = std::move(texto);
-  fCampos[k] = bloco_textos::Codificado(fConvertidos[k]);
+  fConvertidos.push_front(std::move(texto));
+  fCampos[k] = bloco_textos::Codificado(fConvertidos.front());
   fQuais |= uint32_t{1} << k;
 }
 

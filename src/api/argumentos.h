@@ -2,6 +2,7 @@
 // Decoding of the host's arguments at the boundary of the exports.
 
 #include <cstdint>
+#include <forward_list>
 #include <string>
 
 #include "core/titulo.h"
@@ -45,7 +46,9 @@ class TextosDoTitulo {
 
  private:
   bloco_textos::Codificado fCampos[kCamposTexto];
-  std::u16string fConvertidos[kCamposTexto];
+  // The few texts converted (most titles have none), where they stay put while more are added:
+  // their fields point into them.
+  std::forward_list<std::u16string> fConvertidos;
   uint32_t fQuais = 0;
 };
 
