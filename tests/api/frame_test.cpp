@@ -143,3 +143,24 @@ TEST(Arguments, ControlCharactersBecomeBlanksSoNoFieldBreaksARecord) {
   EXPECT_EQ(ArgMensagem("Linha 1\r\nLinha\t2\nLinha 3\r"), u"Linha 1\r\nLinha 2\nLinha 3\r");
   EXPECT_EQ(ArgMensagem("a\x1B" "b\x0C" "c"), u"a b c");
 }
+
+TEST(Arguments, TitleTextsKeepTheHostsBytesAndBlankControlCharacters) {
+  // Several texts converted in one title each keep their own text, beside those taken as bytes.
+  using enum TZuvoCampoTexto;
+  TextosDoTitulo textos;
+  textos.Poe(NomeSacado, "Jo\xE3o\tda Silva");
+  textos.Poe(Logradouro, "Rua \xC1gua Branca");
+  textos.Poe(Bairro, "Centro\r\n");
+  textos.Poe(Cidade, nullptr);
+  textos.Poe(UF, "SP");
+  std::vector<unsigned char> bloco;
+  bloco_textos::MontaCom(nullptr, textos.Campos(), textos.Quais(), bloco);
+  const auto texto = [&](TZuvoCampoTexto campo) {
+    return bloco_textos::Ler(bloco.data(), static_cast<int>(campo)).str();
+  };
+  EXPECT_EQ(texto(NomeSacado), u"João da Silva");
+  EXPECT_EQ(texto(Logradouro), u"Rua Água Branca");
+  EXPECT_EQ(texto(Bairro), u"Centro  ");
+  EXPECT_EQ(texto(Cidade), u"");
+  EXPECT_EQ(texto(UF), u"SP");
+}
