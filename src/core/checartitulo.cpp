@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "core/banco.h"
@@ -133,12 +134,33 @@ void ChecarValores(const TZuvoTitulo& t) {
   }
 }
 
+// A text of the title handed to `ver` where the title keeps it: as its ANSI bytes, as every text a
+// host gives is kept, or, for a text of other units, copied out as units. The checks below ask only
+// for blanks, ASCII digits, letters and marks, which a byte and its unit are alike or both not.
+template <class Ver>
+decltype(auto) NoTexto(const TZuvoTitulo& t, TZuvoCampoTexto campo, Ver ver) {
+  const TTextoCompacto texto = t.Texto(campo);
+  if (!texto.Largo()) return ver(texto.Bytes());
+  char16_t curto[64];
+  std::u16string longo;
+  return ver(texto.Unidades(curto, longo));
+}
+
+// A character of such a text as a number: a byte above 0x7F (negative as a char) is above every
+// blank, digit and ASCII letter, as the unit it stands for is.
+template <class C>
+constexpr char16_t Unidade(C c) {
+  return static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(c));
+}
+
 // The payer's document without its mask (". / -" and blanks) and upper-cased, in `doc`; its length,
 // or 0 when anything else is in it or it is longer than a CNPJ. Read where it lies, into a fixed
 // buffer: every title a host adds comes here.
-size_t DocumentoSemMascara(std::u16string_view documento, char16_t (&doc)[14]) {
+template <class Texto>
+size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14]) {
   size_t n = 0;
-  for (char16_t c : documento) {
+  for (const auto unidade : documento) {
+    char16_t c = Unidade(unidade);
     if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
     if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) || n == std::size(doc)) return 0;
@@ -148,33 +170,36 @@ size_t DocumentoSemMascara(std::u16string_view documento, char16_t (&doc)[14]) {
 }
 
 // Nothing but blanks and control characters, as Trim leaves nothing of.
-bool EmBranco(std::u16string_view texto) { return TrimView(texto).empty(); }
+template <class Texto>
+bool EmBranco(const Texto& texto) {
+  return std::all_of(texto.begin(), texto.end(), [](auto c) { return Unidade(c) <= u' '; });
+}
 
 void ChecarSacado(const TZuvoTitulo& t) {
+  using enum TZuvoCampoTexto;
   const TZuvoSacado& s = t.Sacado();
-  // The texts are read where the title holds them.
-  char16_t curto[4][64];
-  std::u16string longo[4];
-  const auto texto = [&](TZuvoCampoTexto campo, int i) { return t.Texto(campo).Unidades(curto[i], longo[i]); };
-  if (EmBranco(texto(TZuvoCampoTexto::NomeSacado, 0)))
+  if (NoTexto(t, NomeSacado, [](const auto& nome) { return EmBranco(nome); }))
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
-  const std::u16string_view documento = texto(TZuvoCampoTexto::CNPJCPF, 1);
   char16_t buffer[14];
-  const size_t n = DocumentoSemMascara(documento, buffer);
+  size_t n = 0;
+  if (NoTexto(t, CNPJCPF, [&](const auto& documento) {
+        n = DocumentoSemMascara(documento, buffer);
+        return EmBranco(documento);
+      }))
+    throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
   const std::u16string_view doc(buffer, n);
-  if (EmBranco(documento)) throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
   // What is left of the mask is a CPF's 11 digits or a CNPJ's 14 characters (12 of them may be
   // letters, since July 2026). A name typed in its place is refused here.
   const bool cpf = n == 11 && StrIsNumber(doc);
   if (!cpf && (n != 14 || !StrIsNumber(doc.substr(12))))
     throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
                            u"ou os 14 do CNPJ",
-                           {documento}));
+                           {t.Texto(CNPJCPF).str()}));
   // The banks reject a document whose check digits are wrong (FEBRABAN's motive 46, Itaú's 56),
   // and one of a single repeated digit, which has right check digits and names no one.
   if (!(cpf ? CPFValido(doc) : CNPJValido(doc)))
     throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" não é um %s válido: %s", {
-        documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
+        t.Texto(CNPJCPF).str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
         std::u16string(doc.find_first_not_of(doc.front()) == std::u16string_view::npos
                            ? u"seus dígitos são todos iguais"
                            : u"seus dígitos verificadores não conferem")}));
@@ -184,26 +209,31 @@ void ChecarSacado(const TZuvoTitulo& t) {
   if (s.Pessoa() != certa)
     throw Exception(Format(u"Tipo de pessoa do sacado (pTipoPessoa) %s contradiz o CNPJ/CPF do sacado "
                            u"(pSacadoCNPJCPF) \"%s\", que é um %s: informe %s ou deixe o tipo vazio",
-                           {EnumNameView(s.Pessoa()), documento, std::u16string(cpf ? u"CPF" : u"CNPJ"),
+                           {EnumNameView(s.Pessoa()), t.Texto(CNPJCPF).str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
                             EnumNameView(certa)}));
-  const std::u16string_view uf = texto(TZuvoCampoTexto::UF, 2);
-  const auto daUF = [&](std::u16string_view sigla) { return uf.size() == 2 && uf[0] == sigla[0] && uf[1] == sigla[1]; };
-  if (std::none_of(std::begin(kUFs), std::end(kUFs), daUF))
+  const bool ufCerta = NoTexto(t, UF, [](const auto& uf) {
+    const auto daUF = [&](std::u16string_view sigla) {
+      return uf.size() == 2 && Unidade(uf[0]) == sigla[0] && Unidade(uf[1]) == sigla[1];
+    };
+    return std::any_of(std::begin(kUFs), std::end(kUFs), daUF);
+  });
+  if (!ufCerta)
     throw Exception(Format(u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados "
                            u"(SP, RJ, ...), em maiúsculas",
-                           {uf}));
+                           {t.Texto(UF).str()}));
   // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
   // CEP with a blank or a zero in another place).
-  const std::u16string_view cep = texto(TZuvoCampoTexto::CEP, 3);
-  size_t digitos = 0;
-  bool soMascara = true;
-  for (const char16_t c : cep) {
-    if (c >= u'0' && c <= u'9') ++digitos;
-    else if (c != u'-' && c != u'.') soMascara = false;
-  }
-  if (!soMascara || digitos != 8)
+  const bool cepCerto = NoTexto(t, CEP, [](const auto& cep) {
+    size_t digitos = 0;
+    for (const auto c : cep) {
+      if (Unidade(c) >= u'0' && Unidade(c) <= u'9') ++digitos;
+      else if (Unidade(c) != u'-' && Unidade(c) != u'.') return false;
+    }
+    return digitos == 8;
+  });
+  if (!cepCerto)
     throw Exception(Format(u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)",
-                           {cep}));
+                           {t.Texto(CEP).str()}));
 }
 
 }  // namespace
@@ -211,7 +241,7 @@ void ChecarSacado(const TZuvoTitulo& t) {
 void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara) {
   if (std::any_of(valor.begin(), valor.end(), CharIsAlpha))
     throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
-  const std::u16string aparado = Trim(valor);
+  const std::u16string_view aparado = TrimView(valor);
   if (mascara ? !SoDigitosEMascara(aparado) : !std::all_of(aparado.begin(), aparado.end(), CharIsNum))
     throw Exception(Format(u"%s com caracteres que não são dígitos (\"%s\"): só dígitos são aceitos", {campo, valor}));
 }

@@ -131,6 +131,53 @@ TEST(Banco, TheTitlesChecksRunAgainAfterTheirSettingsChange) {
   recusa("another layout");
 }
 
+// A C++ host's text with a character the code page lacks is kept as units, any other as ANSI bytes
+// (one above 0x7F among them): the payer's checks read both alike, and a refusal shows the text.
+TEST(Banco, PayerChecksReadTextsKeptAsBytesOrAsUnitsAlike) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(Date() + 10);
+  t.SetValorDocumento(Currency::FromUnits(100));
+  t.SetCarteira(u"09");
+  t.SetEspecieDoc(u"DM");
+  using S = TZuvoSacado;
+  const std::u16string cpf = u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"", uf = u"UF do sacado (pSacadoUF) \"",
+                       cep = u"CEP do sacado (pSacadoCEP) \"";
+  const std::u16string cpfFim = u"\" inválido: informe os 11 dígitos do CPF ou os 14 do CNPJ",
+                       ufFim = u"\" inválida: informe a sigla de um dos 27 estados (SP, RJ, ...), em maiúsculas",
+                       cepFim = u"\" inválido: o CEP tem 8 dígitos (01310-100)";
+  const struct {
+    void (S::*poe)(std::u16string_view);
+    std::u16string valor, recusa;  // empty: accepted
+  } casos[] = {
+      {&S::SetNomeSacado, u" \t ", u"Nome do sacado (pSacadoNome) não informado"},
+      {&S::SetNomeSacado, u"\u2003", u""},
+      {&S::SetNomeSacado, u"\u00A0", u""},
+      {&S::SetCNPJCPF, u"123.456.789-09", u""},
+      {&S::SetCNPJCPF, u"123.456.789-09\u2010", cpf + u"123.456.789-09\u2010" + cpfFim},
+      {&S::SetCNPJCPF, u"123456789\u00C99", cpf + u"123456789\u00C99" + cpfFim},
+      {&S::SetUF, u"S\u0420", uf + u"S\u0420" + ufFim},
+      {&S::SetUF, u"S\u00D0", uf + u"S\u00D0" + ufFim},
+      {&S::SetCEP, u"01001\u2010000", cep + u"01001\u2010000" + cepFim},
+      {&S::SetCEP, u"01001\u00AD000", cep + u"01001\u00AD000" + cepFim},
+  };
+  for (const auto& c : casos) {
+    TZuvoSacado& s = t.Sacado();
+    s.SetNomeSacado(u"PAGADOR");
+    s.SetCNPJCPF(u"12345678909");
+    s.SetUF(u"SP");
+    s.SetCEP(u"01001000");
+    (s.*c.poe)(c.valor);
+    try {
+      ChecarTitulo(t);
+      EXPECT_EQ(c.recusa, u"") << ToUtf8(c.valor);
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.recusa) << ToUtf8(c.valor);
+    }
+  }
+}
+
 TEST(Banco, GetTipoCobrancaByBankNumber) {
   TZuvoBoleto boleto;
   using enum TZuvoTipoCobranca;
