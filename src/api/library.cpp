@@ -471,8 +471,8 @@ const char16_t* BOL_NovoTitulo(
       t.SetPercentualMulta(static_cast<double>(pPercentualMulta) / 10000.0);
       // Most titles have no message: they keep no room for one.
       if (pMensagem != nullptr && pMensagem[0] != '\0') t.Mensagem().SetText(ArgMensagem(pMensagem));
-      if (auto pessoa = StrToTipoInscricao(ArgEm(pTipoPessoa, curto, longo), u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
-      if (auto aceite = StrToAceiteTitulo(ArgEm(pAceite, curto, longo))) t.SetAceite(*aceite);
+      if (auto pessoa = StrToTipoInscricao(pTipoPessoa, u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
+      if (auto aceite = StrToAceiteTitulo(pAceite)) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
       // What the title cannot be, as the remittance, the print and the title data would refuse it.
       ChecarTitulo(t);

@@ -1,7 +1,9 @@
 #include "api/mapas.h"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "api/argumentos.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -9,13 +11,26 @@ namespace tavro {
 
 namespace {
 
-template <class E>
-std::optional<E> Mapeia(std::u16string_view campo, std::u16string_view texto, std::initializer_list<E> aceitos) {
+// The text as the host typed it: its units, or an export's argument as it comes, in ANSI bytes.
+// Every name of a map is ASCII without blanks, which a byte spells only as itself (Arg turns no
+// other byte into its unit).
+bool Soletra(std::u16string_view nome, std::u16string_view texto) { return nome == texto; }
+bool Soletra(std::u16string_view nome, std::string_view bytes) {
+  return std::equal(nome.begin(), nome.end(), bytes.begin(), bytes.end(),
+                    [](char16_t u, char b) { return u == static_cast<unsigned char>(b); });
+}
+std::u16string_view Unidades(std::u16string_view texto) { return texto; }
+std::u16string Unidades(std::string_view bytes) { return Arg(std::string(bytes).c_str()); }
+
+template <class E, class Texto>
+std::optional<E> Mapeia(std::u16string_view campo, Texto texto, std::initializer_list<E> aceitos) {
   if (texto.empty()) return std::nullopt;
   for (E valor : aceitos)
-    if (EnumNameView(valor) == texto) return valor;
-  throw Exception(Format(u"Valor inválido para %s: '%s'", {campo, texto}));
+    if (Soletra(EnumNameView(valor), texto)) return valor;
+  throw Exception(Format(u"Valor inválido para %s: '%s'", {campo, Unidades(texto)}));
 }
+
+std::string_view Bytes(const char* ansi) { return ansi == nullptr ? std::string_view() : std::string_view(ansi); }
 
 }  // namespace
 
@@ -49,6 +64,11 @@ std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto, std::u1
   return Mapeia(campo, texto, {pFisica, pJuridica});
 }
 
+std::optional<TZuvoPessoa> StrToTipoInscricao(const char* ansi, std::u16string_view campo) {
+  using enum TZuvoPessoa;
+  return Mapeia(campo, Bytes(ansi), {pFisica, pJuridica});
+}
+
 std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) {
   if (texto.empty()) return std::nullopt;
   if (texto == u"CNAB240") return TZuvoLayoutRemessa::c240;
@@ -56,9 +76,9 @@ std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) 
   throw Exception(Format(u"Valor inválido para LayoutRemessa: '%s'", {texto}));
 }
 
-std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(std::u16string_view texto) {
+std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi) {
   using enum TZuvoAceiteTitulo;
-  return Mapeia(u"Aceite", texto, {atSim, atNao});
+  return Mapeia(u"Aceite", Bytes(ansi), {atSim, atNao});
 }
 
 std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo) {

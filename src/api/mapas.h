@@ -18,7 +18,10 @@ std::optional<TZuvoTipoCarteira> StrToTipoCarteira(std::u16string_view texto);
 // `campo` names the argument in the message: the payer's kind is the same map under another name.
 std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto, std::u16string_view campo = u"TipoInscricao");
 std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto);
-std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(std::u16string_view texto);
+// An export's argument as it comes (ANSI bytes, NULL read as ""), mapped as Arg would have it read,
+// without reading it into units first.
+std::optional<TZuvoPessoa> StrToTipoInscricao(const char* ansi, std::u16string_view campo);
+std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi);
 
 // The kind's own name for the three kinds hosts act on, "0" for every other.
 std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo);

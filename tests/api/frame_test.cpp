@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 
 #include "api/argumentos.h"
 #include "api/library.h"
+#include "api/mapas.h"
 #include "api/messagebox.h"
 #include "util/types.h"
 
@@ -142,6 +144,39 @@ TEST(Arguments, ControlCharactersBecomeBlanksSoNoFieldBreaksARecord) {
   // The title message keeps its line breaks, which separate its lines, and nothing else.
   EXPECT_EQ(ArgMensagem("Linha 1\r\nLinha\t2\nLinha 3\r"), u"Linha 1\r\nLinha 2\nLinha 3\r");
   EXPECT_EQ(ArgMensagem("a\x1B" "b\x0C" "c"), u"a b c");
+}
+
+TEST(Arguments, CodedNamesAreMatchedOnTheHostsBytesAsArgWouldReadThem) {
+  using enum TZuvoAceiteTitulo;
+  EXPECT_EQ(StrToAceiteTitulo("atSim"), atSim);
+  EXPECT_EQ(StrToAceiteTitulo("atNao"), atNao);
+  EXPECT_EQ(StrToAceiteTitulo(""), std::nullopt);
+  EXPECT_EQ(StrToAceiteTitulo(nullptr), std::nullopt);
+  EXPECT_EQ(StrToTipoInscricao("pJuridica", u"TipoPessoa"), TZuvoPessoa::pJuridica);
+  EXPECT_EQ(StrToTipoInscricao(nullptr, u"TipoPessoa"), std::nullopt);
+  // A refusal shows the text as Arg reads it: a control character blank, a byte in its unit.
+  const std::pair<const char*, std::u16string> recusas[] = {
+      {"atsim", u"'atsim'"},
+      {"atSim\t", u"'atSim '"},
+      {"atSi", u"'atSi'"},
+      {"atN\xE3o", u"'atNão'"},
+      {"\x80", u"'€'"},
+      {" ", u"' '"},
+  };
+  for (const auto& [ansi, mostra] : recusas) {
+    try {
+      StrToAceiteTitulo(ansi);
+      ADD_FAILURE() << ansi;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Valor inválido para Aceite: " + mostra) << ansi;
+    }
+  }
+  try {
+    StrToTipoInscricao("pF\xEDsica", u"TipoPessoa");
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Valor inválido para TipoPessoa: 'pFísica'");
+  }
 }
 
 TEST(Arguments, TitleTextsKeepTheHostsBytesAndBlankControlCharacters) {
