@@ -126,15 +126,9 @@ namespace api {
 
 namespace {
 
-// A date argument in the locale's short format; a failure names the argument (`nome`), since one
-// call takes eight dates. Day zero (30/12/1899) is "no date"; a date before it would be read as
-// none by every record, and is refused.
-TDateTime Data(const char* texto, std::u16string_view nome) {
-  // A date is short ASCII: in the locale's form written in full it is read where it lies; a
-  // refusal, and any other form, takes the path below.
-  TDateTime curta = 0;
-  if (texto != nullptr && TryStrToDateCurta(texto, curta) && curta >= 0)
-    return curta;
+// The general reader of Data: any form but the locale's written in full, and the refusals; apart,
+// so that the path nearly every date takes stays short.
+[[gnu::noinline]] TDateTime DataPorExtenso(const char* texto, std::u16string_view nome) {
   char16_t buf[32];
   size_t n = 0;
   std::u16string longo;
@@ -153,6 +147,17 @@ TDateTime Data(const char* texto, std::u16string_view nome) {
   if (data < 0)
     throw Exception(Format(u"%s: '%s' é anterior a 30/12/1899, o dia que significa \"sem data\"", {nome, lido}));
   return data;
+}
+
+// A date argument in the locale's short format; a failure names the argument (`nome`), since one
+// call takes eight dates. Day zero (30/12/1899) is "no date"; a date before it would be read as
+// none by every record, and is refused.
+TDateTime Data(const char* texto, std::u16string_view nome) {
+  // A date is short ASCII: in the locale's form written in full it is read where it lies; a
+  // refusal, and any other form, takes the general reader.
+  TDateTime curta = 0;
+  if (texto != nullptr && TryStrToDateCurta(texto, curta) && curta >= 0) return curta;
+  return DataPorExtenso(texto, nome);
 }
 
 bool Booleano(const char* texto, std::u16string_view nome) {
