@@ -154,16 +154,19 @@ constexpr char16_t Unidade(C c) {
 }
 
 // The payer's document without its mask (". / -" and blanks) and upper-cased, in `doc`; its length,
-// or 0 when anything else is in it or it is longer than a CNPJ. Read where it lies, into a fixed
-// buffer: every title a host adds comes here.
+// or 0 when anything else is in it or it is longer than a CNPJ; `letras` tells whether a letter is
+// among what it kept. Read where it lies, into a fixed buffer: every title a host adds comes here.
 template <class Texto>
-size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14]) {
+size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& letras) {
   size_t n = 0;
+  letras = false;
   for (const auto unidade : documento) {
     char16_t c = Unidade(unidade);
     if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
-    if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) || n == std::size(doc)) return 0;
+    const bool letra = c >= u'A' && c <= u'Z';
+    if (!((c >= u'0' && c <= u'9') || letra) || n == std::size(doc)) return 0;
+    letras = letras || letra;
     doc[n++] = c;
   }
   return n;
@@ -182,15 +185,16 @@ void ChecarSacado(const TZuvoTitulo& t) {
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
   char16_t buffer[14];
   size_t n = 0;
+  bool letras = false;
   if (NoTexto(t, CNPJCPF, [&](const auto& documento) {
-        n = DocumentoSemMascara(documento, buffer);
+        n = DocumentoSemMascara(documento, buffer, letras);
         return EmBranco(documento);
       }))
     throw Exception(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) não informado");
   const std::u16string_view doc(buffer, n);
   // What is left of the mask is a CPF's 11 digits or a CNPJ's 14 characters (12 of them may be
   // letters, since July 2026). A name typed in its place is refused here.
-  const bool cpf = n == 11 && StrIsNumber(doc);
+  const bool cpf = n == 11 && !letras;
   if (!cpf && (n != 14 || !StrIsNumber(doc.substr(12))))
     throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
                            u"ou os 14 do CNPJ",
