@@ -39,20 +39,26 @@ void ChecarData(TDateTime data, std::u16string_view campo) {
                            {campo, std::isfinite(data) ? DateToStr(data) : std::u16string(u"?")}));
 }
 
+// A date that contradicts the due date, told in `formato`: apart, so that the checks below, which
+// nearly every date passes, stay small enough to be made where they are asked.
+[[noreturn]] void ContradizVencimento(const char16_t* formato, TDateTime data, TDateTime vencimento,
+                                      std::u16string_view campo) {
+  throw Exception(Format(formato, {campo, DateToStr(data), DateToStr(vencimento)}));
+}
+
 // A date that must not come before the due date (`estrito`: nor on it).
 void NaoAntesDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo, bool estrito) {
   if (data == 0 || vencimento == 0) return;
   const bool contradiz = estrito ? Dia(data) <= Dia(vencimento) : Dia(data) < Dia(vencimento);
   if (contradiz)
-    throw Exception(Format(estrito ? u"%s %s não é posterior ao vencimento (pVencimento) %s"
-                                   : u"%s %s anterior ao vencimento (pVencimento) %s",
-                           {campo, DateToStr(data), DateToStr(vencimento)}));
+    ContradizVencimento(estrito ? u"%s %s não é posterior ao vencimento (pVencimento) %s"
+                                : u"%s %s anterior ao vencimento (pVencimento) %s",
+                        data, vencimento, campo);
 }
 
 void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo) {
   if (data == 0 || vencimento == 0 || Dia(data) <= Dia(vencimento)) return;
-  throw Exception(Format(u"%s %s posterior ao vencimento (pVencimento) %s",
-                         {campo, DateToStr(data), DateToStr(vencimento)}));
+  ContradizVencimento(u"%s %s posterior ao vencimento (pVencimento) %s", data, vencimento, campo);
 }
 
 void ChecarDatas(const TZuvoTitulo& t) {
@@ -257,14 +263,13 @@ void ChecarCaracteresDeCodigo(std::u16string_view valor, std::u16string_view nom
                              {nome, valor, std::u16string(1, ch)}));
 }
 
-void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
+void detail::RecusaValorDoHost(Currency valor, std::u16string_view campo) {
   // Every layout reads an amount that is not above zero as "none": a negative one would be
   // dropped without a word, and the payer charged as if the host had given none.
   if (valor < Currency())
     throw Exception(Format(u"%s negativo não é aceito: %s", {campo, Valor(valor)}));
-  if (valor > kValorMaximoTitulo)
-    throw Exception(Format(u"%s de %s não é aceito: o maior valor que um boleto carrega é %s",
-                           {campo, Valor(valor), Valor(kValorMaximoTitulo)}));
+  throw Exception(Format(u"%s de %s não é aceito: o maior valor que um boleto carrega é %s",
+                         {campo, Valor(valor), Valor(kValorMaximoTitulo)}));
 }
 
 void ChecarCentavos(Currency valor, std::u16string_view campo) {

@@ -57,7 +57,13 @@ void ChecarCaracteresDeCodigo(std::u16string_view valor, std::u16string_view nom
 // An amount the host gives (`campo` names it and its argument): refused when negative or above
 // kValorMaximoTitulo. For the amounts checked before the title exists, close to the limits of the
 // money type.
-void ChecarValorDoHost(Currency valor, std::u16string_view campo);
+namespace detail {
+// The refusal, apart: every amount of every title passes the check itself where it is asked.
+[[noreturn]] void RecusaValorDoHost(Currency valor, std::u16string_view campo);
+}  // namespace detail
+inline void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
+  if (valor < Currency() || valor > kValorMaximoTitulo) detail::RecusaValorDoHost(valor, campo);
+}
 
 // An amount the boleto charges in cents (`campo` names it): refused when it has more decimals,
 // which no barcode carries; rounded, the boleto would charge another amount than the host's.
