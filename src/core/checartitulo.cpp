@@ -249,6 +249,8 @@ void ChecarSacado(const TZuvoTitulo& t) {
 }  // namespace
 
 void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara) {
+  // No code, as most titles give for their instructions, is none of the refusals below.
+  if (valor.empty()) return;
   if (std::any_of(valor.begin(), valor.end(), CharIsAlpha))
     throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
   const std::u16string_view aparado = TrimView(valor);
