@@ -25,20 +25,7 @@ std::u16string Arg(const char* ansi) { return Decode(ansi, false); }
 
 std::u16string ArgMensagem(const char* ansi) { return Decode(ansi, true); }
 
-void TextosDoTitulo::Poe(TZuvoCampoTexto campo, const char* ansi) {
-  std::string_view bytes;
-  if (ansi != nullptr) {
-    // One pass finds both the end and a control character: the NUL that ends the text is the
-    // first byte below 0x20 nearly every text has.
-    size_t n = 0;
-    while (static_cast<unsigned char>(ansi[n]) >= 0x20) ++n;
-    if (ansi[n] != '\0') return Poe(campo, Arg(ansi));
-    bytes = std::string_view(ansi, n);
-  }
-  const int k = static_cast<int>(campo);
-  fCampos[k] = bloco_textos::Codificado::DeAnsi(bytes);
-  fQuais |= uint32_t{1} << k;
-}
+void TextosDoTitulo::PoeConvertido(TZuvoCampoTexto campo, const char* ansi) { Poe(campo, Arg(ansi)); }
 
 void TextosDoTitulo::Poe(TZuvoCampoTexto campo, std::u16string texto) {
   const int k = static_cast<int>(campo);

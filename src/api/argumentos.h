@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <string>
+#include <string_view>
 
 #include "core/titulo.h"
 
@@ -39,7 +40,22 @@ std::u16string ArgMensagem(const char* ansi);
 // (the block keeps ANSI bytes), or, for a text with a control character, the text Arg makes of it.
 class TextosDoTitulo {
  public:
-  void Poe(TZuvoCampoTexto campo, const char* ansi);
+  // Here, as every title the exports add gives a dozen texts; one with a control character is
+  // converted apart.
+  void Poe(TZuvoCampoTexto campo, const char* ansi) {
+    std::string_view bytes;
+    if (ansi != nullptr) {
+      // One pass finds both the end and a control character: the NUL that ends the text is the
+      // first byte below 0x20 nearly every text has.
+      size_t n = 0;
+      while (static_cast<unsigned char>(ansi[n]) >= 0x20) ++n;
+      if (ansi[n] != '\0') return PoeConvertido(campo, ansi);
+      bytes = std::string_view(ansi, n);
+    }
+    const int k = static_cast<int>(campo);
+    fCampos[k] = bloco_textos::Codificado::DeAnsi(bytes);
+    fQuais |= uint32_t{1} << k;
+  }
   void Poe(TZuvoCampoTexto campo, std::u16string texto);
   const bloco_textos::Codificado* Campos() const { return fCampos; }
   uint32_t Quais() const { return fQuais; }
@@ -49,6 +65,8 @@ class TextosDoTitulo {
   // The few texts converted (most titles have none), where they stay put while more are added:
   // their fields point into them.
   std::forward_list<std::u16string> fConvertidos;
+
+  void PoeConvertido(TZuvoCampoTexto campo, const char* ansi);
   uint32_t fQuais = 0;
 };
 
