@@ -1,6 +1,5 @@
 #include "api/mapas.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "api/argumentos.h"
@@ -11,16 +10,24 @@ namespace tavro {
 
 namespace {
 
-// The text as the host typed it: its units, or an export's argument as it comes, in ANSI bytes.
-// Every name of a map is ASCII without blanks, which a byte spells only as itself (Arg turns no
-// other byte into its unit).
+// An export's argument as it comes: ANSI bytes ended by a NUL, NULL read as "".
+struct Argumento {
+  const char* ansi;
+  bool empty() const { return ansi == nullptr || *ansi == '\0'; }
+};
+
+// The text as the host typed it: its units, or an export's argument, in ANSI bytes. Every name of
+// a map is ASCII without blanks, which a byte spells only as itself (Arg turns no other byte into
+// its unit); the bytes are read up to the first that differs, the NUL that ends them at the latest.
 bool Soletra(std::u16string_view nome, std::u16string_view texto) { return nome == texto; }
-bool Soletra(std::u16string_view nome, std::string_view bytes) {
-  return std::equal(nome.begin(), nome.end(), bytes.begin(), bytes.end(),
-                    [](char16_t u, char b) { return u == static_cast<unsigned char>(b); });
+bool Soletra(std::u16string_view nome, Argumento argumento) {
+  size_t i = 0;
+  for (; i < nome.size(); ++i)
+    if (static_cast<unsigned char>(argumento.ansi[i]) != nome[i]) return false;
+  return argumento.ansi[i] == '\0';
 }
 std::u16string_view Unidades(std::u16string_view texto) { return texto; }
-std::u16string Unidades(std::string_view bytes) { return Arg(std::string(bytes).c_str()); }
+std::u16string Unidades(Argumento argumento) { return Arg(argumento.ansi); }
 
 template <class E, class Texto>
 std::optional<E> Mapeia(std::u16string_view campo, Texto texto, std::initializer_list<E> aceitos) {
@@ -29,8 +36,6 @@ std::optional<E> Mapeia(std::u16string_view campo, Texto texto, std::initializer
     if (Soletra(EnumNameView(valor), texto)) return valor;
   throw Exception(Format(u"Valor inválido para %s: '%s'", {campo, Unidades(texto)}));
 }
-
-std::string_view Bytes(const char* ansi) { return ansi == nullptr ? std::string_view() : std::string_view(ansi); }
 
 }  // namespace
 
@@ -66,7 +71,7 @@ std::optional<TZuvoPessoa> StrToTipoInscricao(std::u16string_view texto, std::u1
 
 std::optional<TZuvoPessoa> StrToTipoInscricao(const char* ansi, std::u16string_view campo) {
   using enum TZuvoPessoa;
-  return Mapeia(campo, Bytes(ansi), {pFisica, pJuridica});
+  return Mapeia(campo, Argumento{ansi}, {pFisica, pJuridica});
 }
 
 std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) {
@@ -78,7 +83,7 @@ std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) 
 
 std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi) {
   using enum TZuvoAceiteTitulo;
-  return Mapeia(u"Aceite", Bytes(ansi), {atSim, atNao});
+  return Mapeia(u"Aceite", Argumento{ansi}, {atSim, atNao});
 }
 
 std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo) {
