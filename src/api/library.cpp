@@ -1,7 +1,6 @@
 #include "api/library.h"
 
 #include <array>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -191,12 +190,14 @@ std::u16string CampoMontado(Montar montar, bool doHost) {
 // refused before the title exists, or a wallet with more digits than the bank's: the title's
 // setter keeps the leftmost digits of a wallet (so that a return file's fields are read as they
 // come), which from the host would be another wallet.
-void NossoNumeroECarteira(const std::u16string& nossoNumero, const std::u16string& carteira, int tamanhoCarteira) {
+void NossoNumeroECarteira(std::u16string_view nossoNumero, std::u16string_view carteira, int tamanhoCarteira) {
   if (!SoDigitosEMascara(nossoNumero))
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
   int64_t n;
-  if (tamanhoCarteira > 0 && TryStrToInt64(Trim(carteira), n) && n > 0 &&
-      static_cast<int>(IntToStr(n).size()) > tamanhoCarteira)
+  int digitos = 0;
+  if (tamanhoCarteira > 0 && TryStrToInt64(TrimView(carteira), n) && n > 0)
+    for (int64_t resto = n; resto > 0; resto /= 10) ++digitos;
+  if (tamanhoCarteira > 0 && digitos > tamanhoCarteira)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" tem mais dígitos do que os %d aceitos pelo banco",
                            {carteira, tamanhoCarteira}));
 }
@@ -433,7 +434,10 @@ const char16_t* BOL_NovoTitulo(
     std::u16string longo;
     ChecarCodigoDoHost(ArgEm(pInstrucao1, curto, longo), u"Instrução 1"sv);
     ChecarCodigoDoHost(ArgEm(pInstrucao2, curto, longo), u"Instrução 2"sv);
-    const std::u16string nossoNumero = Arg(pNossoNumero), carteira = Arg(pCarteira);
+    char16_t nossoNumeroCurto[32], carteiraCurta[16];
+    std::u16string nossoNumeroLongo, carteiraLonga;
+    const std::u16string_view nossoNumero = ArgEm(pNossoNumero, nossoNumeroCurto, nossoNumeroLongo);
+    const std::u16string_view carteira = ArgEm(pCarteira, carteiraCurta, carteiraLonga);
     NossoNumeroECarteira(nossoNumero, carteira, state.Boleto->Banco().TamanhoCarteira());
     TZuvoBoleto& b = *state.Boleto;
     TZuvoTitulo& t = b.CriarTituloNaLista();

@@ -138,6 +138,14 @@ TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].NossoNumero(), u"00000123456");
   t.Carteira = "123";
   EXPECT_EQ(NovoTituloDireto(t), u"Carteira (pCarteira) \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
+  // Texts longer than the short codes they usually are are quoted whole.
+  t.Carteira = "000000000000000000123";
+  EXPECT_EQ(NovoTituloDireto(t),
+            u"Carteira (pCarteira) \"000000000000000000123\" tem mais dígitos do que os 2 aceitos pelo banco");
+  t.Carteira = "09";
+  t.NossoNumero = std::string(40, '1') + "X";
+  EXPECT_EQ(NovoTituloDireto(t), u"Nosso Número \"" + std::u16string(40, u'1') +
+                                     u"X\" inválido: o nosso número só tem dígitos");
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1);
 }
 
