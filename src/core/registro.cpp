@@ -247,18 +247,19 @@ TRegistro::TRegistro(int largura) : fLargura(largura) {
     fTexto.assign(static_cast<size_t>(largura), u' ');
 }
 
-char16_t* TRegistro::Campo(int ini, int fim) {
-  if (ini != fEscrito + 1 || fim < ini || fim > fDesvio + fLargura)
-    throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
-                           {fLargura, ini, fim, fEscrito + 1}));
-  return fTexto.data() + (fEscrito - fDesvio);
+void TRegistro::ForaDeOrdem(int ini, int fim) const {
+  throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
+                         {fLargura, ini, fim, fEscrito + 1}));
 }
 
 bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
-  for (int i = tam - 1; i >= 0; --i) {
+  int i = tam - 1;
+  for (; i >= 0 && valor != 0; --i) {
     destino[i] = static_cast<char16_t>(u'0' + valor % 10);
     valor /= 10;
   }
+  // Most amounts of a record are zero or short: the zeros on their left need no division.
+  for (; i >= 0; --i) destino[i] = u'0';
   return valor == 0;
 }
 
@@ -336,6 +337,9 @@ TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, 
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
   SemDocumento(ini, fim, documento, nome);
+  // Only a text with letters can be an alphanumeric CNPJ: nearly every document is told apart
+  // without the copy that finding one makes.
+  if (std::none_of(documento.begin(), documento.end(), Letra)) return NDigitos(ini, fim, documento, nome);
   const std::u16string cnpj = CNPJAlfanumerico(documento);
   if (cnpj.empty()) return NDigitos(ini, fim, documento, nome);
   Campo(ini, fim);

@@ -140,7 +140,11 @@ class TRegistro {
   // Checks that the field starts at the next position and ends inside the record and answers
   // where its characters go; Avanca moves past it once it is written, so a refused field
   // leaves the record as it was.
-  char16_t* Campo(int ini, int fim);
+  char16_t* Campo(int ini, int fim) {
+    if (ini != fEscrito + 1 || fim < ini || fim > fDesvio + fLargura) ForaDeOrdem(ini, fim);
+    return fTexto.data() + (fEscrito - fDesvio);
+  }
+  [[noreturn]] void ForaDeOrdem(int ini, int fim) const;
   TRegistro& Avanca(int fim) {
     fEscrito = fim;
     return *this;
