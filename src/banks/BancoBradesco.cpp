@@ -46,8 +46,19 @@ constexpr CodigoTexto kMotivosPix[] = {
 // --- Record field helpers -----------------------------------------------------------------------
 
 // Every field it fills is 40 wide.
-std::u16string EnderecoSacado(const TZuvoSacado& s) {
-  return TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento();
+std::u16string EnderecoSacado(const TZuvoTitulo& t) {
+  TextosLidos texto(t);
+  std::u16string endereco = TZuvoBancoClass::LogradouroComNumero(texto(TZuvoCampoTexto::Logradouro), u" ",
+                                                                 texto(TZuvoCampoTexto::Numero), 40);
+  endereco.push_back(u' ');
+  endereco.append(texto(TZuvoCampoTexto::Complemento));
+  return endereco;
+}
+
+// The text without what TrimRight drops on its right, where it lies.
+std::u16string_view SemBrancosADireita(std::u16string_view texto) {
+  while (!texto.empty() && texto.back() <= u' ') texto.remove_suffix(1);
+  return texto;
 }
 
 int64_t Dias(TDateTime de, TDateTime ate) {
@@ -107,8 +118,9 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carte
 
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title
 // elsewhere.
-std::u16string CEPSacado(const TZuvoSacado& Sacado) {
-  const std::u16string cep = Sacado.CEP();
+std::u16string CEPSacado(const TZuvoSacado& Sacado) { return CEPSacado(Sacado.CEP()); }
+
+std::u16string CEPSacado(std::u16string_view cep) {
   // Eight places, the digits at their right.
   std::u16string digitos(8, u'0');
   size_t n = 0;
@@ -124,7 +136,7 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
 
 bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
-  return !Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty();
+  return !TrimView(a.NomeAvalista()).empty() || !TrimView(a.CNPJCPF()).empty();
 }
 
 void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo) {
@@ -135,7 +147,9 @@ void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo) {
 std::u16string RegistroAvalista400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
                                    const std::function<void(TRegistro&)>& final) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
-  if (Trim(a.Logradouro() + a.Numero() + a.CEP() + a.Cidade() + a.UF()).empty()) return {};
+  if (TrimView(a.Logradouro()).empty() && TrimView(a.Numero()).empty() && TrimView(a.CEP()).empty() &&
+      TrimView(a.Cidade()).empty() && TrimView(a.UF()).empty())
+    return {};
   TRegistro r(400);
   r.L(1, 1, u"7")
       .A(2, 46, TZuvoBancoClass::LogradouroComNumero(a.Logradouro(), u" ", a.Numero(), 45))
@@ -232,13 +246,14 @@ void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNume
                                                       TZuvoTitulo& ZuvoTitulo) {
   ANossoNumero = u"0";
   ADigVerificador = u"0";
-  const std::u16string& nosso = ZuvoTitulo.NossoNumero();
+  TextosLidos texto(ZuvoTitulo);
+  const std::u16string_view nosso = texto(TZuvoCampoTexto::NossoNumero);
   const bool bancoNumera = Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
   // The bank numbers its titles unless the title already carries a number of its own.
   const bool zeros = static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
                      nosso.find_first_not_of(u'0') == std::u16string::npos;
   if (bancoNumera && (nosso.empty() || zeros)) {
-    ANossoNumero = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), nosso, {}), u'0');
+    ANossoNumero = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), std::u16string(nosso), {}), u'0');
     return;
   }
   ANossoNumero = nosso;
@@ -272,17 +287,18 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   const bool avalista = bradesco::TemAvalista(t);
   // Read through the const title: asking the list to write would make it, and mark the title changed.
   const TStringList& linhas = std::as_const(t).Mensagem();
-  const std::u16string mensagem = avalista || linhas.Count() == 0 ? std::u16string() : linhas[0];
+  const std::u16string_view mensagem = avalista || linhas.Count() == 0 ? std::u16string_view() : linhas[0];
+  TextosLidos texto(t);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
       .Zeros(2, 20)
       .L(21, 21, u"0")
-      .NCodigo(22, 24, t.Carteira(), u"Carteira")
+      .NCodigo(22, 24, texto(TZuvoCampoTexto::Carteira), u"Carteira")
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
       .NAgenciaConta(30, 36, c.Conta(), u"Conta")
       .CodigoObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
-      .A(38, 62, t.SeuNumero())
+      .A(38, 62, texto(TZuvoCampoTexto::SeuNumero))
       .L(63, 65, u"000")
       .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
       .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa")
@@ -296,7 +312,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .L(106, 106, u"2")
       .Brancos(107, 108)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
+      .Codigo(111, 120, SemBrancosADireita(texto(TZuvoCampoTexto::NumeroDocumento)), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .Zeros(140, 147)
@@ -310,11 +326,11 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .N(219, 220, DefineTipoSacado(t))
-      .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
-      .A(235, 274, s.NomeSacado())
-      .A(275, 314, EnderecoSacado(s))
+      .Documento(221, 234, texto(TZuvoCampoTexto::CNPJCPF), u"CNPJ/CPF do sacado")
+      .A(235, 274, texto(TZuvoCampoTexto::NomeSacado))
+      .A(275, 314, EnderecoSacado(t))
       .A(315, 326, s.Mensagem())
-      .N(327, 334, CEPSacado(s));
+      .N(327, 334, CEPSacado(texto(TZuvoCampoTexto::CEP)));
   if (avalista)
     bradesco::SacadorAvalista400(r, t);
   else
@@ -458,7 +474,7 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   q.L(18, 18, s.Pessoa() == TZuvoPessoa::pJuridica ? u"2" : u"1")
       .Documento(19, 33, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(34, 73, s.NomeSacado())
-      .A(74, 113, EnderecoSacado(s))
+      .A(74, 113, EnderecoSacado(t))
       .A(114, 128, s.Bairro())
       .N(129, 133, Copy(cep, 1, 5))
       .A(134, 136, Copy(cep, 6, 3))

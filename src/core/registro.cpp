@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -163,6 +164,15 @@ void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, 
 }
 
 }  // namespace
+
+std::u16string_view TextosLidos::operator()(TZuvoCampoTexto campo) {
+  const TTextoCompacto texto = fTitulo.Texto(campo);
+  if (texto.size() > std::size(fUnidades) - fUsadas) return fLongos.emplace_front(texto.str());
+  char16_t* destino = fUnidades + fUsadas;
+  texto.Copia(destino);
+  fUsadas += texto.size();
+  return {destino, texto.size()};
+}
 
 void SoDigitosNoCodigoBarras(std::u16string_view texto, std::u16string_view nome) {
   ExigeDigitos(texto, nome, 0, 0, TRegistro::kCodigoDeBarras);

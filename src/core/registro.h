@@ -5,6 +5,7 @@
 // position is stated once, in the bank's table, and a record can never come out of width.
 
 #include <cstdint>
+#include <forward_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "util/types.h"
 
 namespace tavro {
+
+class TZuvoTitulo;
+enum class TZuvoCampoTexto : uint8_t;
 
 // One record being written. Fields must be written left to right without gaps or overlaps;
 // Texto() refuses an incomplete record. A mistake in a table fails loudly the first time the
@@ -161,6 +165,23 @@ class TRegistro {
   int fEscrito = 0;
   // Empty for a record line; otherwise what Parte named.
   std::u16string fLugar;
+};
+
+// The title's texts a record writer reads, copied side by side into a buffer of its own: a field
+// taken from the title makes no string of its own. A view it answers lives as long as it does.
+class TextosLidos {
+ public:
+  explicit TextosLidos(const TZuvoTitulo& titulo) : fTitulo(titulo) {}
+  TextosLidos(const TextosLidos&) = delete;
+  TextosLidos& operator=(const TextosLidos&) = delete;
+  std::u16string_view operator()(TZuvoCampoTexto campo);
+
+ private:
+  const TZuvoTitulo& fTitulo;
+  char16_t fUnidades[400];
+  size_t fUsadas = 0;
+  // The few texts that no longer fit; a list, so that a view of one stays where it is.
+  std::forward_list<std::u16string> fLongos;
 };
 
 // Refuses a number the host typed (`nome`: the beneficiary's agency or account) holding anything
