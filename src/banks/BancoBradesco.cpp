@@ -74,7 +74,8 @@ namespace bradesco {
 
 std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo) {
   if (modulo.ModuloFinal() == 1) return u"P";
-  return IntToStr(modulo.DigitoFinal());
+  // A modulo 11 digit is a single one.
+  return std::u16string(1, static_cast<char16_t>(u'0' + modulo.DigitoFinal()));
 }
 
 std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento) {
@@ -281,7 +282,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   // or a percentage goes as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
-  const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
+  static const TDateTime k2000 = EncodeDate(2000, 1, 1);
+  const TDateTime descontoOuVencimento = DataDescontoOuVencimento(t);
+  const TDateTime dataDesconto = descontoOuVencimento >= k2000 ? descontoOuVencimento : 0;
   // The bank reads 335-394 as the guarantor or as the first message line, never both: with a
   // guarantor the lines go to the message record, from the first on.
   const bool avalista = bradesco::TemAvalista(t);

@@ -222,9 +222,13 @@ TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo) {
 }
 
 std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo) {
+  // Nearly every title is one to register, which the table leaves to this default.
+  if (tipo == toRemessaRegistrar) return u"01";
   for (const TipoRemessa& r : kRemessa) {
     const int codigo = c240 ? r.codigo240 : r.codigo400;
-    if (r.tipo == tipo && codigo > 0) return IntToStrZero(codigo, 2);
+    // Every code of the table has two digits.
+    if (r.tipo == tipo && codigo > 0)
+      return {static_cast<char16_t>(u'0' + codigo / 10), static_cast<char16_t>(u'0' + codigo % 10)};
   }
   return u"01";
 }

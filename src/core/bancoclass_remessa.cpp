@@ -31,13 +31,15 @@ std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16strin
 
 // An instruction code is two digits: letters or a third digit would ask the bank for another
 // instruction, so they are refused rather than dropped or cut.
-std::u16string CodigoInstrucao(const std::u16string& instrucao) {
-  const std::u16string codigo = Trim(instrucao);
+std::u16string CodigoInstrucao(std::u16string_view instrucao) {
+  const std::u16string_view codigo = TrimView(instrucao);
   std::u16string_view significativo = codigo;
   while (significativo.size() > 2 && significativo.front() == u'0') significativo.remove_prefix(1);
   if ((!codigo.empty() && !StrIsNumber(codigo)) || significativo.size() > 2)
     throw Exception(Format(u"Instrução \"%s\" inválida: o código de instrução tem dois dígitos", {instrucao}));
-  return PadLeft(significativo, 2, u'0');
+  std::u16string dois(2, u'0');
+  std::copy(significativo.begin(), significativo.end(), dois.end() - static_cast<std::ptrdiff_t>(significativo.size()));
+  return dois;
 }
 
 // `texto` filled on the left to `tam` characters; one longer than that is refused.
@@ -139,7 +141,8 @@ const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_v
 std::u16string TZuvoBancoClass::CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
   const TZuvoEspeciesDoc tabela = EspeciesDoc(familia);
   if (tabela.empty()) return ZuvoTitulo.EspecieDoc();
-  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, ZuvoTitulo.EspecieDoc());
+  TextosLidos texto(ZuvoTitulo);
+  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, texto(TZuvoCampoTexto::EspecieDoc));
   if (e == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
   return std::u16string(e->codigo);
 }
@@ -176,15 +179,16 @@ std::u16string TZuvoBancoClass::DefineTipoBoleto(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  TextosLidos texto(ZuvoTitulo);
   if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
-    std::u16string codigo = CodigoInstrucao(ZuvoTitulo.Instrucao1());
+    std::u16string codigo = CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1));
     if (codigo == u"00") codigo = u"06";
     return codigo + DiasInstrucao(vencimento, ZuvoTitulo.DataProtesto(), u"Protesto");
   }
   if (TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()) == u"31") return u"9999";
   if (ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento)
-    return CodigoInstrucao(ZuvoTitulo.Instrucao2()) + DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
-  return CodigoInstrucao(ZuvoTitulo.Instrucao1()) + CodigoInstrucao(ZuvoTitulo.Instrucao2());
+    return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2)) + DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
+  return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1)) + CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2));
 }
 
 std::u16string TZuvoBancoClass::DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) {

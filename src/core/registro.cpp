@@ -158,9 +158,9 @@ void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16strin
 // A number or code that must be digits alone: one with letters, or with anything else, is refused
 // in the words of each case, naming where it was to go.
 void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim, std::u16string_view lugar) {
+  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return;
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, lugar);
-  if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c < u'0' || c > u'9'; }))
-    NaoSoDigitos(nome, texto, ini, fim, lugar);
+  NaoSoDigitos(nome, texto, ini, fim, lugar);
 }
 
 }  // namespace
@@ -269,7 +269,7 @@ bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
     valor /= 10;
   }
   // Most amounts of a record are zero or short: the zeros on their left need no division.
-  for (; i >= 0; --i) destino[i] = u'0';
+  std::fill(destino, destino + (i + 1), u'0');
   return valor == 0;
 }
 
@@ -313,8 +313,10 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   Campo(ini, fim);
   // Letters are part of the number, and so is any other character but the mask: dropping them
   // would send another number.
-  if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
-  if (!SoDigitosEMascara(texto)) NaoSoDigitos(nome, texto, ini, fim, fLugar);
+  if (!SoDigitosEMascara(texto)) {
+    if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
+    NaoSoDigitos(nome, texto, ini, fim, fLugar);
+  }
   // The significant digits, without the mask, need no string of their own: they fit the field.
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   char16_t digitos[64];
