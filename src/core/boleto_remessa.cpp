@@ -1,8 +1,6 @@
 // The remittance driver: checks, directory and file name, records in the order of the family,
 // character normalisation and the one atomic write of the file.
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -23,28 +21,19 @@ namespace tavro {
 
 namespace {
 
-// Records are almost always plain ASCII. Four UTF-16 units are looked at in one 64-bit word
-// (little-endian machines; elsewhere everything takes the unit-by-unit path, with the same result).
-constexpr bool kPalavras = std::endian::native == std::endian::little;
-
-uint64_t Palavra(const char16_t* p) {
-  uint64_t x;
-  std::memcpy(&x, p, sizeof x);
-  return x;
-}
-
-// Whether the text holds a line break (CR or LF).
+// Whether the text holds a line break (CR or LF). Records hold no control character at all: the
+// smallest unit tells so in a loop without branches, which the compiler runs a vector at a time.
+// Read as signed, which the vector instructions compare, a unit from U+8000 up counts as small
+// too; only a text with such a unit or a control character is looked at unit by unit.
 bool TemQuebra(std::u16string_view texto) {
-  size_t i = 0;
-  if constexpr (kPalavras) {
-    // Skips words whose units are all at or above U+0020: no control character there.
-    for (; i + 4 <= texto.size(); i += 4) {
-      const uint64_t x = Palavra(texto.data() + i);
-      if (((x - 0x0020002000200020ull) & ~x & 0x8000800080008000ull) != 0) break;
-    }
+  int16_t menor = INT16_MAX;
+  for (const char16_t c : texto) {
+    const auto v = static_cast<int16_t>(c);
+    menor = v < menor ? v : menor;
   }
-  for (; i < texto.size(); ++i)
-    if (texto[i] == u'\r' || texto[i] == u'\n') return true;
+  if (menor >= 0x20) return false;
+  for (const char16_t c : texto)
+    if (c == u'\r' || c == u'\n') return true;
   return false;
 }
 
