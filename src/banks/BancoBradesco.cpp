@@ -137,6 +137,8 @@ std::u16string CEPSacado(std::u16string_view cep) {
 
 bool TemAvalista(const TZuvoTitulo& ZuvoTitulo) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  // Nearly every title has none: a guarantor never written holds no text to look at.
+  if (a.Vazio()) return false;
   return !TrimView(a.NomeAvalista()).empty() || !TrimView(a.CNPJCPF()).empty();
 }
 
@@ -148,6 +150,7 @@ void SacadorAvalista400(TRegistro& r, const TZuvoTitulo& ZuvoTitulo) {
 std::u16string RegistroAvalista400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
                                    const std::function<void(TRegistro&)>& final) {
   const TZuvoSacadoAvalista& a = ZuvoTitulo.Sacado().SacadoAvalista();
+  if (a.Vazio()) return {};
   if (TrimView(a.Logradouro()).empty() && TrimView(a.Numero()).empty() && TrimView(a.CEP()).empty() &&
       TrimView(a.Cidade()).empty() && TrimView(a.UF()).empty())
     return {};

@@ -51,24 +51,30 @@ bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
   return true;
 }
 
-// The first year of the window of two-digit years while a JanelaDeAnosFixa lives; 0 otherwise.
-thread_local int tAnoBaseFixo = 0;
+// The thread's window of two-digit years, in one place: every date of every record looks it up.
+struct JanelaDoThread {
+  // The first year of the window while a JanelaDeAnosFixa lives; 0 otherwise.
+  int anoBaseFixo = 0;
+  // The first year of the window today, worked out once a day, not for every date.
+  int base = 0;
+  int64_t dia = -1;
+};
+thread_local JanelaDoThread tJanela;
 
-// The first year of the window today: the year is worked out once a day, not for every date.
 int BaseDaJanela() {
-  thread_local int64_t dia = -1;
-  thread_local int base = 0;
+  JanelaDoThread& j = tJanela;
+  if (j.anoBaseFixo != 0) return j.anoBaseFixo;
   const auto hoje = static_cast<int64_t>(Date());
-  if (hoje != dia) {
-    base = YearOf(static_cast<TDateTime>(hoje)) - 50;
-    dia = hoje;
+  if (hoje != j.dia) {
+    j.base = YearOf(static_cast<TDateTime>(hoje)) - 50;
+    j.dia = hoje;
   }
-  return base;
+  return j.base;
 }
 
 // Two-digit years fall in the window from the current year minus 50 to plus 49.
 int AnoCompleto(int yy) {
-  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : BaseDaJanela();
+  const int base = BaseDaJanela();
   int ano = base / 100 * 100 + yy;
   if (ano < base) ano += 100;
   return ano;
@@ -78,7 +84,7 @@ int AnoCompleto(int yy) {
 // date is not written into a record yet).
 void AnoEmDoisDigitos(TDateTime data, int ini, int fim) {
   if (AnoCabeEmDoisDigitos(data)) return;
-  const int base = tAnoBaseFixo != 0 ? tAnoBaseFixo : BaseDaJanela();
+  const int base = BaseDaJanela();
   const std::u16string onde =
       ini > 0 ? Format(u" nas posições %d a %d do registro", {ini, fim}) : std::u16string();
   throw Exception(Format(u"A data %s não pode ser gravada com o ano em dois dígitos%s: o banco a leria em "
@@ -229,11 +235,11 @@ std::u16string_view CampoAparado(std::u16string_view linha, int ini, int fim) {
 
 }  // namespace
 
-JanelaDeAnosFixa::JanelaDeAnosFixa() : fAnterior(tAnoBaseFixo) {
-  if (tAnoBaseFixo == 0) tAnoBaseFixo = YearOf(Date()) - 50;
+JanelaDeAnosFixa::JanelaDeAnosFixa() : fAnterior(tJanela.anoBaseFixo) {
+  if (tJanela.anoBaseFixo == 0) tJanela.anoBaseFixo = YearOf(Date()) - 50;
 }
 
-JanelaDeAnosFixa::~JanelaDeAnosFixa() { tAnoBaseFixo = fAnterior; }
+JanelaDeAnosFixa::~JanelaDeAnosFixa() { tJanela.anoBaseFixo = fAnterior; }
 
 TRegistro TRegistro::Parte(int largura, std::u16string_view lugar) {
   TRegistro r(largura);
@@ -317,6 +323,9 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
     if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
     NaoSoDigitos(nome, texto, ini, fim, fLugar);
   }
+  // Typed without its mask, as most numbers are, it is written as it is.
+  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    return N(ini, fim, texto, nome);
   // The significant digits, without the mask, need no string of their own: they fit the field.
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   char16_t digitos[64];
