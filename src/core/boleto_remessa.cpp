@@ -47,15 +47,15 @@ void GravaLinha(std::string& saida, std::u16string_view linha) {
   char* destino = saida.data() + inicio;
   destino[n] = '\r';
   destino[n + 1] = '\n';
-  // A record is nearly always plain ASCII: found so in one pass and narrowed in another, both
-  // loops without branches, which the compiler runs a vector at a time.
+  // A record is nearly always plain ASCII: narrowed and found so in one pass without branches,
+  // which the compiler runs a vector at a time; any other is written again below.
   const char16_t* origem = linha.data();
   char16_t todos = 0;
-  for (size_t k = 0; k < n; ++k) todos |= origem[k];
-  if (todos < 0x80) {
-    for (size_t k = 0; k < n; ++k) destino[k] = static_cast<char>(origem[k]);
-    return;
+  for (size_t k = 0; k < n; ++k) {
+    todos |= origem[k];
+    destino[k] = static_cast<char>(origem[k]);
   }
+  if (todos < 0x80) return;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
     destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
