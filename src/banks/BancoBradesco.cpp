@@ -1,5 +1,6 @@
 #include "banks/BancoBradesco.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -119,11 +120,15 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carte
 
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title
 // elsewhere.
-std::u16string CEPSacado(const TZuvoSacado& Sacado) { return CEPSacado(Sacado.CEP()); }
+std::u16string CEPSacado(const TZuvoSacado& Sacado) {
+  const DigitosCEP cep = CEPSacado(Sacado.CEP());
+  return std::u16string(cep);
+}
 
-std::u16string CEPSacado(std::u16string_view cep) {
+DigitosCEP CEPSacado(std::u16string_view cep) {
   // Eight places, the digits at their right.
-  std::u16string digitos(8, u'0');
+  DigitosCEP digitos;
+  std::fill(std::begin(digitos.unidades), std::end(digitos.unidades), u'0');
   size_t n = 0;
   for (const char16_t c : cep) {
     if (c < u'0' || c > u'9') continue;
@@ -131,7 +136,7 @@ std::u16string CEPSacado(std::u16string_view cep) {
   }
   size_t k = 8 - n;
   for (const char16_t c : cep)
-    if (c >= u'0' && c <= u'9') digitos[k++] = c;
+    if (c >= u'0' && c <= u'9') digitos.unidades[k++] = c;
   return digitos;
 }
 

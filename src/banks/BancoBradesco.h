@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,13 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carte
 const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
-// The same for a postal code read where the title holds it.
-std::u16string CEPSacado(std::u16string_view cep);
+// The same for a postal code read where the title holds it, into a value of its own, which a
+// record field takes as it is.
+struct DigitosCEP {
+  char16_t unidades[8];
+  operator std::u16string_view() const { return {unidades, std::size(unidades)}; }
+};
+DigitosCEP CEPSacado(std::u16string_view cep);
 // The bank files that share these rules call the rounding of every record by this name too.
 using tavro::Centesimos;
 // Whether the title names a guarantor (its name or its document).
