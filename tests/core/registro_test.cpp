@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "core/boleto.h"
 #include "core/registro.h"
 #include "core/remessa_apoio.h"
+#include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -137,6 +139,28 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_EQ(TRegistro(14).NDigitos(1, 14, u"0011.222.333/0001-81").Texto(), u"11222333000181");
   // Half a cent that rounds up past the field is refused too, not written as 1000.
   EXPECT_NE(MensagemDe([] { TRegistro(3).Valor(1, 3, Currency::FromRaw(99950)); }), u"(nenhuma falha)");
+}
+
+// The title's texts a record reads, whatever their size and code page.
+TEST(TextosLidos, AnswersEveryTextWholeAndKeepsEachWhereItWasRead) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  // Texts past what the reader's own buffer holds, one of them outside the code page.
+  const std::u16string nome = u"Łódź " + std::u16string(295, u'n');
+  const std::u16string rua = std::u16string(250, u'r') + u" São João";
+  t.Sacado().SetNomeSacado(nome);
+  t.Sacado().SetLogradouro(rua);
+  t.Sacado().SetNumero(u"123");
+
+  TextosLidos texto(t);
+  const std::u16string_view lidoNome = texto(TZuvoCampoTexto::NomeSacado);
+  const std::u16string_view lidaRua = texto(TZuvoCampoTexto::Logradouro);
+  const std::u16string_view lidoNumero = texto(TZuvoCampoTexto::Numero);
+  const std::u16string_view lidoBairro = texto(TZuvoCampoTexto::Bairro);
+  EXPECT_EQ(lidoNome, nome);
+  EXPECT_EQ(lidaRua, rua);
+  EXPECT_EQ(lidoNumero, u"123");
+  EXPECT_TRUE(lidoBairro.empty());
 }
 
 // A CNPJ/CPF field: an alphanumeric CNPJ goes whole and upper-cased, right-aligned, zero-filled

@@ -334,16 +334,19 @@ TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   NovoTitulo(u"Pagador", 1).SetSeuNumero(u"abc\rdef\nghi\r\n\r\njkl\r\n");
   NovoTitulo(u"Pagador", 1).SetSeuNumero(u"ação\tx€Łzzzzzzzzç");
   NovoTitulo(u"Pagador", 1).SetSeuNumero(u"");
+  // A unit from U+8000 up, and no control character, on a line of its own.
+  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"x\uAC00y\uFF21z");
   LayoutTextoLivre layout(&boleto_.Banco());
 
   std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
-  ASSERT_EQ(linhas.size(), 12u);
+  ASSERT_EQ(linhas.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2),
-            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o\tx\x80?zzzzzzzz\xE7", ""}));
+            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o\tx\x80?zzzzzzzz\xE7", "",
+                                      "x?y?z"}));
 
   boleto_.SetRemoveAcentosArqRemessa(true);
   linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
-  ASSERT_EQ(linhas.size(), 12u);
+  ASSERT_EQ(linhas.size(), 13u);
   EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
 }
 
