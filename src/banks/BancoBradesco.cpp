@@ -20,6 +20,7 @@
 namespace tavro {
 
 using enum TZuvoTipoOcorrencia;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -182,11 +183,11 @@ std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTi
   TZuvoTitulo& t = ZuvoTitulo;
   const int protesto = DiasProtestoRemessa(t);
   const int baixa = DiasBaixaRemessa(t);
-  ExigeProtestoOuBaixa(t, Banco.Nome(), u"posições 157 a 160");
+  ExigeProtestoOuBaixa(t, Banco.Nome(), u"posições 157 a 160"sv);
   // "Indicar o número de dias a protestar (mínimo 5 dias)"; the manual counts no business days.
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+  ExigePrazoAceito(u"Protesto"sv, t.TipoDiasProtesto(), protesto,
                    t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos && protesto >= 5 && protesto <= 99,
-                   Banco.Nome(), u"protesto de 5 a 99 dias corridos");
+                   Banco.Nome(), u"protesto de 5 a 99 dias corridos"sv);
   if (baixa > 0 && Trim(t.Instrucao2()).find_first_not_of(u'0') == std::u16string::npos) {
     if (baixa > 99)
       throw Exception(Format(u"Baixa em %d dias após o vencimento: a instrução comporta no máximo 99 dias", {baixa}));
@@ -302,42 +303,42 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   TextosLidos texto(t);
 
   TRegistro r(400);
-  r.L(1, 1, u"1")
+  r.L(1, 1, u"1"sv)
       .Zeros(2, 20)
-      .L(21, 21, u"0")
-      .NCodigo(22, 24, texto(TZuvoCampoTexto::Carteira), u"Carteira")
-      .NAgenciaConta(25, 29, c.Agencia(), u"Agência")
-      .NAgenciaConta(30, 36, c.Conta(), u"Conta")
-      .CodigoObrigatorio(37, 37, Trim(c.ContaDigito()), u"Dígito da conta")
+      .L(21, 21, u"0"sv)
+      .NCodigo(22, 24, texto(TZuvoCampoTexto::Carteira), u"Carteira"sv)
+      .NAgenciaConta(25, 29, c.Agencia(), u"Agência"sv)
+      .NAgenciaConta(30, 36, c.Conta(), u"Conta"sv)
+      .CodigoObrigatorio(37, 37, TrimView(c.ContaDigito()), u"Dígito da conta"sv)
       .A(38, 62, texto(TZuvoCampoTexto::SeuNumero))
-      .L(63, 65, u"000")
-      .L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa")
-      .NDigitos(71, 81, nossoNumero, u"Nosso Número")
+      .L(63, 65, u"000"sv)
+      .L(66, 66, t.PercentualMulta() > 0 ? u"2"sv : u"0"sv)
+      .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa"sv)
+      .NDigitos(71, 81, nossoNumero, u"Nosso Número"sv)
       .A(82, 82, digito)
-      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação")
+      .Valor(83, 92, t.ValorDescontoAntDia(), u"Valor do desconto por dia de antecipação"sv)
       .A(93, 93, DefineTipoBoleto(t))
       .Brancos(94, 94)
       .Brancos(95, 104)
       .Brancos(105, 105)
-      .L(106, 106, u"2")
+      .L(106, 106, u"2"sv)
       .Brancos(107, 108)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, SemBrancosADireita(texto(TZuvoCampoTexto::NumeroDocumento)), kNumeroDocumento)
-      .Data(121, 126, t.Vencimento(), u"ddmmyy")
-      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
+      .Data(121, 126, t.Vencimento(), u"ddmmyy"sv)
+      .Valor(127, 139, t.ValorDocumento(), u"Valor do documento"sv)
       .Zeros(140, 147)
       .A(148, 149, DefineEspecieDoc(t))
-      .L(150, 150, u"N")
-      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
+      .L(150, 150, u"N"sv)
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy"sv)
       .A(157, 160, InstrucoesProtesto(t))
-      .N(161, 173, juros.digitos, u"Valor de juros de mora")
-      .Data(174, 179, dataDesconto, u"ddmmyy")
-      .N(180, 192, desconto.digitos, u"Valor do desconto")
-      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
-      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
+      .N(161, 173, juros.digitos, u"Valor de juros de mora"sv)
+      .Data(174, 179, dataDesconto, u"ddmmyy"sv)
+      .N(180, 192, desconto.digitos, u"Valor do desconto"sv)
+      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF"sv)
+      .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento"sv)
       .N(219, 220, DefineTipoSacado(t))
-      .Documento(221, 234, texto(TZuvoCampoTexto::CNPJCPF), u"CNPJ/CPF do sacado")
+      .Documento(221, 234, texto(TZuvoCampoTexto::CNPJCPF), u"CNPJ/CPF do sacado"sv)
       .A(235, 274, texto(TZuvoCampoTexto::NomeSacado))
       .A(275, 314, EnderecoSacado(t))
       .A(315, 326, s.Mensagem())

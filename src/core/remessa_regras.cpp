@@ -30,14 +30,14 @@ bool NenhumaOuDiaSeguinte(TDateTime data, TDateTime vencimento) {
 void RecusaSemCampos(const TZuvoTitulo& t, std::u16string_view banco, SemCampos sem) {
   if (sem.baixa && t.DataBaixa() > 0) RecusaSemCampo(banco, u"a data de baixa");
   const TZuvoSacadoAvalista& avalista = t.Sacado().SacadoAvalista();
-  if (sem.avalista && (!Trim(avalista.NomeAvalista()).empty() || !Trim(avalista.CNPJCPF()).empty()))
+  if (sem.avalista && (!TrimView(avalista.NomeAvalista()).empty() || !TrimView(avalista.CNPJCPF()).empty()))
     RecusaSemCampo(banco, u"o sacador avalista");
   if (sem.negativacao && (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar || t.DataNegativacao() > 0 ||
                           t.DiasDeNegativacao() > 0))
     RecusaSemCampo(banco, u"a negativação");
   if (sem.iof && t.ValorIOF() > Currency()) RecusaSemCampo(banco, u"o valor do IOF");
-  if (sem.seuNumero && !Trim(t.SeuNumero()).empty()) RecusaSemCampo(banco, u"o seu número");
-  if (sem.instrucao3 && !Trim(t.Instrucao3()).empty()) RecusaSemCampo(banco, u"a instrução 3");
+  if (sem.seuNumero && !TrimView(t.SeuNumero()).empty()) RecusaSemCampo(banco, u"o seu número");
+  if (sem.instrucao3 && !TrimView(t.Instrucao3()).empty()) RecusaSemCampo(banco, u"a instrução 3");
 }
 
 void ExigeBaixaNoPrazoDoBanco(const TZuvoTitulo& t, std::u16string_view banco, int dias) {
