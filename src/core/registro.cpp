@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -23,11 +24,17 @@ struct PartesData {
   int dia = -1, mes = -1, ano = -1, digitosAno = 0;
 };
 
+// Whether a pattern is one of the record tables' own: every date of every record asks, and a
+// comparison of the units' bytes costs a few instructions where one unit at a time costs dozens.
+bool MesmoFormato(std::u16string_view formato, std::u16string_view padrao) {
+  return formato.size() == padrao.size() && std::memcmp(formato.data(), padrao.data(), 2 * padrao.size()) == 0;
+}
+
 PartesData AnalisaFormato(std::u16string_view formato) {
   // The two patterns of nearly every record, known without reading them: every date of every
   // record passes here.
-  if (formato == u"ddmmyy"sv) return {0, 2, 4, 2};
-  if (formato == u"ddmmyyyy"sv) return {0, 2, 4, 4};
+  if (MesmoFormato(formato, u"ddmmyy"sv)) return {0, 2, 4, 2};
+  if (MesmoFormato(formato, u"ddmmyyyy"sv)) return {0, 2, 4, 4};
   PartesData p;
   for (size_t i = 0; i < formato.size();) {
     const std::u16string_view resto = formato.substr(i);
@@ -493,8 +500,8 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
 
 TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view formato) {
   // The patterns of the record tables, written in place; any other goes through the general form.
-  const bool curto = formato == u"ddmmyy"sv;
-  if ((curto || formato == u"ddmmyyyy"sv) && static_cast<int>(formato.size()) == fim - ini + 1) {
+  const bool curto = MesmoFormato(formato, u"ddmmyy"sv);
+  if ((curto || MesmoFormato(formato, u"ddmmyyyy"sv)) && static_cast<int>(formato.size()) == fim - ini + 1) {
     char16_t* destino = Campo(ini, fim);
     if (data == 0) {
       std::fill(destino, destino + formato.size(), u'0');
