@@ -76,7 +76,7 @@ namespace bradesco {
 
 std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo) {
   if (modulo.ModuloFinal() == 1) return u"P";
-  // A modulo 11 digit is a single one.
+  // Every formula of the calculator leaves a digit from 0 to 9.
   return std::u16string(1, static_cast<char16_t>(u'0' + modulo.DigitoFinal()));
 }
 
@@ -394,8 +394,8 @@ void TZuvoBancoBradesco::IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo&
 
 void TZuvoBancoBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   aRemessa.Add(GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa));
-  const std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
-  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
+  std::u16string mensagens = MontaInstrucoesCNAB400(ZuvoTitulo, aRemessa.Count());
+  if (!mensagens.empty()) aRemessa.Add(UpperCase(std::move(mensagens)));
   // The nosso número again only for a guarantor's record, which repeats it.
   const std::u16string avalista = bradesco::RegistroAvalista400(ZuvoTitulo, aRemessa.Count() + 1, [&](TRegistro& r) {
     std::u16string nossoNumero, digito;

@@ -187,7 +187,8 @@ std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
   }
   if (TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()) == u"31") return u"9999";
   if (ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento)
-    return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2)) + DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
+    return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2)) +
+           DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
   return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1)) + CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2));
 }
 
