@@ -265,7 +265,7 @@ TRegistro::TRegistro(int largura) : fLargura(largura) {
   // Copied from a ready blank line: much cheaper than filling unit by unit, record after record.
   static const std::u16string kBrancos(512, u' ');
   if (largura <= static_cast<int>(kBrancos.size()))
-    fTexto.assign(kBrancos, 0, static_cast<size_t>(largura));
+    fTexto = std::u16string(kBrancos.data(), static_cast<size_t>(largura));
   else
     fTexto.assign(static_cast<size_t>(largura), u' ');
 }
