@@ -288,7 +288,7 @@ bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   const int tam = fim - ini + 1;
-  if (ini == fEscrito + 1 && fim >= ini && fim <= fDesvio + fLargura && static_cast<int>(campo.size()) != tam)
+  if (static_cast<int>(campo.size()) != tam && ini == fEscrito + 1 && fim >= ini && fim <= fDesvio + fLargura)
     throw Exception(Format(u"Registro: o campo %d-%d tem %d posições e recebeu \"%s\"",
                            {ini, fim, tam, campo}));
   char16_t* destino = Campo(ini, fim);
