@@ -57,6 +57,13 @@ class TextosDoTitulo {
     fQuais |= uint32_t{1} << k;
   }
   void Poe(TZuvoCampoTexto campo, std::u16string texto);
+  // A text the export made of the host's (the nosso número, zero-filled), as units; it must live
+  // until the texts are written.
+  void PoeUnidades(TZuvoCampoTexto campo, std::u16string_view texto) {
+    const int k = static_cast<int>(campo);
+    fCampos[k] = bloco_textos::Codificado(texto);
+    fQuais |= uint32_t{1} << k;
+  }
   const bloco_textos::Codificado* Campos() const { return fCampos; }
   uint32_t Quais() const { return fQuais; }
 

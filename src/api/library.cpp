@@ -451,11 +451,13 @@ const char16_t* BOL_NovoTitulo(
       // bank does not have is named before the nosso número's size is asked of it.
       t.SetCarteira(carteira);
       b.Banco().BancoClass().ValidarCarteiraDoHost(t);
-      t.SetNossoNumero(nossoNumero);
+      // Checked and zero-filled now, written with the other texts below.
+      const std::u16string nossoNumeroGuardado = t.NossoNumeroGuardado(nossoNumero);
       t.SetValorDocumento(ArgValor(pValorDocumento));
       // The other texts go into the title's block at once, as the host's bytes.
       using enum TZuvoCampoTexto;
       TextosDoTitulo textos;
+      textos.PoeUnidades(NossoNumero, nossoNumeroGuardado);
       textos.Poe(NumeroDocumento, pNumeroDocumento);
       textos.Poe(EspecieDoc, pEspecieDoc);
       textos.Poe(NomeSacado, pSacadoNome);

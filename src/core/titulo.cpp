@@ -361,6 +361,10 @@ std::u16string TZuvoTitulo::LocalPagamento() const {
 void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::LocalPagamento, value); }
 
 void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
+  DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardado(value));
+}
+
+std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
   // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
   // by a host, only the separators of a printed number go: any other character left out would
   // leave another number ("1é3" is no 13).
@@ -382,7 +386,7 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
   // Zero-filled to the bank's size where it is.
   digits.insert(0, static_cast<size_t>(max) - digits.size(), u'0');
-  DefineTexto(TZuvoCampoTexto::NossoNumero, digits);
+  return digits;
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {

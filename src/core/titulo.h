@@ -421,6 +421,9 @@ class TZuvoTitulo {
  public:
   std::u16string NossoNumero() const { return Texto(TZuvoCampoTexto::NossoNumero).str(); }
   void SetNossoNumero(std::u16string_view value);
+  // What SetNossoNumero would hold for `value`, refused as it refuses it, without holding it: for
+  // the exports, which write it with the title's other texts at once.
+  std::u16string NossoNumeroGuardado(std::u16string_view value) const;
   std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
   void SetCarteira(std::u16string_view value);
   // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
