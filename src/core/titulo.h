@@ -421,9 +421,6 @@ class TZuvoTitulo {
  public:
   std::u16string NossoNumero() const { return Texto(TZuvoCampoTexto::NossoNumero).str(); }
   void SetNossoNumero(std::u16string_view value);
-  // What SetNossoNumero would hold for `value`, refused as it refuses it, without holding it: for
-  // the exports, which write it with the title's other texts at once.
-  std::u16string NossoNumeroGuardado(std::u16string_view value) const;
   std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
   void SetCarteira(std::u16string_view value);
   // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
@@ -576,6 +573,9 @@ class TZuvoTitulo {
   // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
+  // What SetNossoNumero would hold for `value`, refused as it refuses it, without holding it: for
+  // the exports, which write it with the title's other texts at once.
+  std::u16string NossoNumeroGuardado(std::u16string_view value) const;
   // Gives back the parts held apart that reading through a title that can change created and left
   // empty (a list, the guarantor, the invoices): nothing the title holds changes. For the loops that
   // hand every title of a list to code written for titles that change.
