@@ -187,13 +187,18 @@ std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view docum
 
 std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
                                                     std::u16string_view numero, int largura) {
+  // Built in one allocation: every payer's address of every remittance passes here.
   const size_t cauda = separador.size() + numero.size();
   const size_t campo = largura > 0 ? static_cast<size_t>(largura) : 0;
-  if (logradouro.size() + cauda > campo && !Trim(std::u16string(numero)).empty() && cauda < campo) {
-    std::u16string rua = TrimRight(std::u16string(logradouro.substr(0, campo - cauda)));
-    return rua + std::u16string(separador) + std::u16string(numero);
+  std::u16string_view rua = logradouro;
+  if (logradouro.size() + cauda > campo && !TrimView(numero).empty() && cauda < campo) {
+    rua = logradouro.substr(0, campo - cauda);
+    while (!rua.empty() && rua.back() <= u' ') rua.remove_suffix(1);
   }
-  return std::u16string(logradouro) + std::u16string(separador) + std::u16string(numero);
+  std::u16string endereco;
+  endereco.reserve(rua.size() + cauda);
+  endereco.append(rua).append(separador).append(numero);
+  return endereco;
 }
 
 std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras) {
@@ -234,10 +239,10 @@ std::u16string TZuvoBancoClass::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTit
   // Wallet and nosso número in one string, read where the title holds them.
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
   const TTextoCompacto nossoNumero = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
-  std::u16string documento;
-  documento.reserve(carteira.size() + nossoNumero.size());
-  carteira.AcrescentaEm(documento);
-  nossoNumero.AcrescentaEm(documento);
+  std::u16string documento = fpModulo->EmprestaDocumento();
+  documento.resize(carteira.size() + nossoNumero.size());
+  carteira.Copia(documento.data());
+  nossoNumero.Copia(documento.data() + carteira.size());
   return documento;
 }
 
@@ -265,7 +270,7 @@ std::u16string TZuvoBancoClass::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitul
   if (fpModuloMultiplicadorInicial > 0) fpModulo->SetMultiplicadorInicial(fpModuloMultiplicadorInicial);
   if (fpModuloMultiplicadorFinal > 0) fpModulo->SetMultiplicadorFinal(fpModuloMultiplicadorFinal);
   if (fpModuloMultiplicadorAtual > 0) fpModulo->SetMultiplicadorAtual(fpModuloMultiplicadorAtual);
-  fpModulo->SetDocumento(DefineNumeroDocumentoModulo(ZuvoTitulo));
+  fpModulo->DevolveDocumento(DefineNumeroDocumentoModulo(ZuvoTitulo));
   fpModulo->Calcular();
   return ConverterDigitoModuloFinal();
 }
