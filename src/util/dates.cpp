@@ -52,6 +52,11 @@ bool TrySplit(TDateTime v, int64_t& days, int64_t& ms) {
   if (whole < static_cast<double>(kMinSerial) || whole >= static_cast<double>(kMaxSerialExclusive))
     return false;
   days = static_cast<int64_t>(whole);
+  // A plain date, as every due date is, has no time of day to round.
+  if (v == whole) {
+    ms = 0;
+    return days >= kMinSerial && days < kMaxSerialExclusive;
+  }
   ms = static_cast<int64_t>(std::llround(std::fabs(v - whole) * static_cast<double>(kMsPerDay)));
   if (ms >= kMsPerDay) {
     ms -= kMsPerDay;
