@@ -239,8 +239,7 @@ std::u16string TZuvoBancoClass::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTit
   // Wallet and nosso número in one string, read where the title holds them.
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
   const TTextoCompacto nossoNumero = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
-  std::u16string documento = fpModulo->EmprestaDocumento();
-  documento.resize(carteira.size() + nossoNumero.size());
+  std::u16string documento(carteira.size() + nossoNumero.size(), u'\0');
   carteira.Copia(documento.data());
   nossoNumero.Copia(documento.data() + carteira.size());
   return documento;
@@ -270,7 +269,7 @@ std::u16string TZuvoBancoClass::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitul
   if (fpModuloMultiplicadorInicial > 0) fpModulo->SetMultiplicadorInicial(fpModuloMultiplicadorInicial);
   if (fpModuloMultiplicadorFinal > 0) fpModulo->SetMultiplicadorFinal(fpModuloMultiplicadorFinal);
   if (fpModuloMultiplicadorAtual > 0) fpModulo->SetMultiplicadorAtual(fpModuloMultiplicadorAtual);
-  fpModulo->DevolveDocumento(DefineNumeroDocumentoModulo(ZuvoTitulo));
+  fpModulo->SetDocumento(DefineNumeroDocumentoModulo(ZuvoTitulo));
   fpModulo->Calcular();
   return ConverterDigitoModuloFinal();
 }

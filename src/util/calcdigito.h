@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace tavro {
 
@@ -36,17 +35,6 @@ class TZuvoCalcDigito {
   void SetFormulaDigito(TZuvoCalcDigFormula value) { fsFormulaDigito = value; }
   const std::u16string& Documento() const { return fsDocto; }
   void SetDocumento(std::u16string_view value) { fsDocto = value; }
-  // The document's room, emptied, for whoever builds the next document: handed back with it through
-  // DevolveDocumento, a digit computed for every title then costs no allocation. Documento is
-  // empty until then.
-  std::u16string EmprestaDocumento() {
-    std::u16string livre = std::move(fsDocto);
-    livre.clear();
-    fsDocto.clear();
-    return livre;
-  }
-  // SetDocumento for a document built apart, taking its room instead of copying it.
-  void DevolveDocumento(std::u16string&& value) { fsDocto = std::move(value); }
 
   int DigitoFinal() const { return fsDigitoFinal; }
   int SomaDigitos() const { return fsSomaDigitos; }
