@@ -48,6 +48,8 @@ class TLinhasRetorno {
   // The line whose text, as handed out last (among the few last handed out), the address `p`
   // points into: -1 when none.
   int IndiceDoEndereco(const char16_t* p) const;
+  // How many texts were handed out: while it stays, IndiceDoEndereco answers an address as it did.
+  size_t Entregues() const { return fProxima; }
 
  private:
   struct Origem;

@@ -595,12 +595,23 @@ struct LeituraRetorno::Estado {
 
   const Lida& Recente(size_t k) const { return recentes[(proximo - k) % recentes.size()]; }
 
+  // The address last found to be the newest text noted, and how many texts the lines had handed
+  // out then: every field of a record is read from one line, and until another line is handed
+  // out, that address still tells the same line.
+  const char16_t* confirmado = nullptr;
+  size_t entreguesAoConfirmar = 0;
+
   void Nota(std::u16string_view linha) {
     if (linha.data() == nullptr) return;
-    int indice = linhas.IndiceDoEndereco(linha.data());
+    if (linha.data() == confirmado && linhas.Entregues() == entreguesAoConfirmar) return;
+    const int doEndereco = linhas.IndiceDoEndereco(linha.data());
+    int indice = doEndereco;
     // The same line as the last one noted. A line's text is a copy, and a later line's copy may
     // take the address an earlier one had: the address alone does not tell.
-    if (proximo > 0 && Recente(1).texto == linha.data() && Recente(1).indice == indice && indice >= 0) return;
+    if (proximo > 0 && Recente(1).texto == linha.data() && Recente(1).indice == indice && indice >= 0) {
+      Confirma(linha.data());
+      return;
+    }
     if (indice < 0 && !linha.empty()) {
       const int perto[] = {ultimoIndice, ultimoIndice + 1, ultimoIndice + 2, ultimoIndice - 1, 0, 1};
       for (int i : perto)
@@ -608,6 +619,13 @@ struct LeituraRetorno::Estado {
     }
     if (indice >= 0) ultimoIndice = indice;
     recentes[proximo++ % recentes.size()] = {linha.data(), indice};
+    // A line told by its text, not its address, is looked for again at the next field.
+    Confirma(doEndereco >= 0 ? linha.data() : nullptr);
+  }
+
+  void Confirma(const char16_t* texto) {
+    confirmado = texto;
+    entreguesAoConfirmar = linhas.Entregues();
   }
 
   // The line a reader read a field from: the line itself, a copy of it, or, for a text the

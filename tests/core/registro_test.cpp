@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/boleto.h"
+#include "core/linhas_retorno.h"
 #include "core/registro.h"
 #include "core/remessa_apoio.h"
 #include "core/titulo.h"
@@ -432,6 +434,23 @@ TEST(LeituraRetorno, NamesTheFileAndTheLineOfAFailureAndRefusesALineCutInANumber
   EXPECT_EQ(MensagemDe([&] { LerData(u"3" + LerCampo(curta, 1, 1) + u"/02/2024", 1, 10, u"dd/mm/yyyy"); }),
             u"Arquivo de retorno \"RET.TXT\", linha 3, posições 1 a 10: '31/02/2024' is not a valid date");
   EXPECT_EQ(LeituraRetorno::Local(), u"Arquivo de retorno \"RET.TXT\", linha 3");
+}
+
+// Each line is a text of its own, and one may take the address the line before had: a failure
+// names the line it was read from.
+TEST(LeituraRetorno, TellsApartLinesHandedOutOneAfterAnother) {
+  const TLinhasRetorno linhas(std::vector<std::u16string>{
+      std::u16string(400, u'0'), u"1" + std::u16string(399, u'0'),
+      u"1" + std::u16string(151, u'0') + u"AB" + std::u16string(246, u'0')});
+  const LeituraRetorno leitura(linhas, 400, u"RET.TXT");
+  {
+    const std::u16string linha = linhas[1];
+    EXPECT_EQ(LerValor(linha, 153, 165), Currency());
+    EXPECT_EQ(LerValor(linha, 166, 178), Currency());
+  }
+  const std::u16string linha = linhas[2];
+  EXPECT_EQ(MensagemDe([&] { LerValor(linha, 153, 165); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 153 a 165: 'AB00000000000' is not a valid integer value");
 }
 
 TEST(LeituraRetorno, OutsideAReadFailuresNameOnlyTheColumns) {
