@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -702,6 +703,20 @@ std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, b
   return CampoNaLinha(linha, ini, fim);
 }
 
+// Four units that are all digits, as the number they write (the first unit in the lowest bits of
+// a little-endian word); false when any is not a digit.
+bool QuatroDigitos(const char16_t* p, uint64_t& valor) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  // A digit is 0x30 to 0x39: 0x3 above its low four bits, which do not pass 9.
+  const uint64_t baixos = x & 0x000F000F000F000Full;
+  if ((x & 0xFFF0FFF0FFF0FFF0ull) != 0x0030003000300030ull || ((baixos + 0x0006000600060006ull) & 0x0010001000100010ull) != 0)
+    return false;
+  const uint64_t pares = (baixos * 10 + (baixos >> 16)) & 0x000000FF000000FFull;
+  valor = (pares * 100 + (pares >> 32)) & 0xFFFF;
+  return true;
+}
+
 // The field as a whole number: blanks around it ignored, blank reads as 0; false when it is
 // anything else or does not fit.
 bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
@@ -716,7 +731,14 @@ bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
   if (i == campo.size()) return false;
   uint64_t v = 0;
   if (campo.size() - i <= 18) {
-    // Eighteen digits cannot pass INT64_MAX: the digits are summed without a test each.
+    // Eighteen digits cannot pass INT64_MAX: the digits are summed without a test each, and
+    // amounts of a dozen digits or more are read four at a time.
+    if constexpr (std::endian::native == std::endian::little) {
+      for (uint64_t quatro; campo.size() - i >= 4; i += 4) {
+        if (!QuatroDigitos(campo.data() + i, quatro)) return false;
+        v = v * 10000 + quatro;
+      }
+    }
     bool digitos = true;
     for (; i < campo.size(); ++i) {
       const auto d = static_cast<uint64_t>(static_cast<char16_t>(campo[i] - u'0'));

@@ -344,6 +344,10 @@ TEST(LerInteiro, RefusesWhatIsNoNumberNamingTheColumns) {
       {u"1:", 1, 2, u"Posições 1 a 2: '1:' is not a valid integer value"},
       {u"/12", 1, 3, u"Posições 1 a 3: '/12' is not a valid integer value"},
       {u"00000000000/", 1, 12, u"Posições 1 a 12: '00000000000/' is not a valid integer value"},
+      // Units that share a digit's high or low bits, inside a run of four and after the last one.
+      {u"123:5678", 1, 8, u"Posições 1 a 8: '123:5678' is not a valid integer value"},
+      {u"12\u01304", 1, 4, u"Posições 1 a 4: '12\u01304' is not a valid integer value"},
+      {u"1234a", 1, 5, u"Posições 1 a 5: '1234a' is not a valid integer value"},
       // A NUL would end the host's text: it is shown as "?".
       {std::u16string(u"12\0004", 4), 1, 4, u"Posições 1 a 4: '12?4' is not a valid integer value"},
   };
