@@ -194,10 +194,7 @@ void NossoNumeroECarteira(std::u16string_view nossoNumero, std::u16string_view c
   if (!SoDigitosEMascara(nossoNumero))
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
   int64_t n;
-  int digitos = 0;
-  if (tamanhoCarteira > 0 && TryStrToInt64(TrimView(carteira), n) && n > 0)
-    for (int64_t resto = n; resto > 0; resto /= 10) ++digitos;
-  if (tamanhoCarteira > 0 && digitos > tamanhoCarteira)
+  if (tamanhoCarteira > 0 && TryStrToInt64(TrimView(carteira), n) && QuantidadeDeDigitos(n) > tamanhoCarteira)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" tem mais dígitos do que os %d aceitos pelo banco",
                            {carteira, tamanhoCarteira}));
 }

@@ -57,11 +57,6 @@ std::u16string EnderecoSacado(const TZuvoTitulo& t) {
   return endereco;
 }
 
-// The text without what TrimRight drops on its right, where it lies.
-std::u16string_view SemBrancosADireita(std::u16string_view texto) {
-  while (!texto.empty() && texto.back() <= u' ') texto.remove_suffix(1);
-  return texto;
-}
 
 int64_t Dias(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
@@ -246,10 +241,8 @@ std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
 
 std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // Read where the title holds them: every boleto and every title's data asks this.
-  char16_t carteira[8], nossoNumero[24];
-  std::u16string carteiraLonga, nossoNumeroLongo;
-  return bradesco::CampoLivre(Cedente(), ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira).Unidades(carteira, carteiraLonga),
-                              ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero).Unidades(nossoNumero, nossoNumeroLongo));
+  TextosLidos texto(ZuvoTitulo);
+  return bradesco::CampoLivre(Cedente(), texto(TZuvoCampoTexto::Carteira), texto(TZuvoCampoTexto::NossoNumero));
 }
 
 void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
@@ -324,7 +317,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .L(106, 106, u"2"sv)
       .Brancos(107, 108)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .Codigo(111, 120, SemBrancosADireita(texto(TZuvoCampoTexto::NumeroDocumento)), kNumeroDocumento)
+      .Codigo(111, 120, TrimRightView(texto(TZuvoCampoTexto::NumeroDocumento)), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy"sv)
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento"sv)
       .Zeros(140, 147)

@@ -192,8 +192,7 @@ std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradou
   const size_t campo = largura > 0 ? static_cast<size_t>(largura) : 0;
   std::u16string_view rua = logradouro;
   if (logradouro.size() + cauda > campo && !TrimView(numero).empty() && cauda < campo) {
-    rua = logradouro.substr(0, campo - cauda);
-    while (!rua.empty() && rua.back() <= u' ') rua.remove_suffix(1);
+    rua = TrimRightView(logradouro.substr(0, campo - cauda));
   }
   std::u16string endereco;
   endereco.reserve(rua.size() + cauda);

@@ -398,9 +398,7 @@ void TZuvoTitulo::SetCarteira(std::u16string_view value) {
   std::u16string_view guardada = value;
   int64_t n;
   if (TryStrToInt64(value, n) && n > 0) {
-    int digitos = 0;
-    for (int64_t resto = n; resto > 0; resto /= 10) ++digitos;
-    if (tamanho <= 0 || digitos <= tamanho) {
+    if (tamanho <= 0 || QuantidadeDeDigitos(n) <= tamanho) {
       preenchida = IntToStrZero(n, tamanho);
       guardada = preenchida;
     }

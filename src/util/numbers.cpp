@@ -417,6 +417,12 @@ int64_t Centesimos(double valor) {
 
 // --- Integer fields -----------------------------------------------------------------------
 
+int QuantidadeDeDigitos(int64_t numero) {
+  int digitos = 0;
+  for (; numero > 0; numero /= 10) ++digitos;
+  return digitos;
+}
+
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho) {
   // Every code and number of every record passes here, nearly always a number that fits its
   // width: its digits are written from the right, zeros before them, into the one string answered.

@@ -34,6 +34,8 @@ double TruncTo(double AValue, int Digits);
 // Decimal text left-filled with "0" to Tamanho; an over-long number keeps its leftmost digits;
 // the minus sign of a negative number stays in front of its digits, inside the zeros.
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho);
+// How many decimal digits a number above zero writes (0 for zero or less).
+int QuantidadeDeDigitos(int64_t numero);
 
 // --- Text to number -----------------------------------------------------------------------
 

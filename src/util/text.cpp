@@ -184,11 +184,13 @@ u16string TrimLeft(u16string_view text) {
   return u16string(text.substr(b));
 }
 
-u16string TrimRight(u16string_view text) {
+u16string_view TrimRightView(u16string_view text) {
   size_t e = text.size();
   while (e > 0 && text[e - 1] <= u' ') --e;
-  return u16string(text.substr(0, e));
+  return text.substr(0, e);
 }
+
+u16string TrimRight(u16string_view text) { return u16string(TrimRightView(text)); }
 
 u16string Trim(u16string_view text) { return u16string(TrimView(text)); }
 

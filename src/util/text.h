@@ -98,6 +98,8 @@ u16string Trim(u16string_view text);
 u16string_view TrimView(u16string_view text);
 u16string TrimLeft(u16string_view text);
 u16string TrimRight(u16string_view text);
+// The same without a copy: a view into `text`.
+u16string_view TrimRightView(u16string_view text);
 // Changes only a-z / A-Z; accented letters stay as they are.
 u16string UpperCase(u16string_view text);
 // A text of the caller's that it no longer needs (a record just built) is upper-cased where it is.
