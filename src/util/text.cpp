@@ -228,6 +228,18 @@ bool TryStrToInt64(u16string_view text, int64_t& out) {
     ++i;
   }
   if (i == t.size()) return false;
+  // Up to 18 digits cannot leave 64 bits, as nearly every field read is: read without the bound
+  // each digit would otherwise be checked against.
+  if (t.size() - i <= 18) {
+    int64_t v = 0;
+    for (; i < t.size(); ++i) {
+      const unsigned d = static_cast<unsigned>(t[i]) - u'0';
+      if (d > 9) return false;
+      v = v * 10 + d;
+    }
+    out = negativo ? -v : v;
+    return true;
+  }
   // Accumulated as a negative number, whose range holds the most negative value too.
   int64_t v = 0;
   for (; i < t.size(); ++i) {

@@ -333,3 +333,47 @@ TEST(TextReplace, FastStringReplace) {
   }
   EXPECT_EQ(FastStringReplace(many, u";", u"\r\n", all), want);
 }
+
+// Every numeric field of a return record and many codes a host gives are read here: the short
+// numbers by one path, those whose 19 digits may leave 64 bits by the bounded one.
+TEST(TextNumbers, TryStrToInt64AcceptsOnlyWholeNumbersThatFit) {
+  struct Case {
+    std::u16string_view texto;
+    bool aceito;
+    int64_t valor;
+  };
+  const Case casos[] = {
+      {u"0", true, 0},
+      {u"09", true, 9},
+      {u"  42 ", true, 42},
+      {u"+7", true, 7},
+      {u"-5", true, -5},
+      {u"+-3", true, -3},
+      {u"999999999999999999", true, 999999999999999999},
+      {u"-999999999999999999", true, -999999999999999999},
+      {u"000000000000000000123", true, 123},
+      {u"9223372036854775807", true, INT64_MAX},
+      {u"-9223372036854775808", true, INT64_MIN},
+      {u"9223372036854775808", false, 0},
+      {u"-9223372036854775809", false, 0},
+      {u"99999999999999999999", false, 0},
+      {u"0000000000000000000123", false, 0},
+      {u"", false, 0},
+      {u"   ", false, 0},
+      {u"-", false, 0},
+      {u"+", false, 0},
+      {u"-+1", false, 0},
+      {u"1 2", false, 0},
+      {u"12a", false, 0},
+      {u"1.5", false, 0},
+      {u"\uFF11", false, 0},  // a fullwidth digit is no digit of a record
+      {u"12345678901234567a", false, 0},
+  };
+  for (const Case& c : casos) {
+    int64_t v = -1;
+    EXPECT_EQ(TryStrToInt64(c.texto, v), c.aceito) << std::string(c.texto.begin(), c.texto.end());
+    if (c.aceito) {
+      EXPECT_EQ(v, c.valor) << std::string(c.texto.begin(), c.texto.end());
+    }
+  }
+}
