@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -394,13 +395,17 @@ void TZuvoTitulo::SetCarteira(std::u16string_view value) {
   // as typed, for the wallet checks to refuse, never cut to another wallet ("11" is no "1"). A
   // layout whose wallets have no size (letters only) holds no number.
   const int tamanho = ZuvoBoleto()->Banco().TamanhoCarteira();
-  std::u16string preenchida;
+  // Zero-filled where it lies (a layout's wallets have a few digits): every title a host adds
+  // gives its wallet.
+  char16_t preenchida[20];
   std::u16string_view guardada = value;
   int64_t n;
   if (TryStrToInt64(value, n) && n > 0) {
-    if (tamanho <= 0 || QuantidadeDeDigitos(n) <= tamanho) {
-      preenchida = IntToStrZero(n, tamanho);
-      guardada = preenchida;
+    if (tamanho <= 0) {
+      guardada = {};
+    } else if (QuantidadeDeDigitos(n) <= tamanho && tamanho <= static_cast<int>(std::size(preenchida))) {
+      TRegistro::Digitos(preenchida, tamanho, static_cast<uint64_t>(n));
+      guardada = std::u16string_view(preenchida, static_cast<size_t>(tamanho));
     }
   }
   // The form typed is kept apart only where the title holds another that the host did not type:
