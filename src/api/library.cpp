@@ -482,8 +482,9 @@ const char16_t* BOL_NovoTitulo(
       if (auto pessoa = StrToTipoInscricao(pTipoPessoa, u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(pAceite)) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
-      // What the title cannot be, as the remittance, the print and the title data would refuse it.
-      ChecarTitulo(t);
+      // What the title cannot be, as the remittance, the print and the title data would refuse it;
+      // its wallet was found sound above, before its other fields.
+      ChecarTituloDeCarteiraConferida(t);
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
       TListadeBoletos& lista = b.ListadeBoletos();

@@ -292,9 +292,7 @@ uint64_t MarcaDeConferencia(const TZuvoTitulo& titulo) {
   return (boleto != nullptr ? boleto->SerialConferencia() << 20 : 0) | hoje;
 }
 
-}  // namespace
-
-void ChecarTitulo(const TZuvoTitulo& titulo) {
+void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   const uint64_t marca = MarcaDeConferencia(titulo);
   if (titulo.Conferido() == marca) return;
   ChecarDatas(titulo);
@@ -305,11 +303,17 @@ void ChecarTitulo(const TZuvoTitulo& titulo) {
   // family the component writes.
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
-    layout.ValidarCarteiraDoHost(titulo);
+    if (!carteiraConferida) layout.ValidarCarteiraDoHost(titulo);
     layout.ValidarEspecieDoc(titulo);
   }
   titulo.SetConferido(marca);
 }
+
+}  // namespace
+
+void ChecarTitulo(const TZuvoTitulo& titulo) { Checar(titulo, false); }
+
+void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) { Checar(titulo, true); }
 
 bool TituloConferido(const TZuvoTitulo& titulo) {
   return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(titulo);

@@ -37,6 +37,10 @@ inline constexpr int kJanelaFatorDepois = 5500;
 // (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family do not
 // carry (TZuvoBancoClass::ValidarEspecieDoc).
 void ChecarTitulo(const TZuvoTitulo& titulo);
+// The same for a title whose wallet its caller has just had the layout check
+// (TZuvoBancoClass::ValidarCarteiraDoHost) and found sound: the wallet's answers depend on the
+// wallet and the component's settings alone, so they are not asked again.
+void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo);
 // Whether ChecarTitulo found the title sound as it is, today and under the component's settings as
 // they are: what it asked of the layout (the wallet, the kind of document) needs no asking again.
 bool TituloConferido(const TZuvoTitulo& titulo);
