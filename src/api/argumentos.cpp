@@ -30,7 +30,7 @@ void TextosDoTitulo::PoeConvertido(TZuvoCampoTexto campo, const char* ansi) { Po
 void TextosDoTitulo::Poe(TZuvoCampoTexto campo, std::u16string texto) {
   const int k = static_cast<int>(campo);
   fConvertidos.push_front(std::move(texto));
-  fCampos[k] = bloco_textos::Codificado(fConvertidos.front());
+  fCampos.lista[k] = bloco_textos::Codificado(fConvertidos.front());
   fQuais |= uint32_t{1} << k;
 }
 

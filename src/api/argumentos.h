@@ -5,6 +5,7 @@
 #include <forward_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/titulo.h"
 
@@ -53,7 +54,7 @@ class TextosDoTitulo {
       bytes = std::string_view(ansi, n);
     }
     const int k = static_cast<int>(campo);
-    fCampos[k] = bloco_textos::Codificado::DeAnsi(bytes);
+    fCampos.lista[k] = bloco_textos::Codificado::DeAnsi(bytes);
     fQuais |= uint32_t{1} << k;
   }
   void Poe(TZuvoCampoTexto campo, std::u16string texto);
@@ -61,14 +62,21 @@ class TextosDoTitulo {
   // until the texts are written.
   void PoeUnidades(TZuvoCampoTexto campo, std::u16string_view texto) {
     const int k = static_cast<int>(campo);
-    fCampos[k] = bloco_textos::Codificado(texto);
+    fCampos.lista[k] = bloco_textos::Codificado(texto);
     fQuais |= uint32_t{1} << k;
   }
-  const bloco_textos::Codificado* Campos() const { return fCampos; }
+  const bloco_textos::Codificado* Campos() const { return fCampos.lista; }
   uint32_t Quais() const { return fQuais; }
 
  private:
-  bloco_textos::Codificado fCampos[kCamposTexto];
+  // Only the fields `fQuais` names are ever read: the others are left unwritten, not cleared one
+  // by one for every title.
+  static_assert(std::is_trivially_copyable_v<bloco_textos::Codificado> &&
+                std::is_trivially_destructible_v<bloco_textos::Codificado>);
+  union SoOsPostos {
+    SoOsPostos() {}
+    bloco_textos::Codificado lista[kCamposTexto];
+  } fCampos;
   // The few texts converted (most titles have none), where they stay put while more are added:
   // their fields point into them.
   std::forward_list<std::u16string> fConvertidos;
