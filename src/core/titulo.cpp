@@ -366,19 +366,23 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
 }
 
 std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
+  // The digits kept where they are met, without a branch: the separators are dropped, and any
+  // other character is noted in the same pass.
+  std::u16string digits(value.size(), u'\0');
+  size_t n = 0;
+  bool outro = false;
+  for (const char16_t c : value) {
+    const bool digito = c >= u'0' && c <= u'9';
+    digits[n] = c;
+    n += static_cast<size_t>(digito);
+    outro |= !digito && c != u'.' && c != u'/' && c != u'-' && c != u' ';
+  }
   // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
   // by a host, only the separators of a printed number go: any other character left out would
   // leave another number ("1é3" is no 13).
-  if (!SoDigitosEMascara(value)) {
+  if (outro) {
     ConfereNossoNumeroRetorno(value);
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
-  }
-  // The digits kept where they are met, without a branch: the separators are dropped.
-  std::u16string digits(value.size(), u'\0');
-  size_t n = 0;
-  for (const char16_t c : value) {
-    digits[n] = c;
-    n += static_cast<size_t>(c >= u'0' && c <= u'9');
   }
   digits.resize(n);
   TZuvoBoleto* boleto = ZuvoBoleto();
@@ -427,23 +431,16 @@ std::u16string TZuvoTitulo::CarteiraDigitada() const {
 
 // --- Groups held apart ---------------------------------------------------------------------
 
-const TZuvoEncargosDados& TZuvoTitulo::Encargos() const {
-  return fAnexo != nullptr ? fAnexo->encargos.Ler() : EncargosPadrao();
-}
-bool TZuvoTitulo::TemEncargos() const { return fAnexo != nullptr && fAnexo->encargos.Existe(); }
-const TZuvoEncargosDados& TZuvoTitulo::EncargosPadrao() { return TZuvoGrupo<TZuvoEncargosDados>::Padrao(); }
+const TZuvoEncargosDados& TZuvoTitulo::EncargosDoAnexo() const { return fAnexo->encargos.Ler(); }
+bool TZuvoTitulo::AnexoTemEncargos() const { return fAnexo->encargos.Existe(); }
 TZuvoEncargosDados& TZuvoTitulo::EscreverEncargos() { return Anexo().encargos.Escrever(); }
 
-const TZuvoRetornoDados& TZuvoTitulo::Retorno() const {
-  return fAnexo != nullptr ? fAnexo->retorno.Ler() : RetornoPadrao();
-}
-bool TZuvoTitulo::TemRetorno() const { return fAnexo != nullptr && fAnexo->retorno.Existe(); }
-const TZuvoRetornoDados& TZuvoTitulo::RetornoPadrao() { return TZuvoGrupo<TZuvoRetornoDados>::Padrao(); }
+const TZuvoRetornoDados& TZuvoTitulo::RetornoDoAnexo() const { return fAnexo->retorno.Ler(); }
+bool TZuvoTitulo::AnexoTemRetorno() const { return fAnexo->retorno.Existe(); }
 TZuvoRetornoDados& TZuvoTitulo::EscreverRetorno() { return Anexo().retorno.Escrever(); }
 
-const TZuvoExtrasDados& TZuvoTitulo::Extras() const { return fAnexo != nullptr ? fAnexo->extras.Ler() : ExtrasPadrao(); }
-bool TZuvoTitulo::TemExtras() const { return fAnexo != nullptr && fAnexo->extras.Existe(); }
-const TZuvoExtrasDados& TZuvoTitulo::ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
+const TZuvoExtrasDados& TZuvoTitulo::ExtrasDoAnexo() const { return fAnexo->extras.Ler(); }
+bool TZuvoTitulo::AnexoTemExtras() const { return fAnexo->extras.Existe(); }
 TZuvoExtrasDados& TZuvoTitulo::EscreverExtras() { return Anexo().extras.Escrever(); }
 
 int TZuvoTituloLiquidacao::Banco() const { return Titulo().Retorno().BancoLiquidacao; }

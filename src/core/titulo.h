@@ -604,18 +604,26 @@ class TZuvoTitulo {
   void AtualizaDadosProtesto();
   void AtualizaDadosNegativacao();
 
-  const TZuvoEncargosDados& Encargos() const;
-  bool TemEncargos() const;
-  static const TZuvoEncargosDados& EncargosPadrao();
+  // Every getter and setter of the groups held apart asks these: a title without its part held
+  // apart, as most are, answers the defaults here, without a call.
+  const TZuvoEncargosDados& Encargos() const { return fAnexo != nullptr ? EncargosDoAnexo() : EncargosPadrao(); }
+  bool TemEncargos() const { return fAnexo != nullptr && AnexoTemEncargos(); }
+  static const TZuvoEncargosDados& EncargosPadrao() { return TZuvoGrupo<TZuvoEncargosDados>::Padrao(); }
   TZuvoEncargosDados& EscreverEncargos();
-  const TZuvoRetornoDados& Retorno() const;
-  bool TemRetorno() const;
-  static const TZuvoRetornoDados& RetornoPadrao();
+  const TZuvoRetornoDados& Retorno() const { return fAnexo != nullptr ? RetornoDoAnexo() : RetornoPadrao(); }
+  bool TemRetorno() const { return fAnexo != nullptr && AnexoTemRetorno(); }
+  static const TZuvoRetornoDados& RetornoPadrao() { return TZuvoGrupo<TZuvoRetornoDados>::Padrao(); }
   TZuvoRetornoDados& EscreverRetorno();
-  const TZuvoExtrasDados& Extras() const;
-  bool TemExtras() const;
-  static const TZuvoExtrasDados& ExtrasPadrao();
+  const TZuvoExtrasDados& Extras() const { return fAnexo != nullptr ? ExtrasDoAnexo() : ExtrasPadrao(); }
+  bool TemExtras() const { return fAnexo != nullptr && AnexoTemExtras(); }
+  static const TZuvoExtrasDados& ExtrasPadrao() { return TZuvoGrupo<TZuvoExtrasDados>::Padrao(); }
   TZuvoExtrasDados& EscreverExtras();
+  const TZuvoEncargosDados& EncargosDoAnexo() const;
+  bool AnexoTemEncargos() const;
+  const TZuvoRetornoDados& RetornoDoAnexo() const;
+  bool AnexoTemRetorno() const;
+  const TZuvoExtrasDados& ExtrasDoAnexo() const;
+  bool AnexoTemExtras() const;
   TZuvoTituloAnexo& Anexo();
   // The part held apart, with the reasons' lists made from the block a reader left (null where
   // the title has none of its parts).
