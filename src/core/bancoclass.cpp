@@ -143,8 +143,12 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u1
   if (!StrIsNumber(carteira))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe só dígitos",
                            {ZuvoTitulo.CarteiraDigitada(), fpNome}));
+  // Digits alone: up to 18 make the number as they are read; only more can leave 64 bits.
+  const bool cabe = carteira.size() <= 18;
+  if (cabe)
+    for (const char16_t c : carteira) numero = numero * 10 + (c - u'0');
   if ((fpTamanhoCarteira > 0 && significativa.size() > static_cast<size_t>(fpTamanhoCarteira)) ||
-      !TryStrToInt64(carteira, numero))
+      (!cabe && !TryStrToInt64(carteira, numero)))
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: informe até %d dígitos",
                            {ZuvoTitulo.CarteiraDigitada(), fpNome, fpTamanhoCarteira}));
   return numero;
