@@ -316,15 +316,18 @@ namespace {
 
 // Modulo 10 of a field of the digitable line: weights 2 and 1 from the right, a product above 9
 // counted by its digits, 10 less the remainder (10 itself is 0); a character that is no digit
-// counts 0.
+// counts 0. The characters go in pairs from the right, the one of weight 2 through a table of its
+// doubled digit's sum, so that no step branches.
 char16_t DigitoCampoLinha(std::u16string_view campo) {
-  int soma = 0, peso = 2;
-  for (size_t i = campo.size(); i-- > 0;) {
-    const int valor = campo[i] >= u'0' && campo[i] <= u'9' ? campo[i] - u'0' : 0;
-    const int p = valor * peso;
-    soma += p > 9 ? p - 9 : p;
-    peso = 3 - peso;
-  }
+  static constexpr int kDobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+  const auto valor = [](char16_t c) {
+    const unsigned d = static_cast<uint16_t>(c - u'0');
+    return d <= 9 ? d : 0u;
+  };
+  int soma = 0;
+  size_t i = campo.size();
+  for (; i >= 2; i -= 2) soma += kDobro[valor(campo[i - 1])] + static_cast<int>(valor(campo[i - 2]));
+  if (i == 1) soma += kDobro[valor(campo[0])];
   const int digito = 10 - soma % 10;
   return static_cast<char16_t>(u'0' + (digito == 10 ? 0 : digito));
 }
@@ -334,9 +337,32 @@ std::u16string_view Trecho(std::u16string_view texto, size_t pos, size_t len) {
   return pos > texto.size() ? std::u16string_view() : texto.substr(pos - 1, len);
 }
 
+// The line of a barcode of all its 44 characters, as nearly every one is: each piece has its place
+// and size known beforehand, so it is copied without measuring what is left of the barcode.
+std::u16string LinhaDoCodigoInteiro(const char16_t* cb) {
+  const char16_t campo1[9] = {cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
+  char16_t linha[54];
+  char16_t* p = linha;
+  const auto poeCampo = [&p](const char16_t* campo, size_t tam) {
+    p = std::copy_n(campo, 5, p);
+    *p++ = u'.';
+    p = std::copy_n(campo + 5, tam - 5, p);
+    *p++ = DigitoCampoLinha({campo, tam});
+    *p++ = u' ';
+  };
+  poeCampo(campo1, 9);
+  poeCampo(cb + 24, 10);
+  poeCampo(cb + 34, 10);
+  *p++ = cb[4];
+  *p++ = u' ';
+  std::copy_n(cb + 5, 14, p);
+  return std::u16string(linha, std::size(linha));
+}
+
 }  // namespace
 
 std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
+  if (CodigoBarras.size() == 44) return LinhaDoCodigoInteiro(CodigoBarras.data());
   // Three fields with their digits, the general digit, the factor and the amount, written in
   // place. The currency digit is the literal "9", not barcode character 4.
   const std::u16string_view cb = CodigoBarras;

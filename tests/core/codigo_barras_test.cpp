@@ -69,6 +69,35 @@ TEST(CodigoBarras, WorkedExampleAndItsDigitableLine) {
   EXPECT_EQ(linha[36] - u'0', Modulo10(u"0123456717"));
 }
 
+TEST(CodigoBarras, LineFieldDigitsWeighEveryPlace) {
+  TZuvoBoleto boleto;
+  TZuvoBancoClass& b = boleto.Banco().BancoClass();
+  // Every digit and a letter in each place of a whole barcode and of one a character short; the
+  // line is laid out here by hand and each field's digit recomputed independently, a letter
+  // counting as a zero but printed as it is.
+  const auto campo = [](const std::u16string& cb, size_t inicio) {
+    return inicio == 0 ? cb.substr(0, 3) + u"9" + cb.substr(19, 5) : cb.substr(inicio, 10);
+  };
+  for (const size_t tamanho : {size_t{44}, size_t{43}}) {
+    for (size_t i = 0; i < tamanho; ++i) {
+      for (const char16_t c : std::u16string_view(u"123456789P")) {
+        std::u16string cb(tamanho, u'0');
+        cb[i] = c;
+        std::u16string digitos = cb;
+        if (c == u'P') digitos[i] = u'0';
+        std::u16string esperado;
+        for (const size_t inicio : {size_t{0}, size_t{24}, size_t{34}}) {
+          const std::u16string texto = campo(cb, inicio);
+          esperado += texto.substr(0, 5) + u"." + texto.substr(5) +
+                      static_cast<char16_t>(u'0' + Modulo10(campo(digitos, inicio))) + u" ";
+        }
+        esperado += cb.substr(4, 1) + u" " + cb.substr(5, 14);
+        EXPECT_EQ(b.MontarLinhaDigitavel(cb, nullptr), esperado) << tamanho << " " << i << " " << static_cast<char>(c);
+      }
+    }
+  }
+}
+
 TEST(CodigoBarras, PlainBaseObjectHasNoFreeField) {
   TZuvoBoleto boleto;
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
