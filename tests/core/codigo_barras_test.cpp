@@ -135,6 +135,23 @@ TEST(CodigoBarras, GeneralDigitWeighsEveryPlaceFromTheRight) {
   }
 }
 
+TEST(CodigoBarras, BankNumberWiderThanThreeDigitsKeepsItsLeftmost) {
+  // No layout has one; a number the three places cannot hold keeps its leftmost digits there, as
+  // the general zero-padding does.
+  class LayoutLargo : public LayoutDeTeste {
+   public:
+    explicit LayoutLargo(TZuvoBanco* owner) : LayoutDeTeste(owner) { fpNumero = 1234; }
+  };
+  TZuvoBoleto boleto;
+  LayoutLargo layout(&boleto.Banco());
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(EncodeDate(2024, 1, 1));
+  t.SetValorDocumento(Currency::FromCents(12345));
+  const std::u16string corpo = u"123995820000012345" u"0000001234567890123456717";
+  const std::u16string digito(1, static_cast<char16_t>(u'0' + teste::DigitoGeralFebraban(corpo)));
+  EXPECT_EQ(layout.MontarCodigoBarras(t), corpo.substr(0, 4) + digito + corpo.substr(4));
+}
+
 TEST(CodigoBarras, AmountThatDoesNotFitIsRefusedNotCut) {
   TZuvoBoleto boleto;
   LayoutDeTeste layout(&boleto.Banco());
