@@ -410,10 +410,16 @@ std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 
 std::u16string TZuvoBancoClass::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  std::u16string campo;
-  campo.reserve(c.Agencia().size() + c.AgenciaDigito().size() + c.Conta().size() + c.ContaDigito().size() + 3);
-  campo.append(c.Agencia()).append(1, u'-').append(c.AgenciaDigito()).append(1, u'/');
-  campo.append(c.Conta()).append(1, u'-').append(c.ContaDigito());
+  const std::u16string &agencia = c.Agencia(), &agenciaDigito = c.AgenciaDigito(), &conta = c.Conta(),
+                       &contaDigito = c.ContaDigito();
+  // Sized once, separators in place, and each part copied where it goes: every title's data asks
+  // for this field.
+  std::u16string campo(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 3, u'-');
+  char16_t* p = std::copy(agencia.begin(), agencia.end(), campo.data()) + 1;
+  p = std::copy(agenciaDigito.begin(), agenciaDigito.end(), p);
+  *p++ = u'/';
+  p = std::copy(conta.begin(), conta.end(), p) + 1;
+  std::copy(contaDigito.begin(), contaDigito.end(), p);
   return campo;
 }
 
