@@ -133,10 +133,12 @@ void TZuvoBancoClass::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   // The wallet is read once: every check below asks the same text.
   const CarteiraLida lida(ZuvoTitulo);
   const std::u16string_view carteira = lida.texto;
-  if (fpCarteiraSoDigitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)"sv);
+  // A wallet of digits, as nearly every one is, is all a barcode takes.
+  const bool digitos = StrIsNumber(carteira);
+  if (fpCarteiraSoDigitos && !digitos) SoDigitosNoCodigoBarras(carteira, u"Carteira (pCarteira)"sv);
   // A wallet of digits longer than the layout's wallets is none of them: any code a record takes
   // from it (its first digit, its last two) would be another wallet's.
-  if (StrIsNumber(carteira)) NumeroDaCarteira(ZuvoTitulo, carteira);
+  if (digitos) NumeroDaCarteira(ZuvoTitulo, carteira);
 }
 
 int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo) const {
