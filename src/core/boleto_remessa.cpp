@@ -21,45 +21,48 @@ namespace tavro {
 
 namespace {
 
-// Whether the text holds a line break (CR or LF). Records hold no control character at all: the
-// smallest unit tells so in a loop without branches, which the compiler runs a vector at a time.
-// Read as signed, which the vector instructions compare, a unit from U+8000 up counts as small
-// too; only a text with such a unit or a control character is looked at unit by unit.
+// Whether the text holds a line break (CR or LF).
 bool TemQuebra(std::u16string_view texto) {
-  int16_t menor = INT16_MAX;
-  for (const char16_t c : texto) {
-    const auto v = static_cast<int16_t>(c);
-    menor = v < menor ? v : menor;
-  }
-  if (menor >= 0x20) return false;
   for (const char16_t c : texto)
     if (c == u'\r' || c == u'\n') return true;
   return false;
 }
 
-// Appends one line in the ANSI code page followed by CR LF. A line of plain ASCII is narrowed a
-// vector at a time; any other takes the code page's own conversion, character by character ("?"
-// when the code page lacks it).
-void GravaLinha(std::string& saida, std::u16string_view linha) {
+// Appends `linha` as one line in the ANSI code page followed by CR LF, and answers true; a text
+// that holds a line break is left for the caller to split (false, `saida` as it was). A line of
+// plain ASCII is narrowed a vector at a time; any other takes the code page's own conversion,
+// character by character ("?" when the code page lacks it).
+bool GravaLinha(std::string& saida, std::u16string_view linha) {
   const size_t n = linha.size();
   const size_t inicio = saida.size();
   saida.resize(inicio + n + 2);
   char* destino = saida.data() + inicio;
   destino[n] = '\r';
   destino[n + 1] = '\n';
-  // A record is nearly always plain ASCII: narrowed and found so in one pass without branches,
-  // which the compiler runs a vector at a time; any other is written again below.
+  // A record is nearly always plain ASCII without a control character: narrowed and found so in
+  // one pass without branches, which the compiler runs a vector at a time. Read as signed, which
+  // the vector instructions compare, a unit from U+8000 up counts as small too; only a text with
+  // such a unit or a control character is looked at for a break unit by unit.
   const char16_t* origem = linha.data();
   char16_t todos = 0;
+  int16_t menor = INT16_MAX;
   for (size_t k = 0; k < n; ++k) {
-    todos |= origem[k];
-    destino[k] = static_cast<char>(origem[k]);
+    const char16_t c = origem[k];
+    todos |= c;
+    const auto v = static_cast<int16_t>(c);
+    menor = v < menor ? v : menor;
+    destino[k] = static_cast<char>(c);
   }
-  if (todos < 0x80) return;
+  if (menor < 0x20 && TemQuebra(linha)) {
+    saida.resize(inicio);
+    return false;
+  }
+  if (todos < 0x80) return true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
     destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
   }
+  return true;
 }
 
 // Every entry of the list becomes one or more lines: an entry may hold several records joined
@@ -79,9 +82,7 @@ class Codificador {
     // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is.
     if (fTiraAcentos) TiraAcentosNoLugar(entrada);
     const std::u16string_view texto = entrada;
-    if (!TemQuebra(texto)) {
-      GravaLinha(fBloco, texto);
-    } else {
+    if (!GravaLinha(fBloco, texto)) {
       size_t inicio = 0;
       for (size_t i = 0;; ++i) {
         if (i == texto.size()) {
@@ -205,9 +206,8 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
 }
 
-// The file name of the remittance, after the checks.
+// The file name of the remittance, for a remittance whose checks passed.
 std::u16string NomeRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
-  ChecarRemessa(ABoleto);
   // This bank names its files after the remittance number: the host's name does not apply.
   if (ALayout.Numero() == 77) {
     ABoleto.SetNumeroArquivo(NumeroRemessa);
@@ -233,6 +233,7 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
       throw Exception(ZuvoStr(u"Diretório inválido:\r\n" + dir));
   }
 
+  // Checked above: the titles' checks are not run a second time for the name.
   const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
   if (nome.empty()) {
     // The records first, so that a layout's own refusal is the error reported.
@@ -255,6 +256,7 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
 
 std::u16string GerarStreamRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa,
                                   std::ostream& AStream) {
+  ChecarRemessa(ABoleto);
   const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
   const std::string bytes = MontarRemessa(ABoleto, ALayout, NumeroRemessa);
   AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
