@@ -47,13 +47,27 @@ constexpr CodigoTexto kMotivosPix[] = {
 
 // --- Record field helpers -----------------------------------------------------------------------
 
-// Every field it fills is 40 wide.
-std::u16string EnderecoSacado(const TZuvoTitulo& t) {
+// Street with number, a blank and complement, as much of them as the field takes: every field it
+// fills is 40 wide, and the units past them would only be cut off. In a value of its own, which a
+// record field takes as it is, instead of a string grown for the complement.
+struct Endereco40 {
+  char16_t unidades[40];
+  size_t tamanho = 0;
+  void Acrescenta(std::u16string_view texto) {
+    const size_t n = std::min(texto.size(), std::size(unidades) - tamanho);
+    std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), unidades + tamanho);
+    tamanho += n;
+  }
+  operator std::u16string_view() const { return {unidades, tamanho}; }
+};
+
+Endereco40 EnderecoSacado(const TZuvoTitulo& t) {
   TextosLidos texto(t);
-  std::u16string endereco = TZuvoBancoClass::LogradouroComNumero(texto(TZuvoCampoTexto::Logradouro), u" ",
-                                                                 texto(TZuvoCampoTexto::Numero), 40);
-  endereco.push_back(u' ');
-  endereco.append(texto(TZuvoCampoTexto::Complemento));
+  Endereco40 endereco;
+  endereco.Acrescenta(TZuvoBancoClass::LogradouroComNumero(texto(TZuvoCampoTexto::Logradouro), u" ",
+                                                           texto(TZuvoCampoTexto::Numero), 40));
+  endereco.Acrescenta(u" ");
+  endereco.Acrescenta(texto(TZuvoCampoTexto::Complemento));
   return endereco;
 }
 
