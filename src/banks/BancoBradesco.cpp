@@ -261,20 +261,25 @@ std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuv
 
 void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
                                                       TZuvoTitulo& ZuvoTitulo) {
-  ANossoNumero = u"0";
-  ADigVerificador = u"0";
   TextosLidos texto(ZuvoTitulo);
+  std::u16string zeros;
+  ANossoNumero = NossoNumeroDoRegistro(ZuvoTitulo, texto, ADigVerificador, zeros);
+}
+
+std::u16string_view TZuvoBancoBradesco::NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto,
+                                                              std::u16string& digito, std::u16string& zeros) {
+  digito = u"0";
   const std::u16string_view nosso = texto(TZuvoCampoTexto::NossoNumero);
   const bool bancoNumera = Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
   // The bank numbers its titles unless the title already carries a number of its own.
-  const bool zeros = static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
-                     nosso.find_first_not_of(u'0') == std::u16string::npos;
-  if (bancoNumera && (nosso.empty() || zeros)) {
-    ANossoNumero = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), std::u16string(nosso), {}), u'0');
-    return;
+  const bool semNumero = static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
+                         nosso.find_first_not_of(u'0') == std::u16string::npos;
+  if (bancoNumera && (nosso.empty() || semNumero)) {
+    zeros = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), std::u16string(nosso), {}), u'0');
+    return zeros;
   }
-  ANossoNumero = nosso;
-  if (!nosso.empty()) ADigVerificador = CalcularDigitoVerificador(ZuvoTitulo);
+  if (!nosso.empty()) digito = CalcularDigitoVerificador(ZuvoTitulo);
+  return nosso;
 }
 
 // --- Printed fields -----------------------------------------------------------------------------
@@ -292,8 +297,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
-  std::u16string nossoNumero, digito;
-  ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
+  TextosLidos texto(t);
+  std::u16string digito, zeros;
+  const std::u16string_view nossoNumero = NossoNumeroDoRegistro(t, texto, digito, zeros);
   // The bank takes interest as an amount a day and the discount as an amount up to a date: a rate
   // or a percentage goes as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
@@ -307,7 +313,6 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   // Read through the const title: asking the list to write would make it, and mark the title changed.
   const TStringList& linhas = std::as_const(t).Mensagem();
   const std::u16string_view mensagem = avalista || linhas.Count() == 0 ? std::u16string_view() : linhas[0];
-  TextosLidos texto(t);
 
   TRegistro r(400);
   r.L(1, 1, u"1"sv)

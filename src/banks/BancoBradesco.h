@@ -16,6 +16,7 @@
 namespace tavro {
 
 class TRegistro;
+class TextosLidos;
 class TZuvoSacado;
 
 // Bradesco's rules that the layouts issuing Bradesco boletos for other banks share (BIC,
@@ -119,6 +120,12 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   // 367-394 of the records that follow the detail: wallet, agency, account, nosso número.
   void IdentificacaoTitulo400(TRegistro& r, const TZuvoTitulo& t, const std::u16string& nossoNumero,
                               const std::u16string& digito);
+
+ private:
+  // What ValidaNossoNumeroResponsavel answers, the number as a view of what `texto` read (or of
+  // `zeros`, where the bank numbers the title): a detail writes it without a string of its own.
+  std::u16string_view NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto, std::u16string& digito,
+                                            std::u16string& zeros);
 };
 
 }  // namespace tavro
