@@ -325,15 +325,16 @@ TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nom
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
+  // Typed without its mask, as most numbers are, it is written as it is: digits alone need no
+  // look for anything else.
+  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    return N(ini, fim, texto, nome);
   // Letters are part of the number, and so is any other character but the mask: dropping them
   // would send another number.
   if (!SoDigitosEMascara(texto)) {
     if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, fLugar);
     NaoSoDigitos(nome, texto, ini, fim, fLugar);
   }
-  // Typed without its mask, as most numbers are, it is written as it is.
-  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
-    return N(ini, fim, texto, nome);
   // The significant digits, without the mask, need no string of their own: they fit the field.
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   char16_t digitos[64];
