@@ -406,14 +406,6 @@ TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, s
   return Avanca(fim);
 }
 
-TRegistro& TRegistro::A(int ini, int fim, std::u16string_view texto) {
-  // The blanks are already there.
-  char16_t* destino = Campo(ini, fim);
-  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
-  std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino);
-  return Avanca(fim);
-}
-
 TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim, fLugar);
@@ -447,19 +439,6 @@ TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
   const size_t tam = static_cast<size_t>(fim - ini + 1);
   const size_t n = std::min(tam, texto.size());
   std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
-  return Avanca(fim);
-}
-
-TRegistro& TRegistro::L(int ini, int fim, std::u16string_view literal) { return Grava(ini, fim, literal); }
-
-TRegistro& TRegistro::Brancos(int ini, int fim) {
-  Campo(ini, fim);
-  return Avanca(fim);
-}
-
-TRegistro& TRegistro::Zeros(int ini, int fim) {
-  char16_t* destino = Campo(ini, fim);
-  std::fill(destino, destino + (fim - ini + 1), u'0');
   return Avanca(fim);
 }
 

@@ -4,6 +4,7 @@
 // Every layout of both families writes and reads through this one mechanism, so a width or a
 // position is stated once, in the bank's table, and a record can never come out of width.
 
+#include <algorithm>
 #include <cstdint>
 #include <forward_list>
 #include <memory>
@@ -91,7 +92,13 @@ class TRegistro {
   // the field, is refused rather than cut.
   TRegistro& NEsquerda(int ini, int fim, std::u16string_view digitos, std::u16string_view nome = {});
   // A: text, left-aligned, blank-filled; a longer text keeps its leftmost characters.
-  TRegistro& A(int ini, int fim, std::u16string_view texto);
+  TRegistro& A(int ini, int fim, std::u16string_view texto) {
+    // The blanks are already there.
+    char16_t* destino = Campo(ini, fim);
+    const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
+    std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino);
+    return Avanca(fim);
+  }
   // A code typed by the host that may hold letters (a check digit such as "X", a wallet such as
   // "RG"): left-aligned and blank-filled as A, but one longer than the field is refused with a
   // message naming the field and the value, never cut.
@@ -107,9 +114,23 @@ class TRegistro {
   // Text right-aligned and blank-filled on the left; a longer text keeps its leftmost characters.
   TRegistro& Direita(int ini, int fim, std::u16string_view texto);
   // A literal (or a layout hook's answer) of exactly the field's width.
-  TRegistro& L(int ini, int fim, std::u16string_view literal);
-  TRegistro& Brancos(int ini, int fim);
-  TRegistro& Zeros(int ini, int fim);
+  TRegistro& L(int ini, int fim, std::u16string_view literal) {
+    // Written where the record is built, where a literal's width is known: one of another width
+    // goes to the general writer, which refuses it.
+    if (static_cast<int>(literal.size()) != fim - ini + 1) return Grava(ini, fim, literal);
+    char16_t* destino = Campo(ini, fim);
+    std::copy(literal.begin(), literal.end(), destino);
+    return Avanca(fim);
+  }
+  TRegistro& Brancos(int ini, int fim) {
+    Campo(ini, fim);
+    return Avanca(fim);
+  }
+  TRegistro& Zeros(int ini, int fim) {
+    char16_t* destino = Campo(ini, fim);
+    std::fill(destino, destino + (fim - ini + 1), u'0');
+    return Avanca(fim);
+  }
   // Amount in whole cents; must fit and not be negative. An amount with digits beyond the cents
   // is refused, never rounded: the bank would charge another amount than the boleto says (a
   // layout that converts an amount rounds the result itself, where its bank says so).
