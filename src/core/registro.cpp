@@ -297,8 +297,6 @@ TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   return Avanca(fim);
 }
 
-TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos) { return N(ini, fim, digitos, {}); }
-
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   const size_t tam = static_cast<size_t>(fim - ini + 1);
@@ -311,16 +309,11 @@ TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16s
   return Avanca(fim);
 }
 
-TRegistro& TRegistro::N(int ini, int fim, int64_t valor) { return N(ini, fim, valor, {}); }
-
-TRegistro& TRegistro::N(int ini, int fim, int64_t valor, std::u16string_view nome) {
-  char16_t* destino = Campo(ini, fim);
+void TRegistro::NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_view nome) {
   if (valor < 0) Negativo(nome, IntToStr(valor), ini, fim, fLugar);
-  if (!Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor))) {
-    std::fill(destino, destino + (fim - ini + 1), u' ');
-    NaoCabe(nome, IntToStr(valor), ini, fim, fLugar);
-  }
-  return Avanca(fim);
+  char16_t* destino = fTexto.data() + (fEscrito - fDesvio);
+  std::fill(destino, destino + (fim - ini + 1), u' ');
+  NaoCabe(nome, IntToStr(valor), ini, fim, fLugar);
 }
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
@@ -440,16 +433,6 @@ TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {
   const size_t n = std::min(tam, texto.size());
   std::copy(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(n), destino + (tam - n));
   return Avanca(fim);
-}
-
-TRegistro& TRegistro::Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
-
-TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, std::u16string_view nome) {
-  return Valor(ini, fim, valor, 2, nome);
-}
-
-TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais) {
-  return Valor(ini, fim, valor, casasDecimais, {});
 }
 
 TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome) {

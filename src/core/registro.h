@@ -47,11 +47,17 @@ class TRegistro {
   // significant characters than the field holds is refused with a message naming the field
   // (`nome`) and the value, since the bank would read another code. Leading zeros do not count.
   // The text is written as it is: letters are refused where the host types the code.
-  TRegistro& N(int ini, int fim, std::u16string_view digitos);
+  TRegistro& N(int ini, int fim, std::u16string_view digitos) { return N(ini, fim, digitos, {}); }
   TRegistro& N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome);
   // N from a number (counters, sequences, codes): it must fit the field and not be negative.
-  TRegistro& N(int ini, int fim, int64_t valor);
-  TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome);
+  TRegistro& N(int ini, int fim, int64_t valor) { return N(ini, fim, valor, {}); }
+  TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome) {
+    // Written where the record is built: counters and codes fill many fields of every record.
+    char16_t* destino = Campo(ini, fim);
+    if (valor < 0 || !Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor)))
+      NumeroRecusado(ini, fim, valor, nome);
+    return Avanca(fim);
+  }
   // N of the digits of a number typed by the host as text with a mask the reference names
   // (CNPJ/CPF, CEP, a nosso número, an NF-e key in its printed groups): punctuation dropped,
   // zero-filled on the left; a code without such a mask goes through NCodigo. Leading zeros do not
@@ -134,11 +140,15 @@ class TRegistro {
   // Amount in whole cents; must fit and not be negative. An amount with digits beyond the cents
   // is refused, never rounded: the bank would charge another amount than the boleto says (a
   // layout that converts an amount rounds the result itself, where its bank says so).
-  TRegistro& Valor(int ini, int fim, Currency valor);
-  TRegistro& Valor(int ini, int fim, Currency valor, std::u16string_view nome);
+  TRegistro& Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
+  TRegistro& Valor(int ini, int fim, Currency valor, std::u16string_view nome) {
+    return Valor(ini, fim, valor, 2, nome);
+  }
   // Amount with another number of decimals (0 to 8; rates with 5 decimals, for example); one
   // with more decimals than the field is refused in the same way.
-  TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais);
+  TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais) {
+    return Valor(ini, fim, valor, casasDecimais, {});
+  }
   TRegistro& Valor(int ini, int fim, Currency valor, int casasDecimais, std::u16string_view nome);
   // Date in a pattern of dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy"; other characters are copied);
   // a date that is not set (0) writes zeros. The pattern must give exactly the field's width.
@@ -170,6 +180,8 @@ class TRegistro {
     return fTexto.data() + (fEscrito - fDesvio);
   }
   [[noreturn]] void ForaDeOrdem(int ini, int fim) const;
+  // Refuses a number N does not take (negative, or wider than the field), the field left blank.
+  [[noreturn]] void NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_view nome);
   TRegistro& Avanca(int fim) {
     fEscrito = fim;
     return *this;
