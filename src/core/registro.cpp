@@ -360,7 +360,10 @@ TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, 
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
   SemDocumento(ini, fim, documento, nome);
-  // Only a text with letters can be an alphanumeric CNPJ: nearly every document is told apart
+  // Nearly every document is typed as its digits alone, and goes in as it is.
+  if (std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    return N(ini, fim, documento, nome);
+  // Only a text with letters can be an alphanumeric CNPJ: every other document is told apart
   // without the copy that finding one makes.
   if (std::none_of(documento.begin(), documento.end(), Letra)) return NDigitos(ini, fim, documento, nome);
   const std::u16string cnpj = CNPJAlfanumerico(documento);
