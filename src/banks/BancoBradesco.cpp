@@ -136,17 +136,17 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
 }
 
 DigitosCEP CEPSacado(std::u16string_view cep) {
-  // Eight places, the digits at their right.
-  DigitosCEP digitos;
-  std::fill(std::begin(digitos.unidades), std::end(digitos.unidades), u'0');
+  // The digits in one pass, then eight places with the digits at their right.
+  char16_t lidos[8];
   size_t n = 0;
   for (const char16_t c : cep) {
     if (c < u'0' || c > u'9') continue;
-    if (++n > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
+    if (n == std::size(lidos)) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {cep}));
+    lidos[n++] = c;
   }
-  size_t k = 8 - n;
-  for (const char16_t c : cep)
-    if (c >= u'0' && c <= u'9') digitos.unidades[k++] = c;
+  DigitosCEP digitos;
+  std::fill(std::begin(digitos.unidades), std::end(digitos.unidades) - n, u'0');
+  std::copy(lidos, lidos + n, std::end(digitos.unidades) - n);
   return digitos;
 }
 
@@ -379,7 +379,8 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
   // for four more, so with a guarantor a fifth would be lost.
   const bool avalista = bradesco::TemAvalista(t);
   const int primeira = avalista ? 0 : 1;
-  bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
+  // Only a guarantor takes a message line's place.
+  if (avalista) bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
   if (std::as_const(t).Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);
