@@ -442,6 +442,11 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
   char16_t* destino = Campo(ini, fim);
   if (casasDecimais < 0 || casasDecimais > 8)
     throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
+  // Most amounts of a record are none (no discount, no IOF, no abatement): zeros, nothing to divide.
+  if (valor.Raw() == 0) {
+    std::fill(destino, destino + (fim - ini + 1), u'0');
+    return Avanca(fim);
+  }
   if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim, fLugar);
   // The amount holds four decimals: a field with as many or more carries it exactly; one with
   // fewer carries only an amount without digits beyond them. Rounded, 0,4115 a day would reach
