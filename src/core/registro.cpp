@@ -318,8 +318,8 @@ void TRegistro::NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_v
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
   Campo(ini, fim);
-  // Typed without its mask, as most numbers are, it is written as it is: digits alone need no
-  // look for anything else.
+  // Typed without its mask, as most numbers are, it is written as it is, before any look for a
+  // mask or for letters.
   if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
     return N(ini, fim, texto, nome);
   // Letters are part of the number, and so is any other character but the mask: dropping them
