@@ -263,6 +263,30 @@ TEST(BradescoRemessa400, LarguraFixaQualquerQueSejaODado) {
   EXPECT_EQ(Col(lista[0], 235, 274), std::u16string(40, u'X'));
 }
 
+// The payer's address field holds street, number and complement as far as its 40 places go: a
+// complement past them is cut, and a street too long for its number is cut before the number.
+TEST(BradescoRemessa, EnderecoDoSacadoCortadoNasQuarentaPosicoes) {
+  const struct {
+    const char* caso;
+    std::u16string logradouro, numero, complemento, segmentoQ, detalhe;
+  } casos[] = {
+      {"complement cut", u"Rua das Flores do Campo Grande", u"12", u"Bloco B apto 52",
+       u"Rua das Flores do Campo Grande 12 Bloco ", u"RUA DAS FLORES DO CAMPO GRANDE 12 BLOCO "},
+      {"street cut for its number", u"Avenida Presidente Juscelino Kubitschek", u"1500", u"sala 3",
+       u"Avenida Presidente Juscelino Kubits 1500", u"AVENIDA PRESIDENTE JUSCELINO KUBITS 1500"},
+  };
+  for (const auto& caso : casos) {
+    CenarioBradesco c;
+    TZuvoTitulo& t = c.Titulo(u"1");
+    t.Sacado().SetLogradouro(caso.logradouro);
+    t.Sacado().SetNumero(caso.numero);
+    t.Sacado().SetComplemento(caso.complemento);
+    EXPECT_EQ(Col(Detalhe400(c, t), 275, 314), caso.detalhe) << caso.caso;
+    c.boleto.SetLayoutRemessa(c240);
+    EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[1], 74, 113), caso.segmentoQ) << caso.caso;
+  }
+}
+
 // --- CNAB 240 ---------------------------------------------------------------------------------
 
 struct Remessa240 {
