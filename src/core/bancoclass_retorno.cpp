@@ -3,6 +3,7 @@
 //
 // Every byte of a return file is untrusted: fields are cut only through the record readers, which
 // answer what is there (possibly nothing) and never read past a line.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,7 +84,7 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
     const size_t ini = 319 + 2 * static_cast<size_t>(i);
     std::u16string_view codigo = ini <= linha.size() ? std::u16string_view(linha).substr(ini - 1, 2) : u""sv;
     // Blanks, like a line that ends before the reasons, mean "no reason".
-    if (TrimView(codigo).empty()) codigo = u"00"sv;
+    if (std::all_of(codigo.begin(), codigo.end(), [](char16_t c) { return c <= u' '; })) codigo = u"00"sv;
     // A code that is not a number (letters) is a reason, never "zero".
     const bool zero = MotivoZero(codigo);
     if (i == 0 && !primeiroSempre && zero) {
@@ -120,7 +121,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 
   // The wallet first: the maximum size of the nosso número may depend on it.
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
-    titulo.SetCarteira(LerCampoTamanho(linha, coluna, 3));
+    titulo.SetCarteira(LerCampoTamanhoNaLinha(linha, coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
   titulo.SetValorDespesaCobranca(LerValor(linha, 176, 188));
@@ -141,7 +142,7 @@ void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   titulo.SetSeuNumero(banco.DefineSeuNumeroRetorno(linha));
   titulo.SetNumeroDocumento(banco.DefineNumeroDocumentoRetorno(linha));
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
-    titulo.SetCarteira(LerCampoTamanho(linha, coluna, banco.TamanhoCarteira()));
+    titulo.SetCarteira(LerCampoTamanhoNaLinha(linha, coluna, banco.TamanhoCarteira()));
 
   // A blank code tells nothing and leaves the characteristic as it is, as an unknown digit does;
   // only a code that is there and is not a number stops the reading.

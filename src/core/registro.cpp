@@ -574,8 +574,13 @@ struct LeituraRetorno::Estado {
   size_t entreguesAoConfirmar = 0;
 
   void Nota(std::u16string_view linha) {
-    if (linha.data() == nullptr) return;
+    // Every field of a record but the first is read from the line confirmed last.
     if (linha.data() == confirmado && linhas.Entregues() == entreguesAoConfirmar) return;
+    NotaOutra(linha);
+  }
+
+  [[gnu::noinline]] void NotaOutra(std::u16string_view linha) {
+    if (linha.data() == nullptr) return;
     const int doEndereco = linhas.IndiceDoEndereco(linha.data());
     int indice = doEndereco;
     // The same line as the last one noted. A line's text is a copy, and a later line's copy may
@@ -661,8 +666,7 @@ std::u16string Visivel(std::u16string_view campo) {
 
 // A number or date column as it stands in the line. While a return file is read, a line shorter
 // than its record that ends in or before the column lost what the column held.
-std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, bool data) {
-  NotaLinha(linha);
+[[gnu::noinline]] std::u16string_view CampoNumericoNaBorda(std::u16string_view linha, int ini, int fim, bool data) {
   if (tLeitura != nullptr && fim >= ini && static_cast<int64_t>(linha.size()) < fim &&
       static_cast<int64_t>(linha.size()) < tLeitura->largura && ini <= tLeitura->largura) {
     const bool dentro = static_cast<int64_t>(linha.size()) >= ini;
@@ -672,6 +676,14 @@ std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, b
                        data ? u"uma data" : u"um número"}));
   }
   return CampoNaLinha(linha, ini, fim);
+}
+
+std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, bool data) {
+  NotaLinha(linha);
+  // A field that lies whole inside the line, as nearly every one does, has nothing to check.
+  if (ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= linha.size())
+    return linha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1));
+  return CampoNumericoNaBorda(linha, ini, fim, data);
 }
 
 // Four units that are all digits, as the number they write (the first unit in the lowest bits of
@@ -688,6 +700,28 @@ bool QuatroDigitos(const char16_t* p, uint64_t& valor) {
   return true;
 }
 
+// The number a field of one to eighteen digits alone writes (eighteen cannot pass INT64_MAX);
+// false for any other field. Amounts of a dozen digits or more are read four at a time.
+bool SoDigitos(std::u16string_view campo, uint64_t& valor) {
+  if (campo.empty() || campo.size() > 18) return false;
+  size_t i = 0;
+  uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (uint64_t quatro; campo.size() - i >= 4; i += 4) {
+      if (!QuatroDigitos(campo.data() + i, quatro)) return false;
+      v = v * 10000 + quatro;
+    }
+  }
+  bool digitos = true;
+  for (; i < campo.size(); ++i) {
+    const auto d = static_cast<uint64_t>(static_cast<char16_t>(campo[i] - u'0'));
+    digitos = digitos && d <= 9;
+    v = v * 10 + d;
+  }
+  valor = v;
+  return digitos;
+}
+
 // The field as a whole number: blanks around it ignored, blank reads as 0; false when it is
 // anything else or does not fit.
 bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
@@ -702,21 +736,7 @@ bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
   if (i == campo.size()) return false;
   uint64_t v = 0;
   if (campo.size() - i <= 18) {
-    // Eighteen digits cannot pass INT64_MAX: the digits are summed without a test each, and
-    // amounts of a dozen digits or more are read four at a time.
-    if constexpr (std::endian::native == std::endian::little) {
-      for (uint64_t quatro; campo.size() - i >= 4; i += 4) {
-        if (!QuatroDigitos(campo.data() + i, quatro)) return false;
-        v = v * 10000 + quatro;
-      }
-    }
-    bool digitos = true;
-    for (; i < campo.size(); ++i) {
-      const auto d = static_cast<uint64_t>(static_cast<char16_t>(campo[i] - u'0'));
-      digitos = digitos && d <= 9;
-      v = v * 10 + d;
-    }
-    if (!digitos) return false;
+    if (!SoDigitos(campo.substr(i), v)) return false;
   } else {
     for (; i < campo.size(); ++i) {
       const char16_t c = campo[i];
@@ -796,9 +816,15 @@ std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
   return std::u16string(LerCampoNaLinha(linha, ini, fim));
 }
 
-std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
+std::u16string_view LerCampoTamanhoNaLinha(std::u16string_view linha, int ini, int tamanho) {
   NotaLinha(linha);
-  return Copy(linha, ini, tamanho);
+  const int64_t pos = ini < 1 ? 1 : ini;
+  if (tamanho <= 0 || pos > static_cast<int64_t>(linha.size())) return {};
+  return linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(tamanho));
+}
+
+std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
+  return std::u16string(LerCampoTamanhoNaLinha(linha, ini, tamanho));
 }
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
@@ -810,11 +836,20 @@ int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao) {
   NotaLinha(linha);
+  // A field of digits alone, nearly every code, is its number without looking for blanks or a sign.
+  uint64_t valor;
+  if (const std::u16string_view campo = CampoNaLinha(linha, ini, fim); SoDigitos(campo, valor))
+    return static_cast<int64_t>(valor);
   return StrToInt64Def(CampoAparado(linha, ini, fim), padrao);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {
   const std::u16string_view campo = CampoNumerico(linha, ini, fim, false);
+  // An amount of digits alone and of up to fourteen, as every record writes one, fits the four
+  // decimals whatever its own.
+  static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
+  if (uint64_t digitos; casasDecimais >= 0 && casasDecimais <= 4 && campo.size() <= 14 && SoDigitos(campo, digitos))
+    return Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
   int64_t v;
   if (!InteiroDoCampo(campo, v)) NaoEhInteiro(linha, ini, fim, campo);
   if (casasDecimais > 4) {
@@ -835,13 +870,14 @@ namespace {
 // of 00; false when it holds no date.
 bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
   data = 0;
-  // Blanks are no date, and so are the separators of a date a reader built from blank columns.
-  if (std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u' ' || c == u'/'; })) return true;
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
   if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||
-      !LeNumero(campo, p.ano, p.digitosAno, ano))
-    return false;
+      !LeNumero(campo, p.ano, p.digitosAno, ano)) {
+    // Blanks are no date, and so are the separators of a date a reader built from blank columns;
+    // they are looked for only in a field whose digits did not read.
+    return std::all_of(campo.begin(), campo.end(), [](char16_t c) { return c == u' ' || c == u'/'; });
+  }
   // Banks fill a date they do not have with zeros, sometimes only its day or month ("001110"):
   // no day or no month is no date. Any other impossible date is damage.
   if (dia == 0 || mes == 0) return true;

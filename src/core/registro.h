@@ -248,6 +248,8 @@ std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim)
 // `tamanho` characters from position `ini`, for fields whose width a layout or the host gives;
 // never fails, whatever the numbers.
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho);
+// The same field where it lies in `linha`.
+std::u16string_view LerCampoTamanhoNaLinha(std::u16string_view linha, int ini, int tamanho);
 
 // Columns that must hold a number or a date. Blanks read as 0 (no date); anything else that is
 // not a number or a real date (letters, control characters, 31/02) raises ECampoRetorno, since

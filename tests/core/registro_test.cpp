@@ -356,6 +356,9 @@ TEST(LerInteiro, RefusesWhatIsNoNumberNamingTheColumns) {
     EXPECT_EQ(LerInteiro(c.linha, c.ini, c.fim, -1), -1);
   }
   EXPECT_EQ(LerInteiro(u"A1", 1, 2, 0), 0);
+  // Wider than eighteen digits, or with a sign, the field still reads as the number it writes.
+  EXPECT_EQ(LerInteiro(u"0000000000000000012", 1, 19, -1), 12);
+  EXPECT_EQ(LerInteiro(u"-12", 1, 3, 0), -12);
 }
 
 TEST(LerValor, DividesByTheDecimalsOfTheField) {
@@ -368,6 +371,20 @@ TEST(LerValor, DividesByTheDecimalsOfTheField) {
             u"Posições 1 a 13: '00000001450AB' is not a valid integer value");
   EXPECT_EQ(MensagemDe([] { LerValor(u"999999999999999999", 1, 18); }),
             u"Posições 1 a 18: '999999999999999999' is not a valid integer value");  // beyond the amount
+  // Digits alone read at once; blanks, a sign or a wider field take the general reading, to the
+  // same amount.
+  const struct {
+    std::u16string_view campo;
+    int casas;
+    Currency valor;
+  } casos[] = {
+      {u"00000000015025", 2, Currency::FromCents(15025)},   {u"000000000015025", 2, Currency::FromCents(15025)},
+      {u"        15025", 2, Currency::FromCents(15025)},    {u"-000000015025", 2, -Currency::FromCents(15025)},
+      {u"+000000015025", 2, Currency::FromCents(15025)},    {u"99999999999999", 4, Currency::FromRaw(99999999999999)},
+      {u"922337203685477", 4, Currency::FromRaw(922337203685477)}, {u"7", 3, Currency::FromRaw(70)},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(LerValor(c.campo, 1, static_cast<int>(c.campo.size()), c.casas), c.valor) << ToUtf8(std::u16string(c.campo));
 }
 
 TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
