@@ -279,8 +279,9 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
   boleto.ListadeBoletos().Clear();
 
   TZuvoTitulo* titulo = nullptr;
+  std::u16string linha;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    const std::u16string linha = ARetorno[i];
+    ARetorno.Linha(i, linha);
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
@@ -337,8 +338,9 @@ void TZuvoBancoClass::LerRetorno240(const TLinhasRetorno& ARetorno) {
   // that this reader does not know: read as a U they would overwrite the amounts the U gave
   // (the amount received among them) with columns of another meaning, so they are skipped.
   TZuvoTitulo* titulo = nullptr;
+  std::u16string linha;
   for (int i = 1; i < ARetorno.Count(); ++i) {
-    const std::u16string linha = ARetorno[i];
+    ARetorno.Linha(i, linha);
     if (LerCampo(linha, 8, 8) == u"3") {
       const std::u16string segmento = LerCampo(linha, 14, 14);
       if (segmento == u"T") {

@@ -108,21 +108,25 @@ std::string_view TLinhasRetorno::Bytes(size_t i) const {
 }
 
 std::u16string TLinhasRetorno::operator[](int i) const {
-  const size_t k = Checa(i);
   std::u16string linha;
+  Linha(i, linha);
+  return linha;
+}
+
+void TLinhasRetorno::Linha(int i, std::u16string& destino) const {
+  const size_t k = Checa(i);
   if (fLista != nullptr) {
-    linha = (*fLista)[i];
+    destino = (*fLista)[i];
   } else if (fOrigem == nullptr) {
-    linha = fProntas[k];
+    destino = fProntas[k];
   } else {
-    linha = AnsiToNativeString(Bytes(k));
+    AnsiToNativeString(Bytes(k), destino);
     if (fOrigem->arquivo && fInicio[k] > fDispensadoAte + kPassoDispensa + kMantidos) {
       fOrigem->arquivo->Dispensa(fDispensadoAte, fInicio[k] - kMantidos);
       fDispensadoAte = fInicio[k] - kMantidos;
     }
   }
-  fEntregues[fProxima++ % fEntregues.size()] = {linha.data(), linha.size(), i};
-  return linha;
+  fEntregues[fProxima++ % fEntregues.size()] = {destino.data(), destino.size(), i};
 }
 
 size_t TLinhasRetorno::Tamanho(int i) const {

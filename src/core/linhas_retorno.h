@@ -38,6 +38,9 @@ class TLinhasRetorno {
   // Line `i` as text; an index outside the file raises "List index out of bounds (i)".
   std::u16string operator[](int i) const;
   std::u16string Strings(int i) const { return (*this)[i]; }
+  // Line `i` into `destino`, as operator[] hands it out: a reader going through the file line by
+  // line keeps one text for all of them.
+  void Linha(int i, std::u16string& destino) const;
 
   // Without making the line's text: its length in characters, and whether it holds anything but
   // blanks and control characters (a record).

@@ -294,21 +294,26 @@ struct TabelaAnsi {
 constexpr TabelaAnsi kTabelaAnsi;
 }  // namespace
 
-u16string AnsiToNativeString(std::string_view ansi) {
-  // Every line of a return file passes here. Plain ASCII, nearly every line, is found so and
-  // widened in two loops without branches, which run a vector at a time; other text takes one
-  // lookup per byte.
-  u16string out(ansi.size(), u'\0');
-  char16_t* destino = out.data();
+void AnsiToNativeString(std::string_view ansi, u16string& destino) {
+  // Every line of a return file passes here. Plain ASCII, nearly every line, is widened in one
+  // loop without branches, which runs a vector at a time and tells on the way whether the text was
+  // plain; other text is then taken again, one lookup per byte.
+  destino.resize(ansi.size());
+  char16_t* unidades = destino.data();
   const auto* origem = reinterpret_cast<const unsigned char*>(ansi.data());
   const size_t n = ansi.size();
   unsigned char todos = 0;
-  for (size_t i = 0; i < n; ++i) todos |= origem[i];
-  if (todos < 0x80) {
-    for (size_t i = 0; i < n; ++i) destino[i] = origem[i];
-  } else {
-    for (size_t i = 0; i < n; ++i) destino[i] = kTabelaAnsi.unidade[origem[i]];
+  for (size_t i = 0; i < n; ++i) {
+    unidades[i] = origem[i];
+    todos |= origem[i];
   }
+  if (todos >= 0x80)
+    for (size_t i = 0; i < n; ++i) unidades[i] = kTabelaAnsi.unidade[origem[i]];
+}
+
+u16string AnsiToNativeString(std::string_view ansi) {
+  u16string out;
+  AnsiToNativeString(ansi, out);
   return out;
 }
 

@@ -127,6 +127,9 @@ int StrToIntDef(u16string_view text, int def);
 // UTF-16 unit, so a record's width never changes on the way out.
 std::string NativeStringToAnsi(u16string_view text);
 u16string AnsiToNativeString(std::string_view ansi);
+// The same into `destino`, whose room is used again: a reader decoding line after line makes no
+// text of its own for each.
+void AnsiToNativeString(std::string_view ansi, u16string& destino);
 // Bytes 0x80-0x9F of the code page; the five it leaves undefined stand for the C1 control of the
 // same value, as the Windows conversion functions do, so every byte reads as one unit and back.
 inline constexpr char16_t kCp1252High[32] = {

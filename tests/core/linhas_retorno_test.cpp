@@ -94,6 +94,24 @@ TEST(LinhasRetorno, AMappedFileReadsRightAfterItsPagesWereGivenBack) {
   EXPECT_TRUE(l[1].starts_with(u"1BBB"));
 }
 
+// Lines read one after another into one text: each reads whole, longer or shorter than the one
+// before, plain or with accents, and the text's address tells the line it holds now.
+TEST(LinhasRetorno, LinesReadIntoOneTextReadAsTheyAre) {
+  const TLinhasRetorno l = TLinhasRetorno::DosBytes(std::string(400, 'a') + "\r\nS\xE3o \x80\r\n\r\n" + std::string(300, 'b'));
+  const std::u16string esperadas[] = {std::u16string(400, u'a'), u"S\u00e3o \u20ac", u"", std::u16string(300, u'b')};
+  std::u16string linha;
+  for (int i = 0; i < l.Count(); ++i) {
+    l.Linha(i, linha);
+    EXPECT_EQ(linha, esperadas[i]) << i;
+    if (!linha.empty()) {
+      EXPECT_EQ(l.IndiceDoEndereco(linha.data()), i);
+    }
+  }
+  l.Linha(0, linha);
+  EXPECT_EQ(linha, esperadas[0]);
+  EXPECT_THROW(l.Linha(4, linha), Exception);
+}
+
 // The line a text handed out last came from is told by its address, among the last few.
 TEST(LinhasRetorno, TellsTheLineOfATextHandedOut) {
   const TLinhasRetorno l = TLinhasRetorno::DosBytes(std::string(300, 'a') + "\r\n" + std::string(300, 'b'));

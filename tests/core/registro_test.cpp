@@ -474,6 +474,24 @@ TEST(LeituraRetorno, TellsApartLinesHandedOutOneAfterAnother) {
             u"Arquivo de retorno \"RET.TXT\", linha 3, posições 153 a 165: 'AB00000000000' is not a valid integer value");
 }
 
+// A reader going through the file keeps one text for every line: a failure still names the line
+// the text holds now, not one it held before at the same address.
+TEST(LeituraRetorno, TellsTheLineOfATextUsedForEveryLine) {
+  const TLinhasRetorno linhas = TLinhasRetorno::DosBytes(
+      std::string(400, '0') + "\r\n1" + std::string(399, '0') + "\r\n1" + std::string(151, '0') + "AB" +
+      std::string(246, '0'));
+  const LeituraRetorno leitura(linhas, 400, u"RET.TXT");
+  std::u16string linha;
+  linhas.Linha(1, linha);
+  EXPECT_EQ(LerValor(linha, 153, 165), Currency());
+  linhas.Linha(2, linha);
+  EXPECT_EQ(MensagemDe([&] { LerValor(linha, 153, 165); }),
+            u"Arquivo de retorno \"RET.TXT\", linha 3, posições 153 a 165: 'AB00000000000' is not a valid integer value");
+  linhas.Linha(1, linha);
+  EXPECT_EQ(LerValor(linha, 153, 165), Currency());
+  EXPECT_EQ(LeituraRetorno::Local(), u"Arquivo de retorno \"RET.TXT\", linha 2");
+}
+
 TEST(LeituraRetorno, OutsideAReadFailuresNameOnlyTheColumns) {
   {
     TStringList linhas;
