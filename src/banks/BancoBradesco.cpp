@@ -76,6 +76,30 @@ int64_t Dias(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
 }
 
+// `texto` (a view or a title's text where it lies) as exactly `n` digits, copied to `destino`.
+template <class Texto>
+bool DigitosExatos(const Texto& texto, size_t n, char16_t* destino) {
+  if (texto.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = texto[i];
+    if (c < u'0' || c > u'9') return false;
+    destino[i] = c;
+  }
+  return true;
+}
+
+// Bradesco's free field, agency, wallet, nosso número, account and a zero, written into `campo`;
+// false where the wallet and the nosso número are not 2 and 11 digits.
+template <class Texto>
+bool CampoLivreDigitos(std::u16string_view agenciaConta, const Texto& Carteira, const Texto& NossoNumero,
+                       char16_t (&campo)[25]) {
+  if (!DigitosExatos(Carteira, 2, campo + 4) || !DigitosExatos(NossoNumero, 11, campo + 6)) return false;
+  std::copy_n(agenciaConta.data(), 4, campo);
+  std::copy_n(agenciaConta.data() + 4, 7, campo + 17);
+  campo[24] = u'0';
+  return true;
+}
+
 using bradesco::CEPSacado;
 using bradesco::Centesimos;
 
@@ -97,35 +121,35 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& 
   return DigitoModulo11P(modulo);
 }
 
-const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
+std::u16string_view AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
   // The same for every title of a beneficiary: kept for the beneficiary's content as it is (its
   // serial changes with any write, and no two contents share one), and asked again after a change.
+  // Plain units, which the thread's storage holds with nothing to set up or tear down.
   thread_local struct {
     uint64_t serial = 0;
-    std::u16string texto;
+    char16_t texto[11];
   } ultimo;
-  if (ultimo.serial == Cedente.Serial()) return ultimo.texto;
-  TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
-  r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
-  ultimo.texto = std::move(r).Texto();
-  ultimo.serial = Cedente.Serial();
-  return ultimo.texto;
+  auto& u = ultimo;
+  if (u.serial != Cedente.Serial()) {
+    TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
+    r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
+    const std::u16string texto = std::move(r).Texto();
+    std::copy_n(texto.data(), std::size(u.texto), u.texto);
+    u.serial = Cedente.Serial();
+  }
+  return {u.texto, std::size(u.texto)};
 }
 
 std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carteira, std::u16string_view NossoNumero,
                           std::u16string_view Banco) {
-  const std::u16string& agenciaConta = AgenciaContaCampoLivre(Cedente);
+  char16_t campo[25];
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
-  if (Carteira.size() != 2 || NossoNumero.size() != 11 || !StrIsNumber(Carteira) || !StrIsNumber(NossoNumero))
+  if (!CampoLivreDigitos(AgenciaContaCampoLivre(Cedente), Carteira, NossoNumero, campo))
     throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
                            u"%s: devem ter 2 e 11 dígitos",
                            {Carteira, NossoNumero, Banco}));
-  // Agency, wallet, nosso número, account and a zero: 25 digits.
-  std::u16string campo;
-  campo.reserve(25);
-  campo.append(agenciaConta, 0, 4).append(Carteira).append(NossoNumero).append(agenciaConta, 4).push_back(u'0');
-  return campo;
+  return std::u16string(campo, std::size(campo));
 }
 
 // Punctuation dropped, a lost leading zero put back; cutting a longer code would send the title
@@ -255,8 +279,13 @@ std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
 
 std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // Read where the title holds them: every boleto and every title's data asks this.
-  TextosLidos texto(ZuvoTitulo);
-  return bradesco::CampoLivre(Cedente(), texto(TZuvoCampoTexto::Carteira), texto(TZuvoCampoTexto::NossoNumero));
+  const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
+  const TTextoCompacto nosso = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
+  char16_t campo[25];
+  if (CampoLivreDigitos(bradesco::AgenciaContaCampoLivre(Cedente()), carteira, nosso, campo))
+    return std::u16string(campo, std::size(campo));
+  // Refused in the shared field's words.
+  return bradesco::CampoLivre(Cedente(), carteira.str(), nosso.str());
 }
 
 void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,

@@ -35,7 +35,7 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carte
 // The beneficiary's agency (4 digits) and account (7) as the free field carries them: a blank one,
 // one with anything but digits or one with more significant digits is refused, naming it, since the
 // barcode would pay another account. The text is the thread's, valid until its next call.
-const std::u16string& AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
+std::u16string_view AgenciaContaCampoLivre(const TZuvoCedente& Cedente);
 // The payer's postal code as its eight digits; more digits are refused.
 std::u16string CEPSacado(const TZuvoSacado& Sacado);
 // The same for a postal code read where the title holds it, into a value of its own, which a

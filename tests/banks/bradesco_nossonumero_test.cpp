@@ -111,6 +111,21 @@ TEST(BradescoCodigoBarras, CarteiraOuNossoNumeroForaDoTamanhoRecusados) {
     t.SetCarteira(carteira);
     EXPECT_THROW(c.boleto.Banco().MontarCodigoBarras(t), Exception) << ToUtf8(carteira);
   }
+  // The refusal quotes the wallet as the title holds it, also one kept in units the code page
+  // lacks (a full-width nine).
+  for (const std::u16string carteira : {u"AB", u"0\uFF19"}) {
+    CenarioBradesco c;
+    TZuvoTitulo& t = c.Titulo(u"2");
+    t.SetCarteira(carteira);
+    try {
+      c.Banco().DefineCampoLivreCodigoBarras(t);
+      ADD_FAILURE() << "wallet " << ToUtf8(carteira) << " taken";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Carteira \"" + carteira +
+                                 u"\" e Nosso Número \"00000000002\" inválidos para o código de barras do BRADESCO: "
+                                 u"devem ter 2 e 11 dígitos");
+    }
+  }
   // The host may raise the maximum nosso número size; twelve digits do not fit the field.
   CenarioBradesco c;
   c.boleto.Banco().SetTamanhoMaximoNossoNum(12);
