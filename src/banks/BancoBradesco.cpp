@@ -76,12 +76,13 @@ int64_t Dias(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
 }
 
-// `texto` (a view or a title's text where it lies) as exactly `n` digits, copied to `destino`.
+// `texto` (its units, or the code page's bytes of a title's text where it lies) as exactly `n`
+// digits, copied to `destino`.
 template <class Texto>
 bool DigitosExatos(const Texto& texto, size_t n, char16_t* destino) {
   if (texto.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    const char16_t c = texto[i];
+    const auto c = static_cast<char16_t>(texto[i]);
     if (c < u'0' || c > u'9') return false;
     destino[i] = c;
   }
@@ -278,11 +279,12 @@ std::u16string TZuvoBancoBradesco::ConverterDigitoModuloFinal() {
 }
 
 std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
-  // Read where the title holds them: every boleto and every title's data asks this.
+  // Read where the title holds them, as the code page's bytes: every boleto and every title's data
+  // asks this. A text kept in other units has no bytes there, and goes the shared way.
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
   const TTextoCompacto nosso = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
   char16_t campo[25];
-  if (CampoLivreDigitos(bradesco::AgenciaContaCampoLivre(Cedente()), carteira, nosso, campo))
+  if (CampoLivreDigitos(bradesco::AgenciaContaCampoLivre(Cedente()), carteira.Bytes(), nosso.Bytes(), campo))
     return std::u16string(campo, std::size(campo));
   // Refused in the shared field's words.
   return bradesco::CampoLivre(Cedente(), carteira.str(), nosso.str());
