@@ -1,6 +1,6 @@
 #include "api/library.h"
 
-#include <array>
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -100,8 +100,7 @@ const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* 
     std::exception_ptr falha;
     try {
       saida = &RespostaDaThread();
-      std::u16string resposta = chamar(corpo, Initialize());
-      *saida = std::move(resposta);
+      chamar(corpo, Initialize(), *saida);
       return saida->c_str();
     } catch (...) {
       falha = std::current_exception();
@@ -204,64 +203,120 @@ void ChecarBanco(TZuvoBoleto& boleto) {
   if (boleto.Banco().Numero() == 0) throw Exception(ZuvoStr(u"Banco não definido, impossivel listar boleto"));
 }
 
-// A field's text as it travels in the answer: a NUL would end the answer early and a "|" would
-// shift every field after it, so they become blanks, as every other control character does.
-void Saneia(std::u16string& out, size_t inicio) {
-  // Through a pointer and without branches, so that the loop runs a vector at a time.
-  char16_t* p = out.data();
-  const size_t fim = out.size();
-  for (size_t i = inicio; i < fim; ++i) {
-    const char16_t c = p[i];
-    const bool trocar = c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|';
-    p[i] = trocar ? u' ' : c;
-  }
+// A unit a field's text cannot travel with in the answer: a NUL would end the answer early and a
+// "|" would shift every field after it, so they become blanks, as every other control character
+// does.
+constexpr char16_t Limpa(char16_t c) {
+  return c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|' ? u' ' : c;
 }
 
-// An answer's fields, each behind a "|". The fields' texts are cleaned in one pass when the answer
-// is done, and the separators, which that pass would blank, are put back where they were.
+// Through pointers that cannot overlap and without branches, so that the loop runs a vector at a
+// time.
+void CopiaLimpa(const char16_t* __restrict origem, size_t n, char16_t* __restrict destino) {
+  for (size_t i = 0; i < n; ++i) destino[i] = Limpa(origem[i]);
+}
+
+void LimpaNoLugar(char16_t* texto, size_t n) {
+  for (size_t i = 0; i < n; ++i) texto[i] = Limpa(texto[i]);
+}
+
+// Each byte of the code page as the answer carries it: the title's texts of those bytes are
+// widened and cleaned in one look-up.
+struct TabelaAnsiLimpa {
+  char16_t unidade[256];
+  constexpr TabelaAnsiLimpa() : unidade() {
+    for (int b = 0; b < 256; ++b) unidade[b] = Limpa(AnsiParaUnidade(static_cast<unsigned char>(b)));
+  }
+};
+constexpr TabelaAnsiLimpa kAnsiLimpa;
+
+// An answer's fields, each behind a "|", each cleaned as it is written. Written where the calling
+// thread's answer lies, in the room earlier answers left, so that an answer takes no heap block of
+// its own: the text spans its room while it is written and is cut to the answer at the end.
 class Resposta {
  public:
-  Resposta() {
-    fTexto.reserve(256);
-    fTexto = u"OK";
+  Resposta(std::u16string& texto, const TFormatSettings& fs)
+      : fTexto(texto),
+        fFormato(fs),
+        fSeparadoresLimpos(Limpa(fs.DecimalSeparator) == fs.DecimalSeparator &&
+                           Limpa(fs.DateSeparator) == fs.DateSeparator) {
+    // A huge answer, of a title of huge texts, does not keep its room for every later one.
+    if (fTexto.capacity() > kEspacoGuardadoMaximo) std::u16string().swap(fTexto);
+    fTexto.resize(kEspacoInicial);
+    fInicio = fTexto.data();
+    fFim = fInicio + fTexto.size();
+    fP = fInicio;
+    *fP++ = u'O';
+    *fP++ = u'K';
   }
   void Campo(std::u16string_view campo) {
-    Separa();
-    fTexto.append(campo);
+    char16_t* p = Abre(campo.size());
+    CopiaLimpa(campo.data(), campo.size(), p);
+    fP = p + campo.size();
   }
   void Campo(const TTextoCompacto& campo) {
-    Separa();
-    campo.AcrescentaEm(fTexto);
+    const size_t n = campo.size();
+    char16_t* p = Abre(n);
+    if (campo.Largo()) {
+      campo.Copia(p);
+      LimpaNoLugar(p, n);
+    } else {
+      const std::string_view bytes = campo.Bytes();
+      for (size_t i = 0; i < n; ++i) p[i] = kAnsiLimpa.unidade[static_cast<unsigned char>(bytes[i])];
+    }
+    fP = p + n;
   }
+  // In the regional short format.
   void Data(TDateTime data) {
-    Separa();
-    AcrescentaDateStr(fTexto, data);
+    char16_t* p = Abre(10);
+    if (EscreveDateStr(p, data, fFormato))
+      Numeros(p, p + 10);
+    else
+      Campo(DateToStr(data, fFormato));
   }
   // An amount as a general number with the regional decimal separator.
   void Valor(Currency valor) {
-    Separa();
-    AcrescentaCurrToStrGeneral(fTexto, valor);
+    char16_t* p = Abre(kTamanhoMaximoCurrToStrGeneral);
+    Numeros(p, EscreveCurrToStrGeneral(p, valor, fFormato.DecimalSeparator));
   }
-  std::u16string Pronta() && {
-    Saneia(fTexto, 2);
-    for (size_t i = 0; i < fCampos; ++i) fTexto[fSeparadores[i]] = u'|';
-    return std::move(fTexto);
-  }
+  void Pronta() && { fTexto.resize(static_cast<size_t>(fP - fInicio)); }
 
  private:
-  void Separa() {
-    fSeparadores.at(fCampos++) = fTexto.size();
-    fTexto += u'|';
+  static constexpr size_t kEspacoInicial = 256;
+  static constexpr size_t kEspacoGuardadoMaximo = 65536;
+
+  // Writes the field's "|" with room for `n` units after it, and answers where they go; the field
+  // is written once the end of the answer moves past it.
+  char16_t* Abre(size_t n) {
+    if (static_cast<size_t>(fFim - fP) <= n) Cresce(n + 1);
+    *fP = u'|';
+    return fP + 1;
+  }
+  [[gnu::noinline]] void Cresce(size_t n) {
+    const size_t usado = static_cast<size_t>(fP - fInicio);
+    fTexto.resize(std::max(2 * fTexto.size(), usado + n));
+    fInicio = fTexto.data();
+    fFim = fInicio + fTexto.size();
+    fP = fInicio + usado;
+  }
+  // A number or a date: digits and the locale's separators, which alone may need cleaning.
+  void Numeros(char16_t* inicio, char16_t* fim) {
+    if (!fSeparadoresLimpos) LimpaNoLugar(inicio, static_cast<size_t>(fim - inicio));
+    fP = fim;
   }
 
-  std::u16string fTexto;
-  std::array<size_t, 17> fSeparadores;
-  size_t fCampos = 0;
+  std::u16string& fTexto;
+  const TFormatSettings& fFormato;
+  const bool fSeparadoresLimpos;
+  char16_t* fInicio;
+  char16_t* fFim;
+  char16_t* fP;
 };
 
-// The 17 fields of a title, each introduced by "|". Amounts as general numbers with the
-// regional decimal separator; dates in the regional short format (0 gives 30/12/1899).
-std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso) {
+// The 17 fields of a title, each introduced by "|", written into `destino`. Amounts as general
+// numbers with the regional decimal separator; dates in the regional short format (0 gives
+// 30/12/1899).
+void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso, std::u16string& destino) {
   TZuvoBanco& banco = boleto.Banco();
   std::u16string codigoBarras, linha;
   const bool doHost = titulo.DoHost();
@@ -290,8 +345,9 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
                           : std::u16string();
   const std::u16string carteira = CampoMontado([&] { return banco.MontarCampoCarteira(titulo); }, doHost);
   // What the title holds is read where it is; only the fields built here are new texts.
-  Resposta out;
-  out.Campo(titulo.Texto(TZuvoCampoTexto::NossoNumero));
+  const TTextoCompacto nossoNumeroGuardado = titulo.Texto(TZuvoCampoTexto::NossoNumero);
+  Resposta out(destino, FormatSettings());
+  out.Campo(nossoNumeroGuardado);
   out.Campo(titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
   out.Valor(titulo.ValorDocumento());
   out.Valor(titulo.ValorRecebido());
@@ -301,7 +357,7 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   if (nossoNumeroImpresso)
     out.Campo(nossoNumero);
   else
-    out.Campo(titulo.Texto(TZuvoCampoTexto::NossoNumero));
+    out.Campo(nossoNumeroGuardado);
   out.Campo(carteira);
   out.Campo(TipoOcorrenciaToString(ocorrencia.Tipo()));
   // A title the host added has not been to the bank: no occurrence, where the remittance
@@ -313,7 +369,7 @@ std::u16string DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool noss
   out.Data(titulo.DataCredito());
   out.Data(titulo.DataBaixa());
   out.Valor(titulo.ValorDespesaCobranca());
-  return std::move(out).Pronta();
+  std::move(out).Pronta();
 }
 
 }  // namespace
@@ -535,18 +591,18 @@ const char16_t* BOL_LerRetorno(const char* ArquivoRetorno) noexcept {
 }
 
 const char16_t* BOL_DadosTitulo(int32_t Posicao) noexcept {
-  return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state) -> std::u16string {
+  return ExecutarExport(MensagemNaFalha::Nao, [&](LibraryState& state, std::u16string& resposta) {
     TZuvoBoleto& b = *state.Boleto;
     ChecarBanco(b);
-    return DadosDoTitulo(b, b.ListadeBoletos()[Posicao], false);
+    DadosDoTitulo(b, b.ListadeBoletos()[Posicao], false, resposta);
   });
 }
 
 const char16_t* BOL_DadosUltimoTitulo() noexcept {
-  return ExecutarExport(MensagemNaFalha::Nao, [](LibraryState& state) -> std::u16string {
+  return ExecutarExport(MensagemNaFalha::Nao, [](LibraryState& state, std::u16string& resposta) {
     TZuvoBoleto& b = *state.Boleto;
     ChecarBanco(b);
-    return DadosDoTitulo(b, b.ListadeBoletos()[b.ListadeBoletos().Count() - 1], true);
+    DadosDoTitulo(b, b.ListadeBoletos()[b.ListadeBoletos().Count() - 1], true, resposta);
   });
 }
 

@@ -32,7 +32,8 @@ TZuvoBoletoFCClass* CriarDriverImpressao();
 enum class MensagemNaFalha : bool { Nao, Sim };
 
 namespace detail {
-using CorpoExport = std::u16string (*)(void* corpo, LibraryState& state);
+// Writes the body's answer into `resposta`, the calling thread's answer.
+using CorpoExport = void (*)(void* corpo, LibraryState& state, std::u16string& resposta);
 const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* corpo) noexcept;
 }  // namespace detail
 
@@ -42,11 +43,20 @@ const char16_t* ExecutarExport(MensagemNaFalha caixa, CorpoExport chamar, void* 
 // kept per calling thread: it stays valid until that thread's next call, whatever other threads
 // call meanwhile. Calls are serialised, so two threads calling at once cannot corrupt the state;
 // they still share that one state (bank, beneficiary, titles).
+// A body either returns its answer or, taking the thread's answer as a second argument, writes it
+// there, in the room earlier answers left; a failure replaces whatever it wrote.
 template <class Corpo>
 const char16_t* ExecutarExport(MensagemNaFalha caixa, Corpo&& corpo) noexcept {
   using Tipo = std::remove_reference_t<Corpo>;
   return detail::ExecutarExport(
-      caixa, [](void* c, LibraryState& state) -> std::u16string { return (*static_cast<Tipo*>(c))(state); },
+      caixa,
+      [](void* c, LibraryState& state, std::u16string& resposta) {
+        Tipo& f = *static_cast<Tipo*>(c);
+        if constexpr (std::is_invocable_v<Tipo&, LibraryState&, std::u16string&>)
+          f(state, resposta);
+        else
+          resposta = f(state);
+      },
       const_cast<void*>(static_cast<const void*>(std::addressof(corpo))));
 }
 

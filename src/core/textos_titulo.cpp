@@ -75,12 +75,6 @@ std::u16string TTextoCompacto::str() const {
   return s;
 }
 
-void TTextoCompacto::AcrescentaEm(std::u16string& destino) const {
-  const size_t inicio = destino.size();
-  destino.resize(inicio + fTamanho);
-  Copia(destino.data() + inicio);
-}
-
 bool TTextoCompacto::operator==(std::u16string_view outro) const {
   if (outro.size() != fTamanho) return false;
   for (size_t i = 0; i < fTamanho; ++i)

@@ -28,7 +28,6 @@ class TTextoCompacto {
   bool empty() const { return fTamanho == 0; }
   char16_t operator[](size_t i) const;
   std::u16string str() const;
-  void AcrescentaEm(std::u16string& destino) const;
   // The units into `destino`, which has room for size() of them.
   void Copia(char16_t* destino) const;
   // The text as units: in `curto` where it fits, as nearly every text of a title does, so that

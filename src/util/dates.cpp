@@ -578,40 +578,33 @@ void DoisDigitos(char16_t* p, int n) {
 
 }  // namespace
 
-namespace {
-
-// The locale's own form of a date, written at once into `buf`; false where it takes the formatter.
-bool DataCompletaEm(TDateTime Date, const TFormatSettings& fs, char16_t (&buf)[10]) {
+bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs) {
   const OrdemData ordem = OrdemSimples(fs);
   if (ordem == OrdemData::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
-  // Day zero, "no date", is the most common date of a title's data.
+  // Day zero, "no date", is the most common date of a title's data, and a date without a time of
+  // day, as every other one of them, has no fraction to round into the next day.
   int ano = 1899, mes = 12, dia = 30;
-  if (Date != 0) DecodeDate(Date, ano, mes, dia);
-  DoisDigitos(buf, ordem == OrdemData::DMA ? dia : mes);
-  buf[2] = buf[5] = fs.DateSeparator;
-  DoisDigitos(buf + 3, ordem == OrdemData::DMA ? mes : dia);
-  DoisDigitos(buf + 6, ano / 100);
-  DoisDigitos(buf + 8, ano % 100);
+  const auto dias = static_cast<int64_t>(Date);
+  if (Date == static_cast<double>(dias)) {
+    if (dias != 0) CivilFromDays(dias - kUnixEpochSerial, ano, mes, dia);
+  } else {
+    DecodeDate(Date, ano, mes, dia);
+  }
+  DoisDigitos(destino, ordem == OrdemData::DMA ? dia : mes);
+  destino[2] = destino[5] = fs.DateSeparator;
+  DoisDigitos(destino + 3, ordem == OrdemData::DMA ? mes : dia);
+  DoisDigitos(destino + 6, ano / 100);
+  DoisDigitos(destino + 8, ano % 100);
   return true;
 }
 
-}  // namespace
-
 std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs) {
   char16_t buf[10];
-  if (DataCompletaEm(Date, fs, buf)) return std::u16string(buf, 10);
+  if (EscreveDateStr(buf, Date, fs)) return std::u16string(buf, 10);
   return FormatDateTime(u"ddddd", Date, fs);
 }
 
 std::u16string DateToStr(TDateTime Date) { return DateToStr(Date, FormatSettings()); }
-
-void AcrescentaDateStr(std::u16string& out, TDateTime Date) {
-  char16_t buf[10];
-  if (DataCompletaEm(Date, FormatSettings(), buf))
-    out.append(buf, 10);
-  else
-    out += FormatDateTime(u"ddddd", Date, FormatSettings());
-}
 
 namespace {
 

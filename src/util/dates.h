@@ -56,8 +56,10 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime);
 // In the short date format: a date that is not set (0) comes out as 30/12/1899.
 std::u16string DateToStr(TDateTime Date, const TFormatSettings& fs);
 std::u16string DateToStr(TDateTime Date);
-// DateToStr(Date) appended to `out`.
-void AcrescentaDateStr(std::u16string& out, TDateTime Date);
+// DateToStr(Date, fs) written at `destino`, which has room for 10 units, where the short date
+// format is two-digit day and month and a four-digit year (in either order), as nearly every
+// locale's is; false, with nothing written, where the date needs DateToStr's general formatter.
+bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs);
 
 // Numbers separated by the date separator in the order of the short date format; two numbers
 // mean the current year; a year of one or two digits falls in the window of the settings

@@ -1,5 +1,6 @@
 #include "util/numbers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -577,53 +578,54 @@ std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSetti
 
 namespace {
 
-// Every amount of a title's data is written here. One of at most 15 significant digits (below
-// R$ 100 billion) needs no rounding: written where it is, as GeneralText would write it.
-void AcrescentaGeral(std::u16string& out, Currency AValue, char16_t separador) {
-  const int64_t raw = AValue.Raw();
-  const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  if (magnitude >= 1'000'000'000'000'000ull) {
-    out += GeneralText(FromCurrency(AValue), separador);
-    return;
-  }
-  // Most amounts of a title (discount, fees, paid) are zero.
-  if (magnitude == 0) {
-    out += u'0';
-    return;
-  }
-  char16_t buf[24];
-  char16_t* fim = buf + std::size(buf);
-  char16_t* p = fim;
-  uint64_t decimais = magnitude % 10000;
-  int casas = 4;
-  while (casas > 0 && decimais % 10 == 0) {
-    decimais /= 10;
-    --casas;
-  }
-  for (int i = 0; i < casas; ++i, decimais /= 10) *--p = static_cast<char16_t>(u'0' + decimais % 10);
-  if (casas > 0) *--p = separador;
-  uint64_t inteiro = magnitude / 10000;
+// The digits of `n` written backwards, ending at `fim`: answers where they start. Most amounts fit
+// the narrower type, whose divisions by ten cost less.
+template <class Inteiro>
+char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
   do {
-    *--p = static_cast<char16_t>(u'0' + inteiro % 10);
-    inteiro /= 10;
-  } while (inteiro > 0);
-  if (raw < 0) *--p = u'-';
-  out.append(p, fim);
+    *--fim = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  return fim;
 }
 
 }  // namespace
 
+// Every amount of a title's data is written here. One of at most 15 significant digits (below
+// R$ 100 billion) needs no rounding: written where it is, as GeneralText would write it.
+char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t separador) {
+  const int64_t raw = AValue.Raw();
+  const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  if (magnitude >= 1'000'000'000'000'000ull) {
+    const std::u16string texto = GeneralText(FromCurrency(AValue), separador);
+    return std::copy(texto.begin(), texto.end(), destino);
+  }
+  // Most amounts of a title (discount, fees, paid) are zero.
+  if (magnitude == 0) {
+    *destino = u'0';
+    return destino + 1;
+  }
+  char16_t buf[kTamanhoMaximoCurrToStrGeneral];
+  char16_t* const fim = buf + std::size(buf);
+  char16_t* p = fim;
+  if (auto decimais = static_cast<uint32_t>(magnitude % 10000); decimais != 0) {
+    int casas = 4;
+    for (; decimais % 10 == 0; decimais /= 10) --casas;
+    for (int i = 0; i < casas; ++i, decimais /= 10) *--p = static_cast<char16_t>(u'0' + decimais % 10);
+    *--p = separador;
+  }
+  const uint64_t inteiro = magnitude / 10000;
+  p = inteiro <= UINT32_MAX ? DigitosAntes(p, static_cast<uint32_t>(inteiro)) : DigitosAntes(p, inteiro);
+  if (raw < 0) *--p = u'-';
+  return std::copy(p, fim, destino);
+}
+
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
-  std::u16string texto;
-  AcrescentaGeral(texto, AValue, fs.DecimalSeparator);
-  return texto;
+  char16_t texto[kTamanhoMaximoCurrToStrGeneral];
+  return {texto, EscreveCurrToStrGeneral(texto, AValue, fs.DecimalSeparator)};
 }
 
 std::u16string CurrToStrGeneral(Currency AValue) { return CurrToStrGeneral(AValue, FormatSettings()); }
-
-void AcrescentaCurrToStrGeneral(std::u16string& out, Currency AValue) {
-  AcrescentaGeral(out, AValue, FormatSettings().DecimalSeparator);
-}
 
 std::u16string FormatFloat(std::u16string_view AFormat, double AValue, const TFormatSettings& fs) {
   if (!std::isfinite(AValue)) return NonFiniteText(AValue);

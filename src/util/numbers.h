@@ -72,8 +72,11 @@ std::u16string FloatToStr(double AValue);
 // The same text for an amount, built from its exact decimal digits, never through double.
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs);
 std::u16string CurrToStrGeneral(Currency AValue);
-// CurrToStrGeneral's text appended to `out`.
-void AcrescentaCurrToStrGeneral(std::u16string& out, Currency AValue);
+// The most units CurrToStrGeneral writes: a sign, 15 digits and the separator.
+constexpr size_t kTamanhoMaximoCurrToStrGeneral = 17;
+// CurrToStrGeneral's text with `separador` for the decimal separator, written at `destino`, which
+// has room for kTamanhoMaximoCurrToStrGeneral units; answers where the text ends.
+char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t separador);
 
 // Number masks: "0" a digit always written, "#" a digit written when significant, "." the
 // decimal separator, a "," before it switches on thousands grouping, quoted text and any other

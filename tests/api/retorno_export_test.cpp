@@ -145,6 +145,46 @@ TEST_F(RetornoExport, EveryTitleAnswersItsSeventeenFieldsWhateverTheFileHolds) {
   }
 }
 
+// A text of a UTF-8 file with a character the code page lacks keeps it, and a control character
+// or a "|" beside it becomes a blank as in any other text.
+TEST_F(RetornoExport, ATextBeyondTheCodePageKeepsItsCharactersAndLosesItsControlOnes) {
+  Detalhe400 d{.nossoNumero = u"00000000004", .numeroDocumento = u"NF\u2192\u009B|7\u0001X"};
+  SaveBytesToFile(FromUtf8(arquivo_.string()),
+                  "\xEF\xBB\xBF" + Arquivo(Linhas({Linha(Cabecalho400{}), Linha(d), Trailer400(3)})));
+  ASSERT_EQ(std::u16string(api::BOL_LerRetorno(arquivo_.string().c_str())), u"OK|1");
+  const std::vector<std::u16string> campos = Campos(api::BOL_DadosTitulo(0));
+  ASSERT_EQ(campos.size(), 18u);
+  EXPECT_EQ(campos[2], u"NF\u2192  7 X");
+}
+
+// Amounts and dates in a locale whose separators could not travel in the answer: the separators
+// become blanks, in the short format nearly every locale has and in any other.
+TEST_F(RetornoExport, SeparatorsThatCannotTravelInTheAnswerBecomeBlanks) {
+  Detalhe400 d{.nossoNumero = u"00000000005",
+               .valorDocumento = Currency::FromCents(123450),
+               .dataCredito = EncodeDate(2024, 5, 13)};
+  ASSERT_EQ(LerRetorno(Linhas({Linha(Cabecalho400{}), Linha(d), Trailer400(3)})), u"OK|1");
+  struct Caso {
+    const char16_t* formato;
+    char16_t separadorData;
+    const char16_t* credito;
+    const char16_t* semData;
+  };
+  for (const Caso& c : {Caso{u"dd/mm/yyyy", u'\t', u"13 05 2024", u"30 12 1899"},
+                        Caso{u"yyyy/mm/dd", u'|', u"2024 05 13", u"1899 12 30"}}) {
+    TFormatSettings fs = BrazilianFormatSettings();
+    fs.DecimalSeparator = u'|';
+    fs.DateSeparator = c.separadorData;
+    fs.ShortDateFormat = c.formato;
+    ScopedFormatSettings regional(fs);
+    const std::vector<std::u16string> campos = Campos(api::BOL_DadosTitulo(0));
+    ASSERT_EQ(campos.size(), 18u) << ToUtf8(c.formato);
+    EXPECT_EQ(campos[3], u"1234 5") << ToUtf8(c.formato);
+    EXPECT_EQ(campos[15], c.credito) << ToUtf8(c.formato);
+    EXPECT_EQ(campos[16], c.semData) << ToUtf8(c.formato);
+  }
+}
+
 // A returned title due outside the factor's window counted from today (due in 2010, read in
 // 2024, when the window starts in 2016) answers every field but the barcode and the digitable
 // line, which are empty: the factor of that date names another day now. The reference says so.

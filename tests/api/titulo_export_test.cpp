@@ -204,6 +204,28 @@ TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
   EXPECT_EQ(campos[15], u"30/12/1899");
 }
 
+// An answer longer than the room earlier answers left is written whole, fields after the long one
+// in their places; a short answer after it, or after a huge one whose room is given back, is its
+// own and no more.
+TEST_F(ExportsHost, ALongAnswerIsWrittenWholeAndTheNextShortOneIsItsOwn) {
+  Host::Titulo curto, longo, enorme;
+  longo.SacadoNome = std::string(600, 'L');
+  enorme.SacadoNome = std::string(70000, 'E');
+  ASSERT_EQ(host.NovoTitulo(curto), u"OK");
+  ASSERT_EQ(host.NovoTitulo(longo), u"OK");
+  ASSERT_EQ(host.NovoTitulo(enorme), u"OK");
+  const std::u16string resposta = Host::Texto(host.DadosTitulo(0));
+  const auto campos = Campos(resposta);
+  ASSERT_EQ(campos.size(), 18u);
+  for (const auto& [posicao, nome] : {std::pair{1, std::u16string(600, u'L')}, {2, std::u16string(70000, u'E')}}) {
+    const auto outros = Campos(Host::Texto(host.DadosTitulo(posicao)));
+    ASSERT_EQ(outros.size(), 18u) << posicao;
+    EXPECT_EQ(outros[13], nome);
+    for (size_t i : {14u, 15u, 16u, 17u}) EXPECT_EQ(outros[i], campos[i]) << posicao << " " << i;
+    EXPECT_EQ(Host::Texto(host.DadosTitulo(0)), resposta) << posicao;
+  }
+}
+
 // No layout writes a nosso número of more than 20 digits; a larger maximum is refused and the
 // bank stays as it was.
 TEST_F(ExportsHost, MaximumNossoNumeroSizeBeyondEveryLayoutIsRefused) {

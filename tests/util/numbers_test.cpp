@@ -163,15 +163,15 @@ TEST(GeneralText, DoublesAndAmounts) {
       {-999999999999999, u"-99999999999,9999"}, {1000000000000001, u"100000000000"},
       // Beyond 15 significant digits the text is rounded, as the general text of the double is.
       {INT64_MAX, u"922337203685478"}, {INT64_MIN, u"-922337203685478"},
+      {-1234567890123456, u"-123456789012,346"},
   };
   for (const CurrRow& r : amounts) EXPECT_EQ(CurrToStrGeneral(Currency::FromRaw(r.raw), br), r.out) << r.raw;
   EXPECT_EQ(CurrToStrGeneral(Currency::FromRaw(105000), DotDecimal()), u"10.5");
-  // The same text appended after what a text holds, under the process's settings.
-  ScopedFormatSettings regional(br);
+  // The same text written in the room the longest takes, with the separator given.
   for (const CurrRow& r : amounts) {
-    std::u16string texto = u"OK|";
-    AcrescentaCurrToStrGeneral(texto, Currency::FromRaw(r.raw));
-    EXPECT_EQ(texto, u"OK|" + std::u16string(r.out)) << r.raw;
+    char16_t texto[kTamanhoMaximoCurrToStrGeneral];
+    char16_t* fim = EscreveCurrToStrGeneral(texto, Currency::FromRaw(r.raw), u',');
+    EXPECT_EQ(std::u16string(texto, fim), r.out) << r.raw;
   }
 }
 
