@@ -210,14 +210,21 @@ constexpr char16_t Limpa(char16_t c) {
   return c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|' ? u' ' : c;
 }
 
-// Through pointers that cannot overlap and without branches, so that the loop runs a vector at a
-// time.
-void CopiaLimpa(const char16_t* __restrict origem, size_t n, char16_t* __restrict destino) {
-  for (size_t i = 0; i < n; ++i) destino[i] = Limpa(origem[i]);
-}
-
+// Without branches, so that the loop runs a vector at a time.
 void LimpaNoLugar(char16_t* texto, size_t n) {
   for (size_t i = 0; i < n; ++i) texto[i] = Limpa(texto[i]);
+}
+
+// Nearly every text the layouts build is all digits, letters and signs from the blank to "{",
+// which Limpa leaves as they are: copied in one pass that finds it so, which the compiler runs a
+// vector at a time (through pointers that cannot overlap), and cleaned in another otherwise.
+void CopiaLimpa(const char16_t* __restrict origem, size_t n, char16_t* __restrict destino) {
+  char16_t maior = 0;
+  for (size_t i = 0; i < n; ++i) {
+    destino[i] = origem[i];
+    maior = std::max(maior, static_cast<char16_t>(origem[i] - u' '));
+  }
+  if (maior > u'{' - u' ') LimpaNoLugar(destino, n);
 }
 
 // Each byte of the code page as the answer carries it: the title's texts of those bytes are
