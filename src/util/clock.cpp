@@ -13,7 +13,18 @@ TDateTime g_pinnedValue = 0;
 // Days from 1970-01-01 to 1899-12-30.
 constexpr int64_t kUnixEpochSerial = 25569;
 
-TDateTime SystemNow() {
+// The moment a call of the host fixed, and the last second the system clock was turned into a
+// day and seconds, in one place of the thread's: found with one look-up.
+struct Instante {
+  bool fixo = false;
+  TDateTime valor = 0;
+  std::time_t segundos = 0;
+  int64_t dias = 0, segundosDoDia = 0;
+  bool convertido = false;
+};
+thread_local Instante t_instante;
+
+TDateTime SystemNow(Instante& u) {
   // The system clock, as std::chrono::system_clock reads it, without its conversions.
   timespec agora{};
   clock_gettime(CLOCK_REALTIME, &agora);
@@ -22,13 +33,7 @@ TDateTime SystemNow() {
   // Local wall time as if it were UTC, so the day count lands on the local calendar day. The
   // conversion is the costly part (time-zone rules) and a return file creates thousands of titles
   // within the same second, each asking the time: the last second's day and seconds are kept.
-  thread_local struct {
-    std::time_t secs = 0;
-    int64_t dias = 0, segundosDoDia = 0;
-    bool tem = false;
-  } ultimo;
-  auto& u = ultimo;
-  if (!u.tem || secs != u.secs) {
+  if (!u.convertido || secs != u.segundos) {
     std::tm local{};
     localtime_r(&secs, &local);
     const auto localSecs = static_cast<int64_t>(timegm(&local));
@@ -38,37 +43,31 @@ TDateTime SystemNow() {
       u.segundosDoDia += 86400;
       --u.dias;
     }
-    u.secs = secs;
-    u.tem = true;
+    u.segundos = secs;
+    u.convertido = true;
   }
   return static_cast<double>(u.dias + kUnixEpochSerial) +
          static_cast<double>(u.segundosDoDia * 1000 + msPart) / 86400000.0;
 }
 
-// The moment a call of the host fixed, in one place of the thread's: found with one look-up.
-struct Instante {
-  bool fixo = false;
-  TDateTime valor = 0;
-};
-thread_local Instante t_instante;
-
 }  // namespace
 
 TDateTime Now() {
   if (g_pinned != nullptr) return g_pinnedValue;
-  const Instante& i = t_instante;
-  return i.fixo ? i.valor : SystemNow();
+  Instante& i = t_instante;
+  return i.fixo ? i.valor : SystemNow(i);
 }
 
-InstanteFixo::InstanteFixo() : fExterno(!t_instante.fixo) {
-  if (!fExterno) return;
+InstanteFixo::InstanteFixo() {
   Instante& i = t_instante;
-  i.valor = SystemNow();
+  if (i.fixo) return;
+  i.valor = SystemNow(i);
   i.fixo = true;
+  fFixo = &i.fixo;
 }
 
 InstanteFixo::~InstanteFixo() {
-  if (fExterno) t_instante.fixo = false;
+  if (fFixo != nullptr) *fFixo = false;
 }
 
 TDateTime Date() { return std::trunc(Now()); }

@@ -36,7 +36,8 @@ class InstanteFixo {
   InstanteFixo& operator=(const InstanteFixo&) = delete;
 
  private:
-  bool fExterno;
+  // The thread's mark of a fixed moment, where this one set it; null where an outer one had.
+  bool* fFixo = nullptr;
 };
 
 }  // namespace tavro
