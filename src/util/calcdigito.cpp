@@ -20,25 +20,36 @@ void TZuvoCalcDigito::Calcular() {
   // 64-bit arithmetic keeps extreme weights or very long documents away from signed overflow;
   // for every realistic input the values are those of 32-bit arithmetic.
   const int64_t ini = fsMultIni, fim = fsMultFim;
-  const bool ascending = ini <= fim;
+  // The weight starts inside the cycle and moves one step at a time, so it leaves the cycle only
+  // one step past its end.
+  const int64_t passo = ini <= fim ? 1 : -1;
+  const int64_t alem = fim + passo;
   int64_t w = (ini <= fsMultAtu && fsMultAtu <= fim) ? fsMultAtu : ini;
   int64_t soma = 0;
+  const auto valor = [](char16_t c) -> int64_t {
+    const uint16_t d = static_cast<uint16_t>(c - u'0');
+    return d <= 9 ? d : 0;
+  };
 
-  for (size_t i = fsDocto.size(); i-- > 0;) {
-    const char16_t c = fsDocto[i];
-    const int64_t d = (c >= u'0' && c <= u'9') ? c - u'0' : 0;
-    int64_t p = d * w;
-    if (fsFormulaDigito == frModulo10 && p > 9) {
-      // First digit plus second digit of the product's decimal text.
-      int64_t lead = p;
-      while (lead >= 100) lead /= 10;
-      p = lead / 10 + lead % 10;
+  // The formula is asked once, not for every character of every document.
+  if (fsFormulaDigito == frModulo10) {
+    for (size_t i = fsDocto.size(); i-- > 0;) {
+      int64_t p = valor(fsDocto[i]) * w;
+      if (p > 9) {
+        // First digit plus second digit of the product's decimal text.
+        int64_t lead = p;
+        while (lead >= 100) lead /= 10;
+        p = lead / 10 + lead % 10;
+      }
+      soma += p;
+      w += passo;
+      if (w == alem) w = ini;
     }
-    soma += p;
-    if (ascending) {
-      if (++w > fim) w = ini;
-    } else {
-      if (--w < fim) w = ini;
+  } else {
+    for (size_t i = fsDocto.size(); i-- > 0;) {
+      soma += valor(fsDocto[i]) * w;
+      w += passo;
+      if (w == alem) w = ini;
     }
   }
 

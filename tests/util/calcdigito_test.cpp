@@ -22,6 +22,8 @@ const Caso kCasos[] = {
     {"090000000123", frModulo11, 2, 9, 0, 52, 8, 3},
     // the letter counts 0 but takes weight 3: 4x2 + 2x4 + 1x5 = 21; mod 11 = 10; digit 1
     {"12A4", frModulo11, 2, 9, 0, 21, 10, 1},
+    // so does a character below '0': 4x2 + 2x4 = 16; mod 11 = 5; digit 6
+    {"2-4", frModulo11, 2, 9, 0, 16, 5, 6},
     // 4x2 + 2x3 + 1x4 = 18; mod 11 = 7; digit 4
     {"124", frModulo11, 2, 9, 0, 18, 7, 4},
     // weights 2,1,2,1...: only 9x1 and 1x2 count: 11; mod 10 = 1; digit 9
