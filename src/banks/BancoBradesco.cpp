@@ -64,8 +64,10 @@ struct Endereco40 {
 Endereco40 EnderecoSacado(const TZuvoTitulo& t) {
   TextosLidos texto(t);
   Endereco40 endereco;
-  endereco.Acrescenta(TZuvoBancoClass::LogradouroComNumero(texto(TZuvoCampoTexto::Logradouro), u" ",
-                                                           texto(TZuvoCampoTexto::Numero), 40));
+  const std::u16string_view numero = texto(TZuvoCampoTexto::Numero);
+  endereco.Acrescenta(TZuvoBancoClass::LogradouroQueCabe(texto(TZuvoCampoTexto::Logradouro), u" ", numero, 40));
+  endereco.Acrescenta(u" ");
+  endereco.Acrescenta(numero);
   endereco.Acrescenta(u" ");
   endereco.Acrescenta(texto(TZuvoCampoTexto::Complemento));
   return endereco;

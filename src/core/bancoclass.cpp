@@ -201,17 +201,21 @@ std::u16string TZuvoBancoClass::NumeroDocumentoQueCabe(std::u16string_view docum
   return texto;
 }
 
+std::u16string_view TZuvoBancoClass::LogradouroQueCabe(std::u16string_view logradouro, std::u16string_view separador,
+                                                       std::u16string_view numero, int largura) {
+  const size_t cauda = separador.size() + numero.size();
+  const size_t campo = largura > 0 ? static_cast<size_t>(largura) : 0;
+  if (logradouro.size() + cauda > campo && !TrimView(numero).empty() && cauda < campo)
+    return TrimRightView(logradouro.substr(0, campo - cauda));
+  return logradouro;
+}
+
 std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
                                                     std::u16string_view numero, int largura) {
   // Built in one allocation: every payer's address of every remittance passes here.
-  const size_t cauda = separador.size() + numero.size();
-  const size_t campo = largura > 0 ? static_cast<size_t>(largura) : 0;
-  std::u16string_view rua = logradouro;
-  if (logradouro.size() + cauda > campo && !TrimView(numero).empty() && cauda < campo) {
-    rua = TrimRightView(logradouro.substr(0, campo - cauda));
-  }
+  const std::u16string_view rua = LogradouroQueCabe(logradouro, separador, numero, largura);
   std::u16string endereco;
-  endereco.reserve(rua.size() + cauda);
+  endereco.reserve(rua.size() + separador.size() + numero.size());
   endereco.append(rua).append(separador).append(numero);
   return endereco;
 }

@@ -168,6 +168,10 @@ class TZuvoBancoClass {
   // What the caller appends after the number is cut by the field as any text.
   static std::u16string LogradouroComNumero(std::u16string_view logradouro, std::u16string_view separador,
                                             std::u16string_view numero, int largura);
+  // The part of `logradouro` that LogradouroComNumero writes, for a writer that lays the three
+  // side by side in a field of its own without a string between.
+  static std::u16string_view LogradouroQueCabe(std::u16string_view logradouro, std::u16string_view separador,
+                                               std::u16string_view numero, int largura);
   // The street with its house number and the complement of a payer or a guarantor, for the fields of
   // 40 that several banks give them together.
   template <class Pessoa>
