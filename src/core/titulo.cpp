@@ -361,14 +361,14 @@ std::u16string TZuvoTitulo::LocalPagamento() const {
 
 void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZuvoCampoTexto::LocalPagamento, value); }
 
-void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
-  DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardado(value));
-}
+namespace {
 
-std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
+// What the title holds for the nosso número `value`, made in `digits`, whose text it answers.
+std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16string_view value,
+                                          std::u16string& digits) {
   // The digits kept where they are met, without a branch: the separators are dropped, and any
   // other character is noted in the same pass.
-  std::u16string digits(value.size(), u'\0');
+  digits.assign(value.size(), u'\0');
   size_t n = 0;
   bool outro = false;
   for (const char16_t c : value) {
@@ -385,13 +385,30 @@ std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
   }
   digits.resize(n);
-  TZuvoBoleto* boleto = ZuvoBoleto();
-  int max = boleto->Banco().CalcularTamMaximoNossoNumero(Carteira(), digits, boleto->Cedente().Convenio());
+  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
+  int max = boleto->Banco().CalcularTamMaximoNossoNumero(titulo.Carteira(), digits, boleto->Cedente().Convenio());
   if (static_cast<int64_t>(digits.size()) > max)
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
   // Zero-filled to the bank's size where it is.
   digits.insert(0, static_cast<size_t>(max) - digits.size(), u'0');
   return digits;
+}
+
+}  // namespace
+
+void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
+  // Made in a string that keeps its room from one title to the next: a number longer than a
+  // short string's room would otherwise cost every title read a heap block.
+  thread_local std::u16string guardado;
+  // An odd long text does not keep its room in every later call.
+  if (guardado.capacity() > 64) std::u16string().swap(guardado);
+  DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardadoEm(*this, value, guardado));
+}
+
+std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
+  std::u16string guardado;
+  NossoNumeroGuardadoEm(*this, value, guardado);
+  return guardado;
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {
