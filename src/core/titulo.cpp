@@ -75,13 +75,19 @@ bool MesmoCodigo(std::u16string_view a, std::u16string_view b) {
   return a == b;
 }
 
-// The bank's code for a kind; empty where the layout has none (some refuse to answer one).
-std::u16string CodigoDoTipo(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
+// The bank's code for a kind as its layout gives it, blanks and all; empty where the layout has
+// none (some refuse to answer one).
+std::u16string CodigoDoTipoComoVem(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
   try {
-    return Trim(banco.TipoOcorrenciaToCod(tipo));
+    return banco.TipoOcorrenciaToCod(tipo);
   } catch (const Exception&) {
     return {};
   }
+}
+
+// The same, trimmed.
+std::u16string CodigoDoTipo(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
+  return Trim(CodigoDoTipoComoVem(banco, tipo));
 }
 
 }  // namespace
@@ -115,8 +121,12 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
   const std::u16string_view lido = TrimView(codigo);
   // Where several codes of the bank read as one kind, the kind's code would answer another code
   // than the one the bank sent: that one is kept.
-  const bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
-                     (!lido.empty() && !MesmoCodigo(lido, CodigoDoTipo(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo)));
+  bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
+  if (!outro && !lido.empty()) {
+    // Compared where it lies trimmed: every detail of a return file comes through here.
+    const std::u16string doTipo = CodigoDoTipoComoVem(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo);
+    outro = !MesmoCodigo(lido, TrimView(doTipo));
+  }
   if (outro)
     fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::u16string(lido);
   else if (fZuvoTitulo->fAnexo != nullptr && fZuvoTitulo->fAnexo->raros.Existe())
