@@ -430,8 +430,27 @@ void TZuvoTitulo::SetCarteira(std::u16string_view value) {
   // gives its wallet.
   char16_t preenchida[20];
   std::u16string_view guardada = value;
+  // Digits alone, as a return file gives them, are not read as a number: that number, zero-filled
+  // to the bank's size, is their last digits where those before them are zeros.
+  bool lida = false;
+  if (tamanho > 0 && value.size() >= static_cast<size_t>(tamanho) && value.size() <= 18) {
+    const size_t excesso = value.size() - static_cast<size_t>(tamanho);
+    bool digitos = true, zerosAntes = true, naoZero = false;
+    for (size_t i = 0; i < value.size(); ++i) {
+      const char16_t c = value[i];
+      digitos &= c >= u'0' && c <= u'9';
+      if (i < excesso)
+        zerosAntes &= c == u'0';
+      else
+        naoZero |= c != u'0';
+    }
+    if (digitos && zerosAntes && naoZero) {
+      guardada = value.substr(excesso);
+      lida = true;
+    }
+  }
   int64_t n;
-  if (TryStrToInt64(value, n) && n > 0) {
+  if (!lida && TryStrToInt64(value, n) && n > 0) {
     if (tamanho <= 0) {
       guardada = {};
     } else if (QuantidadeDeDigitos(n) <= tamanho && tamanho <= static_cast<int>(std::size(preenchida))) {

@@ -31,7 +31,8 @@ TEST(Titulo, NossoNumeroKeepsDigitsAndZeroFillsToTheBankMaximum) {
 }
 
 // A number with more digits than the bank's wallets is held as typed, for the wallet checks to
-// refuse: cut to the size, "1234" would be wallet 123.
+// refuse: cut to the size, "1234" would be wallet 123. Zeros in front of a number are no digits of
+// it ("0017" is wallet 017), but a wallet of zeros alone is no number and is held as typed.
 TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);  // wallet size 3
@@ -39,7 +40,10 @@ TEST(Titulo, WalletIsZeroFilledOnlyWhenNumeric) {
   struct Caso {
     const char16_t* entrada;
     const char16_t* guardado;
-  } casos[] = {{u"9", u"009"}, {u"1234", u"1234"}, {u"RG", u"RG"}, {u"0", u"0"}, {u" 17 ", u"017"}};
+  } casos[] = {{u"9", u"009"},       {u"1234", u"1234"}, {u"RG", u"RG"},   {u"0", u"0"},
+               {u" 17 ", u"017"},    {u"017", u"017"},   {u"0017", u"017"}, {u"1017", u"1017"},
+               {u"0000", u"0000"},   {u"000", u"000"},   {u"00 17", u"00 17"},
+               {u"0000000000000000017", u"017"}};
   for (const Caso& c : casos) {
     TZuvoTitulo& t = boleto.CriarTituloNaLista();
     t.SetCarteira(c.entrada);
