@@ -242,7 +242,9 @@ bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const C
 }
 
 void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo) {
-  const size_t entrada = novo.Tamanho();
+  // The entry's size, which the plan holds, is not measured again.
+  const size_t entrada =
+      troca.novoTamanho - troca.tamanho + (troca.fimVelho - troca.inicio) - static_cast<size_t>(troca.vazios);
   unsigned char* destino = bloco + troca.inicio;
   // What follows the field moves first, then the field is written in front of it. A text added at
   // the block's end, as a reader's are, moves nothing and leaves no empty field before it.
