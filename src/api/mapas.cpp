@@ -86,13 +86,13 @@ std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi) {
   return Mapeia(u"Aceite", Argumento{ansi}, {atSim, atNao});
 }
 
-std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo) {
+std::u16string_view TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo) {
   using enum TZuvoTipoOcorrencia;
   switch (tipo) {
     case toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca:
     case toRetornoLiquidado:
     case toRetornoRegistroConfirmado:
-      return EnumName(tipo);
+      return EnumNameView(tipo);
     default:
       return u"0";
   }

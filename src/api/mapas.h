@@ -23,7 +23,8 @@ std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto);
 std::optional<TZuvoPessoa> StrToTipoInscricao(const char* ansi, std::u16string_view campo);
 std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi);
 
-// The kind's own name for the three kinds hosts act on, "0" for every other.
-std::u16string TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo);
+// The kind's own name for the three kinds hosts act on, "0" for every other; the names live as
+// long as the program.
+std::u16string_view TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo);
 
 }  // namespace tavro

@@ -85,7 +85,7 @@ TEST_F(RetornoExport, ReadsTheFileAndAnswersTheSeventeenFieldsOfEachTitle) {
       banco.MontarCampoCodigoCedente(t),                // 7
       u"00000012345",                                   // 8 nosso número as stored
       banco.MontarCampoCarteira(t),                     // 9
-      TipoOcorrenciaToString(t.OcorrenciaOriginal().Tipo()),  // 10
+      std::u16string(TipoOcorrenciaToString(t.OcorrenciaOriginal().Tipo())),  // 10
       t.OcorrenciaOriginal().Descricao(),               // 11
       t.OcorrenciaOriginal().CodigoBanco(),             // 12
       u"",                                              // 13 payer: a return file names none
