@@ -49,22 +49,13 @@ int64_t FatorDoVencimento(TDateTime DataVencimento) {
   return fator < 0 ? 0 : fator;
 }
 
-// A number that fits `N` digits, zero-filled into them: every barcode writes its bank, factor and
-// amount so, and their widths known when compiling let the divisions unroll.
-template <int N>
-void DigitosFixos(char16_t* destino, uint64_t valor) {
-  for (int i = N; i-- > 0;) {
-    destino[i] = static_cast<char16_t>(u'0' + valor % 10);
-    valor /= 10;
-  }
-}
-
 }  // namespace
 
 std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
   // The factor is 0 to 9999: always its four digits.
   char16_t fator[4];
-  DigitosFixos<4>(fator, static_cast<uint64_t>(DataVencimento == 0 ? 0 : FatorDoVencimento(DataVencimento)));
+  const int64_t valor = DataVencimento == 0 ? 0 : FatorDoVencimento(DataVencimento);
+  TRegistro::DigitosFixos<4>(fator, static_cast<uint64_t>(valor));
   return std::u16string(fator, 4);
 }
 
@@ -319,11 +310,11 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   // string with room for the general digit; a bank number the three places cannot hold, which no
   // layout has, keeps the general padding's answer.
   char16_t banco[4] = {u'0', u'0', u'0', u'9'}, valor[10];
-  DigitosFixos<10>(valor, static_cast<uint64_t>(centavos));
+  TRegistro::DigitosFixos<10>(valor, static_cast<uint64_t>(centavos));
   std::u16string corpo;
   corpo.reserve(std::size(banco) + fator.size() + std::size(valor) + campoLivre.size() + 1);
   if (fpNumero >= 0 && fpNumero <= 999) {
-    DigitosFixos<3>(banco, static_cast<uint64_t>(fpNumero));
+    TRegistro::DigitosFixos<3>(banco, static_cast<uint64_t>(fpNumero));
     corpo.append(banco, std::size(banco));
   } else {
     corpo.append(IntToStrZero(fpNumero, 3)).push_back(u'9');

@@ -20,6 +20,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A text of ASCII digits alone (an empty one too), as nearly every number a record is given.
+bool SoAlgarismos(std::u16string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
 // Splits a pattern of dd, mm, yy and yyyy into the positions of its parts.
 struct PartesData {
   int dia = -1, mes = -1, ano = -1, digitosAno = 0;
@@ -172,7 +177,7 @@ void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16strin
 // A number or code that must be digits alone: one with letters, or with anything else, is refused
 // in the words of each case, naming where it was to go.
 void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim, std::u16string_view lugar) {
-  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return;
+  if (SoAlgarismos(texto)) return;
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, lugar);
   NaoSoDigitos(nome, texto, ini, fim, lugar);
 }
@@ -320,7 +325,7 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
   Campo(ini, fim);
   // Typed without its mask, as most numbers are, it is written as it is, before any look for a
   // mask or for letters.
-  if (std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+  if (SoAlgarismos(texto))
     return N(ini, fim, texto, nome);
   // Letters are part of the number, and so is any other character but the mask: dropping them
   // would send another number.
@@ -361,7 +366,7 @@ TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
   SemDocumento(ini, fim, documento, nome);
   // Nearly every document is typed as its digits alone, and goes in as it is.
-  if (std::all_of(documento.begin(), documento.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+  if (SoAlgarismos(documento))
     return N(ini, fim, documento, nome);
   // Only a text with letters can be an alphanumeric CNPJ: every other document is told apart
   // without the copy that finding one makes.

@@ -170,6 +170,15 @@ class TRegistro {
   // Writes a non-negative number right-aligned and zero-filled into the `tam` units at `destino`;
   // false when it does not fit.
   static bool Digitos(char16_t* destino, int tam, uint64_t valor);
+  // The same for a width known when compiling, for a number the caller knows fits: its divisions
+  // unroll (every barcode writes its bank, factor and amount so).
+  template <int N>
+  static void DigitosFixos(char16_t* destino, uint64_t valor) {
+    for (int i = N; i-- > 0;) {
+      destino[i] = static_cast<char16_t>(u'0' + valor % 10);
+      valor /= 10;
+    }
+  }
 
  private:
   // Checks that the field starts at the next position and ends inside the record and answers
