@@ -691,35 +691,57 @@ std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, b
   return CampoNumericoNaBorda(linha, ini, fim, data);
 }
 
-// Four units that are all digits, as the number they write (the first unit in the lowest bits of
-// a little-endian word); false when any is not a digit.
-bool QuatroDigitos(const char16_t* p, uint64_t& valor) {
+// Four units read as one little-endian word, the first unit in its lowest bits.
+uint64_t QuatroUnidades(const char16_t* p) {
   uint64_t x;
   std::memcpy(&x, p, sizeof x);
-  // A digit is 0x30 to 0x39: 0x3 above its low four bits, which do not pass 9.
-  const uint64_t baixos = x & 0x000F000F000F000Full;
-  if ((x & 0xFFF0FFF0FFF0FFF0ull) != 0x0030003000300030ull || ((baixos + 0x0006000600060006ull) & 0x0010001000100010ull) != 0)
-    return false;
-  const uint64_t pares = (baixos * 10 + (baixos >> 16)) & 0x000000FF000000FFull;
-  valor = (pares * 100 + (pares >> 32)) & 0xFFFF;
-  return true;
+  return x;
 }
 
+// Four units less "0000": where every unit is a digit, its value in each lane.
+uint64_t MenosZeros(uint64_t x) { return x - 0x0030003000300030ull; }
+
+// Where any of the units taken from is not a digit, the lane of the first such unit (from the
+// lowest) ends above 9 in `d`, or in `d` plus 6, whatever the lanes above it: the units below it
+// borrowed nothing. Or-ed over several words, told once.
+uint64_t MarcaForaDosDigitos(uint64_t d) { return d | (d + 0x0006000600060006ull); }
+bool ForaDosDigitos(uint64_t marcas) { return (marcas & 0xFFF0FFF0FFF0FFF0ull) != 0; }
+
+// The number four digits write, from their values in the four lanes of a word: one product puts
+// d0*1000 + d1*100 + d2*10 + d3 in the top lane, and no lane below it passes 999, so nothing
+// carries into it.
+uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001ull) >> 48; }
+
 // The number a field of one to eighteen digits alone writes (eighteen cannot pass INT64_MAX);
-// false for any other field. Amounts of a dozen digits or more are read four at a time.
+// false for any other field. A field of four units or more is read four at a time, its last few
+// in the four units that end the field, those already read counting as leading zeros.
 bool SoDigitos(std::u16string_view campo, uint64_t& valor) {
-  if (campo.empty() || campo.size() > 18) return false;
-  size_t i = 0;
+  const size_t n = campo.size();
+  if (n == 0 || n > 18) return false;
   uint64_t v = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    for (uint64_t quatro; campo.size() - i >= 4; i += 4) {
-      if (!QuatroDigitos(campo.data() + i, quatro)) return false;
-      v = v * 10000 + quatro;
+    if (n >= 4) {
+      static constexpr uint64_t kPotencia[] = {1, 10, 100, 1000};
+      const char16_t* p = campo.data();
+      uint64_t marcas = 0;
+      size_t i = 0;
+      for (; n - i >= 4; i += 4) {
+        const uint64_t d = MenosZeros(QuatroUnidades(p + i));
+        marcas |= MarcaForaDosDigitos(d);
+        v = v * 10000 + NumeroDeQuatro(d);
+      }
+      if (const size_t resto = n - i; resto > 0) {
+        const uint64_t d = MenosZeros(QuatroUnidades(p + n - 4));
+        marcas |= MarcaForaDosDigitos(d);
+        v = v * kPotencia[resto] + NumeroDeQuatro(d & (~uint64_t{0} << (16 * (4 - resto))));
+      }
+      valor = v;
+      return !ForaDosDigitos(marcas);
     }
   }
   bool digitos = true;
-  for (; i < campo.size(); ++i) {
-    const auto d = static_cast<uint64_t>(static_cast<char16_t>(campo[i] - u'0'));
+  for (const char16_t c : campo) {
+    const auto d = static_cast<uint64_t>(static_cast<char16_t>(c - u'0'));
     digitos = digitos && d <= 9;
     v = v * 10 + d;
   }

@@ -361,6 +361,31 @@ TEST(LerInteiro, RefusesWhatIsNoNumberNamingTheColumns) {
   EXPECT_EQ(LerInteiro(u"-12", 1, 3, 0), -12);
 }
 
+// Digits alone are read four at a time, the last few of a field in the four units that end it:
+// every width up to eighteen reads as its number, and a unit that is no digit is found at any
+// place, however many digits around it.
+TEST(LerInteiro, ReadsEveryWidthOfDigitsAndFindsAnyUnitThatIsNone) {
+  const std::u16string digitos = u"918273645546372819";
+  for (size_t largura = 1; largura <= digitos.size(); ++largura) {
+    const std::u16string campo = digitos.substr(0, largura);
+    const auto esperado = static_cast<int64_t>(std::stoull(ToUtf8(campo)));
+    EXPECT_EQ(LerInteiro(campo, 1, static_cast<int>(largura), -1), esperado) << largura;
+    if (largura <= 14) {
+      EXPECT_EQ(LerValor(campo, 1, static_cast<int>(largura)), Currency::FromRaw(esperado * 100)) << largura;
+    }
+    // Units just below and above the digits, two that share a digit's low byte, a blank and a NUL.
+    for (const char16_t estranho : {u'/', u':', u'\u0130', u'\u0131', u' ', u'\0'}) {
+      for (size_t i = 0; i < largura; ++i) {
+        std::u16string errado = campo;
+        errado[i] = estranho;
+        // Blanks and control characters at either end are no part of the number.
+        if (estranho <= u' ' && (i == 0 || i + 1 == largura)) continue;
+        EXPECT_EQ(LerInteiro(errado, 1, static_cast<int>(largura), -1), -1) << largura << " " << i;
+      }
+    }
+  }
+}
+
 TEST(LerValor, DividesByTheDecimalsOfTheField) {
   EXPECT_EQ(LerValor(u"0000000015025", 1, 13), Currency::FromCents(15025));
   EXPECT_EQ(LerValor(u"0000012345", 1, 10, 5), Currency::FromRaw(1234));  // the fifth decimal is dropped
