@@ -40,22 +40,23 @@ std::u16string DescreveMotivoNasTabelas(TZuvoBancoClass& banco, TZuvoTipoOcorren
 }
 
 // A reason's question: the layout asked (its own serial, for a layout that is not the component's
-// own), the kind and the code.
+// own), the kind and the code, of the one or two units a detail gives it, with its length.
 struct PerguntaMotivo {
   uint64_t layout = 0;
   TZuvoTipoOcorrencia tipo{};
-  std::u16string codigo;
+  uint64_t codigo = 0;
   bool operator==(const PerguntaMotivo&) const = default;
 };
 
 // Every detail of a file asks for the few reasons its bank sends: the tables are read once each.
 // The answer is valid until the next reason is described.
-const std::u16string& DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, const std::u16string& codigo) {
+const std::u16string& DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   thread_local RespostasLembradas<PerguntaMotivo, 32> respostas;
-  size_t indice = static_cast<size_t>(tipo);
-  for (const char16_t c : codigo) indice = indice * 31 + c;
-  return respostas.Resposta(banco.ZuvoBoleto().SerialConferencia(), PerguntaMotivo{banco.Serial(), tipo, codigo}, indice,
-                            [&] { return DescreveMotivoNasTabelas(banco, tipo, codigo); });
+  uint64_t chave = codigo.size();
+  for (const char16_t c : codigo) chave = chave << 16 | c;
+  const size_t indice = static_cast<size_t>(tipo) * 31 + static_cast<size_t>(chave ^ chave >> 16);
+  return respostas.Resposta(banco.ZuvoBoleto().SerialConferencia(), PerguntaMotivo{banco.Serial(), tipo, chave}, indice,
+                            [&] { return DescreveMotivoNasTabelas(banco, tipo, std::u16string(codigo)); });
 }
 
 // Whether a reason's code reads as zero. Two digits, as nearly every code is, are read as they
@@ -80,7 +81,7 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
                               ocorrencia == 15 || ocorrencia == 17;
   const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo();
   for (int i = 0; i < 5; ++i) {
-    // Read where it lies: only a reason kept becomes a text of its own.
+    // Read where it lies: only a reason the tables are asked for the first time becomes a text.
     const size_t ini = 319 + 2 * static_cast<size_t>(i);
     std::u16string_view codigo = ini <= linha.size() ? std::u16string_view(linha).substr(ini - 1, 2) : u""sv;
     // Blanks, like a line that ends before the reasons, mean "no reason".
@@ -90,8 +91,7 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
     if (i == 0 && !primeiroSempre && zero) {
       titulo.AcrescentaMotivo(u"00", u"Sem Motivo");
     } else if (i == 0 || !zero) {
-      const std::u16string texto(codigo);
-      titulo.AcrescentaMotivo(texto, DescreveMotivo(banco, tipo, texto));
+      titulo.AcrescentaMotivo(codigo, DescreveMotivo(banco, tipo, codigo));
     }
   }
 }
