@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -142,6 +143,9 @@ TEST(BradescoTabelas, CodigoDesconhecidoEOutrasOcorrencias) {
   for (TZuvoLayoutRemessa familia : {c240, c400}) {
     c.boleto.SetLayoutRemessa(familia);
     EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    // Past the codes of two digits, none is read as the code of its last digits.
+    for (int codigo : {100, 106, 202, -6, INT32_MAX})
+      EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
     EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
     EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
   }
