@@ -714,8 +714,9 @@ uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001
 
 // The number a field of one to eighteen digits alone writes (eighteen cannot pass INT64_MAX);
 // false for any other field. A field of four units or more is read four at a time, its last few
-// in the four units that end the field, those already read counting as leading zeros.
-bool SoDigitos(std::u16string_view campo, uint64_t& valor) {
+// in the four units that end the field, those already read counting as leading zeros. Made part
+// of each reader: every amount of every detail passes here, and a call costs a word's reading.
+[[gnu::always_inline]] inline bool SoDigitos(std::u16string_view campo, uint64_t& valor) {
   const size_t n = campo.size();
   if (n == 0 || n > 18) return false;
   uint64_t v = 0;
