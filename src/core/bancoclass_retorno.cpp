@@ -97,41 +97,42 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 }
 
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
-  titulo.SetSeuNumero(LerCampoNaLinha(linha, 38, 62));
-  titulo.SetNumeroDocumento(LerCampoNaLinha(linha, 117, 126));
+  const LeitorDaLinha l(linha);
+  titulo.SetSeuNumero(l.Campo(38, 62));
+  titulo.SetNumeroDocumento(l.Campo(117, 126));
 
   // A code, not an amount: one with letters is the bank's own and is kept as read.
-  const int64_t ocorrencia = LerInteiro(linha, 109, 110, 0);
-  banco.DefineOcorrenciaRetorno(titulo, LerCampoNaLinha(linha, 109, 110));
+  const int64_t ocorrencia = l.Inteiro(109, 110, 0);
+  banco.DefineOcorrenciaRetorno(titulo, l.Campo(109, 110));
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.
-  if (const TDateTime data = LerData(linha, 111, 116, u"ddmmyy"); data != 0) titulo.SetDataOcorrencia(data);
-  if (const TDateTime data = LerData(linha, 147, 152, u"ddmmyy"); data != 0) titulo.SetVencimento(data);
+  if (const TDateTime data = l.Data(111, 116, u"ddmmyy"); data != 0) titulo.SetDataOcorrencia(data);
+  if (const TDateTime data = l.Data(147, 152, u"ddmmyy"); data != 0) titulo.SetVencimento(data);
 
-  titulo.SetValorDocumento(LerValor(linha, 153, 165));
-  titulo.SetValorIOF(LerValor(linha, 215, 227));
-  titulo.SetValorAbatimento(LerValor(linha, 228, 240));
-  titulo.SetValorDesconto(LerValor(linha, 241, 253));
-  titulo.SetValorMoraJuros(LerValor(linha, 267, 279));
-  titulo.SetValorOutrosCreditos(LerValor(linha, 280, 292));
-  const Currency recebido = LerValor(linha, 254, 266);
+  titulo.SetValorDocumento(l.Valor(153, 165));
+  titulo.SetValorIOF(l.Valor(215, 227));
+  titulo.SetValorAbatimento(l.Valor(228, 240));
+  titulo.SetValorDesconto(l.Valor(241, 253));
+  titulo.SetValorMoraJuros(l.Valor(267, 279));
+  titulo.SetValorOutrosCreditos(l.Valor(280, 292));
+  const Currency recebido = l.Valor(254, 266);
   titulo.SetValorRecebido(recebido);
   titulo.SetValorPago(recebido);
 
   // The wallet first: the maximum size of the nosso número may depend on it.
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
-    titulo.SetCarteira(LerCampoTamanhoNaLinha(linha, coluna, 3));
+    titulo.SetCarteira(l.CampoTamanho(coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
-  titulo.SetValorDespesaCobranca(LerValor(linha, 176, 188));
-  titulo.SetValorOutrasDespesas(LerValor(linha, 189, 201));
+  titulo.SetValorDespesaCobranca(l.Valor(176, 188));
+  titulo.SetValorOutrasDespesas(l.Valor(189, 201));
 
-  titulo.Liquidacao().SetBanco(static_cast<int>(LerInteiro(linha, 166, 168, -1)));
-  titulo.Liquidacao().SetAgencia(LerCampoNaLinha(linha, 169, 172));
+  titulo.Liquidacao().SetBanco(static_cast<int>(l.Inteiro(166, 168, -1)));
+  titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
   titulo.Liquidacao().SetOrigem(u"");
 
-  if (const TDateTime data = LerData(linha, 296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);
+  if (const TDateTime data = l.Data(296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);
 }
 
 // A date of a CNAB 240 record that reads "00/00/0000" (or in the record's own columns, all

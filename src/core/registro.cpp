@@ -650,8 +650,8 @@ namespace {
 
 thread_local LeituraRetorno::Estado* tLeitura = nullptr;
 
-void NotaLinha(std::u16string_view linha) {
-  if (tLeitura != nullptr) tLeitura->Nota(linha);
+void NotaLinha(LeituraRetorno::Estado* leitura, std::u16string_view linha) {
+  if (leitura != nullptr) leitura->Nota(linha);
 }
 
 // A field's text as a message can show it: control characters (a NUL would end the host's
@@ -683,8 +683,9 @@ std::u16string Visivel(std::u16string_view campo) {
   return CampoNaLinha(linha, ini, fim);
 }
 
-std::u16string_view CampoNumerico(std::u16string_view linha, int ini, int fim, bool data) {
-  NotaLinha(linha);
+std::u16string_view CampoNumerico(LeituraRetorno::Estado* leitura, std::u16string_view linha, int ini, int fim,
+                                  bool data) {
+  NotaLinha(leitura, linha);
   // A field that lies whole inside the line, as nearly every one does, has nothing to check.
   if (ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= linha.size())
     return linha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1));
@@ -835,9 +836,59 @@ std::u16string LeituraRetorno::Local(std::u16string_view texto) {
 
 // --- Field readers -------------------------------------------------------------------------------
 
+LeitorDaLinha::LeitorDaLinha(std::u16string_view linha) : fLinha(linha), fLeitura(tLeitura) {}
+
+std::u16string_view LeitorDaLinha::Campo(int ini, int fim) const {
+  NotaLinha(fLeitura, fLinha);
+  return CampoNaLinha(fLinha, ini, fim);
+}
+
+std::u16string_view LeitorDaLinha::CampoTamanho(int ini, int tamanho) const {
+  NotaLinha(fLeitura, fLinha);
+  const int64_t pos = ini < 1 ? 1 : ini;
+  if (tamanho <= 0 || pos > static_cast<int64_t>(fLinha.size())) return {};
+  return fLinha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(tamanho));
+}
+
+int64_t LeitorDaLinha::Inteiro(int ini, int fim) const {
+  const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, false);
+  int64_t valor;
+  if (!InteiroDoCampo(campo, valor)) NaoEhInteiro(fLinha, ini, fim, campo);
+  return valor;
+}
+
+int64_t LeitorDaLinha::Inteiro(int ini, int fim, int64_t padrao) const {
+  NotaLinha(fLeitura, fLinha);
+  // A field of digits alone, nearly every code, is its number without looking for blanks or a sign.
+  uint64_t valor;
+  if (const std::u16string_view campo = CampoNaLinha(fLinha, ini, fim); SoDigitos(campo, valor))
+    return static_cast<int64_t>(valor);
+  return StrToInt64Def(CampoAparado(fLinha, ini, fim), padrao);
+}
+
+Currency LeitorDaLinha::Valor(int ini, int fim, int casasDecimais) const {
+  const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, false);
+  // An amount of digits alone and of up to fourteen, as every record writes one, fits the four
+  // decimals whatever its own.
+  static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
+  if (uint64_t digitos; casasDecimais >= 0 && casasDecimais <= 4 && campo.size() <= 14 && SoDigitos(campo, digitos))
+    return Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
+  int64_t v;
+  if (!InteiroDoCampo(campo, v)) NaoEhInteiro(fLinha, ini, fim, campo);
+  if (casasDecimais > 4) {
+    // Extra decimals beyond the amount's four are dropped toward zero.
+    for (int i = 4; i < casasDecimais; ++i) v /= 10;
+    return Currency::FromRaw(v);
+  }
+  for (int i = casasDecimais; i < 4; ++i) {
+    if (v > INT64_MAX / 10 || v < INT64_MIN / 10) NaoEhInteiro(fLinha, ini, fim, campo);
+    v *= 10;
+  }
+  return Currency::FromRaw(v);
+}
+
 std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim) {
-  NotaLinha(linha);
-  return CampoNaLinha(linha, ini, fim);
+  return LeitorDaLinha(linha).Campo(ini, fim);
 }
 
 std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
@@ -845,51 +896,21 @@ std::u16string LerCampo(std::u16string_view linha, int ini, int fim) {
 }
 
 std::u16string_view LerCampoTamanhoNaLinha(std::u16string_view linha, int ini, int tamanho) {
-  NotaLinha(linha);
-  const int64_t pos = ini < 1 ? 1 : ini;
-  if (tamanho <= 0 || pos > static_cast<int64_t>(linha.size())) return {};
-  return linha.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(tamanho));
+  return LeitorDaLinha(linha).CampoTamanho(ini, tamanho);
 }
 
 std::u16string LerCampoTamanho(std::u16string_view linha, int ini, int tamanho) {
   return std::u16string(LerCampoTamanhoNaLinha(linha, ini, tamanho));
 }
 
-int64_t LerInteiro(std::u16string_view linha, int ini, int fim) {
-  const std::u16string_view campo = CampoNumerico(linha, ini, fim, false);
-  int64_t valor;
-  if (!InteiroDoCampo(campo, valor)) NaoEhInteiro(linha, ini, fim, campo);
-  return valor;
-}
+int64_t LerInteiro(std::u16string_view linha, int ini, int fim) { return LeitorDaLinha(linha).Inteiro(ini, fim); }
 
 int64_t LerInteiro(std::u16string_view linha, int ini, int fim, int64_t padrao) {
-  NotaLinha(linha);
-  // A field of digits alone, nearly every code, is its number without looking for blanks or a sign.
-  uint64_t valor;
-  if (const std::u16string_view campo = CampoNaLinha(linha, ini, fim); SoDigitos(campo, valor))
-    return static_cast<int64_t>(valor);
-  return StrToInt64Def(CampoAparado(linha, ini, fim), padrao);
+  return LeitorDaLinha(linha).Inteiro(ini, fim, padrao);
 }
 
 Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais) {
-  const std::u16string_view campo = CampoNumerico(linha, ini, fim, false);
-  // An amount of digits alone and of up to fourteen, as every record writes one, fits the four
-  // decimals whatever its own.
-  static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
-  if (uint64_t digitos; casasDecimais >= 0 && casasDecimais <= 4 && campo.size() <= 14 && SoDigitos(campo, digitos))
-    return Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
-  int64_t v;
-  if (!InteiroDoCampo(campo, v)) NaoEhInteiro(linha, ini, fim, campo);
-  if (casasDecimais > 4) {
-    // Extra decimals beyond the amount's four are dropped toward zero.
-    for (int i = 4; i < casasDecimais; ++i) v /= 10;
-    return Currency::FromRaw(v);
-  }
-  for (int i = casasDecimais; i < 4; ++i) {
-    if (v > INT64_MAX / 10 || v < INT64_MIN / 10) NaoEhInteiro(linha, ini, fim, campo);
-    v *= 10;
-  }
-  return Currency::FromRaw(v);
+  return LeitorDaLinha(linha).Valor(ini, fim, casasDecimais);
 }
 
 namespace {
@@ -915,18 +936,26 @@ bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTi
 
 }  // namespace
 
-TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
-  const std::u16string_view campo = CampoNumerico(linha, ini, fim, true);
+TDateTime LeitorDaLinha::Data(int ini, int fim, std::u16string_view formato) const {
+  const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, true);
   TDateTime data;
   if (!DataDoCampo(campo, formato, data))
-    FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
+    FalhaCampo(fLinha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
   return data;
 }
 
-TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato, TDateTime padrao) {
-  NotaLinha(linha);
+TDateTime LeitorDaLinha::Data(int ini, int fim, std::u16string_view formato, TDateTime padrao) const {
+  NotaLinha(fLeitura, fLinha);
   TDateTime data;
-  return DataDoCampo(CampoNaLinha(linha, ini, fim), formato, data) ? data : padrao;
+  return DataDoCampo(CampoNaLinha(fLinha, ini, fim), formato, data) ? data : padrao;
+}
+
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato) {
+  return LeitorDaLinha(linha).Data(ini, fim, formato);
+}
+
+TDateTime LerData(std::u16string_view linha, int ini, int fim, std::u16string_view formato, TDateTime padrao) {
+  return LeitorDaLinha(linha).Data(ini, fim, formato, padrao);
 }
 
 }  // namespace tavro

@@ -322,6 +322,27 @@ class LeituraRetorno {
   std::unique_ptr<Estado> fEstado;
 };
 
+// The fields of one line, read one after another as a reader of a record reads them: the answers
+// and failures of the field readers above, whose work this is, with the return file being read
+// (if any) looked up once for the line instead of for every field. It must not outlive the
+// LeituraRetorno it was made under, nor the line.
+class LeitorDaLinha {
+ public:
+  explicit LeitorDaLinha(std::u16string_view linha);
+  // LerCampoNaLinha, LerCampoTamanhoNaLinha, LerInteiro, LerValor and LerData of the line.
+  std::u16string_view Campo(int ini, int fim) const;
+  std::u16string_view CampoTamanho(int ini, int tamanho) const;
+  int64_t Inteiro(int ini, int fim) const;
+  int64_t Inteiro(int ini, int fim, int64_t padrao) const;
+  Currency Valor(int ini, int fim, int casasDecimais = 2) const;
+  TDateTime Data(int ini, int fim, std::u16string_view formato) const;
+  TDateTime Data(int ini, int fim, std::u16string_view formato, TDateTime padrao) const;
+
+ private:
+  std::u16string_view fLinha;
+  LeituraRetorno::Estado* fLeitura;
+};
+
 // A nosso número a reader took from a return line, while a return file is read: a letter (or any
 // character but digits, blanks and the separators "-./") among its digits is damage, since the
 // digits alone, re-padded, would name another title; it fails naming the file, line and columns.
