@@ -59,11 +59,19 @@ const std::u16string& DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia
                             [&] { return DescreveMotivoNasTabelas(banco, tipo, std::u16string(codigo)); });
 }
 
-// Whether a reason's code reads as zero. Two digits, as nearly every code is, are read as they
-// stand; anything else goes through the general reader.
+// A code of two digits, as nearly every occurrence and reason code is, read as it stands; false
+// for any other code, which the general number reader takes.
+bool DoisDigitos(std::u16string_view codigo, int& valor) {
+  if (codigo.size() != 2) return false;
+  const auto dezena = static_cast<unsigned>(codigo[0]) - u'0';
+  const auto unidade = static_cast<unsigned>(codigo[1]) - u'0';
+  valor = static_cast<int>(dezena * 10 + unidade);
+  return dezena <= 9 && unidade <= 9;
+}
+
+// Whether a reason's code reads as zero.
 bool MotivoZero(std::u16string_view codigo) {
-  const auto digito = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-  if (codigo.size() == 2 && digito(codigo[0]) && digito(codigo[1])) return codigo == u"00"sv;
+  if (int valor; DoisDigitos(codigo, valor)) return valor == 0;
   int64_t numero;
   return TryStrToInt64(codigo, numero) && numero == 0;
 }
@@ -369,9 +377,14 @@ void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16st
 }
 
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
-  int64_t codigo;
-  // The number reader drops the blanks around the code itself.
-  const bool numero = TryStrToInt64(CodOcorrencia, codigo) && codigo >= 0 && codigo <= INT32_MAX;
+  int64_t codigo = 0;
+  bool numero = true;
+  if (int doisDigitos; DoisDigitos(CodOcorrencia, doisDigitos)) {
+    codigo = doisDigitos;
+  } else {
+    // The number reader drops the blanks around the code itself.
+    numero = TryStrToInt64(CodOcorrencia, codigo) && codigo >= 0 && codigo <= INT32_MAX;
+  }
   TZuvoTipoOcorrencia tipo =
       numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   // A code the table reads as no occurrence at all is one it does not know.

@@ -154,6 +154,28 @@ TEST(BradescoTabelas, CodigoDesconhecidoEOutrasOcorrencias) {
   EXPECT_EQ(c.boleto.Banco().TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio), u"02");
 }
 
+// The occurrence code of a return line is read as a number whatever its form: two digits as they
+// stand, blanks around it, a sign or a leading zero more give the same kind; letters, a negative
+// number or units just outside the digits give none of the table's.
+TEST(BradescoTabelas, CodigoDeOcorrenciaDoArquivoEmQualquerForma) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c400);
+  TZuvoTitulo& titulo = c.boleto.CriarTituloNaLista();
+  const struct {
+    std::u16string_view codigo;
+    TZuvoTipoOcorrencia tipo;
+  } casos[] = {
+      {u"06", toRetornoLiquidado},          {u"6", toRetornoLiquidado},           {u" 6", toRetornoLiquidado},
+      {u"6 ", toRetornoLiquidado},          {u"+6", toRetornoLiquidado},          {u"006", toRetornoLiquidado},
+      {u"-6", toRetornoOutrasOcorrencias},  {u"0A", toRetornoOutrasOcorrencias},  {u"A6", toRetornoOutrasOcorrencias},
+      {u"/6", toRetornoOutrasOcorrencias},  {u"6:", toRetornoOutrasOcorrencias},  {u"", toRetornoOutrasOcorrencias},
+  };
+  for (const auto& caso : casos) {
+    c.boleto.Banco().BancoClass().DefineOcorrenciaRetorno(titulo, caso.codigo);
+    EXPECT_EQ(titulo.OcorrenciaOriginal().Tipo(), caso.tipo) << ToUtf8(std::u16string(caso.codigo));
+  }
+}
+
 TEST(BradescoTabelas, SustacaoDeProtestoTemCodigoProprioNoCnab240) {
   CenarioBradesco c;
   c.boleto.SetLayoutRemessa(c240);
