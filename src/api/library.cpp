@@ -1,11 +1,14 @@
 #include "api/library.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "api/argumentos.h"
@@ -215,16 +218,49 @@ void LimpaNoLugar(char16_t* texto, size_t n) {
   for (size_t i = 0; i < n; ++i) texto[i] = Limpa(texto[i]);
 }
 
-// Nearly every text the layouts build is all digits, letters and signs from the blank to "{",
-// which Limpa leaves as they are: copied in one pass that finds it so, which the compiler runs a
-// vector at a time (through pointers that cannot overlap), and cleaned in another otherwise.
-void CopiaLimpa(const char16_t* __restrict origem, size_t n, char16_t* __restrict destino) {
-  char16_t maior = 0;
-  for (size_t i = 0; i < n; ++i) {
-    destino[i] = origem[i];
-    maior = std::max(maior, static_cast<char16_t>(origem[i] - u' '));
+// Nearly every text of an answer is all digits, letters and signs from the blank to "{", which
+// Limpa leaves as they are (and the code page's bytes of those are the same units): copied, widened
+// where it is of bytes, in one pass that finds it so, and answered whether it is. The pass goes
+// eight units at a time, one vector each, the last eight overlapping those before them where the
+// text is no multiple of eight, so that no text pays for its tail unit by unit; each place keeps
+// whether every unit it saw was in the range, and the places are looked at once at the end.
+using OitoUnidades = char16_t __attribute__((vector_size(16)));
+using OitoBytes = unsigned char __attribute__((vector_size(8)));
+// What comparing two of them answers: all ones in each place where it holds.
+using OitoMarcas = short __attribute__((vector_size(16)));
+
+template <class Unidade>
+bool CopiaSimples(const Unidade* __restrict origem, size_t n, char16_t* __restrict destino) {
+  static_assert(sizeof(Unidade) == 1 || sizeof(Unidade) == 2);
+  constexpr char16_t kMaior = u'{' - u' ';
+  if (n < 8) {
+    char16_t maior = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const char16_t c = static_cast<std::make_unsigned_t<Unidade>>(origem[i]);
+      destino[i] = c;
+      maior = std::max(maior, static_cast<char16_t>(c - u' '));
+    }
+    return maior <= kMaior;
   }
-  if (maior > u'{' - u' ') LimpaNoLugar(destino, n);
+  OitoMarcas dentro = ~OitoMarcas{};
+  const auto oito = [&](size_t i) {
+    OitoUnidades v;
+    if constexpr (sizeof(Unidade) == 1) {
+      OitoBytes b;
+      std::memcpy(&b, origem + i, sizeof b);
+      v = __builtin_convertvector(b, OitoUnidades);
+    } else {
+      std::memcpy(&v, origem + i, sizeof v);
+    }
+    std::memcpy(destino + i, &v, sizeof v);
+    dentro &= v - u' ' <= kMaior;
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) oito(i);
+  if (i < n) oito(n - 8);
+  uint64_t metades[2];
+  std::memcpy(metades, &dentro, sizeof metades);
+  return (metades[0] & metades[1]) == ~uint64_t{0};
 }
 
 // Each byte of the code page as the answer carries it: the title's texts of those bytes are
@@ -236,6 +272,11 @@ struct TabelaAnsiLimpa {
   }
 };
 constexpr TabelaAnsiLimpa kAnsiLimpa;
+static_assert([] {
+  for (int b = u' '; b <= u'{'; ++b)
+    if (kAnsiLimpa.unidade[b] != b) return false;
+  return true;
+}());
 
 // An answer's fields, each behind a "|", each cleaned as it is written. Written where the calling
 // thread's answer lies, in the room earlier answers left, so that an answer takes no heap block of
@@ -258,7 +299,7 @@ class Resposta {
   }
   void Campo(std::u16string_view campo) {
     char16_t* p = Abre(campo.size());
-    CopiaLimpa(campo.data(), campo.size(), p);
+    if (!CopiaSimples(campo.data(), campo.size(), p)) LimpaNoLugar(p, campo.size());
     fP = p + campo.size();
   }
   void Campo(const TTextoCompacto& campo) {
@@ -269,7 +310,8 @@ class Resposta {
       LimpaNoLugar(p, n);
     } else {
       const std::string_view bytes = campo.Bytes();
-      for (size_t i = 0; i < n; ++i) p[i] = kAnsiLimpa.unidade[static_cast<unsigned char>(bytes[i])];
+      if (!CopiaSimples(bytes.data(), n, p))
+        for (size_t i = 0; i < n; ++i) p[i] = kAnsiLimpa.unidade[static_cast<unsigned char>(bytes[i])];
     }
     fP = p + n;
   }

@@ -204,6 +204,30 @@ TEST_F(ExportsHost, ABarOrControlCharacterOfTheHostBecomesABlankInTheAnswer) {
   EXPECT_EQ(campos[15], u"30/12/1899");
 }
 
+// The payer's name travels eight characters at a time: a character to clean, or one kept that is
+// beyond "{", is found in a name shorter than eight, in a full group of eight and in the last
+// group, which overlaps the one before it, wherever it lies.
+TEST_F(ExportsHost, EveryPlaceOfANameOfAnyLengthIsCleanedOrKept) {
+  const std::pair<char, char16_t> casos[] = {{'|', u' '}, {'\x7F', u' '}, {'\x81', u' '}, {'\x80', u'\u20AC'},
+                                             {'{', u'{'}, {'~', u'~'}};
+  for (size_t tamanho = 1; tamanho <= 20; ++tamanho) {
+    for (size_t lugar = 0; lugar < tamanho; ++lugar) {
+      for (const auto& [byte, unidade] : casos) {
+        ASSERT_EQ(Host::Texto(host.LimparBoletos()), u"OK");
+        Host::Titulo t;
+        t.SacadoNome = std::string(tamanho, 'a');
+        t.SacadoNome[lugar] = byte;
+        ASSERT_EQ(host.NovoTitulo(t), u"OK");
+        std::u16string esperado(tamanho, u'a');
+        esperado[lugar] = unidade;
+        const auto campos = Campos(Host::Texto(host.DadosTitulo(0)));
+        ASSERT_EQ(campos.size(), 18u);
+        EXPECT_EQ(campos[13], esperado) << tamanho << " " << lugar << " " << static_cast<int>(byte);
+      }
+    }
+  }
+}
+
 // An answer longer than the room earlier answers left is written whole, fields after the long one
 // in their places; a short answer after it, or after a huge one whose room is given back, is its
 // own and no more.
