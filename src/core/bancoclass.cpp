@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -211,31 +213,55 @@ std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradou
   return endereco;
 }
 
+namespace {
+
+// Eight characters of a barcode, or eight weights, one vector.
+using OitoPosicoes = uint16_t __attribute__((vector_size(16)));
+
+// The modulo 11 sum of a barcode's 43 characters, weights 2 to 9 from the right, a character that
+// is no digit counting 0: eight characters a vector, the last eight overlapping the five before
+// them, which are weighed 0 there. Each product is at most 81 and the 43 of them at most 3483, so
+// the sum is kept in 16 bits.
+int SomaCodigoBarras43(const char16_t* c) {
+  static constexpr size_t kTamanho = 43;
+  static constexpr size_t kInicios[] = {0, 8, 16, 24, 32, kTamanho - 8};
+  static constexpr auto kPesos = [] {
+    std::array<std::array<uint16_t, 8>, std::size(kInicios)> pesos{};
+    for (size_t b = 0; b < std::size(kInicios); ++b)
+      for (size_t k = 0; k < 8; ++k) {
+        const size_t pos = kInicios[b] + k;
+        const bool somada = b > 0 && pos < kInicios[b - 1] + 8;
+        pesos[b][k] = somada ? 0 : static_cast<uint16_t>(2 + (kTamanho - 1 - pos) % 8);
+      }
+    return pesos;
+  }();
+  OitoPosicoes soma{};
+  for (size_t b = 0; b < std::size(kInicios); ++b) {
+    OitoPosicoes digitos, pesos;
+    std::memcpy(&digitos, c + kInicios[b], sizeof digitos);
+    std::memcpy(&pesos, kPesos[b].data(), sizeof pesos);
+    digitos -= u'0';
+    soma += static_cast<OitoPosicoes>(digitos <= 9) & digitos * pesos;
+  }
+  int total = 0;
+  for (size_t k = 0; k < 8; ++k) total += soma[k];
+  return total;
+}
+
+}  // namespace
+
 std::u16string TZuvoBancoClass::CalcularDigitoCodigoBarras(const std::u16string& CodigoBarras) {
   // Modulo 11 with weights 2 to 9 from the right, as the digit calculator's standard, summed here
   // without copying the characters into it; a character that is no digit counts 0. A barcode's 43
-  // characters have their weights known beforehand, in reading order, so that the sum runs without
-  // a branch, a vector at a time; any other length takes the weights one by one.
-  static constexpr size_t kTamanho = 43;
-  static constexpr auto kPesos = [] {
-    std::array<int32_t, kTamanho> pesos{};
-    for (size_t i = 0; i < kTamanho; ++i) pesos[i] = static_cast<int32_t>(2 + (kTamanho - 1 - i) % 8);
-    return pesos;
-  }();
-  const char16_t* c = CodigoBarras.data();
-  const auto valor = [c](size_t i) {
-    const int32_t d = static_cast<uint16_t>(c[i] - u'0');
-    return d * static_cast<int32_t>(d <= 9);
-  };
+  // characters go a vector at a time; any other length takes the weights one by one.
   int64_t soma = 0;
-  if (CodigoBarras.size() == kTamanho) {
-    int32_t parcial = 0;
-    for (size_t i = 0; i < kTamanho; ++i) parcial += valor(i) * kPesos[i];
-    soma = parcial;
+  if (CodigoBarras.size() == 43) {
+    soma = SomaCodigoBarras43(CodigoBarras.data());
   } else {
     int peso = 2;
     for (size_t i = CodigoBarras.size(); i-- > 0;) {
-      soma += static_cast<int64_t>(valor(i)) * peso;
+      const auto d = static_cast<uint16_t>(CodigoBarras[i] - u'0');
+      soma += static_cast<int64_t>(d <= 9 ? d : 0) * peso;
       peso = peso == 9 ? 2 : peso + 1;
     }
   }
@@ -306,24 +332,35 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const int64_t centavos = CentavosCodigoBarras(ZuvoTitulo.ValorDocumento());
   const std::u16string campoLivre = DefineCampoLivreCodigoBarras(ZuvoTitulo);
-  // Bank, currency and amount (the cents checked fit its ten digits) written where they go, in one
-  // string with room for the general digit; a bank number the three places cannot hold, which no
-  // layout has, keeps the general padding's answer.
-  char16_t banco[4] = {u'0', u'0', u'0', u'9'}, valor[10];
-  TRegistro::DigitosFixos<10>(valor, static_cast<uint64_t>(centavos));
-  std::u16string corpo;
-  corpo.reserve(std::size(banco) + fator.size() + std::size(valor) + campoLivre.size() + 1);
-  if (fpNumero >= 0 && fpNumero <= 999) {
-    TRegistro::DigitosFixos<3>(banco, static_cast<uint64_t>(fpNumero));
-    corpo.append(banco, std::size(banco));
+  // Bank and currency, factor, amount (the cents checked fit its ten digits) and free field written
+  // where they go, in one string sized once with room for the general digit; a bank number the
+  // three places cannot hold, which no layout has, keeps the general padding's answer.
+  std::u16string bancoLargo;
+  if (fpNumero < 0 || fpNumero > 999) bancoLargo = IntToStrZero(fpNumero, 3) + u'9';
+  const size_t tamanhoBanco = bancoLargo.empty() ? 4 : bancoLargo.size();
+  std::u16string codigo;
+  codigo.reserve(tamanhoBanco + fator.size() + 10 + campoLivre.size() + 1);
+  codigo.resize(tamanhoBanco + fator.size() + 10 + campoLivre.size());
+  char16_t* p = codigo.data();
+  if (bancoLargo.empty()) {
+    TRegistro::DigitosFixos<3>(p, static_cast<uint64_t>(fpNumero));
+    p[3] = u'9';
   } else {
-    corpo.append(IntToStrZero(fpNumero, 3)).push_back(u'9');
+    std::copy(bancoLargo.begin(), bancoLargo.end(), p);
   }
-  corpo.append(fator).append(valor, std::size(valor)).append(campoLivre);
-  const std::u16string digito = CalcularDigitoCodigoBarras(corpo);
-  // The general digit goes in position 5.
-  corpo.insert(std::min<size_t>(4, corpo.size()), digito);
-  return corpo;
+  p = std::copy(fator.begin(), fator.end(), p + tamanhoBanco);
+  TRegistro::DigitosFixos<10>(p, static_cast<uint64_t>(centavos));
+  std::copy(campoLivre.begin(), campoLivre.end(), p + 10);
+  const std::u16string digito = CalcularDigitoCodigoBarras(codigo);
+  // The general digit goes in position 5, in the room kept for it.
+  if (digito.size() == 1) {
+    codigo.push_back(u'\0');
+    std::copy_backward(codigo.begin() + 4, codigo.end() - 1, codigo.end());
+    codigo[4] = digito[0];
+  } else {
+    codigo.insert(4, digito);
+  }
+  return codigo;
 }
 
 namespace {

@@ -131,8 +131,14 @@ TEST(CodigoBarras, GeneralDigitWeighsEveryPlaceFromTheRight) {
       EXPECT_EQ(b.CalcularDigitoCodigoBarras(corpo), esperado) << tamanho << " " << i;
       corpo[(i + 1) % tamanho] = u'P';
       EXPECT_EQ(b.CalcularDigitoCodigoBarras(corpo), esperado) << tamanho << " " << i;
+      corpo[(i + 1) % tamanho] = u' ';
+      EXPECT_EQ(b.CalcularDigitoCodigoBarras(corpo), esperado) << tamanho << " " << i;
     }
   }
+  // The greatest sum a barcode can have, every place a 9.
+  const std::u16string noves(43, u'9');
+  EXPECT_EQ(b.CalcularDigitoCodigoBarras(noves),
+            std::u16string(1, static_cast<char16_t>(u'0' + teste::DigitoGeralFebraban(noves))));
 }
 
 TEST(CodigoBarras, BankNumberWiderThanThreeDigitsKeepsItsLeftmost) {
