@@ -388,22 +388,55 @@ std::u16string_view Trecho(std::u16string_view texto, size_t pos, size_t len) {
   return pos > texto.size() ? std::u16string_view() : texto.substr(pos - 1, len);
 }
 
+// The digit of a field of ten characters, as DigitoCampoLinha, eight characters a vector: the
+// second eight overlap the first, and only their last two count there. Each place adds its digit,
+// and one of weight 2 adds it again less 9 where the double is above 9 (its digits' sum).
+char16_t DigitoCampoLinha10(const char16_t* campo) {
+  static constexpr auto kMascaras = [] {
+    // [bloco][0]: the places the block counts; [bloco][1]: those of weight 2.
+    std::array<std::array<std::array<uint16_t, 8>, 2>, 2> m{};
+    for (size_t b = 0; b < 2; ++b)
+      for (size_t k = 0; k < 8; ++k) {
+        const size_t pos = 2 * b + k;
+        const bool conta = b == 0 || pos >= 8;
+        m[b][0][k] = conta ? 0xFFFF : 0;
+        m[b][1][k] = conta && (9 - pos) % 2 == 0 ? 0xFFFF : 0;
+      }
+    return m;
+  }();
+  OitoPosicoes soma{};
+  for (size_t b = 0; b < 2; ++b) {
+    OitoPosicoes d, conta, dobra;
+    std::memcpy(&d, campo + 2 * b, sizeof d);
+    std::memcpy(&conta, kMascaras[b][0].data(), sizeof conta);
+    std::memcpy(&dobra, kMascaras[b][1].data(), sizeof dobra);
+    d -= u'0';
+    d &= static_cast<OitoPosicoes>(d <= 9) & conta;
+    soma += d + (dobra & (d - (static_cast<OitoPosicoes>(d >= 5) & 9)));
+  }
+  int total = 0;
+  for (size_t k = 0; k < 8; ++k) total += soma[k];
+  const int digito = 10 - total % 10;
+  return static_cast<char16_t>(u'0' + (digito == 10 ? 0 : digito));
+}
+
 // The line of a barcode of all its 44 characters, as nearly every one is: each piece has its place
-// and size known beforehand, so it is copied without measuring what is left of the barcode.
+// and size known beforehand, so it is copied without measuring what is left of the barcode. The
+// first field is led by a zero, which weighs nothing, so that its digit is a field of ten's.
 std::u16string LinhaDoCodigoInteiro(const char16_t* cb) {
-  const char16_t campo1[9] = {cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
+  const char16_t campo1[10] = {u'0', cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
   char16_t linha[54];
   char16_t* p = linha;
-  const auto poeCampo = [&p](const char16_t* campo, size_t tam) {
+  const auto poeCampo = [&p](const char16_t* campo, size_t tam, char16_t digito) {
     p = std::copy_n(campo, 5, p);
     *p++ = u'.';
     p = std::copy_n(campo + 5, tam - 5, p);
-    *p++ = DigitoCampoLinha({campo, tam});
+    *p++ = digito;
     *p++ = u' ';
   };
-  poeCampo(campo1, 9);
-  poeCampo(cb + 24, 10);
-  poeCampo(cb + 34, 10);
+  poeCampo(campo1 + 1, 9, DigitoCampoLinha10(campo1));
+  poeCampo(cb + 24, 10, DigitoCampoLinha10(cb + 24));
+  poeCampo(cb + 34, 10, DigitoCampoLinha10(cb + 34));
   *p++ = cb[4];
   *p++ = u' ';
   std::copy_n(cb + 5, 14, p);
