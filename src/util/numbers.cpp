@@ -1,6 +1,7 @@
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -578,14 +579,30 @@ std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSetti
 
 namespace {
 
-// The digits of `n` written backwards, ending at `fim`: answers where they start. Most amounts fit
-// the narrower type, whose divisions by ten cost less.
+// The two digits of each number below 100, side by side.
+constexpr auto kDoisDigitos = [] {
+  std::array<char16_t, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    t[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return t;
+}();
+
+// The digits of `n` written backwards, two at a time, ending at `fim`: answers where they start.
+// Most amounts fit the narrower type, whose divisions cost less.
 template <class Inteiro>
 char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
-  do {
-    *--fim = static_cast<char16_t>(u'0' + n % 10);
-    n /= 10;
-  } while (n > 0);
+  for (; n >= 100; n /= 100) {
+    fim -= 2;
+    std::copy_n(&kDoisDigitos[2 * static_cast<size_t>(n % 100)], 2, fim);
+  }
+  if (n >= 10) {
+    fim -= 2;
+    std::copy_n(&kDoisDigitos[2 * static_cast<size_t>(n)], 2, fim);
+  } else {
+    *--fim = static_cast<char16_t>(u'0' + n);
+  }
   return fim;
 }
 
@@ -608,10 +625,14 @@ char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t s
   char16_t buf[kTamanhoMaximoCurrToStrGeneral];
   char16_t* const fim = buf + std::size(buf);
   char16_t* p = fim;
-  if (auto decimais = static_cast<uint32_t>(magnitude % 10000); decimais != 0) {
-    int casas = 4;
-    for (; decimais % 10 == 0; decimais /= 10) --casas;
-    for (int i = 0; i < casas; ++i, decimais /= 10) *--p = static_cast<char16_t>(u'0' + decimais % 10);
+  if (const auto decimais = static_cast<uint32_t>(magnitude % 10000); decimais != 0) {
+    // The four places after the separator, as far as the last that is not zero.
+    const uint32_t altas = decimais / 100, baixas = decimais % 100;
+    const char16_t casas[4] = {kDoisDigitos[2 * altas], kDoisDigitos[2 * altas + 1], kDoisDigitos[2 * baixas],
+                               kDoisDigitos[2 * baixas + 1]};
+    const size_t n = baixas == 0 ? (altas % 10 == 0 ? 1 : 2) : (baixas % 10 == 0 ? 3 : 4);
+    p -= n;
+    std::copy_n(casas, n, p);
     *--p = separador;
   }
   const uint64_t inteiro = magnitude / 10000;
