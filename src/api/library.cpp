@@ -378,7 +378,7 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
     } else {
       ChecarDadosCedenteCodigoBarras(boleto);
     }
-    codigoBarras = banco.MontarCodigoBarras(titulo);
+    codigoBarras = banco.MontarCodigoBarrasCedenteConferido(titulo);
     linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
   } catch (const Exception&) {
     // The host's own title without a barcode is a failure the host must see: an "OK" with an

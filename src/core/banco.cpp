@@ -60,12 +60,12 @@ std::u16string TZuvoBanco::LocalPagamento() {
 
 void TZuvoBanco::SetLocalPagamento(const std::u16string& value) { fLocalPagamento = TrimRight(value); }
 
-std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t) {
+std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t, bool cedenteConferido) {
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
   // would carry without a word is refused after it.
   std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
-  ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
+  if (!cedenteConferido) ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
   if (!TituloConferido(t)) fBancoClass->ValidarCarteira(t);
   return codigo;
 }

@@ -96,7 +96,11 @@ class TZuvoBanco {
   // Every barcode (title data, printing, a C++ host's own call) is built here, so a due date no
   // factor carries, a wallet the layout does not take and missing or lettered beneficiary data the
   // barcode carries are refused once for every layout and every road.
-  std::u16string MontarCodigoBarras(TZuvoTitulo& t);
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t) { return MontarCodigoBarras(t, false); }
+  // The same for a caller that has just checked the beneficiary's barcode data itself
+  // (ChecarDadosCedenteCodigoBarras, or ChecarDadosCedenteImpressos, which takes it in), before
+  // anything the barcode would refuse: they are not looked at again.
+  std::u16string MontarCodigoBarrasCedenteConferido(TZuvoTitulo& t) { return MontarCodigoBarras(t, true); }
   void ValidarCarteira(TZuvoTitulo& t) { fBancoClass->ValidarCarteira(t); }
   std::u16string MontarLinhaDigitavel(const std::u16string& codigoBarras, TZuvoTitulo* t) {
     return fBancoClass->MontarLinhaDigitavel(codigoBarras, t);
@@ -122,6 +126,8 @@ class TZuvoBanco {
   std::u16string ConverterCodigoBarrasITF25ParaLinhaDigitavel(const std::u16string& codigoBarras);
 
  private:
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t, bool cedenteConferido);
+
   TZuvoBoleto* fZuvoBoleto;
   TZuvoTipoCobranca fTipoCobranca = TZuvoTipoCobranca::cobNenhum;
   std::unique_ptr<TZuvoBancoClass> fBancoClass;

@@ -85,6 +85,38 @@ TEST(Banco, TheBeneficiarysChecksRunAgainAfterAnyChange) {
   ChecarDadosCedenteImpressos(boleto);
 }
 
+// The facade's barcode refuses a lettered beneficiary account in the words of the beneficiary's own
+// check; the road of a caller that made that check first gives the same barcode once it passes.
+TEST(Banco, TheBarcodeChecksTheBeneficiaryUnlessItsCallerDid) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgencia(u"1234");
+  c.SetConta(u"01234X6");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(Date() + 10);
+  t.SetValorDocumento(Currency::FromUnits(100));
+  t.SetCarteira(u"09");
+  t.SetNossoNumero(u"123");
+  const auto mensagem = [](const auto& f) {
+    try {
+      f();
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return std::u16string();
+  };
+  const std::u16string recusa = mensagem([&] { ChecarDadosCedenteCodigoBarras(boleto); });
+  ASSERT_FALSE(recusa.empty());
+  EXPECT_EQ(mensagem([&] { banco.MontarCodigoBarras(t); }), recusa);
+  c.SetConta(u"0123456");
+  ChecarDadosCedenteCodigoBarras(boleto);
+  const std::u16string codigo = banco.MontarCodigoBarras(t);
+  EXPECT_EQ(codigo.size(), 44u);
+  EXPECT_EQ(banco.MontarCodigoBarrasCedenteConferido(t), codigo);
+}
+
 // A title found sound is not checked again until something its answer depends on changes: the
 // title, the layout, the family written or the beneficiary (Santander's wallet must agree with
 // the beneficiary's modality), also when a copy puts an earlier beneficiary back.
