@@ -554,7 +554,7 @@ const char16_t* BOL_NovoTitulo(
       t.SetCarteira(carteira);
       b.Banco().BancoClass().ValidarCarteiraDoHost(t);
       // Checked and zero-filled now, written with the other texts below.
-      const std::u16string nossoNumeroGuardado = t.NossoNumeroGuardado(nossoNumero);
+      const std::u16string_view nossoNumeroGuardado = t.NossoNumeroGuardado(nossoNumero);
       t.SetValorDocumento(ArgValor(pValorDocumento));
       // The other texts go into the title's block at once, as the host's bytes.
       using enum TZuvoCampoTexto;

@@ -415,10 +415,12 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
   DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardadoEm(*this, value, guardado));
 }
 
-std::u16string TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
-  std::u16string guardado;
-  NossoNumeroGuardadoEm(*this, value, guardado);
-  return guardado;
+std::u16string_view TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
+  // Every title a host adds comes here with a number longer than a short string's room: kept from
+  // one title to the next, it costs no heap block each time.
+  thread_local std::u16string guardado;
+  if (guardado.capacity() > 64) std::u16string().swap(guardado);
+  return NossoNumeroGuardadoEm(*this, value, guardado);
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {

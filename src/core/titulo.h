@@ -574,8 +574,9 @@ class TZuvoTitulo {
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
   // What SetNossoNumero would hold for `value`, refused as it refuses it, without holding it: for
-  // the exports, which write it with the title's other texts at once.
-  std::u16string NossoNumeroGuardado(std::u16string_view value) const;
+  // the exports, which write it with the title's other texts at once. The view is the calling
+  // thread's: valid until that thread's next call.
+  std::u16string_view NossoNumeroGuardado(std::u16string_view value) const;
   // Gives back the parts held apart that reading through a title that can change created and left
   // empty (a list, the guarantor, the invoices): nothing the title holds changes. For the loops that
   // hand every title of a list to code written for titles that change.
