@@ -1,5 +1,7 @@
 #include "core/textos_titulo.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "util/text.h"
@@ -160,6 +162,7 @@ namespace {
 // come from: at most the 32 fields `quais` can name.
 struct Plano {
   int n = 0;
+  size_t total = 0;  // the block's bytes, its count included (none for a block of no texts)
   const unsigned char* velho[32];  // an entry of the old block, or null
   size_t tamanho[32];
 };
@@ -168,10 +171,12 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
   Plano p;
   const int atual = bloco == nullptr ? 0 : bloco[0];
   const unsigned char* e = bloco == nullptr ? nullptr : bloco + 1;
-  int ultimoCheio = -1;
-  for (int i = 0; i < 32; ++i) {
+  // Past the fields of the old block and the last one given there is nothing to plan.
+  const int fim = std::min(32, std::max(atual, static_cast<int>(std::bit_width(quais))));
+  // Summed as planned, up to the last text that is not empty: empty texts at the end take no room.
+  size_t soma = 0, ateUltimoCheio = 0;
+  for (int i = 0; i < fim; ++i) {
     const bool novo = (quais >> i) & 1u;
-    if (i >= atual && (quais >> i) == 0) break;
     const unsigned char* proxima = i < atual ? LeEntrada(e).proxima : nullptr;
     if (novo) {
       p.velho[i] = nullptr;
@@ -183,11 +188,14 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
       p.velho[i] = nullptr;
       p.tamanho[i] = 1;
     }
-    if (p.tamanho[i] > 1) ultimoCheio = i;
+    soma += p.tamanho[i];
+    if (p.tamanho[i] > 1) {
+      p.n = i + 1;
+      ateUltimoCheio = soma;
+    }
     if (i < atual) e = proxima;
   }
-  // Empty texts at the end take no room.
-  p.n = ultimoCheio + 1;
+  p.total = p.n == 0 ? 0 : 1 + ateUltimoCheio;
   return p;
 }
 
@@ -196,9 +204,7 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
 void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino) {
   // Planned once: the plan gives the size, then the bytes.
   const Plano p = Planeja(bloco, novos, quais);
-  size_t total = p.n == 0 ? 0 : 1;
-  for (int i = 0; i < p.n; ++i) total += p.tamanho[i];
-  destino.resize(total);
+  destino.resize(p.total);
   if (p.n == 0) return;
   unsigned char* d = destino.data();
   *d++ = static_cast<unsigned char>(p.n);
