@@ -149,7 +149,12 @@ std::u16string TZuvoBancoClass::CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, 
 
 void TZuvoBancoClass::ValidarEspecieDoc(const TZuvoTitulo& ZuvoTitulo) const {
   const TZuvoEspeciesDoc tabela = EspeciesDoc(ZuvoBoleto().LayoutRemessa());
-  if (!tabela.empty() && EspecieDaTabela(tabela, ZuvoTitulo.EspecieDoc()) == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
+  if (tabela.empty()) return;
+  // Read where it fits, as every kind's abbreviation and code do: every title a host adds is asked.
+  char16_t curta[16];
+  std::u16string longa;
+  const std::u16string_view especie = ZuvoTitulo.Texto(TZuvoCampoTexto::EspecieDoc).Unidades(curta, longa);
+  if (EspecieDaTabela(tabela, especie) == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
 }
 
 std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {

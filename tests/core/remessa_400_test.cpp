@@ -274,6 +274,23 @@ TEST_F(Remessa400, EspecieDocFollowsTheFileFamily) {
   }
 }
 
+TEST_F(Remessa400, ValidarEspecieDocReadsAKindOfAnyLength) {
+  // The kind is read in a short buffer where it fits: a longer one takes the general path, with
+  // the same answer as DefineEspecieDoc.
+  TZuvoTitulo& t = boleto_.CriarTituloNaLista();
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  for (const std::u16string especie : {u"np", u"   NP           ", u"  np                        "}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_NO_THROW(layout_.ValidarEspecieDoc(t)) << ToUtf8(especie);
+  }
+  for (const std::u16string especie : {u"XYZ", u"DUPLICATA MERCANTIL DE SERVICO"}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_TRUE(MensagemDe([&] { layout_.ValidarEspecieDoc(t); })
+                    .starts_with(u"Espécie do documento (pEspecieDoc) \"" + especie + u"\" inválida para o BANCO TESTE"))
+        << ToUtf8(especie);
+  }
+}
+
 TEST_F(Remessa400, CodesOfThePayerTheTitleAndTheBeneficiary) {
   using P = TZuvoPessoa;
   TZuvoTitulo& t = boleto_.CriarTituloNaLista();
