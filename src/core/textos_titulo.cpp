@@ -118,12 +118,6 @@ Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
     }
 }
 
-Codificado Codificado::DeAnsi(std::string_view bytes) {
-  Codificado c;
-  c.fAnsi = bytes;
-  return c;
-}
-
 size_t Codificado::Tamanho() const {
   const size_t n = fAnsi.data() != nullptr ? fAnsi.size() : fUnidades.size();
   return Cabecalho(n, fLargo) + (fLargo ? 2 * n : n);

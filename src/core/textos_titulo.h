@@ -67,8 +67,13 @@ class Codificado {
   // An empty text.
   Codificado() = default;
   explicit Codificado(std::u16string_view texto);
-  // ANSI bytes given as they are (the exports' arguments); every byte reads back as one unit.
-  static Codificado DeAnsi(std::string_view bytes);
+  // ANSI bytes given as they are (the exports' arguments); every byte reads back as one unit. Here,
+  // so that each of the dozen texts of every title a host adds is made where it is kept.
+  static Codificado DeAnsi(std::string_view bytes) {
+    Codificado c;
+    c.fAnsi = bytes;
+    return c;
+  }
   size_t Tamanho() const;
   unsigned char* Escreve(unsigned char* destino) const;
 
