@@ -195,7 +195,10 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
 
 }  // namespace
 
-void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino) {
+// Each text is written in the loop that walks the plan rather than by a call for each: every title a
+// host adds writes a dozen.
+[[gnu::flatten]] void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais,
+                               std::vector<unsigned char>& destino) {
   // Planned once: the plan gives the size, then the bytes.
   const Plano p = Planeja(bloco, novos, quais);
   destino.resize(p.total);
