@@ -18,16 +18,22 @@ namespace tavro {
 // (0x00-0x1F) become blanks, so no field can carry a line break or a tab into a fixed-width
 // record and move the columns after it.
 std::u16string Arg(const char* ansi);
+// Each byte of the code page as the unit Arg makes of it, looked up rather than worked out.
+struct TabelaArg {
+  char16_t unidade[256];
+  constexpr TabelaArg() : unidade() {
+    for (int b = 0; b < 256; ++b) unidade[b] = b < 0x20 ? u' ' : AnsiParaUnidade(static_cast<unsigned char>(b));
+  }
+};
+inline constexpr TabelaArg kUnidadeDoArg;
+
 // The same, read into `curto` where it fits, as the short codes do (an instruction, a kind, an
 // acceptance), and into `longo` otherwise: valid while both are.
 template <size_t N>
 std::u16string_view ArgEm(const char* ansi, char16_t (&curto)[N], std::u16string& longo) {
   size_t n = 0;
   if (ansi != nullptr)
-    for (; n < N && ansi[n] != '\0'; ++n) {
-      const auto b = static_cast<unsigned char>(ansi[n]);
-      curto[n] = b < 0x20 ? u' ' : AnsiParaUnidade(b);
-    }
+    for (; n < N && ansi[n] != '\0'; ++n) curto[n] = kUnidadeDoArg.unidade[static_cast<unsigned char>(ansi[n])];
   if (ansi == nullptr || ansi[n] == '\0') return {curto, n};
   longo = Arg(ansi);
   return longo;

@@ -146,6 +146,23 @@ TEST(Arguments, ControlCharactersBecomeBlanksSoNoFieldBreaksARecord) {
   EXPECT_EQ(ArgMensagem("a\x1B" "b\x0C" "c"), u"a b c");
 }
 
+TEST(Arguments, ShortArgumentsAreReadAsArgReadsThem) {
+  // Every byte but the NUL, in texts that fit the short buffer and in one that does not.
+  std::string todos;
+  for (int b = 1; b < 256; ++b) todos.push_back(static_cast<char>(b));
+  for (size_t inicio = 0; inicio < todos.size(); inicio += 16) {
+    const std::string parte = todos.substr(inicio, 16);
+    char16_t curto[16];
+    std::u16string longo;
+    EXPECT_EQ(ArgEm(parte.c_str(), curto, longo), Arg(parte.c_str())) << inicio;
+    EXPECT_TRUE(longo.empty()) << inicio;
+  }
+  char16_t curto[16];
+  std::u16string longo;
+  EXPECT_EQ(ArgEm(todos.c_str(), curto, longo), Arg(todos.c_str()));
+  EXPECT_EQ(ArgEm(nullptr, curto, longo), u"");
+}
+
 TEST(Arguments, CodedNamesAreMatchedOnTheHostsBytesAsArgWouldReadThem) {
   using enum TZuvoAceiteTitulo;
   EXPECT_EQ(StrToAceiteTitulo("atSim"), atSim);
