@@ -195,8 +195,14 @@ std::u16string CampoMontado(Montar montar, bool doHost) {
 void NossoNumeroECarteira(std::u16string_view nossoNumero, std::u16string_view carteira, int tamanhoCarteira) {
   if (!SoDigitosEMascara(nossoNumero))
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
+  if (tamanhoCarteira <= 0) return;
+  // Digits alone, no more of them than the bank's, as hosts give a wallet, make no larger number:
+  // only another text is read as one.
+  if (carteira.size() <= static_cast<size_t>(tamanhoCarteira) &&
+      std::all_of(carteira.begin(), carteira.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    return;
   int64_t n;
-  if (tamanhoCarteira > 0 && TryStrToInt64(TrimView(carteira), n) && QuantidadeDeDigitos(n) > tamanhoCarteira)
+  if (TryStrToInt64(TrimView(carteira), n) && QuantidadeDeDigitos(n) > tamanhoCarteira)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" tem mais dígitos do que os %d aceitos pelo banco",
                            {carteira, tamanhoCarteira}));
 }

@@ -138,6 +138,13 @@ TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
   EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[0].NossoNumero(), u"00000123456");
   t.Carteira = "123";
   EXPECT_EQ(NovoTituloDireto(t), u"Carteira (pCarteira) \"123\" tem mais dígitos do que os 2 aceitos pelo banco");
+  // Read as a number where it is not digits alone within the bank's size: blanks around it, or
+  // more digits of which the first are zeros.
+  t.Carteira = " 123 ";
+  EXPECT_EQ(NovoTituloDireto(t), u"Carteira (pCarteira) \" 123 \" tem mais dígitos do que os 2 aceitos pelo banco");
+  t.Carteira = "009";
+  EXPECT_EQ(NovoTituloDireto(t), u"OK");
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos()[1].Carteira(), u"09");
   // Texts longer than the short codes they usually are are quoted whole.
   t.Carteira = "000000000000000000123";
   EXPECT_EQ(NovoTituloDireto(t),
@@ -146,7 +153,7 @@ TEST_F(RecusaExport, ANossoNumeroWithLettersOrAWalletTooLongIsRefused) {
   t.NossoNumero = std::string(40, '1') + "X";
   EXPECT_EQ(NovoTituloDireto(t), u"Nosso Número \"" + std::u16string(40, u'1') +
                                      u"X\" inválido: o nosso número só tem dígitos");
-  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 1);
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 2);
 }
 
 // Postal and instruction codes are digits at every bank: the layouts keep only the digits, so
