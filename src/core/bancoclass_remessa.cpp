@@ -30,15 +30,20 @@ std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16strin
 }
 
 // An instruction code is two digits: letters or a third digit would ask the bank for another
-// instruction, so they are refused rather than dropped or cut.
-std::u16string CodigoInstrucao(std::u16string_view instrucao) {
+// instruction, so they are refused rather than dropped or cut. Written into the two units at
+// `dois`, which hold zeros, so that both codes of a record make one text.
+void CodigoInstrucao(std::u16string_view instrucao, char16_t* dois) {
   const std::u16string_view codigo = TrimView(instrucao);
   std::u16string_view significativo = codigo;
   while (significativo.size() > 2 && significativo.front() == u'0') significativo.remove_prefix(1);
   if ((!codigo.empty() && !StrIsNumber(codigo)) || significativo.size() > 2)
     throw Exception(Format(u"Instrução \"%s\" inválida: o código de instrução tem dois dígitos", {instrucao}));
+  std::copy(significativo.begin(), significativo.end(), dois + (2 - significativo.size()));
+}
+
+std::u16string CodigoInstrucao(std::u16string_view instrucao) {
   std::u16string dois(2, u'0');
-  std::copy(significativo.begin(), significativo.end(), dois.end() - static_cast<std::ptrdiff_t>(significativo.size()));
+  CodigoInstrucao(instrucao, dois.data());
   return dois;
 }
 
@@ -194,7 +199,11 @@ std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
   if (ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento)
     return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2)) +
            DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
-  return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1)) + CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2));
+  // The second code is checked first: where both are wrong, the second is the one refused.
+  std::u16string codigos(4, u'0');
+  CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2), codigos.data() + 2);
+  CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1), codigos.data());
+  return codigos;
 }
 
 std::u16string TZuvoBancoClass::DefineCaracTitulo(TZuvoTitulo& ZuvoTitulo) {

@@ -470,6 +470,11 @@ TEST_F(Remessa400, ProtestInstructions) {
   t.SetInstrucao1(u"123");
   EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.InstrucoesProtesto(t); })),
             "Instrução \"123\" inválida: o código de instrução tem dois dígitos");
+  // Both wrong: the second code is the one named.
+  t.SetInstrucao2(u"4A");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { layout_.InstrucoesProtesto(t); })),
+            "Instrução \"4A\" inválida: o código de instrução tem dois dígitos");
+  t.SetInstrucao2(u" 4 ");
   t.SetInstrucao1(u"012");
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"1204");
 
