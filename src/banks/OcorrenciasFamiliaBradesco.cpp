@@ -237,8 +237,9 @@ TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo) {
 }
 
 std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo) {
-  // Nearly every title is one to register, which the table leaves to this default.
-  if (tipo == toRemessaRegistrar) return u"01";
+  // Nearly every title is one to register, which the table leaves to this default; every record
+  // asks it, so the code is made from its two units, not measured as a literal.
+  if (tipo == toRemessaRegistrar) return {u'0', u'1'};
   for (const TipoRemessa& r : kRemessa) {
     const int codigo = c240 ? r.codigo240 : r.codigo400;
     // Every code of the table has two digits.

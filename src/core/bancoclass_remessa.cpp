@@ -167,10 +167,11 @@ std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoClass::DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) {
+  // Every record asks these: made from their units, not measured as literals.
   switch (ZuvoTitulo.Sacado().Pessoa()) {
-    case pFisica: return u"01";
-    case pJuridica: return u"02";
-    default: return u"99";
+    case pFisica: return {u'0', u'1'};
+    case pJuridica: return {u'0', u'2'};
+    default: return {u'9', u'9'};
   }
 }
 
@@ -184,7 +185,7 @@ std::u16string TZuvoBancoClass::DefineTipoSacadoAvalista(TZuvoTitulo& ZuvoTitulo
 }
 
 std::u16string TZuvoBancoClass::DefineTipoBoleto(TZuvoTitulo& ZuvoTitulo) {
-  return ZuvoTitulo.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1";
+  return std::u16string(1, ZuvoTitulo.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u'2' : u'1');
 }
 
 std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
