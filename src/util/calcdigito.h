@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavro {
 
@@ -35,6 +36,10 @@ class TZuvoCalcDigito {
   void SetFormulaDigito(TZuvoCalcDigFormula value) { fsFormulaDigito = value; }
   const std::u16string& Documento() const { return fsDocto; }
   void SetDocumento(std::u16string_view value) { fsDocto = value; }
+  // A document made only for the calculation (a layout's wallet and nosso número, for every
+  // digit) is taken as it is instead of copied; a literal goes as a view.
+  void SetDocumento(std::u16string&& value) { fsDocto = std::move(value); }
+  void SetDocumento(const char16_t* value) { SetDocumento(std::u16string_view(value)); }
 
   int DigitoFinal() const { return fsDigitoFinal; }
   int SomaDigitos() const { return fsSomaDigitos; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "util/calcdigito.h"
 #include "util/text.h"
@@ -107,6 +108,14 @@ TEST(CalcDigito, ResultsOfOneDocumentDoNotLeakIntoTheNext) {
   EXPECT_EQ(calc.SomaDigitos(), 0);
   EXPECT_EQ(calc.ModuloFinal(), 0);
   EXPECT_EQ(calc.DigitoFinal(), 0);
+  // A document handed over whole, as the layouts make theirs, replaces the one before and is
+  // the one Documento answers afterwards.
+  std::u16string feito = u"0900000001";
+  feito += u"23";
+  calc.SetDocumento(std::move(feito));
+  calc.Calcular();
+  EXPECT_EQ(calc.Documento(), u"090000000123");
+  EXPECT_EQ(calc.DigitoFinal(), 3);
 }
 
 TEST(CalcDigito, ExtremeWeightsDoNotOverflow) {
