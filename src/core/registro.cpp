@@ -486,9 +486,14 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
       int ano, mes, dia;
       DecodeDate(data, ano, mes, dia);
       if (curto && !(ano >= 0 && AnoCompleto(ano % 100) == ano)) AnoEmDoisDigitos(data, ini, fim);
-      Digitos(destino, 2, static_cast<uint64_t>(dia));
-      Digitos(destino + 2, 2, static_cast<uint64_t>(mes));
-      Digitos(destino + 4, curto ? 2 : 4, static_cast<uint64_t>(curto ? ano % 100 : ano));
+      // Day, month and year always fit their places (four keep a year's last four digits, as
+      // Digitos would), so they go through the writer of widths known when compiling.
+      DigitosFixos<2>(destino, static_cast<uint64_t>(dia));
+      DigitosFixos<2>(destino + 2, static_cast<uint64_t>(mes));
+      if (curto)
+        DigitosFixos<2>(destino + 4, static_cast<uint64_t>(ano % 100));
+      else
+        DigitosFixos<4>(destino + 4, static_cast<uint64_t>(ano));
     }
     return Avanca(fim);
   }
