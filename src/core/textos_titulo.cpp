@@ -96,7 +96,7 @@ size_t Tamanho(const unsigned char* bloco) {
 TTextoCompacto Ler(const unsigned char* bloco, int campo) {
   if (bloco == nullptr || campo >= bloco[0]) return {};
   const unsigned char* p = bloco + 1;
-  for (int i = 0; i < campo; ++i) p = LeEntrada(p).proxima;
+  for (int faltam = campo; faltam > 0; --faltam) p = LeEntrada(p).proxima;
   const Entrada e = LeEntrada(p);
   return {e.dados, e.tamanho, e.largo};
 }
