@@ -175,11 +175,16 @@ void SemDocumento(int ini, int fim, std::u16string_view documento, std::u16strin
 }
 
 // A number or code that must be digits alone: one with letters, or with anything else, is refused
-// in the words of each case, naming where it was to go.
-void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim, std::u16string_view lugar) {
-  if (SoAlgarismos(texto)) return;
+// in the words of each case, naming where it was to go. The refusal stands apart, so that the
+// check, which every code of every record passes, is made where the code is written.
+[[noreturn]] void RecusaNaoDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim,
+                                   std::u16string_view lugar) {
   if (std::any_of(texto.begin(), texto.end(), Letra)) ComLetras(nome, texto, ini, fim, lugar);
   NaoSoDigitos(nome, texto, ini, fim, lugar);
+}
+
+void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, int fim, std::u16string_view lugar) {
+  if (!SoAlgarismos(texto)) RecusaNaoDigitos(texto, nome, ini, fim, lugar);
 }
 
 }  // namespace
