@@ -70,7 +70,14 @@ InstanteFixo::~InstanteFixo() {
   if (fFixo != nullptr) *fFixo = false;
 }
 
-TDateTime Date() { return std::trunc(Now()); }
+TDateTime Date() {
+  // Every moment after 1899-12-30 truncates as its integer conversion does, without a call to
+  // libc; anything else a pinned clock may hold (zero, whose sign std::trunc keeps, or a day before
+  // it) keeps std::trunc.
+  const TDateTime agora = Now();
+  if (agora > 0 && agora < 4e15) return static_cast<double>(static_cast<int64_t>(agora));
+  return std::trunc(agora);
+}
 
 ScopedClock::ScopedClock(TDateTime fixed) : fixed_(fixed), previous_(g_pinned) {
   g_pinned = this;

@@ -21,37 +21,47 @@ constexpr int64_t kMinSerial = -693593;           // 0001-01-01
 constexpr int64_t kMaxSerialExclusive = 2958466;  // 10000-01-01
 constexpr int64_t kDateDelta = 693594;            // days from 0001-01-01 to 1899-12-30, plus one
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+// Days since 1970-01-01 of a proleptic Gregorian date, and back, for the years 1 to 9999 alone.
+// Counted from 0000-03-01 (a year then ends with its leap day) every day of that span is a
+// non-negative count, so the arithmetic is unsigned and 32 bits wide, and each year, month and day
+// comes out of a multiplication and a shift (Neri and Schneider's Euclidean affine forms) instead
+// of a chain of divisions.
+constexpr uint32_t kDiasAte1970 = 719468;  // from 0000-03-01 to 1970-01-01
+
 int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  const uint32_t janOuFev = m <= 2;
+  const uint32_t ano = static_cast<uint32_t>(y) - janOuFev;
+  const uint32_t mes = static_cast<uint32_t>(m) + 12 * janOuFev;  // March 3 ... February 14
+  const uint32_t seculo = ano / 100;
+  const uint32_t diasAntesDoAno = 1461 * ano / 4 - seculo + seculo / 4;
+  const uint32_t diasAntesDoMes = (979 * mes - 2919) / 32;
+  return static_cast<int64_t>(diasAntesDoAno + diasAntesDoMes + static_cast<uint32_t>(d) - 1) - kDiasAte1970;
 }
 
 void CivilFromDays(int64_t z, int& year, int& month, int& day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2));
+  const auto dias = static_cast<uint32_t>(z + kDiasAte1970);
+  const uint32_t n1 = 4 * dias + 3;
+  const uint32_t seculo = n1 / 146097;
+  const uint32_t n2 = (n1 % 146097) | 3;  // four times the day of the century, plus 3
+  const uint64_t p2 = uint64_t{2939745} * n2;
+  const auto anoNoSeculo = static_cast<uint32_t>(p2 >> 32);
+  const uint32_t diaDoAno = static_cast<uint32_t>(p2) / 2939745 / 4;  // 0 for 1 March
+  const uint32_t n3 = 2141 * diaDoAno + 197913;
+  const uint32_t janOuFev = diaDoAno >= 306;
+  year = static_cast<int>(100 * seculo + anoNoSeculo + janOuFev);
+  month = static_cast<int>((n3 >> 16) - 12 * janOuFev);
+  day = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
 }
 
 // Splits a value into its day (the integer part: the sign belongs to the day, so -1.25 is
 // 29/12/1899 06:00) and the milliseconds of its time of day (the fraction's absolute value),
 // carrying a rounding that reaches midnight into the next calendar day.
 bool TrySplit(TDateTime v, int64_t& days, int64_t& ms) {
-  if (!std::isfinite(v)) return false;
-  const double whole = std::trunc(v);
-  if (whole < static_cast<double>(kMinSerial) || whole >= static_cast<double>(kMaxSerialExclusive))
-    return false;
-  days = static_cast<int64_t>(whole);
+  // The values whose integer part lies in the range, NaN and the infinities failing the test; the
+  // conversion then truncates toward zero as the integer part does, without a call to libc.
+  if (!(v > static_cast<double>(kMinSerial - 1) && v < static_cast<double>(kMaxSerialExclusive))) return false;
+  days = static_cast<int64_t>(v);
+  const auto whole = static_cast<double>(days);
   // A plain date, as every due date is, has no time of day to round.
   if (v == whole) {
     ms = 0;
@@ -442,7 +452,9 @@ int DaysInAMonth(int AYear, int AMonth) {
 }
 
 bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) {
-  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInAMonth(Year, Month))
+  // Every month has 28 days, so the month's own length is looked up only past them.
+  if (static_cast<unsigned>(Year) - 1u > 9998u || static_cast<unsigned>(Month) - 1u > 11u || Day < 1 ||
+      (Day > 28 && Day > DaysInAMonth(Year, Month)))
     return false;
   Date = static_cast<double>(DaysFromCivil(Year, Month, Day) + kUnixEpochSerial);
   return true;
@@ -559,15 +571,26 @@ namespace {
 // has, read and written here without the general format's scanner; 0 for any other format.
 enum class OrdemData { Outra, DMA, MDA };
 
+// Ten units compared as two words and a half, loaded and compared in registers: a memcmp of twenty
+// bytes is a call into libc.
+bool DezUnidadesIguais(const char16_t* a, const char16_t (&b)[11]) {
+  uint64_t a0, a1, b0, b1;
+  uint32_t a2, b2;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, a + 4, 8);
+  std::memcpy(&a2, a + 8, 4);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, b + 4, 8);
+  std::memcpy(&b2, b + 8, 4);
+  return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
 OrdemData OrdemSimples(const TFormatSettings& fs) {
-  // Asked of every date read or written, so the format is compared as bytes, which the compiler
-  // does in a few words rather than unit by unit.
+  // Asked of every date read or written.
   const std::u16string& formato = fs.ShortDateFormat;
-  const auto e = [&](const char16_t (&forma)[11]) {
-    return formato.size() == 10 && std::memcmp(formato.data(), forma, 10 * sizeof(char16_t)) == 0;
-  };
-  if (e(u"dd/mm/yyyy")) return OrdemData::DMA;
-  if (e(u"mm/dd/yyyy")) return OrdemData::MDA;
+  if (formato.size() != 10) return OrdemData::Outra;
+  if (DezUnidadesIguais(formato.data(), u"dd/mm/yyyy")) return OrdemData::DMA;
+  if (DezUnidadesIguais(formato.data(), u"mm/dd/yyyy")) return OrdemData::MDA;
   return OrdemData::Outra;
 }
 

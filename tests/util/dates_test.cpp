@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "util/clock.h"
@@ -65,6 +68,60 @@ TEST(Calendar, SerialNumbersAndWeekdays) {
   EXPECT_EQ(DayOfTheYear(D(2025, 2, 1)), 32);
 }
 
+// Every day the library accepts, both ways, against a day count kept by hand from 0001-01-01
+// (serial -693593) to 9999-12-31: leap years, centuries, 1899-12-30 and the negative serials.
+TEST(Calendar, EveryDayBothWays) {
+  const auto diasNoMes = [](int y, int m) {
+    static const int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && bissexto ? 29 : kDias[m - 1];
+  };
+  int y = 1, m = 1, d = 1, erros = 0;
+  std::string primeiro;
+  for (int64_t serial = -693593; serial <= 2958465; ++serial) {
+    const int esperado = y * 10000 + m * 100 + d;
+    TDateTime v = -1e9;
+    int ay = 0, am = 0, ad = 0, by = 0, bm = 0, bd = 0;
+    const bool codificou = TryEncodeDate(y, m, d, v);
+    DecodeDate(static_cast<double>(serial), ay, am, ad);
+    // A time of day keeps the day: the fraction goes forward from the day, before 1899-12-30 too.
+    DecodeDate(static_cast<double>(serial) + (serial < 0 ? -0.5 : 0.5), by, bm, bd);
+    if (!codificou || v != static_cast<double>(serial) || ay * 10000 + am * 100 + ad != esperado ||
+        by * 10000 + bm * 100 + bd != esperado) {
+      if (erros++ == 0) primeiro = std::to_string(serial) + " " + std::to_string(esperado);
+    }
+    if (++d > diasNoMes(y, m)) {
+      d = 1;
+      if (++m > 12) {
+        m = 1;
+        ++y;
+      }
+    }
+  }
+  EXPECT_EQ(erros, 0) << "first: " << primeiro;
+  EXPECT_EQ(y * 10000 + m * 100 + d, 100000101);
+}
+
+// The ends of the range: the integer part decides, and a time of day that rounds to midnight of
+// 10000-01-01 is past it.
+TEST(Calendar, EndsOfTheRange) {
+  int y, m, d;
+  DecodeDate(-693593.5, y, m, d);
+  EXPECT_EQ(y * 10000 + m * 100 + d, 10101);
+  DecodeDate(2958465.75, y, m, d);
+  EXPECT_EQ(y * 10000 + m * 100 + d, 99991231);
+  DecodeDate(-0.5, y, m, d);
+  EXPECT_EQ(y * 10000 + m * 100 + d, 18991230);
+  for (const double fora : {-693594.0, -693594.5, 2958466.0, 2958465.9999999999, 1e300, -1e300,
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+    EXPECT_THROW(DecodeDate(fora, y, m, d), Exception) << fora;
+  TDateTime v = 0;
+  for (const auto& [ano, mes, dia] : std::initializer_list<std::array<int, 3>>{
+           {10000, 1, 1}, {-1, 1, 1}, {2024, 0, 1}, {2024, 1, 0}, {2024, 4, 31}, {2024, 1, 32},
+           {INT32_MIN, 1, 1}, {2024, INT32_MIN, 1}, {2024, 1, INT32_MIN}, {2024, 1, INT32_MAX}})
+    EXPECT_FALSE(TryEncodeDate(ano, mes, dia, v)) << ano << "-" << mes << "-" << dia;
+}
+
 TEST(Calendar, InvalidPartsAndValues) {
   TDateTime v = 0;
   EXPECT_TRUE(TryEncodeDate(2024, 2, 29, v));
@@ -112,6 +169,12 @@ TEST(Clock, PinnedAndNested) {
     {
       ScopedClock inner(D(2030, 7, 1));
       EXPECT_EQ(Date(), D(2030, 7, 1));
+    }
+    // Today is the integer part of the moment, whatever side of 1899-12-30, with the sign of zero.
+    for (const double agora : {0.75, 1.5, -1.5, -0.25, 0.0, -0.0, 2958465.5}) {
+      ScopedClock pinado(agora);
+      EXPECT_EQ(Date(), std::trunc(agora)) << agora;
+      EXPECT_EQ(std::signbit(Date()), std::signbit(std::trunc(agora))) << agora;
     }
     EXPECT_EQ(Now(), DT(2023, 1, 5, 14, 30, 0));
   }
