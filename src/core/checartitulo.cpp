@@ -144,8 +144,7 @@ void ChecarValores(const TZuvoTitulo& t) {
 // host gives is kept, or, for a text of other units, copied out as units. The checks below ask only
 // for blanks, ASCII digits, letters and marks, which a byte and its unit are alike or both not.
 template <class Ver>
-decltype(auto) NoTexto(const TZuvoTitulo& t, TZuvoCampoTexto campo, Ver ver) {
-  const TTextoCompacto texto = t.Texto(campo);
+decltype(auto) NoTexto(const TTextoCompacto& texto, Ver ver) {
   if (!texto.Largo()) return ver(texto.Bytes());
   char16_t curto[64];
   std::u16string longo;
@@ -196,12 +195,17 @@ bool EmBranco(const Texto& texto) {
 void ChecarSacado(const TZuvoTitulo& t) {
   using enum TZuvoCampoTexto;
   const TZuvoSacado& s = t.Sacado();
-  if (NoTexto(t, NomeSacado, [](const auto& nome) { return EmBranco(nome); }))
+  // The four texts read in one walk of the title's block.
+  const auto bit = [](TZuvoCampoTexto campo) { return uint32_t{1} << static_cast<int>(campo); };
+  TTextoCompacto textos[4];
+  t.Textos(bit(NomeSacado) | bit(CNPJCPF) | bit(UF) | bit(CEP), textos);
+  const auto& [textoNome, textoDocumento, textoUF, textoCEP] = textos;
+  if (NoTexto(textoNome, [](const auto& nome) { return EmBranco(nome); }))
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
   char16_t buffer[14];
   size_t n = 0;
   bool letras = false;
-  if (NoTexto(t, CNPJCPF, [&](const auto& documento) {
+  if (NoTexto(textoDocumento, [&](const auto& documento) {
         n = DocumentoSemMascara(documento, buffer, letras);
         return EmBranco(documento);
       }))
@@ -213,12 +217,12 @@ void ChecarSacado(const TZuvoTitulo& t) {
   if (!cpf && (n != 14 || !StrIsNumber(doc.substr(12))))
     throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" inválido: informe os 11 dígitos do CPF "
                            u"ou os 14 do CNPJ",
-                           {t.Texto(CNPJCPF).str()}));
+                           {textoDocumento.str()}));
   // The banks reject a document whose check digits are wrong (FEBRABAN's motive 46, Itaú's 56),
   // and one of a single repeated digit, which has right check digits and names no one.
   if (!(cpf ? CPFValido(doc) : CNPJValido(doc)))
     throw Exception(Format(u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"%s\" não é um %s válido: %s", {
-        t.Texto(CNPJCPF).str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
+        textoDocumento.str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
         std::u16string(doc.find_first_not_of(doc.front()) == std::u16string_view::npos
                            ? u"seus dígitos são todos iguais"
                            : u"seus dígitos verificadores não conferem")}));
@@ -228,9 +232,9 @@ void ChecarSacado(const TZuvoTitulo& t) {
   if (s.Pessoa() != certa)
     throw Exception(Format(u"Tipo de pessoa do sacado (pTipoPessoa) %s contradiz o CNPJ/CPF do sacado "
                            u"(pSacadoCNPJCPF) \"%s\", que é um %s: informe %s ou deixe o tipo vazio",
-                           {EnumNameView(s.Pessoa()), t.Texto(CNPJCPF).str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
+                           {EnumNameView(s.Pessoa()), textoDocumento.str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
                             EnumNameView(certa)}));
-  const bool ufCerta = NoTexto(t, UF, [](const auto& uf) {
+  const bool ufCerta = NoTexto(textoUF, [](const auto& uf) {
     const auto daUF = [&](std::u16string_view sigla) {
       return uf.size() == 2 && Unidade(uf[0]) == sigla[0] && Unidade(uf[1]) == sigla[1];
     };
@@ -239,10 +243,10 @@ void ChecarSacado(const TZuvoTitulo& t) {
   if (!ufCerta)
     throw Exception(Format(u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados "
                            u"(SP, RJ, ...), em maiúsculas",
-                           {t.Texto(UF).str()}));
+                           {textoUF.str()}));
   // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
   // CEP with a blank or a zero in another place).
-  const bool cepCerto = NoTexto(t, CEP, [](const auto& cep) {
+  const bool cepCerto = NoTexto(textoCEP, [](const auto& cep) {
     size_t digitos = 0;
     for (const auto c : cep) {
       if (Unidade(c) >= u'0' && Unidade(c) <= u'9') ++digitos;
@@ -252,7 +256,7 @@ void ChecarSacado(const TZuvoTitulo& t) {
   });
   if (!cepCerto)
     throw Exception(Format(u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)",
-                           {t.Texto(CEP).str()}));
+                           {textoCEP.str()}));
 }
 
 }  // namespace

@@ -101,6 +101,23 @@ TTextoCompacto Ler(const unsigned char* bloco, int campo) {
   return {e.dados, e.tamanho, e.largo};
 }
 
+void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos) {
+  const int n = bloco == nullptr ? 0 : bloco[0];
+  const unsigned char* p = bloco == nullptr ? nullptr : bloco + 1;
+  int campo = 0;
+  for (; quais != 0; quais &= quais - 1) {
+    const int pedido = std::countr_zero(quais);
+    // Past the block's texts every field asked for is empty.
+    if (pedido >= n) {
+      *textos++ = {};
+      continue;
+    }
+    for (; campo < pedido; ++campo) p = LeEntrada(p).proxima;
+    const Entrada e = LeEntrada(p);
+    *textos++ = {e.dados, e.tamanho, e.largo};
+  }
+}
+
 Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
   // Nearly every text is ASCII: found so in one pass without branches, which the compiler runs a
   // vector at a time, and written by a plain narrowing.

@@ -59,6 +59,10 @@ namespace bloco_textos {
 size_t Tamanho(const unsigned char* bloco);
 // Text `campo` of the block (empty where the block has none, or is null).
 TTextoCompacto Ler(const unsigned char* bloco, int campo);
+// The texts of the fields whose bit (1 << field) is set in `quais`, in the order of their fields,
+// into `textos`, which has room for one per bit: found in one walk of the block, where reading each
+// apart would walk it from its start again.
+void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos);
 
 // A text as a block stores it: in ANSI bytes when the code page holds every unit, otherwise as
 // its units. Made once, it is measured and written without looking at the text again.

@@ -570,6 +570,8 @@ class TZuvoTitulo {
   TTextoCompacto Texto(TZuvoCampoTexto campo) const {
     return bloco_textos::Ler(fTextos, static_cast<int>(campo));
   }
+  // The texts whose bit (1 << field) is set in `quais`, in field order, into `textos`; as above.
+  void Textos(uint32_t quais, TTextoCompacto* textos) const { bloco_textos::LerVarios(fTextos, quais, textos); }
   // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);

@@ -252,4 +252,37 @@ TEST(BlocoTextos, AnsiBytesReadBackAsTheCodePageReadsThem) {
   EXPECT_TRUE(bloco_textos::Ler(bloco.data(), 5).empty());
 }
 
+// Several texts read in one walk answer what each read apart answers: every kind of entry (short
+// and long ANSI, UTF-16 units, empty), fields past the block's end, and no block at all.
+TEST(BlocoTextos, SeveralTextsInOneWalkAnswerWhatEachReadApartAnswers) {
+  const std::u16string longo(300, u'L');
+  const std::u16string textos[5] = {u"curto", longo, u"", u"Ω largo", u"fim"};
+  bloco_textos::Codificado novos[5];
+  for (int i = 0; i < 5; ++i) novos[i] = bloco_textos::Codificado(textos[i]);
+  std::vector<unsigned char> bloco;
+  bloco_textos::MontaCom(nullptr, novos, 0x1F, bloco);
+  for (const unsigned char* b : {static_cast<const unsigned char*>(bloco.data()),
+                                 static_cast<const unsigned char*>(nullptr)}) {
+    for (const uint32_t quais : {0x1u, 0x1Fu, 0x12u, 0x28u, 0xC0u, 0x80000001u}) {
+      SCOPED_TRACE(quais);
+      TTextoCompacto lidos[32];
+      bloco_textos::LerVarios(b, quais, lidos);
+      int k = 0;
+      for (int campo = 0; campo < 32; ++campo) {
+        if (((quais >> campo) & 1u) == 0) continue;
+        const TTextoCompacto apart = bloco_textos::Ler(b, campo);
+        EXPECT_EQ(lidos[k].str(), apart.str()) << campo;
+        EXPECT_EQ(lidos[k].Largo(), apart.Largo()) << campo;
+        ++k;
+      }
+    }
+  }
+  // The texts themselves, not only agreement with the reader of one.
+  TTextoCompacto lidos[3];
+  bloco_textos::LerVarios(bloco.data(), 0x1Au, lidos);
+  EXPECT_EQ(lidos[0].str(), longo);
+  EXPECT_EQ(lidos[1].str(), u"Ω largo");
+  EXPECT_EQ(lidos[2].str(), u"fim");
+}
+
 }  // namespace
