@@ -291,7 +291,7 @@ bool TZuvoBancoAmazonia::Layout240() const { return ZuvoBoleto().LayoutRemessa()
 
 // --- Nosso número and barcode --------------------------------------------------------------------
 
-int TZuvoBancoAmazonia::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string&,
+int TZuvoBancoAmazonia::CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string&,
                                                      const std::u16string&) {
   int tamanho = Carteira == kCarteiraPropria ? 20 : 10;
   const std::u16string& convenio = Cedente().Convenio();

@@ -19,7 +19,7 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
   // --- Nosso número and barcode ------------------------------------------------------------
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // By the wallet and the beneficiary's agreement, which must be set.
-  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                    const std::u16string& Convenio) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   // The title's nosso número at the wallet's size.

@@ -858,7 +858,7 @@ std::u16string TZuvoBancoBrasil::Convenio() const {
   return convenio;
 }
 
-int TZuvoBancoBrasil::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+int TZuvoBancoBrasil::CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                                    const std::u16string&) {
   // The agreement argument is not read: the beneficiary's agreement decides.
   if (Trim(Cedente().Convenio()).empty())

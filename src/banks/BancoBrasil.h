@@ -12,7 +12,7 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   explicit TZuvoBancoBrasil(TZuvoBanco* AOwner);
 
   // --- Nosso número and barcode ------------------------------------------------------------
-  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                    const std::u16string& Convenio) override;
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;

@@ -479,7 +479,7 @@ std::u16string TZuvoBancoCecred::GetLocalPagamento() {
 
 // --- Nosso número and barcode --------------------------------------------------------------------
 
-int TZuvoBancoCecred::CalcularTamMaximoNossoNumero(const std::u16string&, const std::u16string&,
+int TZuvoBancoCecred::CalcularTamMaximoNossoNumero(std::u16string_view, const std::u16string&,
                                                    const std::u16string&) {
   // The bank's nosso número starts with the account: a title cannot be numbered without it.
   if (Cedente().Conta().empty()) throw Exception(ZuvoStr(u"Banco Cecred requer que a Conta seja informada."));

@@ -14,7 +14,7 @@ class TZuvoBancoCecred : public TZuvoBancoClass {
   std::u16string GetLocalPagamento() override;
 
   // --- Nosso número and barcode ------------------------------------------------------------
-  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                    const std::u16string& Convenio) override;
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;

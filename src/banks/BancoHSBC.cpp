@@ -232,7 +232,7 @@ std::u16string TZuvoBancoHSBC::CalcularDigito(const std::u16string& ANumero) {
   return IntToStr(fpModulo->DigitoFinal());
 }
 
-int TZuvoBancoHSBC::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string&,
+int TZuvoBancoHSBC::CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string&,
                                                  const std::u16string&) {
   const std::u16string carteira = Trim(Carteira);
   if (carteira.empty())

@@ -19,7 +19,7 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo) override;
   // 5 for a CSB wallet, the layout's maximum (13) for any other; a blank wallet is refused, since
   // the size depends on it.
-  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                    const std::u16string& Convenio) override;
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   // The due date as its day of the year (three digits) and the last digit of its year; "0000"

@@ -353,7 +353,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::DigitoAgencia() const {
 
 // --- Nosso número and barcode -------------------------------------------------------------------------
 
-int TZuvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string&,
+int TZuvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string&,
                                                            const std::u16string& Convenio) {
   return Operacao(Convenio) == 870 && Carteira == u"SR" ? 15 : 10;
 }

@@ -16,7 +16,7 @@ class TZuvoCaixaEconomicaSICOB : public TZuvoBancoClass {
 
   // --- Nosso número and barcode ---------------------------------------------------------------
   // 15 for wallet "SR" under an agreement of operation 870, 10 otherwise.
-  int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                    const std::u16string& Convenio) override;
   // The nosso número in the form of the title's wallet: 10 digits, or 15 for the electronic
   // wallet "SR" of operation 870.

@@ -310,7 +310,7 @@ std::u16string TZuvoBancoClass::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitul
   return ConverterDigitoModuloFinal();
 }
 
-int TZuvoBancoClass::CalcularTamMaximoNossoNumero(const std::u16string&, const std::u16string&,
+int TZuvoBancoClass::CalcularTamMaximoNossoNumero(std::u16string_view, const std::u16string&,
                                                   const std::u16string&) {
   return fpAOwner->TamanhoMaximoNossoNum();
 }

@@ -143,7 +143,7 @@ class TZuvoBancoClass {
   virtual void ValidaNossoNumeroResponsavel(std::u16string& ANossoNumero, std::u16string& ADigVerificador,
                                             TZuvoTitulo& ZuvoTitulo);
   virtual std::u16string CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitulo);
-  virtual int CalcularTamMaximoNossoNumero(const std::u16string& Carteira, const std::u16string& NossoNumero,
+  virtual int CalcularTamMaximoNossoNumero(std::u16string_view Carteira, const std::u16string& NossoNumero,
                                            const std::u16string& Convenio);
   virtual std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo);
   // The title may be absent (a barcode converted on its own).

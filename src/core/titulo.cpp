@@ -396,7 +396,11 @@ std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16str
   }
   digits.resize(n);
   TZuvoBoleto* boleto = titulo.ZuvoBoleto();
-  int max = boleto->Banco().CalcularTamMaximoNossoNumero(titulo.Carteira(), digits, boleto->Cedente().Convenio());
+  // The wallet read where the title keeps it: every title a host adds asks the size.
+  char16_t curta[16];
+  std::u16string longa;
+  const std::u16string_view carteira = titulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curta, longa);
+  int max = boleto->Banco().BancoClass().CalcularTamMaximoNossoNumero(carteira, digits, boleto->Cedente().Convenio());
   if (static_cast<int64_t>(digits.size()) > max)
     throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
   // Zero-filled to the bank's size where it is.
