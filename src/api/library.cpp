@@ -417,8 +417,9 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   out.Campo(TipoOcorrenciaToString(ocorrencia.Tipo()));
   // A title the host added has not been to the bank: no occurrence, where the remittance
   // instruction's code would read as the bank's "02-Entrada Confirmada".
-  out.Campo(doHost ? std::u16string() : ocorrencia.Descricao());
-  out.Campo(doHost ? std::u16string() : ocorrencia.CodigoBanco());
+  std::u16string descricaoFeita;
+  out.Campo(doHost ? std::u16string_view() : ocorrencia.DescricaoLida(descricaoFeita));
+  out.Campo(doHost ? std::u16string_view() : ocorrencia.CodigoBancoLido());
   out.Campo(titulo.Texto(TZuvoCampoTexto::NomeSacado));
   out.Valor(titulo.ValorDesconto());
   out.Data(titulo.DataCredito());

@@ -77,7 +77,7 @@ bool MesmoCodigo(std::u16string_view a, std::u16string_view b) {
 
 // The bank's code for a kind as its layout gives it, blanks and all; empty where the layout has
 // none (some refuse to answer one).
-std::u16string CodigoDoTipoComoVem(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
+std::u16string_view CodigoDoTipoComoVem(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
   try {
     return banco.TipoOcorrenciaToCod(tipo);
   } catch (const Exception&) {
@@ -124,7 +124,7 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
   bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   if (!outro && !lido.empty()) {
     // Compared where it lies trimmed: every detail of a return file comes through here.
-    const std::u16string doTipo = CodigoDoTipoComoVem(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo);
+    const std::u16string_view doTipo = CodigoDoTipoComoVem(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo);
     outro = !MesmoCodigo(lido, TrimView(doTipo));
   }
   if (outro)
@@ -157,18 +157,27 @@ std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string&
 
 }  // namespace
 
-std::u16string TZuvoOcorrencia::Descricao() const {
+std::u16string_view TZuvoOcorrencia::DescricaoLida(std::u16string& feita) const {
   TZuvoBanco& banco = ZuvoTitulo()->ZuvoBoleto()->Banco();
   if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricao(fTipo);
   if (fTipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
-    return CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
-  return DescricaoDoCodigoEnviado(banco, CodigoRetorno(), fTipo);
+    feita = CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
+  else
+    feita = DescricaoDoCodigoEnviado(banco, CodigoRetorno(), fTipo);
+  return feita;
 }
 
-std::u16string TZuvoOcorrencia::CodigoBanco() const {
+std::u16string TZuvoOcorrencia::Descricao() const {
+  std::u16string feita;
+  return std::u16string(DescricaoLida(feita));
+}
+
+std::u16string_view TZuvoOcorrencia::CodigoBancoLido() const {
   if (!CodigoRetorno().empty()) return CodigoRetorno();
   return ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }
+
+std::u16string TZuvoOcorrencia::CodigoBanco() const { return std::u16string(CodigoBancoLido()); }
 
 // The parts of a title reach it through their place in it: they hold nothing of their own to
 // find it with.

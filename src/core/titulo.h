@@ -199,6 +199,10 @@ class TZuvoOcorrencia {
   const std::u16string& CodigoRetorno() const;
   std::u16string Descricao() const;
   std::u16string CodigoBanco() const;
+  // The same where they are kept, for the title data: valid until this thread asks the bank's
+  // tables again or `feita` (where a description made for a kept code lies) changes.
+  std::u16string_view DescricaoLida(std::u16string& feita) const;
+  std::u16string_view CodigoBancoLido() const;
   bool Liquidacao() const { return TipoOcorrenciaLiquidacao(fTipo); }
 
  private:
