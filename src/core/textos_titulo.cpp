@@ -119,11 +119,19 @@ void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* texto
 }
 
 Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
-  // Nearly every text is ASCII: found so in one pass without branches, which the compiler runs a
-  // vector at a time, and written by a plain narrowing.
-  char16_t todos = 0;
-  for (const char16_t c : texto) todos |= c;
-  if (todos < 0x80) {
+  // Nearly every text is ASCII, and short (a code, a number, a name): found so four units at a
+  // time, read as one word, and written by a plain narrowing.
+  const char16_t* unidades = texto.data();
+  const size_t n = texto.size();
+  uint64_t todos = 0;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t quatro;
+    std::memcpy(&quatro, unidades + i, sizeof quatro);
+    todos |= quatro;
+  }
+  for (; i < n; ++i) todos |= unidades[i];
+  if ((todos & 0xFF80FF80FF80FF80u) == 0) {
     fAscii = true;
     return;
   }
