@@ -302,12 +302,14 @@ void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNume
 std::u16string_view TZuvoBancoBradesco::NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto,
                                                               std::u16string& digito, std::u16string& zeros) {
   const std::u16string_view nosso = texto(TZuvoCampoTexto::NossoNumero);
-  const bool bancoNumera = Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite;
-  // The bank numbers its titles unless the title already carries a number of its own.
-  const bool semNumero = static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
-                         nosso.find_first_not_of(u'0') == std::u16string::npos;
+  // The bank numbers its titles unless the title already carries a number of its own; a number of
+  // zeros alone is none. Looked at only where the bank numbers them.
+  const auto semNumero = [&] {
+    return nosso.empty() || (static_cast<int64_t>(nosso.size()) == ZuvoBanco()->TamanhoMaximoNossoNum() &&
+                             nosso.find_first_not_of(u'0') == std::u16string::npos);
+  };
   // The digit is given once, its string made where it is known.
-  if (bancoNumera && (nosso.empty() || semNumero)) {
+  if (Cedente().ResponEmissao() == TZuvoResponEmissao::tbBancoEmite && semNumero()) {
     digito.assign(1, u'0');
     zeros = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), std::u16string(nosso), {}), u'0');
     return zeros;
