@@ -106,9 +106,11 @@ u16string UpperCase(u16string_view text);
 template <class T>
   requires std::same_as<T, u16string>
 u16string UpperCase(T&& text) {
-  // Through a pointer and without branches, so that the loop runs a vector at a time.
+  // Through a pointer and without branches, so that the loop runs a vector at a time; four vectors
+  // a turn, as a whole record is long enough to spare most of the loop's own counting.
   char16_t* p = text.data();
   const size_t n = text.size();
+#pragma GCC unroll 4
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = p[i];
     p[i] = static_cast<char16_t>(c - (static_cast<char16_t>(c - u'a') <= u'z' - u'a' ? 32 : 0));
