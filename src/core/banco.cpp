@@ -15,13 +15,13 @@ TZuvoBanco::TZuvoBanco(TZuvoBoleto* AOwner) : fZuvoBoleto(AOwner) {
 
 TZuvoBanco::~TZuvoBanco() = default;
 
-const std::u16string& TZuvoBanco::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t) {
+const std::u16string& TZuvoBanco::TipoOcorrenciaToDescricaoLembrada(TZuvoTipoOcorrencia t) {
   thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
   return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
                             [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
 }
 
-const std::u16string& TZuvoBanco::TipoOcorrenciaToCod(TZuvoTipoOcorrencia t) {
+const std::u16string& TZuvoBanco::TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrencia t) {
   thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
   return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
                             [&] { return fBancoClass->TipoOcorrenciaToCod(t); });

@@ -71,11 +71,14 @@ class TZuvoBanco {
   const std::u16string& CodigosGeracaoAceitos() const { return fBancoClass->CodigosGeracaoAceitos(); }
 
   // Forwarded to the layout object.
-  // The code and description of a kind are kept for the configuration they were read under, and
-  // answered where they are kept: valid until this thread's next question of the same kind.
-  const std::u16string& TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t);
+  // The code and description of a kind are kept for the configuration they were read under.
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia t) { return TipoOcorrenciaToDescricaoLembrada(t); }
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int c) { return fBancoClass->CodOcorrenciaToTipo(c); }
-  const std::u16string& TipoOcorrenciaToCod(TZuvoTipoOcorrencia t);
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia t) { return TipoOcorrenciaToCodLembrado(t); }
+  // The same where they are kept, for the library's own readers, which use them at once: valid
+  // until this thread's next question of the same kind.
+  const std::u16string& TipoOcorrenciaToDescricaoLembrada(TZuvoTipoOcorrencia t);
+  const std::u16string& TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrencia t);
   std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados c) {
     return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(c);
   }

@@ -79,7 +79,7 @@ bool MesmoCodigo(std::u16string_view a, std::u16string_view b) {
 // none (some refuse to answer one).
 std::u16string_view CodigoDoTipoComoVem(TZuvoBanco& banco, TZuvoTipoOcorrencia tipo) {
   try {
-    return banco.TipoOcorrenciaToCod(tipo);
+    return banco.TipoOcorrenciaToCodLembrado(tipo);
   } catch (const Exception&) {
     return {};
   }
@@ -159,7 +159,7 @@ std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string&
 
 std::u16string_view TZuvoOcorrencia::DescricaoLida(std::u16string& feita) const {
   TZuvoBanco& banco = ZuvoTitulo()->ZuvoBoleto()->Banco();
-  if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricao(fTipo);
+  if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricaoLembrada(fTipo);
   if (fTipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
     feita = CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
   else
@@ -174,7 +174,7 @@ std::u16string TZuvoOcorrencia::Descricao() const {
 
 std::u16string_view TZuvoOcorrencia::CodigoBancoLido() const {
   if (!CodigoRetorno().empty()) return CodigoRetorno();
-  return ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
+  return ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaToCodLembrado(fTipo);
 }
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const { return std::u16string(CodigoBancoLido()); }
