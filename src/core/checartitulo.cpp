@@ -195,7 +195,9 @@ bool EmBranco(const Texto& texto) {
 void ChecarSacado(const TZuvoTitulo& t) {
   using enum TZuvoCampoTexto;
   const TZuvoSacado& s = t.Sacado();
-  // The four texts read in one walk of the title's block.
+  // The four texts read in one walk of the title's block, which gives them in the order of their
+  // fields: the names below follow it.
+  static_assert(NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
   const auto bit = [](TZuvoCampoTexto campo) { return uint32_t{1} << static_cast<int>(campo); };
   TTextoCompacto textos[4];
   t.Textos(bit(NomeSacado) | bit(CNPJCPF) | bit(UF) | bit(CEP), textos);

@@ -14,6 +14,15 @@ using namespace tavro;
 
 namespace {
 
+// A title of the list due in ten days, of R$ 100,00, in `carteira`.
+TZuvoTitulo& TituloNaCarteira(TZuvoBoleto& boleto, std::u16string_view carteira) {
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(Date() + 10);
+  t.SetValorDocumento(Currency::FromUnits(100));
+  t.SetCarteira(carteira);
+  return t;
+}
+
 TEST(Banco, FreshComponentHasNoBank) {
   TZuvoBoleto boleto;
   EXPECT_EQ(boleto.Banco().Numero(), 0);
@@ -94,10 +103,7 @@ TEST(Banco, TheBarcodeChecksTheBeneficiaryUnlessItsCallerDid) {
   TZuvoCedente& c = boleto.Cedente();
   c.SetAgencia(u"1234");
   c.SetConta(u"01234X6");
-  TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  t.SetVencimento(Date() + 10);
-  t.SetValorDocumento(Currency::FromUnits(100));
-  t.SetCarteira(u"09");
+  TZuvoTitulo& t = TituloNaCarteira(boleto, u"09");
   t.SetNossoNumero(u"123");
   const auto mensagem = [](const auto& f) {
     try {
@@ -125,10 +131,7 @@ TEST(Banco, TheTitlesChecksRunAgainAfterTheirSettingsChange) {
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
   TZuvoCedente& c = boleto.Cedente();
   c.SetModalidade(u"101");
-  TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  t.SetVencimento(Date() + 10);
-  t.SetValorDocumento(Currency::FromUnits(100));
-  t.SetCarteira(u"101");
+  TZuvoTitulo& t = TituloNaCarteira(boleto, u"101");
   t.SetEspecieDoc(u"DM");
   TZuvoSacado& s = t.Sacado();
   s.SetNomeSacado(u"PAGADOR");
@@ -168,10 +171,7 @@ TEST(Banco, TheTitlesChecksRunAgainAfterTheirSettingsChange) {
 TEST(Banco, PayerChecksReadTextsKeptAsBytesOrAsUnitsAlike) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
-  TZuvoTitulo& t = boleto.CriarTituloNaLista();
-  t.SetVencimento(Date() + 10);
-  t.SetValorDocumento(Currency::FromUnits(100));
-  t.SetCarteira(u"09");
+  TZuvoTitulo& t = TituloNaCarteira(boleto, u"09");
   t.SetEspecieDoc(u"DM");
   using S = TZuvoSacado;
   const std::u16string cpf = u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"", uf = u"UF do sacado (pSacadoUF) \"",
