@@ -215,7 +215,8 @@ std::u16string TZuvoBancoClass::LogradouroComNumero(std::u16string_view logradou
 
 namespace {
 
-// Eight characters of a barcode, or eight weights, one vector.
+// Eight characters of a barcode, or eight weights, one vector. A scalar is taken from one as a
+// vector's own type: clang, which builds the fuzzing target, crashes on a char16_t there.
 using OitoPosicoes = uint16_t __attribute__((vector_size(16)));
 
 // The modulo 11 sum of a barcode's 43 characters, weights 2 to 9 from the right, a character that
@@ -240,7 +241,7 @@ int SomaCodigoBarras43(const char16_t* c) {
     OitoPosicoes digitos, pesos;
     std::memcpy(&digitos, c + kInicios[b], sizeof digitos);
     std::memcpy(&pesos, kPesos[b].data(), sizeof pesos);
-    digitos -= u'0';
+    digitos -= uint16_t{u'0'};
     soma += static_cast<OitoPosicoes>(digitos <= 9) & digitos * pesos;
   }
   int total = 0;
@@ -410,7 +411,7 @@ char16_t DigitoCampoLinha10(const char16_t* campo) {
     std::memcpy(&d, campo + 2 * b, sizeof d);
     std::memcpy(&conta, kMascaras[b][0].data(), sizeof conta);
     std::memcpy(&dobra, kMascaras[b][1].data(), sizeof dobra);
-    d -= u'0';
+    d -= uint16_t{u'0'};
     d &= static_cast<OitoPosicoes>(d <= 9) & conta;
     soma += d + (dobra & (d - (static_cast<OitoPosicoes>(d >= 5) & 9)));
   }
