@@ -10,8 +10,8 @@ namespace tavro {
 
 namespace {
 
-constexpr unsigned char kAnsiLongo = 0xF0;
-constexpr unsigned char kLargo = 0xF1;
+constexpr unsigned char kAnsiLongo = bloco_textos::Codificado::kAnsiLongo;
+constexpr unsigned char kLargo = bloco_textos::Codificado::kLargo;
 
 uint32_t Le32(const unsigned char* p) {
   uint32_t v;
@@ -36,8 +36,6 @@ Entrada LeEntrada(const unsigned char* p) {
   if (h == kAnsiLongo) return {p + 5, n, false, p + 5 + n};
   return {p + 5, n, true, p + 5 + 2 * static_cast<size_t>(n)};
 }
-
-size_t Cabecalho(size_t tamanho, bool largo) { return !largo && tamanho < kAnsiLongo ? 1 : 5; }
 
 }  // namespace
 
@@ -143,11 +141,6 @@ Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
     }
 }
 
-size_t Codificado::Tamanho() const {
-  const size_t n = fAnsi.data() != nullptr ? fAnsi.size() : fUnidades.size();
-  return Cabecalho(n, fLargo) + (fLargo ? 2 * n : n);
-}
-
 unsigned char* Codificado::Escreve(unsigned char* destino) const {
   const bool ansiDado = fAnsi.data() != nullptr;
   const size_t n = ansiDado ? fAnsi.size() : fUnidades.size();
@@ -242,45 +235,11 @@ Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quai
   }
 }
 
-bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const Codificado& novo, Troca& troca) {
-  // No block reads as one that holds no text: its count alone.
-  static constexpr unsigned char kSemTextos[1] = {0};
-  if (bloco == nullptr) {
-    bloco = kSemTextos;
-    tamanho = sizeof kSemTextos;
-  }
-  const int n = bloco[0];
-  const size_t entrada = novo.Tamanho();
-  if (campo >= n - 1 && entrada <= 1) return false;
-  troca.campo = campo;
-  troca.tamanho = tamanho;
-  if (campo >= n) {
-    // Past the end: the block's size, known, is where the text goes.
-    troca.inicio = troca.fimVelho = tamanho;
-    troca.vazios = campo - n;
-  } else {
-    const unsigned char* p = bloco + 1;
-    for (int i = 0; i < campo; ++i) p = LeEntrada(p).proxima;
-    troca.inicio = static_cast<size_t>(p - bloco);
-    troca.fimVelho = static_cast<size_t>(LeEntrada(p).proxima - bloco);
-    troca.vazios = 0;
-  }
-  troca.novoTamanho = troca.tamanho - (troca.fimVelho - troca.inicio) + static_cast<size_t>(troca.vazios) + entrada;
-  return true;
-}
-
-void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo) {
-  // The entry's size, which the plan holds, is not measured again.
-  const size_t entrada =
-      troca.novoTamanho - troca.tamanho + (troca.fimVelho - troca.inicio) - static_cast<size_t>(troca.vazios);
-  unsigned char* destino = bloco + troca.inicio;
-  // What follows the field moves first, then the field is written in front of it. A text added at
-  // the block's end, as a reader's are, moves nothing and leaves no empty field before it.
-  if (troca.fimVelho < troca.tamanho)
-    std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
-  if (troca.vazios > 0) std::memset(destino, 0, static_cast<size_t>(troca.vazios));
-  novo.Escreve(destino + troca.vazios);
-  if (troca.campo >= bloco[0]) bloco[0] = static_cast<unsigned char>(troca.campo + 1);
+void LimitesDoCampo(const unsigned char* bloco, int campo, size_t& inicio, size_t& fim) {
+  const unsigned char* p = bloco + 1;
+  for (int i = 0; i < campo; ++i) p = LeEntrada(p).proxima;
+  inicio = static_cast<size_t>(p - bloco);
+  fim = static_cast<size_t>(LeEntrada(p).proxima - bloco);
 }
 
 }  // namespace bloco_textos

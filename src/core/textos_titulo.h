@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +79,18 @@ class Codificado {
     c.fAnsi = bytes;
     return c;
   }
-  size_t Tamanho() const;
+  // Here, with the planned replacement below, so that a title's setter plans and writes its text in
+  // one piece: a return file's reader sets half a dozen texts a title.
+  size_t Tamanho() const {
+    const size_t n = fAnsi.data() != nullptr ? fAnsi.size() : fUnidades.size();
+    return Cabecalho(n, fLargo) + (fLargo ? 2 * n : n);
+  }
   unsigned char* Escreve(unsigned char* destino) const;
+
+  // The entry's first byte below this is its length; otherwise a four-byte length follows.
+  static constexpr unsigned char kAnsiLongo = 0xF0;
+  static constexpr unsigned char kLargo = 0xF1;
+  static size_t Cabecalho(size_t tamanho, bool largo) { return !largo && tamanho < kAnsiLongo ? 1 : 5; }
 
  private:
   std::u16string_view fUnidades;
@@ -107,9 +118,44 @@ struct Troca {
   size_t novoTamanho = 0;
   int vazios = 0;        // empty fields written before a new one past the end
 };
-bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const Codificado& novo, Troca& troca);
+// Where field `campo` (inside the block) starts and where the next one does.
+void LimitesDoCampo(const unsigned char* bloco, int campo, size_t& inicio, size_t& fim);
+
+inline bool PlanejaTroca(const unsigned char* bloco, size_t tamanho, int campo, const Codificado& novo,
+                         Troca& troca) {
+  // No block reads as one that holds no text: its count alone.
+  const int n = bloco == nullptr ? 0 : bloco[0];
+  if (bloco == nullptr) tamanho = 1;
+  const size_t entrada = novo.Tamanho();
+  if (campo >= n - 1 && entrada <= 1) return false;
+  troca.campo = campo;
+  troca.tamanho = tamanho;
+  if (campo >= n) {
+    // Past the end: the block's size, known, is where the text goes.
+    troca.inicio = troca.fimVelho = tamanho;
+    troca.vazios = campo - n;
+  } else {
+    LimitesDoCampo(bloco, campo, troca.inicio, troca.fimVelho);
+    troca.vazios = 0;
+  }
+  troca.novoTamanho = troca.tamanho - (troca.fimVelho - troca.inicio) + static_cast<size_t>(troca.vazios) + entrada;
+  return true;
+}
+
 // Carries the planned replacement out in `bloco`, which already has room for the larger size.
-void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo);
+inline void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado& novo) {
+  // The entry's size, which the plan holds, is not measured again.
+  const size_t entrada =
+      troca.novoTamanho - troca.tamanho + (troca.fimVelho - troca.inicio) - static_cast<size_t>(troca.vazios);
+  unsigned char* destino = bloco + troca.inicio;
+  // What follows the field moves first, then the field is written in front of it. A text added at
+  // the block's end, as a reader's are, moves nothing and leaves no empty field before it.
+  if (troca.fimVelho < troca.tamanho)
+    std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
+  for (int i = 0; i < troca.vazios; ++i) destino[i] = 0;
+  novo.Escreve(destino + troca.vazios);
+  if (troca.campo >= bloco[0]) bloco[0] = static_cast<unsigned char>(troca.campo + 1);
+}
 
 }  // namespace bloco_textos
 
