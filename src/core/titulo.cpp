@@ -420,17 +420,13 @@ std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16str
 }  // namespace
 
 void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
-  // Made in a string that keeps its room from one title to the next: a number longer than a
-  // short string's room would otherwise cost every title read a heap block.
-  thread_local std::u16string guardado;
-  // An odd long text does not keep its room in every later call.
-  if (guardado.capacity() > 64) std::u16string().swap(guardado);
-  DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardadoEm(*this, value, guardado));
+  DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardado(value));
 }
 
 std::u16string_view TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
-  // Every title a host adds comes here with a number longer than a short string's room: kept from
-  // one title to the next, it costs no heap block each time.
+  // Made in a string that keeps its room from one title to the next: a number longer than a short
+  // string's room would otherwise cost every title added or read a heap block. An odd long text
+  // does not keep its room in every later call.
   thread_local std::u16string guardado;
   if (guardado.capacity() > 64) std::u16string().swap(guardado);
   return NossoNumeroGuardadoEm(*this, value, guardado);
