@@ -1,7 +1,5 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 
-#include <array>
-
 #include "core/tabelas.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -210,20 +208,7 @@ constexpr TipoRemessa kRemessa[] = {
 };
 }  // namespace
 
-TZuvoTipoOcorrencia Tipo(bool c240, int codigo) {
-  // Every detail of a return file asks for its code's kind: the kinds of the codes of two digits,
-  // as the bank's codes are, are taken from the tables once.
-  static const auto kTipos = [] {
-    std::array<std::array<TZuvoTipoOcorrencia, 100>, 2> tipos{};
-    for (int c = 0; c < 100; ++c) {
-      tipos[0][static_cast<size_t>(c)] = kOcorrencias.Tipo(false, c);
-      tipos[1][static_cast<size_t>(c)] = kOcorrencias.Tipo(true, c);
-    }
-    return tipos;
-  }();
-  if (codigo >= 0 && codigo < 100) return kTipos[c240 ? 1 : 0][static_cast<size_t>(codigo)];
-  return kOcorrencias.Tipo(c240, codigo);
-}
+TZuvoTipoOcorrencia Tipo(bool c240, int codigo) { return kOcorrencias.Tipo(c240, codigo); }
 
 std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo) { return kOcorrencias.Codigo(c240, tipo); }
 

@@ -104,7 +104,7 @@ const char16_t* Texto(std::span<const MotivoSigla> tabela, TZuvoTipoOcorrencia t
     if (m.tipo == tipo && codigo == m.codigo) return m.texto;
   return nullptr;
 }
-TZuvoTipoOcorrencia TabelasOcorrencia::Tipo(bool c240, int codigo) const {
+TZuvoTipoOcorrencia TabelasOcorrencia::TipoNasLinhas(bool c240, int codigo) const {
   const CodigoTipo* achado = PorCodigo(c240 ? retorno240 : retorno400, codigo);
   if (!achado) achado = PorCodigo(retornoComum, codigo);
   return achado ? achado->tipo : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;

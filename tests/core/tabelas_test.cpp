@@ -57,6 +57,34 @@ TEST(Tabelas, OccurrenceTablesOfBothFamiliesLookUpTheFamilyFirst) {
   EXPECT_EQ(t.Descricao(false, 2), u"02-comum");
 }
 
+// The kinds of the codes of two digits are made with the tables, the others are looked up in the
+// rows: on both sides of 99 the family's first row wins, then the shared rows' first.
+TEST(Tabelas, OccurrenceKindsOfTwoDigitsAgreeWithTheRows) {
+  static constexpr CodigoTipo r240[] = {{99, toRetornoLiquidado}, {100, toRetornoLiquidado}, {99, toRetornoBaixado},
+                                        {-1, toRetornoBaixado}};
+  static constexpr CodigoTipo r400[] = {{0, toRetornoProtestado}, {150, toRetornoProtestado}};
+  static constexpr CodigoTipo comum[] = {{0, toRetornoBaixado},           {99, toRetornoRegistroConfirmado},
+                                         {100, toRetornoRegistroConfirmado}, {150, toRetornoBaixado},
+                                         {5, toRetornoLiquidado},          {5, toRetornoBaixado}};
+  static constexpr TabelasOcorrencia t{r240, r400, comum, {}, {}, {}};
+  // Made when the program is built.
+  static_assert(t.tiposDeDoisDigitos.Tipo(true, 99) == toRetornoLiquidado);
+
+  struct Caso {
+    bool c240;
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  };
+  for (const Caso& c : {Caso{true, 99, toRetornoLiquidado}, Caso{true, 100, toRetornoLiquidado},
+                        Caso{true, -1, toRetornoBaixado}, Caso{false, 99, toRetornoRegistroConfirmado},
+                        Caso{false, 100, toRetornoRegistroConfirmado}, Caso{false, 0, toRetornoProtestado},
+                        Caso{true, 0, toRetornoBaixado}, Caso{false, 150, toRetornoProtestado},
+                        Caso{true, 150, toRetornoBaixado}, Caso{true, 5, toRetornoLiquidado},
+                        Caso{false, 5, toRetornoLiquidado}, Caso{false, -1, toRetornoOutrasOcorrencias},
+                        Caso{true, 1, toRetornoOutrasOcorrencias}, Caso{false, 101, toRetornoOutrasOcorrencias}})
+    EXPECT_EQ(t.Tipo(c.c240, c.codigo), c.tipo) << c.c240 << " " << c.codigo;
+}
+
 
 // Long tables are looked up through an index: the answers must be the scan's, the first row of a
 // repeated key included, for every key asked (present or not).
