@@ -11,6 +11,7 @@
 #include "core/boleto.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "core/registro.h"
 #include "core/remessa.h"
 #include "core/remessa_regras.h"
 #include "util/files.h"
@@ -133,6 +134,9 @@ void ConfereNotasFiscais(const TZuvoBancoClass& ALayout, const TZuvoTitulo& titu
 // the layout writes into keeps only the last record between titles: its count goes on (sequence
 // numbers, trailer totals) and a trailer can still read the record before it.
 void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa, Codificador& saida) {
+  // Every two-digit year of every record is checked against the window of one day, the day the
+  // file is dated, instead of asking the clock again for each date.
+  const JanelaDeAnosFixa hoje;
   // A remittance that stopped half-way must not hand its counts to the trailers of the next one.
   ALayout.SetQtdRegsLote(0);
   ALayout.SetQtdRegsCobranca(0);
