@@ -187,13 +187,52 @@ void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, 
   if (!SoAlgarismos(texto)) RecusaNaoDigitos(texto, nome, ini, fim, lugar);
 }
 
+// Four ASCII bytes, the first in the low byte, as four units.
+uint64_t QuatroUnidades(uint32_t bytes) {
+  uint64_t u = bytes;
+  u = (u | (u << 16)) & 0x0000FFFF0000FFFFu;
+  return (u | (u << 8)) & 0x00FF00FF00FF00FFu;
+}
+
+// Four ASCII bytes from `origem` as units at `destino`; false, and nothing written, where one of
+// them is from 0x80 up.
+bool QuatroAscii(const char* origem, char16_t* destino) {
+  uint32_t bytes;
+  std::memcpy(&bytes, origem, sizeof bytes);
+  if ((bytes & 0x80808080u) != 0) return false;
+  const uint64_t unidades = QuatroUnidades(bytes);
+  std::memcpy(destino, &unidades, sizeof unidades);
+  return true;
+}
+
+// A title's text of ANSI bytes as its units, where they are all ASCII, as nearly every byte of a
+// title's texts is: four at a time, the last four overlapping the ones before where the length is
+// no multiple of four, instead of a look in the code page's table for each. False at the first
+// byte from 0x80 up, which only that table widens.
+bool AlargaAscii(std::string_view bytes, char16_t* destino) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  const size_t n = bytes.size();
+  const char* origem = bytes.data();
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (static_cast<unsigned char>(origem[i]) >= 0x80) return false;
+      destino[i] = static_cast<char16_t>(origem[i]);
+    }
+    return true;
+  }
+  for (size_t i = 0; i + 4 < n; i += 4)
+    if (!QuatroAscii(origem + i, destino + i)) return false;
+  return QuatroAscii(origem + (n - 4), destino + (n - 4));
+}
+
 }  // namespace
 
 std::u16string_view TextosLidos::operator()(TZuvoCampoTexto campo) {
   const TTextoCompacto texto = fTitulo.Texto(campo);
   if (texto.size() > std::size(fUnidades) - fUsadas) return fLongos.emplace_front(texto.str());
   char16_t* destino = fUnidades + fUsadas;
-  texto.Copia(destino);
+  // A text kept as units has no bytes to widen; one with a byte beyond ASCII is widened whole again.
+  if (texto.Largo() || !AlargaAscii(texto.Bytes(), destino)) texto.Copia(destino);
   fUsadas += texto.size();
   return {destino, texto.size()};
 }

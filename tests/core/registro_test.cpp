@@ -165,6 +165,34 @@ TEST(TextosLidos, AnswersEveryTextWholeAndKeepsEachWhereItWasRead) {
   EXPECT_TRUE(lidoBairro.empty());
 }
 
+// Short texts of every length up to two words of four, plain ASCII or with a character of the
+// code page beyond it (first, inside, last) or outside it: each read whole, as its getter reads it.
+TEST(TextosLidos, AnswersShortTextsOfEveryLengthAndCodePage) {
+  const std::u16string base = u"abcdefghi";
+  std::vector<std::u16string> textos;
+  for (size_t n = 0; n <= base.size(); ++n) {
+    const std::u16string ascii = base.substr(0, n);
+    textos.push_back(ascii);
+    if (n == 0) continue;
+    for (const size_t onde : {size_t{0}, n / 2, n - 1})
+      for (const char16_t c : {u'ç', u'€', u'Ω'}) {
+        std::u16string outro = ascii;
+        outro[onde] = c;
+        textos.push_back(outro);
+      }
+  }
+  for (const std::u16string& nome : textos) {
+    TZuvoBoleto boleto;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.Sacado().SetNomeSacado(nome);
+    t.Sacado().SetNumero(u"12");
+    TextosLidos texto(t);
+    const std::u16string_view lido = texto(TZuvoCampoTexto::NomeSacado);
+    EXPECT_EQ(texto(TZuvoCampoTexto::Numero), u"12") << ToUtf8(nome);
+    EXPECT_EQ(lido, nome) << ToUtf8(nome);
+  }
+}
+
 // A CNPJ/CPF field: an alphanumeric CNPJ goes whole and upper-cased, right-aligned, zero-filled
 // where the field is one wider; numeric documents as NDigitos writes them.
 TEST(TRegistro, DocumentoCarriesAnAlphanumericCnpjWhole) {
