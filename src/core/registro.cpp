@@ -332,7 +332,7 @@ bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
     valor /= 10;
   }
   // Most amounts of a record are zero or short: the zeros on their left need no division.
-  std::fill(destino, destino + (i + 1), u'0');
+  PreencheZeros(destino, static_cast<size_t>(i + 1));
   return valor == 0;
 }
 
@@ -353,7 +353,7 @@ TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16s
   while (significativos.size() > tam && significativos.front() == u'0') significativos.remove_prefix(1);
   if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim, fLugar);
   const size_t n = significativos.size();
-  std::fill(destino, destino + (tam - n), u'0');
+  PreencheZeros(destino, tam - n);
   std::copy(significativos.begin(), significativos.end(), destino + (tam - n));
   return Avanca(fim);
 }
@@ -493,7 +493,7 @@ TRegistro& TRegistro::Valor(int ini, int fim, Currency valor, int casasDecimais,
     throw Exception(Format(u"Registro: %d casas decimais no campo %d-%d (de 0 a 8)", {casasDecimais, ini, fim}));
   // Most amounts of a record are none (no discount, no IOF, no abatement): zeros, nothing to divide.
   if (valor.Raw() == 0) {
-    std::fill(destino, destino + (fim - ini + 1), u'0');
+    PreencheZeros(destino, static_cast<size_t>(fim - ini + 1));
     return Avanca(fim);
   }
   if (valor.Raw() < 0) Negativo(nome, TextoValor(valor), ini, fim, fLugar);
@@ -525,7 +525,7 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
   if ((curto || MesmoFormato(formato, u"ddmmyyyy"sv)) && static_cast<int>(formato.size()) == fim - ini + 1) {
     char16_t* destino = Campo(ini, fim);
     if (data == 0) {
-      std::fill(destino, destino + formato.size(), u'0');
+      PreencheZeros(destino, formato.size());
     } else {
       int ano, mes, dia;
       DecodeDate(data, ano, mes, dia);

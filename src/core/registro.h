@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <forward_list>
 #include <memory>
 #include <string>
@@ -134,7 +135,7 @@ class TRegistro {
   }
   TRegistro& Zeros(int ini, int fim) {
     char16_t* destino = Campo(ini, fim);
-    std::fill(destino, destino + (fim - ini + 1), u'0');
+    PreencheZeros(destino, static_cast<size_t>(fim - ini + 1));
     return Avanca(fim);
   }
   // Amount in whole cents; must fit and not be negative. An amount with digits beyond the cents
@@ -189,6 +190,19 @@ class TRegistro {
     return fTexto.data() + (fEscrito - fDesvio);
   }
   [[noreturn]] void ForaDeOrdem(int ini, int fim) const;
+  // Zeros into the `n` units at `destino`, four units a store, the last four overlapping the ones
+  // before where `n` is no multiple of four: every record fills a hundred places or so with zeros
+  // (amounts of none, the left of numbers, fields of zeros), which one unit at a time costs four
+  // times as much. The four units are alike, so the word is the same in either byte order.
+  static void PreencheZeros(char16_t* destino, size_t n) {
+    static constexpr uint64_t kQuatroZeros = 0x0030003000300030u;
+    if (n < 4) {
+      for (size_t i = 0; i < n; ++i) destino[i] = u'0';
+      return;
+    }
+    for (size_t i = 0; i + 4 < n; i += 4) std::memcpy(destino + i, &kQuatroZeros, sizeof kQuatroZeros);
+    std::memcpy(destino + (n - 4), &kQuatroZeros, sizeof kQuatroZeros);
+  }
   // Refuses a number N does not take (negative, or wider than the field), the field left blank.
   [[noreturn]] void NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_view nome);
   TRegistro& Avanca(int fim) {

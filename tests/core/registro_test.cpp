@@ -165,6 +165,26 @@ TEST(TextosLidos, AnswersEveryTextWholeAndKeepsEachWhereItWasRead) {
   EXPECT_TRUE(lidoBairro.empty());
 }
 
+// The zeros of every rule, in fields of every width up to two words of four and a bit, between
+// two neighbours they must not touch.
+TEST(TRegistro, FillsZerosOfEveryWidthWithinTheField) {
+  for (int w = 1; w <= 9; ++w) {
+    const std::u16string zeros(static_cast<size_t>(w), u'0');
+    const auto entre = [w](const std::function<void(TRegistro&)>& campo) {
+      TRegistro r(w + 2);
+      r.A(1, 1, u"a");
+      campo(r);
+      return r.A(w + 2, w + 2, u"b").Texto();
+    };
+    EXPECT_EQ(entre([w](TRegistro& r) { r.Zeros(2, w + 1); }), u"a" + zeros + u"b") << w;
+    EXPECT_EQ(entre([w](TRegistro& r) { r.Valor(2, w + 1, Currency()); }), u"a" + zeros + u"b") << w;
+    const std::u16string sete = zeros.substr(1) + u"7";
+    EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, int64_t{7}); }), u"a" + sete + u"b") << w;
+    EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, u"007"); }), u"a" + sete + u"b") << w;
+    EXPECT_EQ(entre([w](TRegistro& r) { r.NCodigo(2, w + 1, u" 7 ", u"Código"); }), u"a" + sete + u"b") << w;
+  }
+}
+
 // Short texts of every length up to two words of four, plain ASCII or with a character of the
 // code page beyond it (first, inside, last) or outside it: each read whole, as its getter reads it.
 TEST(TextosLidos, AnswersShortTextsOfEveryLengthAndCodePage) {
