@@ -53,6 +53,30 @@ PartesData AnalisaFormato(std::u16string_view formato) {
   return p;
 }
 
+// The `n` units of `origem` to `destino`, four a load and a store, the last four overlapping the
+// ones before: the digits of a number are a dozen units or so, which a call of the library's copy
+// costs more than.
+void CopiaCurta(char16_t* destino, const char16_t* origem, size_t n) {
+  uint64_t quatro;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) destino[i] = origem[i];
+    return;
+  }
+  for (size_t i = 0; i + 4 < n; i += 4) {
+    std::memcpy(&quatro, origem + i, sizeof quatro);
+    std::memcpy(destino + i, &quatro, sizeof quatro);
+  }
+  std::memcpy(&quatro, origem + (n - 4), sizeof quatro);
+  std::memcpy(destino + (n - 4), &quatro, sizeof quatro);
+}
+
+// A number from 0 to 99 as its two digits.
+void DoisDigitos(char16_t* destino, int valor) {
+  const auto v = static_cast<unsigned>(valor);
+  destino[0] = static_cast<char16_t>(u'0' + v / 10);
+  destino[1] = static_cast<char16_t>(u'0' + v % 10);
+}
+
 bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
   if (pos < 0 || static_cast<size_t>(pos + tam) > texto.size()) return false;
   valor = 0;
@@ -354,7 +378,7 @@ TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16s
   if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim, fLugar);
   const size_t n = significativos.size();
   PreencheZeros(destino, tam - n);
-  std::copy(significativos.begin(), significativos.end(), destino + (tam - n));
+  CopiaCurta(destino + (tam - n), significativos.data(), n);
   return Avanca(fim);
 }
 
@@ -531,11 +555,11 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
       DecodeDate(data, ano, mes, dia);
       if (curto && !(ano >= 0 && AnoCompleto(ano % 100) == ano)) AnoEmDoisDigitos(data, ini, fim);
       // Day, month and year always fit their places (four keep a year's last four digits, as
-      // Digitos would), so they go through the writer of widths known when compiling.
-      DigitosFixos<2>(destino, static_cast<uint64_t>(dia));
-      DigitosFixos<2>(destino + 2, static_cast<uint64_t>(mes));
+      // Digitos would): a day, a month or a short year below 100 is split by one division.
+      DoisDigitos(destino, dia);
+      DoisDigitos(destino + 2, mes);
       if (curto)
-        DigitosFixos<2>(destino + 4, static_cast<uint64_t>(ano % 100));
+        DoisDigitos(destino + 4, ano % 100);
       else
         DigitosFixos<4>(destino + 4, static_cast<uint64_t>(ano));
     }

@@ -165,9 +165,9 @@ TEST(TextosLidos, AnswersEveryTextWholeAndKeepsEachWhereItWasRead) {
   EXPECT_TRUE(lidoBairro.empty());
 }
 
-// The zeros of every rule, in fields of every width up to two words of four and a bit, between
-// two neighbours they must not touch.
-TEST(TRegistro, FillsZerosOfEveryWidthWithinTheField) {
+// The zeros and digits of every rule, in fields of every width up to two words of four and a bit,
+// between two neighbours they must not touch.
+TEST(TRegistro, FillsZerosAndDigitsOfEveryWidthWithinTheField) {
   for (int w = 1; w <= 9; ++w) {
     const std::u16string zeros(static_cast<size_t>(w), u'0');
     const auto entre = [w](const std::function<void(TRegistro&)>& campo) {
@@ -182,6 +182,11 @@ TEST(TRegistro, FillsZerosOfEveryWidthWithinTheField) {
     EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, int64_t{7}); }), u"a" + sete + u"b") << w;
     EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, u"007"); }), u"a" + sete + u"b") << w;
     EXPECT_EQ(entre([w](TRegistro& r) { r.NCodigo(2, w + 1, u" 7 ", u"Código"); }), u"a" + sete + u"b") << w;
+    // Digits filling the field, and all but its first place.
+    const std::u16string cheio = std::u16string(u"123456789").substr(0, static_cast<size_t>(w));
+    EXPECT_EQ(entre([&](TRegistro& r) { r.N(2, w + 1, cheio); }), u"a" + cheio + u"b") << w;
+    const std::u16string quase = u"0" + cheio.substr(1);
+    EXPECT_EQ(entre([&](TRegistro& r) { r.NDigitos(2, w + 1, cheio.substr(1)); }), u"a" + quase + u"b") << w;
   }
 }
 
