@@ -1,5 +1,6 @@
 // The remittance driver: checks, directory and file name, records in the order of the family,
 // character normalisation and the one atomic write of the file.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -18,6 +19,10 @@
 #include "util/stringlist.h"
 #include "util/text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro {
 
 namespace {
@@ -28,6 +33,37 @@ bool TemQuebra(std::u16string_view texto) {
     if (c == u'\r' || c == u'\n') return true;
   return false;
 }
+
+#if defined(__SSE2__)
+// What the bytes of a narrowed line tell of its units.
+struct Estreitada {
+  bool controle;  // a byte below 0x20: a control character, or a unit from U+8000 up
+  bool alto;      // a byte from 0x80 up: a unit from U+0080 to U+7FFF
+  bool zero;      // a byte 0: U+0000, or a unit from U+8000 up
+};
+
+// The units of a line of at least 16 into one byte each at `destino`, 16 a turn, the last 16
+// overlapping the ones before: a unit up to 0xFF as itself, one above as 0xFF, and one from U+8000
+// up, negative to the vector instructions, as 0.
+Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
+  __m128i menores = _mm_set1_epi8(-1);
+  __m128i maiores = _mm_setzero_si128();
+  const auto bloco = [&](size_t k) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + k + 8));
+    const __m128i bytes = _mm_packus_epi16(a, b);
+    menores = _mm_min_epu8(menores, bytes);
+    maiores = _mm_max_epu8(maiores, bytes);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + k), bytes);
+  };
+  for (size_t k = 0; k + 16 < n; k += 16) bloco(k);
+  bloco(n - 16);
+  const __m128i espaco = _mm_set1_epi8(0x20);
+  const int semControle = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(menores, espaco), menores));
+  return {semControle != 0xFFFF, _mm_movemask_epi8(maiores) != 0,
+          _mm_movemask_epi8(_mm_cmpeq_epi8(menores, _mm_setzero_si128())) != 0};
+}
+#endif
 
 // Appends `linha` as one line in the ANSI code page followed by CR LF, and answers true; a text
 // that holds a line break is left for the caller to split (false, `saida` as it was). A line of
@@ -40,25 +76,42 @@ bool GravaLinha(std::string& saida, std::u16string_view linha) {
   char* destino = saida.data() + inicio;
   destino[n] = '\r';
   destino[n + 1] = '\n';
-  // A record is nearly always plain ASCII without a control character: narrowed and found so in
-  // one pass without branches, which the compiler runs a vector at a time. Read as signed, which
-  // the vector instructions compare, a unit from U+8000 up counts as small too; only a text with
-  // such a unit or a control character is looked at for a break unit by unit.
   const char16_t* origem = linha.data();
-  char16_t todos = 0;
-  int16_t menor = INT16_MAX;
-  for (size_t k = 0; k < n; ++k) {
-    const char16_t c = origem[k];
-    todos |= c;
-    const auto v = static_cast<int16_t>(c);
-    menor = v < menor ? v : menor;
-    destino[k] = static_cast<char>(c);
+  // Whether the line may hold a break (a control character), and whether it is plain ASCII.
+  bool controle, ascii;
+#if defined(__SSE2__)
+  if (n >= 16) {
+    // A record, nearly always plain ASCII without a control character: narrowed and found so
+    // sixteen units a turn, each packed into a byte by the vector instructions' own saturation.
+    // Its bytes differ from a plain cut only for units beyond ASCII, which the code page's
+    // conversion below writes again; a unit from U+8000 up packs into 0, as U+0000 does, so a line
+    // with a 0 is looked at again unit by unit for such a unit.
+    const Estreitada e = Estreita16(origem, n, destino);
+    controle = e.controle;
+    ascii = !e.alto && (!e.zero || std::none_of(origem, origem + n, [](char16_t c) { return c >= 0x80; }));
+  } else
+#endif
+  {
+    // Narrowed and found so in one pass without branches. Read as signed, a unit from U+8000 up
+    // counts as small too; only a text with such a unit or a control character is looked at for
+    // a break unit by unit.
+    char16_t todos = 0;
+    int16_t menor = INT16_MAX;
+    for (size_t k = 0; k < n; ++k) {
+      const char16_t c = origem[k];
+      todos |= c;
+      const auto v = static_cast<int16_t>(c);
+      menor = v < menor ? v : menor;
+      destino[k] = static_cast<char>(c);
+    }
+    controle = menor < 0x20;
+    ascii = todos < 0x80;
   }
-  if (menor < 0x20 && TemQuebra(linha)) {
+  if (controle && TemQuebra(linha)) {
     saida.resize(inicio);
     return false;
   }
-  if (todos < 0x80) return true;
+  if (ascii) return true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
     destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];

@@ -350,6 +350,36 @@ TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
 }
 
+// Lines of 16 units and more, which are narrowed sixteen units a turn: every kind of unit, first,
+// inside and in the last sixteen, which overlap the ones before.
+TEST_F(RemessaDriver, LongLinesBecomeTheSameBytesAsShortOnes) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  const struct {
+    std::u16string linha;
+    std::vector<std::string> bytes;
+  } casos[] = {
+      {u"0123456789abcdef", {"0123456789abcdef"}},
+      {u"0123456789abcdefghijklmnopqrstuvwxyz", {"0123456789abcdefghijklmnopqrstuvwxyz"}},
+      {u"0123456789abcdef\uAC00", {"0123456789abcdef?"}},
+      {u"\uFF21" + std::u16string(20, u'x'), {"?" + std::string(20, 'x')}},
+      {std::u16string(u"abc\0defghijklmnopq", 18), {std::string("abc\0defghijklmnopq", 18)}},
+      {u"0123456789abcdef\u00E9", {"0123456789abcdef\xE9"}},
+      {u"\u0100" + std::u16string(17, u'y') + u"\u20AC", {"?" + std::string(17, 'y') + "\x80"}},
+      {u"0123456789\tabcdefgh", {"0123456789\tabcdefgh"}},
+      {u"0123456789abcdefgh\rij", {"0123456789abcdefgh", "ij"}},
+      {u"\n0123456789abcdefghij", {"", "0123456789abcdefghij"}},
+  };
+  std::vector<std::string> esperadas;
+  for (const auto& caso : casos) {
+    NovoTitulo(u"Pagador", 1).SetSeuNumero(caso.linha);
+    esperadas.insert(esperadas.end(), caso.bytes.begin(), caso.bytes.end());
+  }
+  LayoutTextoLivre layout(&boleto_.Banco());
+  const std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
+  ASSERT_EQ(linhas.size(), esperadas.size() + 4);
+  EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2), esperadas);
+}
+
 TEST_F(RemessaDriver, StreamGetsExactlyTheFileBytesOfBothFamilies) {
   NovoTitulo(u"Conceição", 12345);
   NovoTitulo(u"Beltrano", 50).Mensagem().Add(u"Após o vencimento, cobrar multa");
