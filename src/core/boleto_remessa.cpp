@@ -56,6 +56,8 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
     maiores = _mm_max_epu8(maiores, bytes);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + k), bytes);
   };
+  // Two turns a loop, sparing most of the loop's own counting over a record's 25.
+#pragma GCC unroll 2
   for (size_t k = 0; k + 16 < n; k += 16) bloco(k);
   bloco(n - 16);
   const __m128i espaco = _mm_set1_epi8(0x20);
