@@ -992,6 +992,22 @@ namespace {
 // of 00; false when it holds no date.
 bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
   data = 0;
+  // Six digits in the pattern of nearly every CNAB 400 date, three of them in every detail, read
+  // as they stand; anything else (blanks, letters, another pattern or width) takes the reading
+  // below, which tells blanks from damage.
+  if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
+    unsigned d[6];
+    bool digitos = true;
+    for (size_t i = 0; i < 6; ++i) {
+      d[i] = static_cast<unsigned>(campo[i]) - u'0';
+      digitos &= d[i] <= 9;
+    }
+    if (digitos) {
+      const int dia = static_cast<int>(d[0] * 10 + d[1]), mes = static_cast<int>(d[2] * 10 + d[3]);
+      if (dia == 0 || mes == 0) return true;
+      return TryEncodeDate(AnoCompleto(static_cast<int>(d[4] * 10 + d[5])), mes, dia, data);
+    }
+  }
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
   if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||
