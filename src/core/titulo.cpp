@@ -1,11 +1,14 @@
 #include "core/titulo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -36,8 +39,12 @@ struct TZuvoTituloAnexo {
   TZuvoGrupo<Motivos> motivos;
   // The reasons a return reader added while the lists did not exist: code, description, code ...
   // in one block of texts (core/textos_titulo.h). A title of a file of a hundred thousand keeps
-  // them in a few dozen bytes; asked for as lists, they move there.
-  std::unique_ptr<unsigned char[]> motivosLidos;
+  // them in a few dozen bytes; asked for as lists, they move there. A block of one reason may be
+  // one the titles share (see AcrescentaMotivo), which is never freed.
+  struct LiberaMotivos {
+    void operator()(unsigned char* bloco) const noexcept;
+  };
+  std::unique_ptr<unsigned char[], LiberaMotivos> motivosLidos;
   // What few titles have, in one more part: a title read from a return holds none of it.
   struct Raros {
     struct Listas {
@@ -550,6 +557,65 @@ TZuvoTituloAnexo* TZuvoTitulo::AnexoComMotivos() const {
   return fAnexo;
 }
 
+namespace {
+
+// Where the blocks of one reason that titles share are kept: a file's details nearly all give the
+// same first reason ("00" and its bank's description), and a block of their own would cost each
+// title a heap block. The store lives as long as the library; once full, blocks are the titles'
+// own again.
+struct MotivosComuns {
+  std::mutex trava;
+  size_t usados = 0;
+  alignas(16) unsigned char bytes[8192];
+};
+MotivosComuns gMotivosComuns;
+
+bool MotivoComum(const unsigned char* bloco) {
+  const auto p = reinterpret_cast<std::uintptr_t>(bloco);
+  return p - reinterpret_cast<std::uintptr_t>(gMotivosComuns.bytes) < sizeof gMotivosComuns.bytes;
+}
+
+// The shared block of the one reason `codigo` with `descricao`; null where the store is full. Each
+// thread remembers the last few it made: a block is made again only for a reason it forgot.
+const unsigned char* BlocoMotivoComum(std::u16string_view codigo, std::u16string_view descricao) {
+  struct Lembrado {
+    std::u16string codigo, descricao;
+    const unsigned char* bloco = nullptr;
+  };
+  thread_local std::array<Lembrado, 8> lembrados;
+  size_t chave = descricao.size();
+  for (const char16_t c : codigo) chave = chave * 31 + c;
+  Lembrado& l = lembrados[chave % lembrados.size()];
+  // Compared as bytes: the units' own comparison walks them one at a time.
+  const auto igual = [](const std::u16string& lembrado, std::u16string_view texto) {
+    return lembrado.size() == texto.size() && std::memcmp(lembrado.data(), texto.data(), 2 * texto.size()) == 0;
+  };
+  if (l.bloco != nullptr && igual(l.codigo, codigo) && igual(l.descricao, descricao)) return l.bloco;
+  const bloco_textos::Codificado c(codigo), d(descricao);
+  const size_t tamanho = 1 + c.Tamanho() + d.Tamanho();
+  unsigned char* bloco;
+  {
+    const std::lock_guard trava(gMotivosComuns.trava);
+    if (tamanho > sizeof gMotivosComuns.bytes - gMotivosComuns.usados) return nullptr;
+    bloco = gMotivosComuns.bytes + gMotivosComuns.usados;
+    gMotivosComuns.usados += tamanho;
+    bloco[0] = 2;
+    d.Escreve(c.Escreve(bloco + 1));
+  }
+  // A text too long to be worth remembering is not kept in the thread's memory for later calls.
+  if (codigo.size() + descricao.size() > 256) return bloco;
+  l.codigo.assign(codigo);
+  l.descricao.assign(descricao);
+  l.bloco = bloco;
+  return bloco;
+}
+
+}  // namespace
+
+void TZuvoTituloAnexo::LiberaMotivos::operator()(unsigned char* bloco) const noexcept {
+  if (!MotivoComum(bloco)) delete[] bloco;
+}
+
 void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_view descricao) {
   TZuvoTituloAnexo& a = Anexo();
   const unsigned char* bloco = a.motivosLidos.get();
@@ -559,11 +625,19 @@ void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_vi
     DescricaoMotivoRejeicaoComando().Add(std::u16string(descricao));
     return;
   }
+  // A first reason is shared; a block of the title's own begins with a second one, a copy of the
+  // shared block's bytes. Shared blocks are never written.
+  if (bloco == nullptr) {
+    if (const unsigned char* comum = BlocoMotivoComum(codigo, descricao); comum != nullptr) {
+      a.motivosLidos.reset(const_cast<unsigned char*>(comum));
+      return;
+    }
+  }
   const bloco_textos::Codificado c(codigo), d(descricao);
   const size_t atual = bloco_textos::Tamanho(bloco);
   // No block counts as its one count byte.
   const size_t inicio = std::max<size_t>(atual, 1);
-  auto novo = std::make_unique_for_overwrite<unsigned char[]>(inicio + c.Tamanho() + d.Tamanho());
+  decltype(a.motivosLidos) novo(new unsigned char[inicio + c.Tamanho() + d.Tamanho()]);
   if (bloco != nullptr) std::memcpy(novo.get(), bloco, atual);
   else novo[0] = 0;
   d.Escreve(c.Escreve(novo.get() + inicio));

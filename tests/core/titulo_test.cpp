@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "core/boleto.h"
 #include "core/checartitulo.h"
@@ -253,6 +254,38 @@ TEST(Titulo, ReasonsAReaderAddsReadBackInOrderThroughEitherGetter) {
     EXPECT_EQ(muitos.MotivoRejeicaoComando()[i], IntToStr(i));
     EXPECT_EQ(muitos.DescricaoMotivoRejeicaoComando()[i], u"Motivo " + IntToStr(i));
   }
+}
+
+// Titles given the same first reason share where it is kept, and one given a second reason leaves
+// the others' as they were. Far more different reasons than the shared room takes (it is then full
+// for the rest of the process) are kept by each title as its own, and every title, sharing or not,
+// reads back what it was given and is freed without freeing another's.
+TEST(Titulo, ReasonsSharedByTitlesStayEachTitlesOwn) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& a = boleto.CriarTituloNaLista();
+  TZuvoTitulo& b = boleto.CriarTituloNaLista();
+  a.AcrescentaMotivo(u"00", u"Sem Motivo");
+  b.AcrescentaMotivo(u"00", u"Sem Motivo");
+  b.AcrescentaMotivo(u"14", u"Depois");
+  ASSERT_EQ(std::as_const(a).MotivoRejeicaoComando().Count(), 1);
+  ASSERT_EQ(std::as_const(b).DescricaoMotivoRejeicaoComando().Count(), 2);
+  EXPECT_EQ(std::as_const(b).DescricaoMotivoRejeicaoComando()[1], u"Depois");
+
+  const std::u16string longa(200, u'x');
+  std::vector<TZuvoTitulo*> titulos;
+  for (int i = 0; i < 100; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.AcrescentaMotivo(IntToStr(i), longa + IntToStr(i));
+    titulos.push_back(&t);
+  }
+  for (int i = 0; i < 100; ++i) {
+    const TZuvoTitulo& t = *titulos[static_cast<size_t>(i)];
+    ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 1);
+    EXPECT_EQ(t.MotivoRejeicaoComando()[0], IntToStr(i));
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[0], longa + IntToStr(i));
+  }
+  EXPECT_EQ(std::as_const(a).DescricaoMotivoRejeicaoComando()[0], u"Sem Motivo");
+  boleto.ListadeBoletos().Clear();
 }
 
 // The PIX data a title prints falls back to the web service's, as a copy of its own.
