@@ -392,25 +392,32 @@ namespace {
 // What the title holds for the nosso número `value`, made in `digits`, whose text it answers.
 std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16string_view value,
                                           std::u16string& digits) {
-  // The digits kept where they are met, without a branch: the separators are dropped, and any
-  // other character is noted in the same pass.
-  digits.assign(value.size(), u'\0');
-  size_t n = 0;
-  bool outro = false;
-  for (const char16_t c : value) {
-    const bool digito = c >= u'0' && c <= u'9';
-    digits[n] = c;
-    n += static_cast<size_t>(digito);
-    outro |= !digito && c != u'.' && c != u'/' && c != u'-' && c != u' ';
+  // Digits alone, as a return file and nearly every host give it, are copied as they stand.
+  bool soDigitos = true;
+  for (const char16_t c : value) soDigitos &= static_cast<char16_t>(c - u'0') <= 9;
+  if (soDigitos) {
+    digits.assign(value);
+  } else {
+    // The digits kept where they are met, without a branch: the separators are dropped, and any
+    // other character is noted in the same pass.
+    digits.assign(value.size(), u'\0');
+    size_t n = 0;
+    bool outro = false;
+    for (const char16_t c : value) {
+      const bool digito = c >= u'0' && c <= u'9';
+      digits[n] = c;
+      n += static_cast<size_t>(digito);
+      outro |= !digito && c != u'.' && c != u'/' && c != u'-' && c != u' ';
+    }
+    // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
+    // by a host, only the separators of a printed number go: any other character left out would
+    // leave another number ("1é3" is no 13).
+    if (outro) {
+      ConfereNossoNumeroRetorno(value);
+      throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
+    }
+    digits.resize(n);
   }
-  // Read from a bank's file, a letter among the digits is damage, not a character to drop; typed
-  // by a host, only the separators of a printed number go: any other character left out would
-  // leave another number ("1é3" is no 13).
-  if (outro) {
-    ConfereNossoNumeroRetorno(value);
-    throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {value}));
-  }
-  digits.resize(n);
   TZuvoBoleto* boleto = titulo.ZuvoBoleto();
   // The wallet read where the title keeps it: every title a host adds asks the size.
   char16_t curta[16];
