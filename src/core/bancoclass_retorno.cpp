@@ -115,8 +115,8 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.
-  if (const TDateTime data = l.Data(111, 116, u"ddmmyy"); data != 0) titulo.SetDataOcorrencia(data);
-  if (const TDateTime data = l.Data(147, 152, u"ddmmyy"); data != 0) titulo.SetVencimento(data);
+  if (const TDateTime data = l.Data(111, 116, u"ddmmyy"sv); data != 0) titulo.SetDataOcorrencia(data);
+  if (const TDateTime data = l.Data(147, 152, u"ddmmyy"sv); data != 0) titulo.SetVencimento(data);
 
   titulo.SetValorDocumento(l.Valor(153, 165));
   titulo.SetValorIOF(l.Valor(215, 227));
@@ -140,7 +140,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
   titulo.Liquidacao().SetOrigem(u"");
 
-  if (const TDateTime data = l.Data(296, 301, u"ddmmyy"); data != 0) titulo.SetDataCredito(data);
+  if (const TDateTime data = l.Data(296, 301, u"ddmmyy"sv); data != 0) titulo.SetDataCredito(data);
 }
 
 // A date of a CNAB 240 record that reads "00/00/0000" (or in the record's own columns, all
@@ -165,7 +165,7 @@ void LerSegmentoT(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   }
 
   if (LerCampo(linha, 74, 81) != u"00000000") {
-    const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy");
+    const TDateTime vencimento = LerData(linha, 74, 81, u"ddmmyyyy"sv);
     if (vencimento != 0) titulo.SetVencimento(vencimento);
   }
   titulo.SetValorDocumento(LerValor(linha, 82, 96));
@@ -189,7 +189,7 @@ void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
   if (dataOcorrencia != kDataZerada) {
     TDateTime data;
     try {
-      data = LerData(dataOcorrencia, 1, static_cast<int>(kDataZerada.size()), u"dd/mm/yyyy");
+      data = LerData(dataOcorrencia, 1, static_cast<int>(kDataZerada.size()), u"dd/mm/yyyy"sv);
     } catch (const ECampoRetorno&) {
       // The date was put together from the line: its failure names the line's columns, not the
       // positions of the text put together.
@@ -199,7 +199,7 @@ void LerSegmentoU(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16str
     }
     titulo.SetDataOcorrencia(data);
   }
-  if (LerCampo(linha, 146, 153) != u"00000000") titulo.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"));
+  if (LerCampo(linha, 146, 153) != u"00000000") titulo.SetDataCredito(LerData(linha, 146, 153, u"ddmmyyyy"sv));
 }
 
 }  // namespace
