@@ -5,6 +5,7 @@
 // answer what is there (possibly nothing) and never read past a line.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,6 +89,15 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   const bool primeiroSempre = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
   const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo();
+  // Five reasons of zeros, as most details give them, leave only the first to tell. Compared as
+  // bytes: the units' own comparison walks them one at a time.
+  static constexpr std::u16string_view kSemMotivos = u"0000000000";
+  if (linha.size() >= 318 + kSemMotivos.size() &&
+      std::memcmp(linha.data() + 318, kSemMotivos.data(), 2 * kSemMotivos.size()) == 0) {
+    if (primeiroSempre) titulo.AcrescentaMotivo(u"00"sv, DescreveMotivo(banco, tipo, u"00"sv));
+    else titulo.AcrescentaMotivo(u"00"sv, u"Sem Motivo"sv);
+    return;
+  }
   for (int i = 0; i < 5; ++i) {
     // Read where it lies: only a reason the tables are asked for the first time becomes a text.
     const size_t ini = 319 + 2 * static_cast<size_t>(i);

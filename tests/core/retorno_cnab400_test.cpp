@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Occurrence of two blanks (code 0), no reasons: the first becomes "00" without motive.
         CasoMotivo{u"  ", u" ", u"", {u"00"}, {u"Sem Motivo"}},
+        CasoMotivo{u"03", u" ", u"0000000000", {u"00"}, {u"Sem Motivo"}},
         // For 02, 06, 09, 10, 15 and 17 the first reason counts even when zero, with the layout's text.
         CasoMotivo{u"06", u" ", u"0000000000", {u"00"}, {u"texto 00"}},
         CasoMotivo{u"02", u" ", u"", {u"00"}, {u"texto 00"}},
