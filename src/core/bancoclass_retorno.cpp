@@ -128,15 +128,19 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   if (const TDateTime data = l.Data(111, 116, u"ddmmyy"sv); data != 0) titulo.SetDataOcorrencia(data);
   if (const TDateTime data = l.Data(147, 152, u"ddmmyy"sv); data != 0) titulo.SetVencimento(data);
 
-  titulo.SetValorDocumento(l.Valor(153, 165));
-  titulo.SetValorIOF(l.Valor(215, 227));
-  titulo.SetValorAbatimento(l.Valor(228, 240));
-  titulo.SetValorDesconto(l.Valor(241, 253));
-  titulo.SetValorMoraJuros(l.Valor(267, 279));
-  titulo.SetValorOutrosCreditos(l.Valor(280, 292));
-  const Currency recebido = l.Valor(254, 266);
-  titulo.SetValorRecebido(recebido);
-  titulo.SetValorPago(recebido);
+  // The amounts read in one call, in the order a failure names the first of them.
+  static constexpr std::array<int, 2> kValores[] = {{153, 165}, {215, 227}, {228, 240}, {241, 253},
+                                                   {267, 279}, {280, 292}, {254, 266}};
+  Currency valores[std::size(kValores)];
+  l.Valores(kValores, valores);
+  titulo.SetValorDocumento(valores[0]);
+  titulo.SetValorIOF(valores[1]);
+  titulo.SetValorAbatimento(valores[2]);
+  titulo.SetValorDesconto(valores[3]);
+  titulo.SetValorMoraJuros(valores[4]);
+  titulo.SetValorOutrosCreditos(valores[5]);
+  titulo.SetValorRecebido(valores[6]);
+  titulo.SetValorPago(valores[6]);
 
   // The wallet first: the maximum size of the nosso número may depend on it.
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)

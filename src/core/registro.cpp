@@ -960,6 +960,19 @@ Currency LeitorDaLinha::Valor(int ini, int fim, int casasDecimais) const {
   return Currency::FromRaw(v);
 }
 
+void LeitorDaLinha::Valores(std::span<const std::array<int, 2>> campos, Currency* valores) const {
+  NotaLinha(fLeitura, fLinha);
+  for (const auto& [ini, fim] : campos) {
+    // Digits alone, inside the line, as every record writes an amount, without a call each.
+    uint64_t digitos;
+    if (ini >= 1 && fim >= ini && fim - ini < 14 && static_cast<size_t>(fim) <= fLinha.size() &&
+        SoDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)), digitos))
+      *valores++ = Currency::FromRaw(static_cast<int64_t>(digitos) * 100);
+    else
+      *valores++ = Valor(ini, fim);
+  }
+}
+
 std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim) {
   return LeitorDaLinha(linha).Campo(ini, fim);
 }

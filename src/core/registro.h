@@ -5,10 +5,12 @@
 // position is stated once, in the bank's table, and a record can never come out of width.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <forward_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -349,6 +351,9 @@ class LeitorDaLinha {
   int64_t Inteiro(int ini, int fim) const;
   int64_t Inteiro(int ini, int fim, int64_t padrao) const;
   Currency Valor(int ini, int fim, int casasDecimais = 2) const;
+  // Valor of each field of `campos` (its first and last column) in turn, into `valores`, with the
+  // answers and the first failure of that many calls: for a record's run of amounts in cents.
+  void Valores(std::span<const std::array<int, 2>> campos, Currency* valores) const;
   TDateTime Data(int ini, int fim, std::u16string_view formato) const;
   TDateTime Data(int ini, int fim, std::u16string_view formato, TDateTime padrao) const;
 

@@ -439,6 +439,22 @@ TEST(LerInteiro, ReadsEveryWidthOfDigitsAndFindsAnyUnitThatIsNone) {
   }
 }
 
+// A run of amounts read in one call answers what a call for each would, those read at once (digits
+// alone) beside those the general reading takes (blanks, a sign, a wider field, a field past the
+// line's end), and fails on the first field that fails, in the order given.
+TEST(LerValor, SeveralInTurnAnswerAsOneCallForEach) {
+  const std::u16string linha = u"0000000015025        15025-00000001502500000000015025AB00000000000";
+  const std::array<int, 2> campos[] = {{1, 13}, {14, 26}, {27, 39}, {40, 53}, {1, 1}, {60, 80}};
+  Currency valores[std::size(campos)];
+  LeitorDaLinha(linha).Valores(campos, valores);
+  for (size_t i = 0; i < std::size(campos); ++i)
+    EXPECT_EQ(valores[i], LerValor(linha, campos[i][0], campos[i][1])) << i;
+  EXPECT_EQ(valores[2], -Currency::FromCents(15025));
+  const std::array<int, 2> falhas[] = {{1, 13}, {54, 66}, {55, 66}};
+  EXPECT_EQ(MensagemDe([&] { LeitorDaLinha(linha).Valores(falhas, valores); }),
+            u"Posições 54 a 66: 'AB00000000000' is not a valid integer value");
+}
+
 TEST(LerValor, DividesByTheDecimalsOfTheField) {
   EXPECT_EQ(LerValor(u"0000000015025", 1, 13), Currency::FromCents(15025));
   EXPECT_EQ(LerValor(u"0000012345", 1, 10, 5), Currency::FromRaw(1234));  // the fifth decimal is dropped
