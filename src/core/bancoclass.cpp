@@ -160,21 +160,31 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u1
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
-  const CarteiraLida lida(ZuvoTitulo);
-  const std::u16string_view carteira = lida.texto;
-  if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
-  if (!fpCarteiras.empty()) {
-    const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
-    const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
-    if (std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
-      const std::u16string lista = ListaComOu(fpCarteiras, [](std::u16string_view c) { return std::u16string(c); });
-      throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
-                             {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
+  const auto conferir = [&] {
+    const CarteiraLida lida(ZuvoTitulo);
+    const std::u16string_view carteira = lida.texto;
+    if (fpCarteiraSoDigitos && carteira.empty()) throw Exception(ZuvoStr(u"Carteira (pCarteira) não informada"));
+    if (!fpCarteiras.empty()) {
+      const std::optional<int64_t> numero = NumeroSoDeDigitos(carteira);
+      const auto daLista = [&](std::u16string_view c) { return MesmaCarteira(carteira, numero, c); };
+      if (std::none_of(fpCarteiras.begin(), fpCarteiras.end(), daLista)) {
+        const std::u16string lista = ListaComOu(fpCarteiras, [](std::u16string_view c) { return std::u16string(c); });
+        throw Exception(Format(ZuvoStr(u"Carteira (pCarteira) \"%s\" inválida para o %s: as carteiras do banco são %s"),
+                               {ZuvoTitulo.CarteiraDigitada(), fpNome, lista}));
+      }
     }
-  }
-  // The layout's own rules, which its barcode and every family ask too: what any of them would
-  // refuse is refused when the title is added.
-  ValidarCarteira(ZuvoTitulo);
+    // The layout's own rules, which its barcode and every family ask too: what any of them would
+    // refuse is refused when the title is added.
+    ValidarCarteira(ZuvoTitulo);
+  };
+  // What is asked here reads nothing of the title but its wallet as held (every layout's own
+  // rules included), and of the component only what its configuration serial follows.
+  thread_local detail::TextoAceito aceita;
+  const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
+  const uint64_t serial = ZuvoBoleto().SerialConferencia();
+  if (aceita.Aceito(serial, carteira)) return;
+  conferir();
+  aceita.Aceita(serial, carteira);
 }
 
 void TZuvoBancoClass::CodigoCarteiraDeUmDigito(const TZuvoTitulo& ZuvoTitulo, int64_t codigo,

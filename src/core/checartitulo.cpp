@@ -298,17 +298,23 @@ void ChecarCentavos(Currency valor, std::u16string_view campo) {
 
 namespace {
 
+// The configuration serial of the title's component (0 for a title of none).
+uint64_t SerialDoTitulo(const TZuvoTitulo& titulo) {
+  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
+  return boleto != nullptr ? boleto->SerialConferencia() : 0;
+}
+
 // Today and the component's settings in one number: the title checks' answer stays until the
 // title changes, the day does (the due-date window moves with it) or a setting the wallet's and
 // the kind of document's answers depend on does.
-uint64_t MarcaDeConferencia(const TZuvoTitulo& titulo) {
+uint64_t MarcaDeConferencia(uint64_t serial) {
   const auto hoje = static_cast<uint64_t>(static_cast<int64_t>(Date()));
-  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
-  return (boleto != nullptr ? boleto->SerialConferencia() << 20 : 0) | hoje;
+  return serial << 20 | hoje;
 }
 
 void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
-  const uint64_t marca = MarcaDeConferencia(titulo);
+  const uint64_t serial = SerialDoTitulo(titulo);
+  const uint64_t marca = MarcaDeConferencia(serial);
   if (titulo.Conferido() == marca) return;
   ChecarDatas(titulo);
   ChecarValores(titulo);
@@ -319,7 +325,13 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
     if (!carteiraConferida) layout.ValidarCarteiraDoHost(titulo);
-    layout.ValidarEspecieDoc(titulo);
+    // The kind's answer reads nothing of the title but its kind as held.
+    thread_local detail::TextoAceito especie;
+    const TTextoCompacto texto = titulo.Texto(TZuvoCampoTexto::EspecieDoc);
+    if (!especie.Aceito(serial, texto)) {
+      layout.ValidarEspecieDoc(titulo);
+      especie.Aceita(serial, texto);
+    }
   }
   titulo.SetConferido(marca);
 }
@@ -331,7 +343,7 @@ void ChecarTitulo(const TZuvoTitulo& titulo) { Checar(titulo, false); }
 void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) { Checar(titulo, true); }
 
 bool TituloConferido(const TZuvoTitulo& titulo) {
-  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(titulo);
+  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(SerialDoTitulo(titulo));
 }
 
 }  // namespace tavro

@@ -5,8 +5,11 @@
 // The messages name the datum and the export's argument that carries it ("Vencimento
 // (pVencimento)"); a C++ host finds the title's member of the same name.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "core/textos_titulo.h"
 #include "util/types.h"
 
 namespace tavro {
@@ -72,5 +75,26 @@ inline void ChecarValorDoHost(Currency valor, std::u16string_view campo) {
 // An amount the boleto charges in cents (`campo` names it): refused when it has more decimals,
 // which no barcode carries; rounded, the boleto would charge another amount than the host's.
 void ChecarCentavos(Currency valor, std::u16string_view campo);
+
+namespace detail {
+// The last text of a title that a check found sound, and the component's configuration serial
+// (TZuvoBoleto::SerialConferencia, never handed out twice) it was found sound under: for the
+// checks that read nothing of the title but that text and nothing of the component but what the
+// serial follows, which nearly every title a host adds passes with the text the one before gave.
+// A refusal is never kept, so each is told in full. One per check and thread.
+class TextoAceito {
+ public:
+  bool Aceito(uint64_t serial, const TTextoCompacto& texto) const { return fSerial == serial && texto == fTexto; }
+  void Aceita(uint64_t serial, const TTextoCompacto& texto) {
+    fTexto = texto.str();
+    fSerial = serial;
+  }
+
+ private:
+  // 0 is no serial: nothing is accepted before the first check.
+  uint64_t fSerial = 0;
+  std::u16string fTexto;
+};
+}  // namespace detail
 
 }  // namespace tavro

@@ -6,6 +6,7 @@
 #include "core/cedente.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
+#include "core/remessa_apoio.h"
 #include "util/clock.h"
 #include "util/text.h"
 #include "util/types.h"
@@ -164,6 +165,58 @@ TEST(Banco, TheTitlesChecksRunAgainAfterTheirSettingsChange) {
   ChecarTitulo(t);
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoDoBrasil);
   recusa("another layout");
+}
+
+// The wallet and the kind of document found sound for one title are not asked of the layout again
+// for the next title under the same settings: a wallet or a kind refused is refused each time in
+// full, even right after one found sound, and one found sound is refused again once a setting its
+// answer depends on changes (Santander's wallet must agree with the beneficiary's modality; its
+// CNAB 240 has no kind "BDP").
+TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetModalidade(u"101");
+  const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
+  const std::u16string aceita = u"(nenhuma falha)";
+  const auto carteira = [&](std::u16string_view valor) {
+    return teste::MensagemDe([&] { layout.ValidarCarteiraDoHost(TituloNaCarteira(boleto, valor)); });
+  };
+  const auto naoConferem = [](const char16_t* carteira, const char16_t* modalidade) {
+    return u"Carteira (pCarteira) \"" + std::u16string(carteira) + u"\" e modalidade do cedente (pModalidade) \"" +
+           modalidade + u"\" não conferem: o código de barras do BANCO SANTANDER leva a modalidade " + modalidade +
+           u" e o registro a carteira " + carteira;
+  };
+  EXPECT_EQ(carteira(u"101"), aceita);
+  EXPECT_EQ(carteira(u"101"), aceita);
+  EXPECT_EQ(carteira(u"102"), naoConferem(u"102", u"101"));
+  EXPECT_EQ(carteira(u"102"), naoConferem(u"102", u"101"));
+  EXPECT_EQ(carteira(u"101"), aceita);
+  c.SetModalidade(u"102");
+  EXPECT_EQ(carteira(u"101"), naoConferem(u"101", u"102"));
+  EXPECT_EQ(carteira(u"102"), aceita);
+
+  const auto especie = [&](std::u16string_view valor) {
+    TZuvoTitulo& t = TituloNaCarteira(boleto, u"102");
+    t.SetEspecieDoc(valor);
+    TZuvoSacado& s = t.Sacado();
+    s.SetNomeSacado(u"PAGADOR");
+    s.SetCNPJCPF(u"12345678909");
+    s.SetUF(u"SP");
+    s.SetCEP(u"01001000");
+    return teste::MensagemDe([&] { ChecarTitulo(t); });
+  };
+  const auto semEspecie = [](const char16_t* especie) {
+    return u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) + u"\" inválida para o BANCO SANTANDER";
+  };
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(especie(u"BDP"), aceita);
+  EXPECT_EQ(especie(u"BDP"), aceita);
+  EXPECT_TRUE(especie(u"NR").starts_with(semEspecie(u"NR")));
+  EXPECT_EQ(especie(u"BDP"), aceita);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_TRUE(especie(u"BDP").starts_with(semEspecie(u"BDP")));
+  EXPECT_EQ(especie(u"NR"), aceita);
 }
 
 // A C++ host's text with a character the code page lacks is kept as units, any other as ANSI bytes
