@@ -165,14 +165,16 @@ template <class Texto>
 size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& letras) {
   size_t n = 0;
   letras = false;
-  // Most documents come as their bare digits: found so in one pass without branches.
+  // Most documents come as their bare digits: found so, and kept, in one pass without branches.
   if (documento.size() <= std::size(doc)) {
     bool digitos = true;
-    for (const auto unidade : documento) digitos &= static_cast<char16_t>(Unidade(unidade) - u'0') <= 9;
-    if (digitos) {
-      for (const auto unidade : documento) doc[n++] = Unidade(unidade);
-      return n;
+    for (const auto unidade : documento) {
+      const char16_t c = Unidade(unidade);
+      digitos &= static_cast<char16_t>(c - u'0') <= 9;
+      doc[n++] = c;
     }
+    if (digitos) return n;
+    n = 0;
   }
   for (const auto unidade : documento) {
     char16_t c = Unidade(unidade);
