@@ -151,6 +151,9 @@ decltype(auto) NoTexto(const TTextoCompacto& texto, Ver ver) {
   return ver(texto.Unidades(curto, longo));
 }
 
+// A field's bit in the set of texts a title gives in one walk of its block (TZuvoTitulo::Textos).
+constexpr uint32_t Bit(TZuvoCampoTexto campo) { return uint32_t{1} << static_cast<int>(campo); }
+
 // A character of such a text as a number: a byte above 0x7F (negative as a char) is above every
 // blank, digit and ASCII letter, as the unit it stands for is.
 template <class C>
@@ -200,9 +203,8 @@ void ChecarSacado(const TZuvoTitulo& t) {
   // The four texts read in one walk of the title's block, which gives them in the order of their
   // fields: the names below follow it.
   static_assert(NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
-  const auto bit = [](TZuvoCampoTexto campo) { return uint32_t{1} << static_cast<int>(campo); };
   TTextoCompacto textos[4];
-  t.Textos(bit(NomeSacado) | bit(CNPJCPF) | bit(UF) | bit(CEP), textos);
+  t.Textos(Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos);
   const auto& [textoNome, textoDocumento, textoUF, textoCEP] = textos;
   if (NoTexto(textoNome, [](const auto& nome) { return EmBranco(nome); }))
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
@@ -321,7 +323,17 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   ChecarDatas(titulo);
   ChecarValores(titulo);
   ChecarSacado(titulo);
-  ChecarCaracteresDeCodigo(titulo.Carteira(), u"Carteira (pCarteira)"sv);
+  static_assert(TZuvoCampoTexto::Carteira < TZuvoCampoTexto::EspecieDoc);
+  TTextoCompacto textos[2];
+  titulo.Textos(Bit(TZuvoCampoTexto::Carteira) | Bit(TZuvoCampoTexto::EspecieDoc), textos);
+  const auto& [carteira, especieDoc] = textos;
+  // A wallet of printable ASCII, as nearly every one a host gives is, is found so where it lies
+  // (a byte of the code page above it stands for a unit above it); any other is handed as its
+  // units to the check that names the character.
+  const auto imprimivel = [](const auto& codigo) {
+    return std::all_of(codigo.begin(), codigo.end(), [](auto c) { return Unidade(c) >= 0x20 && Unidade(c) <= 0x7E; });
+  };
+  if (!NoTexto(carteira, imprimivel)) ChecarCaracteresDeCodigo(carteira.str(), u"Carteira (pCarteira)"sv);
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
   // family the component writes.
   if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
@@ -329,10 +341,9 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
     if (!carteiraConferida) layout.ValidarCarteiraDoHost(titulo);
     // The kind's answer reads nothing of the title but its kind as held.
     thread_local detail::TextoAceito especie;
-    const TTextoCompacto texto = titulo.Texto(TZuvoCampoTexto::EspecieDoc);
-    if (!especie.Aceito(serial, texto)) {
+    if (!especie.Aceito(serial, especieDoc)) {
       layout.ValidarEspecieDoc(titulo);
-      especie.Aceita(serial, texto);
+      especie.Aceita(serial, especieDoc);
     }
   }
   titulo.SetConferido(marca);

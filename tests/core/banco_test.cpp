@@ -24,6 +24,17 @@ TZuvoTitulo& TituloNaCarteira(TZuvoBoleto& boleto, std::u16string_view carteira)
   return t;
 }
 
+// A title in `carteira` whose payer passes the payer's checks.
+TZuvoTitulo& TituloComSacado(TZuvoBoleto& boleto, std::u16string_view carteira) {
+  TZuvoTitulo& t = TituloNaCarteira(boleto, carteira);
+  TZuvoSacado& s = t.Sacado();
+  s.SetNomeSacado(u"PAGADOR");
+  s.SetCNPJCPF(u"12345678909");
+  s.SetUF(u"SP");
+  s.SetCEP(u"01001000");
+  return t;
+}
+
 TEST(Banco, FreshComponentHasNoBank) {
   TZuvoBoleto boleto;
   EXPECT_EQ(boleto.Banco().Numero(), 0);
@@ -197,13 +208,8 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
   EXPECT_EQ(carteira(u"102"), aceita);
 
   const auto especie = [&](std::u16string_view valor) {
-    TZuvoTitulo& t = TituloNaCarteira(boleto, u"102");
+    TZuvoTitulo& t = TituloComSacado(boleto, u"102");
     t.SetEspecieDoc(valor);
-    TZuvoSacado& s = t.Sacado();
-    s.SetNomeSacado(u"PAGADOR");
-    s.SetCNPJCPF(u"12345678909");
-    s.SetUF(u"SP");
-    s.SetCEP(u"01001000");
     return teste::MensagemDe([&] { ChecarTitulo(t); });
   };
   const auto semEspecie = [](const char16_t* especie) {
@@ -217,6 +223,30 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   EXPECT_TRUE(especie(u"BDP").starts_with(semEspecie(u"BDP")));
   EXPECT_EQ(especie(u"NR"), aceita);
+}
+
+// A wallet with a character no bank's code has is refused before the layout is asked about it,
+// naming the character, whether the title keeps the wallet as ANSI bytes (a letter of the code
+// page, a control character) or as units (a character the code page lacks).
+TEST(Banco, AWalletWithACharacterNoBanksCodeHasIsRefused) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  const struct {
+    std::u16string carteira, caractere;
+  } casos[] = {{u"1\u00E9", u"\u00E9"}, {u"\u00A09", u"\u00A0"}, {u"0\x7F", u"\x7F"}, {u"A\x1F", u"\x1F"},
+               {u"0\u2468", u"\u2468"}, {u"\uFF10" u"9", u"\uFF10"}};
+  for (const auto& c : casos) {
+    TZuvoTitulo& t = TituloComSacado(boleto, c.carteira);
+    ASSERT_EQ(t.Carteira(), c.carteira);
+    EXPECT_EQ(teste::MensagemDe([&] { ChecarTitulo(t); }),
+              u"Carteira (pCarteira): \"" + c.carteira + u"\" tem \"" + c.caractere +
+                  u"\", que não é um dígito nem uma letra de código bancário")
+        << ToUtf8(c.carteira);
+  }
+  // The printable ASCII around them passes, and the layout's rules, which take digits alone, are
+  // the ones to refuse it.
+  EXPECT_EQ(teste::MensagemDe([&] { ChecarTitulo(TituloComSacado(boleto, u" ~")); }),
+            u"Carteira (pCarteira): o valor ~ não é só de dígitos e não pode ser gravado no código de barras");
 }
 
 // A C++ host's text with a character the code page lacks is kept as units, any other as ANSI bytes
