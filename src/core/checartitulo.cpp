@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <type_traits>
-#include <utility>
 
 #include "core/banco.h"
 #include "core/bancoclass.h"
@@ -63,16 +64,23 @@ void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_
 
 void ChecarDatas(const TZuvoTitulo& t) {
   const TDateTime vencimento = t.Vencimento();
-  const std::pair<TDateTime, std::u16string_view> datas[] = {
-      {vencimento, u"Vencimento (pVencimento)"sv},
-      {t.DataDocumento(), u"Data do documento (pDataDocumento)"sv},
-      {t.DataMoraJuros(), u"Data de juros de mora (pDataMoraJuros)"sv},
-      {t.DataDesconto(), u"Data do desconto (pDataDesconto)"sv},
-      {t.DataDesconto2(), u"Data do segundo desconto (DataDesconto2)"sv},
-      {t.DataDesconto3(), u"Data do terceiro desconto (DataDesconto3)"sv},
-      {t.DataProtesto(), u"Data de protesto (pDataProtesto)"sv},
-      {t.DataMulta(), u"Data de multa (pDataMulta)"sv}};
-  for (const auto& [data, campo] : datas) ChecarData(data, campo);
+  const TDateTime datas[] = {vencimento,         t.DataDocumento(), t.DataMoraJuros(), t.DataDesconto(),
+                             t.DataDesconto2(), t.DataDesconto3(), t.DataProtesto(),  t.DataMulta()};
+  // Nearly every title's dates are all days from zero on (a NaN is none of them), found so at
+  // once; otherwise the first refused is named.
+  const auto desdeZero = [](TDateTime data) { return data >= 0 && data <= std::numeric_limits<TDateTime>::max(); };
+  if (!std::all_of(std::begin(datas), std::end(datas), desdeZero)) {
+    static constexpr std::u16string_view kCampos[std::size(datas)] = {
+        u"Vencimento (pVencimento)",
+        u"Data do documento (pDataDocumento)",
+        u"Data de juros de mora (pDataMoraJuros)",
+        u"Data do desconto (pDataDesconto)",
+        u"Data do segundo desconto (DataDesconto2)",
+        u"Data do terceiro desconto (DataDesconto3)",
+        u"Data de protesto (pDataProtesto)",
+        u"Data de multa (pDataMulta)"};
+    for (size_t i = 0; i < std::size(datas); ++i) ChecarData(datas[i], kCampos[i]);
+  }
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
   // day and month swapped by the host's locale mostly land here or below.
@@ -107,15 +115,22 @@ void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, s
 void ChecarValores(const TZuvoTitulo& t) {
   const Currency valor = t.ValorDocumento();
   ChecarCentavos(valor, u"Valor do documento (pValorDocumento)"sv);
-  const std::pair<Currency, std::u16string_view> valores[] = {
-      {valor, u"Valor do documento (pValorDocumento)"sv},
-      {t.ValorMoraJuros(), u"Valor de juros de mora (pValorMoraJuros)"sv},
-      {t.ValorDesconto(), u"Valor do desconto (pValorDesconto)"sv},
-      {t.ValorDesconto2(), u"Valor do segundo desconto (ValorDesconto2)"sv},
-      {t.ValorDesconto3(), u"Valor do terceiro desconto (ValorDesconto3)"sv},
-      {t.ValorDescontoAntDia(), u"Desconto por dia de antecipação (ValorDescontoAntDia)"sv},
-      {t.ValorAbatimento(), u"Valor do abatimento (pValorAbatimento)"sv}};
-  for (const auto& [v, campo] : valores) ChecarValorDoHost(v, campo);
+  const Currency valores[] = {valor,           t.ValorMoraJuros(),      t.ValorDesconto(),  t.ValorDesconto2(),
+                              t.ValorDesconto3(), t.ValorDescontoAntDia(), t.ValorAbatimento()};
+  // Nearly every title's amounts all lie within a barcode's reach, found so at once; otherwise the
+  // first refused is named.
+  const auto noAlcance = [](Currency v) { return v >= Currency() && v <= kValorMaximoTitulo; };
+  if (!std::all_of(std::begin(valores), std::end(valores), noAlcance)) {
+    static constexpr std::u16string_view kCampos[std::size(valores)] = {
+        u"Valor do documento (pValorDocumento)",
+        u"Valor de juros de mora (pValorMoraJuros)",
+        u"Valor do desconto (pValorDesconto)",
+        u"Valor do segundo desconto (ValorDesconto2)",
+        u"Valor do terceiro desconto (ValorDesconto3)",
+        u"Desconto por dia de antecipação (ValorDescontoAntDia)",
+        u"Valor do abatimento (pValorAbatimento)"};
+    for (size_t i = 0; i < std::size(valores); ++i) ChecarValorDoHost(valores[i], kCampos[i]);
+  }
   ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)"sv);
   ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)"sv);
   ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)"sv);
