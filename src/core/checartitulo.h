@@ -5,8 +5,9 @@
 // The messages name the datum and the export's argument that carries it ("Vencimento
 // (pVencimento)"); a C++ host finds the title's member of the same name.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "core/textos_titulo.h"
@@ -81,19 +82,31 @@ namespace detail {
 // (TZuvoBoleto::SerialConferencia, never handed out twice) it was found sound under: for the
 // checks that read nothing of the title but that text and nothing of the component but what the
 // serial follows, which nearly every title a host adds passes with the text the one before gave.
-// A refusal is never kept, so each is told in full. One per check and thread.
+// A refusal is never kept, so each is told in full. One per check and thread, kept where it lies
+// (a thread's object that needs no destruction is reached without a guard): the text as the ANSI
+// bytes a short code is held as; one held as units, or longer, is asked each time.
 class TextoAceito {
  public:
-  bool Aceito(uint64_t serial, const TTextoCompacto& texto) const { return fSerial == serial && texto == fTexto; }
+  bool Aceito(uint64_t serial, const TTextoCompacto& texto) const {
+    if (fSerial != serial || texto.Largo() || texto.size() != fTamanho) return false;
+    const std::string_view bytes = texto.Bytes();
+    for (size_t i = 0; i < fTamanho; ++i)
+      if (bytes[i] != fBytes[i]) return false;
+    return true;
+  }
   void Aceita(uint64_t serial, const TTextoCompacto& texto) {
-    fTexto = texto.str();
+    if (texto.Largo() || texto.size() > sizeof fBytes) return;
+    const std::string_view bytes = texto.Bytes();
+    std::copy(bytes.begin(), bytes.end(), fBytes);
+    fTamanho = bytes.size();
     fSerial = serial;
   }
 
  private:
   // 0 is no serial: nothing is accepted before the first check.
   uint64_t fSerial = 0;
-  std::u16string fTexto;
+  size_t fTamanho = 0;
+  char fBytes[16] = {};
 };
 }  // namespace detail
 
