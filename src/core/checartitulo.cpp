@@ -280,16 +280,21 @@ void ChecarSacado(const TZuvoTitulo& t) {
                            {textoCEP.str()}));
 }
 
-}  // namespace
-
-void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara) {
-  // No code, as most titles give for their instructions, is none of the refusals below.
-  if (valor.empty()) return;
+// A code that is not empty, apart: the call for none, as most titles give for their instructions,
+// is answered before any room is made for the checks.
+[[gnu::noinline]] void ChecarCodigoDado(std::u16string_view valor, std::u16string_view campo, bool mascara) {
   if (std::any_of(valor.begin(), valor.end(), CharIsAlpha))
     throw Exception(Format(u"%s com letras (\"%s\"): só dígitos são aceitos", {campo, valor}));
   const std::u16string_view aparado = TrimView(valor);
   if (mascara ? !SoDigitosEMascara(aparado) : !std::all_of(aparado.begin(), aparado.end(), CharIsNum))
     throw Exception(Format(u"%s com caracteres que não são dígitos (\"%s\"): só dígitos são aceitos", {campo, valor}));
+}
+
+}  // namespace
+
+void ChecarCodigoDoHost(std::u16string_view valor, std::u16string_view campo, bool mascara) {
+  // No code is none of the refusals.
+  if (!valor.empty()) ChecarCodigoDado(valor, campo, mascara);
 }
 
 void ChecarCaracteresDeCodigo(std::u16string_view valor, std::u16string_view nome) {
