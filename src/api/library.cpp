@@ -394,7 +394,7 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
     linha.clear();
   }
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
-  const std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
+  std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
   const std::u16string nossoNumero =
       nossoNumeroImpresso ? CampoMontado([&] { return banco.MontarCampoNossoNumero(titulo); }, doHost)
                           : std::u16string();
@@ -426,6 +426,10 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   out.Data(titulo.DataBaixa());
   out.Valor(titulo.ValorDespesaCobranca());
   std::move(out).Pronta();
+  // In the reverse of the order they were built, so that each is built next in the block it had.
+  banco.BancoClass().DevolverTexto(std::move(codigoCedente));
+  banco.BancoClass().DevolverTexto(std::move(linha));
+  banco.BancoClass().DevolverTexto(std::move(codigoBarras));
 }
 
 }  // namespace

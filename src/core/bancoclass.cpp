@@ -53,6 +53,17 @@ int64_t FatorDoVencimento(TDateTime DataVencimento) {
 
 }  // namespace
 
+void TZuvoBancoClass::DevolverTexto(std::u16string&& texto) noexcept {
+  if (fQuantosDevolvidos < fTextosDevolvidos.size()) fTextosDevolvidos[fQuantosDevolvidos++] = std::move(texto);
+}
+
+std::u16string TZuvoBancoClass::TextoParaMontar() {
+  if (fQuantosDevolvidos == 0) return {};
+  std::u16string texto = std::move(fTextosDevolvidos[--fQuantosDevolvidos]);
+  texto.clear();
+  return texto;
+}
+
 std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
   // The factor is 0 to 9999: always its four digits.
   char16_t fator[4];
@@ -349,7 +360,7 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   std::u16string bancoLargo;
   if (fpNumero < 0 || fpNumero > 999) bancoLargo = IntToStrZero(fpNumero, 3) + u'9';
   const size_t tamanhoBanco = bancoLargo.empty() ? 4 : bancoLargo.size();
-  std::u16string codigo;
+  std::u16string codigo = TextoParaMontar();
   codigo.reserve(tamanhoBanco + fator.size() + 10 + campoLivre.size() + 1);
   codigo.resize(tamanhoBanco + fator.size() + 10 + campoLivre.size());
   char16_t* p = codigo.data();
@@ -434,9 +445,8 @@ char16_t DigitoCampoLinha10(const char16_t* campo) {
 // The line of a barcode of all its 44 characters, as nearly every one is: each piece has its place
 // and size known beforehand, so it is copied without measuring what is left of the barcode. The
 // first field is led by a zero, which weighs nothing, so that its digit is a field of ten's.
-std::u16string LinhaDoCodigoInteiro(const char16_t* cb) {
+void LinhaDoCodigoInteiro(const char16_t* cb, char16_t (&linha)[54]) {
   const char16_t campo1[10] = {u'0', cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
-  char16_t linha[54];
   char16_t* p = linha;
   const auto poeCampo = [&p](const char16_t* campo, size_t tam, char16_t digito) {
     p = std::copy_n(campo, 5, p);
@@ -451,23 +461,17 @@ std::u16string LinhaDoCodigoInteiro(const char16_t* cb) {
   *p++ = cb[4];
   *p++ = u' ';
   std::copy_n(cb + 5, 14, p);
-  return std::u16string(linha, std::size(linha));
 }
 
-}  // namespace
-
-std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
-  if (CodigoBarras.size() == 44) return LinhaDoCodigoInteiro(CodigoBarras.data());
+// The line of a barcode of any other length, written into `linha`: its size.
+size_t LinhaDeOutroCodigo(std::u16string_view cb, char16_t (&linha)[54]) {
   // Three fields with their digits, the general digit, the factor and the amount, written in
   // place. The currency digit is the literal "9", not barcode character 4.
-  const std::u16string_view cb = CodigoBarras;
   char16_t campo1[9];
   size_t n1 = Trecho(cb, 1, 3).copy(campo1, 3);
   campo1[n1++] = u'9';
   n1 += Trecho(cb, 20, 5).copy(campo1 + n1, 5);
   const std::u16string_view campos[] = {std::u16string_view(campo1, n1), Trecho(cb, 25, 10), Trecho(cb, 35, 10)};
-  // At most 54 characters (a barcode of 44), written into a buffer and answered in one string.
-  char16_t linha[54];
   size_t n = 0;
   const auto poe = [&](std::u16string_view parte) { n += parte.copy(linha + n, parte.size()); };
   for (const std::u16string_view campo : campos) {
@@ -481,7 +485,24 @@ std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& Codig
   poe(Trecho(cb, 5, 1));
   linha[n++] = u' ';
   poe(Trecho(cb, 6, 14));
-  return std::u16string(linha, n);
+  return n;
+}
+
+}  // namespace
+
+std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
+  // At most 54 characters (a barcode of 44), written into a buffer and answered in one string.
+  char16_t linha[54];
+  size_t n = 0;
+  if (CodigoBarras.size() == 44) {
+    LinhaDoCodigoInteiro(CodigoBarras.data(), linha);
+    n = std::size(linha);
+  } else {
+    n = LinhaDeOutroCodigo(CodigoBarras, linha);
+  }
+  std::u16string texto = TextoParaMontar();
+  texto.assign(linha, n);
+  return texto;
 }
 
 std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) { return ZuvoTitulo.NossoNumero(); }
@@ -492,7 +513,8 @@ std::u16string TZuvoBancoClass::MontarCampoCodigoCedente(TZuvoTitulo&) {
                        &contaDigito = c.ContaDigito();
   // Sized once, separators in place, and each part copied where it goes: every title's data asks
   // for this field.
-  std::u16string campo(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 3, u'-');
+  std::u16string campo = TextoParaMontar();
+  campo.assign(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 3, u'-');
   char16_t* p = std::copy(agencia.begin(), agencia.end(), campo.data()) + 1;
   p = std::copy(agenciaDigito.begin(), agenciaDigito.end(), p);
   *p++ = u'/';

@@ -2,6 +2,7 @@
 // TZuvoBancoClass: the base of every bank layout. Its defaults are real behaviour: a layout
 // overrides only what its bank does differently. A plain base object stands for "no bank".
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -148,6 +149,10 @@ class TZuvoBancoClass {
   virtual std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo);
   // The title may be absent (a barcode converted on its own).
   virtual std::u16string MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo* ZuvoTitulo);
+  // A barcode, line or printed field the caller is done with, kept so that the next one the base
+  // builds is written into its heap block instead of a new one: a title's data asks for all three
+  // of every title. Any text may be given; the few kept are freed with the layout.
+  void DevolverTexto(std::u16string&& texto) noexcept;
 
   // --- Printed fields ----------------------------------------------------------------------
   virtual std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo);
@@ -367,6 +372,15 @@ class TZuvoBancoClass {
   int fpQtdRegsLote = 0;
   int fpQtdRegsCobranca = 0;
   Currency fpVlrRegsCobranca;
+
+ private:
+  // An empty text, in the heap block of the last one given back if there is one.
+  std::u16string TextoParaMontar();
+
+  // Taken in the reverse order they were given: a caller that gives back what it asked for in the
+  // reverse of the order it asked has each one built in the block it had.
+  std::array<std::u16string, 3> fTextosDevolvidos;
+  size_t fQuantosDevolvidos = 0;
 };
 
 }  // namespace tavro

@@ -1,6 +1,9 @@
 // Barcode, due-date factor, digitable line and nosso número digit of the layout base class.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/boleto.h"
 #include "support/febraban_digitos.h"
 #include "util/dates.h"
@@ -67,6 +70,37 @@ TEST(CodigoBarras, WorkedExampleAndItsDigitableLine) {
   EXPECT_EQ(linha[10] - u'0', Modulo10(u"001900000"));
   EXPECT_EQ(linha[23] - u'0', Modulo10(u"0123456789"));
   EXPECT_EQ(linha[36] - u'0', Modulo10(u"0123456717"));
+}
+
+// A text given back to the layout is only room for the next ones: the barcode, both kinds of line
+// and the beneficiary's field come out as the first time whatever the texts given back held,
+// longer or shorter than them, empty, or more of them than are kept.
+TEST(CodigoBarras, TextsGivenBackLeaveNothingInTheNextOnes) {
+  TZuvoBoleto boleto;
+  boleto.Cedente().SetAgencia(u"1234");
+  boleto.Cedente().SetConta(u"56789");
+  LayoutDeTeste layout(&boleto.Banco());
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetVencimento(EncodeDate(2024, 1, 1));
+  t.SetValorDocumento(Currency::FromCents(12345));
+  const std::u16string cb = u"00196958200000123450000001234567890123456717";
+  const std::u16string linha = u"00190.00009 01234.567897 01234.567178 6 95820000012345";
+  const std::u16string curto = cb.substr(0, 43);
+  const std::u16string linhaCurta = layout.MontarLinhaDigitavel(curto, nullptr);
+  const std::u16string campo = layout.MontarCampoCodigoCedente(t);
+  const std::vector<std::vector<std::u16string>> devolvidos = {
+      {std::u16string(200, u'X'), std::u16string(60, u'Y'), std::u16string(50, u'Z')},
+      {u"", u"AB", std::u16string(9, u'W')},
+      {std::u16string(30, u'V'), u"", std::u16string(100, u'U'), u"T", std::u16string(45, u'S')},
+  };
+  for (const std::vector<std::u16string>& textos : devolvidos) {
+    for (std::u16string texto : textos) layout.DevolverTexto(std::move(texto));
+    EXPECT_EQ(layout.MontarCampoCodigoCedente(t), campo);
+    EXPECT_EQ(layout.MontarLinhaDigitavel(curto, nullptr), linhaCurta);
+    const std::u16string feito = layout.MontarCodigoBarras(t);
+    EXPECT_EQ(feito, cb);
+    EXPECT_EQ(layout.MontarLinhaDigitavel(feito, &t), linha);
+  }
 }
 
 TEST(CodigoBarras, LineFieldDigitsWeighEveryPlace) {
