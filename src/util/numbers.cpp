@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -606,6 +607,23 @@ char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
   return fim;
 }
 
+// How many digits `n` has (one for zero), from its bit width, without a division: an amount is
+// written where it goes, its end known before its first digit.
+int DigitosDe(uint64_t n) {
+  static constexpr auto kPotencias = [] {
+    std::array<uint64_t, 20> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  // Zero is counted as one, which has as many digits. The bit width gives an estimate (1233 / 4096
+  // is just above log10 of 2) that is the count less one, or the count itself where the number
+  // lies below the power of ten of the estimate.
+  const uint64_t m = n | 1;
+  const auto estimativa = static_cast<size_t>((std::bit_width(m) * 1233) >> 12);
+  return static_cast<int>(estimativa) + (m >= kPotencias[estimativa] ? 1 : 0);
+}
+
 }  // namespace
 
 // Every amount of a title's data is written here. One of at most 15 significant digits (below
@@ -622,23 +640,26 @@ char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t s
     *destino = u'0';
     return destino + 1;
   }
-  char16_t buf[kTamanhoMaximoCurrToStrGeneral];
-  char16_t* const fim = buf + std::size(buf);
-  char16_t* p = fim;
-  if (const auto decimais = static_cast<uint32_t>(magnitude % 10000); decimais != 0) {
-    // The four places after the separator, as far as the last that is not zero.
-    const uint32_t altas = decimais / 100, baixas = decimais % 100;
-    const char16_t casas[4] = {kDoisDigitos[2 * altas], kDoisDigitos[2 * altas + 1], kDoisDigitos[2 * baixas],
-                               kDoisDigitos[2 * baixas + 1]};
-    const size_t n = baixas == 0 ? (altas % 10 == 0 ? 1 : 2) : (baixas % 10 == 0 ? 3 : 4);
-    p -= n;
-    std::copy_n(casas, n, p);
-    *--p = separador;
-  }
+  char16_t* p = destino;
+  if (raw < 0) *p++ = u'-';
   const uint64_t inteiro = magnitude / 10000;
-  p = inteiro <= UINT32_MAX ? DigitosAntes(p, static_cast<uint32_t>(inteiro)) : DigitosAntes(p, inteiro);
-  if (raw < 0) *--p = u'-';
-  return std::copy(p, fim, destino);
+  p += DigitosDe(inteiro);
+  if (inteiro <= UINT32_MAX)
+    DigitosAntes(p, static_cast<uint32_t>(inteiro));
+  else
+    DigitosAntes(p, inteiro);
+  if (const auto decimais = static_cast<uint32_t>(magnitude % 10000); decimais != 0) {
+    // The four places after the separator are all written, as far as the room of the longest text
+    // allows, and the text ends after the last that is not zero.
+    const uint32_t altas = decimais / 100, baixas = decimais % 100;
+    *p++ = separador;
+    p[0] = kDoisDigitos[2 * altas];
+    p[1] = kDoisDigitos[2 * altas + 1];
+    p[2] = kDoisDigitos[2 * baixas];
+    p[3] = kDoisDigitos[2 * baixas + 1];
+    p += baixas == 0 ? (altas % 10 == 0 ? 1 : 2) : (baixas % 10 == 0 ? 3 : 4);
+  }
+  return p;
 }
 
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs) {
