@@ -53,10 +53,6 @@ int64_t FatorDoVencimento(TDateTime DataVencimento) {
 
 }  // namespace
 
-void TZuvoBancoClass::DevolverTexto(std::u16string&& texto) noexcept {
-  if (fQuantosDevolvidos < fTextosDevolvidos.size()) fTextosDevolvidos[fQuantosDevolvidos++] = std::move(texto);
-}
-
 std::u16string TZuvoBancoClass::TextoParaMontar() {
   if (fQuantosDevolvidos == 0) return {};
   std::u16string texto = std::move(fTextosDevolvidos[--fQuantosDevolvidos]);

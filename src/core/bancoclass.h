@@ -152,7 +152,9 @@ class TZuvoBancoClass {
   // A barcode, line or printed field the caller is done with, kept so that the next one the base
   // builds is written into its heap block instead of a new one: a title's data asks for all three
   // of every title. Any text may be given; the few kept are freed with the layout.
-  void DevolverTexto(std::u16string&& texto) noexcept;
+  void DevolverTexto(std::u16string&& texto) noexcept {
+    if (fQuantosDevolvidos < fTextosDevolvidos.size()) fTextosDevolvidos[fQuantosDevolvidos++] = std::move(texto);
+  }
 
   // --- Printed fields ----------------------------------------------------------------------
   virtual std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo);
