@@ -75,7 +75,9 @@ std::u16string CurrToStrGeneral(Currency AValue);
 // The most units CurrToStrGeneral writes: a sign, 15 digits and the separator.
 constexpr size_t kTamanhoMaximoCurrToStrGeneral = 17;
 // CurrToStrGeneral's text with `separador` for the decimal separator, written at `destino`, which
-// has room for kTamanhoMaximoCurrToStrGeneral units; answers where the text ends.
+// has room for kTamanhoMaximoCurrToStrGeneral units; answers where the text ends. The units of that
+// room past the end may be written too (the decimal places are written before the zeros that end
+// them are cut).
 char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t separador);
 
 // Number masks: "0" a digit always written, "#" a digit written when significant, "." the
