@@ -62,25 +62,30 @@ void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_
   ContradizVencimento(u"%s %s posterior ao vencimento (pVencimento) %s", data, vencimento, campo);
 }
 
+// Nearly every title's dates, or amounts, all pass `passa`, found so at once; otherwise each is
+// checked by `checar` in turn with its field's name, so that the first refused is named.
+template <class Valor, size_t N, class Passa, class Checa>
+void ChecarTodos(const Valor (&valores)[N], const std::u16string_view (&campos)[N], Passa passa, Checa checar) {
+  if (std::all_of(std::begin(valores), std::end(valores), passa)) return;
+  for (size_t i = 0; i < N; ++i) checar(valores[i], campos[i]);
+}
+
 void ChecarDatas(const TZuvoTitulo& t) {
   const TDateTime vencimento = t.Vencimento();
   const TDateTime datas[] = {vencimento,         t.DataDocumento(), t.DataMoraJuros(), t.DataDesconto(),
                              t.DataDesconto2(), t.DataDesconto3(), t.DataProtesto(),  t.DataMulta()};
-  // Nearly every title's dates are all days from zero on (a NaN is none of them), found so at
-  // once; otherwise the first refused is named.
-  const auto desdeZero = [](TDateTime data) { return data >= 0 && data <= std::numeric_limits<TDateTime>::max(); };
-  if (!std::all_of(std::begin(datas), std::end(datas), desdeZero)) {
-    static constexpr std::u16string_view kCampos[std::size(datas)] = {
-        u"Vencimento (pVencimento)",
-        u"Data do documento (pDataDocumento)",
-        u"Data de juros de mora (pDataMoraJuros)",
-        u"Data do desconto (pDataDesconto)",
-        u"Data do segundo desconto (DataDesconto2)",
-        u"Data do terceiro desconto (DataDesconto3)",
-        u"Data de protesto (pDataProtesto)",
-        u"Data de multa (pDataMulta)"};
-    for (size_t i = 0; i < std::size(datas); ++i) ChecarData(datas[i], kCampos[i]);
-  }
+  static constexpr std::u16string_view kCampos[std::size(datas)] = {
+      u"Vencimento (pVencimento)",
+      u"Data do documento (pDataDocumento)",
+      u"Data de juros de mora (pDataMoraJuros)",
+      u"Data do desconto (pDataDesconto)",
+      u"Data do segundo desconto (DataDesconto2)",
+      u"Data do terceiro desconto (DataDesconto3)",
+      u"Data de protesto (pDataProtesto)",
+      u"Data de multa (pDataMulta)"};
+  // Days from zero on (a NaN is none of them).
+  ChecarTodos(datas, kCampos, [](TDateTime data) { return data >= 0 && data <= std::numeric_limits<TDateTime>::max(); },
+              ChecarData);
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
   // day and month swapped by the host's locale mostly land here or below.
@@ -117,20 +122,17 @@ void ChecarValores(const TZuvoTitulo& t) {
   ChecarCentavos(valor, u"Valor do documento (pValorDocumento)"sv);
   const Currency valores[] = {valor,           t.ValorMoraJuros(),      t.ValorDesconto(),  t.ValorDesconto2(),
                               t.ValorDesconto3(), t.ValorDescontoAntDia(), t.ValorAbatimento()};
-  // Nearly every title's amounts all lie within a barcode's reach, found so at once; otherwise the
-  // first refused is named.
-  const auto noAlcance = [](Currency v) { return v >= Currency() && v <= kValorMaximoTitulo; };
-  if (!std::all_of(std::begin(valores), std::end(valores), noAlcance)) {
-    static constexpr std::u16string_view kCampos[std::size(valores)] = {
-        u"Valor do documento (pValorDocumento)",
-        u"Valor de juros de mora (pValorMoraJuros)",
-        u"Valor do desconto (pValorDesconto)",
-        u"Valor do segundo desconto (ValorDesconto2)",
-        u"Valor do terceiro desconto (ValorDesconto3)",
-        u"Desconto por dia de antecipação (ValorDescontoAntDia)",
-        u"Valor do abatimento (pValorAbatimento)"};
-    for (size_t i = 0; i < std::size(valores); ++i) ChecarValorDoHost(valores[i], kCampos[i]);
-  }
+  static constexpr std::u16string_view kCampos[std::size(valores)] = {
+      u"Valor do documento (pValorDocumento)",
+      u"Valor de juros de mora (pValorMoraJuros)",
+      u"Valor do desconto (pValorDesconto)",
+      u"Valor do segundo desconto (ValorDesconto2)",
+      u"Valor do terceiro desconto (ValorDesconto3)",
+      u"Desconto por dia de antecipação (ValorDescontoAntDia)",
+      u"Valor do abatimento (pValorAbatimento)"};
+  // Within a barcode's reach.
+  ChecarTodos(valores, kCampos, [](Currency v) { return v >= Currency() && v <= kValorMaximoTitulo; },
+              ChecarValorDoHost);
   ChecarDesconto(t.ValorDesconto(), t.TipoDesconto(), valor, u"Valor do desconto (pValorDesconto)"sv);
   ChecarDesconto(t.ValorDesconto2(), t.TipoDesconto2(), valor, u"Valor do segundo desconto (ValorDesconto2)"sv);
   ChecarDesconto(t.ValorDesconto3(), t.TipoDesconto3(), valor, u"Valor do terceiro desconto (ValorDesconto3)"sv);
