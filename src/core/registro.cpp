@@ -70,13 +70,6 @@ void CopiaCurta(char16_t* destino, const char16_t* origem, size_t n) {
   std::memcpy(destino + (n - 4), &quatro, sizeof quatro);
 }
 
-// A number from 0 to 99 as its two digits.
-void DoisDigitos(char16_t* destino, int valor) {
-  const auto v = static_cast<unsigned>(valor);
-  destino[0] = static_cast<char16_t>(u'0' + v / 10);
-  destino[1] = static_cast<char16_t>(u'0' + v % 10);
-}
-
 bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
   if (pos < 0 || static_cast<size_t>(pos + tam) > texto.size()) return false;
   valor = 0;
@@ -211,52 +204,13 @@ void ExigeDigitos(std::u16string_view texto, std::u16string_view nome, int ini, 
   if (!SoAlgarismos(texto)) RecusaNaoDigitos(texto, nome, ini, fim, lugar);
 }
 
-// Four ASCII bytes, the first in the low byte, as four units.
-uint64_t QuatroUnidades(uint32_t bytes) {
-  uint64_t u = bytes;
-  u = (u | (u << 16)) & 0x0000FFFF0000FFFFu;
-  return (u | (u << 8)) & 0x00FF00FF00FF00FFu;
-}
-
-// Four ASCII bytes from `origem` as units at `destino`; false, and nothing written, where one of
-// them is from 0x80 up.
-bool QuatroAscii(const char* origem, char16_t* destino) {
-  uint32_t bytes;
-  std::memcpy(&bytes, origem, sizeof bytes);
-  if ((bytes & 0x80808080u) != 0) return false;
-  const uint64_t unidades = QuatroUnidades(bytes);
-  std::memcpy(destino, &unidades, sizeof unidades);
-  return true;
-}
-
-// A title's text of ANSI bytes as its units, where they are all ASCII, as nearly every byte of a
-// title's texts is: four at a time, the last four overlapping the ones before where the length is
-// no multiple of four, instead of a look in the code page's table for each. False at the first
-// byte from 0x80 up, which only that table widens.
-bool AlargaAscii(std::string_view bytes, char16_t* destino) {
-  if constexpr (std::endian::native != std::endian::little) return false;
-  const size_t n = bytes.size();
-  const char* origem = bytes.data();
-  if (n < 4) {
-    for (size_t i = 0; i < n; ++i) {
-      if (static_cast<unsigned char>(origem[i]) >= 0x80) return false;
-      destino[i] = static_cast<char16_t>(origem[i]);
-    }
-    return true;
-  }
-  for (size_t i = 0; i + 4 < n; i += 4)
-    if (!QuatroAscii(origem + i, destino + i)) return false;
-  return QuatroAscii(origem + (n - 4), destino + (n - 4));
-}
-
 }  // namespace
 
 std::u16string_view TextosLidos::operator()(TZuvoCampoTexto campo) {
   const TTextoCompacto texto = fTitulo.Texto(campo);
   if (texto.size() > std::size(fUnidades) - fUsadas) return fLongos.emplace_front(texto.str());
   char16_t* destino = fUnidades + fUsadas;
-  // A text kept as units has no bytes to widen; one with a byte beyond ASCII is widened whole again.
-  if (texto.Largo() || !AlargaAscii(texto.Bytes(), destino)) texto.Copia(destino);
+  texto.Copia(destino);
   fUsadas += texto.size();
   return {destino, texto.size()};
 }
@@ -555,11 +509,11 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
       DecodeDate(data, ano, mes, dia);
       if (curto && !(ano >= 0 && AnoCompleto(ano % 100) == ano)) AnoEmDoisDigitos(data, ini, fim);
       // Day, month and year always fit their places (four keep a year's last four digits, as
-      // Digitos would): a day, a month or a short year below 100 is split by one division.
-      DoisDigitos(destino, dia);
-      DoisDigitos(destino + 2, mes);
+      // Digitos would), so they go through the writer of widths known when compiling.
+      DigitosFixos<2>(destino, static_cast<uint64_t>(dia));
+      DigitosFixos<2>(destino + 2, static_cast<uint64_t>(mes));
       if (curto)
-        DoisDigitos(destino + 4, ano % 100);
+        DigitosFixos<2>(destino + 4, static_cast<uint64_t>(ano % 100));
       else
         DigitosFixos<4>(destino + 4, static_cast<uint64_t>(ano));
     }
@@ -939,13 +893,23 @@ int64_t LeitorDaLinha::Inteiro(int ini, int fim, int64_t padrao) const {
   return StrToInt64Def(CampoAparado(fLinha, ini, fim), padrao);
 }
 
+namespace {
+
+// An amount of digits alone and of up to fourteen, as every record writes one: it fits the four
+// decimals whatever its own (`casasDecimais` up to four). False, and `valor` untouched, otherwise.
+[[gnu::always_inline]] inline bool ValorDeDigitos(std::u16string_view campo, int casasDecimais, Currency& valor) {
+  static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
+  uint64_t digitos;
+  if (casasDecimais < 0 || casasDecimais > 4 || campo.size() > 14 || !SoDigitos(campo, digitos)) return false;
+  valor = Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
+  return true;
+}
+
+}  // namespace
+
 Currency LeitorDaLinha::Valor(int ini, int fim, int casasDecimais) const {
   const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, false);
-  // An amount of digits alone and of up to fourteen, as every record writes one, fits the four
-  // decimals whatever its own.
-  static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
-  if (uint64_t digitos; casasDecimais >= 0 && casasDecimais <= 4 && campo.size() <= 14 && SoDigitos(campo, digitos))
-    return Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
+  if (Currency valor; ValorDeDigitos(campo, casasDecimais, valor)) return valor;
   int64_t v;
   if (!InteiroDoCampo(campo, v)) NaoEhInteiro(fLinha, ini, fim, campo);
   if (casasDecimais > 4) {
@@ -964,12 +928,11 @@ void LeitorDaLinha::Valores(std::span<const std::array<int, 2>> campos, Currency
   NotaLinha(fLeitura, fLinha);
   for (const auto& [ini, fim] : campos) {
     // Digits alone, inside the line, as every record writes an amount, without a call each.
-    uint64_t digitos;
-    if (ini >= 1 && fim >= ini && fim - ini < 14 && static_cast<size_t>(fim) <= fLinha.size() &&
-        SoDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)), digitos))
-      *valores++ = Currency::FromRaw(static_cast<int64_t>(digitos) * 100);
-    else
-      *valores++ = Valor(ini, fim);
+    const bool dentro = ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= fLinha.size();
+    if (!dentro || !ValorDeDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)), 2,
+                                   *valores))
+      *valores = Valor(ini, fim);
+    ++valores;
   }
 }
 

@@ -177,6 +177,23 @@ class TRegistro {
   // unroll (every barcode writes its bank, factor and amount so).
   template <int N>
   static void DigitosFixos(char16_t* destino, uint64_t valor) {
+    // A number of up to nine digits is divided in 32 bits, which costs less than in 64: a date's
+    // day, month and year, a bank's number and a due factor are.
+    if constexpr (N <= 9) {
+      constexpr uint64_t kLimite = [] {
+        uint64_t p = 1;
+        for (int i = 0; i < N; ++i) p *= 10;
+        return p;
+      }();
+      if (valor < kLimite) {
+        auto v = static_cast<uint32_t>(valor);
+        for (int i = N; i-- > 0;) {
+          destino[i] = static_cast<char16_t>(u'0' + v % 10);
+          v /= 10;
+        }
+        return;
+      }
+    }
     for (int i = N; i-- > 0;) {
       destino[i] = static_cast<char16_t>(u'0' + valor % 10);
       valor /= 10;

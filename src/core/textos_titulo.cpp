@@ -61,7 +61,7 @@ char16_t TTextoCompacto::operator[](size_t i) const {
 }
 
 
-void TTextoCompacto::Copia(char16_t* destino) const {
+void TTextoCompacto::CopiaPelaTabela(char16_t* destino) const {
   if (fLargo) {
     std::memcpy(destino, fDados, 2 * fTamanho);
     return;

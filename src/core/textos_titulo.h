@@ -8,6 +8,7 @@
 // each text: a byte below 0xF0 is the length of a text of ANSI bytes that follow; 0xF0 is followed
 // by a four-byte length and ANSI bytes, 0xF1 by a four-byte count of UTF-16 units and their bytes.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,46 @@
 #include <vector>
 
 namespace tavro {
+
+namespace detail {
+
+// Four ASCII bytes, the first in the low byte, as four units.
+inline uint64_t QuatroUnidades(uint32_t bytes) {
+  uint64_t u = bytes;
+  u = (u | (u << 16)) & 0x0000FFFF0000FFFFu;
+  return (u | (u << 8)) & 0x00FF00FF00FF00FFu;
+}
+
+// Four ASCII bytes from `origem` as units at `destino`; false, and nothing written, where one of
+// them is from 0x80 up.
+inline bool QuatroAscii(const unsigned char* origem, char16_t* destino) {
+  uint32_t bytes;
+  std::memcpy(&bytes, origem, sizeof bytes);
+  if ((bytes & 0x80808080u) != 0) return false;
+  const uint64_t unidades = QuatroUnidades(bytes);
+  std::memcpy(destino, &unidades, sizeof unidades);
+  return true;
+}
+
+// A title's text of ANSI bytes as its units, where they are all ASCII, as nearly every byte of a
+// title's texts is: four at a time, the last four overlapping the ones before where the length is
+// no multiple of four, instead of a look in the code page's table for each. False at the first
+// byte from 0x80 up, which only that table widens.
+inline bool AlargaAscii(const unsigned char* origem, size_t n, char16_t* destino) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (origem[i] >= 0x80) return false;
+      destino[i] = static_cast<char16_t>(origem[i]);
+    }
+    return true;
+  }
+  for (size_t i = 0; i + 4 < n; i += 4)
+    if (!QuatroAscii(origem + i, destino + i)) return false;
+  return QuatroAscii(origem + (n - 4), destino + (n - 4));
+}
+
+}  // namespace detail
 
 // One text of a block, where it lies: read, compared and copied out without a string of its own.
 // It lives as long as the block does: never kept across a change of the title it came from.
@@ -29,8 +70,12 @@ class TTextoCompacto {
   bool empty() const { return fTamanho == 0; }
   char16_t operator[](size_t i) const;
   std::u16string str() const;
-  // The units into `destino`, which has room for size() of them.
-  void Copia(char16_t* destino) const;
+  // The units into `destino`, which has room for size() of them. A text of ASCII bytes, as nearly
+  // every text of a title is, is widened where the call is, without the code page's table.
+  void Copia(char16_t* destino) const {
+    if (!fLargo && detail::AlargaAscii(fDados, fTamanho, destino)) return;
+    CopiaPelaTabela(destino);
+  }
   // The text as units: in `curto` where it fits, as nearly every text of a title does, so that
   // reading it makes no heap block; in `longo` otherwise.
   template <size_t N>
@@ -49,6 +94,7 @@ class TTextoCompacto {
   std::string_view Bytes() const { return {reinterpret_cast<const char*>(fDados), fLargo ? 0 : fTamanho}; }
 
  private:
+  void CopiaPelaTabela(char16_t* destino) const;
   const unsigned char* fDados = nullptr;
   size_t fTamanho = 0;
   bool fLargo = false;

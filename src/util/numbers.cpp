@@ -421,9 +421,19 @@ int64_t Centesimos(double valor) {
 // --- Integer fields -----------------------------------------------------------------------
 
 int QuantidadeDeDigitos(int64_t numero) {
-  int digitos = 0;
-  for (; numero > 0; numero /= 10) ++digitos;
-  return digitos;
+  static constexpr auto kPotencias = [] {
+    std::array<uint64_t, 19> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  if (numero <= 0) return 0;
+  // From the bit width, without a division: an estimate (1233 / 4096 is just above log10 of 2)
+  // that is the count less one, or the count itself where the number lies below the power of ten
+  // of the estimate.
+  const auto n = static_cast<uint64_t>(numero);
+  const auto estimativa = static_cast<size_t>((std::bit_width(n) * 1233) >> 12);
+  return static_cast<int>(estimativa) + (n >= kPotencias[estimativa] ? 1 : 0);
 }
 
 std::u16string IntToStrZero(int64_t NumInteiro, int Tamanho) {
@@ -607,23 +617,6 @@ char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
   return fim;
 }
 
-// How many digits `n` has (one for zero), from its bit width, without a division: an amount is
-// written where it goes, its end known before its first digit.
-int DigitosDe(uint64_t n) {
-  static constexpr auto kPotencias = [] {
-    std::array<uint64_t, 20> t{};
-    t[0] = 1;
-    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    return t;
-  }();
-  // Zero is counted as one, which has as many digits. The bit width gives an estimate (1233 / 4096
-  // is just above log10 of 2) that is the count less one, or the count itself where the number
-  // lies below the power of ten of the estimate.
-  const uint64_t m = n | 1;
-  const auto estimativa = static_cast<size_t>((std::bit_width(m) * 1233) >> 12);
-  return static_cast<int>(estimativa) + (m >= kPotencias[estimativa] ? 1 : 0);
-}
-
 }  // namespace
 
 // Every amount of a title's data is written here. One of at most 15 significant digits (below
@@ -643,7 +636,8 @@ char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t s
   char16_t* p = destino;
   if (raw < 0) *p++ = u'-';
   const uint64_t inteiro = magnitude / 10000;
-  p += DigitosDe(inteiro);
+  // Its end known before its first digit: the digits are written where they go.
+  p += inteiro == 0 ? 1 : QuantidadeDeDigitos(static_cast<int64_t>(inteiro));
   if (inteiro <= UINT32_MAX)
     DigitosAntes(p, static_cast<uint32_t>(inteiro));
   else

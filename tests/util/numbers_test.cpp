@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "util/numbers.h"
 #include "util/text.h"
@@ -97,6 +98,22 @@ TEST(IntToStrZero, Table) {
       {INT64_MAX, 18, u"922337203685477580"}, {3, 21, u"000000000000000000003"}, {0, 20, u"00000000000000000000"},
   };
   for (const Row& r : rows) EXPECT_EQ(IntToStrZero(r.n, r.width), r.out) << r.n << " " << r.width;
+}
+
+// Counted at every power of ten and on either side of it, by the text the number writes.
+TEST(QuantidadeDeDigitos, CountsTheDigitsTheNumberWrites) {
+  int64_t potencia = 1;
+  for (int k = 0; k <= 18; ++k, potencia *= 10) {
+    for (const int64_t n : {potencia - 1, potencia, potencia + 1}) {
+      if (n > 0) {
+        EXPECT_EQ(QuantidadeDeDigitos(n), static_cast<int>(std::to_string(n).size())) << n;
+      }
+    }
+    if (k == 18) break;
+  }
+  EXPECT_EQ(QuantidadeDeDigitos(std::numeric_limits<int64_t>::max()), 19);
+  for (const int64_t n : {int64_t{0}, int64_t{-1}, int64_t{-10}, std::numeric_limits<int64_t>::min()})
+    EXPECT_EQ(QuantidadeDeDigitos(n), 0) << n;
 }
 
 TEST(StringToFloat, EitherSeparatorUnderEitherSettings) {
