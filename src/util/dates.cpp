@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <type_traits>
 
 #include "util/clock.h"
 #include "util/text.h"
@@ -36,6 +36,16 @@ int64_t DaysFromCivil(int64_t y, int m, int d) {
   const uint32_t diasAntesDoAno = 1461 * ano / 4 - seculo + seculo / 4;
   const uint32_t diasAntesDoMes = (979 * mes - 2919) / 32;
   return static_cast<int64_t>(diasAntesDoAno + diasAntesDoMes + static_cast<uint32_t>(d) - 1) - kDiasAte1970;
+}
+
+// TryEncodeDate, inlined where the dates a host gives a title are read.
+inline bool CodificaData(int Year, int Month, int Day, TDateTime& Date) {
+  // Every month has 28 days, so the month's own length is looked up only past them.
+  if (static_cast<unsigned>(Year) - 1u > 9998u || static_cast<unsigned>(Month) - 1u > 11u || Day < 1 ||
+      (Day > 28 && Day > DaysInAMonth(Year, Month)))
+    return false;
+  Date = static_cast<double>(DaysFromCivil(Year, Month, Day) + kUnixEpochSerial);
+  return true;
 }
 
 void CivilFromDays(int64_t z, int& year, int& month, int& day) {
@@ -451,14 +461,7 @@ int DaysInAMonth(int AYear, int AMonth) {
   return AMonth == 2 && IsLeapYear(AYear) ? 29 : kDays[AMonth - 1];
 }
 
-bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) {
-  // Every month has 28 days, so the month's own length is looked up only past them.
-  if (static_cast<unsigned>(Year) - 1u > 9998u || static_cast<unsigned>(Month) - 1u > 11u || Day < 1 ||
-      (Day > 28 && Day > DaysInAMonth(Year, Month)))
-    return false;
-  Date = static_cast<double>(DaysFromCivil(Year, Month, Day) + kUnixEpochSerial);
-  return true;
-}
+bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) { return CodificaData(Year, Month, Day, Date); }
 
 TDateTime EncodeDate(int Year, int Month, int Day) {
   TDateTime d = 0;
@@ -566,34 +569,6 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime) {
 
 namespace {
 
-// The order of day, month and year in a short date format of two-digit day and month, a four-digit
-// year and the date separator between them ("dd/mm/yyyy", "mm/dd/yyyy"): what nearly every locale
-// has, read and written here without the general format's scanner; 0 for any other format.
-enum class OrdemData { Outra, DMA, MDA };
-
-// Ten units compared as two words and a half, loaded and compared in registers: a memcmp of twenty
-// bytes is a call into libc.
-bool DezUnidadesIguais(const char16_t* a, const char16_t (&b)[11]) {
-  uint64_t a0, a1, b0, b1;
-  uint32_t a2, b2;
-  std::memcpy(&a0, a, 8);
-  std::memcpy(&a1, a + 4, 8);
-  std::memcpy(&a2, a + 8, 4);
-  std::memcpy(&b0, b, 8);
-  std::memcpy(&b1, b + 4, 8);
-  std::memcpy(&b2, b + 8, 4);
-  return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
-}
-
-OrdemData OrdemSimples(const TFormatSettings& fs) {
-  // Asked of every date read or written.
-  const std::u16string& formato = fs.ShortDateFormat;
-  if (formato.size() != 10) return OrdemData::Outra;
-  if (DezUnidadesIguais(formato.data(), u"dd/mm/yyyy")) return OrdemData::DMA;
-  if (DezUnidadesIguais(formato.data(), u"mm/dd/yyyy")) return OrdemData::MDA;
-  return OrdemData::Outra;
-}
-
 void DoisDigitos(char16_t* p, int n) {
   p[0] = static_cast<char16_t>(u'0' + n / 10);
   p[1] = static_cast<char16_t>(u'0' + n % 10);
@@ -602,8 +577,8 @@ void DoisDigitos(char16_t* p, int n) {
 }  // namespace
 
 bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs) {
-  const OrdemData ordem = OrdemSimples(fs);
-  if (ordem == OrdemData::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
+  const TOrdemDataCurta ordem = FormaDataCurta(fs).ordem;
+  if (ordem == TOrdemDataCurta::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
   // Day zero, "no date", is the most common date of a title's data, and a date without a time of
   // day, as every other one of them, has no fraction to round into the next day.
   int ano = 1899, mes = 12, dia = 30;
@@ -613,9 +588,9 @@ bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs
   } else {
     DecodeDate(Date, ano, mes, dia);
   }
-  DoisDigitos(destino, ordem == OrdemData::DMA ? dia : mes);
+  DoisDigitos(destino, ordem == TOrdemDataCurta::DMA ? dia : mes);
   destino[2] = destino[5] = fs.DateSeparator;
-  DoisDigitos(destino + 3, ordem == OrdemData::DMA ? mes : dia);
+  DoisDigitos(destino + 3, ordem == TOrdemDataCurta::DMA ? mes : dia);
   DoisDigitos(destino + 6, ano / 100);
   DoisDigitos(destino + 8, ano % 100);
   return true;
@@ -636,42 +611,42 @@ namespace {
 // first that does not fit, so a shorter text ended by a NUL is never read past its end; the caller
 // sees to what follows the tenth.
 template <typename Caractere>
-bool DataCompleta(const Caractere* S, TDateTime& Value, const TFormatSettings& fs) {
-  const OrdemData ordem = OrdemSimples(fs);
-  if (ordem == OrdemData::Outra) return false;
-  int v[10];
+bool DataCompleta(const Caractere* S, TDateTime& Value, TFormaDataCurta forma) {
+  if (forma.ordem == TOrdemDataCurta::Outra) return false;
+  unsigned v[10];
   for (int i = 0; i < 10; ++i) {
     if (i == 2 || i == 5) {
-      if (static_cast<char16_t>(S[i]) != fs.DateSeparator) return false;
+      if (static_cast<char16_t>(S[i]) != forma.separador) return false;
       continue;
     }
-    const int c = S[i];
-    if (c < '0' || c > '9') return false;
-    v[i] = c - '0';
+    // A unit below '0' wraps around to a large value, as one above '9' is.
+    v[i] = static_cast<unsigned>(static_cast<std::make_unsigned_t<Caractere>>(S[i])) - '0';
+    if (v[i] > 9) return false;
   }
-  const int primeiro = v[0] * 10 + v[1], segundo = v[3] * 10 + v[4];
-  const int ano = v[6] * 1000 + v[7] * 100 + v[8] * 10 + v[9];
-  const int dia = ordem == OrdemData::DMA ? primeiro : segundo, mes = ordem == OrdemData::DMA ? segundo : primeiro;
+  const int primeiro = static_cast<int>(v[0] * 10 + v[1]), segundo = static_cast<int>(v[3] * 10 + v[4]);
+  const int ano = static_cast<int>(v[6] * 1000 + v[7] * 100 + v[8] * 10 + v[9]);
+  const bool dma = forma.ordem == TOrdemDataCurta::DMA;
+  const int dia = dma ? primeiro : segundo, mes = dma ? segundo : primeiro;
   // Day zero, the host's "no date", is most of the dates a title is given.
   if (ano == 1899 && mes == 12 && dia == 30) {
     Value = 0;
     return true;
   }
-  return TryEncodeDate(ano, mes, dia, Value);
+  return CodificaData(ano, mes, dia, Value);
 }
 
 }  // namespace
 
 bool TryStrToDateCurta(const char* S, TDateTime& Value) {
   TDateTime lida = 0;
-  if (!DataCompleta(S, lida, FormatSettings()) || S[10] != '\0') return false;
+  if (!DataCompleta(S, lida, FormaDataCurta()) || S[10] != '\0') return false;
   Value = lida;
   return true;
 }
 
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs) {
   // The locale's own form, written in full, is read at once; anything else goes to the scanner.
-  if (S.size() == 10 && DataCompleta(S.data(), Value, fs)) return true;
+  if (S.size() == 10 && DataCompleta(S.data(), Value, FormaDataCurta(fs))) return true;
   Scanner sc{S};
   TDateTime d = 0;
   if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;

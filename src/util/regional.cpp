@@ -13,6 +13,8 @@ namespace tavro {
 namespace {
 
 const TFormatSettings* g_override = nullptr;
+// FormaDataCurta() of the settings in use: of the snapshot once it is taken, of a test's in its scope.
+TFormaDataCurta g_formaCurta{};
 
 bool IsCLocale(std::string_view name) {
   return name.empty() || name == "C" || name == "POSIX" || name.substr(0, 2) == "C." ||
@@ -286,9 +288,22 @@ TFormatSettings ReadRegionalSettings() {
                                    LocaleNameFromEnvironment("LC_MONETARY"));
 }
 
+namespace {
+
+TFormatSettings TiraRetrato() {
+  TFormatSettings fs = ReadRegionalSettings();
+  // A test's settings put in place before the snapshot was first asked for keep their own form.
+  if (g_override == nullptr) g_formaCurta = FormaDataCurta(fs);
+  return fs;
+}
+
+}  // namespace
+
+TFormaDataCurta FormaDataCurta() { return g_formaCurta; }
+
 const TFormatSettings& FormatSettings() {
   if (g_override != nullptr) return *g_override;
-  static const TFormatSettings snapshot = ReadRegionalSettings();
+  static const TFormatSettings snapshot = TiraRetrato();
   return snapshot;
 }
 
@@ -302,8 +317,12 @@ TFormatSettings CreateFormatSettings() { return FormatSettings(); }
 ScopedFormatSettings::ScopedFormatSettings(TFormatSettings settings)
     : settings_(std::move(settings)), previous_(g_override) {
   g_override = &settings_;
+  g_formaCurta = FormaDataCurta(settings_);
 }
 
-ScopedFormatSettings::~ScopedFormatSettings() { g_override = previous_; }
+ScopedFormatSettings::~ScopedFormatSettings() {
+  g_override = previous_;
+  g_formaCurta = FormaDataCurta(FormatSettings());
+}
 
 }  // namespace tavro

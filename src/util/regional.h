@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,43 @@ struct TFormatSettings {
 
 // The snapshot (or the settings a test put in its place).
 const TFormatSettings& FormatSettings();
+
+// The shape of a short date format that the date readers and writers handle without the general
+// format's scanner: two-digit day and month and a four-digit year with the date separator between
+// them ("dd/mm/yyyy", "mm/dd/yyyy"), as nearly every locale's is; Outra for any other format.
+enum class TOrdemDataCurta : uint8_t { Outra, DMA, MDA };
+struct TFormaDataCurta {
+  TOrdemDataCurta ordem = TOrdemDataCurta::Outra;
+  char16_t separador = u'/';
+};
+// Inline: a date written with the settings a caller holds asks for it every time.
+inline TFormaDataCurta FormaDataCurta(const TFormatSettings& fs) {
+  // Ten units compared as two words and a half, in registers: a memcmp of twenty bytes is a call
+  // into libc.
+  const auto iguais = [](const char16_t* a, const char16_t(&b)[11]) {
+    uint64_t a0, a1, b0, b1;
+    uint32_t a2, b2;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&a1, a + 4, 8);
+    std::memcpy(&a2, a + 8, 4);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&b1, b + 4, 8);
+    std::memcpy(&b2, b + 8, 4);
+    return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
+  };
+  TFormaDataCurta forma;
+  forma.separador = fs.DateSeparator;
+  const std::u16string& formato = fs.ShortDateFormat;
+  if (formato.size() != 10) return forma;
+  if (iguais(formato.data(), u"dd/mm/yyyy"))
+    forma.ordem = TOrdemDataCurta::DMA;
+  else if (iguais(formato.data(), u"mm/dd/yyyy"))
+    forma.ordem = TOrdemDataCurta::MDA;
+  return forma;
+}
+// FormaDataCurta(FormatSettings()), worked out when the settings are put in place instead of at every
+// date a host gives: Outra, sending the caller to the general reader, until the snapshot is taken.
+TFormaDataCurta FormaDataCurta();
 
 // A copy of the snapshot for a caller that changes some fields for one conversion.
 TFormatSettings CreateFormatSettings();

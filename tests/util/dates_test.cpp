@@ -277,10 +277,48 @@ TEST_F(DatesTest, StrToDateRegional) {
       EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
     EXPECT_EQ(curta, D(2023, 1, 5));
   }
+  // Back in the outer settings once the inner scope ends.
+  EXPECT_TRUE(TryStrToDateCurta("05/01/2023", curta));
+  EXPECT_EQ(curta, D(2023, 1, 5));
+  EXPECT_FALSE(TryStrToDateCurta("01-05-2023", curta));
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20:30"), DT(2023, 1, 5, 10, 20, 30));
   EXPECT_EQ(StrToDateTime(u"05/01/2023 10:20"), DT(2023, 1, 5, 10, 20, 0));
   EXPECT_EQ(MessageOf([] { StrToDateTime(u"05/01/2023 25:00"); }),
             "'05/01/2023 25:00' is not a valid date and time");
+}
+
+// The bytes' reader refuses every text but the full form, a unit at a time up to the first that
+// does not fit, and agrees with the units' reader on what it takes.
+TEST_F(DatesTest, ShortFormBytesReaderRefusesEveryDamagedPosition) {
+  TDateTime curta = 7;
+  for (int i = 0; i < 10; ++i) {
+    for (const char troca : {'x', ' ', '-', '\x80', '\0'}) {
+      std::string texto = "28/02/2023";
+      if (texto[static_cast<size_t>(i)] == troca) continue;
+      texto[static_cast<size_t>(i)] = troca;
+      EXPECT_FALSE(TryStrToDateCurta(texto.c_str(), curta)) << i << " " << static_cast<int>(troca);
+    }
+  }
+  for (const char* outra : {"29/02/2023", "31/04/2024", "00/00/0000", "30/12/189", "30/12/18999", "28/02/0000", "05/00/2023"})
+    EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
+  EXPECT_EQ(curta, 7);
+  struct Row { const char* texto; TDateTime data; };
+  const Row lidas[] = {{"29/02/2024", D(2024, 2, 29)}, {"01/01/0001", D(1, 1, 1)}, {"31/12/9999", D(9999, 12, 31)},
+                       {"29/12/1899", -1}, {"30/12/1899", 0}, {"31/12/1899", 1}};
+  for (const Row& r : lidas) {
+    EXPECT_TRUE(TryStrToDateCurta(r.texto, curta)) << r.texto;
+    EXPECT_EQ(curta, r.data) << r.texto;
+    TDateTime geral = 7;
+    EXPECT_TRUE(TryStrToDate(FromUtf8(r.texto), geral)) << r.texto;
+    EXPECT_EQ(geral, r.data) << r.texto;
+  }
+  // Settings of another shape leave every text to the general reader, which reads it in their order.
+  TFormatSettings iso = BrazilianFormatSettings();
+  iso.ShortDateFormat = u"yyyy/mm/dd";
+  iso.DateSeparator = u'-';
+  ScopedFormatSettings scope(iso);
+  for (const char* outra : {"2023-01-05", "05/01/2023", "05-01-2023"}) EXPECT_FALSE(TryStrToDateCurta(outra, curta)) << outra;
+  EXPECT_EQ(StrToDate(u"2023-01-05"), D(2023, 1, 5));
 }
 
 TEST_F(DatesTest, TwoDigitYearWindowFollowsTheClock) {
