@@ -165,6 +165,30 @@ class EstadoAntesDoRetorno {
   std::u16string fNomeArqRetorno;
 };
 
+// The title's document number without what TrimView drops around it; left as it is where there
+// is nothing to drop. A number held as the code page's bytes is trimmed in them, and only what is
+// kept is widened: a byte stands for a unit up to the blank only where it is that unit itself.
+void AparaNumeroDocumento(TZuvoTitulo& titulo) {
+  const TTextoCompacto documento = titulo.Texto(TZuvoCampoTexto::NumeroDocumento);
+  char16_t curto[32];
+  std::u16string longo;
+  std::u16string_view aparado;
+  if (!documento.Largo()) {
+    const std::string_view bytes = documento.Bytes();
+    size_t ini = 0, fim = bytes.size();
+    while (ini < fim && static_cast<unsigned char>(bytes[ini]) <= ' ') ++ini;
+    while (fim > ini && static_cast<unsigned char>(bytes[fim - 1]) <= ' ') --fim;
+    if (fim - ini == bytes.size()) return;
+    const TTextoCompacto mantido(reinterpret_cast<const unsigned char*>(bytes.data()) + ini, fim - ini, false);
+    aparado = mantido.Unidades(curto, longo);
+  } else {
+    const std::u16string_view unidades = documento.Unidades(curto, longo);
+    aparado = TrimView(unidades);
+    if (aparado.size() == unidades.size()) return;
+  }
+  titulo.SetNumeroDocumento(aparado);
+}
+
 // Recognises the family and the bank of the file's lines and runs the layout's reader. `nome` is
 // the file name shown in the driver's messages (empty for a stream); with `nomeAosLeitores` the
 // readers' messages show it too, in place of NomeArqRetorno.
@@ -237,14 +261,7 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, const TLinhasRetorno& retorno, const 
     else
       facade.LerRetorno400(retorno);
     // A document number comes back as the host gave it, without the blanks of its column.
-    for (const auto& titulo : boleto.ListadeBoletos()) {
-      const TTextoCompacto documento = titulo->Texto(TZuvoCampoTexto::NumeroDocumento);
-      if (!documento.empty() && (documento[0] <= u' ' || documento[documento.size() - 1] <= u' ')) {
-        char16_t curto[32];
-        std::u16string longo;
-        titulo->SetNumeroDocumento(TrimView(documento.Unidades(curto, longo)));
-      }
-    }
+    for (const auto& titulo : boleto.ListadeBoletos()) AparaNumeroDocumento(*titulo);
   } catch (const ECampoRetorno&) {
     anterior.Restaura();
     throw;

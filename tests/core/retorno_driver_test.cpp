@@ -236,6 +236,31 @@ TEST_F(DriverRetorno, ReadsAUtf8FileWithByteOrderMarkAndAnAnsiFileWithTheirAccen
   EXPECT_EQ(boleto.Cedente().NomeCedente(), nome);
 }
 
+// The driver trims a document number of the blanks and control characters around it, whether the
+// title holds it in the code page's bytes (accents among them) or, with a character the code page
+// lacks, as its units; one with nothing around it stays as it is.
+TEST_F(DriverRetorno, ADocumentNumberComesBackWithoutWhatSurroundsItInItsColumn) {
+  const std::pair<std::u16string, std::u16string> casos[] = {
+      {u"DOC-1     ", u"DOC-1"},
+      {u"  DOC 1 \t ", u"DOC 1"},
+      {u"1234567890", u"1234567890"},
+      {u"          ", u""},
+      {u" N\u00BA\u00C91\x7F    ", u"N\u00BA\u00C91\x7F"},
+      {u" \u03A9-7\u20AC     ", u"\u03A9-7\u20AC"},
+      {u"\u03A9 234 6789", u"\u03A9 234 6789"},
+      {u"\t\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9 ", u"\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9\u03A9"},
+  };
+  for (const auto& [coluna, esperado] : casos) {
+    SCOPED_TRACE(ToUtf8(coluna));
+    ASSERT_EQ(coluna.size(), 10u);
+    std::u16string detalhe = Linha(Detalhe400{});
+    detalhe.replace(116, 10, coluna);
+    Ler("\xEF\xBB\xBF" + Arquivo(Linhas({Linha(Cabecalho400{}), detalhe, Trailer400(3)})));
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), esperado);
+  }
+}
+
 TEST_F(DriverRetorno, AStreamIsReadFromItsStart) {
   std::istringstream stream(Arquivo(Retorno400Bradesco()));
   std::string lixo;
