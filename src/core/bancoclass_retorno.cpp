@@ -119,9 +119,13 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   titulo.SetSeuNumero(l.Campo(38, 62));
   titulo.SetNumeroDocumento(l.Campo(117, 126));
 
-  // A code, not an amount: one with letters is the bank's own and is kept as read.
-  const int64_t ocorrencia = l.Inteiro(109, 110, 0);
-  banco.DefineOcorrenciaRetorno(titulo, l.Campo(109, 110));
+  // A code, not an amount: one with letters is the bank's own and is kept as read. Two digits, as
+  // nearly every code, are its number as they stand; any other code is read as a number may be.
+  const std::u16string_view codigoOcorrencia = l.Campo(109, 110);
+  int doisDigitos;
+  const int64_t ocorrencia =
+      DoisDigitos(codigoOcorrencia, doisDigitos) ? doisDigitos : l.Inteiro(109, 110, 0);
+  banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.

@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         // For 02, 06, 09, 10, 15 and 17 the first reason counts even when zero, with the layout's text.
         CasoMotivo{u"06", u" ", u"0000000000", {u"00"}, {u"texto 00"}},
         CasoMotivo{u"02", u" ", u"", {u"00"}, {u"texto 00"}},
+        // A code with a blank beside its digit is the same number.
+        CasoMotivo{u" 6", u" ", u"0000000000", {u"00"}, {u"texto 00"}},
+        CasoMotivo{u"9 ", u" ", u"0000000000", {u"00"}, {u"texto 00"}},
         CasoMotivo{u"17", u" ", u"1500", {u"15"}, {u"texto 15"}},
         // Protest answer of occurrence 19.
         CasoMotivo{u"19", u"A", u"0102", {u"A"}, {u"A - Aceito"}},
