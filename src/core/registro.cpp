@@ -8,6 +8,10 @@
 #include <functional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -778,6 +782,48 @@ uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001
   return digitos;
 }
 
+#if defined(__SSE2__)
+// SoDigitos of the `n` units that end at `fim` (1 to 16 of them), read in two vectors from the 16
+// units that end there, which must lie in the same text: those before the field are masked out
+// and count as leading zeros. Every amount of every detail passes here: a few vector steps
+// instead of a word's reading for each four units.
+[[gnu::always_inline]] inline bool DigitosAte16(const char16_t* fim, size_t n, uint64_t& valor) {
+  static constexpr uint16_t kMascara[32] = {0,      0,      0,      0,      0,      0,      0,      0,
+                                            0,      0,      0,      0,      0,      0,      0,      0,
+                                            0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                            0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  const auto carrega = [](const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); };
+  const __m128i zeros = _mm_set1_epi16(static_cast<short>(u'0'));
+  const __m128i a = _mm_and_si128(_mm_sub_epi16(carrega(fim - 16), zeros), carrega(kMascara + n));
+  const __m128i b = _mm_and_si128(_mm_sub_epi16(carrega(fim - 8), zeros), carrega(kMascara + n + 8));
+  // A unit that is no digit ends above 9 once '0' is taken from it (those below '0' wrap around).
+  const __m128i nove = _mm_set1_epi16(9);
+  const __m128i acima = _mm_or_si128(_mm_subs_epu16(a, nove), _mm_subs_epu16(b, nove));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(acima, _mm_setzero_si128())) != 0xFFFF) return false;
+  // The digits joined in pairs, the pairs in fours and the fours in eights: each step multiplies
+  // the higher-order lane of two neighbours (the lower one) by its power of ten and adds them.
+  const __m128i dez = _mm_set1_epi32(0x0001000A);
+  const __m128i pares = _mm_packs_epi32(_mm_madd_epi16(a, dez), _mm_madd_epi16(b, dez));
+  const __m128i quatros = _mm_madd_epi16(pares, _mm_set1_epi32(0x00010064));
+  const __m128i oitos = _mm_madd_epi16(_mm_packs_epi32(quatros, quatros), _mm_set1_epi32(0x00012710));
+  const auto altos = static_cast<uint32_t>(_mm_cvtsi128_si32(oitos));
+  const auto baixos = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(oitos, 4)));
+  valor = uint64_t{altos} * 100000000 + baixos;
+  return true;
+}
+#endif
+
+// SoDigitos of a field that lies in the text starting at `linha`.
+[[gnu::always_inline]] inline bool SoDigitosNaLinha(std::u16string_view campo, const char16_t* linha,
+                                                    uint64_t& valor) {
+#if defined(__SSE2__)
+  const size_t n = campo.size();
+  if (n >= 1 && n <= 16 && static_cast<size_t>(campo.data() - linha) + n >= 16)
+    return DigitosAte16(campo.data() + n, n, valor);
+#endif
+  return SoDigitos(campo, valor);
+}
+
 // The field as a whole number: blanks around it ignored, blank reads as 0; false when it is
 // anything else or does not fit.
 bool InteiroDoCampo(std::u16string_view campo, int64_t& valor) {
@@ -897,10 +943,13 @@ namespace {
 
 // An amount of digits alone and of up to fourteen, as every record writes one: it fits the four
 // decimals whatever its own (`casasDecimais` up to four). False, and `valor` untouched, otherwise.
-[[gnu::always_inline]] inline bool ValorDeDigitos(std::u16string_view campo, int casasDecimais, Currency& valor) {
+// The field lies in the line that starts at `linha`.
+[[gnu::always_inline]] inline bool ValorDeDigitos(std::u16string_view campo, const char16_t* linha, int casasDecimais,
+                                                  Currency& valor) {
   static constexpr int64_t kEscala[] = {10000, 1000, 100, 10, 1};
   uint64_t digitos;
-  if (casasDecimais < 0 || casasDecimais > 4 || campo.size() > 14 || !SoDigitos(campo, digitos)) return false;
+  if (casasDecimais < 0 || casasDecimais > 4 || campo.size() > 14 || !SoDigitosNaLinha(campo, linha, digitos))
+    return false;
   valor = Currency::FromRaw(static_cast<int64_t>(digitos) * kEscala[casasDecimais]);
   return true;
 }
@@ -909,7 +958,7 @@ namespace {
 
 Currency LeitorDaLinha::Valor(int ini, int fim, int casasDecimais) const {
   const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, false);
-  if (Currency valor; ValorDeDigitos(campo, casasDecimais, valor)) return valor;
+  if (Currency valor; ValorDeDigitos(campo, fLinha.data(), casasDecimais, valor)) return valor;
   int64_t v;
   if (!InteiroDoCampo(campo, v)) NaoEhInteiro(fLinha, ini, fim, campo);
   if (casasDecimais > 4) {
@@ -929,8 +978,8 @@ void LeitorDaLinha::Valores(std::span<const std::array<int, 2>> campos, Currency
   for (const auto& [ini, fim] : campos) {
     // Digits alone, inside the line, as every record writes an amount, without a call each.
     const bool dentro = ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= fLinha.size();
-    if (!dentro || !ValorDeDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)), 2,
-                                   *valores))
+    if (!dentro || !ValorDeDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)),
+                                   fLinha.data(), 2, *valores))
       *valores = Valor(ini, fim);
     ++valores;
   }

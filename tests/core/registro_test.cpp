@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,44 @@ TEST(LerInteiro, ReadsEveryWidthOfDigitsAndFindsAnyUnitThatIsNone) {
         // Blanks and control characters at either end are no part of the number.
         if (estranho <= u' ' && (i == 0 || i + 1 == largura)) continue;
         EXPECT_EQ(LerInteiro(errado, 1, static_cast<int>(largura), -1), -1) << largura << " " << i;
+      }
+    }
+  }
+}
+
+// An amount that ends sixteen units or more into its line is read from the sixteen units that end
+// it, whatever the units before it (digits, letters, units that are no digit): every width reads,
+// and fails, as the same field at the line's start does, whose units are read a word at a time.
+TEST(LerValor, AFieldDeepInItsLineReadsAsTheSameFieldAtTheLinesStart) {
+  const std::u16string digitos = u"91827364554637";
+  for (const std::u16string& antes :
+       {std::u16string(20, u'9'), std::u16string(20, u'X'), std::u16string(u"\uFFFF/:0123456789ABCDEFG")}) {
+    for (size_t largura = 1; largura <= digitos.size(); ++largura) {
+      const std::u16string campo = digitos.substr(digitos.size() - largura);
+      const std::u16string linha = antes + campo + u"Z9";
+      const int ini = static_cast<int>(antes.size()) + 1, fim = static_cast<int>(antes.size() + largura);
+      const Currency esperado = Currency::FromRaw(static_cast<int64_t>(std::stoull(ToUtf8(campo))) * 100);
+      EXPECT_EQ(LerValor(linha, ini, fim), esperado) << largura;
+      const std::array<int, 2> um[] = {{ini, fim}};
+      Currency lido;
+      LeitorDaLinha(linha).Valores(um, &lido);
+      EXPECT_EQ(lido, esperado) << largura;
+      for (const char16_t estranho : {u'/', u':', u'\u0130', u'\u0131', u' ', u'\0', u'\uFFFF'}) {
+        for (size_t i = 0; i < largura; ++i) {
+          std::u16string errada = linha, soCampo = campo;
+          errada[antes.size() + i] = estranho;
+          soCampo[i] = estranho;
+          std::optional<Currency> aqui, noInicio;
+          try {
+            aqui = LerValor(errada, ini, fim);
+          } catch (const ECampoRetorno&) {
+          }
+          try {
+            noInicio = LerValor(soCampo, 1, static_cast<int>(largura));
+          } catch (const ECampoRetorno&) {
+          }
+          EXPECT_EQ(aqui, noInicio) << largura << " " << i;
+        }
       }
     }
   }
