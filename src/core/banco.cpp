@@ -60,13 +60,30 @@ std::u16string TZuvoBanco::LocalPagamento() {
 
 void TZuvoBanco::SetLocalPagamento(const std::u16string& value) { fLocalPagamento = TrimRight(value); }
 
+namespace {
+
+// The wallet of a title the door did not check (one read from a return). The layout's answer
+// follows only the wallet as held and what the configuration serial follows, as the door's own
+// check relies on too: a wallet accepted is not asked again until either changes. A refusal is
+// never kept, so each is told in full.
+void ValidarCarteiraLembrada(TZuvoBancoClass& layout, TZuvoBoleto& boleto, const TZuvoTitulo& t) {
+  thread_local detail::TextoAceito aceita;
+  const TTextoCompacto carteira = t.Texto(TZuvoCampoTexto::Carteira);
+  const uint64_t serial = boleto.SerialConferencia();
+  if (aceita.Aceito(serial, carteira)) return;
+  layout.ValidarCarteira(t);
+  aceita.Aceita(serial, carteira);
+}
+
+}  // namespace
+
 std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t, bool cedenteConferido) {
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
   // would carry without a word is refused after it.
   std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
   if (!cedenteConferido) ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
-  if (!TituloConferido(t)) fBancoClass->ValidarCarteira(t);
+  if (!TituloConferido(t)) ValidarCarteiraLembrada(*fBancoClass, ZuvoBoleto(), t);
   return codigo;
 }
 

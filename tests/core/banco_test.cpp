@@ -225,6 +225,41 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
   EXPECT_EQ(especie(u"NR"), aceita);
 }
 
+// The barcode of a title the door did not check (one read from a return) asks the layout about its
+// wallet: one found sound is not asked again for the next title under the same settings, one
+// refused is refused each time in full, also right after one found sound, and one found sound is
+// refused again once a setting its answer depends on changes (UnicredRS's CNAB 240 carries a
+// wallet of 2 digits).
+TEST(Banco, TheBarcodeOfAnUncheckedTitleAsksItsWalletAgainWhenASettingChanges) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgencia(u"1234");
+  c.SetConta(u"1234567");
+  c.SetContaDigito(u"0");
+  const std::u16string aceita = u"(nenhuma falha)";
+  const auto codigo = [&](std::u16string_view carteira) {
+    TZuvoTitulo& t = TituloNaCarteira(boleto, carteira);
+    t.SetNossoNumero(u"123");
+    EXPECT_FALSE(TituloConferido(t));
+    return teste::MensagemDe([&] { boleto.Banco().MontarCodigoBarrasCedenteConferido(t); });
+  };
+  const auto longa = [](const char16_t* carteira) {
+    return u"Carteira (pCarteira) \"" + std::u16string(carteira) +
+           u"\" inválida para o CNAB 240 do UNICRED: o código da carteira tem 2 dígitos";
+  };
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(codigo(u"109"), aceita);
+  EXPECT_EQ(codigo(u"109"), aceita);
+  EXPECT_TRUE(codigo(u"A1").starts_with(u"Carteira (pCarteira)"));
+  EXPECT_EQ(codigo(u"109"), aceita);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(codigo(u"109"), longa(u"109"));
+  EXPECT_EQ(codigo(u"109"), longa(u"109"));
+  EXPECT_EQ(codigo(u"09"), aceita);
+  EXPECT_EQ(codigo(u"109"), longa(u"109"));
+}
+
 // A wallet with a character no bank's code has is refused before the layout is asked about it,
 // naming the character, whether the title keeps the wallet as ANSI bytes (a letter of the code
 // page, a control character) or as units (a character the code page lacks).
