@@ -78,12 +78,17 @@ void ValidarCarteiraLembrada(TZuvoBancoClass& layout, TZuvoBoleto& boleto, const
 }  // namespace
 
 std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t, bool cedenteConferido) {
-  TZuvoBancoClass::ValidarFatorVencimento(t);
+  // A title the door checked today under these settings passed the due date's check and the
+  // wallet's there. Its mark is looked at again once the layout has built the barcode: a change
+  // the layout made to the title would have cleared it.
+  const bool conferido = TituloConferido(t);
+  const uint64_t marca = t.Conferido();
+  if (!conferido) TZuvoBancoClass::ValidarFatorVencimento(t);
   // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
   // would carry without a word is refused after it.
   std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
   if (!cedenteConferido) ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
-  if (!TituloConferido(t)) ValidarCarteiraLembrada(*fBancoClass, ZuvoBoleto(), t);
+  if (!conferido || t.Conferido() != marca) ValidarCarteiraLembrada(*fBancoClass, ZuvoBoleto(), t);
   return codigo;
 }
 

@@ -8,6 +8,7 @@
 #include "core/dadoscedente.h"
 #include "core/remessa_apoio.h"
 #include "util/clock.h"
+#include "util/dates.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -258,6 +259,51 @@ TEST(Banco, TheBarcodeOfAnUncheckedTitleAsksItsWalletAgainWhenASettingChanges) {
   EXPECT_EQ(codigo(u"109"), longa(u"109"));
   EXPECT_EQ(codigo(u"09"), aceita);
   EXPECT_EQ(codigo(u"109"), longa(u"109"));
+}
+
+// A layout whose barcode writes into the title a wallet of letters, which its barcode, of digits
+// alone, refuses.
+class LayoutQueMudaACarteira : public TZuvoBancoClass {
+ public:
+  explicit LayoutQueMudaACarteira(TZuvoBanco* owner) : TZuvoBancoClass(owner) {
+    fpNumero = 1;
+    fpTamanhoCarteira = 2;
+    fpCarteiraSoDigitos = true;
+  }
+  std::u16string MontarCodigoBarras(TZuvoTitulo& t) override {
+    t.SetCarteira(u"A1");
+    return TZuvoBancoClass::MontarCodigoBarras(t);
+  }
+};
+
+// The barcode of a title the door checked today does not ask its due date and wallet again; it
+// does once the title changed after the check, before the barcode or while it was built.
+TEST(Banco, TheBarcodeAsksAgainWhatChangedInATitleTheDoorChecked) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgencia(u"1234");
+  c.SetConta(u"1234567");
+  c.SetContaDigito(u"0");
+  TZuvoTitulo& t = TituloComSacado(boleto, u"09");
+  t.SetEspecieDoc(u"DM");
+  t.SetNossoNumero(u"123");
+  ChecarTitulo(t);
+  ASSERT_TRUE(TituloConferido(t));
+  EXPECT_EQ(banco.MontarCodigoBarrasCedenteConferido(t).size(), 44u);
+  t.SetVencimento(EncodeDate(2010, 1, 1));
+  EXPECT_TRUE(teste::MensagemDe([&] { banco.MontarCodigoBarrasCedenteConferido(t); })
+                  .starts_with(u"Vencimento (pVencimento) 01/01/2010 fora da janela do fator de vencimento"));
+
+  banco.RestaurarLayout({TZuvoTipoCobranca::cobNenhum, std::make_unique<LayoutQueMudaACarteira>(&banco), {}});
+  TZuvoTitulo& outro = TituloComSacado(boleto, u"09");
+  outro.SetEspecieDoc(u"DM");
+  ChecarTitulo(outro);
+  ASSERT_TRUE(TituloConferido(outro));
+  EXPECT_EQ(teste::MensagemDe([&] { banco.MontarCodigoBarrasCedenteConferido(outro); }),
+            u"Carteira (pCarteira): o valor A1 tem letras e não pode ser gravado no código de barras, que só aceita "
+            u"dígitos");
 }
 
 // A wallet with a character no bank's code has is refused before the layout is asked about it,
