@@ -303,10 +303,21 @@ class Resposta {
     *fP++ = u'O';
     *fP++ = u'K';
   }
-  void Campo(std::u16string_view campo) {
+  // Answers whether the field went as it was, with nothing to clean.
+  bool Campo(std::u16string_view campo) {
     char16_t* p = Abre(campo.size());
-    if (!CopiaSimples(campo.data(), campo.size(), p)) LimpaNoLugar(p, campo.size());
+    const bool simples = CopiaSimples(campo.data(), campo.size(), p);
+    if (!simples) LimpaNoLugar(p, campo.size());
     fP = p + campo.size();
+    return simples;
+  }
+  // The digitable line of a barcode, `simples` as Campo answered for it. The line holds the
+  // barcode's units, digits, dots and blanks: it needs cleaning only where the barcode did.
+  void LinhaDigitavel(std::u16string_view codigoBarras, bool simples) {
+    char16_t* p = Abre(TZuvoBancoClass::kTamanhoMaximoLinhaDigitavel);
+    const size_t n = TZuvoBancoClass::EscreverLinhaDigitavel(codigoBarras, p);
+    if (!simples) LimpaNoLugar(p, n);
+    fP = p + n;
   }
   void Campo(const TTextoCompacto& campo) {
     const size_t n = campo.size();
@@ -373,7 +384,8 @@ class Resposta {
 // 30/12/1899).
 void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso, std::u16string& destino) {
   TZuvoBanco& banco = boleto.Banco();
-  std::u16string codigoBarras, linha;
+  std::u16string codigoBarras;
+  bool temCodigo = false;
   const bool doHost = titulo.DoHost();
   try {
     // A title of the host answers only what could be printed and sent: the fields are those the
@@ -385,13 +397,12 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
       ChecarDadosCedenteCodigoBarras(boleto);
     }
     codigoBarras = banco.MontarCodigoBarrasCedenteConferido(titulo);
-    linha = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+    temCodigo = true;
   } catch (const Exception&) {
     // The host's own title without a barcode is a failure the host must see: an "OK" with an
     // empty line would be printed and sent as it is. A return title answers its other fields.
     if (doHost) throw;
     codigoBarras.clear();
-    linha.clear();
   }
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
   std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
@@ -406,8 +417,12 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   out.Campo(titulo.Texto(TZuvoCampoTexto::NumeroDocumento));
   out.Valor(titulo.ValorDocumento());
   out.Valor(titulo.ValorRecebido());
-  out.Campo(codigoBarras);
-  out.Campo(linha);
+  const bool codigoSimples = out.Campo(codigoBarras);
+  // Of a barcode built (an empty one too, which has a line); no line where none was.
+  if (temCodigo)
+    out.LinhaDigitavel(codigoBarras, codigoSimples);
+  else
+    out.Campo(std::u16string_view());
   out.Campo(codigoCedente);
   if (nossoNumeroImpresso)
     out.Campo(nossoNumero);
@@ -428,7 +443,6 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   std::move(out).Pronta();
   // In the reverse of the order they were built, so that each is built next in the block it had.
   banco.BancoClass().DevolverTexto(std::move(codigoCedente));
-  banco.BancoClass().DevolverTexto(std::move(linha));
   banco.BancoClass().DevolverTexto(std::move(codigoBarras));
 }
 

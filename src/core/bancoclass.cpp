@@ -441,7 +441,7 @@ char16_t DigitoCampoLinha10(const char16_t* campo) {
 // The line of a barcode of all its 44 characters, as nearly every one is: each piece has its place
 // and size known beforehand, so it is copied without measuring what is left of the barcode. The
 // first field is led by a zero, which weighs nothing, so that its digit is a field of ten's.
-void LinhaDoCodigoInteiro(const char16_t* cb, char16_t (&linha)[54]) {
+void LinhaDoCodigoInteiro(const char16_t* cb, char16_t* linha) {
   const char16_t campo1[10] = {u'0', cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
   char16_t* p = linha;
   const auto poeCampo = [&p](const char16_t* campo, size_t tam, char16_t digito) {
@@ -460,7 +460,7 @@ void LinhaDoCodigoInteiro(const char16_t* cb, char16_t (&linha)[54]) {
 }
 
 // The line of a barcode of any other length, written into `linha`: its size.
-size_t LinhaDeOutroCodigo(std::u16string_view cb, char16_t (&linha)[54]) {
+size_t LinhaDeOutroCodigo(std::u16string_view cb, char16_t* linha) {
   // Three fields with their digits, the general digit, the factor and the amount, written in
   // place. The currency digit is the literal "9", not barcode character 4.
   char16_t campo1[9];
@@ -486,16 +486,16 @@ size_t LinhaDeOutroCodigo(std::u16string_view cb, char16_t (&linha)[54]) {
 
 }  // namespace
 
+size_t TZuvoBancoClass::EscreverLinhaDigitavel(std::u16string_view CodigoBarras, char16_t* linha) {
+  if (CodigoBarras.size() != 44) return LinhaDeOutroCodigo(CodigoBarras, linha);
+  LinhaDoCodigoInteiro(CodigoBarras.data(), linha);
+  return kTamanhoMaximoLinhaDigitavel;
+}
+
 std::u16string TZuvoBancoClass::MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo*) {
-  // At most 54 characters (a barcode of 44), written into a buffer and answered in one string.
-  char16_t linha[54];
-  size_t n = 0;
-  if (CodigoBarras.size() == 44) {
-    LinhaDoCodigoInteiro(CodigoBarras.data(), linha);
-    n = std::size(linha);
-  } else {
-    n = LinhaDeOutroCodigo(CodigoBarras, linha);
-  }
+  // Written into a buffer and answered in one string.
+  char16_t linha[kTamanhoMaximoLinhaDigitavel];
+  const size_t n = EscreverLinhaDigitavel(CodigoBarras, linha);
   std::u16string texto = TextoParaMontar();
   texto.assign(linha, n);
   return texto;

@@ -149,6 +149,11 @@ class TZuvoBancoClass {
   virtual std::u16string MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo);
   // The title may be absent (a barcode converted on its own).
   virtual std::u16string MontarLinhaDigitavel(const std::u16string& CodigoBarras, TZuvoTitulo* ZuvoTitulo);
+  // The base's digitable line of `CodigoBarras`, written at `linha`, which has room for
+  // kTamanhoMaximoLinhaDigitavel units (the line of a barcode of 44): answers its size. No layout
+  // has a line of its own; a title's data write it where the answer carries it.
+  static constexpr size_t kTamanhoMaximoLinhaDigitavel = 54;
+  static size_t EscreverLinhaDigitavel(std::u16string_view CodigoBarras, char16_t* linha);
   // A barcode, line or printed field the caller is done with, kept so that the next one the base
   // builds is written into its heap block instead of a new one: a title's data asks for all three
   // of every title. Any text may be given; the few kept are freed with the layout.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -209,6 +210,54 @@ TEST_F(RetornoExport, ATitleDueOutsideTodaysFactorWindowAnswersNoBarcode) {
   ASSERT_EQ(e.size(), 18u);
   EXPECT_EQ(e[5].size(), 44u);
   EXPECT_EQ(e[6].size(), 54u);
+}
+
+// A layout of bank 237 whose free field is the one it is given, whatever it carries.
+class LayoutDeCampoLivreDado : public TZuvoBancoClass {
+ public:
+  LayoutDeCampoLivreDado(TZuvoBanco* owner, std::u16string campoLivre)
+      : TZuvoBancoClass(owner), fCampoLivre(std::move(campoLivre)) {
+    fpNumero = 237;
+  }
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo&) override { return fCampoLivre; }
+
+ private:
+  std::u16string fCampoLivre;
+};
+
+// The title's data answer the layout's digitable line of the barcode they answer, whatever the
+// barcode holds: a "|" or a control character of the free field becomes a blank in the line as
+// in the barcode, and a barcode of another length than 44 has its line too.
+TEST_F(RetornoExport, TheDigitableLineIsTheLayoutsCleanedAsTheBarcodeIs) {
+  TZuvoBoleto& boleto = *Initialize().Boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  const auto limpo = [](std::u16string texto) {
+    for (char16_t& c : texto)
+      if (c < 0x20 || c == u'|') c = u' ';
+    return texto;
+  };
+  const struct {
+    std::u16string campoLivre;
+    size_t tamanhoLinha;
+  } casos[] = {{u"0000001234567890123456717", 54},
+               {u"00000|12345\x01" u"7890A23456717", 54},
+               {u"000000123456789012345671", 53},
+               {u"0000|012345678901234567\x1F", 53}};
+  for (const auto& c : casos) {
+    // Another kind than any the host names, so that the next BOL_Banco puts a layout of its own.
+    banco.RestaurarLayout(
+        {TZuvoTipoCobranca::cobNenhum, std::make_unique<LayoutDeCampoLivreDado>(&banco, c.campoLivre), {}});
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetVencimento(EncodeDate(2024, 6, 20));
+    t.SetValorDocumento(Currency::FromCents(12345));
+    const std::u16string codigo = banco.MontarCodigoBarras(t);
+    const std::u16string linha = banco.MontarLinhaDigitavel(codigo, &t);
+    ASSERT_EQ(linha.size(), c.tamanhoLinha) << ToUtf8(c.campoLivre);
+    const std::vector<std::u16string> d = Campos(api::BOL_DadosUltimoTitulo());
+    ASSERT_EQ(d.size(), 18u) << ToUtf8(c.campoLivre);
+    EXPECT_EQ(d[5], limpo(codigo)) << ToUtf8(c.campoLivre);
+    EXPECT_EQ(d[6], limpo(linha)) << ToUtf8(c.campoLivre);
+  }
 }
 
 // A paid amount with letters is a damaged file, not a payment of nothing: the read fails naming
