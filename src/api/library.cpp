@@ -219,11 +219,6 @@ constexpr char16_t Limpa(char16_t c) {
   return c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|' ? u' ' : c;
 }
 
-// Without branches, so that the loop runs a vector at a time.
-void LimpaNoLugar(char16_t* texto, size_t n) {
-  for (size_t i = 0; i < n; ++i) texto[i] = Limpa(texto[i]);
-}
-
 // Nearly every text of an answer is all digits, letters and signs from the blank to "{", which
 // Limpa leaves as they are (and the code page's bytes of those are the same units): copied, widened
 // where it is of bytes, in one pass that finds it so, and answered whether it is. The pass goes
@@ -267,6 +262,29 @@ bool CopiaSimples(const Unidade* __restrict origem, size_t n, char16_t* __restri
   uint64_t metades[2];
   std::memcpy(metades, &dentro, sizeof metades);
   return (metades[0] & metades[1]) == ~uint64_t{0};
+}
+
+// Eight units a vector, as CopiaSimples goes, the last eight overlapping those before them where
+// the text is no multiple of eight: a unit cleaned twice stays as it was cleaned the first time.
+void LimpaNoLugar(char16_t* texto, size_t n) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) texto[i] = Limpa(texto[i]);
+    return;
+  }
+  // Limpa's bounds, of the vector's own type.
+  constexpr char16_t kPrimeiro = 0x20, kControle = 0x7F;
+  constexpr OitoUnidades kBrancos = {u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+  const auto oito = [texto](size_t i) {
+    OitoUnidades v;
+    std::memcpy(&v, texto + i, sizeof v);
+    const OitoMarcas marcas = (v < kPrimeiro) | (v - kControle <= kPrimeiro) | (v == u'|');
+    const OitoUnidades troca = __builtin_convertvector(marcas, OitoUnidades);
+    v = (v & ~troca) | (troca & kBrancos);
+    std::memcpy(texto + i, &v, sizeof v);
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) oito(i);
+  if (i < n) oito(n - 8);
 }
 
 // Each byte of the code page as the answer carries it: the title's texts of those bytes are

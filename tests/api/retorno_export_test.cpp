@@ -260,6 +260,31 @@ TEST_F(RetornoExport, TheDigitableLineIsTheLayoutsCleanedAsTheBarcodeIs) {
   }
 }
 
+// A text held as units, not as the code page's bytes, is cleaned eight units at a time: a unit at
+// either side of every bound of what travels as it is, in a text shorter than eight, in a full
+// group of eight and in the last group, which overlaps the one before it, wherever it lies.
+TEST_F(RetornoExport, EveryPlaceOfATextHeldAsUnitsIsCleanedOrKept) {
+  TZuvoBoleto& boleto = *Initialize().Boleto;
+  const std::pair<char16_t, char16_t> casos[] = {{u'\x1F', u' '}, {u' ', u' '},       {u'{', u'{'},
+                                                 {u'|', u' '},    {u'}', u'}'},       {u'~', u'~'},
+                                                 {u'\x7F', u' '}, {u'\x9F', u' '},   {u'\xA0', u'\xA0'},
+                                                 {u'\0', u' '},   {u'\xFFFF', u'\xFFFF'}};
+  for (size_t tamanho = 1; tamanho <= 20; ++tamanho) {
+    for (size_t lugar = 0; lugar < tamanho; ++lugar) {
+      for (const auto& [unidade, limpa] : casos) {
+        ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
+        std::u16string texto(tamanho, u'\u2192'), esperado = texto;
+        texto[lugar] = unidade;
+        esperado[lugar] = limpa;
+        boleto.CriarTituloNaLista().SetNumeroDocumento(texto);
+        const std::vector<std::u16string> d = Campos(api::BOL_DadosTitulo(0));
+        ASSERT_EQ(d.size(), 18u) << tamanho << " " << lugar << " " << static_cast<int>(unidade);
+        EXPECT_EQ(d[2], esperado) << tamanho << " " << lugar << " " << static_cast<int>(unidade);
+      }
+    }
+  }
+}
+
 // A paid amount with letters is a damaged file, not a payment of nothing: the read fails naming
 // the file, the line and the columns, and the host's titles stay as they were.
 TEST_F(RetornoExport, AnAmountWithLettersFailsNamingFileLineAndColumnsAndKeepsTheTitles) {
