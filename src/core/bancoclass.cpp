@@ -444,10 +444,15 @@ char16_t DigitoCampoLinha10(const char16_t* campo) {
 void LinhaDoCodigoInteiro(const char16_t* cb, char16_t* linha) {
   const char16_t campo1[10] = {u'0', cb[0], cb[1], cb[2], u'9', cb[19], cb[20], cb[21], cb[22], cb[23]};
   char16_t* p = linha;
-  const auto poeCampo = [&p](const char16_t* campo, size_t tam, char16_t digito) {
-    p = std::copy_n(campo, 5, p);
+  // Copies of sizes known to the compiler, which writes them in place of a call.
+  const auto copia = [&p](const char16_t* origem, size_t tam) {
+    std::memcpy(p, origem, tam * sizeof(char16_t));
+    p += tam;
+  };
+  const auto poeCampo = [&](const char16_t* campo, size_t tam, char16_t digito) {
+    copia(campo, 5);
     *p++ = u'.';
-    p = std::copy_n(campo + 5, tam - 5, p);
+    copia(campo + 5, tam - 5);
     *p++ = digito;
     *p++ = u' ';
   };
@@ -456,7 +461,7 @@ void LinhaDoCodigoInteiro(const char16_t* cb, char16_t* linha) {
   poeCampo(cb + 34, 10, DigitoCampoLinha10(cb + 34));
   *p++ = cb[4];
   *p++ = u' ';
-  std::copy_n(cb + 5, 14, p);
+  copia(cb + 5, 14);
 }
 
 // The line of a barcode of any other length, written into `linha`: its size.
