@@ -350,30 +350,30 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const int64_t centavos = CentavosCodigoBarras(ZuvoTitulo.ValorDocumento());
   const std::u16string campoLivre = DefineCampoLivreCodigoBarras(ZuvoTitulo);
-  // Bank and currency, factor, amount (the cents checked fit its ten digits) and free field written
-  // where they go, in one string sized once with room for the general digit; a bank number the
-  // three places cannot hold, which no layout has, keeps the general padding's answer.
-  std::u16string bancoLargo;
-  if (fpNumero < 0 || fpNumero > 999) bancoLargo = IntToStrZero(fpNumero, 3) + u'9';
-  const size_t tamanhoBanco = bancoLargo.empty() ? 4 : bancoLargo.size();
+  // Bank and currency, factor, amount (the cents checked fit its ten digits) and free field, over
+  // which the general digit is computed. A bank of three digits, a factor of four and a free field
+  // of 25, as every layout's barcode has, are written in a buffer, each piece of a size the
+  // compiler knows, and go into the text at once, with room for the digit; a bank number the three
+  // places cannot hold, which no layout has, keeps the general padding's answer.
   std::u16string codigo = TextoParaMontar();
-  codigo.reserve(tamanhoBanco + fator.size() + 10 + campoLivre.size() + 1);
-  codigo.resize(tamanhoBanco + fator.size() + 10 + campoLivre.size());
-  char16_t* p = codigo.data();
-  if (bancoLargo.empty()) {
-    TRegistro::DigitosFixos<3>(p, static_cast<uint64_t>(fpNumero));
-    p[3] = u'9';
+  char16_t semDigito[43];
+  const bool inteiro = fpNumero >= 0 && fpNumero <= 999 && fator.size() == 4 && campoLivre.size() == 25;
+  if (inteiro) {
+    TRegistro::DigitosFixos<3>(semDigito, static_cast<uint64_t>(fpNumero));
+    semDigito[3] = u'9';
+    std::memcpy(semDigito + 4, fator.data(), 4 * sizeof(char16_t));
+    TRegistro::DigitosFixos<10>(semDigito + 8, static_cast<uint64_t>(centavos));
+    std::memcpy(semDigito + 18, campoLivre.data(), 25 * sizeof(char16_t));
+    codigo.reserve(std::size(semDigito) + 1);
+    codigo.assign(semDigito, std::size(semDigito));
   } else {
-    std::copy(bancoLargo.begin(), bancoLargo.end(), p);
+    codigo = IntToStrZero(fpNumero, 3) + u'9' + fator + IntToStrZero(centavos, 10) + campoLivre;
   }
-  p = std::copy(fator.begin(), fator.end(), p + tamanhoBanco);
-  TRegistro::DigitosFixos<10>(p, static_cast<uint64_t>(centavos));
-  std::copy(campoLivre.begin(), campoLivre.end(), p + 10);
   const std::u16string digito = CalcularDigitoCodigoBarras(codigo);
-  // The general digit goes in position 5, in the room kept for it.
-  if (digito.size() == 1) {
-    codigo.push_back(u'\0');
-    std::copy_backward(codigo.begin() + 4, codigo.end() - 1, codigo.end());
+  // The general digit goes in position 5, in the room kept for it where what follows is known.
+  if (inteiro && digito.size() == 1) {
+    codigo.push_back(digito[0]);
+    std::memcpy(codigo.data() + 5, semDigito + 4, (std::size(semDigito) - 4) * sizeof(char16_t));
     codigo[4] = digito[0];
   } else {
     codigo.insert(4, digito);
