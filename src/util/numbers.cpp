@@ -617,6 +617,13 @@ char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
   return fim;
 }
 
+// An amount of more significant digits than EscreveCurrToStrGeneral writes itself, as GeneralText
+// writes it. Apart, so that the amounts of every day pay nothing for what its text needs.
+[[gnu::noinline]] char16_t* EscreveTextoGeral(char16_t* destino, Currency AValue, char16_t separador) {
+  const std::u16string texto = GeneralText(FromCurrency(AValue), separador);
+  return std::copy(texto.begin(), texto.end(), destino);
+}
+
 }  // namespace
 
 // Every amount of a title's data is written here. One of at most 15 significant digits (below
@@ -624,10 +631,7 @@ char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
 char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t separador) {
   const int64_t raw = AValue.Raw();
   const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  if (magnitude >= 1'000'000'000'000'000ull) {
-    const std::u16string texto = GeneralText(FromCurrency(AValue), separador);
-    return std::copy(texto.begin(), texto.end(), destino);
-  }
+  if (magnitude >= 1'000'000'000'000'000ull) return EscreveTextoGeral(destino, AValue, separador);
   // Most amounts of a title (discount, fees, paid) are zero.
   if (magnitude == 0) {
     *destino = u'0';
