@@ -55,9 +55,10 @@ int64_t FatorDoVencimento(TDateTime DataVencimento) {
 
 std::u16string TZuvoBancoClass::TextoParaMontar() {
   if (fQuantosDevolvidos == 0) return {};
-  std::u16string texto = std::move(fTextosDevolvidos[--fQuantosDevolvidos]);
-  texto.clear();
-  return texto;
+  // Emptied where it is kept, and its block handed straight to the answer.
+  std::u16string& devolvido = fTextosDevolvidos[--fQuantosDevolvidos];
+  devolvido.clear();
+  return std::move(devolvido);
 }
 
 std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
