@@ -309,6 +309,16 @@ void TRegistro::ForaDeOrdem(int ini, int fim) const {
 
 bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
   int i = tam - 1;
+  // Counters, sequences and nearly every amount fit 32 bits, where a division costs less.
+  if (valor <= UINT32_MAX) {
+    auto v = static_cast<uint32_t>(valor);
+    for (; i >= 0 && v != 0; --i) {
+      destino[i] = static_cast<char16_t>(u'0' + v % 10);
+      v /= 10;
+    }
+    PreencheZeros(destino, static_cast<size_t>(i + 1));
+    return v == 0;
+  }
   for (; i >= 0 && valor != 0; --i) {
     destino[i] = static_cast<char16_t>(u'0' + valor % 10);
     valor /= 10;
@@ -328,15 +338,21 @@ TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   return Avanca(fim);
 }
 
+// Made part of each writer that has found its field already: every code it writes is spared a
+// second look at the field's place and a call.
+[[gnu::always_inline]] inline bool TRegistro::DigitosAlinhados(char16_t* destino, size_t tam,
+                                                               std::u16string_view digitos) {
+  while (digitos.size() > tam && digitos.front() == u'0') digitos.remove_prefix(1);
+  if (digitos.size() > tam) return false;
+  const size_t n = digitos.size();
+  PreencheZeros(destino, tam - n);
+  CopiaCurta(destino + (tam - n), digitos.data(), n);
+  return true;
+}
+
 TRegistro& TRegistro::N(int ini, int fim, std::u16string_view digitos, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
-  const size_t tam = static_cast<size_t>(fim - ini + 1);
-  std::u16string_view significativos = digitos;
-  while (significativos.size() > tam && significativos.front() == u'0') significativos.remove_prefix(1);
-  if (significativos.size() > tam) NaoCabe(nome, digitos, ini, fim, fLugar);
-  const size_t n = significativos.size();
-  PreencheZeros(destino, tam - n);
-  CopiaCurta(destino + (tam - n), significativos.data(), n);
+  if (!DigitosAlinhados(destino, static_cast<size_t>(fim - ini + 1), digitos)) NaoCabe(nome, digitos, ini, fim, fLugar);
   return Avanca(fim);
 }
 
@@ -348,11 +364,13 @@ void TRegistro::NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_v
 }
 
 TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
-  Campo(ini, fim);
+  char16_t* destino = Campo(ini, fim);
   // Typed without its mask, as most numbers are, it is written as it is, before any look for a
   // mask or for letters.
-  if (SoAlgarismos(texto))
-    return N(ini, fim, texto, nome);
+  if (SoAlgarismos(texto)) {
+    if (!DigitosAlinhados(destino, static_cast<size_t>(fim - ini + 1), texto)) NaoCabe(nome, texto, ini, fim, fLugar);
+    return Avanca(fim);
+  }
   // Letters are part of the number, and so is any other character but the mask: dropping them
   // would send another number.
   if (!SoDigitosEMascara(texto)) {
@@ -372,12 +390,13 @@ TRegistro& TRegistro::NDigitos(int ini, int fim, std::u16string_view texto, std:
 }
 
 TRegistro& TRegistro::NCodigo(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {
-  Campo(ini, fim);
+  char16_t* destino = Campo(ini, fim);
   // Blanks around the number (a field read from a return file) are no part of it.
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
   while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
   ExigeDigitos(texto, nome, ini, fim, fLugar);
-  return N(ini, fim, texto, nome);
+  if (!DigitosAlinhados(destino, static_cast<size_t>(fim - ini + 1), texto)) NaoCabe(nome, texto, ini, fim, fLugar);
+  return Avanca(fim);
 }
 
 TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, std::u16string_view nome) {

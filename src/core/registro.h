@@ -57,7 +57,10 @@ class TRegistro {
   TRegistro& N(int ini, int fim, int64_t valor, std::u16string_view nome) {
     // Written where the record is built: counters and codes fill many fields of every record.
     char16_t* destino = Campo(ini, fim);
-    if (valor < 0 || !Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor)))
+    // Most of them are none (no fine, no interest, no discount): zeros, without the writer's call.
+    if (valor == 0)
+      PreencheZeros(destino, static_cast<size_t>(fim - ini + 1));
+    else if (valor < 0 || !Digitos(destino, fim - ini + 1, static_cast<uint64_t>(valor)))
       NumeroRecusado(ini, fim, valor, nome);
     return Avanca(fim);
   }
@@ -143,8 +146,11 @@ class TRegistro {
   // Amount in whole cents; must fit and not be negative. An amount with digits beyond the cents
   // is refused, never rounded: the bank would charge another amount than the boleto says (a
   // layout that converts an amount rounds the result itself, where its bank says so).
-  TRegistro& Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, 2, {}); }
+  TRegistro& Valor(int ini, int fim, Currency valor) { return Valor(ini, fim, valor, std::u16string_view()); }
   TRegistro& Valor(int ini, int fim, Currency valor, std::u16string_view nome) {
+    // Most amounts of a record are none (no discount, no IOF, no abatement): zeros where the record
+    // is built, as the general writer writes them, without its call.
+    if (valor.Raw() == 0) return Zeros(ini, fim);
     return Valor(ini, fim, valor, 2, nome);
   }
   // Amount with another number of decimals (0 to 8; rates with 5 decimals, for example); one
@@ -222,6 +228,9 @@ class TRegistro {
     for (size_t i = 0; i + 4 < n; i += 4) std::memcpy(destino + i, &kQuatroZeros, sizeof kQuatroZeros);
     std::memcpy(destino + (n - 4), &kQuatroZeros, sizeof kQuatroZeros);
   }
+  // The digits of a text right-aligned and zero-filled in the `tam` units at `destino`, as N writes
+  // them; false, and nothing written, where more significant digits than fit.
+  static bool DigitosAlinhados(char16_t* destino, size_t tam, std::u16string_view digitos);
   // Refuses a number N does not take (negative, or wider than the field), the field left blank.
   [[noreturn]] void NumeroRecusado(int ini, int fim, int64_t valor, std::u16string_view nome);
   TRegistro& Avanca(int fim) {

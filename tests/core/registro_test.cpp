@@ -76,6 +76,13 @@ TEST(TRegistro, RefusesTableMistakesWithThePositions) {
        u"Registro de 10 posições: campo 5-10 fora de ordem (próxima posição: 4)"},
       {"overlap", [] { TRegistro(10).N(1, 3, u"1").A(3, 10, u"x"); },
        u"Registro de 10 posições: campo 3-10 fora de ordem (próxima posição: 4)"},
+      // A number or amount of none is written apart from the others, and refused in the same words.
+      {"gap before a zero", [] { TRegistro(10).N(1, 3, u"1").N(5, 10, int64_t{0}); },
+       u"Registro de 10 posições: campo 5-10 fora de ordem (próxima posição: 4)"},
+      {"gap before an amount of none", [] { TRegistro(10).N(1, 3, u"1").Valor(5, 10, Currency()); },
+       u"Registro de 10 posições: campo 5-10 fora de ordem (próxima posição: 4)"},
+      {"amount of none past the width", [] { TRegistro(10).Valor(1, 11, Currency(), u"Valor do IOF"); },
+       u"Registro de 10 posições: campo 1-11 fora de ordem (próxima posição: 1)"},
       {"end before start", [] { TRegistro(10).A(1, 0, u"x"); },
        u"Registro de 10 posições: campo 1-0 fora de ordem (próxima posição: 1)"},
       {"past the width", [] { TRegistro(10).A(1, 11, u"x"); },
@@ -136,6 +143,13 @@ TEST(TRegistro, NumbersAndAmountsThatDoNotFitOrAreNegativeAreRefusedNotCut) {
   EXPECT_EQ(TRegistro(3).N(1, 3, int64_t{999}).Texto(), u"999");
   EXPECT_EQ(TRegistro(3).N(1, 3, int64_t{0}).Texto(), u"000");
   EXPECT_EQ(TRegistro(13).Valor(1, 13, Currency::FromCents(9999999999999)).Texto(), u"9999999999999");
+  // Either side of the numbers written in 32 bits, written whole or refused alike.
+  EXPECT_EQ(TRegistro(10).N(1, 10, int64_t{4294967295}).Texto(), u"4294967295");
+  EXPECT_EQ(TRegistro(11).N(1, 11, int64_t{4294967296}).Texto(), u"04294967296");
+  EXPECT_EQ(MensagemDe([] { TRegistro(10).N(1, 9, int64_t{4294967295}); }),
+            u"O valor 4294967295 não cabe nas posições 1 a 9 do registro (9 dígitos)");
+  EXPECT_EQ(MensagemDe([] { TRegistro(10).N(1, 10, int64_t{10000000000}); }),
+            u"O valor 10000000000 não cabe nas posições 1 a 10 do registro (10 dígitos)");
   EXPECT_EQ(TRegistro(19).N(1, 19, INT64_MAX).Texto(), u"9223372036854775807");
   EXPECT_EQ(TRegistro(20).N(1, 20, INT64_MAX).Texto(), u"09223372036854775807");
   // Punctuation and leading zeros are no digits of the number.
@@ -179,6 +193,7 @@ TEST(TRegistro, FillsZerosAndDigitsOfEveryWidthWithinTheField) {
     };
     EXPECT_EQ(entre([w](TRegistro& r) { r.Zeros(2, w + 1); }), u"a" + zeros + u"b") << w;
     EXPECT_EQ(entre([w](TRegistro& r) { r.Valor(2, w + 1, Currency()); }), u"a" + zeros + u"b") << w;
+    EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, int64_t{0}); }), u"a" + zeros + u"b") << w;
     const std::u16string sete = zeros.substr(1) + u"7";
     EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, int64_t{7}); }), u"a" + sete + u"b") << w;
     EXPECT_EQ(entre([w](TRegistro& r) { r.N(2, w + 1, u"007"); }), u"a" + sete + u"b") << w;
@@ -279,9 +294,17 @@ TEST(TRegistro, CodesTypedByTheHostAreRefusedNotCutNorStripped) {
        u"Convênio: o valor 123-4 não é só de dígitos e não pode ser gravado nas posições 1 a 7 do registro"},
       {"numeric code longer than the field", [] { TRegistro(10).NCodigo(1, 2, u"123", u"Instrução"); },
        u"Instrução: o valor 123 não cabe nas posições 1 a 2 do registro (2 dígitos)"},
+      {"numeric code longer than the field, blanks around it",
+       [] { TRegistro(10).NCodigo(1, 2, u" 123 ", u"Instrução"); },
+       u"Instrução: o valor 123 não cabe nas posições 1 a 2 do registro (2 dígitos)"},
+      {"number of digits alone longer than the field",
+       [] { TRegistro(20).NDigitos(1, 11, u"123456789012", u"Nosso Número"); },
+       u"Nosso Número: o valor 123456789012 não cabe nas posições 1 a 11 do registro (11 dígitos)"},
   };
   for (const auto& c : casos) EXPECT_EQ(ToUtf8(MensagemDe(c.escreve)), ToUtf8(c.mensagem)) << c.caso;
   EXPECT_EQ(TRegistro(3).NCodigo(1, 3, u" 012 ", u"Carteira").Texto(), u"012");
+  EXPECT_EQ(TRegistro(3).NCodigo(1, 3, u"000012", u"Carteira").Texto(), u"012");
+  EXPECT_EQ(TRegistro(11).NDigitos(1, 11, u"000012345678901").Texto(), u"12345678901");
   EXPECT_EQ(TRegistro(3).N(1, 3, u"0000012").Texto(), u"012");
   EXPECT_EQ(TRegistro(3).N(1, 3, u"").Texto(), u"000");
   EXPECT_EQ(TRegistro(3).Codigo(1, 1, u"X", u"Dígito").Brancos(2, 2).Codigo(3, 3, u"", u"Dígito").Texto(), u"X  ");
