@@ -33,6 +33,8 @@ std::u16string DiasInstrucao(TDateTime vencimento, TDateTime data, std::u16strin
 // instruction, so they are refused rather than dropped or cut. Written into the two units at
 // `dois`, which hold zeros, so that both codes of a record make one text.
 void CodigoInstrucao(std::u16string_view instrucao, char16_t* dois) {
+  // Most titles give none: the zeros are there already.
+  if (instrucao.empty()) return;
   const std::u16string_view codigo = TrimView(instrucao);
   std::u16string_view significativo = codigo;
   while (significativo.size() > 2 && significativo.front() == u'0') significativo.remove_prefix(1);

@@ -464,6 +464,9 @@ TEST_F(Remessa400, ProtestInstructions) {
   t.SetVencimento(vencimento);
   t.SetInstrucao1(u"1");
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"0100");
+  // No code, or blanks alone, are the same zeros.
+  t.SetInstrucao2(u"  ");
+  EXPECT_EQ(layout_.InstrucoesProtesto(t), u"0100");
   t.SetInstrucao2(u" 4 ");
   EXPECT_EQ(layout_.InstrucoesProtesto(t), u"0104");
   // A third digit is another instruction: refused, not cut to "12"; zeros in front are filling.
