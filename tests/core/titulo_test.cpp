@@ -31,6 +31,33 @@ TEST(Titulo, NossoNumeroKeepsDigitsAndZeroFillsToTheBankMaximum) {
   EXPECT_EQ(t.NossoNumero(), u"00000000");
 }
 
+// Digits alone are found several units at a time: a character next to the digits (the "/" a
+// printed number carries, which goes, or ":" and a unit whose low byte is a digit, which are
+// refused) is found wherever it lies, in the units read together or in those after them.
+TEST(Titulo, NossoNumeroFindsANonDigitWhereverItLies) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTamanhoMaximoNossoNum(12);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  const std::u16string digitos = u"9876543210";
+  for (size_t n = 1; n <= digitos.size(); ++n) {
+    const std::u16string numero = digitos.substr(digitos.size() - n);
+    t.SetNossoNumero(numero);
+    EXPECT_EQ(t.NossoNumero(), std::u16string(12 - n, u'0') + numero) << n;
+    for (size_t p = 0; p < n; ++p) {
+      std::u16string barra = numero;
+      barra[p] = u'/';
+      t.SetNossoNumero(barra);
+      EXPECT_EQ(t.NossoNumero(), std::u16string(13 - n, u'0') + numero.substr(0, p) + numero.substr(p + 1))
+          << n << ' ' << p;
+      for (const char16_t fora : {u':', u'\u0131'}) {
+        std::u16string errado = numero;
+        errado[p] = fora;
+        EXPECT_THROW(t.SetNossoNumero(errado), Exception) << n << ' ' << p;
+      }
+    }
+  }
+}
+
 // A number with more digits than the bank's wallets is held as typed, for the wallet checks to
 // refuse: cut to the size, "1234" would be wallet 123. Zeros in front of a number are no digits of
 // it ("0017" is wallet 017), but a wallet of zeros alone is no number and is held as typed.
