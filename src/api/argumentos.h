@@ -54,10 +54,10 @@ class TextosDoTitulo {
     if (ansi != nullptr) {
       // One pass finds both the end and a control character: the NUL that ends the text is the
       // first byte below 0x20 nearly every text has.
-      size_t n = 0;
-      while (static_cast<unsigned char>(ansi[n]) >= 0x20) ++n;
-      if (ansi[n] != '\0') return PoeConvertido(campo, ansi);
-      bytes = std::string_view(ansi, n);
+      const char* fim = ansi;
+      while (static_cast<unsigned char>(*fim) >= 0x20) ++fim;
+      if (*fim != '\0') return PoeConvertido(campo, ansi);
+      bytes = std::string_view(ansi, static_cast<size_t>(fim - ansi));
     }
     const int k = static_cast<int>(campo);
     fCampos.lista[k] = bloco_textos::Codificado::DeAnsi(bytes);

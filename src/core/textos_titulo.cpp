@@ -21,6 +21,31 @@ uint32_t Le32(const unsigned char* p) {
 
 void Grava32(unsigned char* p, uint32_t v) { std::memcpy(p, &v, sizeof v); }
 
+// A text's bytes, short as nearly every one of a title is, copied where they are written rather
+// than by a call: two words that overlap cover any length from a word's size to twice it.
+template <class Palavra>
+void CopiaDuas(unsigned char* destino, const unsigned char* origem, size_t n) {
+  Palavra primeira, ultima;
+  std::memcpy(&primeira, origem, sizeof primeira);
+  std::memcpy(&ultima, origem + n - sizeof ultima, sizeof ultima);
+  std::memcpy(destino, &primeira, sizeof primeira);
+  std::memcpy(destino + n - sizeof ultima, &ultima, sizeof ultima);
+}
+
+void CopiaBytes(unsigned char* destino, const unsigned char* origem, size_t n) {
+  if (n > 16) {
+    std::memcpy(destino, origem, n);
+  } else if (n >= 8) {
+    CopiaDuas<uint64_t>(destino, origem, n);
+  } else if (n >= 4) {
+    CopiaDuas<uint32_t>(destino, origem, n);
+  } else if (n >= 2) {
+    CopiaDuas<uint16_t>(destino, origem, n);
+  } else if (n == 1) {
+    *destino = *origem;
+  }
+}
+
 // One text of a block: where its characters start, how many, how wide; and where the next begins.
 struct Entrada {
   const unsigned char* dados;
@@ -116,7 +141,7 @@ void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* texto
   }
 }
 
-Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
+Codificado::Codificado(std::u16string_view texto) : fDados(texto.data()), fTamanho(texto.size()) {
   // Nearly every text is ASCII, and short (a code, a number, a name): found so four units at a
   // time, read as one word, and written by a plain narrowing.
   const char16_t* unidades = texto.data();
@@ -129,109 +154,90 @@ Codificado::Codificado(std::u16string_view texto) : fUnidades(texto) {
     todos |= quatro;
   }
   for (; i < n; ++i) todos |= unidades[i];
+  fEntrada = Cabecalho(n, false) + n;
   if ((todos & 0xFF80FF80FF80FF80u) == 0) {
-    fAscii = true;
+    fForma = Forma::Ascii;
     return;
   }
+  fForma = Forma::Ansi;
   unsigned char b;
   for (const char16_t c : texto)
     if (!UnidadeParaAnsi(c, b)) {
-      fLargo = true;
+      fForma = Forma::Largo;
+      fEntrada = Cabecalho(n, true) + 2 * n;
       break;
     }
 }
 
 unsigned char* Codificado::Escreve(unsigned char* destino) const {
-  const bool ansiDado = fAnsi.data() != nullptr;
-  const size_t n = ansiDado ? fAnsi.size() : fUnidades.size();
-  if (Cabecalho(n, fLargo) == 1) {
+  const size_t n = fTamanho;
+  if (fEntrada == n + 1) {
     *destino++ = static_cast<unsigned char>(n);
   } else {
-    *destino++ = fLargo ? kLargo : kAnsiLongo;
+    *destino++ = fForma == Forma::Largo ? kLargo : kAnsiLongo;
     Grava32(destino, static_cast<uint32_t>(n));
     destino += 4;
   }
-  if (ansiDado) {
-    std::memcpy(destino, fAnsi.data(), n);
-    return destino + n;
+  const auto* unidades = static_cast<const char16_t*>(fDados);
+  switch (fForma) {
+    case Forma::Bytes:
+      CopiaBytes(destino, static_cast<const unsigned char*>(fDados), n);
+      return destino + n;
+    case Forma::Ascii:
+      for (size_t i = 0; i < n; ++i) destino[i] = static_cast<unsigned char>(unidades[i]);
+      return destino + n;
+    case Forma::Ansi:
+      for (size_t i = 0; i < n; ++i) UnidadeParaAnsi(unidades[i], destino[i]);
+      return destino + n;
+    case Forma::Largo:
+      std::memcpy(destino, unidades, 2 * n);
+      return destino + 2 * n;
   }
-  if (fLargo) {
-    std::memcpy(destino, fUnidades.data(), 2 * n);
-    return destino + 2 * n;
-  }
-  if (fAscii) {
-    const char16_t* origem = fUnidades.data();
-    for (size_t i = 0; i < n; ++i) destino[i] = static_cast<unsigned char>(origem[i]);
-    return destino + n;
-  }
-  for (const char16_t c : fUnidades) UnidadeParaAnsi(c, *destino++);
   return destino;
 }
 
-namespace {
-
-// The texts of the block once the given ones are replaced, each as a size and where its bytes
-// come from: at most the 32 fields `quais` can name.
-struct Plano {
-  int n = 0;
-  size_t total = 0;  // the block's bytes, its count included (none for a block of no texts)
-  const unsigned char* velho[32];  // an entry of the old block, or null
-  size_t tamanho[32];
-};
-
-Plano Planeja(const unsigned char* bloco, const Codificado* novos, uint32_t quais) {
-  Plano p;
-  const int atual = bloco == nullptr ? 0 : bloco[0];
-  const unsigned char* e = bloco == nullptr ? nullptr : bloco + 1;
-  // Past the fields of the old block and the last one given there is nothing to plan.
-  const int fim = std::min(32, std::max(atual, static_cast<int>(std::bit_width(quais))));
-  // Summed as planned, up to the last text that is not empty: empty texts at the end take no room.
-  size_t soma = 0, ateUltimoCheio = 0;
-  for (int i = 0; i < fim; ++i) {
-    const bool novo = (quais >> i) & 1u;
-    const unsigned char* proxima = i < atual ? LeEntrada(e).proxima : nullptr;
-    if (novo) {
-      p.velho[i] = nullptr;
-      p.tamanho[i] = novos[i].Tamanho();
-    } else if (i < atual) {
-      p.velho[i] = e;
-      p.tamanho[i] = static_cast<size_t>(proxima - e);
-    } else {
-      p.velho[i] = nullptr;
-      p.tamanho[i] = 1;
-    }
-    soma += p.tamanho[i];
-    if (p.tamanho[i] > 1) {
-      p.n = i + 1;
-      ateUltimoCheio = soma;
-    }
-    if (i < atual) e = proxima;
-  }
-  p.total = p.n == 0 ? 0 : 1 + ateUltimoCheio;
-  return p;
-}
-
-}  // namespace
-
-// Each text is written in the loop that walks the plan rather than by a call for each: every title a
-// host adds writes a dozen.
+// Measured in one walk and written in a second, each text in the loop rather than by a call for
+// each: every title a host adds writes a dozen.
 [[gnu::flatten]] void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais,
                                std::vector<unsigned char>& destino) {
-  // Planned once: the plan gives the size, then the bytes.
-  const Plano p = Planeja(bloco, novos, quais);
-  destino.resize(p.total);
-  if (p.n == 0) return;
+  const int atual = bloco == nullptr ? 0 : bloco[0];
+  const unsigned char* const primeira = bloco == nullptr ? nullptr : bloco + 1;
+  // Past the fields of the old block and the last one given there is nothing to write.
+  const int fim = std::min(32, std::max(atual, static_cast<int>(std::bit_width(quais))));
+  // Summed up to the last text that is not empty: empty texts at the end take no room.
+  int n = 0;
+  size_t soma = 0, ateUltimoCheio = 0;
+  const unsigned char* e = primeira;
+  for (int i = 0; i < fim; ++i) {
+    size_t tamanho = 1;
+    if (i < atual) {
+      const unsigned char* proxima = LeEntrada(e).proxima;
+      tamanho = static_cast<size_t>(proxima - e);
+      e = proxima;
+    }
+    if ((quais >> i) & 1u) tamanho = novos[i].Tamanho();
+    soma += tamanho;
+    if (tamanho > 1) {
+      n = i + 1;
+      ateUltimoCheio = soma;
+    }
+  }
+  destino.resize(n == 0 ? 0 : 1 + ateUltimoCheio);
+  if (n == 0) return;
   unsigned char* d = destino.data();
-  *d++ = static_cast<unsigned char>(p.n);
-  for (int i = 0; i < p.n; ++i) {
+  *d++ = static_cast<unsigned char>(n);
+  e = primeira;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char* proxima = i < atual ? LeEntrada(e).proxima : nullptr;
     if ((quais >> i) & 1u) {
       d = novos[i].Escreve(d);
-    } else if (p.velho[i] != nullptr) {
-      std::memcpy(d, p.velho[i], p.tamanho[i]);
-      d += p.tamanho[i];
+    } else if (i < atual) {
+      CopiaBytes(d, e, static_cast<size_t>(proxima - e));
+      d += proxima - e;
     } else {
       *d++ = 0;
     }
+    e = proxima;
   }
 }
 

@@ -122,15 +122,14 @@ class Codificado {
   // so that each of the dozen texts of every title a host adds is made where it is kept.
   static Codificado DeAnsi(std::string_view bytes) {
     Codificado c;
-    c.fAnsi = bytes;
+    c.fDados = bytes.data();
+    c.fTamanho = bytes.size();
+    c.fEntrada = Cabecalho(c.fTamanho, false) + c.fTamanho;
     return c;
   }
-  // Here, with the planned replacement below, so that a title's setter plans and writes its text in
-  // one piece: a return file's reader sets half a dozen texts a title.
-  size_t Tamanho() const {
-    const size_t n = fAnsi.data() != nullptr ? fAnsi.size() : fUnidades.size();
-    return Cabecalho(n, fLargo) + (fLargo ? 2 * n : n);
-  }
+  // Measured once, when made: a block is measured before it is written, and a return file's reader
+  // sets half a dozen texts a title.
+  size_t Tamanho() const { return fEntrada; }
   unsigned char* Escreve(unsigned char* destino) const;
 
   // The entry's first byte below this is its length; otherwise a four-byte length follows.
@@ -139,11 +138,14 @@ class Codificado {
   static size_t Cabecalho(size_t tamanho, bool largo) { return !largo && tamanho < kAnsiLongo ? 1 : 5; }
 
  private:
-  std::u16string_view fUnidades;
-  std::string_view fAnsi;
-  bool fLargo = false;
-  // Every unit below 0x80.
-  bool fAscii = false;
+  // How the characters at `fDados` become the entry's: ANSI bytes copied as they are, units below
+  // 0x80 narrowed, units the code page holds looked up, or units kept.
+  enum class Forma : uint8_t { Bytes, Ascii, Ansi, Largo };
+  const void* fDados = nullptr;
+  size_t fTamanho = 0;
+  // The entry's bytes, its length's among them.
+  size_t fEntrada = 1;
+  Forma fForma = Forma::Bytes;
 };
 
 // The block `bloco` (null for none) with the texts whose bit is set in `quais` replaced by those of

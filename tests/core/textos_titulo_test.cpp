@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/textos_titulo.h"
+#include "util/text.h"
 
 using namespace tavro;
 
@@ -34,6 +36,31 @@ TEST(BlocoTextos, ACharacterOutsideAsciiIsFoundWhereverItLies) {
       EXPECT_EQ(bloco.size(), 2 + n);
       EXPECT_EQ(bloco_textos::Ler(bloco.data(), 0).str(), ascii);
     }
+  }
+}
+
+// A host's bytes, and an entry of the old block kept beside them, are copied whatever their length:
+// none, one, a few, up to a word or two, and longer.
+TEST(BlocoTextos, TextsOfEveryLengthAreWrittenWhole) {
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) bytes.push_back(static_cast<char>('A' + i % 26 + (i / 26) * 0x80));
+  std::u16string unidades;
+  for (const char c : bytes) unidades.push_back(AnsiParaUnidade(static_cast<unsigned char>(c)));
+  for (size_t n = 0; n <= bytes.size(); ++n) {
+    // A text given as units is read where it lies: it lives while the block is made.
+    const std::u16string texto = unidades.substr(0, n);
+    bloco_textos::Codificado antes[2];
+    antes[1] = bloco_textos::Codificado(texto);
+    std::vector<unsigned char> velho;
+    bloco_textos::MontaCom(nullptr, antes, 0b10, velho);
+    bloco_textos::Codificado novos[3];
+    novos[0] = bloco_textos::Codificado::DeAnsi(std::string_view(bytes).substr(bytes.size() - n));
+    novos[2] = bloco_textos::Codificado::DeAnsi(std::string_view(bytes).substr(0, n));
+    std::vector<unsigned char> bloco;
+    bloco_textos::MontaCom(n == 0 ? nullptr : velho.data(), novos, 0b101, bloco);
+    EXPECT_EQ(bloco_textos::Ler(bloco.data(), 0).str(), unidades.substr(unidades.size() - n)) << n;
+    EXPECT_EQ(bloco_textos::Ler(bloco.data(), 1).str(), texto) << n;
+    EXPECT_EQ(bloco_textos::Ler(bloco.data(), 2).str(), texto) << n;
   }
 }
 
