@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -181,10 +183,28 @@ constexpr char16_t Unidade(C c) {
 // The payer's document without its mask (". / -" and blanks) and upper-cased, in `doc`; its length,
 // or 0 when anything else is in it or it is longer than a CNPJ; `letras` tells whether a letter is
 // among what it kept. Read where it lies, into a fixed buffer: every title a host adds comes here.
+// Whether the eight bytes of `p` are all ASCII digits: each 0x3 and four low bits that six more do
+// not carry out of.
+bool OitoDigitos(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return (w & 0xF0F0F0F0F0F0F0F0u) == 0x3030303030303030u &&
+         (((w & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u) == 0;
+}
+
 template <class Texto>
 size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& letras) {
   size_t n = 0;
   letras = false;
+  // A document of bytes, as every host's is, of a CPF's 11 digits or a CNPJ's 14: found digits alone
+  // in two words that overlap, and widened four at a time.
+  if constexpr (std::is_same_v<Texto, std::string_view>) {
+    const size_t tamanho = documento.size();
+    if (tamanho >= 8 && tamanho <= std::size(doc) && OitoDigitos(documento.data()) &&
+        OitoDigitos(documento.data() + tamanho - 8) &&
+        detail::AlargaAscii(reinterpret_cast<const unsigned char*>(documento.data()), tamanho, doc))
+      return tamanho;
+  }
   // Most documents come as their bare digits: found so, and kept, in one pass without branches.
   if (documento.size() <= std::size(doc)) {
     bool digitos = true;

@@ -374,6 +374,48 @@ TEST(Banco, PayerChecksReadTextsKeptAsBytesOrAsUnitsAlike) {
   }
 }
 
+// A document of digits alone is found so a word at a time: a character that is no digit in the
+// first word or only in the last one sends it to the reading that drops the mask, and every length
+// around a CPF's and a CNPJ's is measured as before.
+TEST(Banco, PayerDocumentOfDigitsIsReadWhateverItsLength) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoTitulo& t = TituloNaCarteira(boleto, u"09");
+  t.SetEspecieDoc(u"DM");
+  const auto forma = [](std::u16string_view d) {
+    return u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"" + std::u16string(d) +
+           u"\" inválido: informe os 11 dígitos do CPF ou os 14 do CNPJ";
+  };
+  const std::u16string aceito = teste::MensagemDe([] {});
+  const struct {
+    std::u16string documento, recusa;
+  } casos[] = {
+      {u"12345678909", aceito},
+      {u"43576788000191", aceito},
+      {u"1234567/8909", aceito},
+      {u"12345678", forma(u"12345678")},
+      {u"1234567890", forma(u"1234567890")},
+      {u"123456789012", forma(u"123456789012")},
+      {u"1234567890123", forma(u"1234567890123")},
+      {u"1234567890:", forma(u"1234567890:")},
+      {u":2345678909", forma(u":2345678909")},
+      {u"12345678900", u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"12345678900\" não é um CPF válido: seus dígitos "
+                       u"verificadores não conferem"},
+      {u"11111111111", u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"11111111111\" não é um CPF válido: seus dígitos "
+                       u"são todos iguais"},
+      {u"43576788000190", u"CNPJ/CPF do sacado (pSacadoCNPJCPF) \"43576788000190\" não é um CNPJ válido: seus "
+                          u"dígitos verificadores não conferem"},
+  };
+  for (const auto& c : casos) {
+    TZuvoSacado& s = t.Sacado();
+    s.SetNomeSacado(u"PAGADOR");
+    s.SetUF(u"SP");
+    s.SetCEP(u"01001000");
+    s.SetCNPJCPF(c.documento);
+    EXPECT_EQ(teste::MensagemDe([&] { ChecarTitulo(t); }), c.recusa) << ToUtf8(c.documento);
+  }
+}
+
 TEST(Banco, GetTipoCobrancaByBankNumber) {
   TZuvoBoleto boleto;
   using enum TZuvoTipoCobranca;
