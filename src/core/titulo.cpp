@@ -318,6 +318,18 @@ TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
   return *fAnexo;
 }
 
+namespace {
+
+// The general replacement, which a setter's text takes only where the block cannot take it where it
+// lies: apart, so that the room it needs is not made in every setter's call.
+[[gnu::noinline]] void DefineNoBlocoRefeito(TZuvoTitulo& titulo, int campo, const bloco_textos::Codificado& novo) {
+  bloco_textos::Codificado novos[kCamposTexto];
+  novos[campo] = novo;
+  titulo.DefineTextos(novos, uint32_t{1} << campo);
+}
+
+}  // namespace
+
 void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) {
   const int k = static_cast<int>(campo);
   // An empty text where the block holds none (past its end) leaves the block as it is.
@@ -345,9 +357,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
       return;
     }
   }
-  bloco_textos::Codificado novos[kCamposTexto];
-  novos[k] = novo;
-  DefineTextos(novos, uint32_t{1} << k);
+  DefineNoBlocoRefeito(*this, k, novo);
 }
 
 void TZuvoTitulo::TextosAlterados(uint32_t quais) {
