@@ -575,10 +575,13 @@ const char16_t* BOL_NovoTitulo(
     if (pPercentualMulta < 0)
       throw Exception(Format(u"Percentual de multa (pPercentualMulta) negativo não é aceito: %s",
                              {FormatFloatBr(ArgValor(pPercentualMulta))}));
+    // Most titles give no instructions, which no check refuses: none is read.
     char16_t curto[32];
     std::u16string longo;
-    ChecarCodigoDoHost(ArgEm(pInstrucao1, curto, longo), u"Instrução 1"sv);
-    ChecarCodigoDoHost(ArgEm(pInstrucao2, curto, longo), u"Instrução 2"sv);
+    if (pInstrucao1 != nullptr && pInstrucao1[0] != '\0')
+      ChecarCodigoDoHost(ArgEm(pInstrucao1, curto, longo), u"Instrução 1"sv);
+    if (pInstrucao2 != nullptr && pInstrucao2[0] != '\0')
+      ChecarCodigoDoHost(ArgEm(pInstrucao2, curto, longo), u"Instrução 2"sv);
     char16_t nossoNumeroCurto[32], carteiraCurta[16];
     std::u16string nossoNumeroLongo, carteiraLonga;
     const std::u16string_view nossoNumero = ArgEm(pNossoNumero, nossoNumeroCurto, nossoNumeroLongo);
