@@ -425,7 +425,9 @@ std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16str
                                           std::u16string& digits) {
   // Digits alone, as a return file and nearly every host give it, are copied as they stand.
   if (SoDigitos(value)) {
-    digits.assign(value);
+    // Copied over the room the string keeps from the last number, of the same length as a rule.
+    digits.resize(value.size());
+    value.copy(digits.data(), value.size());
   } else {
     // The digits kept where they are met, without a branch: the separators are dropped, and any
     // other character is noted in the same pass.
