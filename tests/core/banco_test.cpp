@@ -16,6 +16,16 @@ using namespace tavro;
 
 namespace {
 
+// A beneficiary of agency 1234 and account 1234567-0 of layout `tipo`, which every check of the
+// beneficiary passes where the barcode asks.
+void CedenteDoLeiaute(TZuvoBoleto& boleto, TZuvoTipoCobranca tipo) {
+  boleto.Banco().SetTipoCobranca(tipo);
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgencia(u"1234");
+  c.SetConta(u"1234567");
+  c.SetContaDigito(u"0");
+}
+
 // A title of the list due in ten days, of R$ 100,00, in `carteira`.
 TZuvoTitulo& TituloNaCarteira(TZuvoBoleto& boleto, std::u16string_view carteira) {
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
@@ -233,11 +243,7 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
 // wallet of 2 digits).
 TEST(Banco, TheBarcodeOfAnUncheckedTitleAsksItsWalletAgainWhenASettingChanges) {
   TZuvoBoleto boleto;
-  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredRS);
-  TZuvoCedente& c = boleto.Cedente();
-  c.SetAgencia(u"1234");
-  c.SetConta(u"1234567");
-  c.SetContaDigito(u"0");
+  CedenteDoLeiaute(boleto, TZuvoTipoCobranca::cobUnicredRS);
   const std::u16string aceita = u"(nenhuma falha)";
   const auto codigo = [&](std::u16string_view carteira) {
     TZuvoTitulo& t = TituloNaCarteira(boleto, carteira);
@@ -281,11 +287,7 @@ class LayoutQueMudaACarteira : public TZuvoBancoClass {
 TEST(Banco, TheBarcodeAsksAgainWhatChangedInATitleTheDoorChecked) {
   TZuvoBoleto boleto;
   TZuvoBanco& banco = boleto.Banco();
-  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
-  TZuvoCedente& c = boleto.Cedente();
-  c.SetAgencia(u"1234");
-  c.SetConta(u"1234567");
-  c.SetContaDigito(u"0");
+  CedenteDoLeiaute(boleto, TZuvoTipoCobranca::cobBradesco);
   TZuvoTitulo& t = TituloComSacado(boleto, u"09");
   t.SetEspecieDoc(u"DM");
   t.SetNossoNumero(u"123");
