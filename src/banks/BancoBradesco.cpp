@@ -286,8 +286,12 @@ std::u16string TZuvoBancoBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zuv
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
   const TTextoCompacto nosso = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
   char16_t campo[25];
-  if (CampoLivreDigitos(bradesco::AgenciaContaCampoLivre(Cedente()), carteira.Bytes(), nosso.Bytes(), campo))
-    return std::u16string(campo, std::size(campo));
+  if (CampoLivreDigitos(bradesco::AgenciaContaCampoLivre(Cedente()), carteira.Bytes(), nosso.Bytes(), campo)) {
+    // In a block the base has kept: it gives the field back once the barcode holds it.
+    std::u16string texto = TextoParaMontar();
+    texto.assign(campo, std::size(campo));
+    return texto;
+  }
   // Refused in the shared field's words.
   return bradesco::CampoLivre(Cedente(), carteira.str(), nosso.str());
 }

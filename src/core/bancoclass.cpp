@@ -350,13 +350,15 @@ std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
 std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const int64_t centavos = CentavosCodigoBarras(ZuvoTitulo.ValorDocumento());
-  const std::u16string campoLivre = DefineCampoLivreCodigoBarras(ZuvoTitulo);
+  // Taken before the free field, which a layout may build in the next block kept: the last block
+  // given back is the barcode's, already large enough for it.
+  std::u16string codigo = TextoParaMontar();
+  std::u16string campoLivre = DefineCampoLivreCodigoBarras(ZuvoTitulo);
   // Bank and currency, factor, amount (the cents checked fit its ten digits) and free field, over
   // which the general digit is computed. A bank of three digits, a factor of four and a free field
   // of 25, as every layout's barcode has, are written in a buffer, each piece of a size the
   // compiler knows, and go into the text at once, with room for the digit; a bank number the three
   // places cannot hold, which no layout has, keeps the general padding's answer.
-  std::u16string codigo = TextoParaMontar();
   char16_t semDigito[43];
   const bool inteiro = fpNumero >= 0 && fpNumero <= 999 && fator.size() == 4 && campoLivre.size() == 25;
   if (inteiro) {
@@ -370,6 +372,8 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   } else {
     codigo = IntToStrZero(fpNumero, 3) + u'9' + fator + IntToStrZero(centavos, 10) + campoLivre;
   }
+  // Copied: its block serves the next text built.
+  DevolverTexto(std::move(campoLivre));
   const std::u16string digito = CalcularDigitoCodigoBarras(codigo);
   // The general digit goes in position 5, in the room kept for it where what follows is known.
   if (inteiro && digito.size() == 1) {

@@ -379,11 +379,11 @@ class TZuvoBancoClass {
   int fpQtdRegsLote = 0;
   int fpQtdRegsCobranca = 0;
   Currency fpVlrRegsCobranca;
-
- private:
-  // An empty text, in the heap block of the last one given back if there is one.
+  // An empty text, in the heap block of the last one given back if there is one: a layout's hook
+  // builds its answer in it where the base gives that answer back once it is copied.
   std::u16string TextoParaMontar();
 
+ private:
   // Taken in the reverse order they were given: a caller that gives back what it asked for in the
   // reverse of the order it asked has each one built in the block it had.
   std::array<std::u16string, 3> fTextosDevolvidos;

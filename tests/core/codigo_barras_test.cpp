@@ -13,11 +13,25 @@ using namespace tavro;
 
 namespace {
 
-// A bank 001 layout whose free field is fixed, as in the worked example of the barcode rules.
+// A bank 001 layout whose free field is fixed, as in the worked example of the barcode rules;
+// built in a text of its own, or, as a layout that answers every barcode does, in one the base
+// has kept.
 class LayoutDeTeste : public TZuvoBancoClass {
  public:
-  explicit LayoutDeTeste(TZuvoBanco* owner) : TZuvoBancoClass(owner) { fpNumero = 1; }
-  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo&) override { return u"0000001234567890123456717"; }
+  explicit LayoutDeTeste(TZuvoBanco* owner, bool campoNoTextoGuardado = false)
+      : TZuvoBancoClass(owner), fCampoNoTextoGuardado(campoNoTextoGuardado) {
+    fpNumero = 1;
+  }
+  std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo&) override {
+    static constexpr std::u16string_view kCampo = u"0000001234567890123456717";
+    if (!fCampoNoTextoGuardado) return std::u16string(kCampo);
+    std::u16string campo = TextoParaMontar();
+    campo.append(kCampo);
+    return campo;
+  }
+
+ private:
+  bool fCampoNoTextoGuardado;
 };
 
 struct CasoFator {
@@ -74,12 +88,15 @@ TEST(CodigoBarras, WorkedExampleAndItsDigitableLine) {
 
 // A text given back to the layout is only room for the next ones: the barcode, both kinds of line
 // and the beneficiary's field come out as the first time whatever the texts given back held,
-// longer or shorter than them, empty, or more of them than are kept.
-TEST(CodigoBarras, TextsGivenBackLeaveNothingInTheNextOnes) {
+// longer or shorter than them, empty, or more of them than are kept; so too where the free field
+// is built in a text kept and given back by the barcode once copied.
+class TextosDevolvidos : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TextosDevolvidos, LeaveNothingInTheNextOnes) {
   TZuvoBoleto boleto;
   boleto.Cedente().SetAgencia(u"1234");
   boleto.Cedente().SetConta(u"56789");
-  LayoutDeTeste layout(&boleto.Banco());
+  LayoutDeTeste layout(&boleto.Banco(), GetParam());
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   t.SetVencimento(EncodeDate(2024, 1, 1));
   t.SetValorDocumento(Currency::FromCents(12345));
@@ -100,8 +117,13 @@ TEST(CodigoBarras, TextsGivenBackLeaveNothingInTheNextOnes) {
     const std::u16string feito = layout.MontarCodigoBarras(t);
     EXPECT_EQ(feito, cb);
     EXPECT_EQ(layout.MontarLinhaDigitavel(feito, &t), linha);
+    // Given back as the title data give it back, and built again in the blocks it had.
+    layout.DevolverTexto(std::u16string(feito));
+    EXPECT_EQ(layout.MontarCodigoBarras(t), cb);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CampoLivre, TextosDevolvidos, ::testing::Bool());
 
 TEST(CodigoBarras, LineFieldDigitsWeighEveryPlace) {
   TZuvoBoleto boleto;
