@@ -294,7 +294,8 @@ std::u16string TZuvoBancoClass::DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTit
   // Wallet and nosso número in one string, read where the title holds them.
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
   const TTextoCompacto nossoNumero = ZuvoTitulo.Texto(TZuvoCampoTexto::NossoNumero);
-  std::u16string documento(carteira.size() + nossoNumero.size(), u'\0');
+  std::u16string documento = TextoParaMontar();
+  documento.resize(carteira.size() + nossoNumero.size());
   carteira.Copia(documento.data());
   nossoNumero.Copia(documento.data() + carteira.size());
   return documento;
@@ -324,7 +325,11 @@ std::u16string TZuvoBancoClass::CalcularDigitoVerificador(TZuvoTitulo& ZuvoTitul
   if (fpModuloMultiplicadorInicial > 0) fpModulo->SetMultiplicadorInicial(fpModuloMultiplicadorInicial);
   if (fpModuloMultiplicadorFinal > 0) fpModulo->SetMultiplicadorFinal(fpModuloMultiplicadorFinal);
   if (fpModuloMultiplicadorAtual > 0) fpModulo->SetMultiplicadorAtual(fpModuloMultiplicadorAtual);
-  fpModulo->SetDocumento(DefineNumeroDocumentoModulo(ZuvoTitulo));
+  // Copied into the block the calculator has, and the answer's own block kept for the next text
+  // built: each digit would otherwise take one block and free another.
+  std::u16string documento = DefineNumeroDocumentoModulo(ZuvoTitulo);
+  fpModulo->SetDocumento(std::u16string_view(documento));
+  DevolverTexto(std::move(documento));
   fpModulo->Calcular();
   return ConverterDigitoModuloFinal();
 }

@@ -240,6 +240,32 @@ TEST(NossoNumero, BaseDigitIsModulo11OverWalletAndNumber) {
   EXPECT_EQ(base.CalcularDigitoVerificador(t), u"3");
 }
 
+// Between calls the calculator shows the document of the last digit, whatever texts were given
+// back before it and however long the document before it was.
+TEST(NossoNumero, CalculatorKeepsTheLastDocument) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUniprime);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  t.SetCarteira(u"09");
+  LayoutDeTeste base(&boleto.Banco());
+  struct Caso {
+    int tamanho;
+    const char16_t* nossoNumero;
+    const char16_t* documento;
+    const char16_t* digito;
+  };
+  // "095": 5*2 + 9*3 = 37, 37 mod 11 = 4, 11 - 4 = 7. "090000000123" as above.
+  for (const Caso& c : {Caso{10, u"0000000123", u"090000000123", u"3"}, Caso{1, u"5", u"095", u"7"},
+                        Caso{10, u"0000000123", u"090000000123", u"3"}}) {
+    base.DevolverTexto(std::u16string(40, u'8'));
+    base.DevolverTexto(u"");
+    boleto.Banco().SetTamanhoMaximoNossoNum(c.tamanho);
+    t.SetNossoNumero(c.nossoNumero);
+    EXPECT_EQ(base.CalcularDigitoVerificador(t), c.digito);
+    EXPECT_EQ(base.Modulo().Documento(), c.documento);
+  }
+}
+
 TEST(NossoNumero, BankIssuedTitlesCarryZeros) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTamanhoMaximoNossoNum(11);
