@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro {
 
 u16string Copy(u16string_view text, int64_t pos, int64_t len) {
@@ -292,22 +296,52 @@ struct TabelaAnsi {
   }
 };
 constexpr TabelaAnsi kTabelaAnsi;
+
+#if defined(__SSE2__)
+// The bytes of a text of at least 16 widened into `unidades`, 16 a turn, the last 16 overlapping
+// the ones before; answers whether any byte was from 0x80 up.
+bool Alarga16(const unsigned char* origem, size_t n, char16_t* unidades) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i todos = zero;
+  const auto bloco = [&](size_t k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + k));
+    todos = _mm_or_si128(todos, bytes);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(unidades + k), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(unidades + k + 8), _mm_unpackhi_epi8(bytes, zero));
+  };
+  // Four turns a loop, sparing most of the loop's own counting over a record's 25.
+#pragma GCC unroll 4
+  for (size_t k = 0; k + 16 < n; k += 16) bloco(k);
+  bloco(n - 16);
+  return _mm_movemask_epi8(todos) != 0;
+}
+#endif
+
 }  // namespace
 
 void AnsiToNativeString(std::string_view ansi, u16string& destino) {
-  // Every line of a return file passes here. Plain ASCII, nearly every line, is widened in one
-  // loop without branches, which runs a vector at a time and tells on the way whether the text was
-  // plain; other text is then taken again, one lookup per byte.
+  // Every line of a return file passes here. Plain ASCII, nearly every line, is widened without
+  // branches, a vector at a time, telling on the way whether the text was plain; other text is
+  // then taken again, one lookup per byte.
   destino.resize(ansi.size());
   char16_t* unidades = destino.data();
   const auto* origem = reinterpret_cast<const unsigned char*>(ansi.data());
   const size_t n = ansi.size();
-  unsigned char todos = 0;
-  for (size_t i = 0; i < n; ++i) {
-    unidades[i] = origem[i];
-    todos |= origem[i];
+  bool alto;
+#if defined(__SSE2__)
+  if (n >= 16) {
+    alto = Alarga16(origem, n, unidades);
+  } else
+#endif
+  {
+    unsigned char todos = 0;
+    for (size_t i = 0; i < n; ++i) {
+      unidades[i] = origem[i];
+      todos |= origem[i];
+    }
+    alto = todos >= 0x80;
   }
-  if (todos >= 0x80)
+  if (alto)
     for (size_t i = 0; i < n; ++i) unidades[i] = kTabelaAnsi.unidade[origem[i]];
 }
 

@@ -180,6 +180,28 @@ TEST(TextAccents, AgreesWithAnsiRoundTrip) {
 
 // ---------------------------------------------------------------------------------------------
 
+// Lines of every length around the vector's 16 bytes, plain or with one byte of the code page's
+// upper half at the start, the middle or the end (the last vector overlaps the one before it),
+// into a destination that held a longer text before.
+TEST(TextCodePages, AnsiLinesOfEveryWidth) {
+  for (const size_t n : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{33},
+                         size_t{400}, size_t{401}}) {
+    for (const size_t alto : {n, size_t{0}, n / 2, n - 1}) {
+      std::string bytes;
+      u16string want;
+      for (size_t i = 0; i < n; ++i) {
+        const char c = static_cast<char>(' ' + i % 95);
+        bytes.push_back(i == alto ? '\x80' : c);
+        want.push_back(i == alto ? u'\u20AC' : static_cast<char16_t>(c));
+      }
+      u16string destino(500, u'#');
+      AnsiToNativeString(bytes, destino);
+      ASSERT_EQ(destino, want) << n << " bytes, high byte at " << alto;
+      ASSERT_EQ(AnsiToNativeString(bytes), want) << n << " bytes, high byte at " << alto;
+    }
+  }
+}
+
 TEST(TextCodePages, AnsiAndUtf8) {
   EXPECT_EQ(AnsiToNativeString(NativeStringToAnsi(u"ç€ÿŸ")), u"ç€ÿŸ");
   EXPECT_EQ(NativeStringToAnsi(u"\u0081\u0080"), std::string("\x81?"));
