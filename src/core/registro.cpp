@@ -114,6 +114,15 @@ int AnoCompleto(int yy) {
   return ano;
 }
 
+// Whether a year's last two digits read back as the year itself.
+bool AnoNaJanela(int ano) {
+  const int base = BaseDaJanela();
+  // A window from year 0 on holds exactly the hundred years it reads back; one before year 0 (a
+  // clock pinned to the first century) keeps the rule of the digits.
+  if (base >= 0) return ano >= base && ano - base < 100;
+  return ano >= 0 && AnoCompleto(ano % 100) == ano;
+}
+
 // Refuses a date whose two-digit year would read back as another year (positions 0 when the
 // date is not written into a record yet).
 void AnoEmDoisDigitos(TDateTime data, int ini, int fim) {
@@ -530,7 +539,7 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
     } else {
       int ano, mes, dia;
       DecodeDate(data, ano, mes, dia);
-      if (curto && !(ano >= 0 && AnoCompleto(ano % 100) == ano)) AnoEmDoisDigitos(data, ini, fim);
+      if (curto && !AnoNaJanela(ano)) AnoEmDoisDigitos(data, ini, fim);
       // Day, month and year always fit their places (four keep a year's last four digits, as
       // Digitos would), so they go through the writer of widths known when compiling.
       DigitosFixos<2>(destino, static_cast<uint64_t>(dia));
@@ -1032,26 +1041,9 @@ Currency LerValor(std::u16string_view linha, int ini, int fim, int casasDecimais
 
 namespace {
 
-// The date a field holds in a pattern of dd, mm, yy and yyyy: 0 for blanks and for a day or month
-// of 00; false when it holds no date.
-bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
-  data = 0;
-  // Six digits in the pattern of nearly every CNAB 400 date, three of them in every detail, read
-  // as they stand; anything else (blanks, letters, another pattern or width) takes the reading
-  // below, which tells blanks from damage.
-  if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
-    unsigned d[6];
-    bool digitos = true;
-    for (size_t i = 0; i < 6; ++i) {
-      d[i] = static_cast<unsigned>(campo[i]) - u'0';
-      digitos &= d[i] <= 9;
-    }
-    if (digitos) {
-      const int dia = static_cast<int>(d[0] * 10 + d[1]), mes = static_cast<int>(d[2] * 10 + d[3]);
-      if (dia == 0 || mes == 0) return true;
-      return TryEncodeDate(AnoCompleto(static_cast<int>(d[4] * 10 + d[5])), mes, dia, data);
-    }
-  }
+// DataDoCampo for any field and pattern, kept apart so that the six digits read in place there
+// save no registers for it.
+[[gnu::noinline]] bool DataDoCampoGeral(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
   const PartesData p = AnalisaFormato(formato);
   int dia, mes, ano;
   if (!LeNumero(campo, p.dia, 2, dia) || !LeNumero(campo, p.mes, 2, mes) ||
@@ -1067,13 +1059,39 @@ bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTi
   return TryEncodeDate(ano, mes, dia, data);
 }
 
+// The date a field holds in a pattern of dd, mm, yy and yyyy: 0 for blanks and for a day or month
+// of 00; false when it holds no date.
+bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
+  data = 0;
+  // Six digits in the pattern of nearly every CNAB 400 date, three of them in every detail, read
+  // as they stand; anything else (blanks, letters, another pattern or width) takes the general
+  // reading, which tells blanks from damage.
+  if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
+    unsigned d[6];
+    bool digitos = true;
+    for (size_t i = 0; i < 6; ++i) {
+      d[i] = static_cast<unsigned>(campo[i]) - u'0';
+      digitos &= d[i] <= 9;
+    }
+    if (digitos) {
+      const int dia = static_cast<int>(d[0] * 10 + d[1]), mes = static_cast<int>(d[2] * 10 + d[3]);
+      if (dia == 0 || mes == 0) return true;
+      return TryEncodeDate(AnoCompleto(static_cast<int>(d[4] * 10 + d[5])), mes, dia, data);
+    }
+  }
+  return DataDoCampoGeral(campo, formato, data);
+}
+
+[[noreturn]] void NaoEhData(std::u16string_view linha, int ini, int fim, std::u16string_view campo) {
+  FalhaCampo(linha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
+}
+
 }  // namespace
 
 TDateTime LeitorDaLinha::Data(int ini, int fim, std::u16string_view formato) const {
   const std::u16string_view campo = CampoNumerico(fLeitura, fLinha, ini, fim, true);
   TDateTime data;
-  if (!DataDoCampo(campo, formato, data))
-    FalhaCampo(fLinha, ini, fim, Format(u"'%s' is not a valid date", {Visivel(campo)}));
+  if (!DataDoCampo(campo, formato, data)) NaoEhData(fLinha, ini, fim, campo);
   return data;
 }
 

@@ -331,6 +331,17 @@ TEST(TRegistro, ATwoDigitYearOnlyWhereItReadsBackAsTheSameYear) {
   EXPECT_EQ(TRegistro(6).Data(1, 6, 0, u"ddmmyy").Texto(), u"000000");
 }
 
+// A clock in the first century puts the window's start before year 0; a year is then written in
+// two digits where those digits alone read back as it, as before the window was a plain range.
+TEST(TRegistro, ATwoDigitYearUnderAWindowStartingBeforeYearZero) {
+  ScopedClock relogio(EncodeDate(30, 6, 1));
+  EXPECT_EQ(TRegistro(6).Data(1, 6, EncodeDate(5, 2, 3), u"ddmmyy").Texto(), u"030205");
+  EXPECT_EQ(TRegistro(6).Data(1, 6, EncodeDate(85, 2, 3), u"ddmmyy").Texto(), u"030285");
+  EXPECT_NE(MensagemDe([] { TRegistro(6).Data(1, 6, EncodeDate(130, 2, 3), u"ddmmyy"); })
+                .find(u"só os anos de -20 a 79 cabem em dois dígitos"),
+            std::u16string::npos);
+}
+
 TEST(TRegistro, DigitsLeftAlignedAreZeroFilledOnTheRightAndNeverCut) {
   TRegistro r(30);
   r.NEsquerda(1, 14, u"12345678909").NEsquerda(15, 25, u"87000012345").NEsquerda(26, 30, u"");
