@@ -24,11 +24,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// A text of ASCII digits alone (an empty one too), as nearly every number a record is given.
-bool SoAlgarismos(std::u16string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
 // Splits a pattern of dd, mm, yy and yyyy into the positions of its parts.
 struct PartesData {
   int dia = -1, mes = -1, ano = -1, digitosAno = 0;

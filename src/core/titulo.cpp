@@ -399,32 +399,11 @@ void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZu
 
 namespace {
 
-// Whether every unit is an ASCII digit: four units a word at a time (the last word overlapping the
-// ones before), as every title added or read gives a nosso número of a dozen digits.
-bool SoDigitos(std::u16string_view texto) {
-  const size_t n = texto.size();
-  const char16_t* u = texto.data();
-  bool digitos = true;
-  if (n < 4) {
-    for (const char16_t c : texto) digitos &= static_cast<char16_t>(c - u'0') <= 9;
-    return digitos;
-  }
-  // A digit's unit is 0x003 and four low bits that six more do not carry out of.
-  const auto quatro = [](const char16_t* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return (w & 0xFFF0FFF0FFF0FFF0u) == 0x0030003000300030u &&
-           (((w & 0x000F000F000F000Fu) + 0x0006000600060006u) & 0x0010001000100010u) == 0;
-  };
-  for (size_t i = 0; i + 4 < n; i += 4) digitos &= quatro(u + i);
-  return digitos && quatro(u + n - 4);
-}
-
 // What the title holds for the nosso número `value`, made in `digits`, whose text it answers.
 std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16string_view value,
                                           std::u16string& digits) {
   // Digits alone, as a return file and nearly every host give it, are copied as they stand.
-  if (SoDigitos(value)) {
+  if (SoAlgarismos(value)) {
     // Copied over the room the string keeps from the last number, of the same length as a rule.
     digits.resize(value.size());
     value.copy(digits.data(), value.size());

@@ -51,6 +51,9 @@ bool CharIsAlphaNum(char16_t c);
 bool CharIsHexa(char16_t c);
 // False for an empty text.
 bool StrIsNumber(u16string_view S);
+// Whether the text is ASCII digits alone, true for an empty one: nearly every number a title is
+// given or a record carries (a nosso número, a code, an account).
+bool SoAlgarismos(u16string_view texto);
 // True for an empty text.
 bool StrIsAlphaNum(u16string_view S);
 bool StrIsHexa(u16string_view S);

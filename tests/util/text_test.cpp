@@ -100,6 +100,26 @@ TEST(TextCleanUp, RemovalAndLineBreaks) {
 
 // ---------------------------------------------------------------------------------------------
 
+// Digits alone are found a word of four units at a time, the last word overlapping: every length
+// from none to past three words, with each unit in turn replaced by the units either side of the
+// digits, a unit whose low byte is a digit's, and a full-width digit.
+TEST(TextClasses, DigitsAloneAreFoundWhereverAnotherUnitLies) {
+  EXPECT_TRUE(SoAlgarismos(u""));
+  for (size_t n = 1; n <= 13; ++n) {
+    std::u16string digitos;
+    for (size_t i = 0; i < n; ++i) digitos.push_back(static_cast<char16_t>(u'0' + (i * 7) % 10));
+    EXPECT_TRUE(SoAlgarismos(digitos)) << n;
+    EXPECT_TRUE(StrIsNumber(digitos)) << n;
+    for (size_t i = 0; i < n; ++i)
+      for (const char16_t outro : {u'/', u':', u' ', u'\0', char16_t{0x0135}, char16_t{0xFF11}}) {
+        std::u16string texto = digitos;
+        texto[i] = outro;
+        EXPECT_FALSE(SoAlgarismos(texto)) << n << " " << i << " " << static_cast<int>(outro);
+        EXPECT_FALSE(StrIsNumber(texto)) << n << " " << i << " " << static_cast<int>(outro);
+      }
+  }
+}
+
 TEST(TextClasses, PredicatesAndFilters) {
   EXPECT_FALSE(StrIsNumber(u""));
   EXPECT_TRUE(StrIsAlphaNum(u""));
