@@ -129,26 +129,6 @@ bool CharIsHexa(char16_t c) { return CharIsNum(c) || (c >= u'A' && c <= u'F') ||
 
 bool StrIsNumber(u16string_view S) { return !S.empty() && SoAlgarismos(S); }
 
-bool SoAlgarismos(u16string_view texto) {
-  // Four units a word at a time, the last word overlapping the ones before: a digit's unit is
-  // 0x003 and four low bits that six more do not carry out of.
-  const size_t n = texto.size();
-  const char16_t* u = texto.data();
-  bool digitos = true;
-  if (n < 4) {
-    for (const char16_t c : texto) digitos &= static_cast<char16_t>(c - u'0') <= 9;
-    return digitos;
-  }
-  const auto quatro = [](const char16_t* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return (w & 0xFFF0FFF0FFF0FFF0u) == 0x0030003000300030u &&
-           (((w & 0x000F000F000F000Fu) + 0x0006000600060006u) & 0x0010001000100010u) == 0;
-  };
-  for (size_t i = 0; i + 4 < n; i += 4) digitos &= quatro(u + i);
-  return digitos && quatro(u + n - 4);
-}
-
 bool StrIsAlphaNum(u16string_view S) {
   for (char16_t c : S)
     if (!CharIsAlphaNum(c)) return false;
