@@ -746,21 +746,10 @@ std::u16string_view CampoNumerico(LeituraRetorno::Estado* leitura, std::u16strin
   return CampoNumericoNaBorda(linha, ini, fim, data);
 }
 
-// Four units read as one little-endian word, the first unit in its lowest bits.
-uint64_t QuatroUnidades(const char16_t* p) {
-  uint64_t x;
-  std::memcpy(&x, p, sizeof x);
-  return x;
-}
-
-// Four units less "0000": where every unit is a digit, its value in each lane.
-uint64_t MenosZeros(uint64_t x) { return x - 0x0030003000300030ull; }
-
-// Where any of the units taken from is not a digit, the lane of the first such unit (from the
-// lowest) ends above 9 in `d`, or in `d` plus 6, whatever the lanes above it: the units below it
-// borrowed nothing. Or-ed over several words, told once.
-uint64_t MarcaForaDosDigitos(uint64_t d) { return d | (d + 0x0006000600060006ull); }
-bool ForaDosDigitos(uint64_t marcas) { return (marcas & 0xFFF0FFF0FFF0FFF0ull) != 0; }
+using detail::ForaDosDigitos;
+using detail::MarcaForaDosDigitos;
+using detail::MenosZeros;
+using detail::QuatroUnidades;
 
 // The number four digits write, from their values in the four lanes of a word: one product puts
 // d0*1000 + d1*100 + d2*10 + d3 in the top lane, and no lane below it passes 999, so nothing

@@ -52,26 +52,39 @@ bool CharIsAlphaNum(char16_t c);
 bool CharIsHexa(char16_t c);
 // False for an empty text.
 bool StrIsNumber(u16string_view S);
+namespace detail {
+// Four units read as one little-endian word, the first unit in its lowest bits.
+inline uint64_t QuatroUnidades(const char16_t* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+// Four units less "0000": where every unit is a digit, its value in each lane.
+inline uint64_t MenosZeros(uint64_t x) { return x - 0x0030003000300030ull; }
+// Where any of the units taken from is not a digit, the lane of the first such unit (from the
+// lowest) ends above 9 in `d`, or in `d` plus 6, whatever the lanes above it: the units below it
+// borrowed nothing. Or-ed over several words, told once.
+inline uint64_t MarcaForaDosDigitos(uint64_t d) { return d | (d + 0x0006000600060006ull); }
+inline bool ForaDosDigitos(uint64_t marcas) { return (marcas & 0xFFF0FFF0FFF0FFF0ull) != 0; }
+}  // namespace detail
+
 // Whether the text is ASCII digits alone, true for an empty one: nearly every number a title is
 // given or a record carries (a nosso número, a code, an account), so it is made where it is asked.
+// Four units a word at a time, the last word overlapping the ones before.
 inline bool SoAlgarismos(u16string_view texto) {
-  // Four units a word at a time, the last word overlapping the ones before: a digit's unit is
-  // 0x003 and four low bits that six more do not carry out of.
   const size_t n = texto.size();
   const char16_t* u = texto.data();
-  bool digitos = true;
   if (n < 4) {
+    bool digitos = true;
     for (const char16_t c : texto) digitos &= static_cast<char16_t>(c - u'0') <= 9;
     return digitos;
   }
-  const auto quatro = [](const char16_t* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return (w & 0xFFF0FFF0FFF0FFF0u) == 0x0030003000300030u &&
-           (((w & 0x000F000F000F000Fu) + 0x0006000600060006u) & 0x0010001000100010u) == 0;
+  const auto marca = [](const char16_t* p) {
+    return detail::MarcaForaDosDigitos(detail::MenosZeros(detail::QuatroUnidades(p)));
   };
-  for (size_t i = 0; i + 4 < n; i += 4) digitos &= quatro(u + i);
-  return digitos && quatro(u + n - 4);
+  uint64_t marcas = marca(u + n - 4);
+  for (size_t i = 0; i + 4 < n; i += 4) marcas |= marca(u + i);
+  return !detail::ForaDosDigitos(marcas);
 }
 // True for an empty text.
 bool StrIsAlphaNum(u16string_view S);
