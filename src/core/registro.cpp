@@ -580,10 +580,7 @@ std::u16string TRegistro::Texto() && {
   return std::move(fTexto);
 }
 
-bool AnoCabeEmDoisDigitos(TDateTime data) {
-  const int ano = YearOf(data);
-  return ano >= 0 && AnoCompleto(ano % 100) == ano;
-}
+bool AnoCabeEmDoisDigitos(TDateTime data) { return AnoNaJanela(YearOf(data)); }
 
 std::u16string FormatarDataRegistro(TDateTime data, std::u16string_view formato) {
   if (data == 0) return std::u16string(formato.size(), u'0');
