@@ -24,6 +24,10 @@ namespace {
 
 constexpr char16_t kDelim = u'/';
 
+// Large enough that the calls are few, small enough that the disk starts well before the end; a
+// power of two, so that a stretch ends on a page's end.
+constexpr off_t kWritebackStretch = off_t{1} << 20;
+
 // A NUL inside a name would silently cut it at the system boundary: such a name is refused.
 bool ToOsPath(std::u16string_view name, std::string& out) {
   if (name.find(u'\0') != std::u16string_view::npos) return false;
@@ -233,9 +237,21 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
   if (exists) (void)::fchmod(fd, st.st_mode & 07777);
 
   int err = 0;
+  // The disk is given what is written as the rest is still being made: the sync below then waits
+  // for the last stretch only, where a large remittance would otherwise wait for all its bytes at
+  // the end. The sync stays the one that answers for the file.
+  off_t written = 0, started = 0;
   try {
     Produce([&](std::string_view part) {
       if (err == 0 && !WriteAll(fd, part)) err = errno;
+      written += static_cast<off_t>(part.size());
+      // Whole stretches only: a page still being filled is not put under writeback, where the
+      // next part would have to wait for it.
+      const off_t whole = written & ~(kWritebackStretch - 1);
+      if (err == 0 && whole > started) {
+        (void)::sync_file_range(fd, started, whole - started, SYNC_FILE_RANGE_WRITE);
+        started = whole;
+      }
     });
   } catch (...) {
     ::close(fd);
