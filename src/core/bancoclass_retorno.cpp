@@ -114,10 +114,14 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   }
 }
 
-void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha) {
+// With `aparaDocumento` the document number is written as the driver leaves it, without the blanks
+// of its column: written once instead of twice.
+void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha,
+                   bool aparaDocumento = false) {
   const LeitorDaLinha l(linha);
   titulo.SetSeuNumero(l.Campo(38, 62));
-  titulo.SetNumeroDocumento(l.Campo(117, 126));
+  const std::u16string_view documento = l.Campo(117, 126);
+  titulo.SetNumeroDocumento(aparaDocumento ? TrimView(documento) : documento);
 
   // A code, not an amount: one with letters is the bank's own and is kept as read. Two digits, as
   // nearly every code, are its number as they stand; any other code is read as a number may be.
@@ -305,6 +309,9 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
   LerCabecalhoRetorno400(ARetorno);
   boleto.ListadeBoletos().Clear();
 
+  // Nothing here reads a title's document number after its detail (the optional records' readers
+  // neither), so where the driver trims it anyway it is written trimmed at once.
+  const bool aparaDocumento = LeituraRetorno::NumerosDocumentoAparados();
   TZuvoTitulo* titulo = nullptr;
   std::u16string linha;
   for (int i = 1; i < ARetorno.Count(); ++i) {
@@ -312,7 +319,7 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
-      LerDetalhe400(*this, *titulo, linha);
+      LerDetalhe400(*this, *titulo, linha, aparaDocumento);
     } else if (linha[0] == u'4' && titulo != nullptr) {
       // An optional record (PIX data): one that cannot be read leaves its title without that
       // data, and the payments after it are still read.

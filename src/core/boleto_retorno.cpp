@@ -231,7 +231,8 @@ void LerLinhasRetorno(TZuvoBoleto& boleto, const TLinhasRetorno& retorno, const 
     throw Exception(ZuvoStr(u"Arquivo de retorno de banco diferente do Cedente"));
 
   const std::u16string mostrado = nome.empty() ? boleto.NomeArqRetorno() : nome;
-  const LeituraRetorno leitura(retorno, familia == TZuvoLayoutRemessa::c240 ? 240 : 400, mostrado);
+  LeituraRetorno leitura(retorno, familia == TZuvoLayoutRemessa::c240 ? 240 : 400, mostrado);
+  leitura.AparaNumerosDocumento();
   // Every CNAB 400 record ends in its sequence number, so no sound line is shorter than 400 even
   // where a transfer trimmed its blanks: a shorter one was cut (an interrupted transfer leaves a
   // last detail without its end), and read as it is it would be a title of the wrong amount or

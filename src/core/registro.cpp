@@ -608,6 +608,7 @@ struct LeituraRetorno::Estado {
   int largura;
   std::u16string arquivo;
   LeituraRetorno::Estado* anterior;
+  bool aparaNumerosDocumento = false;
 
   // The last distinct texts the field readers read, newest at `proximo - 1`, with the line each
   // is (or is a copy of); -1 for a text a reader built, which belongs to no line. Readers go
@@ -885,6 +886,10 @@ std::u16string LeituraRetorno::Local() {
 }
 
 bool LeituraRetorno::Ativa() { return tLeitura != nullptr; }
+
+void LeituraRetorno::AparaNumerosDocumento() { fEstado->aparaNumerosDocumento = true; }
+
+bool LeituraRetorno::NumerosDocumentoAparados() { return tLeitura != nullptr && tLeitura->aparaNumerosDocumento; }
 
 void LeituraRetorno::FalhaTexto(std::u16string_view texto, std::u16string_view problema) {
   while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);

@@ -357,6 +357,12 @@ class LeituraRetorno {
   // the line and the columns the text stands in (where it can be told), then `problema` with the
   // text (its control characters shown as "?") in place of its "%s".
   [[noreturn]] static void FalhaTexto(std::u16string_view texto, std::u16string_view problema);
+  // Tells the readers that the one who reads under this drops the blanks around every title's
+  // document number once the layout's reader is done, as TZuvoBoleto::LerRetorno does: a reader
+  // that nothing reads it in between may write it without them at once.
+  void AparaNumerosDocumento();
+  // Whether the reading on this thread is one whose document numbers are trimmed when it ends.
+  static bool NumerosDocumentoAparados();
 
   struct Estado;
 
