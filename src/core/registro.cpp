@@ -1050,19 +1050,21 @@ namespace {
 bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
   data = 0;
   // Six digits in the pattern of nearly every CNAB 400 date, three of them in every detail, read
-  // as they stand; anything else (blanks, letters, another pattern or width) takes the general
-  // reading, which tells blanks from damage.
-  if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
-    unsigned d[6];
-    bool digitos = true;
-    for (size_t i = 0; i < 6; ++i) {
-      d[i] = static_cast<unsigned>(campo[i]) - u'0';
-      digitos &= d[i] <= 9;
-    }
-    if (digitos) {
-      const int dia = static_cast<int>(d[0] * 10 + d[1]), mes = static_cast<int>(d[2] * 10 + d[3]);
-      if (dia == 0 || mes == 0) return true;
-      return TryEncodeDate(AnoCompleto(static_cast<int>(d[4] * 10 + d[5])), mes, dia, data);
+  // as they stand, day and month in one word and month and year in another, each word's pairs
+  // joined by one product (the higher-order unit of a pair is the lower lane); anything else
+  // (blanks, letters, another pattern or width) takes the general reading, which tells blanks
+  // from damage.
+  if constexpr (std::endian::native == std::endian::little) {
+    if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
+      const uint64_t ddmm = MenosZeros(QuatroUnidades(campo.data()));
+      const uint64_t mmyy = MenosZeros(QuatroUnidades(campo.data() + 2));
+      if (!ForaDosDigitos(MarcaForaDosDigitos(ddmm) | MarcaForaDosDigitos(mmyy))) {
+        const uint64_t pares = ddmm + (ddmm << 16) * 10;
+        const auto dia = static_cast<int>(pares >> 16 & 0xFFFF), mes = static_cast<int>(pares >> 48);
+        if (dia == 0 || mes == 0) return true;
+        const auto yy = static_cast<int>((mmyy + (mmyy << 16) * 10) >> 48);
+        return TryEncodeDate(AnoCompleto(yy), mes, dia, data);
+      }
     }
   }
   return DataDoCampoGeral(campo, formato, data);

@@ -568,7 +568,10 @@ TEST(LerData, ReadsTheBanksPatternsAndRefusesWhatIsNoDate) {
     EXPECT_EQ(LerData(nada, 1, 6, u"ddmmyy"), 0) << ToUtf8(std::u16string(nada));
   EXPECT_EQ(LerData(u"00/00/0000", 1, 10, u"dd/mm/yyyy"), 0);
   EXPECT_EQ(LerData(u"00112010", 1, 8, u"ddmmyyyy"), 0);
-  for (std::u16string_view falha : {u"310224", u"0912", u"09a224", u"0000 1", u"320124", u"151324", u"00a024"})
+  // A unit that is no digit in any of the six places, above '9' or below '0' (a sign, a blank, a
+  // digit of another script).
+  for (std::u16string_view falha : {u"310224", u"0912", u"09a224", u"0000 1", u"320124", u"151324", u"00a024",
+                                    u"a91224", u"0-1224", u"09\u0661224", u"091:24", u"0912/4", u"09122:"})
     EXPECT_EQ(MensagemDe([&] { LerData(falha, 1, 6, u"ddmmyy"); }),
               u"Posições 1 a 6: '" + std::u16string(falha) + u"' is not a valid date")
         << ToUtf8(std::u16string(falha));
