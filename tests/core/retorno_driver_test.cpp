@@ -236,9 +236,10 @@ TEST_F(DriverRetorno, ReadsAUtf8FileWithByteOrderMarkAndAnAnsiFileWithTheirAccen
   EXPECT_EQ(boleto.Cedente().NomeCedente(), nome);
 }
 
-// The driver trims a document number of the blanks and control characters around it, whether the
+// A document number comes back without the blanks and control characters around it, whether the
 // title holds it in the code page's bytes (accents among them) or, with a character the code page
-// lacks, as its units; one with nothing around it stays as it is.
+// lacks, as its units; one with nothing around it stays as it is. The CNAB 400 reader writes it so
+// at once; a CNAB 240 one is trimmed by the driver after the read.
 TEST_F(DriverRetorno, ADocumentNumberComesBackWithoutWhatSurroundsItInItsColumn) {
   const std::pair<std::u16string, std::u16string> casos[] = {
       {u"DOC-1     ", u"DOC-1"},
@@ -256,6 +257,13 @@ TEST_F(DriverRetorno, ADocumentNumberComesBackWithoutWhatSurroundsItInItsColumn)
     std::u16string detalhe = Linha(Detalhe400{});
     detalhe.replace(116, 10, coluna);
     Ler("\xEF\xBB\xBF" + Arquivo(Linhas({Linha(Cabecalho400{}), detalhe, Trailer400(3)})));
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), esperado);
+
+    std::u16string segmento = Linha(SegmentoT{});
+    segmento.replace(58, 15, coluna + u"     ");
+    Ler("\xEF\xBB\xBF" + Arquivo(Linhas({Linha(Cabecalho240{}), Registro240(u"1"), segmento, Linha(SegmentoU{}),
+                                         Registro240(u"5"), Registro240(u"9")})));
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(boleto.ListadeBoletos()[0].NumeroDocumento(), esperado);
   }
