@@ -296,40 +296,71 @@ TRegistro::TRegistro(int largura, int primeira) : TRegistro(largura) {
   fEscrito = fDesvio;
 }
 
-TRegistro::TRegistro(int largura) : fLargura(largura) {
+namespace {
+
+// A ready blank line: a record copied from it is much cheaper than one filled unit by unit,
+// record after record. Made when compiling, so that no record asks whether it is made yet.
+constexpr std::array<char16_t, 512> kBrancos = [] {
+  std::array<char16_t, 512> brancos{};
+  brancos.fill(u' ');
+  return brancos;
+}();
+
+std::u16string LinhaEmBranco(int largura) {
   if (largura <= 0) throw Exception(Format(u"Largura de registro inválida: %d", {largura}));
-  // Copied from a ready blank line: much cheaper than filling unit by unit, record after record.
-  static const std::u16string kBrancos(512, u' ');
-  if (largura <= static_cast<int>(kBrancos.size()))
-    fTexto = std::u16string(kBrancos.data(), static_cast<size_t>(largura));
-  else
-    fTexto.assign(static_cast<size_t>(largura), u' ');
+  if (largura <= static_cast<int>(kBrancos.size())) return std::u16string(kBrancos.data(), static_cast<size_t>(largura));
+  return std::u16string(static_cast<size_t>(largura), u' ');
 }
+
+}  // namespace
+
+// The line is made where the record keeps it, not made apart and moved in.
+TRegistro::TRegistro(int largura) : fLargura(largura), fTexto(LinhaEmBranco(largura)) {}
 
 void TRegistro::ForaDeOrdem(int ini, int fim) const {
   throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
                          {fLargura, ini, fim, fEscrito + 1}));
 }
 
+namespace {
+
+// The units of 00 to 99, two to a number: Digitos writes two digits for each division.
+constexpr std::array<char16_t, 200> kPares = [] {
+  std::array<char16_t, 200> pares{};
+  for (int i = 0; i < 100; ++i) {
+    pares[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    pares[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return pares;
+}();
+
+// The digits of `v` from the right of the `i + 1` units at `destino` while they fit; answers what
+// is left of `v` (0 where it fitted) and moves `i` to the last place still unwritten.
+template <class Numero>
+Numero DigitosDaDireita(char16_t* destino, int& i, Numero v) {
+  for (; i >= 1 && v >= 10; i -= 2) {
+    const auto par = static_cast<size_t>(v % 100);
+    v /= 100;
+    destino[i - 1] = kPares[2 * par];
+    destino[i] = kPares[2 * par + 1];
+  }
+  if (i >= 0 && v != 0) {
+    destino[i--] = static_cast<char16_t>(u'0' + v % 10);
+    v /= 10;
+  }
+  return v;
+}
+
+}  // namespace
+
 bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
   int i = tam - 1;
   // Counters, sequences and nearly every amount fit 32 bits, where a division costs less.
-  if (valor <= UINT32_MAX) {
-    auto v = static_cast<uint32_t>(valor);
-    for (; i >= 0 && v != 0; --i) {
-      destino[i] = static_cast<char16_t>(u'0' + v % 10);
-      v /= 10;
-    }
-    PreencheZeros(destino, static_cast<size_t>(i + 1));
-    return v == 0;
-  }
-  for (; i >= 0 && valor != 0; --i) {
-    destino[i] = static_cast<char16_t>(u'0' + valor % 10);
-    valor /= 10;
-  }
+  const uint64_t resto = valor <= UINT32_MAX ? DigitosDaDireita(destino, i, static_cast<uint32_t>(valor))
+                                             : DigitosDaDireita(destino, i, valor);
   // Most amounts of a record are zero or short: the zeros on their left need no division.
   PreencheZeros(destino, static_cast<size_t>(i + 1));
-  return valor == 0;
+  return resto == 0;
 }
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {

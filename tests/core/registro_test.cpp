@@ -206,6 +206,30 @@ TEST(TRegistro, FillsZerosAndDigitsOfEveryWidthWithinTheField) {
   }
 }
 
+// Numbers of every count of digits, each in fields of every width around it: written as the
+// standard library writes them, zero-filled, where they fit, and refused where they do not, in
+// 32 bits and beyond.
+TEST(TRegistro, WritesNumbersOfEveryLengthOrRefusesThem) {
+  const std::string algarismos = "1234567890123456789";
+  for (size_t d = 1; d <= algarismos.size(); ++d) {
+    const int64_t numeros[] = {std::stoll(algarismos.substr(0, d)), std::stoll("1" + std::string(d - 1, '0')),
+                               d < algarismos.size() ? std::stoll(std::string(d, '9')) : INT64_MAX};
+    for (const int64_t n : numeros) {
+      const std::string texto = std::to_string(n);
+      for (int w = 1; w <= 20; ++w) {
+        const auto largura = static_cast<size_t>(w);
+        if (texto.size() <= largura) {
+          const std::string esperado = std::string(largura - texto.size(), '0') + texto;
+          EXPECT_EQ(TRegistro(w).N(1, w, n).Texto(), std::u16string(esperado.begin(), esperado.end())) << n << " " << w;
+        } else {
+          EXPECT_NE(MensagemDe([n, w] { TRegistro(w).N(1, w, n); }).find(u"não cabe"), std::u16string::npos)
+              << n << " " << w;
+        }
+      }
+    }
+  }
+}
+
 // Short texts of every length up to two words of four, plain ASCII or with a character of the
 // code page beyond it (first, inside, last) or outside it: each read whole, as its getter reads it.
 TEST(TextosLidos, AnswersShortTextsOfEveryLengthAndCodePage) {
