@@ -294,6 +294,7 @@ TRegistro::TRegistro(int largura, int primeira) : TRegistro(largura) {
   if (primeira < 1) throw Exception(Format(u"Primeira posição de registro inválida: %d", {primeira}));
   fDesvio = primeira - 1;
   fEscrito = fDesvio;
+  fUltima = fDesvio + fLargura;
 }
 
 namespace {
@@ -315,7 +316,7 @@ std::u16string LinhaEmBranco(int largura) {
 }  // namespace
 
 // The line is made where the record keeps it, not made apart and moved in.
-TRegistro::TRegistro(int largura) : fLargura(largura), fTexto(LinhaEmBranco(largura)) {}
+TRegistro::TRegistro(int largura) : fLargura(largura), fTexto(LinhaEmBranco(largura)), fUltima(largura) {}
 
 void TRegistro::ForaDeOrdem(int ini, int fim) const {
   throw Exception(Format(u"Registro de %d posições: campo %d-%d fora de ordem (próxima posição: %d)",
@@ -365,7 +366,7 @@ bool TRegistro::Digitos(char16_t* destino, int tam, uint64_t valor) {
 
 TRegistro& TRegistro::Grava(int ini, int fim, std::u16string_view campo) {
   const int tam = fim - ini + 1;
-  if (static_cast<int>(campo.size()) != tam && ini == fEscrito + 1 && fim >= ini && fim <= fDesvio + fLargura)
+  if (static_cast<int>(campo.size()) != tam && ini == fEscrito + 1 && fim >= ini && fim <= fUltima)
     throw Exception(Format(u"Registro: o campo %d-%d tem %d posições e recebeu \"%s\"",
                            {ini, fim, tam, campo}));
   char16_t* destino = Campo(ini, fim);
@@ -597,7 +598,7 @@ TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view
 }
 
 void TRegistro::ValidaCompleto() const {
-  if (fEscrito != fDesvio + fLargura)
+  if (fEscrito != fUltima)
     throw Exception(Format(u"Registro de %d posições incompleto: escrito até a posição %d", {fLargura, fEscrito}));
 }
 

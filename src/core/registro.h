@@ -211,8 +211,8 @@ class TRegistro {
   // where its characters go; Avanca moves past it once it is written, so a refused field
   // leaves the record as it was.
   char16_t* Campo(int ini, int fim) {
-    if (ini != fEscrito + 1 || fim < ini || fim > fDesvio + fLargura) ForaDeOrdem(ini, fim);
-    return fTexto.data() + (fEscrito - fDesvio);
+    if (ini != fEscrito + 1 || fim < ini || fim > fUltima) ForaDeOrdem(ini, fim);
+    return fTexto.data() + (ini - 1 - fDesvio);
   }
   [[noreturn]] void ForaDeOrdem(int ini, int fim) const;
   // Zeros into the `n` units at `destino`, four units a store, the last four overlapping the ones
@@ -247,6 +247,8 @@ class TRegistro {
   // costs only its own characters.
   std::u16string fTexto;
   int fEscrito = 0;
+  // The last column it covers, fDesvio + fLargura: every field is checked against it.
+  int fUltima;
   // Empty for a record line; otherwise what Parte named.
   std::u16string fLugar;
 };
