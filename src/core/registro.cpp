@@ -325,16 +325,6 @@ void TRegistro::ForaDeOrdem(int ini, int fim) const {
 
 namespace {
 
-// The units of 00 to 99, two to a number: Digitos writes two digits for each division.
-constexpr std::array<char16_t, 200> kPares = [] {
-  std::array<char16_t, 200> pares{};
-  for (int i = 0; i < 100; ++i) {
-    pares[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-    pares[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-  }
-  return pares;
-}();
-
 // The digits of `v` from the right of the `i + 1` units at `destino` while they fit; answers what
 // is left of `v` (0 where it fitted) and moves `i` to the last place still unwritten.
 template <class Numero>
@@ -342,8 +332,8 @@ Numero DigitosDaDireita(char16_t* destino, int& i, Numero v) {
   for (; i >= 1 && v >= 10; i -= 2) {
     const auto par = static_cast<size_t>(v % 100);
     v /= 100;
-    destino[i - 1] = kPares[2 * par];
-    destino[i] = kPares[2 * par + 1];
+    destino[i - 1] = detail::kParesDeDigitos[2 * par];
+    destino[i] = detail::kParesDeDigitos[2 * par + 1];
   }
   if (i >= 0 && v != 0) {
     destino[i--] = static_cast<char16_t>(u'0' + v % 10);

@@ -23,6 +23,21 @@ namespace tavro {
 class TZuvoTitulo;
 enum class TZuvoCampoTexto : uint8_t;
 
+namespace detail {
+
+// The units of 00 to 99, two to a number: the record's digit writers write two digits for each
+// division.
+inline constexpr std::array<char16_t, 200> kParesDeDigitos = [] {
+  std::array<char16_t, 200> pares{};
+  for (int i = 0; i < 100; ++i) {
+    pares[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    pares[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return pares;
+}();
+
+}  // namespace detail
+
 // One record being written. Fields must be written left to right without gaps or overlaps;
 // Texto() refuses an incomplete record. A mistake in a table fails loudly the first time the
 // record is written, instead of shifting the rest of the line at the bank.
@@ -192,24 +207,28 @@ class TRegistro {
         return p;
       }();
       if (valor < kLimite) {
-        auto v = static_cast<uint32_t>(valor);
-        for (int i = N; i-- > 0;) {
-          destino[i] = static_cast<char16_t>(u'0' + v % 10);
-          v /= 10;
-        }
+        ParesFixos<N>(destino, static_cast<uint32_t>(valor));
         return;
       }
     }
-    for (int i = N; i-- > 0;) {
-      destino[i] = static_cast<char16_t>(u'0' + valor % 10);
-      valor /= 10;
-    }
+    ParesFixos<N>(destino, valor);
   }
 
  private:
   // Checks that the field starts at the next position and ends inside the record and answers
   // where its characters go; Avanca moves past it once it is written, so a refused field
   // leaves the record as it was.
+  // The last `N` digits of `v`, two a division.
+  template <int N, class Numero>
+  static void ParesFixos(char16_t* destino, Numero v) {
+    for (int i = N; i >= 2; i -= 2) {
+      const auto par = static_cast<size_t>(v % 100);
+      v /= 100;
+      destino[i - 2] = detail::kParesDeDigitos[2 * par];
+      destino[i - 1] = detail::kParesDeDigitos[2 * par + 1];
+    }
+    if constexpr (N % 2 == 1) destino[0] = static_cast<char16_t>(u'0' + v % 10);
+  }
   char16_t* Campo(int ini, int fim) {
     if (ini != fEscrito + 1 || fim < ini || fim > fUltima) ForaDeOrdem(ini, fim);
     return fTexto.data() + (ini - 1 - fDesvio);
