@@ -481,7 +481,9 @@ TRegistro& TRegistro::NEsquerda(int ini, int fim, std::u16string_view digitos, s
 TRegistro& TRegistro::Codigo(int ini, int fim, std::u16string_view codigo, std::u16string_view nome) {
   char16_t* destino = Campo(ini, fim);
   if (codigo.size() > static_cast<size_t>(fim - ini + 1)) NaoCabe(nome, codigo, ini, fim, fLugar);
-  std::copy(codigo.begin(), codigo.end(), destino);
+  // A check digit, a wallet, a document number: a few units, which a call of the library's copy
+  // costs more than.
+  CopiaCurta(destino, codigo.data(), codigo.size());
   return Avanca(fim);
 }
 
