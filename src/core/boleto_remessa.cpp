@@ -67,14 +67,16 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
 }
 #endif
 
-// Appends `linha` as one line in the ANSI code page followed by CR LF, and answers true; a text
-// that holds a line break is left for the caller to split (false, `saida` as it was). A line of
-// plain ASCII is narrowed a vector at a time; any other takes the code page's own conversion,
-// character by character ("?" when the code page lacks it).
-bool GravaLinha(std::string& saida, std::u16string_view linha) {
+// Appends `linha` as one line in the ANSI code page followed by CR LF after the `usados` bytes of
+// `saida`, and answers true; a text that holds a line break is left for the caller to split
+// (false, `usados` as it was). `saida` is kept longer than what it holds, so that a line is written
+// into room already there instead of room filled with zeros first; it grows where a line does not
+// fit. A line of plain ASCII is narrowed a vector at a time; any other takes the code page's own
+// conversion, character by character ("?" when the code page lacks it).
+bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
   const size_t n = linha.size();
-  const size_t inicio = saida.size();
-  saida.resize(inicio + n + 2);
+  const size_t inicio = usados;
+  if (saida.size() < inicio + n + 2) saida.resize(std::max(2 * saida.size(), inicio + n + 2));
   char* destino = saida.data() + inicio;
   destino[n] = '\r';
   destino[n + 1] = '\n';
@@ -109,10 +111,8 @@ bool GravaLinha(std::string& saida, std::u16string_view linha) {
     controle = menor < 0x20;
     ascii = todos < 0x80;
   }
-  if (controle && TemQuebra(linha)) {
-    saida.resize(inicio);
-    return false;
-  }
+  if (controle && TemQuebra(linha)) return false;
+  usados = inicio + n + 2;
   if (ascii) return true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
@@ -128,7 +128,7 @@ bool GravaLinha(std::string& saida, std::u16string_view linha) {
 // records nor the file's bytes are ever held whole.
 class Codificador {
  public:
-  Codificador(bool tiraAcentos, std::function<void(std::string&)> despejar)
+  Codificador(bool tiraAcentos, std::function<void(std::string_view)> despejar)
       : fTiraAcentos(tiraAcentos), fDespejar(std::move(despejar)) {
     fBloco.reserve(kBloco + 2048);
   }
@@ -138,22 +138,22 @@ class Codificador {
     // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is.
     if (fTiraAcentos) TiraAcentosNoLugar(entrada);
     const std::u16string_view texto = entrada;
-    if (!GravaLinha(fBloco, texto)) {
+    if (!GravaLinha(fBloco, fUsados, texto)) {
       size_t inicio = 0;
       for (size_t i = 0;; ++i) {
         if (i == texto.size()) {
-          GravaLinha(fBloco, texto.substr(inicio));
+          GravaLinha(fBloco, fUsados, texto.substr(inicio));
           break;
         }
         const char16_t c = texto[i];
         if (c != u'\r' && c != u'\n') continue;
-        GravaLinha(fBloco, texto.substr(inicio, i - inicio));
+        GravaLinha(fBloco, fUsados, texto.substr(inicio, i - inicio));
         if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
         inicio = i + 1;
       }
     }
     std::u16string().swap(entrada);
-    if (fBloco.size() >= kBloco) fDespejar(fBloco);
+    if (fUsados >= kBloco) Despeja();
   }
 
   // Hands over every line of the list but the last `manter`.
@@ -162,14 +162,22 @@ class Codificador {
   }
 
   void Fim() {
-    if (!fBloco.empty()) fDespejar(fBloco);
+    if (fUsados > 0) Despeja();
   }
 
  private:
   static constexpr size_t kBloco = 1 << 16;
   bool fTiraAcentos;
-  std::function<void(std::string&)> fDespejar;
+  // The lines written so far; the block keeps its room for the next ones.
+  void Despeja() {
+    fDespejar(std::string_view(fBloco.data(), fUsados));
+    fUsados = 0;
+  }
+
+  std::function<void(std::string_view)> fDespejar;
+  // The encoded lines in its first `fUsados` bytes.
   std::string fBloco;
+  size_t fUsados = 0;
 };
 
 // A title's invoices the family's records have no room for are refused, never left out of a file
@@ -242,10 +250,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
 
 std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
   std::string bytes;
-  Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string& bloco) {
-    bytes += bloco;
-    bloco.clear();
-  });
+  Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string_view bloco) { bytes += bloco; });
   Registros(ABoleto, ALayout, NumeroRemessa, saida);
   return bytes;
 }
@@ -296,7 +301,7 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
   const std::u16string nome = NomeRemessa(ABoleto, ALayout, NumeroRemessa);
   if (nome.empty()) {
     // The records first, so that a layout's own refusal is the error reported.
-    Codificador descarte(false, [](std::string& bloco) { bloco.clear(); });
+    Codificador descarte(false, [](std::string_view) {});
     Registros(ABoleto, ALayout, NumeroRemessa, descarte);
     // Answering success for a file that was never written would lose the whole remittance.
     throw Exception(ZuvoStr(u"Nome do arquivo de remessa não definido: a remessa não foi gravada"));
@@ -304,10 +309,7 @@ std::u16string GerarArquivoRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayou
   // The records go to the temporary file as they are made; a writer's failure removes it, so a
   // failed remittance leaves no file and an existing one stays as it was.
   SavePartsToFile(nome, [&](const FilePartWriter& gravar) {
-    Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string& bloco) {
-      gravar(bloco);
-      bloco.clear();
-    });
+    Codificador saida(ABoleto.RemoveAcentosArqRemessa(), gravar);
     Registros(ABoleto, ALayout, NumeroRemessa, saida);
   });
   return nome;

@@ -368,6 +368,8 @@ TEST_F(RemessaDriver, LongLinesBecomeTheSameBytesAsShortOnes) {
       {u"0123456789\tabcdefgh", {"0123456789\tabcdefgh"}},
       {u"0123456789abcdefgh\rij", {"0123456789abcdefgh", "ij"}},
       {u"\n0123456789abcdefghij", {"", "0123456789abcdefghij"}},
+      // Longer than the block the lines are gathered in, and split only after it was tried whole.
+      {std::u16string(70000, u'z') + u"\r\nfim", {std::string(70000, 'z'), "fim"}},
   };
   std::vector<std::string> esperadas;
   for (const auto& caso : casos) {
