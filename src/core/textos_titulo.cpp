@@ -6,6 +6,10 @@
 
 #include "util/text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro {
 
 namespace {
@@ -44,6 +48,65 @@ void CopiaBytes(unsigned char* destino, const unsigned char* origem, size_t n) {
   } else if (n == 1) {
     *destino = *origem;
   }
+}
+
+uint64_t Le64(const char16_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Whether every unit is below 0x80, as nearly every text of a title (a code, a number, a name, a
+// return file's description) is: several units at a time, the last ones read with the ones before
+// them where the length is no multiple of the step.
+bool SoAscii(const char16_t* unidades, size_t n) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    const auto oito = [unidades](size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(unidades + i)); };
+    __m128i todos = oito(n - 8);
+    for (size_t i = 0; i + 8 < n; i += 8) todos = _mm_or_si128(todos, oito(i));
+    const __m128i fora = _mm_and_si128(todos, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(fora, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  uint64_t todos = 0;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) todos |= unidades[i];
+  } else {
+    todos = Le64(unidades + (n - 4));
+    for (size_t i = 0; i + 4 < n; i += 4) todos |= Le64(unidades + i);
+  }
+  return (todos & 0xFF80FF80FF80FF80u) == 0;
+}
+
+// Four units below 0x80, the first in the low bits, as their four bytes.
+void QuatroBytes(const char16_t* origem, unsigned char* destino) {
+  uint64_t u = Le64(origem);
+  u = (u | (u >> 8)) & 0x0000FFFF0000FFFFu;
+  const auto bytes = static_cast<uint32_t>(u | (u >> 16));
+  std::memcpy(destino, &bytes, sizeof bytes);
+}
+
+// Units all below 0x80 narrowed several at a time, the last ones overlapping the ones before where
+// the length is no multiple of the step.
+void EstreitaAscii(const char16_t* origem, size_t n, unsigned char* destino) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    const auto oito = [origem, destino](size_t i) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + i), _mm_packus_epi16(u, u));
+    };
+    for (size_t i = 0; i + 8 < n; i += 8) oito(i);
+    oito(n - 8);
+    return;
+  }
+#endif
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) destino[i] = static_cast<unsigned char>(origem[i]);
+    return;
+  }
+  for (size_t i = 0; i + 4 < n; i += 4) QuatroBytes(origem + i, destino + i);
+  QuatroBytes(origem + (n - 4), destino + (n - 4));
 }
 
 // One text of a block: where its characters start, how many, how wide; and where the next begins.
@@ -142,20 +205,10 @@ void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* texto
 }
 
 Codificado::Codificado(std::u16string_view texto) : fDados(texto.data()), fTamanho(texto.size()) {
-  // Nearly every text is ASCII, and short (a code, a number, a name): found so four units at a
-  // time, read as one word, and written by a plain narrowing.
-  const char16_t* unidades = texto.data();
+  // Nearly every text is ASCII: found so several units at a time, and written by a plain narrowing.
   const size_t n = texto.size();
-  uint64_t todos = 0;
-  size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    uint64_t quatro;
-    std::memcpy(&quatro, unidades + i, sizeof quatro);
-    todos |= quatro;
-  }
-  for (; i < n; ++i) todos |= unidades[i];
   fEntrada = Cabecalho(n, false) + n;
-  if ((todos & 0xFF80FF80FF80FF80u) == 0) {
+  if (SoAscii(texto.data(), n)) {
     fForma = Forma::Ascii;
     return;
   }
@@ -184,7 +237,7 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
       CopiaBytes(destino, static_cast<const unsigned char*>(fDados), n);
       return destino + n;
     case Forma::Ascii:
-      for (size_t i = 0; i < n; ++i) destino[i] = static_cast<unsigned char>(unidades[i]);
+      EstreitaAscii(unidades, n, destino);
       return destino + n;
     case Forma::Ansi:
       for (size_t i = 0; i < n; ++i) UnidadeParaAnsi(unidades[i], destino[i]);

@@ -200,7 +200,7 @@ inline void FazTroca(unsigned char* bloco, const Troca& troca, const Codificado&
   // the block's end, as a reader's are, moves nothing and leaves no empty field before it.
   if (troca.fimVelho < troca.tamanho)
     std::memmove(destino + troca.vazios + entrada, bloco + troca.fimVelho, troca.tamanho - troca.fimVelho);
-  for (int i = 0; i < troca.vazios; ++i) destino[i] = 0;
+  if (troca.vazios > 0) std::memset(destino, 0, static_cast<size_t>(troca.vazios));
   novo.Escreve(destino + troca.vazios);
   if (troca.campo >= bloco[0]) bloco[0] = static_cast<unsigned char>(troca.campo + 1);
 }

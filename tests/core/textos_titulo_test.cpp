@@ -18,7 +18,8 @@ namespace {
 TEST(BlocoTextos, ACharacterOutsideAsciiIsFoundWhereverItLies) {
   // One of the code page, two it lacks (one whose low byte alone would read as ASCII).
   for (const char16_t fora : {u'\u00e9', u'\u263a', u'\u0100'}) {
-    for (size_t n = 1; n <= 9; ++n) {
+    // Lengths past two and a half of the widest step a text is looked at in.
+    for (size_t n = 1; n <= 20; ++n) {
       for (size_t p = 0; p < n; ++p) {
         std::u16string texto(n, u'a');
         texto[p] = fora;
