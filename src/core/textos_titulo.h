@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro {
 
 namespace detail {
@@ -39,11 +43,24 @@ inline bool QuatroAscii(const unsigned char* origem, char16_t* destino) {
 }
 
 // A title's text of ANSI bytes as its units, where they are all ASCII, as nearly every byte of a
-// title's texts is: four at a time, the last four overlapping the ones before where the length is
-// no multiple of four, instead of a look in the code page's table for each. False at the first
-// byte from 0x80 up, which only that table widens.
+// title's texts is: eight or four at a time, the last ones overlapping those before where the length
+// is no multiple of the step, instead of a look in the code page's table for each. False at the
+// first byte from 0x80 up, which only that table widens.
 inline bool AlargaAscii(const unsigned char* origem, size_t n, char16_t* destino) {
   if constexpr (std::endian::native != std::endian::little) return false;
+#if defined(__SSE2__)
+  if (n >= 8) {
+    const auto oito = [origem, destino](size_t i) {
+      const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origem + i));
+      if (_mm_movemask_epi8(bytes) != 0) return false;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+      return true;
+    };
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (!oito(i)) return false;
+    return oito(n - 8);
+  }
+#endif
   if (n < 4) {
     for (size_t i = 0; i < n; ++i) {
       if (origem[i] >= 0x80) return false;
