@@ -133,7 +133,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
   // Dates of zeros, blanks or no date at all leave the new title without one.
-  if (const TDateTime data = l.Data(111, 116, u"ddmmyy"sv); data != 0) titulo.SetDataOcorrencia(data);
+  const TDateTime ocorrida = l.Data(111, 116, u"ddmmyy"sv);
   if (const TDateTime data = l.Data(147, 152, u"ddmmyy"sv); data != 0) titulo.SetVencimento(data);
 
   // The amounts read in one call, in the order a failure names the first of them.
@@ -142,27 +142,34 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   Currency valores[std::size(kValores)];
   l.Valores(kValores, valores);
   titulo.SetValorDocumento(valores[0]);
-  titulo.SetValorIOF(valores[1]);
   titulo.SetValorAbatimento(valores[2]);
   titulo.SetValorDesconto(valores[3]);
   titulo.SetValorMoraJuros(valores[4]);
-  titulo.SetValorOutrosCreditos(valores[5]);
-  titulo.SetValorRecebido(valores[6]);
-  titulo.SetValorPago(valores[6]);
+  titulo.DefineRetorno([&](TZuvoRetornoDados& r) {
+    if (ocorrida != 0) r.DataOcorrencia = ocorrida;
+    r.ValorIOF = valores[1];
+    r.ValorOutrosCreditos = valores[5];
+    r.ValorRecebido = valores[6];
+    r.ValorPago = valores[6];
+  });
 
   // The wallet first: the maximum size of the nosso número may depend on it.
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
     titulo.SetCarteira(l.CampoTamanho(coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
-  titulo.SetValorDespesaCobranca(l.Valor(176, 188));
-  titulo.SetValorOutrasDespesas(l.Valor(189, 201));
-
-  titulo.Liquidacao().SetBanco(static_cast<int>(l.Inteiro(166, 168, -1)));
+  const Currency despesaCobranca = l.Valor(176, 188);
+  const Currency outrasDespesas = l.Valor(189, 201);
+  const auto bancoLiquidacao = static_cast<int>(l.Inteiro(166, 168, -1));
   titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
   titulo.Liquidacao().SetOrigem(u"");
-
-  if (const TDateTime data = l.Data(296, 301, u"ddmmyy"sv); data != 0) titulo.SetDataCredito(data);
+  const TDateTime creditada = l.Data(296, 301, u"ddmmyy"sv);
+  titulo.DefineRetorno([&](TZuvoRetornoDados& r) {
+    r.ValorDespesaCobranca = despesaCobranca;
+    r.ValorOutrasDespesas = outrasDespesas;
+    r.BancoLiquidacao = bancoLiquidacao;
+    if (creditada != 0) r.DataCredito = creditada;
+  });
 }
 
 // A date of a CNAB 240 record that reads "00/00/0000" (or in the record's own columns, all

@@ -339,6 +339,8 @@ struct TZuvoRetornoDados {
   Currency ValorPago;
   // The bank of the payment (TZuvoTituloLiquidacao).
   int BancoLiquidacao = 0;
+
+  bool operator==(const TZuvoRetornoDados&) const = default;
 };
 
 // What few titles use: bank-specific codes, partial payment, texts of the web services.
@@ -503,6 +505,21 @@ class TZuvoTitulo {
   ZUVO_TITULO_TEXTO(CodigoLiquidacao)
   ZUVO_TITULO_TEXTO(CodigoLiquidacaoDescricao)
   ZUVO_TITULO_GRUPO(Retorno, Currency, ValorPago)
+  // Several of these written in one visit to their group, as a return reader writes a record's
+  // fields, where each setter would look the group up again. Read back, they answer as though each
+  // had been set; a title whose group was absent gets one only where `escreve` left a value other
+  // than the defaults.
+  template <class Escreve>
+  void DefineRetorno(Escreve&& escreve) {
+    Altera();
+    if (TemRetorno()) {
+      escreve(EscreverRetorno());
+      return;
+    }
+    TZuvoRetornoDados lido;
+    escreve(lido);
+    if (lido != RetornoPadrao()) EscreverRetorno() = lido;
+  }
 
   // Seldom used.
   ZUVO_TITULO_GRUPO(Extras, std::u16string, NossoNumeroCorrespondente)

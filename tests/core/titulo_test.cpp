@@ -245,6 +245,45 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   EXPECT_EQ(a.DataCredito(), 45000);
 }
 
+// A reader writing several return fields at once gets what the setters would have given: on a
+// title without them, and on one that holds some already, whose others stay; the title's check
+// is undone as by any setter, and no other title, nor the defaults, change.
+TEST(Titulo, ReturnFieldsWrittenAtOnceReadAsTheirSettersWouldLeaveThem) {
+  TZuvoBoleto boleto;
+  TZuvoTitulo& a = boleto.CriarTituloNaLista();
+  TZuvoTitulo& b = boleto.CriarTituloNaLista();
+  a.SetConferido(7);
+  a.DefineRetorno([](TZuvoRetornoDados& r) {
+    r.ValorIOF = Currency();
+    r.BancoLiquidacao = 0;
+  });
+  EXPECT_EQ(a.Conferido(), 0u);
+  EXPECT_EQ(a.ValorIOF(), Currency());
+  EXPECT_FALSE(a.Liquidacao().Existe());
+
+  a.DefineRetorno([](TZuvoRetornoDados& r) {
+    r.DataOcorrencia = 46000;
+    r.ValorPago = Currency::FromCents(990);
+    r.BancoLiquidacao = 237;
+  });
+  EXPECT_EQ(a.DataOcorrencia(), 46000);
+  EXPECT_EQ(a.ValorPago(), Currency::FromCents(990));
+  EXPECT_EQ(a.Liquidacao().Banco(), 237);
+  EXPECT_EQ(a.ValorRecebido(), Currency());
+  EXPECT_EQ(a.DataCredito(), 0);
+
+  b.SetDataCredito(45000);
+  b.SetConferido(7);
+  b.DefineRetorno([](TZuvoRetornoDados& r) { r.ValorIOF = Currency::FromCents(12); });
+  EXPECT_EQ(b.Conferido(), 0u);
+  EXPECT_EQ(b.DataCredito(), 45000);
+  EXPECT_EQ(b.ValorIOF(), Currency::FromCents(12));
+  EXPECT_EQ(b.ValorPago(), Currency());
+  EXPECT_EQ(b.DataOcorrencia(), 0);
+  EXPECT_EQ(a.ValorIOF(), Currency());
+  EXPECT_EQ(boleto.CriarTituloNaLista().ValorPago(), Currency());
+}
+
 // A return reader's reasons are kept in a block until asked for; the lists then hold every one, in
 // the order added, whichever getter asks first, and later reasons (the reader's or the host's)
 // follow them. A description the code page lacks, and more reasons than a block counts, are kept.
