@@ -125,14 +125,19 @@ bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo) {
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
   TZuvoTitulo* fZuvoTitulo = ZuvoTitulo();
   fTipo = tipo;
-  const std::u16string_view lido = TrimView(codigo);
+  // A code without blanks at its ends, as nearly every code is, is its own trimmed form: the call
+  // is saved for every detail of a file.
+  const auto apara = [](std::u16string_view texto) {
+    return !texto.empty() && texto.front() > u' ' && texto.back() > u' ' ? texto : TrimView(texto);
+  };
+  const std::u16string_view lido = apara(codigo);
   // Where several codes of the bank read as one kind, the kind's code would answer another code
   // than the one the bank sent: that one is kept.
   bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
   if (!outro && !lido.empty()) {
     // Compared where it lies trimmed: every detail of a return file comes through here.
     const std::u16string_view doTipo = CodigoDoTipoComoVem(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo);
-    outro = !MesmoCodigo(lido, TrimView(doTipo));
+    outro = !MesmoCodigo(lido, apara(doTipo));
   }
   if (outro)
     fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::u16string(lido);

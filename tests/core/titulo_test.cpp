@@ -245,6 +245,25 @@ TEST(Titulo, SeldomUsedMembersReadTheirDefaultsUntilWrittenAndKeepTheirOwnValues
   EXPECT_EQ(a.DataCredito(), 45000);
 }
 
+// A code the bank sent is kept only where it is not its kind's own code, whatever blanks surround
+// it: Bradesco's code for a payment is 06.
+TEST(Titulo, ReturnCodeIsKeptOnlyWhereItIsNotTheKindsOwn) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  const struct {
+    std::u16string_view enviado, guardado, banco;
+  } casos[] = {
+      {u"06", u"", u"06"},  {u" 6", u"", u"06"},    {u"6 ", u"", u"06"},    {u"  ", u"", u"06"},
+      {u"17", u"17", u"17"}, {u" 17", u"17", u"17"}, {u"17 ", u"17", u"17"}, {u"0A", u"0A", u"0A"},
+  };
+  for (const auto& c : casos) {
+    t.OcorrenciaOriginal().SetTipoRetorno(TZuvoTipoOcorrencia::toRetornoLiquidado, c.enviado);
+    EXPECT_EQ(t.OcorrenciaOriginal().CodigoRetorno(), c.guardado) << ToUtf8(c.enviado);
+    EXPECT_EQ(t.OcorrenciaOriginal().CodigoBanco(), c.banco) << ToUtf8(c.enviado);
+  }
+}
+
 // A reader writing several return fields at once gets what the setters would have given: on a
 // title without them, and on one that holds some already, whose others stay; the title's check
 // is undone as by any setter, and no other title, nor the defaults, change.
