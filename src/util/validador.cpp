@@ -1,6 +1,8 @@
 #include "util/validador.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "util/numbers.h"
 #include "util/text.h"
@@ -77,21 +79,57 @@ int DigitoCNPJAlfanumerico(std::u16string_view base) {
   return resto < 2 ? 0 : 11 - resto;
 }
 
+// Eight units, or eight weights, one vector. A scalar is taken from one as a vector's own type:
+// clang, which builds the fuzzing target, crashes on a char16_t there.
+using OitoUnidades = uint16_t __attribute__((vector_size(16)));
+
+// Whether any lane of a comparison's answer holds.
+template <class Marcas>
+bool Algum(Marcas marcas) {
+  static_assert(sizeof marcas == 2 * sizeof(uint64_t));
+  uint64_t metades[2];
+  std::memcpy(metades, &marcas, sizeof metades);
+  return (metades[0] | metades[1]) != 0;
+}
+
+// The sum of the eight lanes, each of them and every sum of them below 2^16: added four lanes
+// at a time, then in halves, in plain words.
+unsigned Soma(OitoUnidades v) {
+  uint64_t metades[2];
+  std::memcpy(metades, &v, sizeof metades);
+  uint64_t x = metades[0] + metades[1];
+  x += x >> 32;
+  x += x >> 16;
+  return static_cast<unsigned>(x & 0xFFFF);
+}
+
 // Whether the characters are one repeated.
 bool TodosIguais(std::u16string_view s) { return s.find_first_not_of(s.front()) == std::u16string_view::npos; }
 
 }  // namespace
 
 bool CPFValido(std::u16string_view cpf) {
-  if (cpf.size() != 11 || !IsDigitString(cpf) || TodosIguais(cpf)) return false;
-  // Weights 10 down to 2 over the first nine digits, 11 down to 2 over the first ten.
-  for (size_t n = 9; n <= 10; ++n) {
-    int soma = 0;
-    for (size_t i = 0; i < n; ++i) soma += (cpf[i] - u'0') * static_cast<int>(n + 1 - i);
-    const int resto = soma % 11;
-    if (cpf[n] - u'0' != (resto < 2 ? 0 : 11 - resto)) return false;
-  }
-  return true;
+  if (cpf.size() != 11) return false;
+  // The eleven units as two vectors of eight, the second overlapping the first.
+  OitoUnidades inicio, fim;
+  std::memcpy(&inicio, cpf.data(), sizeof inicio);
+  std::memcpy(&fim, cpf.data() + cpf.size() - 8, sizeof fim);
+  // A unit below '0' wraps around to a large value, as one above '9' is.
+  const OitoUnidades digitos = inicio - uint16_t{u'0'};
+  // A row of one digit has right check digits and names no one.
+  const OitoUnidades primeiro = OitoUnidades{} + static_cast<uint16_t>(cpf[0]);
+  if (Algum((digitos > 9) | (fim - uint16_t{u'0'} > 9)) || !Algum((inicio != primeiro) | (fim != primeiro)))
+    return false;
+  // The first nine digits weigh 10 down to 2 for the first check digit and one more each for the
+  // second, where the first check digit weighs 2: the ninth is weighed apart, the eight before it
+  // in one vector.
+  static constexpr OitoUnidades kPesos1 = {10, 9, 8, 7, 6, 5, 4, 3}, kPesos2 = {11, 10, 9, 8, 7, 6, 5, 4};
+  const unsigned nono = cpf[8] - u'0', dv1 = cpf[9] - u'0', dv2 = cpf[10] - u'0';
+  const auto digito = [](unsigned soma) {
+    const unsigned resto = soma % 11;
+    return resto < 2 ? 0u : 11 - resto;
+  };
+  return dv1 == digito(Soma(digitos * kPesos1) + 2 * nono) && dv2 == digito(Soma(digitos * kPesos2) + 3 * nono + 2 * dv1);
 }
 
 bool CNPJValido(std::u16string_view cnpj) {

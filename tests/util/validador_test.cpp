@@ -357,4 +357,19 @@ TEST(Formatar, MascaraNumerica) {
   EXPECT_EQ(FormatarMascaraNumerica(u"123", u""), u"");
 }
 
+// The title checks' own question, without mask: the check digits worked above, each digit wrong on
+// its own, a row of one digit (whose check digits are right), and units just outside the digits.
+TEST(CPFValido, DigitosVerificadoresEFormaSemMascara) {
+  const struct {
+    std::u16string_view cpf;
+    bool valido;
+  } casos[] = {
+      {u"11144477735", true},   {u"01234567890", true},   {u"11144477736", false}, {u"11144477745", false},
+      {u"11111111111", false},  {u"00000000000", false},  {u"22222222222", false},  {u"1114447773A", false},
+      {u"111444777:5", false},  {u"/1144477735", false},  {u"11144477/35", false},  {u"1114447773", false},
+      {u"111444777350", false}, {u"", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CPFValido(c.cpf), c.valido) << ToUtf8(c.cpf);
+}
+
 }  // namespace
