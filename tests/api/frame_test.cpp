@@ -179,6 +179,9 @@ TEST(Arguments, CodedNamesAreMatchedOnTheHostsBytesAsArgWouldReadThem) {
       {"atN\xE3o", u"'atNão'"},
       {"\x80", u"'€'"},
       {" ", u"' '"},
+      {"btSim", u"'btSim'"},
+      {"atSin", u"'atSin'"},
+      {"atSimX", u"'atSimX'"},
   };
   for (const auto& [ansi, mostra] : recusas) {
     try {
@@ -188,11 +191,15 @@ TEST(Arguments, CodedNamesAreMatchedOnTheHostsBytesAsArgWouldReadThem) {
       EXPECT_EQ(e.Message(), u"Valor inválido para Aceite: " + mostra) << ansi;
     }
   }
-  try {
-    StrToTipoInscricao("pF\xEDsica", u"TipoPessoa");
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Valor inválido para TipoPessoa: 'pFísica'");
+  EXPECT_EQ(StrToTipoInscricao("pFisica", u"TipoPessoa"), TZuvoPessoa::pFisica);
+  // Names of eight bytes and more are compared in words too: a byte off at either end refuses.
+  for (const char* ansi : {"pF\xEDsica", "qJuridica", "pJuridicA", "pJuridic", "pJuridicaa"}) {
+    try {
+      StrToTipoInscricao(ansi, u"TipoPessoa");
+      ADD_FAILURE() << ansi;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Valor inválido para TipoPessoa: '" + Arg(ansi) + u"'") << ansi;
+    }
   }
 }
 
