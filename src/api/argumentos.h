@@ -53,9 +53,24 @@ class TextosDoTitulo {
     std::string_view bytes;
     if (ansi != nullptr) {
       // One pass finds both the end and a control character: the NUL that ends the text is the
-      // first byte below 0x20 nearly every text has.
+      // first byte below 0x20 nearly every text has. Four bytes a step, none read past that one.
+      const auto controle = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
       const char* fim = ansi;
-      while (static_cast<unsigned char>(*fim) >= 0x20) ++fim;
+      for (;; fim += 4) {
+        if (controle(fim[0])) break;
+        if (controle(fim[1])) {
+          fim += 1;
+          break;
+        }
+        if (controle(fim[2])) {
+          fim += 2;
+          break;
+        }
+        if (controle(fim[3])) {
+          fim += 3;
+          break;
+        }
+      }
       if (*fim != '\0') return PoeConvertido(campo, ansi);
       bytes = std::string_view(ansi, static_cast<size_t>(fim - ansi));
     }

@@ -223,3 +223,19 @@ TEST(Arguments, TitleTextsKeepTheHostsBytesAndBlankControlCharacters) {
   EXPECT_EQ(texto(Cidade), u"");
   EXPECT_EQ(texto(UF), u"SP");
 }
+
+TEST(Arguments, AControlCharacterIsFoundWhereverItLiesInATitleText) {
+  // Every length up to a dozen, with a tab at each place or none: the text is the one Arg reads.
+  for (size_t n = 0; n <= 12; ++n)
+    for (size_t tab = 0; tab <= n; ++tab) {
+      std::string ansi(n, 'a');
+      if (tab < n) ansi[tab] = '\t';
+      TextosDoTitulo textos;
+      textos.Poe(TZuvoCampoTexto::NomeSacado, ansi.c_str());
+      std::vector<unsigned char> bloco;
+      bloco_textos::MontaCom(nullptr, textos.Campos(), textos.Quais(), bloco);
+      EXPECT_EQ(bloco_textos::Ler(bloco.data(), static_cast<int>(TZuvoCampoTexto::NomeSacado)).str(),
+                Arg(ansi.c_str()))
+          << n << " " << tab;
+    }
+}
