@@ -31,6 +31,16 @@ constexpr std::u16string_view kUFs[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE"
                                         u"MA", u"MT", u"MS", u"MG", u"PA", u"PB", u"PR", u"PE", u"PI",
                                         u"RJ", u"RN", u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO"};
 
+// The same as a set of second letters for each first letter, so that a sigla is found by two
+// lookups instead of a walk of the list.
+struct SiglasDasUFs {
+  uint32_t segundas[26] = {};
+  constexpr SiglasDasUFs() {
+    for (const std::u16string_view sigla : kUFs) segundas[sigla[0] - u'A'] |= uint32_t{1} << (sigla[1] - u'A');
+  }
+};
+constexpr SiglasDasUFs kSiglasDasUFs;
+
 std::u16string Valor(Currency v) { return FormatFloatBr(v); }
 
 TDateTime Dia(TDateTime data) { return std::trunc(data); }
@@ -278,10 +288,10 @@ void ChecarSacado(const TZuvoTitulo& t) {
                            {EnumNameView(s.Pessoa()), textoDocumento.str(), std::u16string(cpf ? u"CPF" : u"CNPJ"),
                             EnumNameView(certa)}));
   const bool ufCerta = NoTexto(textoUF, [](const auto& uf) {
-    const auto daUF = [&](std::u16string_view sigla) {
-      return uf.size() == 2 && Unidade(uf[0]) == sigla[0] && Unidade(uf[1]) == sigla[1];
-    };
-    return std::any_of(std::begin(kUFs), std::end(kUFs), daUF);
+    if (uf.size() != 2) return false;
+    const auto primeira = static_cast<char16_t>(Unidade(uf[0]) - u'A');
+    const auto segunda = static_cast<char16_t>(Unidade(uf[1]) - u'A');
+    return primeira < 26 && segunda < 26 && (kSiglasDasUFs.segundas[primeira] >> segunda & 1u) != 0;
   });
   if (!ufCerta)
     throw Exception(Format(u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados "
@@ -290,6 +300,16 @@ void ChecarSacado(const TZuvoTitulo& t) {
   // The mask "01310-100" may go; the 8 digits may not be fewer or more (a bank reads a 7-digit
   // CEP with a blank or a zero in another place).
   const bool cepCerto = NoTexto(textoCEP, [](const auto& cep) {
+    // The host's bytes of the 8 digits, or of them in the mask with its dash, are found so at once.
+    if constexpr (std::is_same_v<std::decay_t<decltype(cep)>, std::string_view>) {
+      if (cep.size() == 8 && OitoDigitos(cep.data())) return true;
+      if (cep.size() == 9 && cep[5] == '-') {
+        char semTraco[8];
+        std::memcpy(semTraco, cep.data(), 5);
+        std::memcpy(semTraco + 5, cep.data() + 6, 3);
+        if (OitoDigitos(semTraco)) return true;
+      }
+    }
     size_t digitos = 0;
     for (const auto c : cep) {
       if (Unidade(c) >= u'0' && Unidade(c) <= u'9') ++digitos;

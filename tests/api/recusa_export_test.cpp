@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "api/argumentos.h"
 #include "api/library.h"
 #include "api/messagebox.h"
 #include "core/boleto.h"
@@ -181,6 +182,46 @@ TEST_F(RecusaExport, LettersInPostalOrInstructionCodesAreRefused) {
   EXPECT_EQ(NovoTituloDireto(t), u"OK");
   cedente.CEP = "01OOO-000";
   EXPECT_EQ(DefineCedenteDireto(cedente), u"CEP do cedente com letras (\"01OOO-000\"): só dígitos são aceitos");
+}
+
+// A postal code is its 8 digits, with or without the separators a host may type anywhere among
+// them; a state is one of the 27 siglas in capitals. The common forms and the others alike.
+TEST_F(RecusaExport, PostalCodesAndStatesInEveryFormTheHostTypes) {
+  Prepara("cobBradesco");
+  const struct {
+    const char* cep;
+    bool aceito;
+  } ceps[] = {
+      {"01310100", true},    {"01310-100", true},   {"01310.100", true},  {"0131-0100", true},
+      {"01.310-100", true},  {"-01310100", true},   {"01A10-100", false}, {"01310-10A", false},
+      {"0131010", false},    {"013101000", false},  {"01310-1000", false}, {"01310/100", false},
+      {"0131010A", false},   {"01310 100", false},
+  };
+  for (const auto& c : ceps) {
+    Host::Titulo t;
+    t.SacadoCEP = c.cep;
+    EXPECT_EQ(NovoTituloDireto(t), c.aceito ? u"OK"
+                                            : u"CEP do sacado (pSacadoCEP) \"" + FromUtf8(c.cep) +
+                                                  u"\" inválido: o CEP tem 8 dígitos (01310-100)")
+        << c.cep;
+  }
+  const struct {
+    const char* uf;
+    bool aceita;
+  } ufs[] = {
+      {"AC", true},  {"SP", true},  {"TO", true},  {"DF", true},  {"sp", false}, {"Sp", false},
+      {"SX", false}, {"ZZ", false}, {"S", false},  {"SPP", false}, {"[A", false}, {"A@", false},
+      {"", false},   {"S\xC1", false},
+  };
+  for (const auto& c : ufs) {
+    Host::Titulo t;
+    t.SacadoUF = c.uf;
+    EXPECT_EQ(NovoTituloDireto(t), c.aceita ? u"OK"
+                                            : u"UF do sacado (pSacadoUF) \"" + Arg(c.uf) +
+                                                  u"\" inválida: informe a sigla de um dos 27 estados (SP, RJ, ...), "
+                                                  u"em maiúsculas")
+        << c.uf;
+  }
 }
 
 TEST_F(RecusaExport, NegativeChargesAreRefusedNotDropped) {
