@@ -193,7 +193,8 @@ std::u16string CampoMontado(Montar montar, bool doHost) {
 // setter keeps the leftmost digits of a wallet (so that a return file's fields are read as they
 // come), which from the host would be another wallet.
 void NossoNumeroECarteira(std::u16string_view nossoNumero, std::u16string_view carteira, int tamanhoCarteira) {
-  if (!SoDigitosEMascara(nossoNumero))
+  // Digits alone, as nearly every host gives it, are found a word at a time.
+  if (!SoAlgarismos(nossoNumero) && !SoDigitosEMascara(nossoNumero))
     throw Exception(Format(u"Nosso Número \"%s\" inválido: o nosso número só tem dígitos", {nossoNumero}));
   if (tamanhoCarteira <= 0) return;
   // Digits alone, no more of them than the bank's, as hosts give a wallet, make no larger number:
