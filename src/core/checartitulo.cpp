@@ -114,9 +114,10 @@ void ChecarDatas(const TZuvoTitulo& t) {
   NaoAntesDoVencimento(t.DataProtesto(), vencimento, u"Data de protesto (pDataProtesto)"sv, true);
 }
 
-// A discount: an amount below the value, or a percentage below 100.
-void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, std::u16string_view campo) {
-  if (desconto <= Currency()) return;
+// A discount given: an amount below the value, or a percentage below 100. Apart, so that the
+// call for none, as most titles give for all three, is answered where it is made.
+[[gnu::noinline]] void ChecarDescontoDado(Currency desconto, TZuvoTipoDesconto tipo, Currency valor,
+                                          std::u16string_view campo) {
   if (DescontoPercentual(tipo)) {
     if (desconto >= Currency::FromUnits(100))
       throw Exception(Format(u"%s de %s%% não é aceito: o desconto em percentual fica abaixo de 100%%",
@@ -127,6 +128,10 @@ void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, s
   if (desconto >= valor)
     throw Exception(Format(u"%s (%s) igual ou maior que o valor do documento (%s) não é aceito",
                            {campo, Valor(desconto), Valor(valor)}));
+}
+
+void ChecarDesconto(Currency desconto, TZuvoTipoDesconto tipo, Currency valor, std::u16string_view campo) {
+  if (desconto > Currency()) ChecarDescontoDado(desconto, tipo, valor, campo);
 }
 
 void ChecarValores(const TZuvoTitulo& t) {
@@ -154,7 +159,7 @@ void ChecarValores(const TZuvoTitulo& t) {
                            u"(%s) não é aceito",
                            {Valor(t.ValorAbatimento()), Valor(valor)}));
   // Both taken off the value: together they cannot leave the payer owed money.
-  if (!DescontoPercentual(t.TipoDesconto()) && t.ValorDesconto() + t.ValorAbatimento() > valor)
+  if (t.ValorDesconto() + t.ValorAbatimento() > valor && !DescontoPercentual(t.TipoDesconto()))
     throw Exception(Format(u"Valor do desconto (pValorDesconto) e do abatimento (pValorAbatimento) somados (%s) "
                            u"maiores que o valor do documento (%s) não são aceitos",
                            {Valor(t.ValorDesconto() + t.ValorAbatimento()), Valor(valor)}));

@@ -236,6 +236,41 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
   EXPECT_EQ(especie(u"NR"), aceita);
 }
 
+// A discount in percent stays below 100 and is no amount to add to the rebate; one in money stays
+// below the value, also with the rebate. Each is named as its field.
+TEST(Banco, ADiscountInPercentOrInMoneyIsCheckedAsItsKindSays) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
+  boleto.Cedente().SetModalidade(u"101");
+  using enum TZuvoTipoDesconto;
+  const auto checar = [&](TZuvoTipoDesconto tipo, int64_t desconto, int64_t abatimento, bool segundo = false) {
+    TZuvoTitulo& t = TituloComSacado(boleto, u"101");
+    if (segundo) {
+      t.SetTipoDesconto2(tipo);
+      t.SetValorDesconto2(Currency::FromRaw(desconto));
+    } else {
+      t.SetTipoDesconto(tipo);
+      t.SetValorDesconto(Currency::FromRaw(desconto));
+    }
+    t.SetValorAbatimento(Currency::FromRaw(abatimento));
+    return teste::MensagemDe([&] { ChecarTitulo(t); });
+  };
+  // Of a title of R$ 100,00 (values times 10000).
+  EXPECT_EQ(checar(tdPercentualAteDataInformada, 999900, 500000), u"(nenhuma falha)");
+  EXPECT_EQ(checar(tdPercentualAteDataInformada, 1000000, 0),
+            u"Valor do desconto (pValorDesconto) de 100,00% não é aceito: o desconto em percentual fica abaixo de 100%");
+  EXPECT_EQ(checar(tdPercentualSobreValorNominalDiaUtil, 1500000, 0, true),
+            u"Valor do segundo desconto (ValorDesconto2) de 150,00% não é aceito: o desconto em percentual fica abaixo "
+            u"de 100%");
+  EXPECT_EQ(checar(tdValorFixoAteDataInformada, 999900, 0), u"(nenhuma falha)");
+  EXPECT_EQ(checar(tdValorFixoAteDataInformada, 1000000, 0),
+            u"Valor do desconto (pValorDesconto) (100,00) igual ou maior que o valor do documento (100,00) não é aceito");
+  EXPECT_EQ(checar(tdValorFixoAteDataInformada, 600000, 400100),
+            u"Valor do desconto (pValorDesconto) e do abatimento (pValorAbatimento) somados (100,01) maiores que o valor "
+            u"do documento (100,00) não são aceitos");
+  EXPECT_EQ(checar(tdValorFixoAteDataInformada, 600000, 400000), u"(nenhuma falha)");
+}
+
 // The barcode of a title the door did not check (one read from a return) asks the layout about its
 // wallet: one found sound is not asked again for the next title under the same settings, one
 // refused is refused each time in full, also right after one found sound, and one found sound is
