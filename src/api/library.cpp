@@ -565,7 +565,9 @@ const char16_t* BOL_NovoTitulo(
     const char* pInstrucao2, const char* pTipoPessoa, const char* pDataMulta,
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
-  return ExecutarExport(MensagemNaFalha::Sim, [&](LibraryState& state) -> std::u16string {
+  // The arguments copied into the body, which then reads each where it is held instead of through
+  // a reference to it first.
+  return ExecutarExport(MensagemNaFalha::Sim, [=](LibraryState& state) -> std::u16string {
     // Before the title exists, close to the money type's limits. The rest of the title is checked
     // once it is filled.
     ChecarValorDoHost(ArgValor(pValorDocumento), u"Valor do documento (pValorDocumento)"sv);
