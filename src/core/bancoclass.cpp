@@ -416,36 +416,46 @@ std::u16string_view Trecho(std::u16string_view texto, size_t pos, size_t len) {
   return pos > texto.size() ? std::u16string_view() : texto.substr(pos - 1, len);
 }
 
-// The digit of a field of ten characters, as DigitoCampoLinha, eight characters a vector: the
-// second eight overlap the first, and only their last two count there. Each place adds its digit,
-// and one of weight 2 adds it again less 9 where the double is above 9 (its digits' sum).
-char16_t DigitoCampoLinha10(const char16_t* campo) {
-  static constexpr auto kMascaras = [] {
-    // [bloco][0]: the places the block counts; [bloco][1]: those of weight 2.
-    std::array<std::array<std::array<uint16_t, 8>, 2>, 2> m{};
-    for (size_t b = 0; b < 2; ++b)
-      for (size_t k = 0; k < 8; ++k) {
-        const size_t pos = 2 * b + k;
-        const bool conta = b == 0 || pos >= 8;
-        m[b][0][k] = conta ? 0xFFFF : 0;
-        m[b][1][k] = conta && (9 - pos) % 2 == 0 ? 0xFFFF : 0;
-      }
-    return m;
+// The digits of the three fields of a whole barcode's line, as DigitoCampoLinha gives them: the
+// first field led by a zero, which weighs nothing, to ten characters, and the other two, the
+// barcode's last twenty characters, one after the other. Eight characters a vector, each starting
+// an even number of places into its fields, so that the places of weight 2 are the odd lanes of
+// every vector; where the vectors overlap, or one runs into the next field, a lane counts only
+// once and in its own field. Each place adds its digit, and one of weight 2 adds it again less 9
+// where the double is above 9 (its digits' sum): no place adds more than 9 and no field more than
+// 90, so the first two fields are summed at once, the second in the upper byte of each lane, and a
+// field's digit is read from a table of its sum.
+void DigitosCamposLinha(const char16_t* campo1, const char16_t* ultimos20, char16_t digitos[3]) {
+  static constexpr OitoPosicoes kPeso2 = {0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF};
+  static constexpr OitoPosicoes kPrimeiras2 = {0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0};
+  static constexpr OitoPosicoes kUltimas2 = {0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF};
+  static constexpr OitoPosicoes kUltimas4 = {0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  static constexpr auto kDigito = [] {
+    std::array<char16_t, 91> d{};
+    for (size_t soma = 0; soma < d.size(); ++soma) d[soma] = static_cast<char16_t>(u'0' + (10 - soma % 10) % 10);
+    return d;
   }();
-  OitoPosicoes soma{};
-  for (size_t b = 0; b < 2; ++b) {
-    OitoPosicoes d, conta, dobra;
-    std::memcpy(&d, campo + 2 * b, sizeof d);
-    std::memcpy(&conta, kMascaras[b][0].data(), sizeof conta);
-    std::memcpy(&dobra, kMascaras[b][1].data(), sizeof dobra);
+  const auto pesados = [](const char16_t* c) {
+    OitoPosicoes d;
+    std::memcpy(&d, c, sizeof d);
     d -= uint16_t{u'0'};
-    d &= static_cast<OitoPosicoes>(d <= 9) & conta;
-    soma += d + (dobra & (d - (static_cast<OitoPosicoes>(d >= 5) & 9)));
-  }
-  int total = 0;
-  for (size_t k = 0; k < 8; ++k) total += soma[k];
-  const int digito = 10 - total % 10;
-  return static_cast<char16_t>(u'0' + (digito == 10 ? 0 : digito));
+    d &= static_cast<OitoPosicoes>(d <= 9);
+    return d + (kPeso2 & (d - (static_cast<OitoPosicoes>(d >= 5) & 9)));
+  };
+  const auto soma = [](OitoPosicoes v) {
+    unsigned total = 0;
+    for (size_t k = 0; k < 8; ++k) total += v[k];
+    return total;
+  };
+  // The second field's last two places and the third's first six.
+  const OitoPosicoes meio = pesados(ultimos20 + 8);
+  const OitoPosicoes primeiro = pesados(campo1) + (pesados(campo1 + 2) & kUltimas2);
+  const OitoPosicoes segundo = pesados(ultimos20) + (meio & kPrimeiras2);
+  const OitoPosicoes terceiro = (meio & ~kPrimeiras2) + (pesados(ultimos20 + 12) & kUltimas4);
+  const unsigned dois = soma(primeiro + (segundo << 8));
+  digitos[0] = kDigito[dois & 0xFF];
+  digitos[1] = kDigito[dois >> 8];
+  digitos[2] = kDigito[soma(terceiro)];
 }
 
 // The line of a barcode of all its 44 characters, as nearly every one is: each piece has its place
@@ -466,9 +476,11 @@ void LinhaDoCodigoInteiro(const char16_t* cb, char16_t* linha) {
     *p++ = digito;
     *p++ = u' ';
   };
-  poeCampo(campo1 + 1, 9, DigitoCampoLinha10(campo1));
-  poeCampo(cb + 24, 10, DigitoCampoLinha10(cb + 24));
-  poeCampo(cb + 34, 10, DigitoCampoLinha10(cb + 34));
+  char16_t digitos[3];
+  DigitosCamposLinha(campo1, cb + 24, digitos);
+  poeCampo(campo1 + 1, 9, digitos[0]);
+  poeCampo(cb + 24, 10, digitos[1]);
+  poeCampo(cb + 34, 10, digitos[2]);
   *p++ = cb[4];
   *p++ = u' ';
   copia(cb + 5, 14);

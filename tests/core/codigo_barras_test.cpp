@@ -1,6 +1,7 @@
 // Barcode, due-date factor, digitable line and nosso número digit of the layout base class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,18 +130,20 @@ TEST(CodigoBarras, LineFieldDigitsWeighEveryPlace) {
   TZuvoBoleto boleto;
   TZuvoBancoClass& b = boleto.Banco().BancoClass();
   // Every digit, a letter and a blank in each place of a whole barcode and of one a character
-  // short; the line is laid out here by hand and each field's digit recomputed independently, a
-  // letter or a blank counting as a zero but printed as it is.
+  // short, and in every place at once (all nines give each field its largest sum); the line is
+  // laid out here by hand and each field's digit recomputed independently, a letter or a blank
+  // counting as a zero but printed as it is.
   const auto campo = [](const std::u16string& cb, size_t inicio) {
     return inicio == 0 ? cb.substr(0, 3) + u"9" + cb.substr(19, 5) : cb.substr(inicio, 10);
   };
   for (const size_t tamanho : {size_t{44}, size_t{43}}) {
-    for (size_t i = 0; i < tamanho; ++i) {
+    for (size_t i = 0; i <= tamanho; ++i) {
       for (const char16_t c : std::u16string_view(u"123456789P ")) {
-        std::u16string cb(tamanho, u'0');
-        cb[i] = c;
+        const bool todos = i == tamanho;
+        std::u16string cb(tamanho, todos ? c : u'0');
+        if (!todos) cb[i] = c;
         std::u16string digitos = cb;
-        if (c == u'P' || c == u' ') digitos[i] = u'0';
+        if (c == u'P' || c == u' ') std::replace(digitos.begin(), digitos.end(), c, u'0');
         std::u16string esperado;
         for (const size_t inicio : {size_t{0}, size_t{24}, size_t{34}}) {
           const std::u16string texto = campo(cb, inicio);
