@@ -62,10 +62,11 @@ std::u16string TZuvoBancoClass::TextoParaMontar() {
 }
 
 std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
-  // The factor is 0 to 9999: always its four digits.
+  // The factor is 0 to 9999: always its four digits, two pairs.
   char16_t fator[4];
-  const int64_t valor = DataVencimento == 0 ? 0 : FatorDoVencimento(DataVencimento);
-  TRegistro::DigitosFixos<4>(fator, static_cast<uint64_t>(valor));
+  const auto valor = static_cast<unsigned>(DataVencimento == 0 ? 0 : FatorDoVencimento(DataVencimento));
+  EscreveDoisDigitos(fator, valor / 100);
+  EscreveDoisDigitos(fator + 2, valor % 100);
   return std::u16string(fator, 4);
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "util/clock.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -567,15 +569,6 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime) {
   return FormatDateTime(Format, DateTime, FormatSettings());
 }
 
-namespace {
-
-void DoisDigitos(char16_t* p, int n) {
-  p[0] = static_cast<char16_t>(u'0' + n / 10);
-  p[1] = static_cast<char16_t>(u'0' + n % 10);
-}
-
-}  // namespace
-
 bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs) {
   const TOrdemDataCurta ordem = FormaDataCurta(fs).ordem;
   if (ordem == TOrdemDataCurta::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
@@ -588,11 +581,12 @@ bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs
   } else {
     DecodeDate(Date, ano, mes, dia);
   }
-  DoisDigitos(destino, ordem == TOrdemDataCurta::DMA ? dia : mes);
+  const auto [primeiro, segundo] = ordem == TOrdemDataCurta::DMA ? std::pair(dia, mes) : std::pair(mes, dia);
+  EscreveDoisDigitos(destino, static_cast<unsigned>(primeiro));
   destino[2] = destino[5] = fs.DateSeparator;
-  DoisDigitos(destino + 3, ordem == TOrdemDataCurta::DMA ? mes : dia);
-  DoisDigitos(destino + 6, ano / 100);
-  DoisDigitos(destino + 8, ano % 100);
+  EscreveDoisDigitos(destino + 3, static_cast<unsigned>(segundo));
+  EscreveDoisDigitos(destino + 6, static_cast<unsigned>(ano / 100));
+  EscreveDoisDigitos(destino + 8, static_cast<unsigned>(ano % 100));
   return true;
 }
 

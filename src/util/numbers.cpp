@@ -590,27 +590,17 @@ std::u16string FloatToStr(double AValue) { return FloatToStr(AValue, FormatSetti
 
 namespace {
 
-// The two digits of each number below 100, side by side.
-constexpr auto kDoisDigitos = [] {
-  std::array<char16_t, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-    t[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-  }
-  return t;
-}();
-
 // The digits of `n` written backwards, two at a time, ending at `fim`: answers where they start.
 // Most amounts fit the narrower type, whose divisions cost less.
 template <class Inteiro>
 char16_t* DigitosAntes(char16_t* fim, Inteiro n) {
   for (; n >= 100; n /= 100) {
     fim -= 2;
-    std::copy_n(&kDoisDigitos[2 * static_cast<size_t>(n % 100)], 2, fim);
+    EscreveDoisDigitos(fim, static_cast<unsigned>(n % 100));
   }
   if (n >= 10) {
     fim -= 2;
-    std::copy_n(&kDoisDigitos[2 * static_cast<size_t>(n)], 2, fim);
+    EscreveDoisDigitos(fim, static_cast<unsigned>(n));
   } else {
     *--fim = static_cast<char16_t>(u'0' + n);
   }
@@ -651,10 +641,8 @@ char16_t* EscreveCurrToStrGeneral(char16_t* destino, Currency AValue, char16_t s
     // allows, and the text ends after the last that is not zero.
     const uint32_t altas = decimais / 100, baixas = decimais % 100;
     *p++ = separador;
-    p[0] = kDoisDigitos[2 * altas];
-    p[1] = kDoisDigitos[2 * altas + 1];
-    p[2] = kDoisDigitos[2 * baixas];
-    p[3] = kDoisDigitos[2 * baixas + 1];
+    EscreveDoisDigitos(p, altas);
+    EscreveDoisDigitos(p + 2, baixas);
     p += baixas == 0 ? (altas % 10 == 0 ? 1 : 2) : (baixas % 10 == 0 ? 3 : 4);
   }
   return p;

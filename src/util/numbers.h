@@ -4,7 +4,9 @@
 // masks. Functions that depend on the regional settings have an overload that takes them
 // explicitly; the other one uses the load-time snapshot.
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,24 @@ bool StrToBool(std::u16string_view text);
 // settings and no thousands separator: 150 -> "150", 10.5 -> "10,5", 0 -> "0".
 std::u16string FloatToStr(double AValue, const TFormatSettings& fs);
 std::u16string FloatToStr(double AValue);
+
+namespace detail {
+// The two digits of each number below 100, side by side.
+inline constexpr auto kDoisDigitos = [] {
+  std::array<char16_t, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    t[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return t;
+}();
+}  // namespace detail
+// The two digits of `n`, below 100, written at `destino`: one copy from a table, where every
+// amount and date of a title's data writes its digits.
+inline void EscreveDoisDigitos(char16_t* destino, unsigned n) {
+  std::memcpy(destino, &detail::kDoisDigitos[2 * n], 2 * sizeof(char16_t));
+}
+
 // The same text for an amount, built from its exact decimal digits, never through double.
 std::u16string CurrToStrGeneral(Currency AValue, const TFormatSettings& fs);
 std::u16string CurrToStrGeneral(Currency AValue);
