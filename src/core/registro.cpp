@@ -332,8 +332,7 @@ Numero DigitosDaDireita(char16_t* destino, int& i, Numero v) {
   for (; i >= 1 && v >= 10; i -= 2) {
     const auto par = static_cast<size_t>(v % 100);
     v /= 100;
-    destino[i - 1] = detail::kParesDeDigitos[2 * par];
-    destino[i] = detail::kParesDeDigitos[2 * par + 1];
+    EscreveDoisDigitos(destino + i - 1, static_cast<unsigned>(par));
   }
   if (i >= 0 && v != 0) {
     destino[i--] = static_cast<char16_t>(u'0' + v % 10);

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/linhas_retorno.h"
+#include "util/numbers.h"
 #include "util/stringlist.h"
 #include "util/types.h"
 
@@ -22,21 +23,6 @@ namespace tavro {
 
 class TZuvoTitulo;
 enum class TZuvoCampoTexto : uint8_t;
-
-namespace detail {
-
-// The units of 00 to 99, two to a number: the record's digit writers write two digits for each
-// division.
-inline constexpr std::array<char16_t, 200> kParesDeDigitos = [] {
-  std::array<char16_t, 200> pares{};
-  for (int i = 0; i < 100; ++i) {
-    pares[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-    pares[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-  }
-  return pares;
-}();
-
-}  // namespace detail
 
 // One record being written. Fields must be written left to right without gaps or overlaps;
 // Texto() refuses an incomplete record. A mistake in a table fails loudly the first time the
@@ -224,8 +210,7 @@ class TRegistro {
     for (int i = N; i >= 2; i -= 2) {
       const auto par = static_cast<size_t>(v % 100);
       v /= 100;
-      destino[i - 2] = detail::kParesDeDigitos[2 * par];
-      destino[i - 1] = detail::kParesDeDigitos[2 * par + 1];
+      EscreveDoisDigitos(destino + i - 2, static_cast<unsigned>(par));
     }
     if constexpr (N % 2 == 1) destino[0] = static_cast<char16_t>(u'0' + v % 10);
   }

@@ -84,7 +84,7 @@ inline constexpr auto kDoisDigitos = [] {
 }();
 }  // namespace detail
 // The two digits of `n`, below 100, written at `destino`: one copy from a table, where every
-// amount and date of a title's data writes its digits.
+// amount and date of a title's data and every number of a record writes its digits.
 inline void EscreveDoisDigitos(char16_t* destino, unsigned n) {
   std::memcpy(destino, &detail::kDoisDigitos[2 * n], 2 * sizeof(char16_t));
 }
