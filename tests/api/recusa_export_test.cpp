@@ -188,39 +188,34 @@ TEST_F(RecusaExport, LettersInPostalOrInstructionCodesAreRefused) {
 // them; a state is one of the 27 siglas in capitals. The common forms and the others alike.
 TEST_F(RecusaExport, PostalCodesAndStatesInEveryFormTheHostTypes) {
   Prepara("cobBradesco");
+  const std::u16string cep = u"CEP do sacado (pSacadoCEP) \"%s\" inválido: o CEP tem 8 dígitos (01310-100)";
+  const std::u16string uf =
+      u"UF do sacado (pSacadoUF) \"%s\" inválida: informe a sigla de um dos 27 estados (SP, RJ, ...), em maiúsculas";
   const struct {
-    const char* cep;
+    std::string Host::Titulo::*campo;
+    const char* texto;
     bool aceito;
-  } ceps[] = {
-      {"01310100", true},    {"01310-100", true},   {"01310.100", true},  {"0131-0100", true},
-      {"01.310-100", true},  {"-01310100", true},   {"01A10-100", false}, {"01310-10A", false},
-      {"0131010", false},    {"013101000", false},  {"01310-1000", false}, {"01310/100", false},
-      {"0131010A", false},   {"01310 100", false},
+  } casos[] = {
+      {&Host::Titulo::SacadoCEP, "01310100", true},    {&Host::Titulo::SacadoCEP, "01310-100", true},
+      {&Host::Titulo::SacadoCEP, "01310.100", true},   {&Host::Titulo::SacadoCEP, "0131-0100", true},
+      {&Host::Titulo::SacadoCEP, "01.310-100", true},  {&Host::Titulo::SacadoCEP, "-01310100", true},
+      {&Host::Titulo::SacadoCEP, "01A10-100", false},  {&Host::Titulo::SacadoCEP, "01310-10A", false},
+      {&Host::Titulo::SacadoCEP, "0131010", false},    {&Host::Titulo::SacadoCEP, "013101000", false},
+      {&Host::Titulo::SacadoCEP, "01310-1000", false}, {&Host::Titulo::SacadoCEP, "01310/100", false},
+      {&Host::Titulo::SacadoCEP, "0131010A", false},   {&Host::Titulo::SacadoCEP, "01310 100", false},
+      {&Host::Titulo::SacadoUF, "AC", true},           {&Host::Titulo::SacadoUF, "SP", true},
+      {&Host::Titulo::SacadoUF, "TO", true},           {&Host::Titulo::SacadoUF, "DF", true},
+      {&Host::Titulo::SacadoUF, "sp", false},          {&Host::Titulo::SacadoUF, "Sp", false},
+      {&Host::Titulo::SacadoUF, "SX", false},          {&Host::Titulo::SacadoUF, "ZZ", false},
+      {&Host::Titulo::SacadoUF, "S", false},           {&Host::Titulo::SacadoUF, "SPP", false},
+      {&Host::Titulo::SacadoUF, "[A", false},          {&Host::Titulo::SacadoUF, "A@", false},
+      {&Host::Titulo::SacadoUF, "", false},            {&Host::Titulo::SacadoUF, "S\xC1", false},
   };
-  for (const auto& c : ceps) {
+  for (const auto& c : casos) {
     Host::Titulo t;
-    t.SacadoCEP = c.cep;
-    EXPECT_EQ(NovoTituloDireto(t), c.aceito ? u"OK"
-                                            : u"CEP do sacado (pSacadoCEP) \"" + FromUtf8(c.cep) +
-                                                  u"\" inválido: o CEP tem 8 dígitos (01310-100)")
-        << c.cep;
-  }
-  const struct {
-    const char* uf;
-    bool aceita;
-  } ufs[] = {
-      {"AC", true},  {"SP", true},  {"TO", true},  {"DF", true},  {"sp", false}, {"Sp", false},
-      {"SX", false}, {"ZZ", false}, {"S", false},  {"SPP", false}, {"[A", false}, {"A@", false},
-      {"", false},   {"S\xC1", false},
-  };
-  for (const auto& c : ufs) {
-    Host::Titulo t;
-    t.SacadoUF = c.uf;
-    EXPECT_EQ(NovoTituloDireto(t), c.aceita ? u"OK"
-                                            : u"UF do sacado (pSacadoUF) \"" + Arg(c.uf) +
-                                                  u"\" inválida: informe a sigla de um dos 27 estados (SP, RJ, ...), "
-                                                  u"em maiúsculas")
-        << c.uf;
+    t.*c.campo = c.texto;
+    const std::u16string& recusa = c.campo == &Host::Titulo::SacadoCEP ? cep : uf;
+    EXPECT_EQ(NovoTituloDireto(t), c.aceito ? u"OK" : Format(recusa, {Arg(c.texto)})) << c.texto;
   }
 }
 
