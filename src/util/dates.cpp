@@ -629,11 +629,33 @@ bool DataCompleta(const Caractere* S, TDateTime& Value, TFormaDataCurta forma) {
   return CodificaData(ano, mes, dia, Value);
 }
 
+// Day zero, the host's "no date" and most of the dates a title is given, matched as its text lies
+// in the locale's form, a character at a time, so that a shorter text is not read past its NUL: the
+// text's date is then known without reading its digits.
+bool DiaZeroCompleto(const char* S, TFormaDataCurta forma) {
+  const auto separador = [&](char c) { return static_cast<char16_t>(c) == forma.separador; };
+  const auto ano = [&] { return S[6] == '1' && S[7] == '8' && S[8] == '9' && S[9] == '9' && S[10] == '\0'; };
+  switch (forma.ordem) {
+    case TOrdemDataCurta::DMA:
+      return S[0] == '3' && S[1] == '0' && separador(S[2]) && S[3] == '1' && S[4] == '2' && separador(S[5]) && ano();
+    case TOrdemDataCurta::MDA:
+      return S[0] == '1' && S[1] == '2' && separador(S[2]) && S[3] == '3' && S[4] == '0' && separador(S[5]) && ano();
+    case TOrdemDataCurta::Outra:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TryStrToDateCurta(const char* S, TDateTime& Value) {
+  const TFormaDataCurta forma = FormaDataCurta();
+  if (DiaZeroCompleto(S, forma)) {
+    Value = 0;
+    return true;
+  }
   TDateTime lida = 0;
-  if (!DataCompleta(S, lida, FormaDataCurta()) || S[10] != '\0') return false;
+  if (!DataCompleta(S, lida, forma) || S[10] != '\0') return false;
   Value = lida;
   return true;
 }

@@ -321,6 +321,32 @@ TEST_F(DatesTest, ShortFormBytesReaderRefusesEveryDamagedPosition) {
   EXPECT_EQ(StrToDate(u"2023-01-05"), D(2023, 1, 5));
 }
 
+// Day zero's text is matched as it lies; a text one character away from it, in either order, is
+// read as the general reader reads it, or refused, and a NUL anywhere ends it.
+TEST_F(DatesTest, ShortFormBytesReaderTellsDayZeroFromItsNeighbours) {
+  for (const TFormatSettings& fs : {BrazilianFormatSettings(), UsSettings()}) {
+    ScopedFormatSettings scope(fs);
+    const std::string zero = ToUtf8(DateToStr(0));
+    TDateTime curta = 7;
+    EXPECT_TRUE(TryStrToDateCurta(zero.c_str(), curta)) << zero;
+    EXPECT_EQ(curta, 0);
+    for (size_t i = 0; i < zero.size(); ++i) {
+      for (const char troca : {'0', '1', '2', '3', '8', '9', 'x', '\0'}) {
+        std::string texto = zero;
+        if (texto[i] == troca) continue;
+        texto[i] = troca;
+        TDateTime geral = 7;
+        const bool valida = troca != '\0' && TryStrToDate(FromUtf8(texto), geral);
+        curta = 7;
+        EXPECT_EQ(TryStrToDateCurta(texto.c_str(), curta), valida) << texto << " " << i;
+        EXPECT_EQ(curta, valida ? geral : 7) << texto << " " << i;
+      }
+    }
+    for (const std::string& outra : {zero + "0", zero + " ", zero.substr(0, 9)})
+      EXPECT_FALSE(TryStrToDateCurta(outra.c_str(), curta)) << outra;
+  }
+}
+
 TEST_F(DatesTest, TwoDigitYearWindowFollowsTheClock) {
   struct Row { const char16_t* text; int year; };
   const Row in2026[] = {{u"01/01/76", 1976}, {u"01/01/75", 2075}, {u"01/01/99", 1999},
