@@ -1,5 +1,10 @@
 #include "util/calcdigito.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "util/text.h"
 #include "util/types.h"
 
@@ -32,6 +37,51 @@ void TZuvoCalcDigito::Calcular() {
   };
 
   // The formula is asked once, not for every character of every document.
+#if defined(__SSE2__)
+  if (fsFormulaDigito != frModulo10 && fsDocto.size() <= kUnidadesRapidas && 0 <= ini && ini <= kPesoRapido &&
+      0 <= fim && fim <= kPesoRapido) {
+    // A nosso número of every layout and a tax number fit in one pass of 16 units, each weight
+    // then known before its character: the weights of the cycle are laid out once, for as long as
+    // the cycle and its start stay, and the products summed in 32 bits, which these weights and
+    // lengths cannot overflow.
+    if (fsPesosIni != ini || fsPesosFim != fim || fsPesosAtu != w) {
+      int64_t p = w;
+      for (size_t i = kUnidadesRapidas; i-- > 0;) {
+        fsPesos[i] = static_cast<int16_t>(p);
+        p += passo;
+        if (p == alem) p = ini;
+      }
+      fsPesosIni = static_cast<int>(ini);
+      fsPesosFim = static_cast<int>(fim);
+      fsPesosAtu = static_cast<int>(w);
+    }
+    // Right-aligned over units of 0, which count 0 as any character that is not a digit does.
+    // A document of 8 units or more, as a nosso número is, goes as its first and last 8, which
+    // overlap where it is shorter than 16.
+    alignas(16) char16_t unidades[kUnidadesRapidas] = {};
+    const size_t n = fsDocto.size();
+    const char16_t* docto = fsDocto.data();
+    if (n >= 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(unidades + kUnidadesRapidas - n),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(docto)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(unidades + 8),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(docto + n - 8)));
+    } else {
+      std::memcpy(unidades + kUnidadesRapidas - n, docto, n * sizeof(char16_t));
+    }
+    const __m128i algarismo0 = _mm_set1_epi16(u'0'), nove = _mm_set1_epi16(9);
+    const auto valores = [&](const char16_t* u) {
+      const __m128i d = _mm_sub_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(u)), algarismo0);
+      return _mm_and_si128(d, _mm_cmpeq_epi16(_mm_subs_epu16(d, nove), _mm_setzero_si128()));
+    };
+    __m128i s = _mm_add_epi32(
+        _mm_madd_epi16(valores(unidades), _mm_loadu_si128(reinterpret_cast<const __m128i*>(fsPesos))),
+        _mm_madd_epi16(valores(unidades + 8), _mm_loadu_si128(reinterpret_cast<const __m128i*>(fsPesos + 8))));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0x4E));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0xB1));
+    soma = _mm_cvtsi128_si32(s);
+  } else
+#endif
   if (fsFormulaDigito == frModulo10) {
     for (size_t i = fsDocto.size(); i-- > 0;) {
       int64_t p = valor(fsDocto[i]) * w;

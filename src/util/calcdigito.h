@@ -54,6 +54,14 @@ class TZuvoCalcDigito {
   int fsDigitoFinal = 0;
   int fsSomaDigitos = 0;
   int fsModuloFinal = 0;
+  // Weights of the last cycle calculated, for the rightmost 16 characters (the rightmost last),
+  // with the cycle and starting weight they were laid out for; a start of -1 has none.
+  static constexpr int kPesoRapido = 1000;
+  static constexpr size_t kUnidadesRapidas = 16;
+  int fsPesosIni = 0;
+  int fsPesosFim = 0;
+  int fsPesosAtu = -1;
+  int16_t fsPesos[kUnidadesRapidas] = {};
 };
 
 // The two check digits that close an ASBACE key, the free field of the banks of the ASBACE

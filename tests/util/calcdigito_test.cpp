@@ -53,6 +53,15 @@ const Caso kCasos[] = {
     {"111", frModulo10, 1, 2, 5, 4, 4, 6},
     // starting weight inside the cycle is honoured: weights 2,1,2 -> 5
     {"111", frModulo10, 1, 2, 2, 5, 5, 5},
+    // sixteen digits, weights 2..7 as Bradesco's: 8+15+24+35+48+63 + 0+3+8+15+24+35 + 12+21+32+45 = 388;
+    // mod 11 = 3; digit 8
+    {"9876543210987654", frModulo11, 2, 7, 0, 388, 3, 8},
+    // a seventeenth digit takes the next weight of the cycle, 6: 394; mod 11 = 9; digit 2
+    {"19876543210987654", frModulo11, 2, 7, 0, 394, 9, 2},
+    // sixteen digits, descending cycle 9..2 twice: 238 + 200 = 438; mod 11 = 9; digit 2
+    {"9876543210987654", frModulo11, 9, 2, 0, 438, 9, 2},
+    // weights above any layout's: 2x1001 + 1x1002 = 3004; mod 11 = 1; digit 0
+    {"12", frModulo11, 1001, 1002, 0, 3004, 1, 0},
     // an empty document gives digit 0 under every formula
     {"", frModulo11, 2, 9, 0, 0, 0, 0},
     {"", frModulo10PIS, 2, 9, 0, 0, 0, 0},
@@ -79,6 +88,24 @@ TEST_P(CalcDigitoCasos, SomaModuloEDigito) {
 
 INSTANTIATE_TEST_SUITE_P(Tabela, CalcDigitoCasos, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return "caso" + std::to_string(i.index); });
+
+// Layouts share one calculator and change its cycle from one digit to the next: each row must
+// answer as on a calculator of its own, whatever the row before it left.
+TEST(CalcDigito, OneCalculatorThroughEveryRowAnswersAsAFreshOne) {
+  TZuvoCalcDigito calc;
+  for (int volta = 0; volta < 2; ++volta) {
+    for (const Caso& c : kCasos) {
+      calc.SetFormulaDigito(c.formula);
+      calc.SetMultiplicadorInicial(c.ini);
+      calc.SetMultiplicadorFinal(c.fim);
+      calc.SetMultiplicadorAtual(c.atu);
+      calc.SetDocumento(FromUtf8(c.doc));
+      calc.Calcular();
+      EXPECT_EQ(calc.SomaDigitos(), c.soma) << c.doc;
+      EXPECT_EQ(calc.DigitoFinal(), c.digito) << c.doc;
+    }
+  }
+}
 
 TEST(CalcDigito, CalculoPadraoResetsSettingsButKeepsDocumentAndResults) {
   TZuvoCalcDigito calc;
