@@ -70,11 +70,8 @@ const Caso kCasos[] = {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << '"' << c.doc << '"'; }
 
-class CalcDigitoCasos : public ::testing::TestWithParam<Caso> {};
-
-TEST_P(CalcDigitoCasos, SomaModuloEDigito) {
-  const Caso& c = GetParam();
-  TZuvoCalcDigito calc;
+// The row's cycle and document put on `calc`, its digit worked out and checked.
+void ConfereCaso(TZuvoCalcDigito& calc, const Caso& c) {
   calc.SetFormulaDigito(c.formula);
   calc.SetMultiplicadorInicial(c.ini);
   calc.SetMultiplicadorFinal(c.fim);
@@ -86,6 +83,13 @@ TEST_P(CalcDigitoCasos, SomaModuloEDigito) {
   EXPECT_EQ(calc.DigitoFinal(), c.digito) << c.doc;
 }
 
+class CalcDigitoCasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CalcDigitoCasos, SomaModuloEDigito) {
+  TZuvoCalcDigito calc;
+  ConfereCaso(calc, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabela, CalcDigitoCasos, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return "caso" + std::to_string(i.index); });
 
@@ -93,18 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CalcDigitoCasos, ::testing::ValuesIn(kCasos),
 // answer as on a calculator of its own, whatever the row before it left.
 TEST(CalcDigito, OneCalculatorThroughEveryRowAnswersAsAFreshOne) {
   TZuvoCalcDigito calc;
-  for (int volta = 0; volta < 2; ++volta) {
-    for (const Caso& c : kCasos) {
-      calc.SetFormulaDigito(c.formula);
-      calc.SetMultiplicadorInicial(c.ini);
-      calc.SetMultiplicadorFinal(c.fim);
-      calc.SetMultiplicadorAtual(c.atu);
-      calc.SetDocumento(FromUtf8(c.doc));
-      calc.Calcular();
-      EXPECT_EQ(calc.SomaDigitos(), c.soma) << c.doc;
-      EXPECT_EQ(calc.DigitoFinal(), c.digito) << c.doc;
-    }
-  }
+  for (int volta = 0; volta < 2; ++volta)
+    for (const Caso& c : kCasos) ConfereCaso(calc, c);
 }
 
 TEST(CalcDigito, CalculoPadraoResetsSettingsButKeepsDocumentAndResults) {
