@@ -621,20 +621,18 @@ bool DataCompleta(const Caractere* S, TDateTime& Value, TFormaDataCurta forma) {
   const int ano = static_cast<int>(v[6] * 1000 + v[7] * 100 + v[8] * 10 + v[9]);
   const bool dma = forma.ordem == TOrdemDataCurta::DMA;
   const int dia = dma ? primeiro : segundo, mes = dma ? segundo : primeiro;
-  // Day zero, the host's "no date", is most of the dates a title is given.
-  if (ano == 1899 && mes == 12 && dia == 30) {
-    Value = 0;
-    return true;
-  }
   return CodificaData(ano, mes, dia, Value);
 }
 
-// Day zero, the host's "no date" and most of the dates a title is given, matched as its text lies
-// in the locale's form, a character at a time, so that a shorter text is not read past its NUL: the
-// text's date is then known without reading its digits.
-bool DiaZeroCompleto(const char* S, TFormaDataCurta forma) {
-  const auto separador = [&](char c) { return static_cast<char16_t>(c) == forma.separador; };
-  const auto ano = [&] { return S[6] == '1' && S[7] == '8' && S[8] == '9' && S[9] == '9' && S[10] == '\0'; };
+// Day zero, the host's "no date" and most of the dates a title is given, matched as its ten
+// characters lie in the locale's form, a character at a time, so that a shorter text ended by a NUL
+// is not read past its end: its date is then known without reading its digits. The caller sees to
+// what follows the tenth.
+template <typename Caractere>
+bool DiaZeroCompleto(const Caractere* S, TFormaDataCurta forma) {
+  // The separator compared as the digit reader compares it.
+  const auto separador = [&](Caractere c) { return static_cast<char16_t>(c) == forma.separador; };
+  const auto ano = [&] { return S[6] == '1' && S[7] == '8' && S[8] == '9' && S[9] == '9'; };
   switch (forma.ordem) {
     case TOrdemDataCurta::DMA:
       return S[0] == '3' && S[1] == '0' && separador(S[2]) && S[3] == '1' && S[4] == '2' && separador(S[5]) && ano();
@@ -646,23 +644,28 @@ bool DiaZeroCompleto(const char* S, TFormaDataCurta forma) {
   return false;
 }
 
-}  // namespace
-
-bool TryStrToDateCurta(const char* S, TDateTime& Value) {
-  const TFormaDataCurta forma = FormaDataCurta();
+// The locale's own form written in full, day zero matched as its text before any digit is read.
+template <typename Caractere>
+bool DataCompletaOuDiaZero(const Caractere* S, TDateTime& Value, TFormaDataCurta forma) {
   if (DiaZeroCompleto(S, forma)) {
     Value = 0;
     return true;
   }
+  return DataCompleta(S, Value, forma);
+}
+
+}  // namespace
+
+bool TryStrToDateCurta(const char* S, TDateTime& Value) {
   TDateTime lida = 0;
-  if (!DataCompleta(S, lida, forma) || S[10] != '\0') return false;
+  if (!DataCompletaOuDiaZero(S, lida, FormaDataCurta()) || S[10] != '\0') return false;
   Value = lida;
   return true;
 }
 
 bool TryStrToDate(std::u16string_view S, TDateTime& Value, const TFormatSettings& fs) {
   // The locale's own form, written in full, is read at once; anything else goes to the scanner.
-  if (S.size() == 10 && DataCompleta(S.data(), Value, FormaDataCurta(fs))) return true;
+  if (S.size() == 10 && DataCompletaOuDiaZero(S.data(), Value, FormaDataCurta(fs))) return true;
   Scanner sc{S};
   TDateTime d = 0;
   if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;
