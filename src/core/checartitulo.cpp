@@ -188,6 +188,14 @@ decltype(auto) NoTexto(const TTextoCompacto& texto, Ver ver) {
 // A field's bit in the set of texts a title gives in one walk of its block (TZuvoTitulo::Textos).
 constexpr uint32_t Bit(TZuvoCampoTexto campo) { return uint32_t{1} << static_cast<int>(campo); }
 
+// Room for the texts of such a walk, which writes every one asked for: left unwritten until then
+// instead of cleared first.
+template <size_t N>
+union TextosLidos {
+  TextosLidos() {}
+  TTextoCompacto lista[N];
+};
+
 // A character of such a text as a number: a byte above 0x7F (negative as a char) is above every
 // blank, digit and ASCII letter, as the unit it stands for is.
 template <class C>
@@ -255,9 +263,9 @@ void ChecarSacado(const TZuvoTitulo& t) {
   // The four texts read in one walk of the title's block, which gives them in the order of their
   // fields: the names below follow it.
   static_assert(NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
-  TTextoCompacto textos[4];
-  t.Textos(Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos);
-  const auto& [textoNome, textoDocumento, textoUF, textoCEP] = textos;
+  TextosLidos<4> textos;
+  t.Textos(Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos.lista);
+  const auto& [textoNome, textoDocumento, textoUF, textoCEP] = textos.lista;
   if (NoTexto(textoNome, [](const auto& nome) { return EmBranco(nome); }))
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
   char16_t buffer[14];
@@ -369,11 +377,8 @@ void ChecarCentavos(Currency valor, std::u16string_view campo) {
 
 namespace {
 
-// The configuration serial of the title's component (0 for a title of none).
-uint64_t SerialDoTitulo(const TZuvoTitulo& titulo) {
-  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
-  return boleto != nullptr ? boleto->SerialConferencia() : 0;
-}
+// The configuration serial of a title's component (0 for a title of none).
+uint64_t SerialDoComponente(TZuvoBoleto* boleto) { return boleto != nullptr ? boleto->SerialConferencia() : 0; }
 
 // Today and the component's settings in one number: the title checks' answer stays until the
 // title changes, the day does (the due-date window moves with it) or a setting the wallet's and
@@ -384,16 +389,18 @@ uint64_t MarcaDeConferencia(uint64_t serial) {
 }
 
 void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
-  const uint64_t serial = SerialDoTitulo(titulo);
+  // The component, found once: its serial first, its layout last.
+  TZuvoBoleto* const boleto = titulo.ZuvoBoleto();
+  const uint64_t serial = SerialDoComponente(boleto);
   const uint64_t marca = MarcaDeConferencia(serial);
   if (titulo.Conferido() == marca) return;
   ChecarDatas(titulo);
   ChecarValores(titulo);
   ChecarSacado(titulo);
   static_assert(TZuvoCampoTexto::Carteira < TZuvoCampoTexto::EspecieDoc);
-  TTextoCompacto textos[2];
-  titulo.Textos(Bit(TZuvoCampoTexto::Carteira) | Bit(TZuvoCampoTexto::EspecieDoc), textos);
-  const auto& [carteira, especieDoc] = textos;
+  TextosLidos<2> textos;
+  titulo.Textos(Bit(TZuvoCampoTexto::Carteira) | Bit(TZuvoCampoTexto::EspecieDoc), textos.lista);
+  const auto& [carteira, especieDoc] = textos.lista;
   // A wallet of printable ASCII, as nearly every one a host gives is, is found so where it lies
   // (a byte of the code page above it stands for a unit above it); any other is handed as its
   // units to the check that names the character.
@@ -403,7 +410,7 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   if (!NoTexto(carteira, imprimivel)) ChecarCaracteresDeCodigo(carteira.str(), u"Carteira (pCarteira)"sv);
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
   // family the component writes.
-  if (TZuvoBoleto* boleto = titulo.ZuvoBoleto()) {
+  if (boleto != nullptr) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
     if (!carteiraConferida) layout.ValidarCarteiraDoHost(titulo);
     // The kind's answer reads nothing of the title but its kind as held.
@@ -423,7 +430,7 @@ void ChecarTitulo(const TZuvoTitulo& titulo) { Checar(titulo, false); }
 void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) { Checar(titulo, true); }
 
 bool TituloConferido(const TZuvoTitulo& titulo) {
-  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(SerialDoTitulo(titulo));
+  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(SerialDoComponente(titulo.ZuvoBoleto()));
 }
 
 }  // namespace tavro
