@@ -10,6 +10,8 @@
 
 namespace tavro {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // An export's argument as it comes: ANSI bytes ended by a NUL, NULL read as "".
@@ -124,7 +126,8 @@ std::optional<TZuvoLayoutRemessa> StrToLayoutRemessa(std::u16string_view texto) 
 
 std::optional<TZuvoAceiteTitulo> StrToAceiteTitulo(const char* ansi) {
   using enum TZuvoAceiteTitulo;
-  return Mapeia(u"Aceite", Argumento{ansi}, {atSim, atNao});
+  // The field's name measured when compiled, not at every title: only a refusal reads it.
+  return Mapeia(u"Aceite"sv, Argumento{ansi}, {atSim, atNao});
 }
 
 std::u16string_view TipoOcorrenciaToString(TZuvoTipoOcorrencia tipo) {
