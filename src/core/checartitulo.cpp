@@ -257,15 +257,10 @@ bool EmBranco(const Texto& texto) {
   return std::all_of(texto.begin(), texto.end(), [](auto c) { return Unidade(c) <= u' '; });
 }
 
-void ChecarSacado(const TZuvoTitulo& t) {
-  using enum TZuvoCampoTexto;
+// The payer's name, document, UF and CEP as the title holds them.
+void ChecarSacado(const TZuvoTitulo& t, const TTextoCompacto& textoNome, const TTextoCompacto& textoDocumento,
+                  const TTextoCompacto& textoUF, const TTextoCompacto& textoCEP) {
   const TZuvoSacado& s = t.Sacado();
-  // The four texts read in one walk of the title's block, which gives them in the order of their
-  // fields: the names below follow it.
-  static_assert(NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
-  TextosLidos<4> textos;
-  t.Textos(Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos.lista);
-  const auto& [textoNome, textoDocumento, textoUF, textoCEP] = textos.lista;
   if (NoTexto(textoNome, [](const auto& nome) { return EmBranco(nome); }))
     throw Exception(u"Nome do sacado (pSacadoNome) não informado");
   char16_t buffer[14];
@@ -396,11 +391,14 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   if (titulo.Conferido() == marca) return;
   ChecarDatas(titulo);
   ChecarValores(titulo);
-  ChecarSacado(titulo);
-  static_assert(TZuvoCampoTexto::Carteira < TZuvoCampoTexto::EspecieDoc);
-  TextosLidos<2> textos;
-  titulo.Textos(Bit(TZuvoCampoTexto::Carteira) | Bit(TZuvoCampoTexto::EspecieDoc), textos.lista);
-  const auto& [carteira, especieDoc] = textos.lista;
+  // The texts the checks below read, in one walk of the title's block, which gives them in the
+  // order of their fields: the names follow it.
+  using enum TZuvoCampoTexto;
+  static_assert(Carteira < EspecieDoc && EspecieDoc < NomeSacado && NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
+  TextosLidos<6> textos;
+  titulo.Textos(Bit(Carteira) | Bit(EspecieDoc) | Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos.lista);
+  const auto& [carteira, especieDoc, nome, documento, uf, cep] = textos.lista;
+  ChecarSacado(titulo, nome, documento, uf, cep);
   // A wallet of printable ASCII, as nearly every one a host gives is, is found so where it lies
   // (a byte of the code page above it stands for a unit above it); any other is handed as its
   // units to the check that names the character.
