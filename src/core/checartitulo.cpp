@@ -191,8 +191,8 @@ constexpr uint32_t Bit(TZuvoCampoTexto campo) { return uint32_t{1} << static_cas
 // Room for the texts of such a walk, which writes every one asked for: left unwritten until then
 // instead of cleared first.
 template <size_t N>
-union TextosLidos {
-  TextosLidos() {}
+union EspacoDeTextos {
+  EspacoDeTextos() {}
   TTextoCompacto lista[N];
 };
 
@@ -395,7 +395,7 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   // order of their fields: the names follow it.
   using enum TZuvoCampoTexto;
   static_assert(Carteira < EspecieDoc && EspecieDoc < NomeSacado && NomeSacado < CNPJCPF && CNPJCPF < UF && UF < CEP);
-  TextosLidos<6> textos;
+  EspacoDeTextos<6> textos;
   titulo.Textos(Bit(Carteira) | Bit(EspecieDoc) | Bit(NomeSacado) | Bit(CNPJCPF) | Bit(UF) | Bit(CEP), textos.lista);
   const auto& [carteira, especieDoc, nome, documento, uf, cep] = textos.lista;
   ChecarSacado(titulo, nome, documento, uf, cep);
