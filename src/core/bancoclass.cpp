@@ -533,17 +533,35 @@ std::u16string TZuvoBancoClass::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) 
 
 std::u16string TZuvoBancoClass::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
+  // Every title's data asks for this field, the same for every title of a beneficiary: kept for
+  // the beneficiary's content as it is (its serial changes with any write, and no two contents
+  // share one), in plain units the thread's storage holds with nothing to set up or tear down. A
+  // field too long to keep is built each time.
+  thread_local struct {
+    uint64_t serial = 0;
+    size_t tamanho = 0;
+    char16_t texto[32] = {};
+  } ultimo;
+  auto& u = ultimo;
+  std::u16string campo = TextoParaMontar();
+  if (u.serial == c.Serial()) {
+    campo.append(u.texto, u.tamanho);
+    return campo;
+  }
   const std::u16string &agencia = c.Agencia(), &agenciaDigito = c.AgenciaDigito(), &conta = c.Conta(),
                        &contaDigito = c.ContaDigito();
-  // Sized once, separators in place, and each part copied where it goes: every title's data asks
-  // for this field.
-  std::u16string campo = TextoParaMontar();
+  // Sized once, separators in place, and each part copied where it goes.
   campo.assign(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 3, u'-');
   char16_t* p = std::copy(agencia.begin(), agencia.end(), campo.data()) + 1;
   p = std::copy(agenciaDigito.begin(), agenciaDigito.end(), p);
   *p++ = u'/';
   p = std::copy(conta.begin(), conta.end(), p) + 1;
   std::copy(contaDigito.begin(), contaDigito.end(), p);
+  if (campo.size() <= std::size(u.texto)) {
+    std::copy(campo.begin(), campo.end(), u.texto);
+    u.tamanho = campo.size();
+    u.serial = c.Serial();
+  }
   return campo;
 }
 

@@ -505,6 +505,34 @@ TEST(Boleto, RequiredBeneficiaryDataInOrder) {
   EXPECT_EQ(mensagem(), u"");
 }
 
+// The printed beneficiary code of the base layout is kept for the beneficiary's content: any write
+// to the beneficiary, another beneficiary asked in between, or a field too long to keep, gives the
+// field of the data as they are at that moment.
+TEST(Banco, TheBeneficiaryCodeFieldFollowsTheBeneficiaryAsItIs) {
+  TZuvoBoleto boleto, outro;
+  CedenteDoLeiaute(boleto, TZuvoTipoCobranca::cobBradesco);
+  CedenteDoLeiaute(outro, TZuvoTipoCobranca::cobBradesco);
+  outro.Cedente().SetAgencia(u"4321");
+  TZuvoTitulo& t = TituloNaCarteira(boleto, u"09");
+  TZuvoTitulo& u = TituloNaCarteira(outro, u"09");
+  TZuvoCedente& c = boleto.Cedente();
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-/1234567-0");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-/1234567-0");
+  c.SetAgenciaDigito(u"5");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/1234567-0");
+  EXPECT_EQ(outro.Banco().MontarCampoCodigoCedente(u), u"4321-/1234567-0");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/1234567-0");
+  // 32 units, the most a kept field holds, and 33; an account of letters is kept as typed.
+  for (const std::u16string& conta : {std::u16string(23, u'X'), std::u16string(24, u'Y')}) {
+    c.SetConta(conta);
+    const std::u16string campo = u"1234-5/" + conta + u"-0";
+    EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), campo);
+    EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), campo);
+  }
+  c.SetConta(u"7654321");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/7654321-0");
+}
+
 // The facade keeps a kind's code and description for the configuration it read them under. One
 // component goes through every layout, and asks each kind under one family, the other and the
 // first again: every answer, and every refusal, is the layout's own at that moment.
