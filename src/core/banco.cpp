@@ -15,16 +15,45 @@ TZuvoBanco::TZuvoBanco(TZuvoBoleto* AOwner) : fZuvoBoleto(AOwner) {
 
 TZuvoBanco::~TZuvoBanco() = default;
 
+namespace {
+
+// A kind's code and description as this thread last asked them. Reached through a pointer, which
+// the thread's storage holds with nothing to set up: an object with a destructor there is looked up
+// again for its guard at every question, and a return file asks for every title it reads.
+struct OcorrenciasLembradas {
+  RespostasLembradas<TZuvoTipoOcorrencia, 16> descricoes, codigos;
+};
+thread_local OcorrenciasLembradas* tOcorrencias = nullptr;
+
+// Made at the thread's first question and freed when the thread ends. The pointer itself is
+// trivially destroyed, so a question asked while the thread ends still finds answers, new ones.
+[[gnu::noinline]] OcorrenciasLembradas& NovasOcorrenciasLembradas() {
+  struct Liberador {
+    ~Liberador() {
+      delete tOcorrencias;
+      tOcorrencias = nullptr;
+    }
+  };
+  thread_local Liberador liberador;
+  tOcorrencias = new OcorrenciasLembradas;
+  return *tOcorrencias;
+}
+
+OcorrenciasLembradas& Ocorrencias() {
+  OcorrenciasLembradas* lembradas = tOcorrencias;
+  return lembradas != nullptr ? *lembradas : NovasOcorrenciasLembradas();
+}
+
+}  // namespace
+
 const std::u16string& TZuvoBanco::TipoOcorrenciaToDescricaoLembrada(TZuvoTipoOcorrencia t) {
-  thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
-  return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
-                            [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
+  return Ocorrencias().descricoes.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
+                                           [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
 }
 
 const std::u16string& TZuvoBanco::TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrencia t) {
-  thread_local RespostasLembradas<TZuvoTipoOcorrencia, 16> respostas;
-  return respostas.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
-                            [&] { return fBancoClass->TipoOcorrenciaToCod(t); });
+  return Ocorrencias().codigos.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
+                                        [&] { return fBancoClass->TipoOcorrenciaToCod(t); });
 }
 
 void TZuvoBanco::SetTipoCobranca(TZuvoTipoCobranca AValue) {

@@ -2,6 +2,8 @@
 // the bank kind of a return file's bank number.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/checartitulo.h"
@@ -503,6 +505,29 @@ TEST(Boleto, RequiredBeneficiaryDataInOrder) {
   EXPECT_EQ(mensagem(), u"Dígito da agência não informado");
   c.SetAgenciaDigito(u"0");
   EXPECT_EQ(mensagem(), u"");
+}
+
+// Each thread keeps the kinds' answers it asked for, made at its first question: a thread's first
+// answers, and those of a thread that asks after another one ended, are the layout's own.
+TEST(Banco, EachThreadAsksAKindsCodeAndDescriptionItself) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  banco.SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  const auto tipo = TZuvoTipoOcorrencia::toRetornoLiquidado;
+  const std::u16string codigo = banco.BancoClass().TipoOcorrenciaToCod(tipo);
+  const std::u16string descricao = banco.BancoClass().TipoOcorrenciaToDescricao(tipo);
+  ASSERT_EQ(codigo, u"06");
+  for (int vez = 0; vez < 2; ++vez) {
+    std::u16string codigoLido, descricaoLida;
+    std::thread([&] {
+      codigoLido = banco.TipoOcorrenciaToCodLembrado(tipo);
+      descricaoLida = banco.TipoOcorrenciaToDescricaoLembrada(tipo);
+    }).join();
+    EXPECT_EQ(codigoLido, codigo) << vez;
+    EXPECT_EQ(descricaoLida, descricao) << vez;
+  }
+  EXPECT_EQ(banco.TipoOcorrenciaToCodLembrado(tipo), codigo);
+  EXPECT_EQ(banco.TipoOcorrenciaToDescricaoLembrada(tipo), descricao);
 }
 
 // The printed beneficiary code of the base layout is kept for the beneficiary's content: any write
