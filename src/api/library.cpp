@@ -373,16 +373,20 @@ class Resposta {
   // Writes the field's "|" with room for `n` units after it, and answers where they go; the field
   // is written once the end of the answer moves past it.
   char16_t* Abre(size_t n) {
-    if (static_cast<size_t>(fFim - fP) <= n) Cresce(n + 1);
+    if (static_cast<size_t>(fFim - fP) <= n) {
+      const size_t usado = static_cast<size_t>(fP - fInicio);
+      fInicio = Cresce(fTexto, usado + n + 1);
+      fFim = fInicio + fTexto.size();
+      fP = fInicio + usado;
+    }
     *fP = u'|';
     return fP + 1;
   }
-  [[gnu::noinline]] void Cresce(size_t n) {
-    const size_t usado = static_cast<size_t>(fP - fInicio);
-    fTexto.resize(std::max(2 * fTexto.size(), usado + n));
-    fInicio = fTexto.data();
-    fFim = fInicio + fTexto.size();
-    fP = fInicio + usado;
+  // Apart from the answer's object, whose places then stay where the fields are written instead
+  // of going back to memory around every call a field makes: where the text now lies.
+  [[gnu::noinline]] static char16_t* Cresce(std::u16string& texto, size_t minimo) {
+    texto.resize(std::max(2 * texto.size(), minimo));
+    return texto.data();
   }
   // A number or a date: digits and the locale's separators, which alone may need cleaning.
   void Numeros(char16_t* inicio, char16_t* fim) {
