@@ -407,26 +407,28 @@ class Resposta {
 // 30/12/1899).
 void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImpresso, std::u16string& destino) {
   TZuvoBanco& banco = boleto.Banco();
-  std::u16string codigoBarras;
-  bool temCodigo = false;
+  bool temCodigo = true;
   const bool doHost = titulo.DoHost();
-  try {
-    // A title of the host answers only what could be printed and sent: the fields are those the
-    // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
-    if (doHost) {
-      ChecarDadosCedenteImpressos(boleto);
-      ChecarTitulo(titulo);
-    } else {
-      ChecarDadosCedenteCodigoBarras(boleto);
+  // Built where it is kept: each road answers the text it makes, with none moved into it.
+  std::u16string codigoBarras = [&] {
+    try {
+      // A title of the host answers only what could be printed and sent: the fields are those the
+      // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
+      if (doHost) {
+        ChecarDadosCedenteImpressos(boleto);
+        ChecarTitulo(titulo);
+      } else {
+        ChecarDadosCedenteCodigoBarras(boleto);
+      }
+      return banco.MontarCodigoBarrasCedenteConferido(titulo);
+    } catch (const Exception&) {
+      // The host's own title without a barcode is a failure the host must see: an "OK" with an
+      // empty line would be printed and sent as it is. A return title answers its other fields.
+      if (doHost) throw;
+      temCodigo = false;
+      return std::u16string();
     }
-    codigoBarras = banco.MontarCodigoBarrasCedenteConferido(titulo);
-    temCodigo = true;
-  } catch (const Exception&) {
-    // The host's own title without a barcode is a failure the host must see: an "OK" with an
-    // empty line would be printed and sent as it is. A return title answers its other fields.
-    if (doHost) throw;
-    codigoBarras.clear();
-  }
+  }();
   const TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
   std::u16string codigoCedente = CampoMontado([&] { return banco.MontarCampoCodigoCedente(titulo); }, doHost);
   const std::u16string nossoNumero =
