@@ -10,11 +10,12 @@
 
 namespace tavro {
 
+// FormaDataCurta() of the settings in use: of the snapshot once it is taken, of a test's in its scope.
+TFormaDataCurta detail::g_formaCurta{};
+
 namespace {
 
 const TFormatSettings* g_override = nullptr;
-// FormaDataCurta() of the settings in use: of the snapshot once it is taken, of a test's in its scope.
-TFormaDataCurta g_formaCurta{};
 
 bool IsCLocale(std::string_view name) {
   return name.empty() || name == "C" || name == "POSIX" || name.substr(0, 2) == "C." ||
@@ -293,13 +294,11 @@ namespace {
 TFormatSettings TiraRetrato() {
   TFormatSettings fs = ReadRegionalSettings();
   // A test's settings put in place before the snapshot was first asked for keep their own form.
-  if (g_override == nullptr) g_formaCurta = FormaDataCurta(fs);
+  if (g_override == nullptr) detail::g_formaCurta = FormaDataCurta(fs);
   return fs;
 }
 
 }  // namespace
-
-TFormaDataCurta FormaDataCurta() { return g_formaCurta; }
 
 const TFormatSettings& FormatSettings() {
   if (g_override != nullptr) return *g_override;
@@ -317,12 +316,12 @@ TFormatSettings CreateFormatSettings() { return FormatSettings(); }
 ScopedFormatSettings::ScopedFormatSettings(TFormatSettings settings)
     : settings_(std::move(settings)), previous_(g_override) {
   g_override = &settings_;
-  g_formaCurta = FormaDataCurta(settings_);
+  detail::g_formaCurta = FormaDataCurta(settings_);
 }
 
 ScopedFormatSettings::~ScopedFormatSettings() {
   g_override = previous_;
-  g_formaCurta = FormaDataCurta(FormatSettings());
+  detail::g_formaCurta = FormaDataCurta(FormatSettings());
 }
 
 }  // namespace tavro

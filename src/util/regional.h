@@ -76,9 +76,14 @@ inline TFormaDataCurta FormaDataCurta(const TFormatSettings& fs) {
     forma.ordem = TOrdemDataCurta::MDA;
   return forma;
 }
+namespace detail {
+// What FormaDataCurta() answers, written only where the settings in use are put in place.
+extern TFormaDataCurta g_formaCurta;
+}  // namespace detail
 // FormaDataCurta(FormatSettings()), worked out when the settings are put in place instead of at every
 // date a host gives: Outra, sending the caller to the general reader, until the snapshot is taken.
-TFormaDataCurta FormaDataCurta();
+// Inline: a title's dates ask for it one by one, and a call costs more than the read.
+inline TFormaDataCurta FormaDataCurta() { return detail::g_formaCurta; }
 
 // A copy of the snapshot for a caller that changes some fields for one conversion.
 TFormatSettings CreateFormatSettings();
