@@ -1,6 +1,7 @@
 #include "core/checartitulo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +46,11 @@ std::u16string Valor(Currency v) { return FormatFloatBr(v); }
 
 TDateTime Dia(TDateTime data) { return std::trunc(data); }
 
+// Whether `a` falls on a day before `b`'s. A moment not before another is never on an earlier day,
+// as most dates of a title are not before the one they are compared with: their days are worked
+// out only otherwise.
+bool DiaAntes(TDateTime a, TDateTime b) { return a < b && Dia(a) < Dia(b); }
+
 void ChecarData(TDateTime data, std::u16string_view campo) {
   // Day zero is "no date"; a date before it would be read as none by every record.
   if (data < 0 || !std::isfinite(data))
@@ -62,7 +68,7 @@ void ChecarData(TDateTime data, std::u16string_view campo) {
 // A date that must not come before the due date (`estrito`: nor on it).
 void NaoAntesDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo, bool estrito) {
   if (data == 0 || vencimento == 0) return;
-  const bool contradiz = estrito ? Dia(data) <= Dia(vencimento) : Dia(data) < Dia(vencimento);
+  const bool contradiz = estrito ? !DiaAntes(vencimento, data) : DiaAntes(data, vencimento);
   if (contradiz)
     ContradizVencimento(estrito ? u"%s %s não é posterior ao vencimento (pVencimento) %s"
                                 : u"%s %s anterior ao vencimento (pVencimento) %s",
@@ -70,7 +76,7 @@ void NaoAntesDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_v
 }
 
 void NaoDepoisDoVencimento(TDateTime data, TDateTime vencimento, std::u16string_view campo) {
-  if (data == 0 || vencimento == 0 || Dia(data) <= Dia(vencimento)) return;
+  if (data == 0 || vencimento == 0 || !DiaAntes(vencimento, data)) return;
   ContradizVencimento(u"%s %s posterior ao vencimento (pVencimento) %s", data, vencimento, campo);
 }
 
@@ -95,13 +101,14 @@ void ChecarDatas(const TZuvoTitulo& t) {
       u"Data do terceiro desconto (DataDesconto3)",
       u"Data de protesto (pDataProtesto)",
       u"Data de multa (pDataMulta)"};
-  // Days from zero on (a NaN is none of them).
-  ChecarTodos(datas, kCampos, [](TDateTime data) { return data >= 0 && data <= std::numeric_limits<TDateTime>::max(); },
-              ChecarData);
+  // Days from zero on, found so by their bits: below those of infinity is every one but -0, which
+  // the check of each then passes, as it lets through no NaN and no negative.
+  constexpr uint64_t kInfinito = std::bit_cast<uint64_t>(std::numeric_limits<TDateTime>::infinity());
+  ChecarTodos(datas, kCampos, [](TDateTime data) { return std::bit_cast<uint64_t>(data) < kInfinito; }, ChecarData);
   TZuvoBancoClass::ValidarFatorVencimento(t);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
   // day and month swapped by the host's locale mostly land here or below.
-  if (vencimento != 0 && t.DataDocumento() != 0 && Dia(vencimento) < Dia(t.DataDocumento()))
+  if (vencimento != 0 && t.DataDocumento() != 0 && DiaAntes(vencimento, t.DataDocumento()))
     throw Exception(Format(u"Vencimento (pVencimento) %s anterior à data do documento (pDataDocumento) %s",
                            {DateToStr(vencimento), DateToStr(t.DataDocumento())}));
   NaoDepoisDoVencimento(t.DataDesconto(), vencimento, u"Data do desconto (pDataDesconto)"sv);

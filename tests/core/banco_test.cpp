@@ -2,6 +2,7 @@
 // the bank kind of a return file's bank number.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "core/boleto.h"
@@ -236,6 +237,58 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   EXPECT_TRUE(especie(u"BDP").starts_with(semEspecie(u"BDP")));
   EXPECT_EQ(especie(u"NR"), aceita);
+}
+
+// The title's dates are compared with the due date by their days, whatever time of day either
+// carries; a date that is no day from zero on (-0 is zero) is refused, named as its field.
+TEST(Banco, TheTitlesDatesAreComparedByTheirDays) {
+  const ScopedClock relogio(EncodeDate(2024, 4, 1) + 0.5);
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobSantander);
+  boleto.Cedente().SetModalidade(u"101");
+  const TDateTime vencimento = EncodeDate(2024, 4, 10);
+  const std::u16string aceita = u"(nenhuma falha)";
+  struct Caso {
+    const char* caso;
+    TDateTime vencimento;
+    void (*poe)(TZuvoTitulo&, TDateTime);
+    TDateTime data;
+    std::u16string recusa;
+  };
+  const auto documento = +[](TZuvoTitulo& t, TDateTime d) { t.SetDataDocumento(d); };
+  const auto desconto = +[](TZuvoTitulo& t, TDateTime d) { t.SetDataDesconto(d); };
+  const auto mora = +[](TZuvoTitulo& t, TDateTime d) { t.SetDataMoraJuros(d); };
+  const auto multa = +[](TZuvoTitulo& t, TDateTime d) { t.SetDataMulta(d); };
+  const auto protesto = +[](TZuvoTitulo& t, TDateTime d) { t.SetDataProtesto(d); };
+  const TDateTime nan = std::numeric_limits<double>::quiet_NaN(), infinito = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"document later that day", vencimento + 0.25, documento, vencimento + 0.75, aceita},
+      {"document earlier that day", vencimento + 0.75, documento, vencimento + 0.25, aceita},
+      {"document the next day", vencimento + 0.75, documento, vencimento + 1.25,
+       u"Vencimento (pVencimento) 10/04/2024 anterior à data do documento (pDataDocumento) 11/04/2024"},
+      {"document of -0", vencimento, documento, -0.0, aceita},
+      {"discount later that day", vencimento + 0.25, desconto, vencimento + 0.75, aceita},
+      {"discount the next day", vencimento + 0.75, desconto, vencimento + 1.25,
+       u"Data do desconto (pDataDesconto) 11/04/2024 posterior ao vencimento (pVencimento) 10/04/2024"},
+      {"interest earlier that day", vencimento + 0.75, mora, vencimento + 0.25, aceita},
+      {"fine the day before", vencimento + 0.25, multa, vencimento - 0.25,
+       u"Data de multa (pDataMulta) 09/04/2024 anterior ao vencimento (pVencimento) 10/04/2024"},
+      {"protest later that day", vencimento + 0.25, protesto, vencimento + 0.75,
+       u"Data de protesto (pDataProtesto) 10/04/2024 não é posterior ao vencimento (pVencimento) 10/04/2024"},
+      {"protest the next day", vencimento + 0.75, protesto, vencimento + 1.25, aceita},
+      {"negative discount", vencimento, desconto, -1,
+       u"Data do desconto (pDataDesconto): 29/12/1899 é anterior a 30/12/1899, o dia que significa \"sem data\""},
+      {"NaN discount", vencimento, desconto, nan,
+       u"Data do desconto (pDataDesconto): ? é anterior a 30/12/1899, o dia que significa \"sem data\""},
+      {"infinite fine", vencimento, multa, infinito,
+       u"Data de multa (pDataMulta): ? é anterior a 30/12/1899, o dia que significa \"sem data\""},
+  };
+  for (const Caso& c : casos) {
+    TZuvoTitulo& t = TituloComSacado(boleto, u"101");
+    t.SetVencimento(c.vencimento);
+    c.poe(t, c.data);
+    EXPECT_EQ(teste::MensagemDe([&] { ChecarTitulo(t); }), c.recusa) << c.caso;
+  }
 }
 
 // A discount in percent stays below 100 and is no amount to add to the rebate; one in money stays
