@@ -36,12 +36,16 @@ TZuvoTitulo& TZuvoBoleto::CriarTituloNaLista() {
 }
 
 uint64_t TZuvoBoleto::SerialConferencia() {
-  const uint64_t layout = fBanco->BancoClass().Serial(), cedente = fCedente->Serial();
-  const TZuvoLayoutRemessa familia = LayoutRemessa();
-  if (fConferencia.serial == 0 || layout != fConferencia.layout || cedente != fConferencia.cedente ||
-      familia != fConferencia.familia)
-    fConferencia = {layout, cedente, familia, NovoSerial()};
-  return fConferencia.serial;
+  const auto mesmas = [this] {
+    return fConferencia.serial != 0 && fBanco->BancoClass().Serial() == fConferencia.layout &&
+           fCedente->Serial() == fConferencia.cedente && LayoutRemessa() == fConferencia.familia;
+  };
+  if (mesmas()) return fConferencia.serial;
+  // The settings read again once the new number is taken, so that the answer asked for nearly every
+  // time, the number kept, keeps nothing across a call.
+  const uint64_t serial = NovoSerial();
+  fConferencia = {fBanco->BancoClass().Serial(), fCedente->Serial(), LayoutRemessa(), serial};
+  return serial;
 }
 
 void TZuvoBoleto::EhObrigatorioAgencia() { fBanco->BancoClass().EhObrigatorioAgencia(); }
