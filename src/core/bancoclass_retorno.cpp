@@ -4,9 +4,11 @@
 // Every byte of a return file is untrusted: fields are cut only through the record readers, which
 // answer what is there (possibly nothing) and never read past a line.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -132,15 +134,23 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
   LerMotivos400(banco, titulo, linha, ocorrencia);
 
+  // The dates and amounts of a detail are read at once where all of them are digits, as nearly
+  // every detail writes them; where any is not, each is read where its failure comes in turn.
+  static constexpr int kDatas[] = {111, 147, 296};
+  TDateTime datas[std::size(kDatas)];
+  const bool datasLidas = l.DatasDdmmyy(kDatas, datas);
   // Dates of zeros, blanks or no date at all leave the new title without one.
-  const TDateTime ocorrida = l.Data(111, 116, u"ddmmyy"sv);
-  if (const TDateTime data = l.Data(147, 152, u"ddmmyy"sv); data != 0) titulo.SetVencimento(data);
+  const TDateTime ocorrida = datasLidas ? datas[0] : l.Data(111, 116, u"ddmmyy"sv);
+  if (const TDateTime data = datasLidas ? datas[1] : l.Data(147, 152, u"ddmmyy"sv); data != 0)
+    titulo.SetVencimento(data);
 
-  // The amounts read in one call, in the order a failure names the first of them.
-  static constexpr std::array<int, 2> kValores[] = {{153, 165}, {215, 227}, {228, 240}, {241, 253},
-                                                   {267, 279}, {280, 292}, {254, 266}};
+  // The amounts read in one call, in the order a failure names the first of them; the two
+  // expenses last, after the nosso número.
+  static constexpr std::array<int, 2> kValores[] = {{153, 165}, {215, 227}, {228, 240}, {241, 253}, {267, 279},
+                                                   {280, 292}, {254, 266}, {176, 188}, {189, 201}};
   Currency valores[std::size(kValores)];
-  l.Valores(kValores, valores);
+  const bool valoresLidos = l.ValoresDeDigitos(kValores, valores);
+  if (!valoresLidos) l.Valores(std::span(kValores).first(7), valores);
   titulo.SetValorDocumento(valores[0]);
   titulo.SetValorAbatimento(valores[2]);
   titulo.SetValorDesconto(valores[3]);
@@ -158,12 +168,12 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
     titulo.SetCarteira(l.CampoTamanho(coluna, 3));
   titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
 
-  const Currency despesaCobranca = l.Valor(176, 188);
-  const Currency outrasDespesas = l.Valor(189, 201);
+  const Currency despesaCobranca = valoresLidos ? valores[7] : l.Valor(176, 188);
+  const Currency outrasDespesas = valoresLidos ? valores[8] : l.Valor(189, 201);
   const auto bancoLiquidacao = static_cast<int>(l.Inteiro(166, 168, -1));
   titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
   titulo.Liquidacao().SetOrigem(u"");
-  const TDateTime creditada = l.Data(296, 301, u"ddmmyy"sv);
+  const TDateTime creditada = datasLidas ? datas[2] : l.Data(296, 301, u"ddmmyy"sv);
   titulo.DefineRetorno([&](TZuvoRetornoDados& r) {
     r.ValorDespesaCobranca = despesaCobranca;
     r.ValorOutrasDespesas = outrasDespesas;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -101,13 +102,15 @@ int BaseDaJanela() {
   return j.base;
 }
 
-// Two-digit years fall in the window from the current year minus 50 to plus 49.
-int AnoCompleto(int yy) {
-  const int base = BaseDaJanela();
+// Two-digit years fall in the window from the current year minus 50 to plus 49, which starts at
+// `base`.
+int AnoCompleto(int yy, int base) {
   int ano = base / 100 * 100 + yy;
   if (ano < base) ano += 100;
   return ano;
 }
+
+int AnoCompleto(int yy) { return AnoCompleto(yy, BaseDaJanela()); }
 
 // Whether a year's last two digits read back as the year itself.
 bool AnoNaJanela(int ano) {
@@ -1022,6 +1025,16 @@ void LeitorDaLinha::Valores(std::span<const std::array<int, 2>> campos, Currency
   }
 }
 
+bool LeitorDaLinha::ValoresDeDigitos(std::span<const std::array<int, 2>> campos, Currency* valores) const {
+  for (const auto& [ini, fim] : campos) {
+    const bool dentro = ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= fLinha.size();
+    if (!dentro || !ValorDeDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)),
+                                   fLinha.data(), 2, *valores++))
+      return false;
+  }
+  return true;
+}
+
 std::u16string_view LerCampoNaLinha(std::u16string_view linha, int ini, int fim) {
   return LeitorDaLinha(linha).Campo(ini, fim);
 }
@@ -1068,27 +1081,32 @@ namespace {
   return TryEncodeDate(ano, mes, dia, data);
 }
 
+// The six units at `p` as a "ddmmyy" date, read as they stand, day and month in one word and month
+// and year in another, each word's pairs joined by one product (the higher-order unit of a pair is
+// the lower lane); `data` is left 0 for a day or month of 00. Nothing where a unit is no digit:
+// the general reading tells blanks from damage. Otherwise whether the digits make a date, the
+// two-digit year in the window that starts at `base`.
+[[gnu::always_inline]] inline std::optional<bool> DdmmyyDeDigitos(const char16_t* p, int base, TDateTime& data) {
+  const uint64_t ddmm = MenosZeros(QuatroUnidades(p));
+  const uint64_t mmyy = MenosZeros(QuatroUnidades(p + 2));
+  if (ForaDosDigitos(MarcaForaDosDigitos(ddmm) | MarcaForaDosDigitos(mmyy))) return std::nullopt;
+  const uint64_t pares = ddmm + (ddmm << 16) * 10;
+  const auto dia = static_cast<int>(pares >> 16 & 0xFFFF), mes = static_cast<int>(pares >> 48);
+  if (dia == 0 || mes == 0) return true;
+  const auto yy = static_cast<int>((mmyy + (mmyy << 16) * 10) >> 48);
+  return TryEncodeDate(AnoCompleto(yy, base), mes, dia, data);
+}
+
 // The date a field holds in a pattern of dd, mm, yy and yyyy: 0 for blanks and for a day or month
 // of 00; false when it holds no date.
 bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTime& data) {
   data = 0;
   // Six digits in the pattern of nearly every CNAB 400 date, three of them in every detail, read
-  // as they stand, day and month in one word and month and year in another, each word's pairs
-  // joined by one product (the higher-order unit of a pair is the lower lane); anything else
-  // (blanks, letters, another pattern or width) takes the general reading, which tells blanks
-  // from damage.
+  // as they stand; anything else (blanks, letters, another pattern or width) takes the general
+  // reading.
   if constexpr (std::endian::native == std::endian::little) {
-    if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv)) {
-      const uint64_t ddmm = MenosZeros(QuatroUnidades(campo.data()));
-      const uint64_t mmyy = MenosZeros(QuatroUnidades(campo.data() + 2));
-      if (!ForaDosDigitos(MarcaForaDosDigitos(ddmm) | MarcaForaDosDigitos(mmyy))) {
-        const uint64_t pares = ddmm + (ddmm << 16) * 10;
-        const auto dia = static_cast<int>(pares >> 16 & 0xFFFF), mes = static_cast<int>(pares >> 48);
-        if (dia == 0 || mes == 0) return true;
-        const auto yy = static_cast<int>((mmyy + (mmyy << 16) * 10) >> 48);
-        return TryEncodeDate(AnoCompleto(yy), mes, dia, data);
-      }
-    }
+    if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv))
+      if (const std::optional<bool> lida = DdmmyyDeDigitos(campo.data(), BaseDaJanela(), data)) return *lida;
   }
   return DataDoCampoGeral(campo, formato, data);
 }
@@ -1104,6 +1122,20 @@ TDateTime LeitorDaLinha::Data(int ini, int fim, std::u16string_view formato) con
   TDateTime data;
   if (!DataDoCampo(campo, formato, data)) NaoEhData(fLinha, ini, fim, campo);
   return data;
+}
+
+bool LeitorDaLinha::DatasDdmmyy(std::span<const int> inicios, TDateTime* datas) const {
+  if constexpr (std::endian::native == std::endian::little) {
+    const int base = BaseDaJanela();
+    for (const int ini : inicios) {
+      if (ini < 1 || static_cast<size_t>(ini) + 5 > fLinha.size()) return false;
+      *datas = 0;
+      const std::optional<bool> lida = DdmmyyDeDigitos(fLinha.data() + (ini - 1), base, *datas++);
+      if (!lida || !*lida) return false;
+    }
+    return true;
+  }
+  return false;
 }
 
 TDateTime LeitorDaLinha::Data(int ini, int fim, std::u16string_view formato, TDateTime padrao) const {

@@ -392,8 +392,17 @@ class LeitorDaLinha {
   // Valor of each field of `campos` (its first and last column) in turn, into `valores`, with the
   // answers and the first failure of that many calls: for a record's run of amounts in cents.
   void Valores(std::span<const std::array<int, 2>> campos, Currency* valores) const;
+  // The same amounts where every field lies in the line and holds digits alone, as every record
+  // writes one: true. False where any does not, failing nothing and with `valores` of no meaning,
+  // for the caller to read the fields with Valor where it would have, and fail as that fails.
+  bool ValoresDeDigitos(std::span<const std::array<int, 2>> campos, Currency* valores) const;
   TDateTime Data(int ini, int fim, std::u16string_view formato) const;
   TDateTime Data(int ini, int fim, std::u16string_view formato, TDateTime padrao) const;
+  // Data of "ddmmyy" fields of six columns from each of `inicios`, into `datas`, where every field
+  // lies in the line and holds six digits that make a date or name a day or month 00: true. False
+  // where any does not, failing nothing and with `datas` of no meaning, for the caller to read the
+  // fields with Data where it would have.
+  bool DatasDdmmyy(std::span<const int> inicios, TDateTime* datas) const;
 
  private:
   std::u16string_view fLinha;

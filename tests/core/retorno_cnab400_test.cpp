@@ -273,6 +273,8 @@ TEST_F(Retorno400, ADamagedDetailFailsNamingItsLineAndColumns) {
       {153, u"posições 153 a 165: 'X?00000000000' is not a valid integer value"},
       {215, u"posições 215 a 227: 'X?00000000000' is not a valid integer value"},
       {254, u"posições 254 a 266: 'X?00000000000' is not a valid integer value"},
+      {176, u"posições 176 a 188: 'X?00000000000' is not a valid integer value"},
+      {189, u"posições 189 a 201: 'X?00000000000' is not a valid integer value"},
       {296, u"posições 296 a 301: 'X?0000' is not a valid date"},
   };
   for (const auto& c : letras) {
@@ -280,6 +282,25 @@ TEST_F(Retorno400, ADamagedDetailFailsNamingItsLineAndColumns) {
     detalhe.replace(static_cast<size_t>(c.coluna - 1), 2, u"X?");
     EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), Linha(Detalhe400{}), detalhe, Trailer400(4)}); }),
               u"Arquivo de retorno \"RET.TXT\", linha 3, " + c.mensagem);
+  }
+  // Of two damaged fields, the one the reader comes to first is named: the due date before the
+  // amounts, the amounts before the nosso número, the nosso número before the expenses, and
+  // those before the credit date.
+  const struct {
+    int primeira, segunda;
+    std::u16string mensagem;
+  } duas[] = {
+      {147, 153, u"posições 147 a 152: 'X?0000' is not a valid date"},
+      {254, 111, u"posições 111 a 116: 'X?0000' is not a valid date"},
+      {176, 296, u"posições 176 a 188: 'X?00000000000' is not a valid integer value"},
+      {189, 76, u"posições 71 a 81: Nosso Número \"00000X?0001\" deve conter apenas dígitos"},
+  };
+  for (const auto& c : duas) {
+    std::u16string detalhe = Linha(Detalhe400{});
+    detalhe.replace(static_cast<size_t>(c.primeira - 1), 2, u"X?");
+    detalhe.replace(static_cast<size_t>(c.segunda - 1), 2, u"X?");
+    EXPECT_EQ(Falha([&] { Ler({Linha(Cabecalho400{}), detalhe}); }),
+              u"Arquivo de retorno \"RET.TXT\", linha 2, " + c.mensagem);
   }
   std::u16string data = Linha(Detalhe400{.vencimento = EncodeDate(2024, 2, 28)});
   data.replace(146, 2, u"31");
@@ -298,6 +319,39 @@ TEST_F(Retorno400, ADamagedDetailFailsNamingItsLineAndColumns) {
   Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.ocorrencia = u"03"}).substr(0, 310)});
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
   EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Count(), 1);
+}
+
+// A date or amount that is not digits alone and still reads (blanks for no date, an amount with
+// blanks before its digits) is read as its reader reads it alone, and the dates and amounts beside
+// it as they stand.
+TEST_F(Retorno400, BlankDatesAndAmountsPaddedWithBlanksReadBesideTheOtherFields) {
+  const Detalhe400 d{.dataOcorrencia = EncodeDate(2024, 5, 10),
+                     .vencimento = EncodeDate(2024, 5, 5),
+                     .valorDocumento = Currency::FromCents(123456),
+                     .despesaCobranca = Currency::FromCents(250),
+                     .outrasDespesas = Currency::FromCents(35),
+                     .pago = Currency::FromCents(122546),
+                     .dataCredito = EncodeDate(2024, 5, 13)};
+  std::u16string linha = Linha(d);
+  linha.replace(146, 6, u"      ");  // no due date
+  linha.replace(188, 13, u"           35");
+  std::u16string diaZero = Linha(d, 3);
+  diaZero.replace(295, 6, u"001124");  // a credit date without its day is none
+  Ler({Linha(Cabecalho400{}), linha, diaZero, Trailer400(4)});
+
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  const TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(t.Vencimento(), 0);
+  EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 5, 10));
+  EXPECT_EQ(t.DataCredito(), EncodeDate(2024, 5, 13));
+  EXPECT_EQ(t.ValorOutrasDespesas(), Currency::FromCents(35));
+  EXPECT_EQ(t.ValorDespesaCobranca(), Currency::FromCents(250));
+  EXPECT_EQ(t.ValorDocumento(), Currency::FromCents(123456));
+  EXPECT_EQ(t.ValorRecebido(), Currency::FromCents(122546));
+  const TZuvoTitulo& semDia = Titulo(1);
+  EXPECT_EQ(semDia.DataCredito(), 0);
+  EXPECT_EQ(semDia.Vencimento(), EncodeDate(2024, 5, 5));
+  EXPECT_EQ(semDia.DataOcorrencia(), EncodeDate(2024, 5, 10));
 }
 
 // The beneficiary check, on its own.
