@@ -1026,12 +1026,26 @@ void LeitorDaLinha::Valores(std::span<const std::array<int, 2>> campos, Currency
 }
 
 bool LeitorDaLinha::ValoresDeDigitos(std::span<const std::array<int, 2>> campos, Currency* valores) const {
+#if defined(__SSE2__)
+  // Up to fourteen digits (cents that fit) ending where sixteen units of the line end, as every
+  // amount of a record lies: one vector reading each, without the general cut of a field. A
+  // field of another shape is left to the general readers.
+  for (const auto& [ini, fim] : campos) {
+    const auto n = static_cast<size_t>(fim - ini + 1);
+    uint64_t digitos;
+    if (ini < 1 || n - 1 >= 14 || fim < 16 || static_cast<size_t>(fim) > fLinha.size() ||
+        !DigitosAte16(fLinha.data() + fim, n, digitos))
+      return false;
+    *valores++ = Currency::FromRaw(static_cast<int64_t>(digitos) * 100);
+  }
+#else
   for (const auto& [ini, fim] : campos) {
     const bool dentro = ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= fLinha.size();
     if (!dentro || !ValorDeDigitos(fLinha.substr(static_cast<size_t>(ini - 1), static_cast<size_t>(fim - ini + 1)),
                                    fLinha.data(), 2, *valores++))
       return false;
   }
+#endif
   return true;
 }
 
