@@ -79,8 +79,18 @@ bool MotivoZero(std::u16string_view codigo) {
   return TryStrToInt64(codigo, numero) && numero == 0;
 }
 
+// The first reason of the details of one file that give none, as their titles share it: nearly
+// every detail of a file gives none, and of one or two occurrence kinds. Kept with the question it
+// answers, the layout asked, its configuration and the kind (none: "Sem Motivo").
+struct MotivosDoArquivo {
+  uint64_t serial = 0, layout = 0;
+  std::optional<TZuvoTipoOcorrencia> tipo;
+  TZuvoTitulo::TMotivoComum motivo;
+};
+
 // The reasons of a CNAB 400 detail, after its occurrence kind is set.
-void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia) {
+void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia,
+                   MotivosDoArquivo* doArquivo = nullptr) {
   if (ocorrencia == 19) {
     // Protest answer: accepted or disregarded.
     const std::u16string resposta = LerCampo(linha, 295, 295);
@@ -96,8 +106,19 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   static constexpr std::u16string_view kSemMotivos = u"0000000000";
   if (linha.size() >= 318 + kSemMotivos.size() &&
       std::memcmp(linha.data() + 318, kSemMotivos.data(), 2 * kSemMotivos.size()) == 0) {
-    if (primeiroSempre) titulo.AcrescentaMotivo(u"00"sv, DescreveMotivo(banco, tipo, u"00"sv));
-    else titulo.AcrescentaMotivo(u"00"sv, u"Sem Motivo"sv);
+    if (doArquivo == nullptr) {
+      if (primeiroSempre) titulo.AcrescentaMotivo(u"00"sv, DescreveMotivo(banco, tipo, u"00"sv));
+      else titulo.AcrescentaMotivo(u"00"sv, u"Sem Motivo"sv);
+      return;
+    }
+    const uint64_t serial = banco.ZuvoBoleto().SerialConferencia(), layout = banco.Serial();
+    const std::optional<TZuvoTipoOcorrencia> pergunta = primeiroSempre ? std::optional(tipo) : std::nullopt;
+    if (doArquivo->serial != serial || doArquivo->layout != layout || doArquivo->tipo != pergunta) {
+      const std::u16string_view descricao = primeiroSempre ? DescreveMotivo(banco, tipo, u"00"sv) : u"Sem Motivo"sv;
+      *doArquivo = {serial, layout, pergunta, TZuvoTitulo::MotivoComum(u"00"sv, descricao)};
+    }
+    // A title that has a reason already, or a reason the titles cannot share, is told as any other.
+    if (!titulo.AcrescentaMotivo(doArquivo->motivo)) LerMotivos400(banco, titulo, linha, ocorrencia);
     return;
   }
   for (int i = 0; i < 5; ++i) {
@@ -119,7 +140,7 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 // With `aparaDocumento` the document number is written as the driver leaves it, without the blanks
 // of its column: written once instead of twice.
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha,
-                   bool aparaDocumento = false) {
+                   bool aparaDocumento = false, MotivosDoArquivo* motivos = nullptr) {
   const LeitorDaLinha l(linha);
   titulo.SetSeuNumero(l.Campo(38, 62));
   const std::u16string_view documento = l.Campo(117, 126);
@@ -132,7 +153,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   const int64_t ocorrencia =
       DoisDigitos(codigoOcorrencia, doisDigitos) ? doisDigitos : l.Inteiro(109, 110, 0);
   banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
-  LerMotivos400(banco, titulo, linha, ocorrencia);
+  LerMotivos400(banco, titulo, linha, ocorrencia, motivos);
 
   // The dates and amounts of a detail are read at once where all of them are digits, as nearly
   // every detail writes them; where any is not, each is read where its failure comes in turn.
@@ -329,6 +350,7 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
   // Nothing here reads a title's document number after its detail (the optional records' readers
   // neither), so where the driver trims it anyway it is written trimmed at once.
   const bool aparaDocumento = LeituraRetorno::NumerosDocumentoAparados();
+  MotivosDoArquivo motivos;
   TZuvoTitulo* titulo = nullptr;
   std::u16string linha;
   for (int i = 1; i < ARetorno.Count(); ++i) {
@@ -336,7 +358,7 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
-      LerDetalhe400(*this, *titulo, linha, aparaDocumento);
+      LerDetalhe400(*this, *titulo, linha, aparaDocumento, &motivos);
     } else if (linha[0] == u'4' && titulo != nullptr) {
       // An optional record (PIX data): one that cannot be read leaves its title without that
       // data, and the payments after it are still read.

@@ -638,6 +638,19 @@ void TZuvoTituloAnexo::LiberaMotivos::operator()(unsigned char* bloco) const noe
   if (!MotivoComum(bloco)) delete[] bloco;
 }
 
+TZuvoTitulo::TMotivoComum TZuvoTitulo::MotivoComum(std::u16string_view codigo, std::u16string_view descricao) {
+  TMotivoComum motivo;
+  motivo.fBloco = BlocoMotivoComum(codigo, descricao);
+  return motivo;
+}
+
+bool TZuvoTitulo::AcrescentaMotivo(const TMotivoComum& motivo) {
+  if (motivo.fBloco == nullptr || (fAnexo != nullptr && (fAnexo->motivosLidos || fAnexo->motivos.Existe())))
+    return false;
+  Anexo().motivosLidos.reset(const_cast<unsigned char*>(motivo.fBloco));
+  return true;
+}
+
 void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_view descricao) {
   TZuvoTituloAnexo& a = Anexo();
   const unsigned char* bloco = a.motivosLidos.get();
@@ -649,12 +662,7 @@ void TZuvoTitulo::AcrescentaMotivo(std::u16string_view codigo, std::u16string_vi
   }
   // A first reason is shared; a block of the title's own begins with a second one, a copy of the
   // shared block's bytes. Shared blocks are never written.
-  if (bloco == nullptr) {
-    if (const unsigned char* comum = BlocoMotivoComum(codigo, descricao); comum != nullptr) {
-      a.motivosLidos.reset(const_cast<unsigned char*>(comum));
-      return;
-    }
-  }
+  if (bloco == nullptr && AcrescentaMotivo(MotivoComum(codigo, descricao))) return;
   const bloco_textos::Codificado c(codigo), d(descricao);
   const size_t atual = bloco_textos::Tamanho(bloco);
   // No block counts as its one count byte.

@@ -568,6 +568,16 @@ class TZuvoTitulo {
   // above. Readers add them this way: a title read from a file keeps its reasons in one block of
   // texts, and the lists are made only when asked for.
   void AcrescentaMotivo(std::u16string_view codigo, std::u16string_view descricao);
+  // A first reason as the titles that give it share it, for a reader that gives the same first
+  // reason to title after title: made once, added to each without its texts being compared again.
+  class TMotivoComum {
+    friend class TZuvoTitulo;
+    const unsigned char* fBloco = nullptr;
+  };
+  static TMotivoComum MotivoComum(std::u16string_view codigo, std::u16string_view descricao);
+  // AcrescentaMotivo of that reason where it is the title's first and one can be shared; false,
+  // and nothing added, otherwise.
+  bool AcrescentaMotivo(const TMotivoComum& motivo);
   TZuvoListadeNFes& ListaDadosNFe();
   const TZuvoListadeNFes& ListaDadosNFe() const;
   TZuvoDadosNFe& CriarNFeNaLista();

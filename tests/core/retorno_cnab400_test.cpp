@@ -321,6 +321,50 @@ TEST_F(Retorno400, ADamagedDetailFailsNamingItsLineAndColumns) {
   EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Count(), 1);
 }
 
+// Details that give no reasons take their own kind's first reason, detail after detail, described
+// anew once the configuration changes midway through the file.
+TEST_F(Retorno400, DetailsWithoutReasonsTakeTheirKindsFirstReasonDetailAfterDetail) {
+  class PorTipo : public TLayoutRetornoTeste {
+   public:
+    using TLayoutRetornoTeste::TLayoutRetornoTeste;
+    std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia tipo, const std::u16string& codigo) override {
+      return edicao + (tipo == TZuvoTipoOcorrencia::toRetornoLiquidado ? u"liquidado " : u"outro ") + codigo;
+    }
+    // The configuration changes after the third detail's reasons.
+    std::u16string DefineNossoNumeroRetorno(const std::u16string& linha) override {
+      if (++lidos == 3) {
+        edicao = u"nova ";
+        Cedente().SetNomeCedente(u"OUTRO NOME");
+      }
+      return TLayoutRetornoTeste::DefineNossoNumeroRetorno(linha);
+    }
+    std::u16string edicao = u"velha ";
+    int lidos = 0;
+  } porTipo(&boleto.Banco());
+  std::initializer_list<std::u16string> linhas = {
+      Linha(Cabecalho400{}),
+      Linha(Detalhe400{.ocorrencia = u"06", .motivos = u"0000000000"}, 2),
+      Linha(Detalhe400{.ocorrencia = u"02", .motivos = u"0000000000"}, 3),
+      Linha(Detalhe400{.ocorrencia = u"06", .motivos = u"0000000000"}, 4),
+      Linha(Detalhe400{.ocorrencia = u"06", .motivos = u"0000000000"}, 5),
+      Linha(Detalhe400{.ocorrencia = u"02", .motivos = u"0000000000"}, 6),
+      Linha(Detalhe400{.ocorrencia = u"03", .motivos = u"0000000000"}, 7),
+      Trailer400(8)};
+  TStringList l = Linhas(linhas);
+  const LeituraRetorno leitura(l, 400, u"RET.TXT");
+  porTipo.LerRetorno400(l);
+
+  const std::u16string esperadas[] = {u"velha liquidado 00", u"velha outro 00", u"velha liquidado 00",
+                                      u"nova liquidado 00",  u"nova outro 00",  u"Sem Motivo"};
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const TZuvoTitulo& t = Titulo(i);
+    ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 1);
+    EXPECT_EQ(t.MotivoRejeicaoComando()[0], u"00");
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[0], esperadas[i]) << "detalhe " << i + 1;
+  }
+}
+
 // A date or amount that is not digits alone and still reads (blanks for no date, an amount with
 // blanks before its digits) is read as its reader reads it alone, and the dates and amounts beside
 // it as they stand.

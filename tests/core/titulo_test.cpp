@@ -373,6 +373,28 @@ TEST(Titulo, ReasonsSharedByTitlesStayEachTitlesOwn) {
   boleto.ListadeBoletos().Clear();
 }
 
+// A shared first reason is added only as a title's first: a title that has a reason already is
+// left as it was, for the caller to add the reason as any other.
+TEST(Titulo, ASharedFirstReasonIsAddedOnlyToATitleWithoutReasons) {
+  TZuvoBoleto boleto;
+  const TZuvoTitulo::TMotivoComum motivo = TZuvoTitulo::MotivoComum(u"00", u"Sem Motivo");
+  TZuvoTitulo& novo = boleto.CriarTituloNaLista();
+  TZuvoTitulo& comMotivo = boleto.CriarTituloNaLista();
+  comMotivo.AcrescentaMotivo(u"14", u"Antes");
+  TZuvoTitulo& comLista = boleto.CriarTituloNaLista();
+  comLista.MotivoRejeicaoComando().Add(u"99");
+
+  EXPECT_TRUE(novo.AcrescentaMotivo(motivo));
+  EXPECT_FALSE(comMotivo.AcrescentaMotivo(motivo));
+  EXPECT_FALSE(comLista.AcrescentaMotivo(motivo));
+  EXPECT_EQ(std::as_const(novo).MotivoRejeicaoComando()[0], u"00");
+  EXPECT_EQ(std::as_const(novo).DescricaoMotivoRejeicaoComando()[0], u"Sem Motivo");
+  ASSERT_EQ(std::as_const(comMotivo).MotivoRejeicaoComando().Count(), 1);
+  EXPECT_EQ(std::as_const(comMotivo).DescricaoMotivoRejeicaoComando()[0], u"Antes");
+  EXPECT_EQ(std::as_const(comLista).MotivoRejeicaoComando().Count(), 1);
+  EXPECT_EQ(std::as_const(comLista).DescricaoMotivoRejeicaoComando().Count(), 0);
+}
+
 // The PIX data a title prints falls back to the web service's, as a copy of its own.
 TEST(Titulo, PixDataTakenFromTheWebServiceIsACopy) {
   TZuvoBoleto boleto;
