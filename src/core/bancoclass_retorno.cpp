@@ -62,14 +62,26 @@ const std::u16string& DescreveMotivo(TZuvoBancoClass& banco, TZuvoTipoOcorrencia
                             [&] { return DescreveMotivoNasTabelas(banco, tipo, std::u16string(codigo)); });
 }
 
-// A code of two digits, as nearly every occurrence and reason code is, read as it stands; false
-// for any other code, which the general number reader takes.
+// The code of `N` digits from column `ini` of a text, as nearly every code is written, read where
+// it lies; false where the text holds anything else there (or ends before), for the general number
+// reader to take.
+template <size_t N>
+bool CodigoDeDigitos(std::u16string_view texto, int ini, int& valor) {
+  if (ini < 1 || texto.size() < static_cast<size_t>(ini - 1) + N) return false;
+  unsigned numero = 0;
+  bool digitos = true;
+  for (size_t i = 0; i < N; ++i) {
+    const auto digito = static_cast<unsigned>(texto[static_cast<size_t>(ini - 1) + i]) - u'0';
+    digitos &= digito <= 9;
+    numero = numero * 10 + digito;
+  }
+  valor = static_cast<int>(numero);
+  return digitos;
+}
+
+// A code of two digits, as nearly every occurrence and reason code is; false for any other code.
 bool DoisDigitos(std::u16string_view codigo, int& valor) {
-  if (codigo.size() != 2) return false;
-  const auto dezena = static_cast<unsigned>(codigo[0]) - u'0';
-  const auto unidade = static_cast<unsigned>(codigo[1]) - u'0';
-  valor = static_cast<int>(dezena * 10 + unidade);
-  return dezena <= 9 && unidade <= 9;
+  return codigo.size() == 2 && CodigoDeDigitos<2>(codigo, 1, valor);
 }
 
 // Whether a reason's code reads as zero.
@@ -191,7 +203,10 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 
   const Currency despesaCobranca = valoresLidos ? valores[7] : l.Valor(176, 188);
   const Currency outrasDespesas = valoresLidos ? valores[8] : l.Valor(189, 201);
-  const auto bancoLiquidacao = static_cast<int>(l.Inteiro(166, 168, -1));
+  // The paying bank's number, three digits in nearly every detail; anything else is read as a
+  // number may be, -1 where it is none.
+  int bancoLiquidacao;
+  if (!CodigoDeDigitos<3>(linha, 166, bancoLiquidacao)) bancoLiquidacao = static_cast<int>(l.Inteiro(166, 168, -1));
   titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
   titulo.Liquidacao().SetOrigem(u"");
   const TDateTime creditada = datasLidas ? datas[2] : l.Data(296, 301, u"ddmmyy"sv);

@@ -365,9 +365,9 @@ TEST_F(Retorno400, DetailsWithoutReasonsTakeTheirKindsFirstReasonDetailAfterDeta
   }
 }
 
-// A date or amount that is not digits alone and still reads (blanks for no date, an amount with
-// blanks before its digits) is read as its reader reads it alone, and the dates and amounts beside
-// it as they stand.
+// A date, amount or code that is not digits alone and still reads (blanks for no date, a number
+// with blanks before its digits) is read as its reader reads it alone, and the dates and amounts
+// beside it as they stand.
 TEST_F(Retorno400, BlankDatesAndAmountsPaddedWithBlanksReadBesideTheOtherFields) {
   const Detalhe400 d{.dataOcorrencia = EncodeDate(2024, 5, 10),
                      .vencimento = EncodeDate(2024, 5, 5),
@@ -379,6 +379,7 @@ TEST_F(Retorno400, BlankDatesAndAmountsPaddedWithBlanksReadBesideTheOtherFields)
   std::u16string linha = Linha(d);
   linha.replace(146, 6, u"      ");  // no due date
   linha.replace(188, 13, u"           35");
+  linha.replace(165, 3, u" 41");  // the paying bank
   std::u16string diaZero = Linha(d, 3);
   diaZero.replace(295, 6, u"001124");  // a credit date without its day is none
   Ler({Linha(Cabecalho400{}), linha, diaZero, Trailer400(4)});
@@ -392,6 +393,7 @@ TEST_F(Retorno400, BlankDatesAndAmountsPaddedWithBlanksReadBesideTheOtherFields)
   EXPECT_EQ(t.ValorDespesaCobranca(), Currency::FromCents(250));
   EXPECT_EQ(t.ValorDocumento(), Currency::FromCents(123456));
   EXPECT_EQ(t.ValorRecebido(), Currency::FromCents(122546));
+  EXPECT_EQ(t.Liquidacao().Banco(), 41);
   const TZuvoTitulo& semDia = Titulo(1);
   EXPECT_EQ(semDia.DataCredito(), 0);
   EXPECT_EQ(semDia.Vencimento(), EncodeDate(2024, 5, 5));
