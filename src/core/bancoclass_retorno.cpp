@@ -84,6 +84,23 @@ bool DoisDigitos(std::u16string_view codigo, int& valor) {
   return codigo.size() == 2 && CodigoDeDigitos<2>(codigo, 1, valor);
 }
 
+// The kind the layout's table reads for an occurrence code of a return record.
+TZuvoTipoOcorrencia TipoDoCodigoRetorno(TZuvoBancoClass& banco, std::u16string_view CodOcorrencia) {
+  int64_t codigo = 0;
+  bool numero = true;
+  if (int doisDigitos; DoisDigitos(CodOcorrencia, doisDigitos)) {
+    codigo = doisDigitos;
+  } else {
+    // The number reader drops the blanks around the code itself.
+    numero = TryStrToInt64(CodOcorrencia, codigo) && codigo >= 0 && codigo <= INT32_MAX;
+  }
+  TZuvoTipoOcorrencia tipo =
+      numero ? banco.CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
+  // A code the table reads as no occurrence at all is one it does not know.
+  if (tipo == TZuvoTipoOcorrencia::toTipoOcorrenciaNenhum) tipo = TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
+  return tipo;
+}
+
 // Whether a reason's code reads as zero.
 bool MotivoZero(std::u16string_view codigo) {
   if (int valor; DoisDigitos(codigo, valor)) return valor == 0;
@@ -99,6 +116,39 @@ struct MotivosDoArquivo {
   std::optional<TZuvoTipoOcorrencia> tipo;
   TZuvoTitulo::TMotivoComum motivo;
 };
+
+// The bank's code for the occurrence kind of the details of one file, as their occurrences are
+// compared with it: a file gives a few kinds, detail after detail. Kept with the configuration and
+// the kind it answers.
+struct OcorrenciaDoArquivo {
+  uint64_t serial = 0;
+  std::optional<TZuvoTipoOcorrencia> tipo;
+  std::u16string codigoDoTipo;
+};
+
+// What the details of one file ask alike, kept while the file is read.
+struct DoArquivo {
+  MotivosDoArquivo motivos;
+  OcorrenciaDoArquivo ocorrencia;
+};
+
+// DefineOcorrenciaRetorno of a detail of a file, with the kind's code kept for the file.
+void DefineOcorrencia(TZuvoBancoClass& banco, TZuvoTitulo& titulo, std::u16string_view codigo,
+                      OcorrenciaDoArquivo& doArquivo) {
+  const TZuvoTipoOcorrencia tipo = TipoDoCodigoRetorno(banco, codigo);
+  TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
+  // A code compared with none (blank, or of a kind the table does not know) asks the tables nothing.
+  const auto branco = [](char16_t c) { return c <= u' '; };
+  if (tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias ||
+      ((codigo.empty() || branco(codigo.front())) && std::all_of(codigo.begin(), codigo.end(), branco))) {
+    ocorrencia.SetTipoRetorno(tipo, codigo);
+    return;
+  }
+  if (const uint64_t serial = titulo.ZuvoBoleto()->SerialConferencia();
+      doArquivo.serial != serial || doArquivo.tipo != tipo)
+    doArquivo = {serial, tipo, std::u16string(ocorrencia.CodigoDoTipo(tipo))};
+  ocorrencia.SetTipoRetorno(tipo, codigo, doArquivo.codigoDoTipo);
+}
 
 // The reasons of a CNAB 400 detail, after its occurrence kind is set.
 void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia,
@@ -152,7 +202,7 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 // With `aparaDocumento` the document number is written as the driver leaves it, without the blanks
 // of its column: written once instead of twice.
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha,
-                   bool aparaDocumento = false, MotivosDoArquivo* motivos = nullptr) {
+                   bool aparaDocumento = false, DoArquivo* doArquivo = nullptr) {
   const LeitorDaLinha l(linha);
   titulo.SetSeuNumero(l.Campo(38, 62));
   const std::u16string_view documento = l.Campo(117, 126);
@@ -164,8 +214,9 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   int doisDigitos;
   const int64_t ocorrencia =
       DoisDigitos(codigoOcorrencia, doisDigitos) ? doisDigitos : l.Inteiro(109, 110, 0);
-  banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
-  LerMotivos400(banco, titulo, linha, ocorrencia, motivos);
+  if (doArquivo != nullptr) DefineOcorrencia(banco, titulo, codigoOcorrencia, doArquivo->ocorrencia);
+  else banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
+  LerMotivos400(banco, titulo, linha, ocorrencia, doArquivo != nullptr ? &doArquivo->motivos : nullptr);
 
   // The dates and amounts of a detail are read at once where all of them are digits, as nearly
   // every detail writes them; where any is not, each is read where its failure comes in turn.
@@ -365,7 +416,7 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
   // Nothing here reads a title's document number after its detail (the optional records' readers
   // neither), so where the driver trims it anyway it is written trimmed at once.
   const bool aparaDocumento = LeituraRetorno::NumerosDocumentoAparados();
-  MotivosDoArquivo motivos;
+  DoArquivo doArquivo;
   TZuvoTitulo* titulo = nullptr;
   std::u16string linha;
   for (int i = 1; i < ARetorno.Count(); ++i) {
@@ -373,7 +424,7 @@ void TZuvoBancoClass::LerRetorno400(const TLinhasRetorno& ARetorno) {
     if (linha.empty()) continue;
     if (linha[0] == u'1') {
       titulo = &boleto.CriarTituloNaLista();
-      LerDetalhe400(*this, *titulo, linha, aparaDocumento, &motivos);
+      LerDetalhe400(*this, *titulo, linha, aparaDocumento, &doArquivo);
     } else if (linha[0] == u'4' && titulo != nullptr) {
       // An optional record (PIX data): one that cannot be read leaves its title without that
       // data, and the payments after it are still read.
@@ -456,19 +507,7 @@ void TZuvoBancoClass::LerMotivosRetorno400(TZuvoTitulo& Titulo, const std::u16st
 }
 
 void TZuvoBancoClass::DefineOcorrenciaRetorno(TZuvoTitulo& Titulo, std::u16string_view CodOcorrencia) {
-  int64_t codigo = 0;
-  bool numero = true;
-  if (int doisDigitos; DoisDigitos(CodOcorrencia, doisDigitos)) {
-    codigo = doisDigitos;
-  } else {
-    // The number reader drops the blanks around the code itself.
-    numero = TryStrToInt64(CodOcorrencia, codigo) && codigo >= 0 && codigo <= INT32_MAX;
-  }
-  TZuvoTipoOcorrencia tipo =
-      numero ? CodOcorrenciaToTipo(static_cast<int>(codigo)) : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
-  // A code the table reads as no occurrence at all is one it does not know.
-  if (tipo == TZuvoTipoOcorrencia::toTipoOcorrenciaNenhum) tipo = TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
-  Titulo.OcorrenciaOriginal().SetTipoRetorno(tipo, CodOcorrencia);
+  Titulo.OcorrenciaOriginal().SetTipoRetorno(TipoDoCodigoRetorno(*this, CodOcorrencia), CodOcorrencia);
 }
 
 void TZuvoBancoClass::DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento) {

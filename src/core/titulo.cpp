@@ -122,23 +122,36 @@ bool TipoOcorrenciaLiquidacao(TZuvoTipoOcorrencia tipo) {
   }
 }
 
+namespace {
+
+// A code without blanks at its ends, as nearly every code is, is its own trimmed form: the call is
+// saved for every detail of a file.
+std::u16string_view CodigoAparado(std::u16string_view texto) {
+  return !texto.empty() && texto.front() > u' ' && texto.back() > u' ' ? texto : TrimView(texto);
+}
+
+}  // namespace
+
+std::u16string_view TZuvoOcorrencia::CodigoDoTipo(TZuvoTipoOcorrencia tipo) const {
+  return CodigoDoTipoComoVem(ZuvoTitulo()->ZuvoBoleto()->Banco(), tipo);
+}
+
 void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  // The bank's tables are asked only where the code is compared with the kind's.
+  const bool compara = tipo != TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias && !CodigoAparado(codigo).empty();
+  SetTipoRetorno(tipo, codigo, compara ? CodigoDoTipo(tipo) : std::u16string_view());
+}
+
+void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo,
+                                     std::u16string_view codigoDoTipo) {
   TZuvoTitulo* fZuvoTitulo = ZuvoTitulo();
   fTipo = tipo;
-  // A code without blanks at its ends, as nearly every code is, is its own trimmed form: the call
-  // is saved for every detail of a file.
-  const auto apara = [](std::u16string_view texto) {
-    return !texto.empty() && texto.front() > u' ' && texto.back() > u' ' ? texto : TrimView(texto);
-  };
-  const std::u16string_view lido = apara(codigo);
+  const std::u16string_view lido = CodigoAparado(codigo);
   // Where several codes of the bank read as one kind, the kind's code would answer another code
   // than the one the bank sent: that one is kept.
   bool outro = tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
-  if (!outro && !lido.empty()) {
-    // Compared where it lies trimmed: every detail of a return file comes through here.
-    const std::u16string_view doTipo = CodigoDoTipoComoVem(fZuvoTitulo->ZuvoBoleto()->Banco(), tipo);
-    outro = !MesmoCodigo(lido, apara(doTipo));
-  }
+  // Compared where it lies trimmed: every detail of a return file comes through here.
+  if (!outro && !lido.empty()) outro = !MesmoCodigo(lido, CodigoAparado(codigoDoTipo));
   if (outro)
     fZuvoTitulo->Anexo().raros.Escrever().codigoRetorno.Escrever() = std::u16string(lido);
   else if (fZuvoTitulo->fAnexo != nullptr && fZuvoTitulo->fAnexo->raros.Existe())

@@ -195,6 +195,12 @@ class TZuvoOcorrencia {
   // The kind a reader found for the code `codigo` of a return file; the code is kept when the kind
   // is toRetornoOutrasOcorrencias or the bank's code for the kind is another.
   void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
+  // The same where the reader has the bank's code for the kind already, as CodigoDoTipo answers
+  // it: the details of a file give a few kinds, each asked of the bank's tables once.
+  void SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_view codigo, std::u16string_view codigoDoTipo);
+  // The bank's code for a kind as the component's layout gives it, blanks and all; empty where it
+  // has none. Valid until this thread asks the bank's tables again.
+  std::u16string_view CodigoDoTipo(TZuvoTipoOcorrencia tipo) const;
   // The code kept by SetTipoRetorno; empty otherwise.
   const std::u16string& CodigoRetorno() const;
   std::u16string Descricao() const;

@@ -365,6 +365,35 @@ TEST_F(Retorno400, DetailsWithoutReasonsTakeTheirKindsFirstReasonDetailAfterDeta
   }
 }
 
+// Where two codes read as one kind, each detail keeps the code it gave whenever the bank's code
+// for the kind is the other one, detail after detail of the same file.
+TEST_F(Retorno400, EachDetailKeepsItsCodeWhereTheKindsCodeIsAnother) {
+  class DoisCodigos : public TLayoutRetornoTeste {
+   public:
+    using TLayoutRetornoTeste::TLayoutRetornoTeste;
+    TZuvoTipoOcorrencia CodOcorrenciaToTipo(int codigo) override {
+      return codigo == 16 ? TZuvoTipoOcorrencia::toRetornoLiquidado : TLayoutRetornoTeste::CodOcorrenciaToTipo(codigo);
+    }
+  } doisCodigos(&boleto.Banco());
+  const std::u16string codigos[] = {u"06", u"16", u"06", u"02", u"16", u"  ", u"06"};
+  TStringList l = Linhas({Linha(Cabecalho400{})});
+  for (int i = 0; i < 7; ++i) l.Add(Linha(Detalhe400{.ocorrencia = codigos[i]}, i + 2));
+  l.Add(Trailer400(9));
+  const LeituraRetorno leitura(l, 400, u"RET.TXT");
+  doisCodigos.LerRetorno400(l);
+
+  const std::u16string guardados[] = {u"", u"16", u"", u"", u"16", u"", u""};
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    const TZuvoOcorrencia& o = Titulo(i).OcorrenciaOriginal();
+    EXPECT_EQ(o.CodigoRetorno(), guardados[i]) << "detalhe " << i + 1;
+    if (i != 5) {
+      EXPECT_EQ(o.CodigoBanco(), codigos[i]) << "detalhe " << i + 1;
+    }
+  }
+  EXPECT_EQ(Titulo(5).OcorrenciaOriginal().Tipo(), TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias);
+}
+
 // A date, amount or code that is not digits alone and still reads (blanks for no date, a number
 // with blanks before its digits) is read as its reader reads it alone, and the dates and amounts
 // beside it as they stand.
