@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -1097,18 +1096,19 @@ namespace {
 
 // The six units at `p` as a "ddmmyy" date, read as they stand, day and month in one word and month
 // and year in another, each word's pairs joined by one product (the higher-order unit of a pair is
-// the lower lane); `data` is left 0 for a day or month of 00. Nothing where a unit is no digit:
+// the lower lane); `data` is left 0 for a day or month of 00. kSemDigitos where a unit is no digit:
 // the general reading tells blanks from damage. Otherwise whether the digits make a date, the
 // two-digit year in the window that starts at `base`.
-[[gnu::always_inline]] inline std::optional<bool> DdmmyyDeDigitos(const char16_t* p, int base, TDateTime& data) {
+enum class DdmmyyLido { kData, kNaoData, kSemDigitos };
+[[gnu::always_inline]] inline DdmmyyLido DdmmyyDeDigitos(const char16_t* p, int base, TDateTime& data) {
   const uint64_t ddmm = MenosZeros(QuatroUnidades(p));
   const uint64_t mmyy = MenosZeros(QuatroUnidades(p + 2));
-  if (ForaDosDigitos(MarcaForaDosDigitos(ddmm) | MarcaForaDosDigitos(mmyy))) return std::nullopt;
+  if (ForaDosDigitos(MarcaForaDosDigitos(ddmm) | MarcaForaDosDigitos(mmyy))) return DdmmyyLido::kSemDigitos;
   const uint64_t pares = ddmm + (ddmm << 16) * 10;
   const auto dia = static_cast<int>(pares >> 16 & 0xFFFF), mes = static_cast<int>(pares >> 48);
-  if (dia == 0 || mes == 0) return true;
+  if (dia == 0 || mes == 0) return DdmmyyLido::kData;
   const auto yy = static_cast<int>((mmyy + (mmyy << 16) * 10) >> 48);
-  return TryEncodeDate(AnoCompleto(yy, base), mes, dia, data);
+  return TryEncodeDate(AnoCompleto(yy, base), mes, dia, data) ? DdmmyyLido::kData : DdmmyyLido::kNaoData;
 }
 
 // The date a field holds in a pattern of dd, mm, yy and yyyy: 0 for blanks and for a day or month
@@ -1120,7 +1120,8 @@ bool DataDoCampo(std::u16string_view campo, std::u16string_view formato, TDateTi
   // reading.
   if constexpr (std::endian::native == std::endian::little) {
     if (campo.size() == 6 && MesmoFormato(formato, u"ddmmyy"sv))
-      if (const std::optional<bool> lida = DdmmyyDeDigitos(campo.data(), BaseDaJanela(), data)) return *lida;
+      if (const DdmmyyLido lida = DdmmyyDeDigitos(campo.data(), BaseDaJanela(), data); lida != DdmmyyLido::kSemDigitos)
+        return lida == DdmmyyLido::kData;
   }
   return DataDoCampoGeral(campo, formato, data);
 }
@@ -1144,8 +1145,7 @@ bool LeitorDaLinha::DatasDdmmyy(std::span<const int> inicios, TDateTime* datas) 
     for (const int ini : inicios) {
       if (ini < 1 || static_cast<size_t>(ini) + 5 > fLinha.size()) return false;
       *datas = 0;
-      const std::optional<bool> lida = DdmmyyDeDigitos(fLinha.data() + (ini - 1), base, *datas++);
-      if (!lida || !*lida) return false;
+      if (DdmmyyDeDigitos(fLinha.data() + (ini - 1), base, *datas++) != DdmmyyLido::kData) return false;
     }
     return true;
   }
