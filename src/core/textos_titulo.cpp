@@ -187,7 +187,12 @@ TTextoCompacto Ler(const unsigned char* bloco, int campo) {
   return {e.dados, e.tamanho, e.largo};
 }
 
-void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos) {
+namespace {
+
+// The walk of LerVarios, each entry stepped over as a block of short entries alone (`kCurtos`)
+// allows or as any block needs.
+template <bool kCurtos>
+void LerVariosComo(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos) {
   const int n = bloco == nullptr ? 0 : bloco[0];
   const unsigned char* p = bloco == nullptr ? nullptr : bloco + 1;
   int campo = 0;
@@ -198,10 +203,25 @@ void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* texto
       *textos++ = {};
       continue;
     }
-    for (; campo < pedido; ++campo) p = LeEntrada(p).proxima;
-    const Entrada e = LeEntrada(p);
-    *textos++ = {e.dados, e.tamanho, e.largo};
+    if constexpr (kCurtos) {
+      for (; campo < pedido; ++campo) p += 1 + *p;
+      *textos++ = {p + 1, *p, false};
+    } else {
+      for (; campo < pedido; ++campo) p = LeEntrada(p).proxima;
+      const Entrada e = LeEntrada(p);
+      *textos++ = {e.dados, e.tamanho, e.largo};
+    }
   }
+}
+
+}  // namespace
+
+void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos) {
+  LerVariosComo<false>(bloco, quais, textos);
+}
+
+void LerVariosCurtos(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos) {
+  LerVariosComo<true>(bloco, quais, textos);
 }
 
 Codificado::Codificado(std::u16string_view texto) : fDados(texto.data()), fTamanho(texto.size()) {
@@ -249,10 +269,14 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
   return destino;
 }
 
+void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino) {
+  MontaComCurtos(bloco, false, novos, quais, destino);
+}
+
 // Measured in one walk and written in a second, each text in the loop rather than by a call for
 // each: every title a host adds writes a dozen.
-[[gnu::flatten]] void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais,
-                               std::vector<unsigned char>& destino) {
+[[gnu::flatten]] bool MontaComCurtos(const unsigned char* bloco, bool curtos, const Codificado* novos, uint32_t quais,
+                                     std::vector<unsigned char>& destino) {
   const int atual = bloco == nullptr ? 0 : bloco[0];
   const unsigned char* const primeira = bloco == nullptr ? nullptr : bloco + 1;
   // Past the fields of the old block and the last one given there is nothing to write.
@@ -260,15 +284,23 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
   // Summed up to the last text that is not empty: empty texts at the end take no room.
   int n = 0;
   size_t soma = 0, ateUltimoCheio = 0;
+  // Whether an entry kept or given is not a short one; an empty one always is.
+  bool longos = false;
   const unsigned char* e = primeira;
   for (int i = 0; i < fim; ++i) {
     size_t tamanho = 1;
+    const unsigned char* const entrada = e;
     if (i < atual) {
-      const unsigned char* proxima = LeEntrada(e).proxima;
+      const unsigned char* proxima = curtos ? e + 1 + *e : LeEntrada(e).proxima;
       tamanho = static_cast<size_t>(proxima - e);
       e = proxima;
     }
-    if ((quais >> i) & 1u) tamanho = novos[i].Tamanho();
+    if ((quais >> i) & 1u) {
+      tamanho = novos[i].Tamanho();
+      longos |= !novos[i].Curto();
+    } else if (!curtos && i < atual) {
+      longos |= *entrada >= kAnsiLongo;
+    }
     soma += tamanho;
     if (tamanho > 1) {
       n = i + 1;
@@ -276,12 +308,12 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
     }
   }
   destino.resize(n == 0 ? 0 : 1 + ateUltimoCheio);
-  if (n == 0) return;
+  if (n == 0) return true;
   unsigned char* d = destino.data();
   *d++ = static_cast<unsigned char>(n);
   e = primeira;
   for (int i = 0; i < n; ++i) {
-    const unsigned char* proxima = i < atual ? LeEntrada(e).proxima : nullptr;
+    const unsigned char* proxima = i >= atual ? nullptr : curtos ? e + 1 + *e : LeEntrada(e).proxima;
     if ((quais >> i) & 1u) {
       d = novos[i].Escreve(d);
     } else if (i < atual) {
@@ -292,6 +324,7 @@ unsigned char* Codificado::Escreve(unsigned char* destino) const {
     }
     e = proxima;
   }
+  return !longos;
 }
 
 void LimitesDoCampo(const unsigned char* bloco, int campo, size_t& inicio, size_t& fim) {

@@ -123,10 +123,21 @@ namespace bloco_textos {
 size_t Tamanho(const unsigned char* bloco);
 // Text `campo` of the block (empty where the block has none, or is null).
 TTextoCompacto Ler(const unsigned char* bloco, int campo);
+// The same, for a block known to hold short ANSI entries alone (a length byte below kAnsiLongo,
+// as nearly every title's block does): each entry is stepped over by its length byte, without
+// asking whether a longer length follows it. A record writer reads a dozen texts a title this way.
+inline TTextoCompacto LerCurtos(const unsigned char* bloco, int campo) {
+  if (bloco == nullptr || campo >= bloco[0]) return {};
+  const unsigned char* p = bloco + 1;
+  for (int faltam = campo; faltam > 0; --faltam) p += 1 + *p;
+  return {p + 1, *p, false};
+}
 // The texts of the fields whose bit (1 << field) is set in `quais`, in the order of their fields,
 // into `textos`, which has room for one per bit: found in one walk of the block, where reading each
 // apart would walk it from its start again.
 void LerVarios(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos);
+// The same, for a block of short entries alone, as LerCurtos reads it.
+void LerVariosCurtos(const unsigned char* bloco, uint32_t quais, TTextoCompacto* textos);
 
 // A text as a block stores it: in ANSI bytes when the code page holds every unit, otherwise as
 // its units. Made once, it is measured and written without looking at the text again.
@@ -147,6 +158,8 @@ class Codificado {
   // Measured once, when made: a block is measured before it is written, and a return file's reader
   // sets half a dozen texts a title.
   size_t Tamanho() const { return fEntrada; }
+  // Whether its entry is a short one: its length in one byte, one byte a character.
+  bool Curto() const { return fEntrada == fTamanho + 1; }
   unsigned char* Escreve(unsigned char* destino) const;
 
   // The entry's first byte below this is its length; otherwise a four-byte length follows.
@@ -169,6 +182,10 @@ class Codificado {
 // `novos` (indexed by field), written into `destino`, which takes its size (none for a block of no
 // texts) and may not hold `bloco`. Fields of the block number fewer than 32.
 void MontaCom(const unsigned char* bloco, const Codificado* novos, uint32_t quais, std::vector<unsigned char>& destino);
+// The same, for a block of which it is known whether it holds short entries alone (`curtos`, as
+// LerCurtos reads them); answers the same of the new block, which its title keeps to read it so.
+bool MontaComCurtos(const unsigned char* bloco, bool curtos, const Codificado* novos, uint32_t quais,
+                    std::vector<unsigned char>& destino);
 
 // One text of a block replaced where the block lies, the way a title's setters change it: the
 // block's size before (`tamanho`, which its title keeps; no block counts as its one count byte) and

@@ -370,6 +370,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
     }
     if (noLugar) {
       TextosAlterados(uint32_t{1} << k);
+      fTextosLongos = fTextosLongos || !novo.Curto();
       bloco_textos::FazTroca(fTextos, troca, novo);
       SetTextos(fTextos, troca.novoTamanho);
       return;
@@ -388,7 +389,7 @@ void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t 
   const size_t atual = TamanhoTextos();
   // The new block is made aside first: it may take the old one's place.
   thread_local std::vector<unsigned char> rascunho;
-  bloco_textos::MontaCom(fTextos, textos, quais, rascunho);
+  fTextosLongos = !bloco_textos::MontaComCurtos(fTextos, !fTextosLongos, textos, quais, rascunho);
   const size_t tamanho = rascunho.size();
   TArmazemTitulos& armazem = TArmazemTitulos::De(this);
   if (fTextos != nullptr && armazem.Redimensiona(fTextos, atual, tamanho)) {

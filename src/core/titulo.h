@@ -605,10 +605,16 @@ class TZuvoTitulo {
   // --- For the library itself --------------------------------------------------------------
   // A text where it lies in the title's block, without a copy; valid until the title changes.
   TTextoCompacto Texto(TZuvoCampoTexto campo) const {
-    return bloco_textos::Ler(fTextos, static_cast<int>(campo));
+    const int k = static_cast<int>(campo);
+    return fTextosLongos ? bloco_textos::Ler(fTextos, k) : bloco_textos::LerCurtos(fTextos, k);
   }
   // The texts whose bit (1 << field) is set in `quais`, in field order, into `textos`; as above.
-  void Textos(uint32_t quais, TTextoCompacto* textos) const { bloco_textos::LerVarios(fTextos, quais, textos); }
+  void Textos(uint32_t quais, TTextoCompacto* textos) const {
+    if (fTextosLongos)
+      bloco_textos::LerVarios(fTextos, quais, textos);
+    else
+      bloco_textos::LerVariosCurtos(fTextos, quais, textos);
+  }
   // Several texts at once (those whose bit, 1 << field, is set in `quais`, from `textos` indexed by
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
@@ -705,6 +711,10 @@ class TZuvoTitulo {
   bool fPessoaInformada : 1 = false;
   // Whether the title has a local of payment of its own, or shows the bank's.
   bool fLocalProprio : 1 = false;
+  // Whether the block may hold an entry that is not a short one (a text of 240 characters or
+  // more, or of units the code page lacks): read then by the general walk. Nearly no title's does,
+  // and every text read of every other steps over the entries before it by their length byte alone.
+  bool fTextosLongos : 1 = false;
   // The block's bytes (0 for none), in room the title had spare: a text set past the block's end,
   // as a return's reader sets them, is added without walking the block to find its end. A block
   // too large for it (texts of thousands of characters) reads kTamanhoTextosAndado, and is walked.

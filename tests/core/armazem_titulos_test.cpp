@@ -162,11 +162,19 @@ TEST(ArmazemTitulos, ATextChangedWhereItLiesKeepsEveryOtherText) {
     const std::u16string& texto = formas[aleatorio() % std::size(formas)];
     define(boleto.ListadeBoletos()[i], texto);
     esperado[static_cast<size_t>(i)][static_cast<size_t>(campo)] = texto;
-    for (int j = 0; j < kTitulos; ++j)
-      for (int c = 0; c < kCamposTexto; ++c)
+    for (int j = 0; j < kTitulos; ++j) {
+      // Read apart and in one walk: a block that held a long text, or still does, and one that
+      // never did are each walked the way their title says.
+      TTextoCompacto juntos[kCamposTexto];
+      boleto.ListadeBoletos()[j].Textos((uint32_t{1} << kCamposTexto) - 1, juntos);
+      for (int c = 0; c < kCamposTexto; ++c) {
         ASSERT_EQ(boleto.ListadeBoletos()[j].Texto(static_cast<TZuvoCampoTexto>(c)).str(),
                   esperado[static_cast<size_t>(j)][static_cast<size_t>(c)])
             << "step " << passo << ", title " << j << ", field " << c;
+        ASSERT_EQ(juntos[c].str(), esperado[static_cast<size_t>(j)][static_cast<size_t>(c)])
+            << "step " << passo << ", title " << j << ", field " << c;
+      }
+    }
   }
 }
 
