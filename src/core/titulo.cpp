@@ -384,11 +384,22 @@ void TZuvoTitulo::TextosAlterados(uint32_t quais) {
   if ((quais >> static_cast<int>(TZuvoCampoTexto::LocalPagamento)) & 1u) fLocalProprio = true;
 }
 
+namespace {
+
+// The calling thread's room for a new block, reached once a call: used after a call, a thread's
+// variable would be looked up again.
+[[gnu::noinline]] std::vector<unsigned char>& RascunhoDaThread() {
+  thread_local std::vector<unsigned char> rascunho;
+  return rascunho;
+}
+
+}  // namespace
+
 void TZuvoTitulo::DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais) {
   TextosAlterados(quais);
   const size_t atual = TamanhoTextos();
   // The new block is made aside first: it may take the old one's place.
-  thread_local std::vector<unsigned char> rascunho;
+  std::vector<unsigned char>& rascunho = RascunhoDaThread();
   fTextosLongos = !bloco_textos::MontaComCurtos(fTextos, !fTextosLongos, textos, quais, rascunho);
   const size_t tamanho = rascunho.size();
   TArmazemTitulos& armazem = TArmazemTitulos::De(this);
@@ -466,11 +477,22 @@ void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
   DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardado(value));
 }
 
+namespace {
+
+// The calling thread's string for the nosso número held last, reached once a call: passed on as
+// the thread's variable itself, it would be looked up again at each use after a call.
+[[gnu::noinline]] std::u16string& NossoNumeroDaThread() {
+  thread_local std::u16string guardado;
+  return guardado;
+}
+
+}  // namespace
+
 std::u16string_view TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) const {
   // Made in a string that keeps its room from one title to the next: a number longer than a short
   // string's room would otherwise cost every title added or read a heap block. An odd long text
   // does not keep its room in every later call.
-  thread_local std::u16string guardado;
+  std::u16string& guardado = NossoNumeroDaThread();
   if (guardado.capacity() > 64) std::u16string().swap(guardado);
   return NossoNumeroGuardadoEm(*this, value, guardado);
 }
