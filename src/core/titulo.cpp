@@ -370,7 +370,7 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
     }
     if (noLugar) {
       TextosAlterados(uint32_t{1} << k);
-      fTextosLongos = fTextosLongos || !novo.Curto();
+      if (!novo.Curto()) fTextosLongos = true;
       bloco_textos::FazTroca(fTextos, troca, novo);
       SetTextos(fTextos, troca.novoTamanho);
       return;
