@@ -74,6 +74,29 @@ Endereco40 EnderecoSacado(const TZuvoTitulo& t) {
 }
 
 
+// A code the host typed, upper-cased as the detail prints it, where it fits the field's `N` units;
+// a longer one goes as typed, for the writer to refuse in the words the host typed it. A view of
+// its own units: made for one field, never copied.
+template <size_t N>
+class CodigoMaiusculo {
+ public:
+  explicit CodigoMaiusculo(std::u16string_view codigo) : fTexto(codigo) {
+    if (codigo.size() > N) return;
+    for (size_t i = 0; i < codigo.size(); ++i) {
+      const char16_t c = codigo[i];
+      fUnidades[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    }
+    fTexto = {fUnidades, codigo.size()};
+  }
+  CodigoMaiusculo(const CodigoMaiusculo&) = delete;
+  CodigoMaiusculo& operator=(const CodigoMaiusculo&) = delete;
+  operator std::u16string_view() const { return fTexto; }
+
+ private:
+  char16_t fUnidades[N];
+  std::u16string_view fTexto;
+};
+
 int64_t Dias(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(ate) - static_cast<int64_t>(de);
 }
@@ -357,6 +380,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   const TStringList& linhas = std::as_const(t).Mensagem();
   const std::u16string_view mensagem = avalista || linhas.Count() == 0 ? std::u16string_view() : linhas[0];
 
+  // Upper-cased field by field, where a text the host typed is written (the codes made of one are
+  // digits, or refused): the rest of the line is digits and blanks, which one pass over the whole
+  // line would only read.
   TRegistro r(400);
   r.L(1, 1, u"1"sv)
       .Zeros(2, 20)
@@ -364,8 +390,8 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .NCodigo(22, 24, texto(TZuvoCampoTexto::Carteira), u"Carteira"sv)
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência"sv)
       .NAgenciaConta(30, 36, c.Conta(), u"Conta"sv)
-      .CodigoObrigatorio(37, 37, TrimView(c.ContaDigito()), u"Dígito da conta"sv)
-      .A(38, 62, texto(TZuvoCampoTexto::SeuNumero))
+      .CodigoObrigatorio(37, 37, CodigoMaiusculo<1>(TrimView(c.ContaDigito())), u"Dígito da conta"sv)
+      .U(38, 62, texto(TZuvoCampoTexto::SeuNumero))
       .L(63, 65, u"000"sv)
       .L(66, 66, t.PercentualMulta() > 0 ? u"2"sv : u"0"sv)
       .N(67, 70, MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome), u"Percentual de multa"sv)
@@ -379,11 +405,11 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .L(106, 106, u"2"sv)
       .Brancos(107, 108)
       .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
-      .Codigo(111, 120, TrimRightView(texto(TZuvoCampoTexto::NumeroDocumento)), kNumeroDocumento)
+      .Codigo(111, 120, CodigoMaiusculo<10>(TrimRightView(texto(TZuvoCampoTexto::NumeroDocumento))), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy"sv)
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento"sv)
       .Zeros(140, 147)
-      .A(148, 149, DefineEspecieDoc(t))
+      .U(148, 149, DefineEspecieDoc(t))
       .L(150, 150, u"N"sv)
       .Data(151, 156, t.DataDocumento(), u"ddmmyy"sv)
       .A(157, 160, InstrucoesProtesto(t))
@@ -394,16 +420,18 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento"sv)
       .N(219, 220, DefineTipoSacado(t))
       .Documento(221, 234, texto(TZuvoCampoTexto::CNPJCPF), u"CNPJ/CPF do sacado"sv)
-      .A(235, 274, texto(TZuvoCampoTexto::NomeSacado))
-      .A(275, 314, EnderecoSacado(t))
-      .A(315, 326, s.Mensagem())
+      .U(235, 274, texto(TZuvoCampoTexto::NomeSacado))
+      .U(275, 314, EnderecoSacado(t))
+      .U(315, 326, s.Mensagem())
       .N(327, 334, CEPSacado(texto(TZuvoCampoTexto::CEP)));
   if (avalista)
     bradesco::SacadorAvalista400(r, t);
   else
-    r.A(335, 394, mensagem);
+    r.U(335, 394, mensagem);
   r.N(395, 400, aRemessa.Count() + 1);
-  return UpperCase(std::move(r).Texto());
+  // The guarantor's fields are written as typed, by the writer its other records share: that line
+  // is upper-cased whole.
+  return avalista ? UpperCase(std::move(r).Texto()) : std::move(r).Texto();
 }
 
 std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {

@@ -69,6 +69,18 @@ void CopiaCurta(char16_t* destino, const char16_t* origem, size_t n) {
   std::memcpy(destino + (n - 4), &quatro, sizeof quatro);
 }
 
+// Four units upper-cased at once, only a-z changing: the 0x8000 bit of each unit's own 16 bits
+// marks one from 'a' on and not past 'z', with the unit's top bit cleared first so that no sum
+// carries into the next unit.
+uint64_t QuatroMaiusculas(uint64_t quatro) {
+  constexpr uint64_t kTopos = 0x8000800080008000u;
+  const uint64_t baixos = quatro & ~kTopos;
+  const uint64_t desdeA = baixos + 0x7F9F7F9F7F9F7F9Fu;  // 0x8000 - 'a' in each unit
+  const uint64_t alemDeZ = baixos + 0x7F857F857F857F85u;  // 0x8000 - ('z' + 1) in each unit
+  const uint64_t letras = desdeA & ~alemDeZ & ~quatro & kTopos;
+  return quatro - (letras >> 10);
+}
+
 bool LeNumero(std::u16string_view texto, int pos, int tam, int& valor) {
   if (pos < 0 || static_cast<size_t>(pos + tam) > texto.size()) return false;
   valor = 0;
@@ -499,14 +511,24 @@ TRegistro& TRegistro::CodigoDigitos(int ini, int fim, std::u16string_view codigo
   return Codigo(ini, fim, codigo, nome);
 }
 
-TRegistro& TRegistro::U(int ini, int fim, std::u16string_view texto) {
-  char16_t* destino = Campo(ini, fim);
-  const size_t n = std::min(static_cast<size_t>(fim - ini + 1), texto.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t c = texto[i];
-    destino[i] = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+// As CopiaCurta, upper-cased on the way: the texts of a record line are a few dozen units.
+void TRegistro::CopiaMaiuscula(char16_t* destino, const char16_t* origem, size_t n) {
+  uint64_t quatro;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      const char16_t c = origem[i];
+      destino[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    }
+    return;
   }
-  return Avanca(fim);
+  for (size_t i = 0; i + 4 < n; i += 4) {
+    std::memcpy(&quatro, origem + i, sizeof quatro);
+    quatro = QuatroMaiusculas(quatro);
+    std::memcpy(destino + i, &quatro, sizeof quatro);
+  }
+  std::memcpy(&quatro, origem + (n - 4), sizeof quatro);
+  quatro = QuatroMaiusculas(quatro);
+  std::memcpy(destino + (n - 4), &quatro, sizeof quatro);
 }
 
 TRegistro& TRegistro::Direita(int ini, int fim, std::u16string_view texto) {

@@ -123,7 +123,11 @@ class TRegistro {
   // writes it, but anything but digits is refused, as NCodigo refuses it.
   TRegistro& CodigoDigitos(int ini, int fim, std::u16string_view codigo, std::u16string_view nome);
   // U: as A, upper-cased (only a-z change).
-  TRegistro& U(int ini, int fim, std::u16string_view texto);
+  TRegistro& U(int ini, int fim, std::u16string_view texto) {
+    char16_t* destino = Campo(ini, fim);
+    CopiaMaiuscula(destino, texto.data(), std::min(static_cast<size_t>(fim - ini + 1), texto.size()));
+    return Avanca(fim);
+  }
   // Text right-aligned and blank-filled on the left; a longer text keeps its leftmost characters.
   TRegistro& Direita(int ini, int fim, std::u16string_view texto);
   // A literal (or a layout hook's answer) of exactly the field's width.
@@ -232,6 +236,8 @@ class TRegistro {
     for (size_t i = 0; i + 4 < n; i += 4) std::memcpy(destino + i, &kQuatroZeros, sizeof kQuatroZeros);
     std::memcpy(destino + (n - 4), &kQuatroZeros, sizeof kQuatroZeros);
   }
+  // The `n` units of `origem` upper-cased into `destino`, only a-z changing.
+  static void CopiaMaiuscula(char16_t* destino, const char16_t* origem, size_t n);
   // The digits of a text right-aligned and zero-filled in the `tam` units at `destino`, as N writes
   // them; false, and nothing written, where more significant digits than fit.
   static bool DigitosAlinhados(char16_t* destino, size_t tam, std::u16string_view digitos);

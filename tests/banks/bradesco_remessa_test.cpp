@@ -204,6 +204,38 @@ TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {
   EXPECT_EQ(Col(tipo2, 395, 400), u"000004");
 }
 
+// Every text the host types reaches the bank upper-cased (only a-z change), the guarantor's too; a
+// code refused for its length is named as the host typed it.
+TEST(BradescoRemessa400, TextosDoHostEmMaiusculas) {
+  CenarioBradesco c;
+  c.boleto.Cedente().SetContaDigito(u"x");
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.SetSeuNumero(u"pedido ação 7");
+  t.SetNumeroDocumento(u"nf-12ab");
+  t.Sacado().SetMensagem(u"ap 12");
+  t.Mensagem().SetText(u"pague até o vencimento");
+  const std::u16string r = Detalhe400(c, t);
+  EXPECT_EQ(Col(r, 37, 37), u"X");
+  EXPECT_EQ(Col(r, 38, 62), PadRight(u"PEDIDO AçãO 7", 25));
+  EXPECT_EQ(Col(r, 111, 120), u"NF-12AB   ");
+  EXPECT_EQ(Col(r, 235, 274), PadRight(u"MARIA DA SILVA", 40));
+  EXPECT_EQ(Col(r, 275, 314), PadRight(u"AV PAULISTA 1000 CJ 5", 40));
+  EXPECT_EQ(Col(r, 315, 326), PadRight(u"AP 12", 12));
+  EXPECT_EQ(Col(r, 335, 394), PadRight(u"PAGUE ATé O VENCIMENTO", 60));
+
+  TZuvoTitulo& a = c.Titulo(u"2");
+  a.Sacado().SacadoAvalista().SetCNPJCPF(u"11.222.333/0001-81");
+  a.Sacado().SacadoAvalista().SetNomeAvalista(u"avalista ação ltda");
+  const std::u16string ra = Detalhe400(c, a);
+  EXPECT_EQ(Col(ra, 37, 37), u"X");
+  EXPECT_EQ(Col(ra, 235, 274), PadRight(u"MARIA DA SILVA", 40));
+  EXPECT_EQ(Col(ra, 335, 394), u"011222333000181" u"  " + PadRight(u"AVALISTA AçãO LTDA", 43));
+
+  t.SetNumeroDocumento(u"nf-1234567ab");
+  EXPECT_EQ(MensagemDe([&] { Detalhe400(c, t); }),
+            u"Número do documento: o valor nf-1234567ab não cabe nas posições 111 a 120 do registro (10 dígitos)");
+}
+
 // The postal code reaches the bank as its eight digits, never cut by its hyphen.
 TEST(BradescoRemessa400, CepDoSacadoSoDigitosCompletadoAEsquerda) {
   struct Caso {

@@ -1,6 +1,7 @@
 // The record mechanism every layout writes and reads through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,6 +65,19 @@ TEST(TRegistro, WritesEveryRuleIntoItsColumns) {
                   {107, 109, u"002"},
                   {110, 112, u"004"},
                   {113, 120, u"29/02/24"}});
+}
+
+// Texts are upper-cased four units at a time: every length from one unit to past the field, with
+// the units beside a-z (and units whose low byte is a letter) at every place of those four.
+TEST(TRegistro, UChangesOnlyAToZWhateverTheLengthAndTheUnitsBeside) {
+  const std::u16string texto = u"a\u8061z{`\u0161b\uFF41Zy\u00E1\uFFFFq";
+  const std::u16string maiusculo = u"A\u8061Z{`\u0161B\uFF41ZY\u00E1\uFFFFQ";
+  for (size_t n = 1; n <= texto.size(); ++n) {
+    TRegistro r(14);
+    r.L(1, 1, u"|").U(2, 13, std::u16string_view(texto).substr(0, n)).L(14, 14, u"|");
+    const std::u16string campo = maiusculo.substr(0, std::min<size_t>(n, 12));
+    EXPECT_EQ(r.Texto(), u"|" + campo + std::u16string(12 - campo.size(), u' ') + u"|") << n << " units";
+  }
 }
 
 TEST(TRegistro, RefusesTableMistakesWithThePositions) {
