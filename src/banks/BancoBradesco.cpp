@@ -139,12 +139,22 @@ std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo) {
   return std::u16string(1, static_cast<char16_t>(u'0' + modulo.DigitoFinal()));
 }
 
-std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento) {
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, std::u16string_view documento) {
   modulo.CalculoPadrao();
   modulo.SetMultiplicadorFinal(7);
   modulo.SetDocumento(documento);
   modulo.Calcular();
   return DigitoModulo11P(modulo);
+}
+
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, std::u16string_view carteira, std::u16string_view nosso) {
+  // Joined in units of its own, where every wallet and nosso número the bank takes fit.
+  char16_t unidades[32];
+  const size_t n = carteira.size() + nosso.size();
+  if (n > std::size(unidades)) return DigitoNossoNumero(modulo, std::u16string(carteira) + std::u16string(nosso));
+  std::copy(carteira.begin(), carteira.end(), unidades);
+  std::copy(nosso.begin(), nosso.end(), unidades + carteira.size());
+  return DigitoNossoNumero(modulo, std::u16string_view(unidades, n));
 }
 
 std::u16string_view AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
@@ -323,11 +333,12 @@ void TZuvoBancoBradesco::ValidaNossoNumeroResponsavel(std::u16string& ANossoNume
                                                       TZuvoTitulo& ZuvoTitulo) {
   TextosLidos texto(ZuvoTitulo);
   std::u16string zeros;
-  ANossoNumero = NossoNumeroDoRegistro(ZuvoTitulo, texto, ADigVerificador, zeros);
+  ANossoNumero = NossoNumeroDoRegistro(ZuvoTitulo, texto, texto(TZuvoCampoTexto::Carteira), ADigVerificador, zeros);
 }
 
 std::u16string_view TZuvoBancoBradesco::NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto,
-                                                              std::u16string& digito, std::u16string& zeros) {
+                                                              std::u16string_view carteira, std::u16string& digito,
+                                                              std::u16string& zeros) {
   const std::u16string_view nosso = texto(TZuvoCampoTexto::NossoNumero);
   // The bank numbers its titles unless the title already carries a number of its own; a number of
   // zeros alone is none. Looked at only where the bank numbers them.
@@ -341,10 +352,12 @@ std::u16string_view TZuvoBancoBradesco::NossoNumeroDoRegistro(TZuvoTitulo& ZuvoT
     zeros = PadLeft(u"", CalcularTamMaximoNossoNumero(ZuvoTitulo.Carteira(), std::u16string(nosso), {}), u'0');
     return zeros;
   }
+  // The digit CalcularDigitoVerificador gives (no layout of the family states another), over the
+  // texts already read instead of the title's read again and joined in a string.
   if (nosso.empty())
     digito.assign(1, u'0');
   else
-    digito = CalcularDigitoVerificador(ZuvoTitulo);
+    digito = bradesco::DigitoNossoNumero(*fpModulo, carteira, nosso);
   return nosso;
 }
 
@@ -364,8 +377,9 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   ExigeMultaDoDiaSeguinte(t, fpNome);
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   TextosLidos texto(t);
+  const std::u16string_view carteira = texto(TZuvoCampoTexto::Carteira);
   std::u16string digito, zeros;
-  const std::u16string_view nossoNumero = NossoNumeroDoRegistro(t, texto, digito, zeros);
+  const std::u16string_view nossoNumero = NossoNumeroDoRegistro(t, texto, carteira, digito, zeros);
   // The bank takes interest as an amount a day and the discount as an amount up to a date: a rate
   // or a percentage goes as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
@@ -387,7 +401,7 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   r.L(1, 1, u"1"sv)
       .Zeros(2, 20)
       .L(21, 21, u"0"sv)
-      .NCodigo(22, 24, texto(TZuvoCampoTexto::Carteira), u"Carteira"sv)
+      .NCodigo(22, 24, carteira, u"Carteira"sv)
       .NAgenciaConta(25, 29, c.Agencia(), u"Agência"sv)
       .NAgenciaConta(30, 36, c.Conta(), u"Conta"sv)
       .CodigoObrigatorio(37, 37, CodigoMaiusculo<1>(TrimView(c.ContaDigito())), u"Dígito da conta"sv)

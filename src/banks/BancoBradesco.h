@@ -26,7 +26,9 @@ namespace bradesco {
 // The nosso-número digit once the calculator has run modulo 11: remainder 1 gives the letter P.
 std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo);
 // The nosso-número digit of the family over `documento`: modulo 11, weights 2 to 7 from the right.
-std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, const std::u16string& documento);
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, std::u16string_view documento);
+// The same over a wallet and a nosso número side by side, without a string made to join them.
+std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, std::u16string_view carteira, std::u16string_view nosso);
 // The 25 digits of Bradesco's free field: the beneficiary's agency (4) and account (7), the wallet
 // and the 11-digit nosso-número block between them, and "0". Anything that would not give exactly
 // 25 digits is refused (naming the bank `Banco`): it would shift every digit after it.
@@ -124,8 +126,9 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
  private:
   // What ValidaNossoNumeroResponsavel answers, the number as a view of what `texto` read (or of
   // `zeros`, where the bank numbers the title): a detail writes it without a string of its own.
-  std::u16string_view NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto, std::u16string& digito,
-                                            std::u16string& zeros);
+  // `carteira` is the title's wallet as `texto` read it, which the digit is calculated over.
+  std::u16string_view NossoNumeroDoRegistro(TZuvoTitulo& ZuvoTitulo, TextosLidos& texto, std::u16string_view carteira,
+                                            std::u16string& digito, std::u16string& zeros);
 };
 
 }  // namespace tavro

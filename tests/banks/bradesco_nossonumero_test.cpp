@@ -25,12 +25,20 @@ const DigitoCaso kDigitos[] = {
     {u"00000000123", u"9", "79 mod 11 = 2"},
 };
 
+// The printed digit and the remittance's, which the record calculates over the texts it has read.
 TEST(BradescoNossoNumero, DigitoModulo11ComPesosAte7EP) {
   CenarioBradesco c;
   for (const DigitoCaso& caso : kDigitos) {
     TZuvoTitulo& t = c.Titulo(caso.nossoNumero);
     EXPECT_EQ(c.boleto.Banco().CalcularDigitoVerificador(t), caso.digito) << caso.porque;
+    std::u16string nosso, digito;
+    c.Banco().ValidaNossoNumeroResponsavel(nosso, digito, t);
+    EXPECT_EQ(digito, caso.digito) << caso.porque;
   }
+  // Texts too long to be joined in the units the digit has of its own: the same digit still.
+  TZuvoCalcDigito modulo;
+  EXPECT_EQ(bradesco::DigitoNossoNumero(modulo, u"09", std::u16string(40, u'0') + u"2"), u"P");
+  EXPECT_EQ(bradesco::DigitoNossoNumero(modulo, std::u16string(40, u'0') + u"09", u"00000000123"), u"9");
 }
 
 TEST(BradescoNossoNumero, CampoImpressoCarteiraNossoNumeroDigito) {
