@@ -196,6 +196,14 @@ std::u16string CEPSacado(const TZuvoSacado& Sacado) {
 }
 
 DigitosCEP CEPSacado(std::u16string_view cep) {
+  // Typed as the post office prints it, as nearly every one is: its two groups side by side, where
+  // both are digits alone; any other goes the general way.
+  if (cep.size() == 9 && cep[5] == u'-') {
+    DigitosCEP digitos;
+    std::copy_n(cep.data(), 5, digitos.unidades);
+    std::copy_n(cep.data() + 6, 3, digitos.unidades + 5);
+    if (SoAlgarismos(digitos)) return digitos;
+  }
   // The digits in one pass, then eight places with the digits at their right.
   char16_t lidos[8];
   size_t n = 0;

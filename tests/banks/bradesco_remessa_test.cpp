@@ -242,8 +242,10 @@ TEST(BradescoRemessa400, CepDoSacadoSoDigitosCompletadoAEsquerda) {
     const char16_t* cep;
     const char16_t* campo;
   };
+  // The hyphenated form with anything but digits in its groups has the rest of its digits read.
   for (const Caso& caso : {Caso{u"01310-100", u"01310100"}, Caso{u"1310-100", u"01310100"},
-                           Caso{u"01310100", u"01310100"}, Caso{u"", u"00000000"}}) {
+                           Caso{u"01310100", u"01310100"}, Caso{u"", u"00000000"}, Caso{u"0131a-100", u"00131100"},
+                           Caso{u"01310-10 ", u"00131010"}, Caso{u"01310 100", u"01310100"}}) {
     CenarioBradesco c;
     TZuvoTitulo& t = c.Titulo(u"1");
     t.Sacado().SetCEP(caso.cep);
