@@ -1,6 +1,7 @@
 #pragma once
 // Weighted-sum check digits (modulo 11 and modulo 10) of banking and tax documents.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,7 +36,17 @@ class TZuvoCalcDigito {
   TZuvoCalcDigFormula FormulaDigito() const { return fsFormulaDigito; }
   void SetFormulaDigito(TZuvoCalcDigFormula value) { fsFormulaDigito = value; }
   const std::u16string& Documento() const { return fsDocto; }
-  void SetDocumento(std::u16string_view value) { fsDocto = value; }
+  void SetDocumento(std::u16string_view value) {
+    // Documents of one length follow one another (every nosso número of a layout): one no longer
+    // than the document before is copied over its units, and only then is the string cut, so that
+    // a view of that very document is read before anything of it changes.
+    if (value.size() > fsDocto.size()) {
+      fsDocto = value;
+      return;
+    }
+    std::copy(value.begin(), value.end(), fsDocto.begin());
+    fsDocto.resize(value.size());
+  }
   // A document made only for the calculation (a layout's wallet and nosso número, for every
   // digit) is taken as it is instead of copied; a literal goes as a view.
   void SetDocumento(std::u16string&& value) { fsDocto = std::move(value); }

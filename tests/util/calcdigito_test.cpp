@@ -139,6 +139,26 @@ TEST(CalcDigito, ResultsOfOneDocumentDoNotLeakIntoTheNext) {
   EXPECT_EQ(calc.DigitoFinal(), 3);
 }
 
+// The document is copied over the one before, in its place: a view of that very document, whole or
+// a part of it, and documents longer and shorter in turn are each taken as they are.
+TEST(CalcDigito, ADocumentFromTheOneBeforeOrOfAnotherLengthIsTakenWhole) {
+  TZuvoCalcDigito calc;
+  calc.SetDocumento(u"090000000123");
+  calc.SetDocumento(std::u16string_view(calc.Documento()));
+  EXPECT_EQ(calc.Documento(), u"090000000123");
+  calc.SetDocumento(std::u16string_view(calc.Documento()).substr(2));
+  calc.Calcular();
+  EXPECT_EQ(calc.Documento(), u"0000000123");
+  EXPECT_EQ(calc.SomaDigitos(), 16);  // 3x2 + 2x3 + 1x4
+  EXPECT_EQ(calc.DigitoFinal(), 6);
+  calc.SetDocumento(std::u16string_view(u"12345678901234567890"));
+  EXPECT_EQ(calc.Documento(), u"12345678901234567890");
+  calc.SetDocumento(std::u16string_view(u"7"));
+  calc.Calcular();
+  EXPECT_EQ(calc.Documento(), u"7");
+  EXPECT_EQ(calc.SomaDigitos(), 14);
+}
+
 TEST(CalcDigito, ExtremeWeightsDoNotOverflow) {
   TZuvoCalcDigito calc;
   calc.SetMultiplicadorInicial(INT32_MAX - 1);
