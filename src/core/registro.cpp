@@ -448,10 +448,10 @@ TRegistro& TRegistro::NObrigatorio(int ini, int fim, std::u16string_view texto, 
 }
 
 TRegistro& TRegistro::Documento(int ini, int fim, std::u16string_view documento, std::u16string_view nome) {
+  // Nearly every document is typed as its digits alone, and goes in as it is: no such one is
+  // blank, so it is spared the look for blanks.
+  if (!documento.empty() && SoAlgarismos(documento)) return N(ini, fim, documento, nome);
   SemDocumento(ini, fim, documento, nome);
-  // Nearly every document is typed as its digits alone, and goes in as it is.
-  if (SoAlgarismos(documento))
-    return N(ini, fim, documento, nome);
   // Only a text with letters can be an alphanumeric CNPJ: every other document is told apart
   // without the copy that finding one makes.
   if (std::none_of(documento.begin(), documento.end(), Letra)) return NDigitos(ini, fim, documento, nome);
