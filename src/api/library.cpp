@@ -607,7 +607,9 @@ const char16_t* BOL_NovoTitulo(
       // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
       // bank does not have is named before the nosso número's size is asked of it.
       t.SetCarteira(carteira);
-      b.Banco().BancoClass().ValidarCarteiraDoHost(t);
+      // The component's settings change nowhere in this call: its serial is read once for the checks.
+      const uint64_t serial = b.SerialConferencia();
+      b.Banco().BancoClass().ValidarCarteiraDoHostNoSerial(t, serial);
       // Checked and zero-filled now, written with the other texts below.
       const std::u16string_view nossoNumeroGuardado = t.NossoNumeroGuardado(nossoNumero);
       t.SetValorDocumento(ArgValor(pValorDocumento));
@@ -644,7 +646,7 @@ const char16_t* BOL_NovoTitulo(
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
       // What the title cannot be, as the remittance, the print and the title data would refuse it;
       // its wallet was found sound above, before its other fields.
-      ChecarTituloDeCarteiraConferida(t);
+      ChecarTituloDeCarteiraConferida(t, serial);
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
       TListadeBoletos& lista = b.ListadeBoletos();

@@ -71,6 +71,10 @@ std::u16string TZuvoBancoClass::CalcularFatorVencimento(TDateTime DataVencimento
 }
 
 void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
+  ValidarFatorVencimentoNoDia(ZuvoTitulo, Date());
+}
+
+void TZuvoBancoClass::ValidarFatorVencimentoNoDia(const TZuvoTitulo& ZuvoTitulo, TDateTime hoje) {
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   if (vencimento == 0) return;
   // 0001 on 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later.
@@ -84,7 +88,6 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
   // The factor is read as the date of its cycle that falls in the window around the day it is
   // read: a due date outside it is paid as another date (01/01/2010, factor 4469, would be read
   // as 23/08/2034) or not at all.
-  const TDateTime hoje = Date();
   const TDateTime inicio = hoje - kJanelaFatorAntes, fim = hoje + kJanelaFatorDepois;
   if (dia >= inicio && dia <= fim) return;
   const int64_t fator = FatorDoVencimento(vencimento);
@@ -169,6 +172,10 @@ int64_t TZuvoBancoClass::NumeroDaCarteira(const TZuvoTitulo& ZuvoTitulo, std::u1
 }
 
 void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const {
+  ValidarCarteiraDoHostNoSerial(ZuvoTitulo, ZuvoBoleto().SerialConferencia());
+}
+
+void TZuvoBancoClass::ValidarCarteiraDoHostNoSerial(const TZuvoTitulo& ZuvoTitulo, uint64_t serial) const {
   const auto conferir = [&] {
     const CarteiraLida lida(ZuvoTitulo);
     const std::u16string_view carteira = lida.texto;
@@ -190,7 +197,6 @@ void TZuvoBancoClass::ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const
   // rules included), and of the component only what its configuration serial follows.
   thread_local detail::TextoAceito aceita;
   const TTextoCompacto carteira = ZuvoTitulo.Texto(TZuvoCampoTexto::Carteira);
-  const uint64_t serial = ZuvoBoleto().SerialConferencia();
   if (aceita.Aceito(serial, carteira)) return;
   conferir();
   aceita.Aceita(serial, carteira);

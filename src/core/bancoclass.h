@@ -107,6 +107,9 @@ class TZuvoBancoClass {
   // banks read the factor in (kJanelaFatorAntes days before today to kJanelaFatorDepois after),
   // where its factor names another date of the cycle. A title without a due date (0) passes.
   static void ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo);
+  // The same, the window placed around `hoje` (a day, as Date() gives it): for the checks that
+  // have already read today's day.
+  static void ValidarFatorVencimentoNoDia(const TZuvoTitulo& ZuvoTitulo, TDateTime hoje);
   // The wallets the layout takes. The barcode (title data, printing) and every remittance family
   // ask here first, so that a wallet gets one answer wherever the title goes: one a record could
   // not carry never gets a boleto, and one a barcode refuses is never registered at the bank.
@@ -126,6 +129,9 @@ class TZuvoBancoClass {
   // vocabulary: the checks of a title that is issued (ChecarTitulo) ask here, its barcode alone
   // does not.
   void ValidarCarteiraDoHost(const TZuvoTitulo& ZuvoTitulo) const;
+  // The same, for a caller that has the component's configuration serial
+  // (TZuvoBoleto::SerialConferencia) in hand.
+  void ValidarCarteiraDoHostNoSerial(const TZuvoTitulo& ZuvoTitulo, uint64_t serial) const;
   bool CarteiraSoDigitos() const { return fpCarteiraSoDigitos; }
   // For the layouts whose CNAB 400 detail gives the wallet's code (`codigo`, what the title's
   // wallet stands for there) one digit: refuses a code that needs more while CNAB 400 is the

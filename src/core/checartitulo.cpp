@@ -88,7 +88,7 @@ void ChecarTodos(const Valor (&valores)[N], const std::u16string_view (&campos)[
   for (size_t i = 0; i < N; ++i) checar(valores[i], campos[i]);
 }
 
-void ChecarDatas(const TZuvoTitulo& t) {
+void ChecarDatas(const TZuvoTitulo& t, TDateTime hoje) {
   const TDateTime vencimento = t.Vencimento();
   const TDateTime datas[] = {vencimento,         t.DataDocumento(), t.DataMoraJuros(), t.DataDesconto(),
                              t.DataDesconto2(), t.DataDesconto3(), t.DataProtesto(),  t.DataMulta()};
@@ -105,7 +105,7 @@ void ChecarDatas(const TZuvoTitulo& t) {
   // the check of each then passes, as it lets through no NaN and no negative.
   constexpr uint64_t kInfinito = std::bit_cast<uint64_t>(std::numeric_limits<TDateTime>::infinity());
   ChecarTodos(datas, kCampos, [](TDateTime data) { return std::bit_cast<uint64_t>(data) < kInfinito; }, ChecarData);
-  TZuvoBancoClass::ValidarFatorVencimento(t);
+  TZuvoBancoClass::ValidarFatorVencimentoNoDia(t, hoje);
   // The bank rejects a due date before the document's (reason 17 of the banks' tables): and a
   // day and month swapped by the host's locale mostly land here or below.
   if (vencimento != 0 && t.DataDocumento() != 0 && DiaAntes(vencimento, t.DataDocumento()))
@@ -382,21 +382,20 @@ namespace {
 // The configuration serial of a title's component (0 for a title of none).
 uint64_t SerialDoComponente(TZuvoBoleto* boleto) { return boleto != nullptr ? boleto->SerialConferencia() : 0; }
 
-// Today and the component's settings in one number: the title checks' answer stays until the
-// title changes, the day does (the due-date window moves with it) or a setting the wallet's and
-// the kind of document's answers depend on does.
-uint64_t MarcaDeConferencia(uint64_t serial) {
-  const auto hoje = static_cast<uint64_t>(static_cast<int64_t>(Date()));
-  return serial << 20 | hoje;
+// Today (`hoje`, as Date() gives it) and the component's settings in one number: the title checks'
+// answer stays until the title changes, the day does (the due-date window moves with it) or a
+// setting the wallet's and the kind of document's answers depend on does.
+uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
+  return serial << 20 | static_cast<uint64_t>(static_cast<int64_t>(hoje));
 }
 
-void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
-  // The component, found once: its serial first, its layout last.
+// The checks of a title not found sound under `marca`, made of `serial` and `hoje`: apart, so that
+// a title found sound, as the title data's is, is answered before any room is made for them.
+[[gnu::noinline]] void ChecarDeNovo(const TZuvoTitulo& titulo, bool carteiraConferida, uint64_t serial,
+                                    TDateTime hoje, uint64_t marca) {
+  // The component, found once: its layout last.
   TZuvoBoleto* const boleto = titulo.ZuvoBoleto();
-  const uint64_t serial = SerialDoComponente(boleto);
-  const uint64_t marca = MarcaDeConferencia(serial);
-  if (titulo.Conferido() == marca) return;
-  ChecarDatas(titulo);
+  ChecarDatas(titulo, hoje);
   ChecarValores(titulo);
   // The texts the checks below read, in one walk of the title's block, which gives them in the
   // order of their fields: the names follow it.
@@ -417,7 +416,7 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   // family the component writes.
   if (boleto != nullptr) {
     const TZuvoBancoClass& layout = boleto->Banco().BancoClass();
-    if (!carteiraConferida) layout.ValidarCarteiraDoHost(titulo);
+    if (!carteiraConferida) layout.ValidarCarteiraDoHostNoSerial(titulo, serial);
     // The kind's answer reads nothing of the title but its kind as held.
     thread_local detail::TextoAceito especie;
     if (!especie.Aceito(serial, especieDoc)) {
@@ -428,14 +427,27 @@ void Checar(const TZuvoTitulo& titulo, bool carteiraConferida) {
   titulo.SetConferido(marca);
 }
 
+// `serial` is the component's, read by the caller: the day and the serial are each read once for
+// every check of the title.
+void Checar(const TZuvoTitulo& titulo, bool carteiraConferida, uint64_t serial) {
+  const TDateTime hoje = Date();
+  const uint64_t marca = MarcaDeConferencia(serial, hoje);
+  if (titulo.Conferido() != marca) ChecarDeNovo(titulo, carteiraConferida, serial, hoje, marca);
+}
+
 }  // namespace
 
-void ChecarTitulo(const TZuvoTitulo& titulo) { Checar(titulo, false); }
+void ChecarTitulo(const TZuvoTitulo& titulo) { Checar(titulo, false, SerialDoComponente(titulo.ZuvoBoleto())); }
 
-void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) { Checar(titulo, true); }
+void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) {
+  Checar(titulo, true, SerialDoComponente(titulo.ZuvoBoleto()));
+}
+
+void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo, uint64_t serial) { Checar(titulo, true, serial); }
 
 bool TituloConferido(const TZuvoTitulo& titulo) {
-  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(SerialDoComponente(titulo.ZuvoBoleto()));
+  return titulo.Conferido() != 0 &&
+         titulo.Conferido() == MarcaDeConferencia(SerialDoComponente(titulo.ZuvoBoleto()), Date());
 }
 
 }  // namespace tavro

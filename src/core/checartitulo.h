@@ -45,6 +45,9 @@ void ChecarTitulo(const TZuvoTitulo& titulo);
 // (TZuvoBancoClass::ValidarCarteiraDoHost) and found sound: the wallet's answers depend on the
 // wallet and the component's settings alone, so they are not asked again.
 void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo);
+// The same, for a caller that read the component's configuration serial
+// (TZuvoBoleto::SerialConferencia) for the wallet's check: `serial` is that answer.
+void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo, uint64_t serial);
 // Whether ChecarTitulo found the title sound as it is, today and under the component's settings as
 // they are: what it asked of the layout (the wallet, the kind of document) needs no asking again.
 bool TituloConferido(const TZuvoTitulo& titulo);
