@@ -40,12 +40,16 @@ uint64_t TZuvoBoleto::SerialConferencia() {
     return fConferencia.serial != 0 && fBanco->BancoClass().Serial() == fConferencia.layout &&
            fCedente->Serial() == fConferencia.cedente && LayoutRemessa() == fConferencia.familia;
   };
-  if (mesmas()) return fConferencia.serial;
   // The settings read again once the new number is taken, so that the answer asked for nearly every
-  // time, the number kept, keeps nothing across a call.
-  const uint64_t serial = NovoSerial();
-  fConferencia = {fBanco->BancoClass().Serial(), fCedente->Serial(), LayoutRemessa(), serial};
-  return serial;
+  // time, the number kept, keeps nothing across a call; apart, so that the number kept is answered
+  // without saving a register first.
+  const auto novo = [](TZuvoBoleto& boleto) __attribute__((noinline)) {
+    const uint64_t serial = NovoSerial();
+    boleto.fConferencia = {boleto.fBanco->BancoClass().Serial(), boleto.fCedente->Serial(), boleto.LayoutRemessa(),
+                           serial};
+    return serial;
+  };
+  return mesmas() ? fConferencia.serial : novo(*this);
 }
 
 void TZuvoBoleto::EhObrigatorioAgencia() { fBanco->BancoClass().EhObrigatorioAgencia(); }
