@@ -412,15 +412,18 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   // Built where it is kept: each road answers the text it makes, with none moved into it.
   std::u16string codigoBarras = [&] {
     try {
+      // One day and one set of settings for every check of the call.
+      const uint64_t serial = boleto.SerialConferencia();
+      const TDateTime hoje = Date();
       // A title of the host answers only what could be printed and sent: the fields are those the
       // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
       if (doHost) {
-        ChecarDadosCedenteImpressos(boleto);
-        ChecarTitulo(titulo);
+        ChecarDadosCedenteImpressos(boleto, serial);
+        ChecarTituloNoDia(titulo, serial, hoje);
       } else {
-        ChecarDadosCedenteCodigoBarras(boleto);
+        ChecarDadosCedenteCodigoBarras(boleto, serial);
       }
-      return banco.MontarCodigoBarrasCedenteConferido(titulo);
+      return banco.MontarCodigoBarrasNoDia(titulo, serial, hoje);
     } catch (const Exception&) {
       // The host's own title without a barcode is a failure the host must see: an "OK" with an
       // empty line would be printed and sent as it is. A return title answers its other fields.

@@ -4,6 +4,7 @@
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "core/respostas_lembradas.h"
+#include "util/clock.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -95,30 +96,44 @@ namespace {
 // follows only the wallet as held and what the configuration serial follows, as the door's own
 // check relies on too: a wallet accepted is not asked again until either changes. A refusal is
 // never kept, so each is told in full.
-void ValidarCarteiraLembrada(TZuvoBancoClass& layout, TZuvoBoleto& boleto, const TZuvoTitulo& t) {
+void ValidarCarteiraLembrada(TZuvoBancoClass& layout, uint64_t serial, const TZuvoTitulo& t) {
   thread_local detail::TextoAceito aceita;
   const TTextoCompacto carteira = t.Texto(TZuvoCampoTexto::Carteira);
-  const uint64_t serial = boleto.SerialConferencia();
   if (aceita.Aceito(serial, carteira)) return;
   layout.ValidarCarteira(t);
   aceita.Aceita(serial, carteira);
 }
 
+// A title the door checked (`conferido`) passed the due date's check and the wallet's there. Its
+// mark is looked at again once the layout has built the barcode: a change the layout made to the
+// title would have cleared it. `hoje` and `serial` give the day and the configuration serial where
+// they are needed: a caller that has read them hands them over, any other asks them then.
+template <class Hoje, class Serial>
+std::u16string CodigoBarrasConferido(TZuvoBancoClass& layout, TZuvoBoleto& boleto, TZuvoTitulo& t,
+                                     bool cedenteConferido, bool conferido, Hoje hoje, Serial serial) {
+  const uint64_t marca = t.Conferido();
+  if (!conferido) TZuvoBancoClass::ValidarFatorVencimentoNoDia(t, hoje());
+  // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
+  // would carry without a word is refused after it.
+  std::u16string codigo = layout.MontarCodigoBarras(t);
+  if (!cedenteConferido) ChecarDadosCedenteCodigoBarras(boleto, serial());
+  if (!conferido || t.Conferido() != marca) ValidarCarteiraLembrada(layout, serial(), t);
+  return codigo;
+}
+
 }  // namespace
 
 std::u16string TZuvoBanco::MontarCodigoBarras(TZuvoTitulo& t, bool cedenteConferido) {
-  // A title the door checked today under these settings passed the due date's check and the
-  // wallet's there. Its mark is looked at again once the layout has built the barcode: a change
-  // the layout made to the title would have cleared it.
-  const bool conferido = TituloConferido(t);
-  const uint64_t marca = t.Conferido();
-  if (!conferido) TZuvoBancoClass::ValidarFatorVencimento(t);
-  // The layout's own words first, where its barcode refuses the wallet or a datum itself; what it
-  // would carry without a word is refused after it.
-  std::u16string codigo = fBancoClass->MontarCodigoBarras(t);
-  if (!cedenteConferido) ChecarDadosCedenteCodigoBarras(ZuvoBoleto());
-  if (!conferido || t.Conferido() != marca) ValidarCarteiraLembrada(*fBancoClass, ZuvoBoleto(), t);
-  return codigo;
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  return CodigoBarrasConferido(
+      *fBancoClass, boleto, t, cedenteConferido, TituloConferido(t), [] { return Date(); },
+      [&boleto] { return boleto.SerialConferencia(); });
+}
+
+std::u16string TZuvoBanco::MontarCodigoBarrasNoDia(TZuvoTitulo& t, uint64_t serial, TDateTime hoje) {
+  return CodigoBarrasConferido(
+      *fBancoClass, ZuvoBoleto(), t, true, TituloConferidoNoDia(t, serial, hoje), [hoje] { return hoje; },
+      [serial] { return serial; });
 }
 
 std::u16string TZuvoBanco::ConverterCodigoBarrasITF25ParaLinhaDigitavel(const std::u16string& codigoBarras) {

@@ -105,6 +105,11 @@ class TZuvoBanco {
   // (ChecarDadosCedenteCodigoBarras, or ChecarDadosCedenteImpressos, which takes it in), before
   // anything the barcode would refuse: they are not looked at again.
   std::u16string MontarCodigoBarrasCedenteConferido(TZuvoTitulo& t) { return MontarCodigoBarras(t, true); }
+  // The same for a caller that read today (`hoje`, as Date() gives it) and the component's
+  // configuration serial (`serial`, TZuvoBoleto::SerialConferencia) once for all it does in one call,
+  // and checked the beneficiary's barcode data under that serial: the title counts as checked when
+  // ChecarTitulo found it sound on that day and under that serial.
+  std::u16string MontarCodigoBarrasNoDia(TZuvoTitulo& t, uint64_t serial, TDateTime hoje);
   void ValidarCarteira(TZuvoTitulo& t) { fBancoClass->ValidarCarteira(t); }
   std::u16string MontarLinhaDigitavel(const std::u16string& codigoBarras, TZuvoTitulo* t) {
     return fBancoClass->MontarLinhaDigitavel(codigoBarras, t);

@@ -427,10 +427,9 @@ uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
   titulo.SetConferido(marca);
 }
 
-// `serial` is the component's, read by the caller: the day and the serial are each read once for
-// every check of the title.
-void Checar(const TZuvoTitulo& titulo, bool carteiraConferida, uint64_t serial) {
-  const TDateTime hoje = Date();
+// `serial` is the component's and `hoje` the day, read by the caller: each is read once for every
+// check of the title.
+void Checar(const TZuvoTitulo& titulo, bool carteiraConferida, uint64_t serial, TDateTime hoje = Date()) {
   const uint64_t marca = MarcaDeConferencia(serial, hoje);
   if (titulo.Conferido() != marca) ChecarDeNovo(titulo, carteiraConferida, serial, hoje, marca);
 }
@@ -445,9 +444,17 @@ void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo) {
 
 void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo, uint64_t serial) { Checar(titulo, true, serial); }
 
+void ChecarTituloNoDia(const TZuvoTitulo& titulo, uint64_t serial, TDateTime hoje) {
+  Checar(titulo, false, serial, hoje);
+}
+
 bool TituloConferido(const TZuvoTitulo& titulo) {
   return titulo.Conferido() != 0 &&
          titulo.Conferido() == MarcaDeConferencia(SerialDoComponente(titulo.ZuvoBoleto()), Date());
+}
+
+bool TituloConferidoNoDia(const TZuvoTitulo& titulo, uint64_t serial, TDateTime hoje) {
+  return titulo.Conferido() != 0 && titulo.Conferido() == MarcaDeConferencia(serial, hoje);
 }
 
 }  // namespace tavro

@@ -48,9 +48,15 @@ void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo);
 // The same, for a caller that read the component's configuration serial
 // (TZuvoBoleto::SerialConferencia) for the wallet's check: `serial` is that answer.
 void ChecarTituloDeCarteiraConferida(const TZuvoTitulo& titulo, uint64_t serial);
+// ChecarTitulo for a caller that read today (`hoje`, as Date() gives it) and the configuration serial
+// of the title's component (`serial`) once for all it does in one call, so that the day and the
+// settings are the same for each of its checks.
+void ChecarTituloNoDia(const TZuvoTitulo& titulo, uint64_t serial, TDateTime hoje);
 // Whether ChecarTitulo found the title sound as it is, today and under the component's settings as
 // they are: what it asked of the layout (the wallet, the kind of document) needs no asking again.
 bool TituloConferido(const TZuvoTitulo& titulo);
+// The same on `hoje` and under `serial`, the component's, which the caller read.
+bool TituloConferidoNoDia(const TZuvoTitulo& titulo, uint64_t serial, TDateTime hoje);
 
 // A code the host gives that every bank reads as digits (`campo` names it): an instruction code, or
 // with `mascara` a postal code, whose mask "01310-100" may go. A letter is refused ("Instrução 1

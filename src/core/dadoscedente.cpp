@@ -381,9 +381,9 @@ namespace {
 // Runs the checks unless they passed under the component's configuration as it is (the layout and
 // its settings, the family, the beneficiary's content); only a success is kept, so a refusal is
 // always told again.
+// `serial` is the component's, read by the caller.
 template <class Checagem>
-void ConferirCedente(TZuvoBoleto& ABoleto, uint64_t& conferido, Checagem checar) {
-  const uint64_t serial = ABoleto.SerialConferencia();
+void ConferirCedente(uint64_t serial, uint64_t& conferido, Checagem checar) {
   if (conferido == serial) return;
   checar();
   conferido = serial;
@@ -392,7 +392,11 @@ void ConferirCedente(TZuvoBoleto& ABoleto, uint64_t& conferido, Checagem checar)
 }  // namespace
 
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
-  ConferirCedente(ABoleto, ABoleto.Cedente().ConferidoCodigoBarras(), [&] {
+  ChecarDadosCedenteCodigoBarras(ABoleto, ABoleto.SerialConferencia());
+}
+
+void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto, uint64_t serial) {
+  ConferirCedente(serial, ABoleto.Cedente().ConferidoCodigoBarras(), [&] {
     ChecarDigitosCedente(ABoleto);
     const DadosCarregados* d = DadosDo(ABoleto.Banco().TipoCobranca());
     if (!d) return;
@@ -404,9 +408,13 @@ void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto) {
 }
 
 void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto) {
-  ConferirCedente(ABoleto, ABoleto.Cedente().ConferidoImpressos(), [&] {
+  ChecarDadosCedenteImpressos(ABoleto, ABoleto.SerialConferencia());
+}
+
+void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto, uint64_t serial) {
+  ConferirCedente(serial, ABoleto.Cedente().ConferidoImpressos(), [&] {
     ABoleto.ChecarDadosObrigatorios();
-    ChecarDadosCedenteCodigoBarras(ABoleto);
+    ChecarDadosCedenteCodigoBarras(ABoleto, serial);
     if (Trim(ABoleto.Cedente().CNPJCPF()).empty())
       throw Exception(u"CNPJ/CPF do cedente (pCNPJCPF) não informado");
   });

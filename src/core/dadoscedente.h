@@ -3,6 +3,8 @@
 // remittance is built: zeros in the place of a missing agency, account or beneficiary code, or an
 // account stripped of its letters, make a boleto that no bank pays to this beneficiary.
 
+#include <cstdint>
+
 #include "core/enums.h"
 
 namespace tavro {
@@ -21,11 +23,16 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto);
 // missing beneficiary data that the barcode carries ("Agência não informada", ...) and an agency or
 // account it carries holding anything but digits ("Conta: o valor 12A45 tem letras ...").
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
+// The same, for a caller that read the component's configuration serial
+// (TZuvoBoleto::SerialConferencia) once for all it does in one call: `serial` is that answer.
+void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto, uint64_t serial);
 // Refuses what a printed boleto cannot do without of the beneficiary: what the layout requires
 // (`ChecarDadosObrigatorios`), what ChecarDadosCedenteCodigoBarras refuses, and a blank CNPJ/CPF,
 // which names the beneficiary to the payer as the remittance names it to the bank. The title data
 // of the host's titles answer the same, since they are the fields the boleto prints.
 void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto);
+// The same under `serial`, read by the caller as for ChecarDadosCedenteCodigoBarras.
+void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto, uint64_t serial);
 // Refuses, before a remittance of the family `Layout` is written, what the layout requires of the
 // beneficiary (`ChecarDadosObrigatorios`) and missing beneficiary data that its records carry,
 // naming the columns of the record where the datum goes ("Agência não informada (posições 27 a 30
