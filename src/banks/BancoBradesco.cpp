@@ -83,8 +83,7 @@ class CodigoMaiusculo {
   explicit CodigoMaiusculo(std::u16string_view codigo) : fTexto(codigo) {
     if (codigo.size() > N) return;
     for (size_t i = 0; i < codigo.size(); ++i) {
-      const char16_t c = codigo[i];
-      fUnidades[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+      fUnidades[i] = MaiusculaAscii(codigo[i]);
     }
     fTexto = {fUnidades, codigo.size()};
   }

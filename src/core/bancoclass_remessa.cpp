@@ -121,11 +121,10 @@ namespace {
 const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_view especie) {
   especie = TrimView(especie);
   if (especie.empty()) return nullptr;
-  const auto maiuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c; };
-  const auto mesmaSigla = [&](std::u16string_view sigla) {
+    const auto mesmaSigla = [&](std::u16string_view sigla) {
     if (sigla.size() != especie.size()) return false;
     for (size_t i = 0; i < sigla.size(); ++i)
-      if (maiuscula(especie[i]) != maiuscula(sigla[i])) return false;
+      if (MaiusculaAscii(especie[i]) != MaiusculaAscii(sigla[i])) return false;
     return true;
   };
   for (const TZuvoEspecieDoc& e : tabela)

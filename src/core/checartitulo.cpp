@@ -249,7 +249,7 @@ size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& le
   for (const auto unidade : documento) {
     char16_t c = Unidade(unidade);
     if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+    c = MaiusculaAscii(c);
     const bool letra = c >= u'A' && c <= u'Z';
     if (!((c >= u'0' && c <= u'9') || letra) || n == std::size(doc)) return 0;
     letras = letras || letra;

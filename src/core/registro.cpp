@@ -516,8 +516,7 @@ void TRegistro::CopiaMaiuscula(char16_t* destino, const char16_t* origem, size_t
   uint64_t quatro;
   if (n < 4) {
     for (size_t i = 0; i < n; ++i) {
-      const char16_t c = origem[i];
-      destino[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+      destino[i] = MaiusculaAscii(origem[i]);
     }
     return;
   }

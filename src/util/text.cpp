@@ -198,7 +198,7 @@ u16string Trim(u16string_view text) { return u16string(TrimView(text)); }
 u16string UpperCase(u16string_view text) {
   u16string out(text);
   for (char16_t& c : out)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    c = MaiusculaAscii(c);
   return out;
 }
 

@@ -135,6 +135,10 @@ u16string TrimLeft(u16string_view text);
 u16string TrimRight(u16string_view text);
 // The same without a copy: a view into `text`.
 u16string_view TrimRightView(u16string_view text);
+// One unit upper-cased as every upper-casing of the library does it: only a-z change.
+constexpr char16_t MaiusculaAscii(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
 // Changes only a-z / A-Z; accented letters stay as they are.
 u16string UpperCase(u16string_view text);
 // A text of the caller's that it no longer needs (a record just built) is upper-cased where it is.

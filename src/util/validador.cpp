@@ -143,7 +143,7 @@ std::u16string CNPJAlfanumerico(std::u16string_view documento) {
   s.reserve(documento.size());
   bool letra = false;
   for (char16_t c : documento) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    c = MaiusculaAscii(c);
     if (c >= u'A' && c <= u'Z') letra = true;
     else if (c < u'0' || c > u'9') continue;
     s.push_back(c);
@@ -192,7 +192,7 @@ std::u16string TZuvoValidador::LimpaDocto(std::u16string_view AString) const {
   out.reserve(AString.size());
   for (char16_t c : AString) {
     if (fsIgnorarChar.find(c) != std::u16string::npos) continue;
-    out.push_back(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+    out.push_back(MaiusculaAscii(c));
   }
   return Trim(out);
 }
