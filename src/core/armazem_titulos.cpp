@@ -6,8 +6,10 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -37,16 +39,17 @@ void Raiz(void* p, size_t n) {
 #endif
 }
 
-void Libera(void* p, size_t n) {
+void SoltaRaiz(void* p, size_t n) {
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_unregister_root_region(p, n);
+#else
+  (void)p, (void)n;
 #endif
-  ::munmap(p, n);
 }
 
-// Blocks come straight from the system, so that a list emptied gives its memory back and a large
-// one costs its pages and nothing besides: no heap padding for the alignment, no heap left in
-// pieces between one list and the next.
+// Blocks come straight from the system, so that a list emptied gives its memory back (past the few
+// kept for the next list, below) and a large one costs its pages and nothing besides: no heap
+// padding for the alignment, no heap left in pieces between one list and the next.
 void* MapeiaAlinhado(size_t tamanho) {
   const size_t pedido = 2 * tamanho;
   void* p = ::mmap(nullptr, pedido, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -56,7 +59,6 @@ void* MapeiaAlinhado(size_t tamanho) {
   if (alinhado > inicio) ::munmap(p, alinhado - inicio);
   const uintptr_t fim = inicio + pedido, fimAlinhado = alinhado + tamanho;
   if (fim > fimAlinhado) ::munmap(reinterpret_cast<void*>(fimAlinhado), fim - fimAlinhado);
-  Raiz(reinterpret_cast<void*>(alinhado), tamanho);
   return reinterpret_cast<void*>(alinhado);
 }
 
@@ -66,7 +68,46 @@ void* Mapeia(size_t tamanho) {
   return p;
 }
 
+// Blocks an emptied list gave back, kept for the process's next list up to a bound: a host issues
+// batch after batch, or reads the month's file again, and the system's first touch of each page
+// of a fresh block costs more than filling it. Past the bound a block goes back to the system, so
+// that emptying a large list still gives back nearly all it held; the bound is the C allocator's
+// largest threshold for mapping a block apart, a size it also keeps from one use to the next.
+class BlocosGuardados {
+ public:
+  static constexpr size_t kMaximo = (size_t{32} << 20) / (size_t{1} << 18);
+
+  void* Toma() {
+    std::lock_guard<std::mutex> trava(fTrava);
+    return fQuantos > 0 ? fBlocos[--fQuantos] : nullptr;
+  }
+  bool Guarda(void* bloco) {
+    std::lock_guard<std::mutex> trava(fTrava);
+    if (fQuantos == kMaximo) return false;
+    fBlocos[fQuantos++] = bloco;
+    return true;
+  }
+
+ private:
+  std::mutex fTrava;
+  void* fBlocos[kMaximo] = {};
+  size_t fQuantos = 0;
+};
+
+constinit BlocosGuardados gGuardados;
+
 }  // namespace
+
+// A block of kBloco bytes aligned to its size, a kept one first. What it held before is not
+// cleared: every byte of a block is written before it is read.
+void* TArmazemTitulos::NovoBloco() {
+  void* bloco = gGuardados.Toma();
+  return bloco != nullptr ? bloco : MapeiaAlinhado(kBloco);
+}
+
+void TArmazemTitulos::DevolveBloco(void* bloco) {
+  if (!gGuardados.Guarda(bloco)) ::munmap(bloco, kBloco);
+}
 
 TArmazemTitulos::TArmazemTitulos(TZuvoBoleto* boleto) : fBoleto(boleto) {}
 
@@ -81,11 +122,31 @@ TArmazemTitulos& TArmazemTitulos::De(const void* titulo) {
 
 void TArmazemTitulos::NovoBlocoDeTitulos() {
   fBlocosTitulos.reserve(fBlocosTitulos.size() + 1);
-  void* bloco = MapeiaAlinhado(kBloco);
+  void* bloco = NovoBloco();
+  Raiz(bloco, kBloco);
   fBlocosTitulos.push_back(bloco);
   new (bloco) Cabecalho{this};
-  fProximoTitulo = static_cast<unsigned char*>(bloco) + Arredonda(sizeof(Cabecalho), alignof(TZuvoTitulo));
+  fProximoTitulo = static_cast<unsigned char*>(bloco) + Arredonda(sizeof(Cabecalho), alignof(std::max_align_t));
   fFimTitulos = static_cast<unsigned char*>(bloco) + kBloco;
+}
+
+// Titles and their parts lie side by side in the title blocks, each at a multiple of the largest
+// alignment.
+void* TArmazemTitulos::LugarNosBlocosDeTitulos(size_t n) {
+  n = Arredonda(n, alignof(std::max_align_t));
+  if (fProximoTitulo == nullptr || static_cast<size_t>(fFimTitulos - fProximoTitulo) < n) NovoBlocoDeTitulos();
+  void* lugar = fProximoTitulo;
+  fProximoTitulo += n;
+  return lugar;
+}
+
+void* TArmazemTitulos::NovaParte(size_t n) {
+  if (fParteLivre != nullptr) {
+    void* parte = fParteLivre;
+    fParteLivre = *static_cast<void**>(parte);
+    return parte;
+  }
+  return LugarNosBlocosDeTitulos(n);
 }
 
 TZuvoTitulo& TArmazemTitulos::Criar() {
@@ -96,10 +157,7 @@ TZuvoTitulo& TArmazemTitulos::Criar() {
     lugar = fLivres.back();
     fLivres.pop_back();
   } else {
-    if (fProximoTitulo == nullptr || static_cast<size_t>(fFimTitulos - fProximoTitulo) < sizeof(TZuvoTitulo))
-      NovoBlocoDeTitulos();
-    lugar = fProximoTitulo;
-    fProximoTitulo += Arredonda(sizeof(TZuvoTitulo), alignof(TZuvoTitulo));
+    lugar = LugarNosBlocosDeTitulos(sizeof(TZuvoTitulo));
   }
   TZuvoTitulo* titulo;
   try {
@@ -127,20 +185,33 @@ void TArmazemTitulos::RemoverTodos() {
   fQuantos = 0;
   fIndice.clear();
   fLivres.clear();
-  for (void* b : fBlocosTitulos) Libera(b, kBloco);
+  fParteLivre = nullptr;
+  for (void* b : fBlocosTitulos) {
+    SoltaRaiz(b, kBloco);
+    DevolveBloco(b);
+  }
   fBlocosTitulos.clear();
-  for (const BlocoDeTextos& b : fBlocosTextos) ::munmap(b.inicio, b.tamanho);
+  for (const BlocoDeTextos& b : fBlocosTextos) LiberaTextos(b);
   fProximoTitulo = fFimTitulos = nullptr;
   fBlocosTextos.clear();
   fTexto = fFimTexto = nullptr;
   fEmUso = fDescartados = 0;
 }
 
+// A text block of the title blocks' size is one of them (and may be kept for the next list);
+// any other size is mapped for itself.
 unsigned char* TArmazemTitulos::NovoBlocoDeTextos(size_t n) {
   fBlocosTextos.reserve(fBlocosTextos.size() + 1);
-  auto* p = static_cast<unsigned char*>(Mapeia(n));
+  auto* p = static_cast<unsigned char*>(n == kBloco ? NovoBloco() : Mapeia(n));
   fBlocosTextos.push_back({p, n});
   return p;
+}
+
+void TArmazemTitulos::LiberaTextos(const BlocoDeTextos& b) {
+  if (b.tamanho == kBloco)
+    DevolveBloco(b.inicio);
+  else
+    ::munmap(b.inicio, b.tamanho);
 }
 
 unsigned char* TArmazemTitulos::Reserva(size_t n) {
@@ -187,7 +258,7 @@ void TArmazemTitulos::Compacta() {
     std::memcpy(novo, t->fTextos, n);
     t->SetTextos(novo, n);
   }
-  for (const BlocoDeTextos& b : antigos) ::munmap(b.inicio, b.tamanho);
+  for (const BlocoDeTextos& b : antigos) LiberaTextos(b);
 }
 
 // --- The list ------------------------------------------------------------------------------
@@ -221,7 +292,7 @@ void TListadeBoletos::Delete(int index) {
 }
 
 void TListadeBoletos::Clear() {
-  // The blocks go with the titles: an emptied list holds no memory for the next.
+  // The blocks go with the titles: an emptied list holds none of them.
   fArmazem.reset();
 }
 

@@ -37,6 +37,15 @@ class TArmazemTitulos {
   void Remover(size_t i);
   void RemoverTodos();
 
+  // --- A title's part apart -----------------------------------------------------------------
+  // Room for the part a title holds apart (`n` bytes, the same for every part, aligned as any
+  // object), beside the titles; given back when the part goes.
+  void* NovaParte(size_t n);
+  void DevolveParte(void* parte) {
+    *static_cast<void**>(parte) = fParteLivre;
+    fParteLivre = parte;
+  }
+
   // --- Texts ---------------------------------------------------------------------------------
   // Room for a text block of `n` bytes. May move the other titles' blocks (each title's pointer
   // follows): a caller re-reads its own block's address afterwards.
@@ -54,24 +63,31 @@ class TArmazemTitulos {
     TArmazemTitulos* dono;
   };
 
+  struct BlocoDeTextos {
+    unsigned char* inicio;
+    size_t tamanho;
+  };
+
+  static void* NovoBloco();
+  static void DevolveBloco(void* bloco);
   void NovoBlocoDeTitulos();
+  void* LugarNosBlocosDeTitulos(size_t n);
   unsigned char* NovoBlocoDeTextos(size_t n);
+  static void LiberaTextos(const BlocoDeTextos& b);
   void Compacta();
 
   TZuvoBoleto* fBoleto;
   // The title blocks, and the slots freed in them for the next titles.
   std::vector<void*> fBlocosTitulos;
   std::vector<void*> fLivres;
+  // The parts given back, each holding the next one's address.
+  void* fParteLivre = nullptr;
   unsigned char* fProximoTitulo = nullptr;
   unsigned char* fFimTitulos = nullptr;
   // The list: pages of pointers, so that growing it never copies it.
   std::vector<std::unique_ptr<TZuvoTitulo*[]>> fIndice;
   size_t fQuantos = 0;
   // Text blocks: the one being filled, and every other.
-  struct BlocoDeTextos {
-    unsigned char* inicio;
-    size_t tamanho;
-  };
   std::vector<BlocoDeTextos> fBlocosTextos;
   unsigned char* fTexto = nullptr;
   unsigned char* fFimTexto = nullptr;

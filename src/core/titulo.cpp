@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -318,7 +319,19 @@ TZuvoTitulo::TZuvoTitulo(TZuvoBoleto* boleto) {
   SetTextos(bloco, kInicial.size());
 }
 
-TZuvoTitulo::~TZuvoTitulo() { delete fAnexo; }
+// The part apart lies in the title's store, beside the titles: a title read from a return holds
+// one, and a heap block of its own each would cost more than the part itself.
+static_assert(alignof(TZuvoTituloAnexo) <= alignof(std::max_align_t));
+
+void TZuvoTitulo::LiberaAnexo() {
+  fAnexo->~TZuvoTituloAnexo();
+  TArmazemTitulos::De(this).DevolveParte(fAnexo);
+  fAnexo = nullptr;
+}
+
+TZuvoTitulo::~TZuvoTitulo() {
+  if (fAnexo != nullptr) LiberaAnexo();
+}
 
 TZuvoBoleto* TZuvoTitulo::ZuvoBoleto() const { return TArmazemTitulos::De(this).Boleto(); }
 
@@ -332,7 +345,7 @@ void TZuvoTitulo::SetTextos(unsigned char* bloco, size_t tamanho) {
 }
 
 TZuvoTituloAnexo& TZuvoTitulo::Anexo() {
-  if (fAnexo == nullptr) fAnexo = new TZuvoTituloAnexo;
+  if (fAnexo == nullptr) fAnexo = new (TArmazemTitulos::De(this).NovaParte(sizeof(TZuvoTituloAnexo))) TZuvoTituloAnexo;
   return *fAnexo;
 }
 
@@ -757,10 +770,7 @@ void TZuvoTitulo::DescartaPartesVazias() {
   }
   const bool algum = a.encargos.Existe() || a.retorno.Existe() || a.extras.Existe() || a.mensagem.Existe() ||
                      a.motivos.Existe() || a.motivosLidos || a.raros.Existe();
-  if (!algum) {
-    delete fAnexo;
-    fAnexo = nullptr;
-  }
+  if (!algum) LiberaAnexo();
 }
 
 TZuvoBoletoRetornoWS& TZuvoTitulo::RetornoWeb() { return Anexo().raros.Escrever().retornoWeb.Escrever(); }

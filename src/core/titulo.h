@@ -671,6 +671,7 @@ class TZuvoTitulo {
   const TZuvoExtrasDados& ExtrasDoAnexo() const;
   bool AnexoTemExtras() const;
   TZuvoTituloAnexo& Anexo();
+  void LiberaAnexo();
   // The part held apart, with the reasons' lists made from the block a reader left (null where
   // the title has none of its parts).
   TZuvoTituloAnexo* AnexoComMotivos() const;

@@ -208,6 +208,39 @@ TEST(ArmazemTitulos, TitlesStayWhereTheyAreAndBelongToTheirComponent) {
   EXPECT_EQ(contados, 5000);
 }
 
+// The blocks of an emptied list are kept for the next one, as they were left: a new list in them,
+// of another component, reads only what it was given, texts swapped between title blocks and text
+// blocks included.
+TEST(ArmazemTitulos, AListMadeInTheBlocksOfAnEmptiedOneHoldsOnlyItsOwn) {
+  const std::u16string longo(120, u'\u00e7');
+  {
+    TZuvoBoleto antigo;
+    for (int i = 0; i < 9000; ++i) DefineTodos(antigo.CriarTituloNaLista(), longo + IntToStr(i));
+    antigo.ListadeBoletos().Clear();
+    for (int i = 0; i < 3000; ++i) DefineTodos(antigo.CriarTituloNaLista(), longo);
+  }
+  TZuvoBoleto boleto;
+  std::vector<TZuvoTitulo*> titulos;
+  for (int i = 0; i < 12000; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    if (i % 3 == 0) DefineTodos(t, IntToStr(i));
+    if (i % 3 == 1) t.SetNumeroDocumento(IntToStr(i));
+    titulos.push_back(&t);
+  }
+  for (int i = 0; i < 12000; ++i) {
+    const TZuvoTitulo& t = *titulos[static_cast<size_t>(i)];
+    ASSERT_EQ(t.ZuvoBoleto(), &boleto);
+    if (i % 3 == 0) {
+      ConfereTodos(t, IntToStr(i));
+      continue;
+    }
+    EXPECT_EQ(t.NumeroDocumento(), i % 3 == 1 ? IntToStr(i) : u"");
+    EXPECT_EQ(t.EspecieDoc(), u"DM");
+    EXPECT_EQ(t.Sacado().NomeSacado(), u"");
+    EXPECT_EQ(t.Instrucao1(), u"");
+  }
+}
+
 TEST(ArmazemTitulos, AListHandedToAnotherOwnerKeepsItsTitles) {
   TZuvoBoleto boleto;
   boleto.CriarTituloNaLista().SetNumeroDocumento(u"primeiro");
@@ -245,6 +278,31 @@ TEST(ArmazemTitulos, EmptyPartsGoAndDataStay) {
   u.DescartaPartesVazias();
   EXPECT_EQ(u.Mensagem().Count(), 1);
   EXPECT_EQ(u.Sacado().SacadoAvalista().NomeAvalista(), u"Avalista");
+}
+
+// The parts titles hold apart lie in the store too: given back by a title taken out or emptied,
+// and taken again by the next, each title reads only its own.
+TEST(ArmazemTitulos, PartsGivenBackAndTakenAgainStayEveryTitlesOwn) {
+  TZuvoBoleto boleto;
+  TListadeBoletos& lista = boleto.ListadeBoletos();
+  for (int i = 0; i < 6000; ++i) boleto.CriarTituloNaLista().Sacado().SacadoAvalista().SetNomeAvalista(IntToStr(i));
+  for (int i = 5999; i >= 0; i -= 2) lista.Delete(i);
+  for (int i = 0; i < 3000; i += 3) {
+    lista[i].Sacado().SacadoAvalista().SetNomeAvalista(u"");
+    lista[i].DescartaPartesVazias();
+  }
+  for (int i = 0; i < 4000; ++i) boleto.CriarTituloNaLista().Mensagem().Add(u"nova " + IntToStr(i));
+  ASSERT_EQ(lista.Count(), 7000);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(lista[i].Sacado().SacadoAvalista().NomeAvalista(), i % 3 == 0 ? u"" : IntToStr(2 * i));
+    EXPECT_EQ(lista[i].Mensagem().Count(), 0);
+  }
+  for (int i = 0; i < 4000; ++i) {
+    const TZuvoTitulo& t = lista[3000 + i];
+    ASSERT_EQ(t.Mensagem().Count(), 1);
+    EXPECT_EQ(t.Mensagem()[0], u"nova " + IntToStr(i));
+    EXPECT_EQ(t.Sacado().SacadoAvalista().NomeAvalista(), u"");
+  }
 }
 
 // The block's own form: the ANSI bytes the exports give read back as the code page reads them.
