@@ -1,6 +1,8 @@
 #include "banks/BancoBradesco.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -113,6 +115,32 @@ bool DigitosExatos(const Texto& texto, size_t n, char16_t* destino) {
   return true;
 }
 
+// The same for the code page's bytes where a title holds its text, as every barcode's nosso número
+// is read: eight bytes a word, the last word overlapping the one before it where the length is no
+// multiple of eight, each byte a digit where its high half is 3 and its low half, 6 added, stays
+// below 16; the eight are then widened at once. A text shorter than a word goes one by one.
+bool DigitosExatos(std::string_view texto, size_t n, char16_t* destino) {
+  if (n < 8) return DigitosExatos<std::string_view>(texto, n, destino);
+  if (texto.size() != n) return false;
+  using OitoBytes = uint8_t __attribute__((vector_size(8)));
+  using OitoUnidades = uint16_t __attribute__((vector_size(16)));
+  const auto oito = [&](size_t i) {
+    static constexpr uint64_t kMetadeAlta = 0xF0F0F0F0F0F0F0F0, kTres = 0x3030303030303030,
+                              kSeis = 0x0606060606060606;
+    uint64_t palavra;
+    std::memcpy(&palavra, texto.data() + i, sizeof palavra);
+    if ((palavra & kMetadeAlta) != kTres || ((palavra + kSeis) & kMetadeAlta) != kTres) return false;
+    OitoBytes bytes;
+    std::memcpy(&bytes, &palavra, sizeof bytes);
+    const OitoUnidades unidades = __builtin_convertvector(bytes, OitoUnidades);
+    std::memcpy(destino + i, &unidades, sizeof unidades);
+    return true;
+  };
+  for (size_t i = 0; i + 8 < n; i += 8)
+    if (!oito(i)) return false;
+  return oito(n - 8);
+}
+
 // Bradesco's free field, agency, wallet, nosso número, account and a zero, written into `campo`;
 // false where the wallet and the nosso número are not 2 and 11 digits.
 template <class Texto>
@@ -159,19 +187,20 @@ std::u16string DigitoNossoNumero(TZuvoCalcDigito& modulo, std::u16string_view ca
 std::u16string_view AgenciaContaCampoLivre(const TZuvoCedente& Cedente) {
   // The same for every title of a beneficiary: kept for the beneficiary's content as it is (its
   // serial changes with any write, and no two contents share one), and asked again after a change.
-  // Plain units, which the thread's storage holds with nothing to set up or tear down.
+  // Plain units, every one set from the start, which the thread's storage holds with nothing to
+  // set up or tear down (nor a first use to mark); the kept answer is returned where it is found,
+  // so that the storage is looked up once a call.
   thread_local struct {
     uint64_t serial = 0;
-    char16_t texto[11];
+    char16_t texto[11] = {};
   } ultimo;
   auto& u = ultimo;
-  if (u.serial != Cedente.Serial()) {
-    TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
-    r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
-    const std::u16string texto = std::move(r).Texto();
-    std::copy_n(texto.data(), std::size(u.texto), u.texto);
-    u.serial = Cedente.Serial();
-  }
+  if (u.serial == Cedente.Serial()) return {u.texto, std::size(u.texto)};
+  TRegistro r = TRegistro::Parte(11, TRegistro::kCodigoDeBarras);
+  r.NObrigatorio(1, 4, Cedente.Agencia(), u"Agência").NObrigatorio(5, 11, Cedente.Conta(), u"Conta");
+  const std::u16string texto = std::move(r).Texto();
+  std::copy_n(texto.data(), std::size(u.texto), u.texto);
+  u.serial = Cedente.Serial();
   return {u.texto, std::size(u.texto)};
 }
 

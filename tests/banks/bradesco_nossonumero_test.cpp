@@ -79,6 +79,9 @@ TEST(BradescoCodigoBarras, CampoLivreAgenciaCarteiraNossoNumeroConta) {
   CenarioBradesco c;
   TZuvoTitulo& t = c.Titulo(u"2");
   EXPECT_EQ(c.Banco().DefineCampoLivreCodigoBarras(t), u"1234" u"09" u"00000000002" u"0012345" u"0");
+  // Every digit of the nosso número in its own place, also those of its last three.
+  EXPECT_EQ(c.Banco().DefineCampoLivreCodigoBarras(c.Titulo(u"98765432109")),
+            u"1234" u"09" u"98765432109" u"0012345" u"0");
 
   // The agency typed with its digit is refused: its digits alone, cut to four, would be another
   // agency.
