@@ -362,10 +362,8 @@ std::u16string TZuvoBancoClass::FormatarValorCodigoBarras(Currency valor) {
 std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
   const std::u16string fator = CalcularFatorVencimento(ZuvoTitulo.Vencimento());
   const int64_t centavos = CentavosCodigoBarras(ZuvoTitulo.ValorDocumento());
-  // Taken before the free field, which a layout may build in the next block kept: the last block
-  // given back is the barcode's, already large enough for it.
-  std::u16string codigo = TextoParaMontar();
   std::u16string campoLivre = DefineCampoLivreCodigoBarras(ZuvoTitulo);
+  std::u16string codigo;
   // Bank and currency, factor, amount (the cents checked fit its ten digits) and free field, over
   // which the general digit is computed. A bank of three digits, a factor of four and a free field
   // of 25, as every layout's barcode has, are written in a buffer, each piece of a size the
@@ -377,15 +375,25 @@ std::u16string TZuvoBancoClass::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
     TRegistro::DigitosFixos<3>(semDigito, static_cast<uint64_t>(fpNumero));
     semDigito[3] = u'9';
     std::memcpy(semDigito + 4, fator.data(), 4 * sizeof(char16_t));
-    TRegistro::DigitosFixos<10>(semDigito + 8, static_cast<uint64_t>(centavos));
+    // Below 10^10: its first two digits and the last eight, which are divided in 32 bits.
+    TRegistro::DigitosFixos<2>(semDigito + 8, static_cast<uint64_t>(centavos) / 100000000);
+    TRegistro::DigitosFixos<8>(semDigito + 10, static_cast<uint64_t>(centavos) % 100000000);
     std::memcpy(semDigito + 18, campoLivre.data(), 25 * sizeof(char16_t));
+    // Written in the free field's block where the barcode and its digit fit there, as they do in
+    // the block kept that a layout builds its field in (the last given back, the barcode's); a
+    // field of a block of its own is given back for the next text built, and a kept block taken.
+    if (campoLivre.capacity() > std::size(semDigito)) {
+      codigo = std::move(campoLivre);
+    } else {
+      codigo = TextoParaMontar();
+      DevolverTexto(std::move(campoLivre));
+    }
     codigo.reserve(std::size(semDigito) + 1);
     codigo.assign(semDigito, std::size(semDigito));
   } else {
     codigo = IntToStrZero(fpNumero, 3) + u'9' + fator + IntToStrZero(centavos, 10) + campoLivre;
+    DevolverTexto(std::move(campoLivre));
   }
-  // Copied: its block serves the next text built.
-  DevolverTexto(std::move(campoLivre));
   const std::u16string digito = CalcularDigitoCodigoBarras(codigo);
   // The general digit goes in position 5, in the room kept for it where what follows is known.
   if (inteiro && digito.size() == 1) {
