@@ -41,12 +41,18 @@ std::u16string TZuvoBancoClass::GetLocalPagamento() {
 
 namespace {
 
-// Whole days counted from the base date of the factor (3 July 2000), in cycles of 9000 days.
-int64_t FatorDoVencimento(TDateTime DataVencimento) {
+// The dates of the due factor, read once as the library is loaded rather than behind a guard at
+// every barcode: the factor's base date, and the first and last day a factor represents (0001 on
+// 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later).
+const int64_t kDiaBaseFator = static_cast<int64_t>(EncodeDate(2000, 7, 3));
+const TDateTime kPrimeiroDiaFator = EncodeDate(1997, 10, 8);
+const TDateTime kUltimoDiaFator = EncodeDate(2025, 2, 22) + 8999;
+
+// Whole days counted from the base date of the factor, in cycles of 9000 days.
+inline int64_t FatorDoVencimento(TDateTime DataVencimento) {
   // No calendar reaches this far (nor a NaN); the cast below would be undefined.
   if (!(std::fabs(DataVencimento) < 1e7)) return 0;
-  static const int64_t base = static_cast<int64_t>(EncodeDate(2000, 7, 3));
-  const int64_t dias = static_cast<int64_t>(DataVencimento) - base;
+  const int64_t dias = static_cast<int64_t>(DataVencimento) - kDiaBaseFator;
   const int64_t fator = dias % 9000 + 1000;
   return fator < 0 ? 0 : fator;
 }
@@ -74,27 +80,20 @@ void TZuvoBancoClass::ValidarFatorVencimento(const TZuvoTitulo& ZuvoTitulo) {
   ValidarFatorVencimentoNoDia(ZuvoTitulo, Date());
 }
 
-void TZuvoBancoClass::ValidarFatorVencimentoNoDia(const TZuvoTitulo& ZuvoTitulo, TDateTime hoje) {
-  const TDateTime vencimento = ZuvoTitulo.Vencimento();
-  if (vencimento == 0) return;
-  // 0001 on 08/10/1997; the cycle that restarted at 1000 on 22/02/2025 ends 8999 days later.
-  static const TDateTime primeiro = EncodeDate(1997, 10, 8);
-  static const TDateTime ultimo = EncodeDate(2025, 2, 22) + 8999;
+namespace {
+
+// The refusal of a due date the factor's check does not take, apart from the check, so that a due
+// date taken pays no room for the texts of the refusal.
+[[noreturn, gnu::noinline]] void RecusarVencimento(TDateTime vencimento, TDateTime inicio, TDateTime fim) {
   const TDateTime dia = std::trunc(vencimento);
-  if (dia < primeiro || dia > ultimo)
+  if (dia < kPrimeiroDiaFator || dia > kUltimoDiaFator)
     throw Exception(Format(ZuvoStr(u"Vencimento (pVencimento) %s fora do alcance do fator de vencimento (%s a %s): "
                                    u"nenhum código de barras representa essa data"),
-                           {DateToStr(vencimento), DateToStr(primeiro), DateToStr(ultimo)}));
-  // The factor is read as the date of its cycle that falls in the window around the day it is
-  // read: a due date outside it is paid as another date (01/01/2010, factor 4469, would be read
-  // as 23/08/2034) or not at all.
-  const TDateTime inicio = hoje - kJanelaFatorAntes, fim = hoje + kJanelaFatorDepois;
-  if (dia >= inicio && dia <= fim) return;
+                           {DateToStr(vencimento), DateToStr(kPrimeiroDiaFator), DateToStr(kUltimoDiaFator)}));
   const int64_t fator = FatorDoVencimento(vencimento);
-  const TDateTime base = EncodeDate(2000, 7, 3);
   std::u16string lido = u"nenhuma data";
   for (int64_t ciclo = -2; ciclo <= 6; ++ciclo) {
-    const TDateTime candidato = base + static_cast<double>(fator - 1000 + 9000 * ciclo);
+    const TDateTime candidato = static_cast<double>(kDiaBaseFator + fator - 1000 + 9000 * ciclo);
     if (candidato >= inicio && candidato <= fim) lido = DateToStr(candidato);
   }
   throw Exception(Format(ZuvoStr(u"Vencimento (pVencimento) %s fora da janela do fator de vencimento (%s a %s: "
@@ -102,6 +101,20 @@ void TZuvoBancoClass::ValidarFatorVencimentoNoDia(const TZuvoTitulo& ZuvoTitulo,
                                  u"fator %s como %s"),
                          {DateToStr(vencimento), DateToStr(inicio), DateToStr(fim), kJanelaFatorAntes,
                           kJanelaFatorDepois, IntToStrZero(fator, 4), lido}));
+}
+
+}  // namespace
+
+void TZuvoBancoClass::ValidarFatorVencimentoNoDia(const TZuvoTitulo& ZuvoTitulo, TDateTime hoje) {
+  const TDateTime vencimento = ZuvoTitulo.Vencimento();
+  if (vencimento == 0) return;
+  // A day some factor represents, and read as itself: the factor is read as the date of its cycle
+  // that falls in the window around the day it is read, so that a due date outside it is paid as
+  // another date (01/01/2010, factor 4469, would be read as 23/08/2034) or not at all.
+  const TDateTime dia = std::trunc(vencimento);
+  const TDateTime inicio = hoje - kJanelaFatorAntes, fim = hoje + kJanelaFatorDepois;
+  if (dia >= kPrimeiroDiaFator && dia <= kUltimoDiaFator && dia >= inicio && dia <= fim) return;
+  RecusarVencimento(vencimento, inicio, fim);
 }
 
 namespace {

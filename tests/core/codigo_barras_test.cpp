@@ -60,6 +60,48 @@ TEST(FatorVencimento, ZeroDateIsFourZeros) {
   EXPECT_EQ(boleto.Banco().BancoClass().CalcularFatorVencimento(0), u"0000");
 }
 
+// The day of the due date, its hours dropped, against the days a factor represents (08/10/1997 to
+// 13/10/2049) and the window of 3000 days before the day it is read and 5500 after, that day's
+// hours kept: each end taken, the day past it refused, in that order where both apply.
+TEST(FatorVencimento, DueDayAgainstTheFactorsDaysAndTheWindow) {
+  struct Caso {
+    TDateTime vencimento, hoje;
+    const char16_t* recusa;  // how the refusal starts; nullptr where the due date is taken
+  };
+  const TDateTime hoje = EncodeDate(2024, 1, 1), tarde = EncodeDate(2049, 1, 1);
+  const TDateTime primeiro = EncodeDate(1997, 10, 8), ultimo = EncodeDate(2049, 10, 13);
+  const char16_t* kAlcance = u"fora do alcance do fator de vencimento";
+  const char16_t* kJanela = u"fora da janela do fator de vencimento";
+  const Caso casos[] = {
+      {hoje - 3000 + 0.25, hoje, nullptr},
+      {hoje + 5500 + 0.75, hoje, nullptr},
+      {hoje - 3001 + 0.75, hoje, kJanela},
+      {hoje + 5501, hoje, kJanela},
+      {hoje - 3000 + 0.75, hoje + 0.5, kJanela},
+      {hoje + 5500 + 0.75, hoje - 0.5, kJanela},
+      {primeiro - 0.5, hoje, kAlcance},
+      {primeiro - 1 + 0.5, primeiro + 10, kAlcance},
+      {primeiro + 0.5, primeiro + 10, nullptr},
+      {ultimo + 0.9, tarde, nullptr},
+      {ultimo + 1, tarde, kAlcance},
+      {ultimo + 1, hoje, kAlcance},
+  };
+  for (const Caso& c : casos) {
+    TZuvoBoleto boleto;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.SetVencimento(c.vencimento);
+    const std::string onde = ToUtf8(DateToStr(c.vencimento)) + " read on " + ToUtf8(DateToStr(c.hoje));
+    try {
+      TZuvoBancoClass::ValidarFatorVencimentoNoDia(t, c.hoje);
+      EXPECT_EQ(c.recusa, nullptr) << onde << " taken";
+    } catch (const Exception& e) {
+      ASSERT_NE(c.recusa, nullptr) << onde << ": " << ToUtf8(e.Message());
+      EXPECT_TRUE(e.Message().starts_with(u"Vencimento (pVencimento) " + DateToStr(c.vencimento) + u" " + c.recusa))
+          << onde << ": " << ToUtf8(e.Message());
+    }
+  }
+}
+
 // Modulo 10 with weights 2,1 from the right, products above 9 summed by digits (FEBRABAN).
 int Modulo10(const std::u16string& s) {
   int soma = 0, peso = 2;
