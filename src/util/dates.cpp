@@ -503,10 +503,29 @@ TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Se
   return v;
 }
 
-void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
+namespace {
+
+// DecodeDate of any value: one with a time of day, whose rounding may reach the next day, or one
+// out of range, refused.
+[[gnu::noinline]] void DecodeDateGeral(TDateTime Date, int& Year, int& Month, int& Day) {
   int64_t days, ms;
   Split(Date, days, ms);
   CivilFromDays(days - kUnixEpochSerial, Year, Month, Day);
+}
+
+}  // namespace
+
+void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
+  // A plain date in range, as every due date and every date of a record is, is split here; any
+  // other goes the general way, reached by a jump, so that this path saves no registers.
+  if (Date > static_cast<double>(kMinSerial - 1) && Date < static_cast<double>(kMaxSerialExclusive)) {
+    const auto days = static_cast<int64_t>(Date);
+    if (Date == static_cast<double>(days)) {
+      CivilFromDays(days - kUnixEpochSerial, Year, Month, Day);
+      return;
+    }
+  }
+  DecodeDateGeral(Date, Year, Month, Day);
 }
 
 void DecodeTime(TDateTime Time, int& Hour, int& Min, int& Sec, int& MSec) {
