@@ -585,16 +585,22 @@ TRegistro& TRegistro::Data(int ini, int fim, TDateTime data, std::u16string_view
       // Digitos would), so they go through the writer of widths known when compiling.
       DigitosFixos<2>(destino, static_cast<uint64_t>(dia));
       DigitosFixos<2>(destino + 2, static_cast<uint64_t>(mes));
+      // A year that passed the window is not negative: its last digits need no signed division.
       if (curto)
-        DigitosFixos<2>(destino + 4, static_cast<uint64_t>(ano % 100));
+        DigitosFixos<2>(destino + 4, static_cast<unsigned>(ano) % 100);
       else
         DigitosFixos<4>(destino + 4, static_cast<uint64_t>(ano));
     }
     return Avanca(fim);
   }
-  Campo(ini, fim);
-  if (data != 0 && AnalisaFormato(formato).digitosAno == 2) AnoEmDoisDigitos(data, ini, fim);
-  return Grava(ini, fim, FormatarDataRegistro(data, formato));
+  // Apart, so that the record tables' own patterns are written without its frame.
+  const auto formatada = [this](int ini, int fim, TDateTime data, std::u16string_view formato)
+                             __attribute__((noinline)) -> TRegistro& {
+    Campo(ini, fim);
+    if (data != 0 && AnalisaFormato(formato).digitosAno == 2) AnoEmDoisDigitos(data, ini, fim);
+    return Grava(ini, fim, FormatarDataRegistro(data, formato));
+  };
+  return formatada(ini, fim, data, formato);
 }
 
 TRegistro& TRegistro::Hora(int ini, int fim, TDateTime hora, std::u16string_view formato) {
