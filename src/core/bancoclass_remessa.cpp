@@ -119,7 +119,8 @@ namespace {
 // The entry of `tabela` the host's species names: its abbreviation, blanks around it and case
 // aside, or its code as the bank writes it.
 const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_view especie) {
-  especie = TrimView(especie);
+  // Typed without blanks around it, as nearly every one is, it is looked up as it is.
+  if (especie.empty() || especie.front() <= u' ' || especie.back() <= u' ') especie = TrimView(especie);
   if (especie.empty()) return nullptr;
     const auto mesmaSigla = [&](std::u16string_view sigla) {
     if (sigla.size() != especie.size()) return false;
@@ -147,8 +148,11 @@ const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_v
 std::u16string TZuvoBancoClass::CodigoEspecieDoc(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
   const TZuvoEspeciesDoc tabela = EspeciesDoc(familia);
   if (tabela.empty()) return ZuvoTitulo.EspecieDoc();
-  TextosLidos texto(ZuvoTitulo);
-  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, texto(TZuvoCampoTexto::EspecieDoc));
+  // Read where it fits, as ValidarEspecieDoc reads it: every detail of every remittance asks.
+  char16_t curta[16];
+  std::u16string longa;
+  const std::u16string_view especie = ZuvoTitulo.Texto(TZuvoCampoTexto::EspecieDoc).Unidades(curta, longa);
+  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, especie);
   if (e == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
   return std::u16string(e->codigo);
 }
