@@ -207,8 +207,12 @@ std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
            DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");
   // The second code is checked first: where both are wrong, the second is the one refused.
   std::u16string codigos(4, u'0');
-  CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2), codigos.data() + 2);
-  CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao1), codigos.data());
+  // Most titles give neither: one not given is seen where it lies, without a copy.
+  const auto codigo = [&](TZuvoCampoTexto campo, char16_t* dois) {
+    if (!ZuvoTitulo.Texto(campo).empty()) CodigoInstrucao(texto(campo), dois);
+  };
+  codigo(TZuvoCampoTexto::Instrucao2, codigos.data() + 2);
+  codigo(TZuvoCampoTexto::Instrucao1, codigos.data());
   return codigos;
 }
 
