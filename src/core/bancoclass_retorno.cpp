@@ -204,13 +204,16 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha,
                    bool aparaDocumento = false, DoArquivo* doArquivo = nullptr) {
   const LeitorDaLinha l(linha);
-  titulo.SetSeuNumero(l.Campo(38, 62));
-  const std::u16string_view documento = l.Campo(117, 126);
-  titulo.SetNumeroDocumento(aparaDocumento ? TrimView(documento) : documento);
+  // The texts of the detail, cut in one call: the line is noted once for all of them.
+  static constexpr std::array<int, 2> kTextos[] = {{38, 62}, {117, 126}, {109, 110}, {169, 172}};
+  std::u16string_view textos[std::size(kTextos)];
+  l.Campos(kTextos, textos);
+  titulo.SetSeuNumero(textos[0]);
+  titulo.SetNumeroDocumento(aparaDocumento ? TrimView(textos[1]) : textos[1]);
 
   // A code, not an amount: one with letters is the bank's own and is kept as read. Two digits, as
   // nearly every code, are its number as they stand; any other code is read as a number may be.
-  const std::u16string_view codigoOcorrencia = l.Campo(109, 110);
+  const std::u16string_view codigoOcorrencia = textos[2];
   int doisDigitos;
   const int64_t ocorrencia =
       DoisDigitos(codigoOcorrencia, doisDigitos) ? doisDigitos : l.Inteiro(109, 110, 0);
@@ -258,7 +261,7 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   // number may be, -1 where it is none.
   int bancoLiquidacao;
   if (!CodigoDeDigitos<3>(linha, 166, bancoLiquidacao)) bancoLiquidacao = static_cast<int>(l.Inteiro(166, 168, -1));
-  titulo.Liquidacao().SetAgencia(l.Campo(169, 172));
+  titulo.Liquidacao().SetAgencia(textos[3]);
   titulo.Liquidacao().SetOrigem(u"");
   const TDateTime creditada = datasLidas ? datas[2] : l.Data(296, 301, u"ddmmyy"sv);
   titulo.DefineRetorno([&](TZuvoRetornoDados& r) {

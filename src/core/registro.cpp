@@ -849,7 +849,10 @@ uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001
 // units that end there, which must lie in the same text: those before the field are masked out
 // and count as leading zeros. Every amount of every detail passes here: a few vector steps
 // instead of a word's reading for each four units.
-[[gnu::always_inline]] inline bool DigitosAte16(const char16_t* fim, size_t n, uint64_t& valor) {
+//
+// Here the units that are no digit are only gathered into `foraDosDigitos` (lanes other than
+// zero), for a reader of several fields to look at them once; the number means nothing where any is.
+[[gnu::always_inline]] inline uint64_t DigitosAte16Juntando(const char16_t* fim, size_t n, __m128i& foraDosDigitos) {
   static constexpr uint16_t kMascara[32] = {0,      0,      0,      0,      0,      0,      0,      0,
                                             0,      0,      0,      0,      0,      0,      0,      0,
                                             0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
@@ -860,8 +863,7 @@ uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001
   const __m128i b = _mm_and_si128(_mm_sub_epi16(carrega(fim - 8), zeros), carrega(kMascara + n + 8));
   // A unit that is no digit ends above 9 once '0' is taken from it (those below '0' wrap around).
   const __m128i nove = _mm_set1_epi16(9);
-  const __m128i acima = _mm_or_si128(_mm_subs_epu16(a, nove), _mm_subs_epu16(b, nove));
-  if (_mm_movemask_epi8(_mm_cmpeq_epi16(acima, _mm_setzero_si128())) != 0xFFFF) return false;
+  foraDosDigitos = _mm_or_si128(foraDosDigitos, _mm_or_si128(_mm_subs_epu16(a, nove), _mm_subs_epu16(b, nove)));
   // The digits joined in pairs, the pairs in fours and the fours in eights: each step multiplies
   // the higher-order lane of two neighbours (the lower one) by its power of ten and adds them.
   const __m128i dez = _mm_set1_epi32(0x0001000A);
@@ -870,8 +872,17 @@ uint64_t NumeroDeQuatro(uint64_t valores) { return (valores * 0x03E80064000A0001
   const __m128i oitos = _mm_madd_epi16(_mm_packs_epi32(quatros, quatros), _mm_set1_epi32(0x00012710));
   const auto altos = static_cast<uint32_t>(_mm_cvtsi128_si32(oitos));
   const auto baixos = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(oitos, 4)));
-  valor = uint64_t{altos} * 100000000 + baixos;
-  return true;
+  return uint64_t{altos} * 100000000 + baixos;
+}
+
+[[gnu::always_inline]] inline bool SoDigitosDe(__m128i foraDosDigitos) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi16(foraDosDigitos, _mm_setzero_si128())) == 0xFFFF;
+}
+
+[[gnu::always_inline]] inline bool DigitosAte16(const char16_t* fim, size_t n, uint64_t& valor) {
+  __m128i foraDosDigitos = _mm_setzero_si128();
+  valor = DigitosAte16Juntando(fim, n, foraDosDigitos);
+  return SoDigitosDe(foraDosDigitos);
 }
 #endif
 
@@ -982,6 +993,11 @@ std::u16string_view LeitorDaLinha::Campo(int ini, int fim) const {
   return CampoNaLinha(fLinha, ini, fim);
 }
 
+void LeitorDaLinha::Campos(std::span<const std::array<int, 2>> campos, std::u16string_view* textos) const {
+  NotaLinha(fLeitura, fLinha);
+  for (const auto& [ini, fim] : campos) *textos++ = CampoNaLinha(fLinha, ini, fim);
+}
+
 std::u16string_view LeitorDaLinha::CampoTamanho(int ini, int tamanho) const {
   NotaLinha(fLeitura, fLinha);
   const int64_t pos = ini < 1 ? 1 : ini;
@@ -1056,14 +1072,20 @@ bool LeitorDaLinha::ValoresDeDigitos(std::span<const std::array<int, 2>> campos,
   // Up to fourteen digits (cents that fit) ending where sixteen units of the line end, as every
   // amount of a record lies: one vector reading each, without the general cut of a field. A
   // field of another shape is left to the general readers.
+  // A line shorter than sixteen units holds no such field.
+  if (fLinha.size() < 16) return campos.empty();
+  const size_t ultimoFim = fLinha.size() - 16;
+  // The digits of all the fields are looked at once, at the end: a field of another shape in the
+  // line leaves the answer to the general readers anyway.
+  __m128i foraDosDigitos = _mm_setzero_si128();
   for (const auto& [ini, fim] : campos) {
     const auto n = static_cast<size_t>(fim - ini + 1);
-    uint64_t digitos;
-    if (ini < 1 || n - 1 >= 14 || fim < 16 || static_cast<size_t>(fim) > fLinha.size() ||
-        !DigitosAte16(fLinha.data() + fim, n, digitos))
-      return false;
-    *valores++ = Currency::FromRaw(static_cast<int64_t>(digitos) * 100);
+    // Of up to fourteen units and ending at the sixteenth or later, a field starts inside the line.
+    if (n - 1 >= 14 || static_cast<size_t>(fim - 16) > ultimoFim) return false;
+    *valores++ =
+        Currency::FromRaw(static_cast<int64_t>(DigitosAte16Juntando(fLinha.data() + fim, n, foraDosDigitos)) * 100);
   }
+  if (!SoDigitosDe(foraDosDigitos)) return false;
 #else
   for (const auto& [ini, fim] : campos) {
     const bool dentro = ini >= 1 && fim >= ini && static_cast<size_t>(fim) <= fLinha.size();

@@ -392,6 +392,9 @@ class LeitorDaLinha {
   // LerCampoNaLinha, LerCampoTamanhoNaLinha, LerInteiro, LerValor and LerData of the line.
   std::u16string_view Campo(int ini, int fim) const;
   std::u16string_view CampoTamanho(int ini, int tamanho) const;
+  // Campo of each field of `campos` (its first and last column) in turn, into `textos`: for the
+  // texts of a record read together.
+  void Campos(std::span<const std::array<int, 2>> campos, std::u16string_view* textos) const;
   int64_t Inteiro(int ini, int fim) const;
   int64_t Inteiro(int ini, int fim, int64_t padrao) const;
   Currency Valor(int ini, int fim, int casasDecimais = 2) const;

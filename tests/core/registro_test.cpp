@@ -432,6 +432,11 @@ TEST(LerCampo, NeverReadsPastTheLine) {
     EXPECT_EQ(LerCampo(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
     EXPECT_EQ(LerCampoNaLinha(c.linha, c.ini, c.fim), c.esperado) << c.ini << "-" << c.fim;
   }
+  // Several fields of a line cut in one call, as each alone.
+  const std::array<int, 2> campos[] = {{3, 5}, {8, 20}, {11, 20}, {5, 4}, {0, 2}};
+  std::u16string_view lidos[std::size(campos)];
+  LeitorDaLinha(linha).Campos(campos, lidos);
+  for (size_t i = 0; i < std::size(campos); ++i) EXPECT_EQ(lidos[i], casos[i].esperado) << i;
 }
 
 TEST(LerInteiro, ReadsZeroFilledFieldsOfAnyWidth) {
@@ -564,6 +569,31 @@ TEST(LerValor, SeveralInTurnAnswerAsOneCallForEach) {
   const std::array<int, 2> falhas[] = {{1, 13}, {54, 66}, {55, 66}};
   EXPECT_EQ(MensagemDe([&] { LeitorDaLinha(linha).Valores(falhas, valores); }),
             u"Posições 54 a 66: 'AB00000000000' is not a valid integer value");
+}
+
+// The amounts of a record read at once where every field is digits alone inside the line answer
+// what Valor answers; any field of another shape (a unit that is no digit in any of them, the last
+// among them; too wide; ending before the sixteenth unit or past the line) leaves all of them to the
+// general readers.
+TEST(LerValor, AtOnceOnlyWhereEveryFieldIsDigitsInsideTheLine) {
+  const std::u16string linha = u"12345678901234567890" u"0000000015025" u"0000000015025" u"0000000000001" u"X00000000000";
+  const std::array<int, 2> bons[] = {{21, 33}, {34, 46}, {47, 59}, {3, 16}, {16, 16}, {1, 16}};
+  Currency valores[std::size(bons)];
+  ASSERT_TRUE(LeitorDaLinha(linha).ValoresDeDigitos(std::span(bons).first(5), valores));
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(valores[i], LerValor(linha, bons[i][0], bons[i][1])) << i;
+  EXPECT_EQ(valores[0], Currency::FromCents(15025));
+  EXPECT_TRUE(LeitorDaLinha(u"123").ValoresDeDigitos({}, valores));
+  const std::vector<std::vector<std::array<int, 2>>> recusados = {
+      {{21, 33}, {34, 46}, {48, 60}},  // a letter in the last field only
+      {{48, 60}, {21, 33}},            // ... in the first
+      {{21, 33}, {1, 16}},             // fifteen units or more
+      {{21, 33}, {2, 15}},             // ending before the sixteenth unit
+      {{21, 33}, {62, 74}},            // past the line's end
+      {{21, 33}, {34, 33}},            // no field
+  };
+  for (const auto& campos : recusados)
+    EXPECT_FALSE(LeitorDaLinha(linha).ValoresDeDigitos(campos, valores)) << campos.back()[0];
+  EXPECT_FALSE(LeitorDaLinha(u"000000000000001").ValoresDeDigitos(std::span(bons).subspan(4, 1), valores));
 }
 
 TEST(LerValor, DividesByTheDecimalsOfTheField) {
