@@ -132,9 +132,10 @@ struct DoArquivo {
   OcorrenciaDoArquivo ocorrencia;
 };
 
-// DefineOcorrenciaRetorno of a detail of a file, with the kind's code kept for the file.
+// DefineOcorrenciaRetorno of a detail of a file, with the kind's code kept for the file. The
+// configuration serial, where it is asked, is left in `serial` for the detail's reasons.
 void DefineOcorrencia(TZuvoBancoClass& banco, TZuvoTitulo& titulo, std::u16string_view codigo,
-                      OcorrenciaDoArquivo& doArquivo) {
+                      OcorrenciaDoArquivo& doArquivo, uint64_t& serial) {
   const TZuvoTipoOcorrencia tipo = TipoDoCodigoRetorno(banco, codigo);
   TZuvoOcorrencia& ocorrencia = titulo.OcorrenciaOriginal();
   // A code compared with none (blank, or of a kind the table does not know) asks the tables nothing.
@@ -144,15 +145,16 @@ void DefineOcorrencia(TZuvoBancoClass& banco, TZuvoTitulo& titulo, std::u16strin
     ocorrencia.SetTipoRetorno(tipo, codigo);
     return;
   }
-  if (const uint64_t serial = titulo.ZuvoBoleto()->SerialConferencia();
-      doArquivo.serial != serial || doArquivo.tipo != tipo)
+  serial = banco.ZuvoBoleto().SerialConferencia();
+  if (doArquivo.serial != serial || doArquivo.tipo != tipo)
     doArquivo = {serial, tipo, std::u16string(ocorrencia.CodigoDoTipo(tipo))};
   ocorrencia.SetTipoRetorno(tipo, codigo, doArquivo.codigoDoTipo);
 }
 
-// The reasons of a CNAB 400 detail, after its occurrence kind is set.
+// The reasons of a CNAB 400 detail, after its occurrence kind is set; `serial` is the
+// configuration serial where the occurrence asked it already (0 otherwise).
 void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16string& linha, int64_t ocorrencia,
-                   MotivosDoArquivo* doArquivo = nullptr) {
+                   MotivosDoArquivo* doArquivo = nullptr, uint64_t serial = 0) {
   if (ocorrencia == 19) {
     // Protest answer: accepted or disregarded.
     const std::u16string resposta = LerCampo(linha, 295, 295);
@@ -173,7 +175,8 @@ void LerMotivos400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
       else titulo.AcrescentaMotivo(u"00"sv, u"Sem Motivo"sv);
       return;
     }
-    const uint64_t serial = banco.ZuvoBoleto().SerialConferencia(), layout = banco.Serial();
+    if (serial == 0) serial = banco.ZuvoBoleto().SerialConferencia();
+    const uint64_t layout = banco.Serial();
     const std::optional<TZuvoTipoOcorrencia> pergunta = primeiroSempre ? std::optional(tipo) : std::nullopt;
     if (doArquivo->serial != serial || doArquivo->layout != layout || doArquivo->tipo != pergunta) {
       const std::u16string_view descricao = primeiroSempre ? DescreveMotivo(banco, tipo, u"00"sv) : u"Sem Motivo"sv;
@@ -217,9 +220,10 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   int doisDigitos;
   const int64_t ocorrencia =
       DoisDigitos(codigoOcorrencia, doisDigitos) ? doisDigitos : l.Inteiro(109, 110, 0);
-  if (doArquivo != nullptr) DefineOcorrencia(banco, titulo, codigoOcorrencia, doArquivo->ocorrencia);
+  uint64_t serial = 0;
+  if (doArquivo != nullptr) DefineOcorrencia(banco, titulo, codigoOcorrencia, doArquivo->ocorrencia, serial);
   else banco.DefineOcorrenciaRetorno(titulo, codigoOcorrencia);
-  LerMotivos400(banco, titulo, linha, ocorrencia, doArquivo != nullptr ? &doArquivo->motivos : nullptr);
+  LerMotivos400(banco, titulo, linha, ocorrencia, doArquivo != nullptr ? &doArquivo->motivos : nullptr, serial);
 
   // The dates and amounts of a detail are read at once where all of them are digits, as nearly
   // every detail writes them; where any is not, each is read where its failure comes in turn.
