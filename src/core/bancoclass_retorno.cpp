@@ -257,7 +257,8 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
   // The wallet first: the maximum size of the nosso número may depend on it.
   if (const int coluna = banco.DefinePosicaoCarteiraRetorno(); coluna > 0)
     titulo.SetCarteira(l.CampoTamanho(coluna, 3));
-  titulo.SetNossoNumero(banco.DefineNossoNumeroRetorno(linha));
+  std::u16string nossoNumero = banco.DefineNossoNumeroRetorno(linha);
+  titulo.SetNossoNumeroLido(nossoNumero);
 
   const Currency despesaCobranca = valoresLidos ? valores[7] : l.Valor(176, 188);
   const Currency outrasDespesas = valoresLidos ? valores[8] : l.Valor(189, 201);

@@ -442,6 +442,23 @@ void TZuvoTitulo::SetLocalPagamento(std::u16string_view value) { DefineTexto(TZu
 
 namespace {
 
+// The digits of a nosso número, `digits`, zero-filled to the bank's size for the title's wallet, or
+// refused where they are more than it. Made part of each caller: every title a host adds passes here.
+[[gnu::always_inline]] inline std::u16string_view NossoNumeroNoTamanho(const TZuvoTitulo& titulo,
+                                                                       std::u16string& digits) {
+  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
+  // The wallet read where the title keeps it: every title a host adds asks the size.
+  char16_t curta[16];
+  std::u16string longa;
+  const std::u16string_view carteira = titulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curta, longa);
+  int max = boleto->Banco().BancoClass().CalcularTamMaximoNossoNumero(carteira, digits, boleto->Cedente().Convenio());
+  if (static_cast<int64_t>(digits.size()) > max)
+    throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
+  // Zero-filled to the bank's size where it is.
+  if (static_cast<size_t>(max) > digits.size()) digits.insert(0, static_cast<size_t>(max) - digits.size(), u'0');
+  return digits;
+}
+
 // What the title holds for the nosso número `value`, made in `digits`, whose text it answers.
 std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16string_view value,
                                           std::u16string& digits) {
@@ -471,23 +488,21 @@ std::u16string_view NossoNumeroGuardadoEm(const TZuvoTitulo& titulo, std::u16str
     }
     digits.resize(n);
   }
-  TZuvoBoleto* boleto = titulo.ZuvoBoleto();
-  // The wallet read where the title keeps it: every title a host adds asks the size.
-  char16_t curta[16];
-  std::u16string longa;
-  const std::u16string_view carteira = titulo.Texto(TZuvoCampoTexto::Carteira).Unidades(curta, longa);
-  int max = boleto->Banco().BancoClass().CalcularTamMaximoNossoNumero(carteira, digits, boleto->Cedente().Convenio());
-  if (static_cast<int64_t>(digits.size()) > max)
-    throw Exception(ZuvoStr(u"Tamanho Máximo do Nosso Número é: " + IntToStr(max)));
-  // Zero-filled to the bank's size where it is.
-  if (static_cast<size_t>(max) > digits.size()) digits.insert(0, static_cast<size_t>(max) - digits.size(), u'0');
-  return digits;
+  return NossoNumeroNoTamanho(titulo, digits);
 }
 
 }  // namespace
 
 void TZuvoTitulo::SetNossoNumero(std::u16string_view value) {
   DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroGuardado(value));
+}
+
+void TZuvoTitulo::SetNossoNumeroLido(std::u16string& lido) {
+  // Digits alone, as nearly every return file gives them, are what the title holds as they stand.
+  if (SoAlgarismos(lido))
+    DefineTexto(TZuvoCampoTexto::NossoNumero, NossoNumeroNoTamanho(*this, lido));
+  else
+    SetNossoNumero(lido);
 }
 
 namespace {

@@ -622,6 +622,9 @@ class TZuvoTitulo {
   // the exports, which write it with the title's other texts at once. The view is the calling
   // thread's: valid until that thread's next call.
   std::u16string_view NossoNumeroGuardado(std::u16string_view value) const;
+  // SetNossoNumero of a number a return file gave, zero-filled where it lies, in `lido`: a reader's
+  // number is a string of its own already.
+  void SetNossoNumeroLido(std::u16string& lido);
   // Gives back the parts held apart that reading through a title that can change created and left
   // empty (a list, the guarantor, the invoices): nothing the title holds changes. For the loops that
   // hand every title of a list to code written for titles that change.

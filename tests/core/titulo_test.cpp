@@ -29,6 +29,25 @@ TEST(Titulo, NossoNumeroKeepsDigitsAndZeroFillsToTheBankMaximum) {
   EXPECT_EQ(t.NossoNumero(), u"00123456");
   t.SetNossoNumero(u"");
   EXPECT_EQ(t.NossoNumero(), u"00000000");
+  // A return reader's number, zero-filled in its own string where it is digits alone, is held and
+  // refused as the setter holds and refuses it.
+  const struct {
+    std::u16string lido, guardado;
+  } lidos[] = {{u"123456", u"00123456"}, {u"87654321", u"87654321"}, {u"12.345-6", u"00123456"}, {u"", u"00000000"}};
+  for (const auto& c : lidos) {
+    std::u16string lido = c.lido;
+    t.SetNossoNumeroLido(lido);
+    EXPECT_EQ(t.NossoNumero(), c.guardado) << ToUtf8(c.lido);
+  }
+  for (std::u16string lido : {u"123456789", u"1234.56789"}) {
+    try {
+      t.SetNossoNumeroLido(lido);
+      FAIL() << "too long a nosso número must be refused";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Tamanho Máximo do Nosso Número é: 8");
+    }
+  }
+  EXPECT_EQ(t.NossoNumero(), u"00000000");
 }
 
 // Digits alone are found several units at a time: a character next to the digits (the "/" a
