@@ -461,8 +461,9 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   // A title the host added has not been to the bank: no occurrence, where the remittance
   // instruction's code would read as the bank's "02-Entrada Confirmada".
   std::u16string descricaoFeita;
-  out.Campo(doHost ? std::u16string_view() : ocorrencia.DescricaoLida(descricaoFeita));
-  out.Campo(doHost ? std::u16string_view() : ocorrencia.CodigoBancoLido());
+  const TZuvoOcorrencia::Lidos lidos = doHost ? TZuvoOcorrencia::Lidos() : ocorrencia.DescricaoECodigoLidos(descricaoFeita);
+  out.Campo(lidos.descricao);
+  out.Campo(lidos.codigo);
   out.Campo(titulo.Texto(TZuvoCampoTexto::NomeSacado));
   out.Valor(titulo.ValorDesconto());
   out.Data(titulo.DataCredito());

@@ -45,16 +45,32 @@ OcorrenciasLembradas& Ocorrencias() {
   return lembradas != nullptr ? *lembradas : NovasOcorrenciasLembradas();
 }
 
+const std::u16string& DescricaoLembrada(OcorrenciasLembradas& lembradas, uint64_t serial, TZuvoBancoClass& layout,
+                                        TZuvoTipoOcorrencia t) {
+  return lembradas.descricoes.Resposta(serial, t, static_cast<size_t>(t),
+                                       [&] { return layout.TipoOcorrenciaToDescricao(t); });
+}
+
+const std::u16string& CodLembrado(OcorrenciasLembradas& lembradas, uint64_t serial, TZuvoBancoClass& layout,
+                                  TZuvoTipoOcorrencia t) {
+  return lembradas.codigos.Resposta(serial, t, static_cast<size_t>(t), [&] { return layout.TipoOcorrenciaToCod(t); });
+}
+
 }  // namespace
 
 const std::u16string& TZuvoBanco::TipoOcorrenciaToDescricaoLembrada(TZuvoTipoOcorrencia t) {
-  return Ocorrencias().descricoes.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
-                                           [&] { return fBancoClass->TipoOcorrenciaToDescricao(t); });
+  return DescricaoLembrada(Ocorrencias(), fZuvoBoleto->SerialConferencia(), *fBancoClass, t);
 }
 
 const std::u16string& TZuvoBanco::TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrencia t) {
-  return Ocorrencias().codigos.Resposta(fZuvoBoleto->SerialConferencia(), t, static_cast<size_t>(t),
-                                        [&] { return fBancoClass->TipoOcorrenciaToCod(t); });
+  return CodLembrado(Ocorrencias(), fZuvoBoleto->SerialConferencia(), *fBancoClass, t);
+}
+
+TZuvoBanco::OcorrenciaLembrada TZuvoBanco::TipoOcorrenciaLembrada(TZuvoTipoOcorrencia t) {
+  OcorrenciasLembradas& lembradas = Ocorrencias();
+  const uint64_t serial = fZuvoBoleto->SerialConferencia();
+  const std::u16string& descricao = DescricaoLembrada(lembradas, serial, *fBancoClass, t);
+  return {descricao, CodLembrado(lembradas, serial, *fBancoClass, t)};
 }
 
 void TZuvoBanco::SetTipoCobranca(TZuvoTipoCobranca AValue) {

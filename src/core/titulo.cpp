@@ -205,6 +205,13 @@ std::u16string_view TZuvoOcorrencia::CodigoBancoLido() const {
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const { return std::u16string(CodigoBancoLido()); }
 
+TZuvoOcorrencia::Lidos TZuvoOcorrencia::DescricaoECodigoLidos(std::u16string& feita) const {
+  // A code of its own, kept from a return file, is what both are made of.
+  if (const std::u16string& codigo = CodigoRetorno(); !codigo.empty()) return {DescricaoLida(feita), codigo};
+  const TZuvoBanco::OcorrenciaLembrada lembrada = ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaLembrada(fTipo);
+  return {lembrada.descricao, lembrada.codigo};
+}
+
 // The parts of a title reach it through their place in it: they hold nothing of their own to
 // find it with.
 static_assert(std::is_standard_layout_v<TZuvoTitulo>);
