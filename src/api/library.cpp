@@ -311,6 +311,7 @@ class Resposta {
   Resposta(std::u16string& texto, const TFormatSettings& fs)
       : fTexto(texto),
         fFormato(fs),
+        fFormaData(FormaDataCurta()),
         fSeparadoresLimpos(Limpa(fs.DecimalSeparator) == fs.DecimalSeparator &&
                            Limpa(fs.DateSeparator) == fs.DateSeparator) {
     // A huge answer, of a title of huge texts, does not keep its room for every later one.
@@ -351,10 +352,10 @@ class Resposta {
     }
     fP = p + n;
   }
-  // In the regional short format.
+  // In the regional short format, whose form is read once for both dates.
   void Data(TDateTime data) {
     char16_t* p = Abre(10);
-    if (EscreveDateStr(p, data, fFormato))
+    if (EscreveDateStr(p, data, fFormaData))
       Numeros(p, p + 10);
     else
       Campo(DateToStr(data, fFormato));
@@ -396,6 +397,8 @@ class Resposta {
 
   std::u16string& fTexto;
   const TFormatSettings& fFormato;
+  // FormaDataCurta(fFormato): the answer's settings are those in use.
+  const TFormaDataCurta fFormaData;
   const bool fSeparadoresLimpos;
   char16_t* fInicio;
   char16_t* fFim;

@@ -589,7 +589,11 @@ std::u16string FormatDateTime(std::u16string_view Format, TDateTime DateTime) {
 }
 
 bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs) {
-  const TOrdemDataCurta ordem = FormaDataCurta(fs).ordem;
+  return EscreveDateStr(destino, Date, FormaDataCurta(fs));
+}
+
+bool EscreveDateStr(char16_t* destino, TDateTime Date, TFormaDataCurta forma) {
+  const TOrdemDataCurta ordem = forma.ordem;
   if (ordem == TOrdemDataCurta::Outra || !(Date >= 0 && Date < kMaxSerialExclusive)) return false;
   // Day zero, "no date", is the most common date of a title's data, and a date without a time of
   // day, as every other one of them, has no fraction to round into the next day.
@@ -602,7 +606,7 @@ bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs
   }
   const auto [primeiro, segundo] = ordem == TOrdemDataCurta::DMA ? std::pair(dia, mes) : std::pair(mes, dia);
   EscreveDoisDigitos(destino, static_cast<unsigned>(primeiro));
-  destino[2] = destino[5] = fs.DateSeparator;
+  destino[2] = destino[5] = forma.separador;
   EscreveDoisDigitos(destino + 3, static_cast<unsigned>(segundo));
   EscreveDoisDigitos(destino + 6, static_cast<unsigned>(ano / 100));
   EscreveDoisDigitos(destino + 8, static_cast<unsigned>(ano % 100));

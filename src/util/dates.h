@@ -60,6 +60,9 @@ std::u16string DateToStr(TDateTime Date);
 // format is two-digit day and month and a four-digit year (in either order), as nearly every
 // locale's is; false, with nothing written, where the date needs DateToStr's general formatter.
 bool EscreveDateStr(char16_t* destino, TDateTime Date, const TFormatSettings& fs);
+// The same in the form `forma` of the settings: FormaDataCurta() for the settings in use, which a
+// writer of several dates then reads once.
+bool EscreveDateStr(char16_t* destino, TDateTime Date, TFormaDataCurta forma);
 
 // Numbers separated by the date separator in the order of the short date format; two numbers
 // mean the current year; a year of one or two digits falls in the window of the settings
