@@ -58,12 +58,22 @@ TDateTime Now() {
   return i.fixo ? i.valor : SystemNow(i);
 }
 
-InstanteFixo::InstanteFixo() {
-  Instante& i = t_instante;
-  if (i.fixo) return;
+namespace {
+
+// Apart, and answering the mark it set, so that the caller looks the thread's place up once: it
+// would look it up again after the call to find the mark. Not specialised for the one place it is
+// called with, which would look that place up again inside.
+[[gnu::noipa]] bool* Fixa(Instante& i) {
   i.valor = SystemNow(i);
   i.fixo = true;
-  fFixo = &i.fixo;
+  return &i.fixo;
+}
+
+}  // namespace
+
+InstanteFixo::InstanteFixo() {
+  Instante& i = t_instante;
+  if (!i.fixo) fFixo = Fixa(i);
 }
 
 InstanteFixo::~InstanteFixo() {
