@@ -220,6 +220,10 @@ constexpr char16_t Limpa(char16_t c) {
   return c < 0x20 || static_cast<char16_t>(c - 0x7F) <= 0x20 || c == u'|' ? u' ' : c;
 }
 
+// Whether Limpa leaves `c` as it is. Every separator of a locale but a rare one is a sign between
+// the blank and "{", found so before Limpa's own bounds are looked at.
+constexpr bool Limpo(char16_t c) { return static_cast<char16_t>(c - u' ') <= u'{' - u' ' || Limpa(c) == c; }
+
 // Nearly every text of an answer is all digits, letters and signs from the blank to "{", which
 // Limpa leaves as they are (and the code page's bytes of those are the same units): copied, widened
 // where it is of bytes, in one pass that finds it so, and answered whether it is. The pass goes
@@ -312,8 +316,7 @@ class Resposta {
       : fTexto(texto),
         fFormato(fs),
         fFormaData(FormaDataCurta()),
-        fSeparadoresLimpos(Limpa(fs.DecimalSeparator) == fs.DecimalSeparator &&
-                           Limpa(fs.DateSeparator) == fs.DateSeparator) {
+        fSeparadoresLimpos(Limpo(fs.DecimalSeparator) && Limpo(fs.DateSeparator)) {
     // A huge answer, of a title of huge texts, does not keep its room for every later one.
     if (fTexto.capacity() > kEspacoGuardadoMaximo) std::u16string().swap(fTexto);
     fTexto.resize(kEspacoInicial);
