@@ -583,6 +583,30 @@ TEST(Banco, EachThreadAsksAKindsCodeAndDescriptionItself) {
   EXPECT_EQ(banco.TipoOcorrenciaToDescricaoLembrada(tipo), descricao);
 }
 
+// A kind's description and code asked together are those the layout in use gives each, asked after
+// another layout, and for another kind, answered under the same configuration.
+TEST(Banco, AKindsDescriptionAndCodeAskedTogetherFollowTheLayoutInUse) {
+  TZuvoBoleto boleto;
+  TZuvoBanco& banco = boleto.Banco();
+  using enum TZuvoTipoCobranca;
+  using enum TZuvoTipoOcorrencia;
+  struct Caso {
+    TZuvoTipoCobranca layout;
+    TZuvoTipoOcorrencia tipo;
+  };
+  for (const Caso& c : {Caso{cobBradesco, toRetornoLiquidado}, Caso{cobBradesco, toRetornoLiquidado},
+                        Caso{cobItau, toRetornoLiquidado}, Caso{cobItau, toRetornoRegistroConfirmado},
+                        Caso{cobBradesco, toRetornoRegistroConfirmado}}) {
+    banco.SetTipoCobranca(c.layout);
+    const TZuvoBanco::OcorrenciaLembrada lidas = banco.TipoOcorrenciaLembrada(c.tipo);
+    EXPECT_EQ(lidas.descricao, banco.BancoClass().TipoOcorrenciaToDescricao(c.tipo)) << static_cast<int>(c.layout);
+    EXPECT_EQ(lidas.codigo, banco.BancoClass().TipoOcorrenciaToCod(c.tipo)) << static_cast<int>(c.layout);
+    EXPECT_NE(lidas.descricao, lidas.codigo);
+  }
+  banco.SetTipoCobranca(cobBradesco);
+  EXPECT_EQ(banco.TipoOcorrenciaLembrada(toRetornoLiquidado).codigo, u"06");
+}
+
 // The printed beneficiary code of the base layout is kept for the beneficiary's content: any write
 // to the beneficiary, another beneficiary asked in between, or a field too long to keep, gives the
 // field of the data as they are at that moment.
