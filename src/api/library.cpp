@@ -415,11 +415,13 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   TZuvoBanco& banco = boleto.Banco();
   bool temCodigo = true;
   const bool doHost = titulo.DoHost();
+  // One set of settings for every check and every table of the call: nothing the call does
+  // changes them.
+  const uint64_t serial = boleto.SerialConferencia();
   // Built where it is kept: each road answers the text it makes, with none moved into it.
   std::u16string codigoBarras = [&] {
     try {
-      // One day and one set of settings for every check of the call.
-      const uint64_t serial = boleto.SerialConferencia();
+      // One day for every check of the call.
       const TDateTime hoje = Date();
       // A title of the host answers only what could be printed and sent: the fields are those the
       // boleto prints, refused as the print refuses them. A return title carries what the bank sent.
@@ -467,7 +469,8 @@ void DadosDoTitulo(TZuvoBoleto& boleto, TZuvoTitulo& titulo, bool nossoNumeroImp
   // A title the host added has not been to the bank: no occurrence, where the remittance
   // instruction's code would read as the bank's "02-Entrada Confirmada".
   std::u16string descricaoFeita;
-  const TZuvoOcorrencia::Lidos lidos = doHost ? TZuvoOcorrencia::Lidos() : ocorrencia.DescricaoECodigoLidos(descricaoFeita);
+  const TZuvoOcorrencia::Lidos lidos =
+      doHost ? TZuvoOcorrencia::Lidos() : ocorrencia.DescricaoECodigoLidos(descricaoFeita, serial);
   out.Campo(lidos.descricao);
   out.Campo(lidos.codigo);
   out.Campo(titulo.Texto(TZuvoCampoTexto::NomeSacado));

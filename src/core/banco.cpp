@@ -66,9 +66,8 @@ const std::u16string& TZuvoBanco::TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrenci
   return CodLembrado(Ocorrencias(), fZuvoBoleto->SerialConferencia(), *fBancoClass, t);
 }
 
-TZuvoBanco::OcorrenciaLembrada TZuvoBanco::TipoOcorrenciaLembrada(TZuvoTipoOcorrencia t) {
+TZuvoBanco::OcorrenciaLembrada TZuvoBanco::TipoOcorrenciaLembrada(TZuvoTipoOcorrencia t, uint64_t serial) {
   OcorrenciasLembradas& lembradas = Ocorrencias();
-  const uint64_t serial = fZuvoBoleto->SerialConferencia();
   const std::u16string& descricao = DescricaoLembrada(lembradas, serial, *fBancoClass, t);
   return {descricao, CodLembrado(lembradas, serial, *fBancoClass, t)};
 }

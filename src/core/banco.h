@@ -79,13 +79,14 @@ class TZuvoBanco {
   // until this thread's next question of the same kind.
   const std::u16string& TipoOcorrenciaToDescricaoLembrada(TZuvoTipoOcorrencia t);
   const std::u16string& TipoOcorrenciaToCodLembrado(TZuvoTipoOcorrencia t);
-  // Both, for a reader that uses them together: the thread's answers and the configuration serial
-  // are looked up once. The description is asked first, as when they are asked one by one.
+  // Both, for a reader that uses them together and has read the configuration serial (`serial`, as
+  // TZuvoBoleto::SerialConferencia answers it) for all it does in one call: the thread's answers are
+  // looked up once. The description is asked first, as when they are asked one by one.
   struct OcorrenciaLembrada {
     const std::u16string& descricao;
     const std::u16string& codigo;
   };
-  OcorrenciaLembrada TipoOcorrenciaLembrada(TZuvoTipoOcorrencia t);
+  OcorrenciaLembrada TipoOcorrenciaLembrada(TZuvoTipoOcorrencia t, uint64_t serial);
   std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados c) {
     return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(c);
   }

@@ -205,10 +205,11 @@ std::u16string_view TZuvoOcorrencia::CodigoBancoLido() const {
 
 std::u16string TZuvoOcorrencia::CodigoBanco() const { return std::u16string(CodigoBancoLido()); }
 
-TZuvoOcorrencia::Lidos TZuvoOcorrencia::DescricaoECodigoLidos(std::u16string& feita) const {
+TZuvoOcorrencia::Lidos TZuvoOcorrencia::DescricaoECodigoLidos(std::u16string& feita, uint64_t serial) const {
   // A code of its own, kept from a return file, is what both are made of.
   if (const std::u16string& codigo = CodigoRetorno(); !codigo.empty()) return {DescricaoLida(feita), codigo};
-  const TZuvoBanco::OcorrenciaLembrada lembrada = ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaLembrada(fTipo);
+  const TZuvoBanco::OcorrenciaLembrada lembrada =
+      ZuvoTitulo()->ZuvoBoleto()->Banco().TipoOcorrenciaLembrada(fTipo, serial);
   return {lembrada.descricao, lembrada.codigo};
 }
 

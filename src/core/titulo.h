@@ -209,11 +209,12 @@ class TZuvoOcorrencia {
   // tables again or `feita` (where a description made for a kept code lies) changes.
   std::u16string_view DescricaoLida(std::u16string& feita) const;
   std::u16string_view CodigoBancoLido() const;
-  // Both, as the title data answers them, valid as they are: the bank's tables asked once.
+  // Both, as the title data answers them, valid as they are: the bank's tables asked once, under
+  // the configuration serial `serial` the caller read for the whole call.
   struct Lidos {
     std::u16string_view descricao, codigo;
   };
-  Lidos DescricaoECodigoLidos(std::u16string& feita) const;
+  Lidos DescricaoECodigoLidos(std::u16string& feita, uint64_t serial) const;
   bool Liquidacao() const { return TipoOcorrenciaLiquidacao(fTipo); }
 
  private:

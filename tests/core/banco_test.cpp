@@ -598,13 +598,13 @@ TEST(Banco, AKindsDescriptionAndCodeAskedTogetherFollowTheLayoutInUse) {
                         Caso{cobItau, toRetornoLiquidado}, Caso{cobItau, toRetornoRegistroConfirmado},
                         Caso{cobBradesco, toRetornoRegistroConfirmado}}) {
     banco.SetTipoCobranca(c.layout);
-    const TZuvoBanco::OcorrenciaLembrada lidas = banco.TipoOcorrenciaLembrada(c.tipo);
+    const TZuvoBanco::OcorrenciaLembrada lidas = banco.TipoOcorrenciaLembrada(c.tipo, boleto.SerialConferencia());
     EXPECT_EQ(lidas.descricao, banco.BancoClass().TipoOcorrenciaToDescricao(c.tipo)) << static_cast<int>(c.layout);
     EXPECT_EQ(lidas.codigo, banco.BancoClass().TipoOcorrenciaToCod(c.tipo)) << static_cast<int>(c.layout);
     EXPECT_NE(lidas.descricao, lidas.codigo);
   }
   banco.SetTipoCobranca(cobBradesco);
-  EXPECT_EQ(banco.TipoOcorrenciaLembrada(toRetornoLiquidado).codigo, u"06");
+  EXPECT_EQ(banco.TipoOcorrenciaLembrada(toRetornoLiquidado, boleto.SerialConferencia()).codigo, u"06");
 }
 
 // The printed beneficiary code of the base layout is kept for the beneficiary's content: any write
