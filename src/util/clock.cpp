@@ -61,9 +61,14 @@ TDateTime Now() {
 namespace {
 
 // Apart, and answering the mark it set, so that the caller looks the thread's place up once: it
-// would look it up again after the call to find the mark. Not specialised for the one place it is
-// called with, which would look that place up again inside.
-[[gnu::noipa]] bool* Fixa(Instante& i) {
+// would look it up again after the call to find the mark. Not specialised by GCC for the one place
+// it is called with, which would look that place up again inside (clang has no such attribute).
+#if defined(__clang__)
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+bool* Fixa(Instante& i) {
   i.valor = SystemNow(i);
   i.fixo = true;
   return &i.fixo;
