@@ -20,6 +20,7 @@
 #include "core/dadoscedente.h"
 #include "util/clock.h"
 #include "util/dates.h"
+#include "util/dothread.h"
 #include "util/files.h"
 #include "util/numbers.h"
 #include "util/regional.h"
@@ -47,23 +48,9 @@ LibraryState& State() {
 }
 
 // The answer of the calling thread's last call. Each thread has its own, so a call of another
-// thread can neither free nor overwrite an answer its host has not read yet. The buffer is freed
-// when its thread ends; the pointer itself is trivially destroyed, so a call made while the
-// thread ends (from a destructor run at its exit) still finds a buffer, a new one.
-std::u16string& RespostaDaThread() {
-  thread_local std::u16string* resposta = nullptr;
-  if (resposta == nullptr) {
-    struct Liberador {
-      ~Liberador() {
-        delete resposta;
-        resposta = nullptr;
-      }
-    };
-    thread_local Liberador liberador;
-    resposta = new std::u16string;
-  }
-  return *resposta;
-}
+// thread can neither free nor overwrite an answer its host has not read yet.
+struct RespostaDoThread;
+std::u16string& RespostaDaThread() { return DoThread<std::u16string, RespostaDoThread>::Obter(); }
 
 std::u16string MensagemDe(std::exception_ptr falha) {
   try {

@@ -5,6 +5,7 @@
 #include "core/dadoscedente.h"
 #include "core/respostas_lembradas.h"
 #include "util/clock.h"
+#include "util/dothread.h"
 #include "util/text.h"
 
 namespace tavro {
@@ -18,32 +19,13 @@ TZuvoBanco::~TZuvoBanco() = default;
 
 namespace {
 
-// A kind's code and description as this thread last asked them. Reached through a pointer, which
-// the thread's storage holds with nothing to set up: an object with a destructor there is looked up
-// again for its guard at every question, and a return file asks for every title it reads.
+// A kind's code and description as this thread last asked them: a return file asks for every
+// title it reads.
 struct OcorrenciasLembradas {
   RespostasLembradas<TZuvoTipoOcorrencia, 16> descricoes, codigos;
 };
-thread_local OcorrenciasLembradas* tOcorrencias = nullptr;
 
-// Made at the thread's first question and freed when the thread ends. The pointer itself is
-// trivially destroyed, so a question asked while the thread ends still finds answers, new ones.
-[[gnu::noinline]] OcorrenciasLembradas& NovasOcorrenciasLembradas() {
-  struct Liberador {
-    ~Liberador() {
-      delete tOcorrencias;
-      tOcorrencias = nullptr;
-    }
-  };
-  thread_local Liberador liberador;
-  tOcorrencias = new OcorrenciasLembradas;
-  return *tOcorrencias;
-}
-
-OcorrenciasLembradas& Ocorrencias() {
-  OcorrenciasLembradas* lembradas = tOcorrencias;
-  return lembradas != nullptr ? *lembradas : NovasOcorrenciasLembradas();
-}
+OcorrenciasLembradas& Ocorrencias() { return DoThread<OcorrenciasLembradas, OcorrenciasLembradas>::Obter(); }
 
 const std::u16string& DescricaoLembrada(OcorrenciasLembradas& lembradas, uint64_t serial, TZuvoBancoClass& layout,
                                         TZuvoTipoOcorrencia t) {
