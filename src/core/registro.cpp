@@ -1082,8 +1082,10 @@ bool LeitorDaLinha::ValoresDeDigitos(std::span<const std::array<int, 2>> campos,
     const auto n = static_cast<size_t>(fim - ini + 1);
     // Of up to fourteen units and ending at the sixteenth or later, a field starts inside the line.
     if (n - 1 >= 14 || static_cast<size_t>(fim - 16) > ultimoFim) return false;
-    *valores++ =
-        Currency::FromRaw(static_cast<int64_t>(DigitosAte16Juntando(fLinha.data() + fim, n, foraDosDigitos)) * 100);
+    // The number of a field with a unit that is no digit means nothing and may be of any size:
+    // scaled without a sign, so that it wraps rather than overflows before the look below drops it.
+    const uint64_t digitos = DigitosAte16Juntando(fLinha.data() + fim, n, foraDosDigitos);
+    *valores++ = Currency::FromRaw(static_cast<int64_t>(digitos * 100));
   }
   if (!SoDigitosDe(foraDosDigitos)) return false;
 #else
