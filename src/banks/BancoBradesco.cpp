@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
+#include "core/textos_titulo.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -116,29 +116,15 @@ bool DigitosExatos(const Texto& texto, size_t n, char16_t* destino) {
 }
 
 // The same for the code page's bytes where a title holds its text, as every barcode's nosso número
-// is read: eight bytes a word, the last word overlapping the one before it where the length is no
-// multiple of eight, each byte a digit where its high half is 3 and its low half, 6 added, stays
-// below 16; the eight are then widened at once. A text shorter than a word goes one by one.
+// is read: found digits eight bytes a word, the last word overlapping the one before it where the
+// length is no multiple of eight, then widened at once. A text shorter than a word goes one by one.
 bool DigitosExatos(std::string_view texto, size_t n, char16_t* destino) {
   if (n < 8) return DigitosExatos<std::string_view>(texto, n, destino);
   if (texto.size() != n) return false;
-  using OitoBytes = uint8_t __attribute__((vector_size(8)));
-  using OitoUnidades = uint16_t __attribute__((vector_size(16)));
-  const auto oito = [&](size_t i) {
-    static constexpr uint64_t kMetadeAlta = 0xF0F0F0F0F0F0F0F0, kTres = 0x3030303030303030,
-                              kSeis = 0x0606060606060606;
-    uint64_t palavra;
-    std::memcpy(&palavra, texto.data() + i, sizeof palavra);
-    if ((palavra & kMetadeAlta) != kTres || ((palavra + kSeis) & kMetadeAlta) != kTres) return false;
-    OitoBytes bytes;
-    std::memcpy(&bytes, &palavra, sizeof bytes);
-    const OitoUnidades unidades = __builtin_convertvector(bytes, OitoUnidades);
-    std::memcpy(destino + i, &unidades, sizeof unidades);
-    return true;
-  };
   for (size_t i = 0; i + 8 < n; i += 8)
-    if (!oito(i)) return false;
-  return oito(n - 8);
+    if (!detail::OitoDigitos(texto.data() + i)) return false;
+  return detail::OitoDigitos(texto.data() + n - 8) &&
+         detail::AlargaAscii(reinterpret_cast<const unsigned char*>(texto.data()), n, destino);
 }
 
 // Bradesco's free field, agency, wallet, nosso número, account and a zero, written into `campo`;

@@ -213,15 +213,6 @@ constexpr char16_t Unidade(C c) {
 // The payer's document without its mask (". / -" and blanks) and upper-cased, in `doc`; its length,
 // or 0 when anything else is in it or it is longer than a CNPJ; `letras` tells whether a letter is
 // among what it kept. Read where it lies, into a fixed buffer: every title a host adds comes here.
-// Whether the eight bytes of `p` are all ASCII digits: each 0x3 and four low bits that six more do
-// not carry out of.
-bool OitoDigitos(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return (w & 0xF0F0F0F0F0F0F0F0u) == 0x3030303030303030u &&
-         (((w & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u) == 0;
-}
-
 template <class Texto>
 size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& letras) {
   size_t n = 0;
@@ -230,8 +221,8 @@ size_t DocumentoSemMascara(const Texto& documento, char16_t (&doc)[14], bool& le
   // in two words that overlap, and widened four at a time.
   if constexpr (std::is_same_v<Texto, std::string_view>) {
     const size_t tamanho = documento.size();
-    if (tamanho >= 8 && tamanho <= std::size(doc) && OitoDigitos(documento.data()) &&
-        OitoDigitos(documento.data() + tamanho - 8) &&
+    if (tamanho >= 8 && tamanho <= std::size(doc) && detail::OitoDigitos(documento.data()) &&
+        detail::OitoDigitos(documento.data() + tamanho - 8) &&
         detail::AlargaAscii(reinterpret_cast<const unsigned char*>(documento.data()), tamanho, doc))
       return tamanho;
   }
@@ -317,12 +308,12 @@ void ChecarSacado(const TZuvoTitulo& t, const TTextoCompacto& textoNome, const T
   const bool cepCerto = NoTexto(textoCEP, [](const auto& cep) {
     // The host's bytes of the 8 digits, or of them in the mask with its dash, are found so at once.
     if constexpr (std::is_same_v<std::decay_t<decltype(cep)>, std::string_view>) {
-      if (cep.size() == 8 && OitoDigitos(cep.data())) return true;
+      if (cep.size() == 8 && detail::OitoDigitos(cep.data())) return true;
       if (cep.size() == 9 && cep[5] == '-') {
         char semTraco[8];
         std::memcpy(semTraco, cep.data(), 5);
         std::memcpy(semTraco + 5, cep.data() + 6, 3);
-        if (OitoDigitos(semTraco)) return true;
+        if (detail::OitoDigitos(semTraco)) return true;
       }
     }
     size_t digitos = 0;

@@ -42,6 +42,15 @@ inline bool QuatroAscii(const unsigned char* origem, char16_t* destino) {
   return true;
 }
 
+// Whether the eight bytes of `p` are all ASCII digits: each 0x3 and four low bits that six more do
+// not carry out of.
+inline bool OitoDigitos(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return (w & 0xF0F0F0F0F0F0F0F0u) == 0x3030303030303030u &&
+         (((w & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u) == 0;
+}
+
 // A title's text of ANSI bytes as its units, where they are all ASCII, as nearly every byte of a
 // title's texts is: eight or four at a time, the last ones overlapping those before where the length
 // is no multiple of the step, instead of a look in the code page's table for each. False at the
