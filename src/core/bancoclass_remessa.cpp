@@ -119,10 +119,9 @@ namespace {
 // The entry of `tabela` the host's species names: its abbreviation, blanks around it and case
 // aside, or its code as the bank writes it.
 const TZuvoEspecieDoc* EspecieDaTabela(TZuvoEspeciesDoc tabela, std::u16string_view especie) {
-  // Typed without blanks around it, as nearly every one is, it is looked up as it is.
-  if (especie.empty() || especie.front() <= u' ' || especie.back() <= u' ') especie = TrimView(especie);
+  especie = TrimView(especie);
   if (especie.empty()) return nullptr;
-    const auto mesmaSigla = [&](std::u16string_view sigla) {
+  const auto mesmaSigla = [&](std::u16string_view sigla) {
     if (sigla.size() != especie.size()) return false;
     for (size_t i = 0; i < sigla.size(); ++i)
       if (MaiusculaAscii(especie[i]) != MaiusculaAscii(sigla[i])) return false;

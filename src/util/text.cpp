@@ -18,7 +18,7 @@ u16string Copy(u16string_view text, int64_t pos, int64_t len) {
   return u16string(text.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)));
 }
 
-u16string_view TrimView(u16string_view text) {
+u16string_view detail::TrimViewComBrancos(u16string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && text[b] <= u' ') ++b;
   while (e > b && text[e - 1] <= u' ') --e;

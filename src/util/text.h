@@ -129,8 +129,15 @@ void TiraAcentosNoLugar(u16string& AString);
 
 // Removes leading and trailing characters up to U+0020.
 u16string Trim(u16string_view text);
-// The same without a copy: a view into `text`.
-u16string_view TrimView(u16string_view text);
+namespace detail {
+u16string_view TrimViewComBrancos(u16string_view text);
+}
+// The same without a copy: a view into `text`. A text with no blank at either end, as nearly every
+// text a host types is, is answered where it is asked, without a call.
+inline u16string_view TrimView(u16string_view text) {
+  if (!text.empty() && text.front() > u' ' && text.back() > u' ') return text;
+  return detail::TrimViewComBrancos(text);
+}
 u16string TrimLeft(u16string_view text);
 u16string TrimRight(u16string_view text);
 // The same without a copy: a view into `text`.

@@ -419,3 +419,18 @@ TEST(TextNumbers, TryStrToInt64AcceptsOnlyWholeNumbersThatFit) {
     }
   }
 }
+
+// Every unit up to the blank goes from both ends, and nothing between; a text with none at either
+// end comes back as the same view.
+TEST(TextBasics, TrimViewDropsEveryUnitUpToTheBlankAtEitherEndOnly) {
+  const struct {
+    std::u16string texto, aparado;
+  } casos[] = {{u"", u""},        {u" ", u""},           {u"\t\r\n \x01\x1F", u""}, {u"DM", u"DM"},
+               {u" DM", u"DM"},   {u"DM ", u"DM"},       {u"\x01" u"DM\x1F", u"DM"}, {u" D M\t", u"D M"},
+               {u"\u00e7", u"\u00e7"}, {u"!\x20", u"!"}};
+  for (const auto& c : casos) EXPECT_EQ(TrimView(c.texto), c.aparado) << c.texto.size();
+  const std::u16string semBrancos = u"DS";
+  EXPECT_EQ(TrimView(semBrancos).data(), semBrancos.data());
+  const std::u16string comBrancos = u"  DS ";
+  EXPECT_EQ(TrimView(comBrancos).data(), comBrancos.data() + 2);
+}
