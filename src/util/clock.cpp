@@ -25,9 +25,15 @@ struct Instante {
 thread_local Instante t_instante;
 
 TDateTime SystemNow(Instante& u) {
-  // The system clock, as std::chrono::system_clock reads it, without its conversions.
+  // The system clock as of its last tick: what the library writes of the moment is a day, a time
+  // to the second at most, and every call of the host reads it once, where the finer clock costs
+  // about eight times as much on a virtual machine. A moment may so read up to a tick (a few
+  // milliseconds) early; where the system has no such clock, the finer one.
   timespec agora{};
-  clock_gettime(CLOCK_REALTIME, &agora);
+#if defined(CLOCK_REALTIME_COARSE)
+  if (clock_gettime(CLOCK_REALTIME_COARSE, &agora) != 0)
+#endif
+    clock_gettime(CLOCK_REALTIME, &agora);
   const std::time_t secs = agora.tv_sec;
   const int64_t msPart = agora.tv_nsec / 1000000;
   // Local wall time as if it were UTC, so the day count lands on the local calendar day. The

@@ -6,7 +6,7 @@
 
 namespace tavro {
 
-// Local date and time, with milliseconds.
+// Local date and time, with milliseconds as of the system clock's last tick.
 TDateTime Now();
 // Today, without the time of day.
 TDateTime Date();
