@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "util/inifile.h"
+#include "util/sync_ao_lado.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -27,6 +28,9 @@ constexpr char16_t kDelim = u'/';
 // Large enough that the calls are few, small enough that the disk starts well before the end; a
 // power of two, so that a stretch ends on a page's end.
 constexpr off_t kWritebackStretch = off_t{1} << 20;
+// How much more of a file is written before the disk is asked again to keep it (see
+// SyncAoLado): few requests, and a last stretch short enough to be kept quickly.
+constexpr off_t kSyncStretch = off_t{4} << 20;
 
 // A NUL inside a name would silently cut it at the system boundary: such a name is refused.
 bool ToOsPath(std::u16string_view name, std::string& out) {
@@ -201,6 +205,7 @@ bool ForceDirectories(std::u16string_view Dir) {
 
 // ---- Writing ----
 
+
 void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
   SavePartsToFile(FileName, [&](const FilePartWriter& write) { write(Bytes); });
 }
@@ -240,7 +245,8 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
   // The disk is given what is written as the rest is still being made: the sync below then waits
   // for the last stretch only, where a large remittance would otherwise wait for all its bytes at
   // the end. The sync stays the one that answers for the file.
-  off_t written = 0, started = 0;
+  off_t written = 0, started = 0, synced = 0;
+  SyncAoLado aoLado(fd);
   try {
     Produce([&](std::string_view part) {
       if (err == 0 && !WriteAll(fd, part)) err = errno;
@@ -252,12 +258,19 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
         (void)::sync_file_range(fd, started, whole - started, SYNC_FILE_RANGE_WRITE);
         started = whole;
       }
+      if (err == 0 && written - synced >= kSyncStretch) {
+        aoLado.Pede();
+        synced = written;
+      }
     });
   } catch (...) {
+    aoLado.Termina();
     ::close(fd);
     ::unlink(tmp.c_str());
     throw;
   }
+  const int errAoLado = aoLado.Termina();
+  if (err == 0) err = errAoLado;
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;

@@ -193,24 +193,25 @@ TEST_F(FilesTest, FileInPartsIsWholeOrNotWrittenAtAll) {
   EXPECT_EQ(Entries(), std::set<std::string>{"p.rem"});
 }
 
-// A large file is handed to the disk in stretches while its parts are still being made: the parts
-// of several megabytes, of odd sizes, still make the file byte for byte, and a producer failing
-// after a stretch was handed over leaves the old file and no other.
+// A large file is handed to the disk in stretches, and synced beside the work, while its parts are
+// still being made: the parts of several megabytes, of odd sizes, still make the file byte for
+// byte, and a producer failing after the disk was asked to keep a stretch leaves the old file and
+// no other.
 TEST_F(FilesTest, LargeFileInPartsIsWholeOrNotWrittenAtAll) {
   std::string esperado;
   SavePartsToFile(U("g.rem"), [&](const FilePartWriter& gravar) {
-    for (int i = 0; i < 700; ++i) {
+    for (int i = 0; i < 1400; ++i) {
       const std::string parte(4093 + static_cast<size_t>(i % 7) * 1000, static_cast<char>('A' + i % 26));
       esperado += parte;
       gravar(parte);
     }
   });
-  ASSERT_GT(esperado.size(), size_t{3} << 20);
+  ASSERT_GT(esperado.size(), size_t{8} << 20);
   EXPECT_EQ(Get(Path("g.rem")), esperado);
 
   EXPECT_THROW(SavePartsToFile(U("g.rem"),
                                [](const FilePartWriter& gravar) {
-                                 for (int i = 0; i < 40; ++i) gravar(std::string(1 << 16, 'Z'));
+                                 for (int i = 0; i < 100; ++i) gravar(std::string(1 << 16, 'Z'));
                                  throw Exception(u"falhou");
                                }),
                Exception);
