@@ -269,9 +269,14 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
     ::unlink(tmp.c_str());
     throw;
   }
+  // The last sync runs beside the thread's one still under way, if any: it waits for the disk as
+  // that one does, and would otherwise wait for it first.
+  if (err == 0) {
+    aoLado.Encerra();
+    if (::fsync(fd) != 0) err = errno;
+  }
   const int errAoLado = aoLado.Termina();
   if (err == 0) err = errAoLado;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {

@@ -24,13 +24,18 @@ void SyncAoLado::Pede() {
   fSinal.notify_one();
 }
 
+void SyncAoLado::Encerra() {
+  if (!fThread.joinable()) return;
+  {
+    const std::lock_guard trava(fTrava);
+    fFim = true;
+  }
+  fSinal.notify_one();
+}
+
 int SyncAoLado::Termina() {
   if (fThread.joinable()) {
-    {
-      const std::lock_guard trava(fTrava);
-      fFim = true;
-    }
-    fSinal.notify_one();
+    Encerra();
     fThread.join();
   }
   return fErro;

@@ -24,8 +24,11 @@ class SyncAoLado {
   // Asks for a sync of what was written so far; one asked and not yet begun covers it. Where no
   // thread can be made, nothing: the file is then synced at the end only.
   void Pede();
-  // Ends the thread once its sync under way is done, and answers the first error a sync of it met
-  // (0 for none). The system reports such an error to one sync of the file only, so it is the
+  // Tells the thread to end once its sync under way is done, without waiting: the caller's own
+  // last sync of the file may then run beside that one instead of after it.
+  void Encerra();
+  // Ends the thread (Encerra, then waits for it), and answers the first error a sync of it met (0
+  // for none). The system reports such an error to one sync of the file only, so it is the
   // caller's to report.
   int Termina();
 
