@@ -604,19 +604,14 @@ const char16_t* BOL_NovoTitulo(
       t.SetVencimento(Data(pVencimento, u"pVencimento"sv));
       t.SetDataDocumento(Data(pDataDocumento, u"pDataDocumento"sv));
       t.SetDataProcessamento(Data(pDataProcessamento, u"pDataProcessamento"sv));
-      // The wallet first: the bank's maximum nosso número size may depend on it, and a wallet the
-      // bank does not have is named before the nosso número's size is asked of it.
-      t.SetCarteira(carteira);
-      // The component's settings change nowhere in this call: its serial is read once for the checks.
-      const uint64_t serial = b.SerialConferencia();
-      b.Banco().BancoClass().ValidarCarteiraDoHostNoSerial(t, serial);
-      // Checked and zero-filled now, written with the other texts below.
-      const std::u16string_view nossoNumeroGuardado = t.NossoNumeroGuardado(nossoNumero);
       t.SetValorDocumento(ArgValor(pValorDocumento));
-      // The other texts go into the title's block at once, as the host's bytes.
+      // The texts go into the title's block at once, the host's as its bytes, the wallet in the
+      // form the title holds and the nosso número as typed, which nearly always is its held form.
       using enum TZuvoCampoTexto;
+      char16_t carteiraPreenchida[20];
       TextosDoTitulo textos;
-      textos.PoeUnidades(NossoNumero, nossoNumeroGuardado);
+      textos.PoeUnidades(Carteira, t.CarteiraParaGuardar(carteira, carteiraPreenchida));
+      textos.PoeUnidades(NossoNumero, nossoNumero);
       textos.Poe(NumeroDocumento, pNumeroDocumento);
       textos.Poe(EspecieDoc, pEspecieDoc);
       textos.Poe(NomeSacado, pSacadoNome);
@@ -631,6 +626,13 @@ const char16_t* BOL_NovoTitulo(
       textos.Poe(Instrucao1, pInstrucao1);
       textos.Poe(Instrucao2, pInstrucao2);
       t.DefineTextos(textos.Campos(), textos.Quais());
+      // The wallet is checked first: the bank's maximum nosso número size may depend on it, and a
+      // wallet the bank does not have is named before the nosso número's size is asked of it. The
+      // component's settings change nowhere in this call: its serial is read once for the checks.
+      const uint64_t serial = b.SerialConferencia();
+      b.Banco().BancoClass().ValidarCarteiraDoHostNoSerial(t, serial);
+      // Then the nosso número, checked, and held zero-filled where it is shorter than the bank's.
+      if (t.NossoNumeroGuardado(nossoNumero) != nossoNumero) t.SetNossoNumero(nossoNumero);
       TZuvoSacado& s = t.Sacado();
       t.SetValorAbatimento(ArgValor(pValorAbatimento));
       t.SetValorMoraJuros(ArgValor(pValorMoraJuros));

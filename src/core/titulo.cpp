@@ -534,13 +534,19 @@ std::u16string_view TZuvoTitulo::NossoNumeroGuardado(std::u16string_view value) 
 }
 
 void TZuvoTitulo::SetCarteira(std::u16string_view value) {
+  char16_t preenchida[20];
+  const std::u16string_view guardada = CarteiraParaGuardar(value, preenchida);
+  if (Texto(TZuvoCampoTexto::Carteira) == guardada) return;
+  DefineTexto(TZuvoCampoTexto::Carteira, guardada);
+}
+
+std::u16string_view TZuvoTitulo::CarteiraParaGuardar(std::u16string_view value, char16_t (&preenchida)[20]) {
   // A number is held zero-filled to the bank's wallet size; one with more digits than that is held
   // as typed, for the wallet checks to refuse, never cut to another wallet ("11" is no "1"). A
   // layout whose wallets have no size (letters only) holds no number.
   const int tamanho = ZuvoBoleto()->Banco().TamanhoCarteira();
   // Zero-filled where it lies (a layout's wallets have a few digits): every title a host adds
   // gives its wallet.
-  char16_t preenchida[20];
   std::u16string_view guardada = value;
   // Digits alone, as a return file gives them, are not read as a number: that number, zero-filled
   // to the bank's size, is their last digits where those before them are zeros.
@@ -579,8 +585,7 @@ void TZuvoTitulo::SetCarteira(std::u16string_view value) {
   } else if (TemExtras() && !Extras().CarteiraDigitada.empty()) {
     EscreverExtras().CarteiraDigitada.clear();
   }
-  if (Texto(TZuvoCampoTexto::Carteira) == guardada) return;
-  DefineTexto(TZuvoCampoTexto::Carteira, guardada);
+  return guardada;
 }
 
 std::u16string TZuvoTitulo::CarteiraDigitada() const {

@@ -441,6 +441,10 @@ class TZuvoTitulo {
   void SetNossoNumero(std::u16string_view value);
   std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
   void SetCarteira(std::u16string_view value);
+  // The wallet in the form SetCarteira holds it, made in `espaco` where it is another than `value`,
+  // with the form typed kept for CarteiraDigitada where it must be: for a caller that writes it
+  // with the title's other texts (DefineTextos) instead of through SetCarteira.
+  std::u16string_view CarteiraParaGuardar(std::u16string_view value, char16_t (&espaco)[20]);
   // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
   // wallet size ("002"): a message about the wallet quotes what the host typed.
   std::u16string CarteiraDigitada() const;
