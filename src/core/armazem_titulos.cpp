@@ -73,13 +73,29 @@ void* Mapeia(size_t tamanho) {
 // of a fresh block costs more than filling it. Past the bound a block goes back to the system, so
 // that emptying a large list still gives back nearly all it held; the bound is the C allocator's
 // largest threshold for mapping a block apart, a size it also keeps from one use to the next.
+//
+// A block that is not kept comes from a stretch of 2 MB the system is asked to back with one large
+// page: its first touch then costs one fault for eight blocks instead of one for every 4 KB, and a
+// fresh page costs about 10 us on a virtual machine (a fresh process's list of 100,000 titles took
+// some 4,000 of them). The stretch's blocks are handed out in turn; each is given back alone.
 class BlocosGuardados {
  public:
-  static constexpr size_t kMaximo = (size_t{32} << 20) / (size_t{1} << 18);
+  static constexpr size_t kBloco = size_t{1} << 18;
+  static constexpr size_t kMaximo = (size_t{32} << 20) / kBloco;
+  static constexpr size_t kTrecho = size_t{2} << 20;
 
   void* Toma() {
     std::lock_guard<std::mutex> trava(fTrava);
-    return fQuantos > 0 ? fBlocos[--fQuantos] : nullptr;
+    if (fQuantos > 0) return fBlocos[--fQuantos];
+    if (fTrecho == fFimTrecho) {
+      fTrecho = static_cast<unsigned char*>(MapeiaAlinhado(kTrecho));
+      fFimTrecho = fTrecho + kTrecho;
+      // Only a hint: without large pages the stretch is the eight blocks it would have been.
+      (void)::madvise(fTrecho, kTrecho, MADV_HUGEPAGE);
+    }
+    void* bloco = fTrecho;
+    fTrecho += kBloco;
+    return bloco;
   }
   bool Guarda(void* bloco) {
     std::lock_guard<std::mutex> trava(fTrava);
@@ -92,6 +108,9 @@ class BlocosGuardados {
   std::mutex fTrava;
   void* fBlocos[kMaximo] = {};
   size_t fQuantos = 0;
+  // What is left of the last stretch.
+  unsigned char* fTrecho = nullptr;
+  unsigned char* fFimTrecho = nullptr;
 };
 
 constinit BlocosGuardados gGuardados;
@@ -101,8 +120,8 @@ constinit BlocosGuardados gGuardados;
 // A block of kBloco bytes aligned to its size, a kept one first. What it held before is not
 // cleared: every byte of a block is written before it is read.
 void* TArmazemTitulos::NovoBloco() {
-  void* bloco = gGuardados.Toma();
-  return bloco != nullptr ? bloco : MapeiaAlinhado(kBloco);
+  static_assert(BlocosGuardados::kBloco == kBloco);
+  return gGuardados.Toma();
 }
 
 void TArmazemTitulos::DevolveBloco(void* bloco) {
