@@ -441,10 +441,10 @@ class TZuvoTitulo {
   void SetNossoNumero(std::u16string_view value);
   std::u16string Carteira() const { return Texto(TZuvoCampoTexto::Carteira).str(); }
   void SetCarteira(std::u16string_view value);
-  // The wallet in the form SetCarteira holds it, made in `espaco` where it is another than `value`,
+  // The wallet in the form SetCarteira holds it, made in `preenchida` where it is another than `value`,
   // with the form typed kept for CarteiraDigitada where it must be: for a caller that writes it
   // with the title's other texts (DefineTextos) instead of through SetCarteira.
-  std::u16string_view CarteiraParaGuardar(std::u16string_view value, char16_t (&espaco)[20]);
+  std::u16string_view CarteiraParaGuardar(std::u16string_view value, char16_t (&preenchida)[20]);
   // The wallet as it was given ("2"), where Carteira holds a number zero-filled to the bank's
   // wallet size ("002"): a message about the wallet quotes what the host typed.
   std::u16string CarteiraDigitada() const;
@@ -629,8 +629,9 @@ class TZuvoTitulo {
   // field), as the exports give a title's texts: the block is made once.
   void DefineTextos(const bloco_textos::Codificado* textos, uint32_t quais);
   // What SetNossoNumero would hold for `value`, refused as it refuses it, without holding it: for
-  // the exports, which write it with the title's other texts at once. The view is the calling
-  // thread's: valid until that thread's next call.
+  // the exports, which write the number as typed with the title's other texts at once and set it
+  // again only where the form held is another. The view is the calling thread's: valid until that
+  // thread's next call.
   std::u16string_view NossoNumeroGuardado(std::u16string_view value) const;
   // SetNossoNumero of a number a return file gave, zero-filled where it lies, in `lido`: a reader's
   // number is a string of its own already.
