@@ -1,5 +1,7 @@
 #include "core/linhas_retorno.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -9,19 +11,39 @@
 
 namespace tavro {
 
-// Where the bytes are: kept in memory (a stream's), or a file mapped.
+// Where the bytes are: kept in memory (a stream's), or in a file read a stretch at a time.
 struct TLinhasRetorno::Origem {
   std::string bytes;
-  std::optional<TArquivoMapeado> arquivo;
-  std::string_view dados;
+  std::optional<TArquivoLido> arquivo;
+  // The stretch of the file read last, from `inicioTrecho`, and a line read alone outside it.
+  std::string trecho;
+  uint64_t inicioTrecho = 0;
+  size_t tamanhoTrecho = 0;
+  std::string avulsa;
+
+  std::string_view DoArquivo(uint64_t inicio, size_t tamanho) {
+    const uint64_t fimTrecho = inicioTrecho + tamanhoTrecho;
+    if (inicio >= inicioTrecho && inicio + tamanho <= fimTrecho)
+      return {trecho.data() + (inicio - inicioTrecho), tamanho};
+    // The reading going on (the next lines, or one that runs past the stretch's end): the next
+    // stretch is read from the line on. Any other line (one looked back at, a trailer read out of
+    // turn) is read alone, and the stretch stays for the lines after it.
+    if (inicio >= inicioTrecho && inicio < fimTrecho + kTrecho) {
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(std::max(kTrecho, tamanho), arquivo->Tamanho() - inicio));
+      if (trecho.size() < n) trecho.resize(n);
+      tamanhoTrecho = 0;
+      arquivo->Le(inicio, trecho.data(), n);
+      inicioTrecho = inicio;
+      tamanhoTrecho = n;
+      return {trecho.data(), tamanho};
+    }
+    avulsa.resize(tamanho);
+    arquivo->Le(inicio, avulsa.data(), tamanho);
+    return avulsa;
+  }
 };
 
 namespace {
-
-// The pages behind the reading are given back once this many bytes were passed, keeping the last
-// stretch read (a reader may look back at the detail before).
-constexpr uint64_t kPassoDispensa = uint64_t{8} << 20;
-constexpr uint64_t kMantidos = uint64_t{1} << 20;
 
 bool ComMarca(std::string_view bytes) {
   return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
@@ -46,55 +68,85 @@ TLinhasRetorno TLinhasRetorno::DosBytes(std::string bytes) {
   TLinhasRetorno linhas;
   linhas.fOrigem = std::make_unique<Origem>();
   linhas.fOrigem->bytes = std::move(bytes);
-  linhas.fOrigem->dados = linhas.fOrigem->bytes;
-  linhas.Divide(linhas.fOrigem->dados);
+  const std::string& b = linhas.fOrigem->bytes;
+  linhas.fInicio.reserve(std::min<size_t>(b.size() / 240 + 1, size_t{1} << 26));
+  linhas.fTamanho.reserve(linhas.fInicio.capacity());
+  uint64_t inicio = 0;
+  bool crNoFim = false;
+  linhas.Divide(b.data(), b.size(), 0, inicio, crNoFim);
+  if (inicio < b.size()) linhas.Acrescenta(inicio, b.size());
+  linhas.fQuantas = linhas.fInicio.size();
   return linhas;
 }
 
 TLinhasRetorno TLinhasRetorno::DoArquivo(std::u16string_view nome) {
-  TArquivoMapeado arquivo(nome);
-  if (ComMarca(arquivo.Bytes())) return TLinhasRetorno(SplitTextLines(DecodeTextBytes(arquivo.Bytes())));
+  TArquivoLido arquivo(nome);
+  const uint64_t total = arquivo.Tamanho();
+  char marca[3] = {};
+  arquivo.Le(0, marca, static_cast<size_t>(std::min<uint64_t>(total, 3)));
+  // A file with a byte-order mark is decoded whole, as the bytes of a stream are.
+  if (ComMarca(std::string_view(marca, static_cast<size_t>(std::min<uint64_t>(total, 3))))) {
+    std::string bytes(static_cast<size_t>(total), '\0');
+    arquivo.Le(0, bytes.data(), bytes.size());
+    return TLinhasRetorno(SplitTextLines(DecodeTextBytes(bytes)));
+  }
   TLinhasRetorno linhas;
   linhas.fOrigem = std::make_unique<Origem>();
-  linhas.fOrigem->arquivo.emplace(std::move(arquivo));
-  linhas.fOrigem->dados = linhas.fOrigem->arquivo->Bytes();
-  linhas.Divide(linhas.fOrigem->dados);
+  Origem& o = *linhas.fOrigem;
+  o.arquivo.emplace(std::move(arquivo));
+  linhas.fInicio.reserve(static_cast<size_t>(std::min<uint64_t>(total / 240 + 1, uint64_t{1} << 26)));
+  linhas.fTamanho.reserve(linhas.fInicio.capacity());
+  // Split a stretch at a time, in the room the lines are read into afterwards.
+  o.trecho.resize(static_cast<size_t>(std::min<uint64_t>(total, kTrecho)));
+  uint64_t inicio = 0;
+  bool crNoFim = false;
+  for (uint64_t base = 0; base < total;) {
+    const auto n = static_cast<size_t>(std::min<uint64_t>(total - base, kTrecho));
+    o.arquivo->Le(base, o.trecho.data(), n);
+    linhas.Divide(o.trecho.data(), n, base, inicio, crNoFim);
+    base += n;
+  }
+  if (inicio < total) linhas.Acrescenta(inicio, total);
+  linhas.fQuantas = linhas.fInicio.size();
   return linhas;
 }
 
-void TLinhasRetorno::Divide(std::string_view bytes) {
-  const char* const base = bytes.data();
-  const size_t n = bytes.size();
-  // Room for lines of return records is made at once (a hint only).
-  fInicio.reserve(std::min<size_t>(n / 240 + 1, size_t{1} << 26));
-  fTamanho.reserve(fInicio.capacity());
-  auto acrescenta = [&](size_t inicio, size_t fim) {
-    if (fim - inicio > UINT32_MAX) throw Exception(u"Arquivo de retorno com uma linha de mais de 4 GB");
-    fInicio.push_back(inicio);
-    fTamanho.push_back(static_cast<uint32_t>(fim - inicio));
+void TLinhasRetorno::Acrescenta(uint64_t inicio, uint64_t fim) {
+  if (fim - inicio > UINT32_MAX) throw Exception(u"Arquivo de retorno com uma linha de mais de 4 GB");
+  fInicio.push_back(inicio);
+  fTamanho.push_back(static_cast<uint32_t>(fim - inicio));
+}
+
+void TLinhasRetorno::Divide(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim) {
+  size_t proximo = 0;
+  if (crNoFim && n > 0) {
+    if (bytes[0] == '\n') {
+      proximo = 1;
+      inicio = base + 1;
+    }
+    crNoFim = false;
+  }
+  const auto busca = [&](char c) {
+    return proximo < n ? static_cast<const char*>(std::memchr(bytes + proximo, c, n - proximo)) : nullptr;
   };
   // The next CR and the next LF, each searched again only once passed.
-  const char* cr = n > 0 ? static_cast<const char*>(std::memchr(base, '\r', n)) : nullptr;
-  const char* lf = n > 0 ? static_cast<const char*>(std::memchr(base, '\n', n)) : nullptr;
-  size_t inicio = 0;
-  uint64_t dispensado = 0;
+  const char* cr = busca('\r');
+  const char* lf = busca('\n');
   while (cr != nullptr || lf != nullptr) {
     const char* quebra = cr == nullptr ? lf : lf == nullptr ? cr : std::min(cr, lf);
-    const size_t pos = static_cast<size_t>(quebra - base);
-    acrescenta(inicio, pos);
-    inicio = pos + (quebra == cr && lf == cr + 1 ? 2 : 1);
-    if (cr != nullptr && cr < base + inicio)
-      cr = static_cast<const char*>(std::memchr(base + inicio, '\r', n - inicio));
-    if (lf != nullptr && lf < base + inicio)
-      lf = static_cast<const char*>(std::memchr(base + inicio, '\n', n - inicio));
-    if (fOrigem->arquivo && inicio - dispensado > kPassoDispensa) {
-      fOrigem->arquivo->Dispensa(dispensado, inicio);
-      dispensado = inicio;
+    const auto pos = static_cast<size_t>(quebra - bytes);
+    Acrescenta(inicio, base + pos);
+    proximo = pos + 1;
+    if (quebra == cr) {
+      if (pos + 1 == n)
+        crNoFim = true;
+      else if (lf == cr + 1)
+        proximo = pos + 2;
     }
+    inicio = base + proximo;
+    if (cr != nullptr && cr < bytes + proximo) cr = busca('\r');
+    if (lf != nullptr && lf < bytes + proximo) lf = busca('\n');
   }
-  if (inicio < n) acrescenta(inicio, n);
-  if (fOrigem->arquivo) fOrigem->arquivo->Dispensa(dispensado, n);
-  fQuantas = fInicio.size();
 }
 
 size_t TLinhasRetorno::Checa(int i) const {
@@ -104,7 +156,8 @@ size_t TLinhasRetorno::Checa(int i) const {
 }
 
 std::string_view TLinhasRetorno::Bytes(size_t i) const {
-  return fOrigem->dados.substr(fInicio[i], fTamanho[i]);
+  if (!fOrigem->arquivo) return std::string_view(fOrigem->bytes).substr(fInicio[i], fTamanho[i]);
+  return fOrigem->DoArquivo(fInicio[i], fTamanho[i]);
 }
 
 std::u16string TLinhasRetorno::operator[](int i) const {
@@ -121,10 +174,6 @@ void TLinhasRetorno::Linha(int i, std::u16string& destino) const {
     destino = fProntas[k];
   } else {
     AnsiToNativeString(Bytes(k), destino);
-    if (fOrigem->arquivo && fInicio[k] > fDispensadoAte + kPassoDispensa + kMantidos) {
-      fOrigem->arquivo->Dispensa(fDispensadoAte, fInicio[k] - kMantidos);
-      fDispensadoAte = fInicio[k] - kMantidos;
-    }
   }
   fEntregues[fProxima++ % fEntregues.size()] = {destino.data(), destino.size(), i};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The lines of a return file as the readers see them. The file's bytes stay as they came (a file
-// is mapped where it lies, and the pages behind the reading are given back as it goes on), and a
-// line becomes text only when a reader asks for it: a file of a hundred thousand payments is never
-// held twice, or whole, in memory.
+// is read where it lies, a stretch at a time, into room kept for the next stretch), and a line
+// becomes text only when a reader asks for it: a file of a hundred thousand payments is never held
+// twice, or whole, in memory.
 
 #include <array>
 #include <cstdint>
@@ -24,11 +24,13 @@ class TLinhasRetorno {
   TLinhasRetorno(const TStringList& linhas);  // NOLINT: a reader takes either
   // Lines already made (a file with a byte-order mark, decoded whole).
   explicit TLinhasRetorno(std::vector<std::u16string> linhas);
-  // The bytes of a file (a stream's), or a file mapped where it lies: decoded by their byte-order
+  // The bytes of a file (a stream's), or a file read where it lies: decoded by their byte-order
   // mark (ANSI without one) and split at CR LF, a lone CR or a lone LF; a final break opens no
   // further line.
   static TLinhasRetorno DosBytes(std::string bytes);
   static TLinhasRetorno DoArquivo(std::u16string_view nome);
+  // The stretch of a file read at a time, and the room kept for it.
+  static constexpr size_t kTrecho = size_t{1} << 18;
 
   TLinhasRetorno(TLinhasRetorno&&) noexcept;
   TLinhasRetorno& operator=(TLinhasRetorno&&) noexcept;
@@ -56,7 +58,11 @@ class TLinhasRetorno {
 
  private:
   struct Origem;
-  void Divide(std::string_view bytes);
+  // The lines of `n` bytes found from `base` on, as one text would split: `inicio` is where the
+  // open line starts, and `crNoFim` a CR the bytes before ended with (an LF opening these is its
+  // pair).
+  void Divide(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim);
+  void Acrescenta(uint64_t inicio, uint64_t fim);
   std::string_view Bytes(size_t i) const;
   size_t Checa(int i) const;
 
@@ -77,8 +83,6 @@ class TLinhasRetorno {
   };
   mutable std::array<Entregue, 16> fEntregues{};
   mutable size_t fProxima = 0;
-  // Where the pages already given back end.
-  mutable uint64_t fDispensadoAte = 0;
 };
 
 }  // namespace tavro

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -417,38 +416,33 @@ int AbreArquivoRegular(std::u16string_view FileName, size_t& tamanho) {
 
 }  // namespace
 
-TArquivoMapeado::TArquivoMapeado(std::u16string_view FileName) {
+TArquivoLido::TArquivoLido(std::u16string_view FileName) : fNome(FileName) {
   size_t tamanho = 0;
-  const int fd = AbreArquivoRegular(FileName, tamanho);
-  if (tamanho > 0) {
-    void* p = ::mmap(nullptr, tamanho, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p == MAP_FAILED) {
-      const int err = errno;
-      ::close(fd);
-      FailOpen(FileName, err);
-    }
-    ::madvise(p, tamanho, MADV_SEQUENTIAL);
-    fDados = static_cast<const char*>(p);
-    fTamanho = tamanho;
-  }
-  ::close(fd);
+  fFd = AbreArquivoRegular(FileName, tamanho);
+  fTamanho = tamanho;
 }
 
-TArquivoMapeado::~TArquivoMapeado() {
-  if (fDados != nullptr) ::munmap(const_cast<char*>(fDados), fTamanho);
+TArquivoLido::~TArquivoLido() {
+  if (fFd >= 0) ::close(fFd);
 }
 
-TArquivoMapeado::TArquivoMapeado(TArquivoMapeado&& outro) noexcept : fDados(outro.fDados), fTamanho(outro.fTamanho) {
-  outro.fDados = nullptr;
+TArquivoLido::TArquivoLido(TArquivoLido&& outro) noexcept
+    : fNome(std::move(outro.fNome)), fFd(outro.fFd), fTamanho(outro.fTamanho) {
+  outro.fFd = -1;
   outro.fTamanho = 0;
 }
 
-void TArquivoMapeado::Dispensa(size_t ini, size_t fim) const {
-  const auto pagina = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  const auto base = reinterpret_cast<uintptr_t>(fDados);
-  const uintptr_t a = (base + ini + pagina - 1) / pagina * pagina;
-  const uintptr_t b = (base + std::min(fim, fTamanho)) / pagina * pagina;
-  if (fDados != nullptr && b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+void TArquivoLido::Le(uint64_t onde, char* destino, size_t n) const {
+  size_t lidos = 0;
+  while (lidos < n) {
+    const ssize_t r = ::pread(fFd, destino + lidos, n - lidos, static_cast<off_t>(onde + lidos));
+    if (r == 0) FailOpen(fNome, u"The file was cut while it was being read");
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      FailOpen(fNome, errno);
+    }
+    lidos += static_cast<size_t>(r);
+  }
 }
 
 std::string LoadBytesFromFile(std::u16string_view FileName) {

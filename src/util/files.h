@@ -73,23 +73,28 @@ std::u16string DecodeTextBytes(std::string_view Bytes);
 // without being read); failures raise 'Cannot open file "<name>". <reason>'.
 std::string LoadBytesFromFile(std::u16string_view FileName);
 std::u16string LoadTextFromFile(std::u16string_view FileName);
-// A regular file's bytes mapped read-only where they lie, for a large file read once from front to
-// back (a return file): opened with the checks and the messages of LoadBytesFromFile.
-class TArquivoMapeado {
+// A regular file read in pieces where they lie, for a large file read from front to back (a return
+// file): opened with the checks and the messages of LoadBytesFromFile, and kept open while it
+// lives. Read rather than mapped: every page of a mapping costs the system a fault or a table
+// entry, which on a virtual machine costs more than copying the page, and how many a file takes
+// depends on how it was written.
+class TArquivoLido {
  public:
-  explicit TArquivoMapeado(std::u16string_view FileName);
-  ~TArquivoMapeado();
-  TArquivoMapeado(TArquivoMapeado&& outro) noexcept;
-  TArquivoMapeado& operator=(TArquivoMapeado&&) = delete;
-  TArquivoMapeado(const TArquivoMapeado&) = delete;
-  std::string_view Bytes() const { return {fDados, fTamanho}; }
-  // Gives back the memory of the whole pages between `ini` and `fim`: they stay readable, and
-  // come back from the file when read again.
-  void Dispensa(size_t ini, size_t fim) const;
+  explicit TArquivoLido(std::u16string_view FileName);
+  ~TArquivoLido();
+  TArquivoLido(TArquivoLido&& outro) noexcept;
+  TArquivoLido& operator=(TArquivoLido&&) = delete;
+  TArquivoLido(const TArquivoLido&) = delete;
+  // Its size when it was opened.
+  uint64_t Tamanho() const { return fTamanho; }
+  // The `n` bytes from `onde` into `destino`, within the size it had when opened: a file that no
+  // longer has them (cut while it was read) raises as a failed read does.
+  void Le(uint64_t onde, char* destino, size_t n) const;
 
  private:
-  const char* fDados = nullptr;
-  size_t fTamanho = 0;
+  std::u16string fNome;
+  int fFd = -1;
+  uint64_t fTamanho = 0;
 };
 // Splits at CR LF, a lone CR or a lone LF; a final line break starts no further line, and an
 // empty text has no line.

@@ -1,8 +1,9 @@
 // A return file's lines as the readers see them: split and decoded as before whether the bytes are
-// in memory or the file is mapped where it lies, and still read right after the pages behind the
-// reading were given back.
+// in memory or the file is read where it lies a stretch at a time, whatever line or break the
+// stretches cut, and in whatever order the lines are read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -72,9 +73,8 @@ TEST(LinhasRetorno, AnswersWhatTheDriverChecksWithoutDecoding) {
   EXPECT_THROW(l.Tamanho(-1), Exception);
 }
 
-// A file larger than the stretch kept behind the reading: every line still reads as it is, the
-// early ones again after their pages were given back.
-TEST(LinhasRetorno, AMappedFileReadsRightAfterItsPagesWereGivenBack) {
+// A file of many stretches: every line reads as it is, and the first ones again at the end.
+TEST(LinhasRetorno, AFileOfManyStretchesReadsWholeAndItsFirstLinesAgain) {
   std::string bytes;
   const int n = 60000;
   for (int i = 0; i < n; ++i) {
@@ -92,6 +92,74 @@ TEST(LinhasRetorno, AMappedFileReadsRightAfterItsPagesWereGivenBack) {
   }
   EXPECT_TRUE(l[0].starts_with(u"0AAA"));
   EXPECT_TRUE(l[1].starts_with(u"1BBB"));
+}
+
+// Every kind of break where one stretch of the file ends and the next begins: the CR of a CR LF
+// last in one and its LF first in the next is one break, as in memory.
+TEST(LinhasRetorno, ABreakCutByTheStretchesIsTheBreakItIsInMemory) {
+  const std::string quebras[] = {"\r\n", "\r", "\n", "\r\r\n", "\n\r", "\r\n\r\n"};
+  for (const std::string& quebra : quebras) {
+    // The break's first byte from three before the stretch's last byte to its first in the next.
+    for (size_t antes = TLinhasRetorno::kTrecho - 3; antes <= TLinhasRetorno::kTrecho; ++antes) {
+      const std::string bytes = std::string(antes, 'a') + quebra + "b" + quebra;
+      const Arquivo a(bytes);
+      const std::vector<std::u16string> lidas = Todas(TLinhasRetorno::DoArquivo(FromUtf8(a.nome)));
+      EXPECT_EQ(lidas, Todas(TLinhasRetorno::DosBytes(bytes))) << antes;
+      ASSERT_GE(lidas.size(), 2u);
+      EXPECT_EQ(lidas[0], std::u16string(antes, u'a'));
+    }
+  }
+  // "\r\n" cut after its CR: two lines, not three.
+  const Arquivo a(std::string(TLinhasRetorno::kTrecho - 1, 'a') + "\r\nb");
+  EXPECT_EQ(TLinhasRetorno::DoArquivo(FromUtf8(a.nome)).Count(), 2);
+}
+
+// Lines read out of turn (the trailer first, one looked back at, one longer than a stretch, the
+// first again) read as they are, and the lines after them too.
+TEST(LinhasRetorno, LinesReadOutOfTurnReadAsTheyAre) {
+  std::vector<std::string> esperadas;
+  std::string bytes;
+  for (int i = 0; i < 2000; ++i) {
+    std::string linha = std::to_string(i);
+    linha.resize(i == 700 ? 3 * TLinhasRetorno::kTrecho + 5 : 400, static_cast<char>('A' + i % 26));
+    esperadas.push_back(linha);
+    bytes += linha + "\r\n";
+  }
+  const Arquivo a(bytes);
+  const TLinhasRetorno l = TLinhasRetorno::DoArquivo(FromUtf8(a.nome));
+  ASSERT_EQ(l.Count(), 2000);
+  const auto confere = [&](int i) {
+    ASSERT_EQ(ToUtf8(l[i]), esperadas[static_cast<size_t>(i)]) << i;
+    ASSERT_EQ(l.Tamanho(i), esperadas[static_cast<size_t>(i)].size()) << i;
+  };
+  confere(1999);
+  for (int i = 0; i < 2000; ++i) {
+    confere(i);
+    if (i % 650 == 1) {
+      confere(i - 1);
+      confere(1999);
+      confere(0);
+    }
+  }
+  EXPECT_TRUE(l.Igual(700, FromUtf8(esperadas[700])));
+  EXPECT_TRUE(l.TemRegistro(1));
+}
+
+// A file cut after its lines were found: a line it no longer has is refused naming the file, and
+// the lines it still has read as they are.
+TEST(LinhasRetorno, AFileCutWhileItIsReadRefusesTheLinesItLost) {
+  std::string bytes;
+  for (int i = 0; i < 1500; ++i) bytes += std::string(400, static_cast<char>('A' + i % 26)) + "\r\n";
+  const Arquivo a(bytes);
+  const TLinhasRetorno l = TLinhasRetorno::DoArquivo(FromUtf8(a.nome));
+  ASSERT_EQ(::truncate(a.nome.c_str(), 1000 * 402), 0);
+  EXPECT_EQ(l[999], std::u16string(400, static_cast<char16_t>(u'A' + 999 % 26)));
+  try {
+    (void)l[1200];
+    FAIL() << "a line the file lost was read";
+  } catch (const Exception& e) {
+    EXPECT_EQ(ToUtf8(e.Message()), "Cannot open file \"" + a.nome + "\". The file was cut while it was being read");
+  }
 }
 
 // Lines read one after another into one text: each reads whole, longer or shorter than the one
