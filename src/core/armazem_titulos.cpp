@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "core/titulo.h"
@@ -159,10 +160,19 @@ void* TArmazemTitulos::LugarNosBlocosDeTitulos(size_t n) {
   return lugar;
 }
 
+void*& TArmazemTitulos::PartesLivres(size_t n) {
+  for (PartesDeUmTamanho& p : fPartes) {
+    if (p.tamanho == 0) p.tamanho = n;
+    if (p.tamanho == n) return p.livre;
+  }
+  throw std::logic_error("TArmazemTitulos: parts of more sizes than kTamanhosDeParte");
+}
+
 void* TArmazemTitulos::NovaParte(size_t n) {
-  if (fParteLivre != nullptr) {
-    void* parte = fParteLivre;
-    fParteLivre = *static_cast<void**>(parte);
+  void*& livre = PartesLivres(n);
+  if (livre != nullptr) {
+    void* parte = livre;
+    livre = *static_cast<void**>(parte);
     return parte;
   }
   return LugarNosBlocosDeTitulos(n);
@@ -204,7 +214,7 @@ void TArmazemTitulos::RemoverTodos() {
   fQuantos = 0;
   fIndice.clear();
   fLivres.clear();
-  fParteLivre = nullptr;
+  for (PartesDeUmTamanho& p : fPartes) p.livre = nullptr;
   for (void* b : fBlocosTitulos) {
     SoltaRaiz(b, kBloco);
     DevolveBloco(b);

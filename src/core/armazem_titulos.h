@@ -37,13 +37,15 @@ class TArmazemTitulos {
   void Remover(size_t i);
   void RemoverTodos();
 
-  // --- A title's part apart -----------------------------------------------------------------
-  // Room for the part a title holds apart (`n` bytes, the same for every part, aligned as any
-  // object), beside the titles; given back when the part goes.
+  // --- A title's parts apart ----------------------------------------------------------------
+  // Room for a part a title holds apart (`n` bytes, aligned as any object), beside the titles;
+  // given back, with its size, when the part goes. Parts come in kTamanhosDeParte sizes at most,
+  // each with the room given back kept for the next part of its size.
   void* NovaParte(size_t n);
-  void DevolveParte(void* parte) {
-    *static_cast<void**>(parte) = fParteLivre;
-    fParteLivre = parte;
+  void DevolveParte(void* parte, size_t n) {
+    void*& livre = PartesLivres(n);
+    *static_cast<void**>(parte) = livre;
+    livre = parte;
   }
 
   // --- Texts ---------------------------------------------------------------------------------
@@ -80,8 +82,14 @@ class TArmazemTitulos {
   // The title blocks, and the slots freed in them for the next titles.
   std::vector<void*> fBlocosTitulos;
   std::vector<void*> fLivres;
-  // The parts given back, each holding the next one's address.
-  void* fParteLivre = nullptr;
+  // The parts given back, by size, each holding the next one's address.
+  static constexpr size_t kTamanhosDeParte = 2;
+  struct PartesDeUmTamanho {
+    size_t tamanho = 0;
+    void* livre = nullptr;
+  };
+  PartesDeUmTamanho fPartes[kTamanhosDeParte];
+  void*& PartesLivres(size_t n);
   unsigned char* fProximoTitulo = nullptr;
   unsigned char* fFimTitulos = nullptr;
   // The list: pages of pointers, so that growing it never copies it.

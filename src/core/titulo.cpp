@@ -26,10 +26,34 @@
 
 namespace tavro {
 
+// What a return file tells of a title's payment, in the list's store beside the titles, once
+// written: every title a return reader makes has it, and a file of a hundred thousand made as many
+// blocks of the heap, which a fresh process took page by page.
+class RetornoNoArmazem {
+ public:
+  RetornoNoArmazem() = default;
+  RetornoNoArmazem(const RetornoNoArmazem&) = delete;
+  RetornoNoArmazem& operator=(const RetornoNoArmazem&) = delete;
+  ~RetornoNoArmazem() {
+    static_assert(std::is_trivially_destructible_v<TZuvoRetornoDados>);
+    if (fDados != nullptr) TArmazemTitulos::De(this).DevolveParte(fDados, sizeof(TZuvoRetornoDados));
+  }
+  const TZuvoRetornoDados& Ler() const { return fDados != nullptr ? *fDados : TZuvoGrupo<TZuvoRetornoDados>::Padrao(); }
+  bool Existe() const { return fDados != nullptr; }
+  TZuvoRetornoDados& Escrever() {
+    if (fDados == nullptr)
+      fDados = new (TArmazemTitulos::De(this).NovaParte(sizeof(TZuvoRetornoDados))) TZuvoRetornoDados;
+    return *fDados;
+  }
+
+ private:
+  TZuvoRetornoDados* fDados = nullptr;
+};
+
 // What a title holds apart from itself, allocated once any of it is written.
 struct TZuvoTituloAnexo {
   TZuvoGrupo<TZuvoEncargosDados> encargos;
-  TZuvoGrupo<TZuvoRetornoDados> retorno;
+  RetornoNoArmazem retorno;
   TZuvoGrupo<TZuvoExtrasDados> extras;
   // The lists, by who writes them: the host its message, a return reader the reasons of an
   // occurrence, few anything else.
@@ -333,7 +357,7 @@ static_assert(alignof(TZuvoTituloAnexo) <= alignof(std::max_align_t));
 
 void TZuvoTitulo::LiberaAnexo() {
   fAnexo->~TZuvoTituloAnexo();
-  TArmazemTitulos::De(this).DevolveParte(fAnexo);
+  TArmazemTitulos::De(this).DevolveParte(fAnexo, sizeof(TZuvoTituloAnexo));
   fAnexo = nullptr;
 }
 

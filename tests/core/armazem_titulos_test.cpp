@@ -305,6 +305,40 @@ TEST(ArmazemTitulos, PartsGivenBackAndTakenAgainStayEveryTitlesOwn) {
   }
 }
 
+// Parts of two sizes (the part apart, and a return's data beside it) given back and taken again
+// in turn: each title reads only its own, and a part of one size is never handed out as the other.
+TEST(ArmazemTitulos, PartsOfTwoSizesGivenBackAndTakenAgainStayEveryTitlesOwn) {
+  TZuvoBoleto boleto;
+  TListadeBoletos& lista = boleto.ListadeBoletos();
+  for (int i = 0; i < 6000; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    t.Liquidacao().SetBanco(i + 1);
+    t.SetValorRecebido(Currency::FromCents(i));
+  }
+  for (int i = 5999; i >= 0; i -= 2) lista.Delete(i);
+  for (int i = 0; i < 4000; ++i) {
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    if (i % 2 == 0)
+      t.SetValorRecebido(Currency::FromCents(100000 + i));
+    else
+      t.Mensagem().Add(u"nova " + IntToStr(i));
+  }
+  ASSERT_EQ(lista.Count(), 7000);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(lista[i].Liquidacao().Banco(), 2 * i + 1) << i;
+    EXPECT_EQ(lista[i].ValorRecebido(), Currency::FromCents(2 * i)) << i;
+  }
+  for (int i = 0; i < 4000; ++i) {
+    const TZuvoTitulo& t = lista[3000 + i];
+    EXPECT_EQ(t.Liquidacao().Banco(), 0) << i;
+    EXPECT_EQ(t.ValorRecebido(), i % 2 == 0 ? Currency::FromCents(100000 + i) : Currency()) << i;
+    EXPECT_EQ(t.Mensagem().Count(), i % 2 == 0 ? 0 : 1) << i;
+  }
+  lista.Clear();
+  for (int i = 0; i < 3000; ++i) boleto.CriarTituloNaLista().SetValorRecebido(Currency::FromCents(i + 7));
+  for (int i = 0; i < 3000; ++i) EXPECT_EQ(lista[i].ValorRecebido(), Currency::FromCents(i + 7)) << i;
+}
+
 // The block's own form: the ANSI bytes the exports give read back as the code page reads them.
 TEST(BlocoTextos, AnsiBytesReadBackAsTheCodePageReadsThem) {
   std::string bytes;
