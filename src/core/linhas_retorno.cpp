@@ -63,29 +63,40 @@ TLinhasRetorno::TLinhasRetorno(TLinhasRetorno&&) noexcept = default;
 TLinhasRetorno& TLinhasRetorno::operator=(TLinhasRetorno&&) noexcept = default;
 TLinhasRetorno::~TLinhasRetorno() = default;
 
+template <class Trecho>
+void TLinhasRetorno::Divide(uint64_t total, uint64_t passo, Trecho&& trecho) {
+  // Room for lines of return records is made at once (a hint only).
+  fInicio.reserve(static_cast<size_t>(std::min<uint64_t>(total / 240 + 1, uint64_t{1} << 26)));
+  fTamanho.reserve(fInicio.capacity());
+  uint64_t inicio = 0;
+  bool crNoFim = false;
+  for (uint64_t base = 0; base < total;) {
+    const auto n = static_cast<size_t>(std::min(total - base, passo));
+    DivideTrecho(trecho(base, n), n, base, inicio, crNoFim);
+    base += n;
+  }
+  if (inicio < total) Acrescenta(inicio, total);
+  fQuantas = fInicio.size();
+}
+
 TLinhasRetorno TLinhasRetorno::DosBytes(std::string bytes) {
   if (ComMarca(bytes)) return TLinhasRetorno(SplitTextLines(DecodeTextBytes(bytes)));
   TLinhasRetorno linhas;
   linhas.fOrigem = std::make_unique<Origem>();
   linhas.fOrigem->bytes = std::move(bytes);
   const std::string& b = linhas.fOrigem->bytes;
-  linhas.fInicio.reserve(std::min<size_t>(b.size() / 240 + 1, size_t{1} << 26));
-  linhas.fTamanho.reserve(linhas.fInicio.capacity());
-  uint64_t inicio = 0;
-  bool crNoFim = false;
-  linhas.Divide(b.data(), b.size(), 0, inicio, crNoFim);
-  if (inicio < b.size()) linhas.Acrescenta(inicio, b.size());
-  linhas.fQuantas = linhas.fInicio.size();
+  linhas.Divide(b.size(), b.size(), [&](uint64_t, size_t) { return b.data(); });
   return linhas;
 }
 
 TLinhasRetorno TLinhasRetorno::DoArquivo(std::u16string_view nome) {
   TArquivoLido arquivo(nome);
   const uint64_t total = arquivo.Tamanho();
+  const auto tamanhoMarca = static_cast<size_t>(std::min<uint64_t>(total, 3));
   char marca[3] = {};
-  arquivo.Le(0, marca, static_cast<size_t>(std::min<uint64_t>(total, 3)));
+  arquivo.Le(0, marca, tamanhoMarca);
   // A file with a byte-order mark is decoded whole, as the bytes of a stream are.
-  if (ComMarca(std::string_view(marca, static_cast<size_t>(std::min<uint64_t>(total, 3))))) {
+  if (ComMarca(std::string_view(marca, tamanhoMarca))) {
     std::string bytes(static_cast<size_t>(total), '\0');
     arquivo.Le(0, bytes.data(), bytes.size());
     return TLinhasRetorno(SplitTextLines(DecodeTextBytes(bytes)));
@@ -94,20 +105,12 @@ TLinhasRetorno TLinhasRetorno::DoArquivo(std::u16string_view nome) {
   linhas.fOrigem = std::make_unique<Origem>();
   Origem& o = *linhas.fOrigem;
   o.arquivo.emplace(std::move(arquivo));
-  linhas.fInicio.reserve(static_cast<size_t>(std::min<uint64_t>(total / 240 + 1, uint64_t{1} << 26)));
-  linhas.fTamanho.reserve(linhas.fInicio.capacity());
   // Split a stretch at a time, in the room the lines are read into afterwards.
   o.trecho.resize(static_cast<size_t>(std::min<uint64_t>(total, kTrecho)));
-  uint64_t inicio = 0;
-  bool crNoFim = false;
-  for (uint64_t base = 0; base < total;) {
-    const auto n = static_cast<size_t>(std::min<uint64_t>(total - base, kTrecho));
+  linhas.Divide(total, kTrecho, [&](uint64_t base, size_t n) {
     o.arquivo->Le(base, o.trecho.data(), n);
-    linhas.Divide(o.trecho.data(), n, base, inicio, crNoFim);
-    base += n;
-  }
-  if (inicio < total) linhas.Acrescenta(inicio, total);
-  linhas.fQuantas = linhas.fInicio.size();
+    return o.trecho.data();
+  });
   return linhas;
 }
 
@@ -117,7 +120,7 @@ void TLinhasRetorno::Acrescenta(uint64_t inicio, uint64_t fim) {
   fTamanho.push_back(static_cast<uint32_t>(fim - inicio));
 }
 
-void TLinhasRetorno::Divide(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim) {
+void TLinhasRetorno::DivideTrecho(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim) {
   size_t proximo = 0;
   if (crNoFim && n > 0) {
     if (bytes[0] == '\n') {

@@ -58,10 +58,13 @@ class TLinhasRetorno {
 
  private:
   struct Origem;
+  // The lines of `total` bytes, handed a stretch of up to `passo` at a time by `trecho(base, n)`.
+  template <class Trecho>
+  void Divide(uint64_t total, uint64_t passo, Trecho&& trecho);
   // The lines of `n` bytes found from `base` on, as one text would split: `inicio` is where the
   // open line starts, and `crNoFim` a CR the bytes before ended with (an LF opening these is its
   // pair).
-  void Divide(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim);
+  void DivideTrecho(const char* bytes, size_t n, uint64_t base, uint64_t& inicio, bool& crNoFim);
   void Acrescenta(uint64_t inicio, uint64_t fim);
   std::string_view Bytes(size_t i) const;
   size_t Checa(int i) const;
