@@ -129,6 +129,29 @@ TEST(RelatorioCamada, BandaQueNaoCabeVaiParaAProximaPagina) {
   EXPECT_EQ(teste::TextoPdf(pdf, 3).find("Registro 4"), std::string::npos) << "band 4 belongs to page 2";
 }
 
+TEST(RelatorioCamada, PaginasDeTamanhosDiferentesGuardamCadaUmaSeusItens) {
+  Relatorio r(500);  // two bands a page
+  r.Registros = 5;
+  TRLLabel* extra = Rotulo(r.Banda, 4, 30, 300, 16, 13, u"Extra");
+  const auto registro = r.Rel.OnDataRecord;
+  r.Rel.OnDataRecord = [&](int rec, int n, bool& eof, TRLRecordAction& a) {
+    registro(rec, n, eof, a);
+    extra->Visible = rec == 3 || rec == 4;
+  };
+  auto doc = r.Rel.Preparar();
+  ASSERT_EQ(doc->PageCount(), 3);
+  // The second page holds more items than the first, the last fewer than the second.
+  EXPECT_EQ(RLElementos(*doc, 0).size(), 2u);
+  EXPECT_EQ(RLElementos(*doc, 1).size(), 4u);
+  EXPECT_EQ(RLElementos(*doc, 2).size(), 1u);
+  PastaTemporaria pasta;
+  const std::string pdf = pasta / "r.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u""));
+  const std::string segunda = teste::TextoPdf(pdf, 2);
+  EXPECT_NE(segunda.find("Registro 4"), std::string::npos);
+  EXPECT_EQ(teste::TextoPdf(pdf, 3).find("Extra"), std::string::npos);
+}
+
 TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
   Relatorio r(100);
   r.Registros = 2;

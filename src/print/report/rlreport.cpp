@@ -576,7 +576,10 @@ std::vector<int> RLBarrasI25(const std::u16string& texto, int largo) {
   for (char16_t c : texto)
     if (c >= u'0' && c <= u'9') digitos.push_back(static_cast<char>(c));
   if (digitos.size() % 2 != 0) digitos.insert(digitos.begin(), '0');
-  std::vector<int> r = {1, 1, 1, 1};
+  // Kept with its page for the document's life: room for the start, five of each digit, the stop.
+  std::vector<int> r;
+  r.reserve(4 + digitos.size() * 5 + 3);
+  r.assign({1, 1, 1, 1});
   for (size_t i = 0; i < digitos.size(); i += 2) {
     const char* barras = kPadroes[digitos[i] - '0'];
     const char* espacos = kPadroes[digitos[i + 1] - '0'];
@@ -686,10 +689,22 @@ double TRLDocumento::PageWidthMM(int i) const { return Pagina(i).LarguraMM; }
 double TRLDocumento::PageHeightMM(int i) const { return Pagina(i).AlturaMM; }
 
 TRLPagina& TRLDocumento::NovaPagina(double larguraMM, double alturaMM) {
+  // The pages of a report are alike: a page is given room for as many items as the one before
+  // it holds, and the one before keeps no more than it holds. Grown by doubling, every page of a
+  // boleto kept room for 256 items with 136 in it, 13 KB idle each for the document's life, and
+  // moved its items eight times on the way.
+  size_t itens = 0;
+  if (!fPaginas.empty()) {
+    std::vector<TRLItem>& anterior = fPaginas.back()->Itens;
+    anterior.shrink_to_fit();
+    itens = anterior.size();
+  }
   fPaginas.push_back(std::make_unique<TRLPagina>());
-  fPaginas.back()->LarguraMM = larguraMM;
-  fPaginas.back()->AlturaMM = alturaMM;
-  return *fPaginas.back();
+  TRLPagina& pagina = *fPaginas.back();
+  pagina.LarguraMM = larguraMM;
+  pagina.AlturaMM = alturaMM;
+  pagina.Itens.reserve(itens);
+  return pagina;
 }
 
 namespace {
