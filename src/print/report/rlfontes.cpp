@@ -11,8 +11,12 @@ namespace tavro {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 struct Mapeamento {
-  const char16_t* Nome;
+  // With its length: every box asks for its font on every record, and a name compared through a
+  // pointer was first measured, unit by unit, against each entry.
+  std::u16string_view Nome;
   const char* Familia;
   bool Mono;
   bool Simbolo;
@@ -21,11 +25,11 @@ struct Mapeamento {
 // The layouts name Windows fonts; each prints in a metric-compatible free font, chosen here
 // once and for all so that no output depends on what fontconfig would pick as a fallback.
 constexpr Mapeamento kMapa[] = {
-    {u"Arial", "Liberation Sans", false, false},
-    {u"MS Sans Serif", "Liberation Sans", false, false},
-    {u"Arial Black", "Liberation Sans", false, false},
-    {u"Courier New", "Liberation Mono", true, false},
-    {u"Wingdings", "DejaVu Sans", false, true},
+    {u"Arial"sv, "Liberation Sans", false, false},
+    {u"MS Sans Serif"sv, "Liberation Sans", false, false},
+    {u"Arial Black"sv, "Liberation Sans", false, false},
+    {u"Courier New"sv, "Liberation Mono", true, false},
+    {u"Wingdings"sv, "DejaVu Sans", false, true},
 };
 
 bool MesmaFamilia(FcPattern* p, const std::string& familia) {
