@@ -99,7 +99,7 @@ TLinhasRetorno TLinhasRetorno::DoArquivo(std::u16string_view nome) {
   if (ComMarca(std::string_view(marca, tamanhoMarca))) {
     std::string bytes(static_cast<size_t>(total), '\0');
     arquivo.Le(0, bytes.data(), bytes.size());
-    return TLinhasRetorno(SplitTextLines(DecodeTextBytes(bytes)));
+    return DosBytes(std::move(bytes));
   }
   TLinhasRetorno linhas;
   linhas.fOrigem = std::make_unique<Origem>();
