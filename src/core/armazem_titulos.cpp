@@ -2,19 +2,15 @@
 
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
 #include "core/titulo.h"
+#include "util/blocos.h"
 
 namespace tavro {
 
@@ -30,104 +26,15 @@ constexpr size_t kDescarteMinimo = 1 << 20;
 
 size_t Arredonda(size_t n, size_t a) { return (n + a - 1) / a * a; }
 
-// The leak checker looks for pointers in the heap, not in memory mapped apart: what a title
-// holds apart from itself is reachable through its block, and must be found there.
-void Raiz(void* p, size_t n) {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_register_root_region(p, n);
-#else
-  (void)p, (void)n;
-#endif
-}
-
-void SoltaRaiz(void* p, size_t n) {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_unregister_root_region(p, n);
-#else
-  (void)p, (void)n;
-#endif
-}
-
-// Blocks come straight from the system, so that a list emptied gives its memory back (past the few
-// kept for the next list, below) and a large one costs its pages and nothing besides: no heap
-// padding for the alignment, no heap left in pieces between one list and the next.
-void* MapeiaAlinhado(size_t tamanho) {
-  const size_t pedido = 2 * tamanho;
-  void* p = ::mmap(nullptr, pedido, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
-  const auto inicio = reinterpret_cast<uintptr_t>(p);
-  const uintptr_t alinhado = (inicio + tamanho - 1) & ~(uintptr_t{tamanho} - 1);
-  if (alinhado > inicio) ::munmap(p, alinhado - inicio);
-  const uintptr_t fim = inicio + pedido, fimAlinhado = alinhado + tamanho;
-  if (fim > fimAlinhado) ::munmap(reinterpret_cast<void*>(fimAlinhado), fim - fimAlinhado);
-  return reinterpret_cast<void*>(alinhado);
-}
-
-void* Mapeia(size_t tamanho) {
-  void* p = ::mmap(nullptr, tamanho, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
-  return p;
-}
-
-// Blocks an emptied list gave back, kept for the process's next list up to a bound: a host issues
-// batch after batch, or reads the month's file again, and the system's first touch of each page
-// of a fresh block costs more than filling it. Past the bound a block goes back to the system, so
-// that emptying a large list still gives back nearly all it held; the bound is the C allocator's
-// largest threshold for mapping a block apart, a size it also keeps from one use to the next.
-//
-// A block that is not kept comes from a stretch of 2 MB the system is asked to back with one large
-// page: its first touch then costs one fault for eight blocks instead of one for every 4 KB, and a
-// fresh page costs about 10 us on a virtual machine (a fresh process's list of 100,000 titles took
-// some 4,000 of them). The stretch's blocks are handed out in turn; each is given back alone.
-class BlocosGuardados {
- public:
-  static constexpr size_t kBloco = size_t{1} << 18;
-  static constexpr size_t kMaximo = (size_t{32} << 20) / kBloco;
-  static constexpr size_t kTrecho = size_t{2} << 20;
-
-  void* Toma() {
-    std::lock_guard<std::mutex> trava(fTrava);
-    if (fQuantos > 0) return fBlocos[--fQuantos];
-    if (fTrecho == fFimTrecho) {
-      fTrecho = static_cast<unsigned char*>(MapeiaAlinhado(kTrecho));
-      fFimTrecho = fTrecho + kTrecho;
-      // Only a hint: without large pages the stretch is the eight blocks it would have been.
-      (void)::madvise(fTrecho, kTrecho, MADV_HUGEPAGE);
-    }
-    void* bloco = fTrecho;
-    fTrecho += kBloco;
-    return bloco;
-  }
-  bool Guarda(void* bloco) {
-    std::lock_guard<std::mutex> trava(fTrava);
-    if (fQuantos == kMaximo) return false;
-    fBlocos[fQuantos++] = bloco;
-    return true;
-  }
-
- private:
-  std::mutex fTrava;
-  void* fBlocos[kMaximo] = {};
-  size_t fQuantos = 0;
-  // What is left of the last stretch.
-  unsigned char* fTrecho = nullptr;
-  unsigned char* fFimTrecho = nullptr;
-};
-
-constinit BlocosGuardados gGuardados;
-
 }  // namespace
 
-// A block of kBloco bytes aligned to its size, a kept one first. What it held before is not
-// cleared: every byte of a block is written before it is read.
+// Every byte of a block is written before it is read.
 void* TArmazemTitulos::NovoBloco() {
-  static_assert(BlocosGuardados::kBloco == kBloco);
-  return gGuardados.Toma();
+  static_assert(kBlocoDoSistema == kBloco);
+  return TomaBlocoDoSistema();
 }
 
-void TArmazemTitulos::DevolveBloco(void* bloco) {
-  if (!gGuardados.Guarda(bloco)) ::munmap(bloco, kBloco);
-}
+void TArmazemTitulos::DevolveBloco(void* bloco) { DevolveBlocoDoSistema(bloco); }
 
 TArmazemTitulos::TArmazemTitulos(TZuvoBoleto* boleto) : fBoleto(boleto) {}
 
@@ -143,7 +50,7 @@ TArmazemTitulos& TArmazemTitulos::De(const void* titulo) {
 void TArmazemTitulos::NovoBlocoDeTitulos() {
   fBlocosTitulos.reserve(fBlocosTitulos.size() + 1);
   void* bloco = NovoBloco();
-  Raiz(bloco, kBloco);
+  RegistraRaiz(bloco, kBloco);
   fBlocosTitulos.push_back(bloco);
   new (bloco) Cabecalho{this};
   fProximoTitulo = static_cast<unsigned char*>(bloco) + Arredonda(sizeof(Cabecalho), alignof(std::max_align_t));
@@ -231,7 +138,7 @@ void TArmazemTitulos::RemoverTodos() {
 // any other size is mapped for itself.
 unsigned char* TArmazemTitulos::NovoBlocoDeTextos(size_t n) {
   fBlocosTextos.reserve(fBlocosTextos.size() + 1);
-  auto* p = static_cast<unsigned char*>(n == kBloco ? NovoBloco() : Mapeia(n));
+  auto* p = static_cast<unsigned char*>(n == kBloco ? NovoBloco() : MapeiaPaginas(n));
   fBlocosTextos.push_back({p, n});
   return p;
 }

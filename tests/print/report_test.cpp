@@ -152,6 +152,34 @@ TEST(RelatorioCamada, PaginasDeTamanhosDiferentesGuardamCadaUmaSeusItens) {
   EXPECT_EQ(teste::TextoPdf(pdf, 3).find("Extra"), std::string::npos);
 }
 
+// A document's runs and items lie in blocks of memory of its own: hundreds of pages of texts of
+// their own take several blocks, and a run too long for one (a text of 3,000 letters) lies apart;
+// every page still holds its own text, letter for letter.
+TEST(RelatorioCamada, DocumentoDeMuitosBlocosGuardaOTextoDeCadaPagina) {
+  Relatorio r(1000);  // one record a page
+  r.Registros = 300;
+  TRLLabel* texto = Rotulo(r.Banda, 4, 40, 10, 14, 12, u"", false);
+  auto esperado = [](int rec) {
+    std::u16string s = u"Página " + FromUtf8(std::to_string(rec)) + u":";
+    const size_t tamanho = rec == 7 ? 3000 : 120;
+    while (s.size() < tamanho) s.push_back(static_cast<char16_t>(u'A' + (s.size() * 7 + static_cast<size_t>(rec)) % 26));
+    return s;
+  };
+  const auto registro = r.Rel.OnDataRecord;
+  r.Rel.OnDataRecord = [&](int rec, int n, bool& eof, TRLRecordAction& a) {
+    registro(rec, n, eof, a);
+    texto->Caption = esperado(rec);
+  };
+  auto doc = r.Rel.Preparar();
+  ASSERT_EQ(doc->PageCount(), 300);
+  for (int p = 0; p < doc->PageCount(); ++p) {
+    std::vector<std::u16string> textos;
+    for (const TRLElementoPagina& e : RLElementos(*doc, p)) textos.push_back(e.Texto);
+    ASSERT_EQ(textos.size(), 2u) << p;
+    EXPECT_EQ(textos[1], esperado(p + 1)) << p;
+  }
+}
+
 TEST(RelatorioCamada, BandaAoPeDaPaginaEControlesDaPaginaEmTodasAsPaginas) {
   Relatorio r(100);
   r.Registros = 2;

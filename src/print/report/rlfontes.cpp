@@ -48,8 +48,7 @@ char32_t Simbolo(char32_t c) {
   }
 }
 
-std::u32string ParaCodigos(const std::u16string& s, bool simbolo) {
-  std::u32string r;
+void ParaCodigos(const std::u16string& s, bool simbolo, std::pmr::u32string& r) {
   r.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
@@ -62,10 +61,9 @@ std::u32string ParaCodigos(const std::u16string& s, bool simbolo) {
     if (c < 0x20 || c == 0x7F) c = u' ';
     r.push_back(simbolo ? Simbolo(c) : c);
   }
-  return r;
 }
 
-std::string Utf8(const std::u32string& s) {
+std::string Utf8(std::u32string_view s) {
   std::string r;
   r.reserve(s.size());
   for (char32_t c : s) {
@@ -175,13 +173,13 @@ int TRLFontes::Indice(const TRLFont& f) {
 }
 
 std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16string& texto) {
-  if (fCorridas.size() <= static_cast<size_t>(fonte)) fCorridas.resize(static_cast<size_t>(fonte) + 1);
+  while (fCorridas.size() <= static_cast<size_t>(fonte)) fCorridas.emplace_back(&fMemoria);
   auto& corridas = fCorridas[static_cast<size_t>(fonte)];
   if (const auto it = corridas.find(std::u16string_view(texto)); it != corridas.end()) return it->second;
 
   const Fonte& f = Get(fonte);
-  auto corrida = std::make_shared<TRLCorrida>();
-  corrida->Texto = ParaCodigos(texto, f.Simbolo);
+  auto corrida = std::allocate_shared<TRLCorrida>(std::pmr::polymorphic_allocator<TRLCorrida>(&fMemoria), &fMemoria);
+  ParaCodigos(texto, f.Simbolo, corrida->Texto);
   const std::string utf8 = Utf8(corrida->Texto);
   cairo_glyph_t* glifos = nullptr;
   int n = 0;
@@ -198,7 +196,7 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
   }
   // One glyph per code point is what the cmap lookup gives; anything else keeps no per-glyph text.
   if (corrida->Glifos.size() != corrida->Texto.size()) corrida->Texto.clear();
-  corridas.emplace(texto, corrida);
+  corridas.emplace(std::u16string_view(texto), corrida);
   return corrida;
 }
 

@@ -52,7 +52,7 @@ std::string Escapar(const std::u16string& s) {
 
 std::u16string Texto(const TRLItemTexto& t) {
   std::u16string r;
-  const std::u32string& s = t.Corrida->Texto;
+  const std::u32string_view s = t.Corrida->Texto;
   for (int i = t.G0; i < t.G1 && static_cast<size_t>(i) < s.size(); ++i) {
     const char32_t c = s[static_cast<size_t>(i)];
     if (c >= 0x10000) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -31,9 +32,32 @@ struct TRLGlifo {
   double X;
 };
 struct TRLCorrida {
-  std::vector<TRLGlifo> Glifos;
-  std::u32string Texto;  // one code point per glyph
+  explicit TRLCorrida(std::pmr::memory_resource* memoria) : Glifos(memoria), Texto(memoria) {}
+  std::pmr::vector<TRLGlifo> Glifos;
+  std::pmr::u32string Texto;  // one code point per glyph
   double Avanco = 0;
+};
+
+// The memory of a prepared document: its runs and its pages' items, kept until the document goes
+// and given back with it whole. They lie side by side in blocks from the system instead of a heap
+// block each: a fresh process's print of 200 boletos first touched some 1,400 heap pages, at about
+// 12 us each on a virtual machine, for what now takes a few large pages (or blocks a print before
+// it gave back). Nothing is given back before the end but what is too large for a block.
+class TRLMemoria final : public std::pmr::memory_resource {
+ public:
+  TRLMemoria() = default;
+  ~TRLMemoria() override;
+  TRLMemoria(const TRLMemoria&) = delete;
+  TRLMemoria& operator=(const TRLMemoria&) = delete;
+
+ private:
+  void* do_allocate(size_t n, size_t alinhamento) override;
+  void do_deallocate(void* p, size_t n, size_t alinhamento) override;
+  bool do_is_equal(const std::pmr::memory_resource& outra) const noexcept override { return this == &outra; }
+
+  std::vector<void*> fBlocos;
+  unsigned char* fLivre = nullptr;
+  unsigned char* fFim = nullptr;
 };
 
 // The fonts of one document: faces chosen explicitly by name, sizes, and the runs already shaped.
@@ -71,8 +95,11 @@ class TRLFontes {
   // The run of a text in a font, shaped once per document.
   std::shared_ptr<const TRLCorrida> Moldar(int fonte, const std::u16string& texto);
   double AlturaLinha(int i) const { return Get(i).Ascendente + Get(i).Descendente; }
+  // The document's memory, which its pages' items take too: it outlives them and every run.
+  std::pmr::memory_resource* Memoria() { return &fMemoria; }
 
  private:
+  TRLMemoria fMemoria;
   cairo_font_face_t* Face(const std::string& familia, bool negrito);
   std::vector<Fonte> fFontes;
   std::map<std::string, cairo_font_face_t*> fFaces;
@@ -83,7 +110,8 @@ class TRLFontes {
     using is_transparent = void;
     size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
   };
-  std::vector<std::unordered_map<std::u16string, std::shared_ptr<const TRLCorrida>, Hash, std::equal_to<>>> fCorridas;
+  std::vector<std::pmr::unordered_map<std::pmr::u16string, std::shared_ptr<const TRLCorrida>, Hash, std::equal_to<>>>
+      fCorridas;
   cairo_font_options_t* fOpcoes;
 };
 
@@ -148,8 +176,9 @@ std::string PngDeSuperficie(cairo_surface_t* s);
 
 class TRLPagina {
  public:
+  explicit TRLPagina(std::pmr::memory_resource* memoria) : Itens(memoria) {}
   double LarguraMM = 0, AlturaMM = 0;
-  std::vector<TRLItem> Itens;
+  std::pmr::vector<TRLItem> Itens;
 };
 
 }  // namespace tavro

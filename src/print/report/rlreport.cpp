@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "print/report/rlinterno.h"
+#include "util/blocos.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -21,7 +22,7 @@ constexpr double kCondensacaoMaxima = 1.15;
 // above its line height, which is what the boxes were drawn for.
 constexpr double kFolgaVertical = 1;
 
-std::u16string ParaUtf16(const std::u32string& s, size_t ini, size_t fim) {
+std::u16string ParaUtf16(std::u32string_view s, size_t ini, size_t fim) {
   std::u16string r;
   r.reserve(fim - ini);
   for (size_t i = ini; i < fim; ++i) {
@@ -682,6 +683,41 @@ std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
 
 // ---- Prepared document ----
 
+namespace {
+// What is larger than this is asked of the heap, so that a block is never mostly left unused.
+constexpr size_t kGrandeDemais = kBlocoDoSistema / 8;
+}  // namespace
+
+TRLMemoria::~TRLMemoria() {
+  for (void* b : fBlocos) {
+    SoltaRaiz(b, kBlocoDoSistema);
+    DevolveBlocoDoSistema(b);
+  }
+}
+
+void* TRLMemoria::do_allocate(size_t n, size_t alinhamento) {
+  if (n > kGrandeDemais) return ::operator new(n, std::align_val_t{alinhamento});
+  auto alinhado = [alinhamento](const unsigned char* p) {
+    return (reinterpret_cast<uintptr_t>(p) + alinhamento - 1) & ~(uintptr_t{alinhamento} - 1);
+  };
+  if (fLivre == nullptr || alinhado(fLivre) + n > reinterpret_cast<uintptr_t>(fFim)) {
+    fBlocos.reserve(fBlocos.size() + 1);
+    void* bloco = TomaBlocoDoSistema();
+    // Items hold pointers to the heap (pictures, bars).
+    RegistraRaiz(bloco, kBlocoDoSistema);
+    fBlocos.push_back(bloco);
+    fLivre = static_cast<unsigned char*>(bloco);
+    fFim = fLivre + kBlocoDoSistema;
+  }
+  unsigned char* p = fLivre + (alinhado(fLivre) - reinterpret_cast<uintptr_t>(fLivre));
+  fLivre = p + n;
+  return p;
+}
+
+void TRLMemoria::do_deallocate(void* p, size_t n, size_t alinhamento) {
+  if (n > kGrandeDemais) ::operator delete(p, n, std::align_val_t{alinhamento});
+}
+
 TRLDocumento::TRLDocumento(std::shared_ptr<TRLFontes> fontes) : fFontes(std::move(fontes)) {}
 TRLDocumento::~TRLDocumento() = default;
 
@@ -690,16 +726,11 @@ double TRLDocumento::PageHeightMM(int i) const { return Pagina(i).AlturaMM; }
 
 TRLPagina& TRLDocumento::NovaPagina(double larguraMM, double alturaMM) {
   // The pages of a report are alike: a page is given room for as many items as the one before
-  // it holds, and the one before keeps no more than it holds. Grown by doubling, every page of a
-  // boleto kept room for 256 items with 136 in it, 13 KB idle each for the document's life, and
-  // moved its items eight times on the way.
-  size_t itens = 0;
-  if (!fPaginas.empty()) {
-    std::vector<TRLItem>& anterior = fPaginas.back()->Itens;
-    anterior.shrink_to_fit();
-    itens = anterior.size();
-  }
-  fPaginas.push_back(std::make_unique<TRLPagina>());
+  // it holds. Grown by doubling, every page of a boleto kept room for 256 items with 136 in it,
+  // 13 KB idle each for the document's life, and moved its items eight times on the way. (The
+  // first page keeps its room: the document's memory takes nothing back before the end.)
+  const size_t itens = fPaginas.empty() ? 0 : fPaginas.back()->Itens.size();
+  fPaginas.push_back(std::make_unique<TRLPagina>(fFontes->Memoria()));
   TRLPagina& pagina = *fPaginas.back();
   pagina.LarguraMM = larguraMM;
   pagina.AlturaMM = alturaMM;
