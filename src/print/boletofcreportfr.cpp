@@ -500,9 +500,19 @@ void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {
 }
 
 void TZuvoBoletoFCReportFr::CarregarLogoBanco(TRLImage* img) {
+  // The bank's logo file is the same for every boleto of a request: it is looked for and read once,
+  // not on every band that shows it (a missing one was four lookups a boleto, a tenth of a print of
+  // 200 boletos). A host's own source of logos is asked every time, as before.
+  if (!fBoletoFC->OnObterLogo() && fLogoBanco) {
+    if (*fLogoBanco) img->Picture = *fLogoBanco;
+    return;
+  }
   TZuvoPicture logo;
   fBoletoFC->CarregaLogo(logo, Boleto().Banco().Numero());
-  if (!logo.Empty()) img->Picture = fImagens->FromBytes(logo.Bytes(), logo.Formato(), fBoletoFC->ArquivoLogo());
+  std::shared_ptr<TRLPicture> figura;
+  if (!logo.Empty()) figura = fImagens->FromBytes(logo.Bytes(), logo.Formato(), fBoletoFC->ArquivoLogo());
+  if (figura) img->Picture = figura;
+  if (!fBoletoFC->OnObterLogo()) fLogoBanco = std::move(figura);
 }
 
 void TZuvoBoletoFCReportFr::CarregarLogoEmpresa(TZuvoTitulo& t, TRLImage* img) {

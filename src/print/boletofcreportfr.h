@@ -4,6 +4,7 @@
 // way. One form lives for one print request.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/enums.h"
@@ -169,6 +170,8 @@ class TZuvoBoletoFCReportFr {
   double fEscala = 1;
   TStringList MensagemPadrao;
   std::unique_ptr<TRLPictureCache> fImagens;
+  // The bank's logo from its file, once looked for in this request (null: there is none).
+  std::optional<std::shared_ptr<TRLPicture>> fLogoBanco;
   std::unique_ptr<Elementos> e;
   std::unique_ptr<TRLReport> fLayoutBoleto, fBoletoCarne, fBoletoReciboTopo, fLayoutFaturaDetal, fLayoutTermica,
       fLayoutServicos, fLayoutCarneA5;

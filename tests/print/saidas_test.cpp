@@ -45,8 +45,9 @@ std::pair<int, int> TamanhoJpeg(const std::string& b) {
 }
 
 // One pixel of a page rendered by pdftoppm at 96 dpi (the layout's own pixels).
-uint32_t PixelDaPagina(const std::string& pdf, int x, int y, const std::string& prefixo) {
-  teste::Rodar("pdftoppm -r 96 -singlefile -f 1 -l 1 '" + pdf + "' '" + prefixo + "'");
+uint32_t PixelDaPagina(const std::string& pdf, int x, int y, const std::string& prefixo, int pagina = 1) {
+  const std::string pg = std::to_string(pagina);
+  teste::Rodar("pdftoppm -r 96 -singlefile -f " + pg + " -l " + pg + " '" + pdf + "' '" + prefixo + "'");
   const std::string ppm = teste::Ler(prefixo + ".ppm");
   int w = 0, h = 0, max = 0, n = 0;
   if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &max, &n) != 3 || x >= w || y >= h) return 0xDEAD;
@@ -200,6 +201,8 @@ TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
   const std::string pdf = c.Pdf(TZuvoBolLayOut::lPadrao, "logo.pdf");
   // The receipt's logo box starts 1 px into the band (page x 16), 3 px below its top (y 22).
   EXPECT_EQ(PixelDaPagina(pdf, 40, 28, c.Pasta / "l1"), 0xFF0000u);
+  // The file is looked for once a request: the last boleto has it too.
+  EXPECT_EQ(PixelDaPagina(pdf, 40, 28, c.Pasta / "l1c", 3), 0xFF0000u);
   // One image object for the logo, however many boletos and boxes show it.
   const std::string lista = teste::Rodar("pdfimages -list '" + pdf + "' | tail -n +3 | awk '{print $11}' | sort -u | wc -l").Texto;
   EXPECT_EQ(lista, "1\n") << teste::Rodar("pdfimages -list '" + pdf + "'").Texto;
@@ -208,8 +211,11 @@ TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
   const std::string pdf2 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo2.pdf");
   EXPECT_EQ(PixelDaPagina(pdf2, 40, 28, c.Pasta / "l2"), 0x0000FFu);
 
-  // A logo the host supplies through the event replaces the files.
-  c.Driver.SetOnObterLogo([](TZuvoPicture& p, int numero) {
+  // A logo the host supplies through the event replaces the files; the host is asked for it on
+  // every boleto.
+  int pedidos = 0;
+  c.Driver.SetOnObterLogo([&pedidos](TZuvoPicture& p, int numero) {
+    ++pedidos;
     EXPECT_EQ(numero, 237);
     TRLBitmap verde;
     verde.Width = 40;
@@ -219,6 +225,8 @@ TEST(SaidasDoDriver, LogoPngTemPrecedenciaSobreBmpEEEmbutidoUmaVez) {
   });
   const std::string pdf3 = c.Pdf(TZuvoBolLayOut::lPadrao, "logo3.pdf");
   EXPECT_EQ(PixelDaPagina(pdf3, 40, 28, c.Pasta / "l3"), 0x00FF00u);
+  EXPECT_GE(pedidos, 3);
+  EXPECT_EQ(pedidos % 3, 0);
 
   c.Driver.SetOnObterLogo([](TZuvoPicture& p, int) { p.Assign("GIF89a", u"gif"); });
   try {
