@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -96,6 +97,35 @@ class Leitor {
  private:
   int fd;
 };
+
+// Where a glyph's outline lies in glyf, and which glyph of the list it is.
+struct Trecho {
+  uint32_t Inicio, Tamanho;
+  size_t Glifo;
+};
+
+// The outlines of `trechos` into contornos. A document draws mostly letters, numbered together in
+// the font and so lying near one another: the file is read in as few stretches as cover them, a gap
+// of up to kVao bytes read through, where a read a glyph was some 170 system calls a print for one
+// font. A stretch that cannot be read whole (a file shorter than its tables say) is read glyph by
+// glyph, so that a glyph that can be read is never lost with it.
+void LerContornos(const Leitor& ler, uint32_t glyf, std::vector<Trecho> trechos, std::vector<std::string>& contornos) {
+  constexpr uint32_t kVao = 4096;
+  std::sort(trechos.begin(), trechos.end(), [](const Trecho& a, const Trecho& b) { return a.Inicio < b.Inicio; });
+  for (size_t a = 0; a < trechos.size();) {
+    uint32_t fim = trechos[a].Inicio + trechos[a].Tamanho;
+    size_t b = a + 1;
+    for (; b < trechos.size() && trechos[b].Inicio <= fim + kVao; ++b)
+      fim = std::max(fim, trechos[b].Inicio + trechos[b].Tamanho);
+    const std::string bloco = ler(glyf + trechos[a].Inicio, fim - trechos[a].Inicio);
+    for (size_t k = a; k < b; ++k) {
+      const Trecho& t = trechos[k];
+      contornos[t.Glifo] =
+          bloco.empty() ? ler(glyf + t.Inicio, t.Tamanho) : bloco.substr(t.Inicio - trechos[a].Inicio, t.Tamanho);
+    }
+    a = b;
+  }
+}
 
 }  // namespace
 
@@ -192,20 +222,27 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
   std::map<uint16_t, uint16_t> novo;
   for (size_t i = 0; i < glifos.size(); ++i) novo.emplace(glifos[i], static_cast<uint16_t>(i));
   const Leitor ler(fArquivo);
-  // Each glyph's outline, read once.
+  // Each glyph's outline, read once. The components of composite glyphs join the list, and the
+  // components' own components: the glyphs are read in rounds, each round the ones the last added.
   std::vector<std::string> contornos;
-  // The components of composite glyphs join the list, and the components' own components.
-  for (size_t i = 0; i < glifos.size(); ++i) {
-    const auto [ini, tam] = Glifo(glifos[i]);
-    contornos.push_back(tam ? ler(fGlyf.Inicio + ini, tam) : std::string());
-    const std::string& glyf = contornos.back();
-    if (glyf.size() < 10 || I16(glyf, 0) >= 0) continue;
-    for (size_t p = 10; p + 4 <= glyf.size();) {
-      const uint16_t flags = U16(glyf, p), componente = U16(glyf, p + 2);
-      if (novo.emplace(componente, static_cast<uint16_t>(glifos.size())).second) glifos.push_back(componente);
-      p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
-      if (!(flags & 0x0020)) break;
+  for (size_t lidos = 0; lidos < glifos.size();) {
+    const size_t ate = glifos.size();
+    contornos.resize(ate);
+    std::vector<Trecho> trechos;
+    for (size_t i = lidos; i < ate; ++i)
+      if (const auto [ini, tam] = Glifo(glifos[i]); tam) trechos.push_back({ini, tam, i});
+    LerContornos(ler, fGlyf.Inicio, std::move(trechos), contornos);
+    for (size_t i = lidos; i < ate; ++i) {
+      const std::string& glyf = contornos[i];
+      if (glyf.size() < 10 || I16(glyf, 0) >= 0) continue;
+      for (size_t p = 10; p + 4 <= glyf.size();) {
+        const uint16_t flags = U16(glyf, p), componente = U16(glyf, p + 2);
+        if (novo.emplace(componente, static_cast<uint16_t>(glifos.size())).second) glifos.push_back(componente);
+        p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
+        if (!(flags & 0x0020)) break;
+      }
     }
+    lidos = ate;
   }
   const uint16_t n = static_cast<uint16_t>(glifos.size());
   std::string novoGlyf, novaLoca, novoHmtx;
