@@ -1,6 +1,7 @@
 // The report layer on its own: pages, bands, text boxes, barcodes and pictures, read back from the
 // outputs with outside tools.
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,6 +151,22 @@ TEST(RelatorioCamada, PaginasDeTamanhosDiferentesGuardamCadaUmaSeusItens) {
   const std::string segunda = teste::TextoPdf(pdf, 2);
   EXPECT_NE(segunda.find("Registro 4"), std::string::npos);
   EXPECT_EQ(teste::TextoPdf(pdf, 3).find("Extra"), std::string::npos);
+}
+
+// The fonts a print asks the font configuration for are its answers as long as it is the same
+// configuration; a host whose toolkit reloads it (fonts installed meanwhile) gets the new one's.
+TEST(RelatorioCamada, ConfiguracaoDeFontesRecarregadaServeAsImpressoesSeguintes) {
+  Relatorio r;
+  Rotulo(r.Banda, 4, 30, 200, 14, 12, u"Beneficiário: Açaí & Cia");
+  const std::string antes = RLExportarPDF(*r.Rel.Preparar(), u"");
+  ASSERT_TRUE(FcInitReinitialize());
+  const std::string depois = RLExportarPDF(*r.Rel.Preparar(), u"");
+  EXPECT_EQ(depois.size(), antes.size());
+  PastaTemporaria pasta;
+  teste::Gravar(pasta / "a.pdf", antes);
+  teste::Gravar(pasta / "d.pdf", depois);
+  EXPECT_EQ(teste::TextoPdf(pasta / "d.pdf"), teste::TextoPdf(pasta / "a.pdf"));
+  EXPECT_NE(teste::TextoPdf(pasta / "d.pdf").find("Açaí"), std::string::npos);
 }
 
 // A document's runs and items lie in blocks of memory of its own: hundreds of pages of texts of

@@ -2,6 +2,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "print/report/rlinterno.h"
 #include "util/text.h"
@@ -86,7 +89,57 @@ std::string Utf8(std::u32string_view s) {
   return r;
 }
 
+// What the font configuration answers for a family and weight, kept for the process while the
+// configuration is the same one: fontconfig reads its configuration once a process (a host that
+// brings it up to date after fonts change gets a new one, and new answers here), so the answer
+// cannot change in between, and asking anew took some 2.7 million instructions a face (the
+// configuration's rules applied to the request), 45 % of a print of one boleto.
+struct EscolhasDeFontes {
+  std::mutex Trava;
+  FcConfig* Config = nullptr;  // referenced while its answers are kept
+  std::map<std::pair<std::string, bool>, FcPattern*> Achados;  // each referenced; null: no match
+
+  void Esquecer() {
+    for (auto& [pedido, achado] : Achados)
+      if (achado) FcPatternDestroy(achado);
+    Achados.clear();
+    if (Config) FcConfigDestroy(Config);
+    Config = nullptr;
+  }
+};
+EscolhasDeFontes gEscolhas;
+
+// The configuration's match for the family at that weight, a reference the caller destroys; null
+// when nothing matches.
+FcPattern* Escolha(const std::string& familia, bool negrito) {
+  std::lock_guard<std::mutex> trava(gEscolhas.Trava);
+  FcConfig* atual = FcConfigGetCurrent();
+  if (atual != gEscolhas.Config) {
+    gEscolhas.Esquecer();
+    gEscolhas.Config = FcConfigReference(atual);
+  }
+  auto [it, novo] = gEscolhas.Achados.try_emplace({familia, negrito}, nullptr);
+  if (novo) {
+    FcPattern* pedido = FcPatternCreate();
+    FcPatternAddString(pedido, FC_FAMILY, reinterpret_cast<const FcChar8*>(familia.c_str()));
+    FcPatternAddInteger(pedido, FC_WEIGHT, negrito ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pedido, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(atual, pedido, FcMatchPattern);
+    FcDefaultSubstitute(pedido);
+    FcResult resultado = FcResultNoMatch;
+    it->second = FcFontMatch(atual, pedido, &resultado);
+    FcPatternDestroy(pedido);
+  }
+  if (it->second) FcPatternReference(it->second);
+  return it->second;
+}
+
 }  // namespace
+
+void RLEsquecerEscolhasDeFontes() {
+  std::lock_guard<std::mutex> trava(gEscolhas.Trava);
+  gEscolhas.Esquecer();
+}
 
 TRLFontes::TRLFontes() : fOpcoes(cairo_font_options_create()) {
   // Unhinted metrics: advances do not depend on the resolution, so a text measured here keeps
@@ -106,15 +159,7 @@ cairo_font_face_t* TRLFontes::Face(const std::string& familia, bool negrito) {
   auto it = fFaces.find(chave);
   if (it != fFaces.end()) return it->second;
 
-  FcPattern* pedido = FcPatternCreate();
-  FcPatternAddString(pedido, FC_FAMILY, reinterpret_cast<const FcChar8*>(familia.c_str()));
-  FcPatternAddInteger(pedido, FC_WEIGHT, negrito ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pedido, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
-  FcDefaultSubstitute(pedido);
-  FcResult resultado = FcResultNoMatch;
-  FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
-  FcPatternDestroy(pedido);
+  FcPattern* achado = Escolha(familia, negrito);
   int peso = 0;
   const bool ok = achado && MesmaFamilia(achado, familia) &&
                   FcPatternGetInteger(achado, FC_WEIGHT, 0, &peso) == FcResultMatch &&

@@ -160,6 +160,9 @@ struct TRLItemBarras {
 
 using TRLItem = std::variant<TRLItemTexto, TRLItemLinha, TRLItemCaixa, TRLItemImagem, TRLItemBarras>;
 
+// Drops the font configuration's answers kept for the process, before the configuration itself goes.
+void RLEsquecerEscolhasDeFontes();
+
 // Whether JPEG bytes hold CMYK written the Adobe way, every component inverted; such a JPEG
 // embedded as it is needs the inversion written into the PDF image.
 bool RLJpegCmykAdobe(const std::string& jpeg);

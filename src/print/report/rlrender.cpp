@@ -446,6 +446,7 @@ std::string RLCodificarPNG(const TRLBitmap& bmp) {
 }
 
 void RLLiberarCachesGlobais() {
+  RLEsquecerEscolhasDeFontes();
   cairo_debug_reset_static_data();
   FcFini();
 }
