@@ -715,7 +715,7 @@ void* TRLMemoria::do_allocate(size_t n, size_t alinhamento) {
 }
 
 void TRLMemoria::do_deallocate(void* p, size_t n, size_t alinhamento) {
-  if (n > kGrandeDemais) ::operator delete(p, n, std::align_val_t{alinhamento});
+  if (n > kGrandeDemais) ::operator delete(p, std::align_val_t{alinhamento});
 }
 
 TRLDocumento::TRLDocumento(std::shared_ptr<TRLFontes> fontes) : fFontes(std::move(fontes)) {}
