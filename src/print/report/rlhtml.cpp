@@ -50,21 +50,6 @@ std::string Escapar(const std::u16string& s) {
   return r;
 }
 
-std::u16string Texto(const TRLItemTexto& t) {
-  std::u16string r;
-  const std::u32string_view s = t.Corrida->Texto;
-  for (int i = t.G0; i < t.G1 && static_cast<size_t>(i) < s.size(); ++i) {
-    const char32_t c = s[static_cast<size_t>(i)];
-    if (c >= 0x10000) {
-      r.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      r.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      r.push_back(static_cast<char16_t>(c));
-    }
-  }
-  return r;
-}
-
 std::string N(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -155,7 +140,7 @@ class Escritor {
       span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x) + "px;top:" +
              N(t.Y - f.Ascendente) + "px" + cor + condensa + "\">";
     }
-    out += span + Escapar(Texto(t)) + "</span>\n";
+    out += span + Escapar(RLTextoDosGlifos(*t.Corrida, t.G0, t.G1)) + "</span>\n";
   }
 
   void Item(const TRLItemLinha& l, std::string& out) {

@@ -160,6 +160,10 @@ struct TRLItemBarras {
 
 using TRLItem = std::variant<TRLItemTexto, TRLItemLinha, TRLItemCaixa, TRLItemImagem, TRLItemBarras>;
 
+// The text glyphs [g0, g1) of a run stand for; nothing past what the run keeps (a run whose glyphs
+// are not one a code point keeps no text).
+std::u16string RLTextoDosGlifos(const TRLCorrida& c, int g0, int g1);
+
 // Drops the font configuration's answers kept for the process, before the configuration itself goes.
 void RLEsquecerEscolhasDeFontes();
 

@@ -22,21 +22,6 @@ constexpr double kCondensacaoMaxima = 1.15;
 // above its line height, which is what the boxes were drawn for.
 constexpr double kFolgaVertical = 1;
 
-std::u16string ParaUtf16(std::u32string_view s, size_t ini, size_t fim) {
-  std::u16string r;
-  r.reserve(fim - ini);
-  for (size_t i = ini; i < fim; ++i) {
-    const char32_t c = s[i];
-    if (c >= 0x10000) {
-      r.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      r.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      r.push_back(static_cast<char16_t>(c));
-    }
-  }
-  return r;
-}
-
 // A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
 // A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
 double Quarto(double altura) { return std::floor(altura * 4) / 4; }
@@ -683,6 +668,21 @@ std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
 
 // ---- Prepared document ----
 
+std::u16string RLTextoDosGlifos(const TRLCorrida& c, int g0, int g1) {
+  std::u16string r;
+  const size_t fim = std::min(static_cast<size_t>(std::max(g1, 0)), c.Texto.size());
+  for (size_t i = static_cast<size_t>(std::max(g0, 0)); i < fim; ++i) {
+    const char32_t u = c.Texto[i];
+    if (u >= 0x10000) {
+      r.push_back(static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(u));
+    }
+  }
+  return r;
+}
+
 namespace {
 // What is larger than this is asked of the heap, so that a block is never mostly left unused.
 constexpr size_t kGrandeDemais = kBlocoDoSistema / 8;
@@ -758,7 +758,7 @@ std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina) 
       const double ini = Inicio(*t->Corrida, static_cast<size_t>(t->G0));
       const double fim = Inicio(*t->Corrida, static_cast<size_t>(t->G1));
       e.Tipo = TTipo::Texto;
-      e.Texto = ParaUtf16(t->Corrida->Texto, static_cast<size_t>(t->G0), static_cast<size_t>(t->G1));
+      e.Texto = RLTextoDosGlifos(*t->Corrida, t->G0, t->G1);
       e.Tamanho = f.Tamanho;
       e.Escala = t->Escala;
       e.Girado = t->Girado;
