@@ -1,6 +1,7 @@
 // The subset of a TrueType font embedded in a PDF, read back with a parser of the test's own: every
 // glyph it takes is the font's own outline, byte for byte.
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +63,21 @@ std::vector<uint32_t> Componentes(const std::string& glyf) {
   return r;
 }
 
-std::string ArquivoDaFonte() { return teste::Rodar("fc-match -f '%{file}' 'Liberation Sans'").Texto; }
+// The file fontconfig gives for Liberation Sans, as a print finds it.
+std::string ArquivoDaFonte() {
+  FcPattern* pedido = FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans"));
+  FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
+  FcDefaultSubstitute(pedido);
+  FcResult resultado = FcResultNoMatch;
+  FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
+  FcPatternDestroy(pedido);
+  FcChar8* arquivo = nullptr;
+  std::string r;
+  if (achado && FcPatternGetString(achado, FC_FILE, 0, &arquivo) == FcResultMatch) r = reinterpret_cast<const char*>(arquivo);
+  if (achado) FcPatternDestroy(achado);
+  EXPECT_FALSE(r.empty());
+  return r;
+}
 
 // Glyphs far apart and side by side, composites among them (accented letters), in no order.
 std::vector<uint16_t> Pedidos(const Fonte& f) {
