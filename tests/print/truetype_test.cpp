@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/ferramentas.h"
@@ -48,6 +50,22 @@ struct Fonte {
     }
   }
 };
+
+// A table with the fields a subset sets (offset and length of each) blanked.
+std::string SemOsCampos(std::string tabela, std::initializer_list<std::pair<size_t, size_t>> campos) {
+  for (const auto& [inicio, tamanho] : campos) tabela.replace(inicio, tamanho, tamanho, '\0');
+  return tabela;
+}
+
+// The subset's tables that are the font's: the hinting ones whole, the header and the two counts'
+// tables but for what the subset sets (checksum adjustment and loca format; glyph counts).
+void ConfereTabelas(const Fonte& original, const Fonte& subconjunto) {
+  for (const char* t : {"cvt ", "fpgm", "prep"}) EXPECT_EQ(subconjunto.Tabelas.at(t), original.Tabelas.at(t)) << t;
+  EXPECT_EQ(SemOsCampos(subconjunto.Tabelas.at("head"), {{8, 4}, {50, 2}}),
+            SemOsCampos(original.Tabelas.at("head"), {{8, 4}, {50, 2}}));
+  EXPECT_EQ(SemOsCampos(subconjunto.Tabelas.at("hhea"), {{34, 2}}), SemOsCampos(original.Tabelas.at("hhea"), {{34, 2}}));
+  EXPECT_EQ(SemOsCampos(subconjunto.Tabelas.at("maxp"), {{4, 2}}), SemOsCampos(original.Tabelas.at("maxp"), {{4, 2}}));
+}
 
 bool Composto(const std::string& glyf) { return glyf.size() >= 10 && (U16(glyf, 0) & 0x8000) != 0; }
 
@@ -132,10 +150,11 @@ TEST(FonteTrueType, SubconjuntoTemOsContornosDaFonteEOsComponentesDosCompostos) 
     for (uint32_t c : Componentes(Composto(original.Glifos[g]) ? original.Glifos[g] : std::string()))
       EXPECT_NE(std::find(glifos.begin(), glifos.end(), c), glifos.end()) << g << " " << c;
   ConfereGlifos(original, subconjunto, glifos, std::vector<bool>(glifos.size(), true));
+  ConfereTabelas(original, subconjunto);
 }
 
-// A file shorter than its tables say: the glyphs that lie in what is left are still taken whole,
-// however near the ones that were lost.
+// A file shorter than its tables say: the glyphs and tables that lie in what is left are still
+// taken whole, however near the ones that were lost.
 TEST(FonteTrueType, ArquivoCortadoGuardaOsGlifosQueAindaTem) {
   const std::string bytes = teste::Ler(ArquivoDaFonte());
   const Fonte original(bytes);
@@ -152,6 +171,8 @@ TEST(FonteTrueType, ArquivoCortadoGuardaOsGlifosQueAindaTem) {
   const Fonte subconjunto(fonte->Subconjunto(glifos));
   ASSERT_EQ(glifos.size(), 5u);
   ConfereGlifos(original, subconjunto, glifos, {true, true, true, false, false});
+  // The tables before the outlines are whole.
+  ConfereTabelas(original, subconjunto);
 }
 
 }  // namespace

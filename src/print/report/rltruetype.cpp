@@ -98,30 +98,33 @@ class Leitor {
   int fd;
 };
 
-// Where a glyph's outline lies in glyf, and which glyph of the list it is.
-struct Trecho {
+// A piece of the file to read, and where in the answer it goes.
+struct Pedaco {
   uint32_t Inicio, Tamanho;
-  size_t Glifo;
+  size_t Destino;
 };
 
-// The outlines of `trechos` into contornos. A document draws mostly letters, numbered together in
-// the font and so lying near one another: the file is read in as few stretches as cover them, a gap
-// of up to kVao bytes read through, where a read a glyph was some 170 system calls a print for one
-// font. A stretch that cannot be read whole (a file shorter than its tables say) is read glyph by
-// glyph, so that a glyph that can be read is never lost with it.
-void LerContornos(const Leitor& ler, uint32_t glyf, std::vector<Trecho> trechos, std::vector<std::string>& contornos) {
-  constexpr uint32_t kVao = 4096;
-  std::sort(trechos.begin(), trechos.end(), [](const Trecho& a, const Trecho& b) { return a.Inicio < b.Inicio; });
-  for (size_t a = 0; a < trechos.size();) {
-    uint32_t fim = trechos[a].Inicio + trechos[a].Tamanho;
+// The pieces into `saida`, each from `base` + its start. The pieces a font is read for lie near
+// one another (its tables of metrics; the outlines of the letters a document draws, numbered
+// together in the font): the file is read in as few stretches as cover them, a gap of up to kVao
+// bytes read through, where a read a piece was some 170 system calls a print for one font's glyphs.
+// A stretch that cannot be read whole (a file shorter than its tables say) is read piece by piece,
+// so that a piece that can be read is never lost with it; a piece that cannot is left empty.
+void LerPedacos(const Leitor& ler, uint32_t base, std::vector<Pedaco> pedacos, std::vector<std::string>& saida) {
+  constexpr uint64_t kVao = 4096, kTrechoMaximo = uint64_t{1} << 20;
+  std::sort(pedacos.begin(), pedacos.end(), [](const Pedaco& a, const Pedaco& b) { return a.Inicio < b.Inicio; });
+  for (size_t a = 0; a < pedacos.size();) {
+    const uint64_t inicio = pedacos[a].Inicio;
+    uint64_t fim = inicio + pedacos[a].Tamanho;
     size_t b = a + 1;
-    for (; b < trechos.size() && trechos[b].Inicio <= fim + kVao; ++b)
-      fim = std::max(fim, trechos[b].Inicio + trechos[b].Tamanho);
-    const std::string bloco = ler(glyf + trechos[a].Inicio, fim - trechos[a].Inicio);
+    for (; b < pedacos.size() && pedacos[b].Inicio <= fim + kVao &&
+           std::max(fim, uint64_t{pedacos[b].Inicio} + pedacos[b].Tamanho) - inicio <= kTrechoMaximo;
+         ++b)
+      fim = std::max(fim, uint64_t{pedacos[b].Inicio} + pedacos[b].Tamanho);
+    const std::string bloco = b - a > 1 ? ler(base + pedacos[a].Inicio, static_cast<uint32_t>(fim - inicio)) : std::string();
     for (size_t k = a; k < b; ++k) {
-      const Trecho& t = trechos[k];
-      contornos[t.Glifo] =
-          bloco.empty() ? ler(glyf + t.Inicio, t.Tamanho) : bloco.substr(t.Inicio - trechos[a].Inicio, t.Tamanho);
+      const Pedaco& p = pedacos[k];
+      saida[p.Destino] = bloco.empty() ? ler(base + p.Inicio, p.Tamanho) : bloco.substr(p.Inicio - inicio, p.Tamanho);
     }
     a = b;
   }
@@ -147,7 +150,7 @@ std::optional<TRLTrueType> TRLTrueType::Abrir(const std::string& arquivo, int in
   const uint16_t tabelas = U16(cabeca, 4);
   const std::string diretorio = ler(inicio + 12, uint32_t{tabelas} * 16);
   if (diretorio.size() != size_t{tabelas} * 16) return std::nullopt;
-  Tabela head, hhea, maxp, hmtx, loca, nome, os2, post;
+  Tabela head, hhea, maxp, hmtx, loca, nome, os2, post, cvt, fpgm, prep;
   for (uint16_t i = 0; i < tabelas; ++i) {
     const size_t r = size_t{i} * 16;
     const std::string_view tag = std::string_view(diretorio).substr(r, 4);
@@ -158,20 +161,39 @@ std::optional<TRLTrueType> TRLTrueType::Abrir(const std::string& arquivo, int in
     else if (tag == "hmtx") hmtx = t;
     else if (tag == "loca") loca = t;
     else if (tag == "glyf") f.fGlyf = t;
-    else if (tag == "cvt ") f.fCvt = t;
-    else if (tag == "fpgm") f.fFpgm = t;
-    else if (tag == "prep") f.fPrep = t;
+    else if (tag == "cvt ") cvt = t;
+    else if (tag == "fpgm") fpgm = t;
+    else if (tag == "prep") prep = t;
     else if (tag == "name") nome = t;
     else if (tag == "OS/2") os2 = t;
     else if (tag == "post") post = t;
   }
   if (!head.Existe() || !hhea.Existe() || !maxp.Existe() || !hmtx.Existe() || !loca.Existe() || !f.fGlyf.Existe())
     return std::nullopt;
-  f.fHead = ler(head.Inicio, head.Tamanho);
-  f.fHhea = ler(hhea.Inicio, hhea.Tamanho);
-  f.fMaxp = ler(maxp.Inicio, maxp.Tamanho);
-  f.fHmtx = ler(hmtx.Inicio, hmtx.Tamanho);
-  f.fLoca = ler(loca.Inicio, loca.Tamanho);
+  // The tables of metrics, the ones the subset copies and the few fields read of the others, in
+  // the stretches that cover them (two or three reads for a font that was fourteen).
+  enum { kHead, kHhea, kMaxp, kHmtx, kLoca, kOs2, kPost, kNome, kCvt, kFpgm, kPrep, kPartes };
+  std::vector<Pedaco> pedacos{{head.Inicio, head.Tamanho, kHead},
+                              {hhea.Inicio, hhea.Tamanho, kHhea},
+                              {maxp.Inicio, maxp.Tamanho, kMaxp},
+                              {hmtx.Inicio, hmtx.Tamanho, kHmtx},
+                              {loca.Inicio, loca.Tamanho, kLoca}};
+  if (os2.Tamanho >= 90) pedacos.push_back({os2.Inicio, 90, kOs2});
+  if (post.Tamanho >= 16) pedacos.push_back({post.Inicio, 16, kPost});
+  if (nome.Existe()) pedacos.push_back({nome.Inicio, nome.Tamanho, kNome});
+  if (cvt.Existe()) pedacos.push_back({cvt.Inicio, cvt.Tamanho, kCvt});
+  if (fpgm.Existe()) pedacos.push_back({fpgm.Inicio, fpgm.Tamanho, kFpgm});
+  if (prep.Existe()) pedacos.push_back({prep.Inicio, prep.Tamanho, kPrep});
+  std::vector<std::string> partes(kPartes);
+  LerPedacos(ler, 0, std::move(pedacos), partes);
+  f.fHead = std::move(partes[kHead]);
+  f.fHhea = std::move(partes[kHhea]);
+  f.fMaxp = std::move(partes[kMaxp]);
+  f.fHmtx = std::move(partes[kHmtx]);
+  f.fLoca = std::move(partes[kLoca]);
+  if (cvt.Existe()) f.fCvt = std::move(partes[kCvt]);
+  if (fpgm.Existe()) f.fFpgm = std::move(partes[kFpgm]);
+  if (prep.Existe()) f.fPrep = std::move(partes[kPrep]);
   if (f.fHead.size() < 54 || f.fHhea.size() < 36 || f.fMaxp.size() < 6) return std::nullopt;
   f.fUnidades = U16(f.fHead, 18);
   f.fXMin = I16(f.fHead, 36);
@@ -189,11 +211,11 @@ std::optional<TRLTrueType> TRLTrueType::Abrir(const std::string& arquivo, int in
     return std::nullopt;
   f.fAlturaMaiusculas = f.fAscendente;
   if (os2.Tamanho >= 90) {
-    const std::string o = ler(os2.Inicio, 90);
+    const std::string& o = partes[kOs2];
     if (o.size() == 90 && U16(o, 0) >= 2) f.fAlturaMaiusculas = I16(o, 88);
   }
-  if (post.Tamanho >= 16) f.fMonoespacada = U32(ler(post.Inicio, 16), 12) != 0;
-  if (nome.Existe()) f.fNomePostScript = NomeDaFonte(ler(nome.Inicio, nome.Tamanho));
+  if (post.Tamanho >= 16) f.fMonoespacada = U32(partes[kPost], 12) != 0;
+  if (nome.Existe()) f.fNomePostScript = NomeDaFonte(partes[kNome]);
   if (f.fNomePostScript.empty()) f.fNomePostScript = "Fonte";
   return f;
 }
@@ -228,10 +250,10 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
   for (size_t lidos = 0; lidos < glifos.size();) {
     const size_t ate = glifos.size();
     contornos.resize(ate);
-    std::vector<Trecho> trechos;
+    std::vector<Pedaco> pedacos;
     for (size_t i = lidos; i < ate; ++i)
-      if (const auto [ini, tam] = Glifo(glifos[i]); tam) trechos.push_back({ini, tam, i});
-    LerContornos(ler, fGlyf.Inicio, std::move(trechos), contornos);
+      if (const auto [ini, tam] = Glifo(glifos[i]); tam) pedacos.push_back({ini, tam, i});
+    LerPedacos(ler, fGlyf.Inicio, std::move(pedacos), contornos);
     for (size_t i = lidos; i < ate; ++i) {
       const std::string& glyf = contornos[i];
       if (glyf.size() < 10 || I16(glyf, 0) >= 0) continue;
@@ -273,9 +295,9 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
 
   std::map<std::string, std::string> tabelas{{"glyf", novoGlyf}, {"head", head}, {"hhea", hhea},
                                              {"hmtx", novoHmtx}, {"loca", novaLoca}, {"maxp", maxp}};
-  if (fCvt.Existe()) tabelas.emplace("cvt ", ler(fCvt.Inicio, fCvt.Tamanho));
-  if (fFpgm.Existe()) tabelas.emplace("fpgm", ler(fFpgm.Inicio, fFpgm.Tamanho));
-  if (fPrep.Existe()) tabelas.emplace("prep", ler(fPrep.Inicio, fPrep.Tamanho));
+  if (fCvt) tabelas.emplace("cvt ", *fCvt);
+  if (fFpgm) tabelas.emplace("fpgm", *fFpgm);
+  if (fPrep) tabelas.emplace("prep", *fPrep);
   const uint16_t num = static_cast<uint16_t>(tabelas.size());
   uint16_t potencia = 1, log = 0;
   while (potencia * 2 <= num) {

@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font file (glyf outlines) read for embedding in a PDF: its metrics, and a subset of it
 // holding only the glyphs a document draws, numbered in the order the document asks for them. Only
-// the tables of metrics are read whole; of the outlines, only the glyphs the subset takes.
+// the tables of metrics and hinting are read whole; of the outlines, only the glyphs the subset
+// takes.
 
 #include <cstdint>
 #include <optional>
@@ -47,7 +48,9 @@ class TRLTrueType {
 
   std::string fArquivo;
   std::string fHead, fHhea, fMaxp, fHmtx, fLoca;
-  Tabela fGlyf, fCvt, fFpgm, fPrep;
+  Tabela fGlyf;
+  // The hinting tables the subset copies, when the font has them.
+  std::optional<std::string> fCvt, fFpgm, fPrep;
   int fUnidades = 1000, fNumGlifos = 0, fMetricas = 0, fFormatoLoca = 0;
   int fXMin = 0, fYMin = 0, fXMax = 0, fYMax = 0, fAscendente = 0, fDescendente = 0, fAlturaMaiusculas = 0;
   bool fMonoespacada = false;
