@@ -23,7 +23,6 @@ constexpr double kCondensacaoMaxima = 1.15;
 constexpr double kFolgaVertical = 1;
 
 // A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
-// A reduced type size, down to a quarter pixel: a document keeps few sizes of each font.
 double Quarto(double altura) { return std::floor(altura * 4) / 4; }
 
 // Where glyph i of a run starts and ends.

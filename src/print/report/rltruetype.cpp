@@ -98,6 +98,19 @@ class Leitor {
   int fd;
 };
 
+// Calls `f` with where each component's glyph number lies in a composite glyph's outline (none
+// for a simple glyph): the subset gathers the components and renumbers them.
+template <class F>
+void ParaCadaComponente(std::string_view glyf, F&& f) {
+  if (glyf.size() < 10 || I16(glyf, 0) >= 0) return;
+  for (size_t p = 10; p + 4 <= glyf.size();) {
+    const uint16_t flags = U16(glyf, p);
+    f(p + 2);
+    p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
+    if (!(flags & 0x0020)) break;
+  }
+}
+
 // A piece of the file to read, and where in the answer it goes.
 struct Pedaco {
   uint32_t Inicio, Tamanho;
@@ -256,13 +269,10 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
     LerPedacos(ler, fGlyf.Inicio, std::move(pedacos), contornos);
     for (size_t i = lidos; i < ate; ++i) {
       const std::string& glyf = contornos[i];
-      if (glyf.size() < 10 || I16(glyf, 0) >= 0) continue;
-      for (size_t p = 10; p + 4 <= glyf.size();) {
-        const uint16_t flags = U16(glyf, p), componente = U16(glyf, p + 2);
+      ParaCadaComponente(glyf, [&](size_t p) {
+        const uint16_t componente = U16(glyf, p);
         if (novo.emplace(componente, static_cast<uint16_t>(glifos.size())).second) glifos.push_back(componente);
-        p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
-        if (!(flags & 0x0020)) break;
-      }
+      });
     }
     lidos = ate;
   }
@@ -272,14 +282,7 @@ std::string TRLTrueType::Subconjunto(std::vector<uint16_t>& glifos) const {
     const uint16_t g = glifos[i];
     Mais32(novaLoca, static_cast<uint32_t>(novoGlyf.size()));
     std::string& dados = contornos[i];
-    if (dados.size() >= 10 && I16(dados, 0) < 0) {
-      for (size_t p = 10; p + 4 <= dados.size();) {
-        const uint16_t flags = U16(dados, p);
-        Poe16(dados, p + 2, novo[U16(dados, p + 2)]);
-        p += 4 + ((flags & 0x0001) ? 4 : 2) + ((flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0);
-        if (!(flags & 0x0020)) break;
-      }
-    }
+    ParaCadaComponente(dados, [&](size_t p) { Poe16(dados, p, novo[U16(dados, p)]); });
     novoGlyf += dados;
     while (novoGlyf.size() % 4) novoGlyf.push_back('\0');
     const size_t lsb = g < fMetricas ? size_t{g} * 4 + 2 : size_t(fMetricas) * 4 + size_t(g - fMetricas) * 2;
