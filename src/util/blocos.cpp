@@ -19,8 +19,7 @@ namespace {
 // padding for the alignment, no heap left in pieces between one store and the next.
 void* MapeiaAlinhado(size_t tamanho) {
   const size_t pedido = 2 * tamanho;
-  void* p = ::mmap(nullptr, pedido, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
+  void* p = MapeiaPaginas(pedido);
   const auto inicio = reinterpret_cast<uintptr_t>(p);
   const uintptr_t alinhado = (inicio + tamanho - 1) & ~(uintptr_t{tamanho} - 1);
   if (alinhado > inicio) ::munmap(p, alinhado - inicio);
@@ -90,20 +89,12 @@ void* MapeiaPaginas(size_t tamanho) {
   return p;
 }
 
-void RegistraRaiz(void* p, size_t n) {
 #if defined(__SANITIZE_ADDRESS__)
-  __lsan_register_root_region(p, n);
+void RegistraRaiz(void* p, size_t n) { __lsan_register_root_region(p, n); }
+void SoltaRaiz(void* p, size_t n) { __lsan_unregister_root_region(p, n); }
 #else
-  (void)p, (void)n;
+void RegistraRaiz(void*, size_t) {}
+void SoltaRaiz(void*, size_t) {}
 #endif
-}
-
-void SoltaRaiz(void* p, size_t n) {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_unregister_root_region(p, n);
-#else
-  (void)p, (void)n;
-#endif
-}
 
 }  // namespace tavro
