@@ -14,6 +14,8 @@
 #include "api/argumentos.h"
 #include "api/mapas.h"
 #include "api/messagebox.h"
+#include "core/banco.h"
+#include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/boletofc.h"
 #include "core/checartitulo.h"
@@ -567,7 +569,7 @@ const char16_t* BOL_NovoTitulo(
     const char* pSacadoBairro, const char* pSacadoCidade, const char* pSacadoUF,
     const char* pSacadoCEP, const char* pLocalPagamento, const char* pDataMoraJuros,
     const char* pDataDesconto, const char* /*pDataAbatimento*/, const char* pDataProtesto,
-    const char* pMensagem, const char* /*pOcorrenciaOriginal*/, const char* pInstrucao1,
+    const char* pMensagem, const char* pOcorrenciaOriginal, const char* pInstrucao1,
     const char* pInstrucao2, const char* pTipoPessoa, const char* pDataMulta,
     int64_t pValorDocumento, int64_t pValorMoraJuros, int64_t pValorDesconto,
     int64_t pValorAbatimento, int64_t pPercentualMulta) noexcept {
@@ -646,6 +648,13 @@ const char16_t* BOL_NovoTitulo(
       if (auto pessoa = StrToTipoInscricao(pTipoPessoa, u"TipoPessoa"sv)) s.SetPessoa(*pessoa);
       if (auto aceite = StrToAceiteTitulo(pAceite)) t.SetAceite(*aceite);
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
+      // The instruction, by its name or the bank's code, in the family the component writes; most
+      // titles are registrations and give none.
+      if (pOcorrenciaOriginal != nullptr && pOcorrenciaOriginal[0] != '\0') {
+        const TZuvoBancoClass& layout = b.Banco().BancoClass();
+        t.OcorrenciaOriginal().SetTipo(layout.InstrucaoDoHost(Arg(pOcorrenciaOriginal), b.LayoutRemessa()));
+        layout.ValidarInstrucaoRemessa(t, b.LayoutRemessa());
+      }
       // What the title cannot be, as the remittance, the print and the title data would refuse it;
       // its wallet was found sound above, before its other fields.
       ChecarTituloDeCarteiraConferida(t, serial);

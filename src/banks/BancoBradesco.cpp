@@ -679,12 +679,35 @@ std::u16string TZuvoBancoBradesco::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOc
   return CodMotivo + ZuvoStr(u" - Outros Motivos");
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
+namespace {
+
+// The CNAB 400 "Espécie de Título" whole, with the abbreviations of the manual's note on the kind
+// of document (CC for 31, Cartão de Crédito, which it names apart).
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"},  {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},  {u"REC", u"05"}, {u"LC", u"10"},
+    {u"ND", u"11"},  {u"DS", u"12"}, {u"CC", u"31"}, {u"BDP", u"32"}, {u"OU", u"99"},
+};
+
+// C015 as the CNAB 240 manual keeps it: FEBRABAN's 01 to 30 and 99, with FEBRABAN's abbreviations
+// where the manual gives none.
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+    {u"CPR", u"25"}, {u"WR", u"26"},  {u"DAE", u"27"}, {u"DAM", u"28"}, {u"DAU", u"29"}, {u"EC", u"30"},
+    {u"OU", u"99"},
+};
+
+}  // namespace
+
+TZuvoEspeciesDoc TZuvoBancoBradesco::EspeciesDoc(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
 }
 
-std::u16string TZuvoBancoBradesco::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::CodigoRemessa(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
+TZuvoInstrucoesRemessa TZuvoBancoBradesco::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  return ocorrenciasbradesco::InstrucoesRemessa(familia == TZuvoLayoutRemessa::c240);
 }
 
 }  // namespace tavro

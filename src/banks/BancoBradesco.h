@@ -112,8 +112,8 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   // Only the text form has Bradesco's motive table; the integer form keeps the base's empty answer.
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
 
  protected:
   // The upper-cased type 1 detail line of the title, numbered after the lines already in

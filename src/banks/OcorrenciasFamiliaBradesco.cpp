@@ -206,7 +206,78 @@ constexpr TipoRemessa kRemessa[] = {
     {toRemessaNegativacaoSemProtesto, 45, 0},
     {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
 };
+// "109 a 110 - Identificações de Ocorrência". 08 "Alteração de seu número", 18 and 19 "Sustar
+// protesto e baixar Título" / "e manter em carteira", 31 "Alteração de outros dados" by the
+// manual's words, each also under the kind earlier versions wrote it as. 21 (alteração de valor
+// com emissão de Boleto) has no kind of its own.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaAlterarValorTitulo, u"20"},
+    {toRemessaTransfCessaoCreditoIDProd10, u"22"},
+    {toRemessaTransferenciaCarteira, u"23"},
+    {toRemessaDevTransferenciaCarteira, u"24"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaPedidoNegativacao, u"45"},
+    {toRemessaExcluirNegativacaoBaixar, u"46"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"47"},
+    {toRemessaAcertarRateioCredito, u"68"},
+    {toRemessaCancelarRateioCredito, u"69"},
+};
+
+// C004 as Bradesco's manual keeps it. 10 and 11 also under the kinds earlier versions wrote, and
+// 23 "Alterar dados do Pagador" under the change of the payer's name and address, which they wrote
+// as 31.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarMulta, u"14"},
+    {toRemessaDispensarMulta, u"15"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
+    {toRemessaAlterarControleParticipante, u"22"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarDadosRateioCredito, u"33"},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
+    {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
+    {toRemessaAlterarEspecieTitulo, u"42"},
+};
+
 }  // namespace
+
+TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240) {
+  if (c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
 
 TZuvoTipoOcorrencia Tipo(bool c240, int codigo) { return kOcorrencias.Tipo(c240, codigo); }
 

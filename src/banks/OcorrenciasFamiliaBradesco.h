@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/bancoclass.h"
 #include "core/enums.h"
 
 namespace tavro::ocorrenciasbradesco {
@@ -19,8 +20,12 @@ std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo);
 // A remittance instruction code read back; toRemessaRegistrar where no row has it.
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo);
 
-// The remittance instruction code of a kind in the family's records (Bradesco and Money Plus);
-// "01", the entry, where the family has none.
+// The remittance instruction code of a kind in the family's records (Money Plus); "01", the
+// entry, where the family has none.
 std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo);
+
+// Bradesco's movement tables: the CNAB 400 "Identificações de Ocorrência" (109-110) and the CNAB
+// 240 C004 less the codes its manual marks "NÃO TRATADO PELO BANCO".
+TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240);
 
 }  // namespace tavro::ocorrenciasbradesco

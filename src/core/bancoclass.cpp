@@ -653,10 +653,4 @@ std::u16string TZuvoBancoClass::CompOcorrenciaOutrosDadosToCodigo(TZuvoComplemen
   return {};
 }
 
-TZuvoTipoOcorrencia TZuvoBancoClass::CodOcorrenciaToTipoRemessa(int) {
-  return TZuvoTipoOcorrencia::toRemessaRegistrar;
-}
-
-std::u16string TZuvoBancoClass::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia) { return u"01"; }
-
 }  // namespace tavro

@@ -33,6 +33,15 @@ struct TZuvoEspecieDoc {
 };
 using TZuvoEspeciesDoc = std::span<const TZuvoEspecieDoc>;
 
+// An instruction of a bank's movement table (código de movimento, identificação da ocorrência):
+// the kind a host gives a title (its OcorrenciaOriginal) and the code the records of one family
+// write for it.
+struct TZuvoInstrucaoRemessa {
+  TZuvoTipoOcorrencia tipo;
+  std::u16string_view codigo;
+};
+using TZuvoInstrucoesRemessa = std::span<const TZuvoInstrucaoRemessa>;
+
 class TZuvoBancoClass {
  public:
   explicit TZuvoBancoClass(TZuvoBanco* AOwner);
@@ -322,8 +331,37 @@ class TZuvoBancoClass {
                                                           const std::u16string& CodMotivo);
   virtual std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia);
   virtual std::u16string CompOcorrenciaOutrosDadosToCodigo(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia);
+  // The two below answer from InstrucoesRemessa, of the family the component writes: a code the
+  // table does not hold reads as a registration; a kind it does not hold is refused, naming it and
+  // the bank (CodigoInstrucaoRemessa), never written with the registration's code.
   virtual TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
   virtual std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia);
+
+  // --- Instructions after registration ---------------------------------------------------------
+  // The instructions the records of `familia` carry, each with the movement code the bank's manual
+  // gives it, the registration among them: the bank's whole movement table, as far as a kind of
+  // the component names its rows. A kind outside it is refused wherever a title goes to the bank
+  // with it (BOL_NovoTitulo, every remittance of the family), never written with another kind's
+  // code. The base knows no bank's manual: registration ("01") alone. The reference lists them
+  // from here.
+  virtual TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const;
+  // FEBRABAN's movement codes of the CNAB 240 remittance (C004) whole, for the layouts whose
+  // manual copies them; a layout whose manual keeps part of them lists its own.
+  static TZuvoInstrucoesRemessa InstrucoesFebraban240();
+  // The movement code of `tipo` in the records of `familia`; a kind the table does not hold is
+  // refused naming it and the bank: "O BRADESCO não recebe a instrução toRemessaSustarProtesto no
+  // arquivo de remessa CNAB 400: as instruções do banco são ...".
+  std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa familia) const;
+  // The title's instruction as a remittance of `familia` would send it: one the bank has a code
+  // for, carrying the datum it changes at the bank (the new due date of a due-date change, the
+  // abatement of a concession, the days of a change of the protest's term...), each refused naming
+  // it. Asked by every remittance before any record is made, and where the exports take it.
+  void ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
+  // The kind a host names for a title's instruction (pOcorrenciaOriginal): the instruction's name
+  // ("toRemessaBaixar"), case and blanks around it aside, or the bank's code for it in `familia`;
+  // empty is a registration. Any other text, or an instruction the bank does not take, is refused
+  // naming the argument and the bank's instructions.
+  TZuvoTipoOcorrencia InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const;
 
   // --- Required beneficiary data -------------------------------------------------------------
   virtual void EhObrigatorioAgencia();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/banco.h"
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/checartitulo.h"
@@ -276,6 +277,11 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   // barcode and every family give it one answer.
   // ChecarTitulo asks the layout's own wallet rules too.
   for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
+  // An instruction the bank has no code for, or without the datum it changes, is refused before
+  // any record is made: written with another's code (the registration's, above all), the bank
+  // would do something else than the host asked and the remittance would answer OK.
+  const TZuvoBancoClass& layout = ABoleto.Banco().BancoClass();
+  for (const auto& titulo : ABoleto.ListadeBoletos()) layout.ValidarInstrucaoRemessa(*titulo, ABoleto.LayoutRemessa());
 }
 
 // The file name of the remittance, for a remittance whose checks passed.

@@ -342,78 +342,90 @@ TEST(BradescoTabelas, CadaMotivoComecaPeloProprioCodigo) {
   }
 }
 
-// The remittance codes, row by row: kind, CNAB 240 code, CNAB 400 code (0: no row in that family).
+// The movement tables of the manuals, kind by kind: CNAB 400 "109 a 110 - Identificações de
+// Ocorrência", CNAB 240 C004 less what the manual marks "NÃO TRATADO PELO BANCO". A code stands
+// for its first kind when read back.
 struct LinhaRemessa {
   TZuvoTipoOcorrencia tipo;
-  int cnab240, cnab400;
+  int cnab240, cnab400;  // 0: the family has no code for the kind
 };
 
 const LinhaRemessa kRemessa[] = {
+    {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
+    {toRemessaProtestoFinsFalimentares, 3, 3},
     {toRemessaConcederAbatimento, 4, 4},
     {toRemessaCancelarAbatimento, 5, 5},
     {toRemessaAlterarVencimento, 6, 6},
     {toRemessaConcederDesconto, 7, 0},
-    {toRemessaCancelarDesconto, 8, 0},
-    {toRemessaAlterarControleParticipante, 0, 7},
+    {toRemessaAlterarControleParticipante, 22, 7},
+    {toRemessaAlterarSeuNumero, 0, 8},
     {toRemessaAlterarNumeroControle, 0, 8},
     {toRemessaProtestar, 9, 9},
+    {toRemessaSustarProtestoBaixarTitulo, 10, 18},
     {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
+    {toRemessaSustarProtestoManterCarteira, 11, 19},
     {toRemessaCancelarInstrucaoProtesto, 11, 19},
+    {toRemessaAlterarJurosMora, 12, 0},
     {toRemessaDispensarJuros, 13, 0},
+    {toRemessaAlterarMulta, 14, 0},
     {toRemessaDispensarMulta, 15, 0},
-    {toRemessaProtestoFinsFalimentares, 0, 3},
+    {toRemessaAlterarDesconto, 16, 0},
+    {toRemessaAlterarValorAbatimento, 18, 0},
     {toRemessaAlterarValorTitulo, 0, 20},
+    {toRemessaAlterarNumeroTituloBeneficiario, 21, 0},
+    {toRemessaTransfCessaoCreditoIDProd10, 0, 22},
+    {toRemessaAlterarDadosPagador, 23, 0},
+    {toRemessaAlterarNomeEnderecoSacado, 23, 0},
     {toRemessaTransferenciaCarteira, 0, 23},
+    {toRemessaAlterarDadosSacadorAvalista, 24, 0},
     {toRemessaDevTransferenciaCarteira, 0, 24},
-    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
+    {toRemessaAlterarOutrosDados, 31, 31},
     {toRemessaOutrasOcorrencias, 0, 31},
-    {toRemessaNegativacaoSemProtesto, 45, 0},
-    {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
+    {toRemessaAlterarDadosRateioCredito, 33, 0},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
+    {toRemessaPedidoDesagendamentoDebietoAutom, 35, 0},
+    {toRemessaAlterarEspecieTitulo, 42, 0},
+    {toRemessaPedidoNegativacao, 0, 45},
+    {toRemessaExcluirNegativacaoBaixar, 0, 46},
+    {toRemessaExcluirNegativacaoManterEmCarteira, 0, 47},
+    {toRemessaAcertarRateioCredito, 0, 68},
+    {toRemessaCancelarRateioCredito, 0, 69},
 };
 
-// Remittance code to kind, the same for both families.
-const std::pair<int, TZuvoTipoOcorrencia> kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
-// Every kind of the enumeration, in both families, gives the code of its row ("01" without one);
-// every code of 0-99 gives the kind of its row (toRemessaRegistrar without one).
+// Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
+// it and the bank; every code of 0-99 gives the first kind of its row (toRemessaRegistrar without one).
 TEST(BradescoTabelas, CodigosDeRemessaLinhaALinha) {
   CenarioBradesco c;
   TZuvoBanco& banco = c.boleto.Banco();
   for (TZuvoLayoutRemessa familia : {c240, c400}) {
     c.boleto.SetLayoutRemessa(familia);
+    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
     for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
       const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
-      int codigo = 1;
-      for (const LinhaRemessa& l : kRemessa) {
-        const int doFormato = familia == c240 ? l.cnab240 : l.cnab400;
-        if (l.tipo == tipo && doFormato > 0) codigo = doFormato;
+      int codigo = 0;
+      for (const LinhaRemessa& l : kRemessa)
+        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
+      if (codigo > 0) {
+        EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo)) << nomeFamilia;
+        continue;
       }
-      EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2))
-          << ToUtf8(EnumName(tipo)) << (familia == c240 ? " CNAB 240" : " CNAB 400");
+      try {
+        banco.TipoOcorrenciaToCodRemessa(tipo);
+        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
+      } catch (const Exception& e) {
+        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BRADESCO não recebe a instrução " + ToUtf8(EnumName(tipo)) +
+                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
+                                            0),
+                  0u)
+            << ToUtf8(e.Message());
+      }
     }
     for (int codigo = 0; codigo <= 99; ++codigo) {
       TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (const auto& [cod, tipo] : kCodigoRemessa)
-        if (cod == codigo) esperado = tipo;
-      EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
+        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
+      EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
     }
   }
 }

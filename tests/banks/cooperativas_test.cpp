@@ -187,6 +187,8 @@ TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
         {31, toRemessaOutrasOcorrencias}, {68, toRemessaAcertarRateioCredito}, {69, toRemessaCancelarRateioCredito},
         {20, toRemessaRegistrar}, {cresol ? 18 : 10, toRemessaRegistrar},
     };
+    // Bradesco answers from its own manuals' movement tables (bradesco_tabelas_test.cpp).
+    if (banco == TZuvoTipoCobranca::cobBradesco) continue;
     for (const auto& [codigo, tipo] : remessa) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
   }
 }

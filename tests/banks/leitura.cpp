@@ -44,8 +44,9 @@ std::optional<std::pair<int, int>> Colunas(const std::string& texto) {
 
 // --- Roles --------------------------------------------------------------------------------------
 
-enum class Grupo { Juros, Desconto1, Desconto2, Desconto3, Abatimento, Multa, Protesto, Negativacao, Baixa, Instrucao, Avalista, Mensagem, Documento };
-enum class Parte { Codigo, Data, Valor, Dias, Texto, Documento };
+enum class Grupo { Juros, Desconto1, Desconto2, Desconto3, Abatimento, Multa, Protesto, Negativacao, Baixa, Instrucao, Avalista, Mensagem, Documento, Titulo };
+// Movimento, Vencimento, ValorTitulo and Especie are the title's own (Grupo::Titulo): read apart.
+enum class Parte { Codigo, Data, Valor, Dias, Texto, Documento, Proprio };
 
 struct SobrePapel {
   Grupo grupo;
@@ -83,6 +84,10 @@ SobrePapel Sobre(Papel p) {
     case AvalistaDocumento: return {Grupo::Avalista, Parte::Documento, "documento do sacador avalista"};
     case Mensagem: return {Grupo::Mensagem, Parte::Texto, "linha de mensagem"};
     case NumeroDocumento: return {Grupo::Documento, Parte::Texto, "número do documento"};
+    case Movimento: return {Grupo::Titulo, Parte::Proprio, "código de movimento"};
+    case Vencimento: return {Grupo::Titulo, Parte::Proprio, "vencimento"};
+    case ValorTitulo: return {Grupo::Titulo, Parte::Proprio, "valor do título"};
+    case Especie: return {Grupo::Titulo, Parte::Proprio, "espécie do documento"};
   }
   return {Grupo::Documento, Parte::Texto, ""};
 }
@@ -236,6 +241,62 @@ std::string Onde(const Campo& c) {
          Sobre(c.papel).nome + ")";
 }
 
+
+// "01=Baixar" pairs of a Movimento row, or "01=DM" of an Especie row: (code, what it means).
+std::vector<std::pair<std::string, std::string>> Pares(const Campo& c, std::string& erro) {
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const std::string& p : Palavras(c.argumento)) {
+    const size_t igual = p.find('=');
+    if (igual == std::string::npos || igual == 0 || igual + 1 == p.size()) {
+      erro = "\"" + p + "\" não é código=Significado";
+      return {};
+    }
+    const std::string codigo = p.substr(0, igual);
+    if (static_cast<int>(codigo.size()) != c.fim - c.ini + 1) {
+      erro = "código \"" + codigo + "\" de outra largura que o campo";
+      return {};
+    }
+    for (const auto& [outro, _] : r)
+      if (outro == codigo) {
+        erro = "código \"" + codigo + "\" duas vezes";
+        return {};
+      }
+    r.emplace_back(codigo, p.substr(igual + 1));
+  }
+  if (r.empty()) erro = "nenhum código";
+  return r;
+}
+
+std::optional<TZuvoTipoOcorrencia> InstrucaoDeNome(const std::string& nome) {
+  const std::u16string procurado = u"toRemessa" + FromUtf8(nome);
+  for (size_t k = 0; k < kEnumCount<TZuvoTipoOcorrencia>; ++k) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
+    if (EnumNameView(tipo) == procurado) return tipo;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, TZuvoTipoOcorrencia>> MovimentosDo(const Campo& c, std::string& erro) {
+  std::vector<std::pair<std::string, TZuvoTipoOcorrencia>> r;
+  for (const auto& [codigo, nomes] : Pares(c, erro)) {
+    std::istringstream alternativas(nomes);
+    for (std::string nome; std::getline(alternativas, nome, '|');) {
+      const auto tipo = InstrucaoDeNome(nome);
+      if (!tipo) {
+        erro = "instrução \"toRemessa" + nome + "\" desconhecida";
+        return {};
+      }
+      for (const auto& [outro, t] : r)
+        if (t == *tipo) {
+          erro = "instrução " + nome + " em dois códigos, " + outro + " e " + codigo;
+          return {};
+        }
+      r.emplace_back(codigo, *tipo);
+    }
+  }
+  return r;
+}
+
 // --- Reading ------------------------------------------------------------------------------------
 
 class Leitor {
@@ -345,6 +406,7 @@ class Leitor {
       return;
     }
     const std::string texto = linha->substr(c.ini - 1, c.fim - c.ini + 1);
+    if (sobre.parte == Parte::Proprio) return Proprio(c, texto);
     switch (sobre.parte) {
       case Parte::Codigo: {
         std::string erro;
@@ -385,6 +447,35 @@ class Leitor {
         return;
       case Parte::Documento:
         lida_.cobranca.avalistaDocumento = FromUtf8(texto);
+        return;
+      case Parte::Proprio:
+        return;
+    }
+  }
+
+  // The title's own fields: what the record asks of the bank, its due date, value and kind.
+  void Proprio(const Campo& c, const std::string& texto) {
+    std::string erro;
+    switch (c.papel) {
+      case Papel::Movimento:
+        for (const auto& [codigo, tipo] : MovimentosDo(c, erro))
+          if (codigo == texto) {
+            lida_.movimento = texto;
+            return;
+          }
+        return Erro(c, "código de movimento que a tabela do banco não tem", texto);
+      case Papel::Vencimento: {
+        Campo data = c;
+        if (const auto d = Data(data, texto)) lida_.vencimento = *d;
+        return;
+      }
+      case Papel::ValorTitulo:
+        if (const auto v = Valor(c, texto, Casas(c, ""))) lida_.valor = *v;
+        return;
+      case Papel::Especie:
+        lida_.especie = texto;
+        return;
+      default:
         return;
     }
   }
@@ -527,6 +618,43 @@ const Leitura* LeituraDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
   return nullptr;
 }
 
+std::vector<std::pair<std::string, TZuvoTipoOcorrencia>> Movimentos(const Leitura& leitura) {
+  std::string erro;
+  for (const Campo& c : leitura.campos)
+    if (c.papel == Papel::Movimento) return MovimentosDo(c, erro);
+  return {};
+}
+
+std::vector<std::pair<std::string, std::string>> Especies(const Leitura& leitura) {
+  std::string erro;
+  for (const Campo& c : leitura.campos)
+    if (c.papel == Papel::Especie) return Pares(c, erro);
+  return {};
+}
+
+bool MovimentoE(const Leitura& leitura, const std::string& codigo, TZuvoTipoOcorrencia tipo) {
+  for (const auto& [c, t] : Movimentos(leitura))
+    if (c == codigo && t == tipo) return true;
+  return false;
+}
+
+std::vector<std::string> MovimentosDoArquivo(const Leitura& leitura, const std::vector<std::string>& linhas) {
+  std::vector<std::string> r;
+  const Campo* movimento = nullptr;
+  for (const Campo& c : leitura.campos)
+    if (c.papel == Papel::Movimento && !*c.quando) movimento = &c;
+  if (!movimento) return r;
+  const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const std::string& l = linhas[i];
+    if (static_cast<int>(l.size()) < Largura(leitura.familia) || (c240 && l[7] != '3') || (!c240 && i == 0)) continue;
+    const Registro reg = movimento->registro;
+    if (l[reg.coluna - 1] != reg.valor && (reg.outro == 0 || l[reg.coluna - 1] != reg.outro)) continue;
+    r.push_back(l.substr(movimento->ini - 1, movimento->fim - movimento->ini + 1));
+  }
+  return r;
+}
+
 int MensagensQueCabem(const Leitura& leitura) {
   return static_cast<int>(std::count_if(leitura.campos.begin(), leitura.campos.end(),
                                         [](const Campo& c) { return c.papel == Papel::Mensagem; }));
@@ -580,6 +708,18 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
         if (!((formato == "ddmmyy" && tam == 6) || (formato == "ddmmyyyy" && tam == 8) || arg == "dias" ||
               arg == "apos"))
           erro("formato de data \"" + arg + "\" que não cabe no campo");
+        break;
+      }
+      case Parte::Proprio: {
+        std::string e;
+        if (c.papel == Papel::Movimento) MovimentosDo(c, e);
+        else if (c.papel == Papel::Especie) Pares(c, e);
+        else if (c.papel == Papel::ValorTitulo && !(SoDigitos(arg) && Palavras(c.argumento).size() == 1))
+          e = "casas decimais \"" + arg + "\" malformadas";
+        else if (c.papel == Papel::Vencimento && !((arg == "ddmmyy" && c.fim - c.ini == 5) ||
+                                                   (arg == "ddmmyyyy" && c.fim - c.ini == 7)))
+          e = "formato de data \"" + arg + "\" que não cabe no campo";
+        if (!e.empty()) erro(e);
         break;
       }
       default:

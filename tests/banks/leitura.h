@@ -49,12 +49,25 @@
 //                  of the title's message, in the order of the rows); a NumeroDocumento the manual
 //                  makes a zero-filled number takes "zeros" (its leading zeros are the field's).
 //   AvalistaDocumento                          nothing (digits, leading zeros dropped).
+//   Movimento      the bank's whole movement table (código de movimento, identificação da
+//                  ocorrência) as "code=Kind" pairs, the kind a TZuvoTipoOcorrencia remittance
+//                  instruction without its "toRemessa" ("01=Registrar 02=Baixar 04=ConcederAbatimento"):
+//                  every code the manual gives a kind of the component to, and no other. A code
+//                  the layout takes under two kinds lists both: "18=SustarProtestoBaixarTitulo|
+//                  CancelarInstrucaoProtestoBaixa" (without the blank).
+//   Vencimento     the due date: "ddmmyy" or "ddmmyyyy".
+//   ValorTitulo    the title's value: the decimals ("2").
+//   Especie        the bank's whole table of kinds of document as "code=ABBREVIATION" pairs
+//                  ("01=DM 02=NP 99=OU"), every kind the manual lists; the abbreviation is the
+//                  manual's, or one of the component where the manual gives none.
 // A row may hold only when the same record says so (`quando`): "088=A", "374-377=CNPJ",
 // "335-349=#" (digits only) or "335-349!=#", several separated by blanks, all of them holding; a
 // condition may give alternatives, "157-158=15|19|24". A bank's rule (columns 0 and 0) with a
 // condition holds only where it does.
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -90,6 +103,10 @@ enum class Papel {
   AvalistaNome, AvalistaDocumento,
   Mensagem,
   NumeroDocumento,
+  Movimento,
+  Vencimento,
+  ValorTitulo,
+  Especie,
 };
 
 struct Campo {
@@ -122,8 +139,25 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura);
 struct Lida {
   Cobranca cobranca;
   std::vector<std::string> erros;
+  // What the record asks of the bank (Movimento), the due date and value it registers, and the
+  // code of the kind of document: where the table reads them.
+  std::optional<std::string> movimento;
+  std::optional<TDateTime> vencimento;
+  std::optional<Currency> valor;
+  std::optional<std::string> especie;
 };
 Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base);
+
+// The movement table of a layout's Movimento row, a pair for each kind of each code; empty where
+// the table reads none.
+std::vector<std::pair<std::string, TZuvoTipoOcorrencia>> Movimentos(const Leitura& leitura);
+// Whether the movement code `codigo` stands for `tipo` in the table.
+bool MovimentoE(const Leitura& leitura, const std::string& codigo, TZuvoTipoOcorrencia tipo);
+// The table of kinds of document of its Especie row, as (code, abbreviation); empty where none.
+std::vector<std::pair<std::string, std::string>> Especies(const Leitura& leitura);
+// The movement code of each title of a remittance of several titles, in file order: the Movimento
+// row's field of every record of its kind.
+std::vector<std::string> MovimentosDoArquivo(const Leitura& leitura, const std::vector<std::string>& linhas);
 
 // How many message lines the table reads.
 int MensagensQueCabem(const Leitura& leitura);

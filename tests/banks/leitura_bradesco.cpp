@@ -23,7 +23,9 @@ const std::vector<Campo> kTransacao400 = Junta({
         {kDetalhe, 111, 120, NumeroDocumento},
         // 157 a 160: "06" (Protestar) or "18" (Decurso de prazo) and their days; the manual does
         // not count the protest's days in business days.
-        {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160 18=Baixar@159-160"},
+        {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160 18=Baixar@159-160", "109-110!=31"},
+        // "Cancelamento da Instrução Automática de Protesto/Negativação": 31 with 9999.
+        {kDetalhe, 157, 158, Instrucao, "99=Nenhum", "109-110=31"},
         // 335 a 394 "Sacador/Avalista ou 2ª Mensagem": the guarantor's decomposition (its
         // document in digits first), or a message.
         {kDetalhe, 335, 349, AvalistaDocumento, "", "335-349=#"},
@@ -52,41 +54,82 @@ std::vector<Campo> ComMensagens400() {
   return campos;
 }
 
+// What Bradesco's detail asks of the bank, the title's due date, value and kind of document.
+const std::vector<Campo> kProprios400 = {
+    // "109 a 110 - Identificações de Ocorrência" whole, each under the kinds of the component
+    // that name it (21, a change of value with a new boleto, has none).
+    {kDetalhe, 109, 110, Movimento,
+     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+     "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle "
+     "09=Protestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+     "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+     "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
+     "31=AlterarOutrosDados|OutrasOcorrencias 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
+     "47=ExcluirNegativacaoManterEmCarteira 68=AcertarRateioCredito 69=CancelarRateioCredito"},
+    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+    {kDetalhe, 127, 139, ValorTitulo, "2"},
+    // "Espécie de Título", with the abbreviations of its note 7 and CC for 31.
+    {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 31=CC 32=BDP 99=OU"},
+};
+
+// Segments P, Q and R.
+const std::vector<Campo> kSegmentos240 = {
+    {P, 63, 77, NumeroDocumento},                                     // C011
+    {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
+    {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
+    {P, 127, 141, JurosValor, "2"},                                   // C020
+    {P, 142, 142, DescontoCodigo, kDescontoC021},
+    {P, 143, 150, DescontoData, "ddmmyyyy"},
+    {P, 151, 165, DescontoValor, "2"},
+    {P, 181, 195, AbatimentoValor, "2"},
+    {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},  // C026
+    {P, 222, 223, ProtestoDias},                                    // C027
+    // C028: "2 = Não Baixar / Não Devolver (NÃO TRATADO PELO BANCO)"; C029 in calendar days.
+    {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
+    {P, 225, 227, BaixaDias},
+    {Q, 155, 169, AvalistaDocumento},
+    {Q, 170, 209, AvalistaNome},
+    {R, 18, 18, Desconto2Codigo, kDescontoC021},
+    {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+    {R, 27, 41, Desconto2Valor, "2"},
+    {R, 42, 42, Desconto3Codigo, kDescontoC021},
+    {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+    {R, 51, 65, Desconto3Valor, "2"},
+    {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // G073
+    {R, 67, 74, MultaData, "ddmmyyyy"},                           // G074
+    {R, 75, 89, MultaValor, "2"},                                 // G075
+    // C037 Mensagem 3 and 4.
+    {R, 100, 139, Mensagem},
+    {R, 140, 179, Mensagem},
+};
+
+// The same in segment P.
+const std::vector<Campo> kProprios240 = {
+    // C004 less the codes the manual marks "NÃO TRATADO PELO BANCO".
+    {P, 16, 17, Movimento,
+     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+     "06=AlterarVencimento 07=ConcederDesconto 09=Protestar "
+     "10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+     "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora 13=DispensarJuros "
+     "14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 18=AlterarValorAbatimento "
+     "21=AlterarNumeroTituloBeneficiario 22=AlterarControleParticipante "
+     "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista 31=AlterarOutrosDados "
+     "33=AlterarDadosRateioCredito 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
+     "42=AlterarEspecieTitulo"},
+    {P, 78, 85, Vencimento, "ddmmyyyy"},                              // C012
+    {P, 86, 100, ValorTitulo, "2"},                                   // G070
+    // C015, with FEBRABAN's abbreviations where Bradesco's manual gives none.
+    {P, 107, 108, Especie,
+     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM 15=TS 16=NS "
+     "17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WR 27=DAE 28=DAM 29=DAU 30=EC 99=OU"},
+};
+
 const bool kRegistrado = RegistraLeituras({
-    {{cobBradesco, cobUniprime, cobMoneyPlus}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", ComMensagens400()},
+    {{cobUniprime, cobMoneyPlus}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", ComMensagens400()},
+    {{cobBradesco}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", Junta({ComMensagens400(), kProprios400})},
     {{cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", kTransacao400},
-    {{cobBradesco, cobBancoAthenaBradesco, cobMoneyPlus},
-     TZuvoLayoutRemessa::c240,
-     "bradesco-cnab240.txt",
-     {
-         {P, 63, 77, NumeroDocumento},                                     // C011
-         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
-         {P, 127, 141, JurosValor, "2"},                                   // C020
-         {P, 142, 142, DescontoCodigo, kDescontoC021},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "2"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},  // C026
-         {P, 222, 223, ProtestoDias},                                    // C027
-         // C028: "2 = Não Baixar / Não Devolver (NÃO TRATADO PELO BANCO)"; C029 in calendar days.
-         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
-         {P, 225, 227, BaixaDias},
-         {Q, 155, 169, AvalistaDocumento},
-         {Q, 170, 209, AvalistaNome},
-         {R, 18, 18, Desconto2Codigo, kDescontoC021},
-         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
-         {R, 27, 41, Desconto2Valor, "2"},
-         {R, 42, 42, Desconto3Codigo, kDescontoC021},
-         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
-         {R, 51, 65, Desconto3Valor, "2"},
-         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},  // G073
-         {R, 67, 74, MultaData, "ddmmyyyy"},                           // G074
-         {R, 75, 89, MultaValor, "2"},                                 // G075
-         // C037 Mensagem 3 and 4.
-         {R, 100, 139, Mensagem},
-         {R, 140, 179, Mensagem},
-     }},
+    {{cobBancoAthenaBradesco, cobMoneyPlus}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt", kSegmentos240},
+    {{cobBradesco}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt", Junta({kSegmentos240, kProprios240})},
 });
 
 }  // namespace

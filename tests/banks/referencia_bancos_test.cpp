@@ -807,6 +807,35 @@ std::string Especies(TZuvoTipoCobranca banco) {
   return out + ".\n";
 }
 
+// --- Instructions after registration -------------------------------------------------------------
+
+// The instructions the layout's records of each family take, with the bank's movement codes (the
+// registration among them); any other is refused by the exports and every remittance.
+std::string Instrucoes(TZuvoTipoCobranca banco) {
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(banco);
+  const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
+  const TZuvoInstrucoesRemessa t400 = layout.InstrucoesRemessa(TZuvoLayoutRemessa::c400);
+  const TZuvoInstrucoesRemessa t240 = layout.InstrucoesRemessa(TZuvoLayoutRemessa::c240);
+  // A layout whose table is not typed yet still writes its records' own codes.
+  if (t400.empty() && t240.empty()) return {};
+  const auto codigo = [](TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo) {
+    for (const TZuvoInstrucaoRemessa& i : tabela)
+      if (i.tipo == tipo) return ToUtf8(std::u16string(i.codigo));
+    return std::string("—");
+  };
+  std::string out =
+      "Instructions (`pOcorrenciaOriginal`, by name in any case or by the bank's code in the family "
+      "`BOL_Boleto` chose; an instruction without a code in the family is refused by the exports and by "
+      "every remittance of the family):\n\n| Instruction | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
+  for (size_t k = 0; k <= static_cast<size_t>(TZuvoTipoOcorrencia::toRemessaHibrido); ++k) {
+    const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
+    const std::string a = codigo(t400, tipo), b = codigo(t240, tipo);
+    if (a != "—" || b != "—") out += "| " + Codigo(EnumName(tipo)) + " | " + a + " | " + b + " |\n";
+  }
+  return out;
+}
+
 // --- Matching a return to the titles issued ------------------------------------------------------
 
 // The round trip of the tests that hold every layout to it: a title issued through the exports,
@@ -900,6 +929,7 @@ std::string Referencia() {
     out += Ignorados(banco) + "\n";
     out += Carteiras(banco) + "\n";
     out += Especies(banco) + "\n";
+    if (const std::string instrucoes = Instrucoes(banco); !instrucoes.empty()) out += instrucoes + "\n";
     if (const std::string casamento = Casamento(banco); !casamento.empty()) out += casamento + "\n";
   }
   out += kFim;

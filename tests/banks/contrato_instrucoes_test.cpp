@@ -1,0 +1,332 @@
+// Every layout, both families: a title's instruction after registration (write-off, due-date
+// change, abatement, protest and the rest) reaches the bank with the movement code its manual
+// gives it and with the data it changes there, or is refused naming it; never as another
+// instruction, least of all as a new registration. For every instruction kind of the component,
+// through the C++ facade and through the exports (by name in any case and by the bank's code),
+// each remittance is read back with the layout's table (leitura.h), whose Movimento row is the
+// bank's whole movement table: a kind the table lists must be written with its code and read back
+// with the title's charge, due date and value; a kind it does not list must be refused naming it,
+// with the title list as it was. A file that mixes a registration with instructions writes each
+// title's own code.
+//
+// Working on a layout: its Movimento row goes in its table (leitura_<grupo>.cpp), typed from the
+// manual's movement table; `build/test_banks --gtest_filter='*ContratoInstrucoes*cobBradesco_400*'`.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "banks/cobranca.h"
+#include "banks/host_todos_layouts.h"
+#include "banks/leitura.h"
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "support/arquivos.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace tavro {
+namespace {
+
+using namespace teste;
+using enum TZuvoTipoOcorrencia;
+constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
+
+struct Leiaute {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa familia;
+};
+
+std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
+
+TDateTime Dia(int d, int m = 4) { return EncodeDate(2024, m, d); }
+
+// The remittance instructions of the component: toRemessaRegistrar to toRemessaHibrido.
+std::vector<TZuvoTipoOcorrencia> Instrucoes() {
+  std::vector<TZuvoTipoOcorrencia> r;
+  for (int k = 0; k <= static_cast<int>(toRemessaHibrido); ++k) r.push_back(static_cast<TZuvoTipoOcorrencia>(k));
+  return r;
+}
+
+// What an instruction changes at the bank, as a host gives it with the instruction: the new due
+// date of a due-date change, the abatement of a concession... Typed here from what each kind asks,
+// not from the library's list.
+struct Dado {
+  std::vector<TZuvoTipoOcorrencia> tipos;
+  std::function<void(TZuvoTitulo&)> fachada;
+  std::function<void(Host::Titulo&)> host;  // empty: no export sets it
+};
+
+const std::vector<Dado>& Dados() {
+  static const std::vector<Dado> d = {
+      {{toRemessaAlterarVencimento, toRemessaAlterarVencimentoSustarProtesto, toRemessaAlterarVencSustarProtesto,
+        toRemessaProrrogarVencimento},
+       [](TZuvoTitulo& t) { t.SetVencimento(Dia(24)); },
+       [](Host::Titulo& t) {
+         // Interest and fine that started on the old due date would start before the new one.
+         t.Vencimento = "24/04/2024";
+         t.DataMoraJuros = "30/12/1899";
+         t.DataMulta = "30/12/1899";
+       }},
+      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento},
+       [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
+       [](Host::Titulo& t) { t.ValorAbatimento = 29600; }},
+      {{toRemessaConcederDesconto, toRemessaAlterarDesconto},
+       [](TZuvoTitulo& t) {
+         t.SetValorDesconto(Currency::FromCents(617));
+         t.SetDataDesconto(Dia(5));
+       },
+       [](Host::Titulo& t) {
+         t.ValorDesconto = 61700;
+         t.DataDesconto = "05/04/2024";
+       }},
+      {{toRemessaAlterarJurosMora, toRemessaCobrarJurosMora},
+       [](TZuvoTitulo& t) {
+         t.SetValorMoraJuros(Currency::FromCents(137));
+         t.SetDataMoraJuros(Dia(11));
+       },
+       [](Host::Titulo& t) {
+         t.ValorMoraJuros = 13700;
+         t.DataMoraJuros = "11/04/2024";
+       }},
+      {{toRemessaAlterarMulta},
+       [](TZuvoTitulo& t) { t.SetPercentualMulta(2); },
+       [](Host::Titulo& t) { t.PercentualMulta = 20000; }},
+      {{toRemessaAlterarValorTitulo, toRemessaAlteracaoValorNominal},
+       [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromCents(123456)); },
+       [](Host::Titulo& t) { t.ValorDocumento = 12345600; }},
+      {{toRemessaAlterarNumeroDiasProtesto, toRemessaAlterarPrazoProtesto, toRemessaProtestar,
+        toRemessaProtestoFinsFalimentares, toRemessaProtestarUrgente, toRemessaProtestoAutomatico},
+       [](TZuvoTitulo& t) { t.SetDataProtesto(Dia(20)); },
+       [](Host::Titulo& t) { t.DataProtesto = "20/04/2024"; }},
+      {{toRemessaAlterarNumeroDiasBaixa}, [](TZuvoTitulo& t) { t.SetDataBaixa(Dia(27, 5)); }, {}},
+      {{toRemessaAlterarDadosSacadorAvalista},
+       [](TZuvoTitulo& t) { AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); },
+       {}},
+      {{toRemessaAlterarPrazoLimiteRecebimento}, [](TZuvoTitulo& t) { t.SetDataLimitePagto(Dia(30)); }, {}},
+      {{toRemessaAlterarValorMinimo, toRemessaAlterarValorMinimoMaximo},
+       [](TZuvoTitulo& t) { t.SetValorMinPagamento(Currency::FromCents(50000)); },
+       {}},
+      {{toRemessaAlterarValorMaximo, toRemessaAlterarValorMinimoMaximo},
+       [](TZuvoTitulo& t) { t.SetValorMaxPagamento(Currency::FromCents(200000)); },
+       {}},
+  };
+  return d;
+}
+
+// Whether the exports can give what `tipo` carries (every instruction that carries nothing can).
+bool HostDa(TZuvoTipoOcorrencia tipo) {
+  for (const Dado& d : Dados())
+    if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end() && !d.host) return false;
+  return true;
+}
+
+std::string Minusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool Contem(const std::string& texto, const std::string& parte) {
+  return Minusculas(texto).find(Minusculas(parte)) != std::string::npos;
+}
+
+struct Escrita {
+  bool escrita = false;
+  std::string texto;  // the file, or the refusal
+  std::vector<std::string> linhas;
+  Cobranca antes, depois;
+  BaseDoTitulo base;
+  TDateTime vencimento = 0;
+  Currency valor;
+};
+
+class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithParamInterface<Leiaute> {
+ protected:
+  // A component of the layout with titles made by `titulos`, written into a stream.
+  static Escrita PelaFachada(Leiaute l, const std::vector<TZuvoTipoOcorrencia>& tipos) {
+    const AjusteLayout ajuste = AjusteDe(l.banco);
+    TZuvoBoleto boleto;
+    boleto.Banco().SetTipoCobranca(l.banco);
+    boleto.SetLayoutRemessa(l.familia);
+    CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+    boleto.Cedente().SetModalidade(u"1");
+    Escrita e;
+    int n = 0;
+    for (const TZuvoTipoOcorrencia tipo : tipos) {
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      TituloDeTeste(t, ajuste, FromUtf8(std::to_string(++n)), u"11.222.333/0001-81");
+      t.SetDataDocumento(Dia(15, 3));
+      t.SetVencimento(Dia(10));
+      t.SetValorDocumento(Currency::FromCents(150000));
+      t.SetNumeroDocumento(FromUtf8("100" + std::to_string(n)));
+      t.OcorrenciaOriginal().SetTipo(tipo);
+      for (const Dado& d : Dados())
+        if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end()) d.fachada(t);
+    }
+    const TZuvoTitulo& primeiro = boleto.ListadeBoletos()[0];
+    e.antes = Esperada(primeiro);
+    e.base = BaseDe(primeiro);
+    e.vencimento = primeiro.Vencimento();
+    e.valor = primeiro.ValorDocumento();
+    try {
+      std::ostringstream saida;
+      boleto.GerarRemessaStream(1, saida);
+      e.escrita = true;
+      e.texto = saida.str();
+      e.linhas = LinhasDoTexto(e.texto);
+    } catch (const Exception& ex) {
+      e.texto = ToUtf8(ex.Message());
+    }
+    e.depois = Esperada(primeiro);
+    return e;
+  }
+
+  // One title added through BOL_NovoTitulo with `ocorrencia` as pOcorrenciaOriginal: its answer
+  // ("!" and the refusal), or the remittance file.
+  std::string PelasExportacoes(Leiaute l, const std::string& ocorrencia, TZuvoTipoOcorrencia tipo) {
+    teste::Dados d = ComAjusteDe(l.banco, DadosBase());
+    d.titulo.ValorDocumento = 15000000;
+    d.titulo.NumeroDocumento = "1001";
+    d.titulo.OcorrenciaOriginal = ocorrencia;
+    for (const Dado& dado : Dados())
+      if (dado.host && std::find(dado.tipos.begin(), dado.tipos.end(), tipo) != dado.tipos.end()) dado.host(d.titulo);
+    return Remessa(l.banco, l.familia == c400 ? "CNAB400" : "CNAB240", d);
+  }
+
+  // A written instruction read back: the kind the record asks, and what it carries.
+  void ConfereEscrita(const std::string& onde, const Leitura& leitura, const Escrita& e, TZuvoTipoOcorrencia tipo) {
+    const Lida lida = LeCobranca(leitura, e.linhas, e.base);
+    std::vector<std::string> erros = lida.erros;
+    if (!lida.movimento)
+      erros.push_back("o registro não diz a instrução");
+    else if (!MovimentoE(leitura, *lida.movimento, tipo))
+      erros.push_back("o registro leva o código de movimento " + *lida.movimento);
+    for (const std::string& d : Diferencas(e.antes, lida.cobranca, e.base, {aRegistro, MensagensQueCabem(leitura), false}))
+      erros.push_back(d);
+    if (lida.vencimento && *lida.vencimento != e.vencimento)
+      erros.push_back("vencimento " + ToUtf8(FormatDateTime(u"dd/mm/yyyy", *lida.vencimento)));
+    if (lida.valor && *lida.valor != e.valor) erros.push_back("valor " + ToUtf8(FormatFloatBr(*lida.valor)));
+    if (!erros.empty()) {
+      std::string texto;
+      for (const std::string& x : erros) texto += "\n  " + x;
+      ADD_FAILURE() << onde << ": o registro diz outra coisa:" << texto << "\n" << e.texto;
+    }
+  }
+};
+
+// The layouts whose table reads the movement code.
+std::vector<Leiaute> LeiautesComMovimento() {
+  std::vector<Leiaute> r;
+  for (const Leitura& leitura : Leituras())
+    if (!Movimentos(leitura).empty())
+      for (TZuvoTipoCobranca b : leitura.bancos) r.push_back({b, leitura.familia});
+  return r;
+}
+
+std::set<TZuvoTipoOcorrencia> DaTabela(const Leitura& leitura) {
+  std::set<TZuvoTipoOcorrencia> r;
+  for (const auto& [codigo, tipo] : Movimentos(leitura)) r.insert(tipo);
+  return r;
+}
+
+std::string CodigoDe(const Leitura& leitura, TZuvoTipoOcorrencia tipo) {
+  for (const auto& [codigo, t] : Movimentos(leitura))
+    if (t == tipo) return codigo;
+  return {};
+}
+
+TEST_P(ContratoInstrucoes, CadaInstrucaoComSeuCodigoESeusDadosOuRecusada) {
+  const Leiaute l = GetParam();
+  const Leitura& leitura = *LeituraDe(l.banco, l.familia);
+  const std::set<TZuvoTipoOcorrencia> tabela = DaTabela(leitura);
+  ASSERT_TRUE(tabela.count(toRemessaRegistrar)) << NomeDe(l) << ": a tabela não tem o registro";
+  for (const TZuvoTipoOcorrencia tipo : Instrucoes()) {
+    const std::string nome = ToUtf8(EnumName(tipo));
+    const std::string onde = NomeDe(l) + ", fachada, " + nome;
+    const Escrita e = PelaFachada(l, {tipo});
+    EXPECT_EQ(Descreve(e.antes), Descreve(e.depois)) << onde << ": a remessa mudou o título";
+    if (tabela.count(tipo)) {
+      if (!e.escrita) {
+        ADD_FAILURE() << onde << ": o manual dá o código " << CodigoDe(leitura, tipo) << ", e a remessa recusa: " << e.texto;
+        continue;
+      }
+      ConfereEscrita(onde, leitura, e, tipo);
+    } else {
+      EXPECT_FALSE(e.escrita) << onde << ": escrita, e o manual não tem código para ela\n" << e.texto;
+      if (!e.escrita) {
+        EXPECT_TRUE(Contem(e.texto, nome)) << onde << ": recusada sem nomear a instrução: " << e.texto;
+      }
+    }
+  }
+}
+
+TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
+  const Leiaute l = GetParam();
+  const Leitura& leitura = *LeituraDe(l.banco, l.familia);
+  const std::set<TZuvoTipoOcorrencia> tabela = DaTabela(leitura);
+  for (const TZuvoTipoOcorrencia tipo : Instrucoes()) {
+    const std::string nome = ToUtf8(EnumName(tipo));
+    // The name in another case with blanks around it, then the bank's code.
+    std::vector<std::string> formas = {"  " + Minusculas(nome) + " "};
+    if (tabela.count(tipo)) formas.push_back(CodigoDe(leitura, tipo));
+    for (const std::string& forma : formas) {
+      const std::string onde = NomeDe(l) + ", exports, \"" + forma + "\"";
+      const std::string r = PelasExportacoes(l, forma, tipo);
+      if (tabela.count(tipo) && (HostDa(tipo) || tipo == toRemessaRegistrar)) {
+        if (r.starts_with("!")) {
+          ADD_FAILURE() << onde << ": recusada: " << r;
+          continue;
+        }
+        const std::vector<std::string> lidos = MovimentosDoArquivo(leitura, LinhasDoTexto(r));
+        EXPECT_TRUE(lidos.size() == 1 && MovimentoE(leitura, lidos[0], tipo))
+            << onde << ": o registro pede outra instrução\n" << r;
+      } else {
+        EXPECT_TRUE(r.starts_with("!")) << onde << ": escrita\n" << r;
+        // Refused where it enters, naming the argument (or, for an instruction the bank takes
+        // whose datum no export gives, naming the instruction), and the title is not added.
+        EXPECT_TRUE(Contem(r, "pOcorrenciaOriginal") || Contem(r, nome)) << onde << ": " << r;
+        EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << onde;
+      }
+    }
+  }
+  // A name no instruction has.
+  const std::string r = PelasExportacoes(l, "toRemessaQualquerCoisa", toRemessaRegistrar);
+  EXPECT_TRUE(r.starts_with("!") && Contem(r, "pOcorrenciaOriginal") && Contem(r, "toRemessaQualquerCoisa"))
+      << NomeDe(l) << ": " << r;
+  EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << NomeDe(l);
+}
+
+TEST_P(ContratoInstrucoes, UmArquivoComRegistroEInstrucoes) {
+  const Leiaute l = GetParam();
+  const Leitura& leitura = *LeituraDe(l.banco, l.familia);
+  // The registration and, one title each, the instructions of the table a C++ host can give.
+  std::vector<TZuvoTipoOcorrencia> tipos = {toRemessaRegistrar};
+  for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura))
+    if (tipo != toRemessaRegistrar) tipos.push_back(tipo);
+  tipos.push_back(toRemessaRegistrar);
+  const Escrita e = PelaFachada(l, tipos);
+  ASSERT_TRUE(e.escrita) << NomeDe(l) << ": " << e.texto;
+  const std::vector<std::string> lidos = MovimentosDoArquivo(leitura, e.linhas);
+  ASSERT_EQ(lidos.size(), tipos.size()) << NomeDe(l) << "\n" << e.texto;
+  for (size_t i = 0; i < tipos.size(); ++i)
+    EXPECT_TRUE(MovimentoE(leitura, lidos[i], tipos[i]))
+        << NomeDe(l) << ": título " << i + 1 << ", " << ToUtf8(EnumName(tipos[i])) << ", código " << lidos[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoInstrucoes, ::testing::ValuesIn(LeiautesComMovimento()),
+                         [](const ::testing::TestParamInfo<Leiaute>& i) {
+                           return ToUtf8(EnumName(i.param.banco)) + (i.param.familia == c400 ? "_400" : "_240");
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoInstrucoes);
+
+}  // namespace
+}  // namespace tavro
