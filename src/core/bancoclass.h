@@ -97,6 +97,15 @@ class TZuvoBancoClass {
   }
   int QtdRegsLote() const { return fpQtdRegsLote; }
   void SetQtdRegsLote(int value) { fpQtdRegsLote = value; }
+  // The titles of the batch a remittance writes and their total, instructions included (every
+  // record), and the registrations among them alone, for the trailers whose manual counts only
+  // titles entering the bank.
+  int QtdRegsEntrada() const { return fpQtdRegsEntrada; }
+  Currency VlrRegsEntrada() const { return fpVlrRegsEntrada; }
+  void SetRegsEntrada(int quantidade, Currency valor) {
+    fpQtdRegsEntrada = quantidade;
+    fpVlrRegsEntrada = valor;
+  }
   int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
   void SetQtdRegsCobranca(int value) { fpQtdRegsCobranca = value; }
   Currency VlrRegsCobranca() const { return fpVlrRegsCobranca; }
@@ -362,6 +371,11 @@ class TZuvoBancoClass {
   // empty is a registration. Any other text, or an instruction the bank does not take, is refused
   // naming the argument and the bank's instructions.
   TZuvoTipoOcorrencia InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const;
+  // What the bank's manual has an instruction of `familia` read beyond what every bank's does
+  // (ValidarInstrucaoRemessa asks the datum an instruction changes): a layout refuses here, naming
+  // it, a title whose instruction its record would send without what the manual requires of it.
+  // Nothing by default.
+  virtual void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
 
   // --- Required beneficiary data -------------------------------------------------------------
   virtual void EhObrigatorioAgencia();
@@ -423,6 +437,8 @@ class TZuvoBancoClass {
   int fpQtdRegsLote = 0;
   int fpQtdRegsCobranca = 0;
   Currency fpVlrRegsCobranca;
+  int fpQtdRegsEntrada = 0;
+  Currency fpVlrRegsEntrada;
   // An empty text, in the heap block of the last one given back if there is one: a layout's hook
   // builds its answer in it where the base gives that answer back once it is copied.
   std::u16string TextoParaMontar();

@@ -213,13 +213,14 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
   ALayout.SetQtdRegsLote(0);
   ALayout.SetQtdRegsCobranca(0);
   ALayout.SetVlrRegsCobranca(Currency());
+  ALayout.SetRegsEntrada(0, Currency());
 
   const TListadeBoletos& titulos = ABoleto.ListadeBoletos();
   TStringList linhas;
   if (ABoleto.LayoutRemessa() == TZuvoLayoutRemessa::c240) {
     linhas.Add(ALayout.GerarRegistroHeader240(NumeroRemessa));
-    int quantidade = 0;
-    Currency total;
+    int quantidade = 0, entradas = 0;
+    Currency total, totalEntradas;
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c240);
       linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
@@ -227,20 +228,34 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
       saida.Escoar(linhas, 1);
       ++quantidade;
       total += titulo->ValorDocumento();
+      if (titulo->OcorrenciaOriginal().Tipo() == TZuvoTipoOcorrencia::toRemessaRegistrar) {
+        ++entradas;
+        totalEntradas += titulo->ValorDocumento();
+      }
     }
     // The batch trailer counts the titles written and their total, whoever writes it: a layout
-    // left to fill them itself wrote zeros beside the titles it had just written.
+    // left to fill them itself wrote zeros beside the titles it had just written. A manual that
+    // counts only the titles entering the bank has the registrations apart.
     ALayout.SetQtdRegsCobranca(quantidade);
     ALayout.SetVlrRegsCobranca(total);
+    ALayout.SetRegsEntrada(entradas, totalEntradas);
     linhas.Add(ALayout.GerarRegistroTrailler240(linhas));
   } else {
     ALayout.GerarRegistroHeader400(NumeroRemessa, linhas);
+    int entradas = 0;
+    Currency totalEntradas;
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c400);
       ALayout.GerarRegistroTransacao400(*titulo, linhas);
       titulo->DescartaPartesVazias();
       saida.Escoar(linhas, 1);
+      if (titulo->OcorrenciaOriginal().Tipo() == TZuvoTipoOcorrencia::toRemessaRegistrar) {
+        ++entradas;
+        totalEntradas += titulo->ValorDocumento();
+      }
     }
+    // For the trailers whose manual counts only the titles entering the bank.
+    ALayout.SetRegsEntrada(entradas, totalEntradas);
     ALayout.GerarRegistroTrailler400(linhas);
   }
   // The bank registers the title for the boleto it prints: what the barcode carries of the

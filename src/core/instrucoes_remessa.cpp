@@ -166,7 +166,10 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
       if (t == tipo && !d.tem(ZuvoTitulo))
         throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
                                {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.campo)}));
+  ValidarDadosInstrucao(ZuvoTitulo, familia);
 }
+
+void TZuvoBancoClass::ValidarDadosInstrucao(const TZuvoTitulo&, TZuvoLayoutRemessa) const {}
 
 TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const {
   const std::u16string_view nome = TrimView(texto);

@@ -224,12 +224,26 @@ bool Vale(const Condicao& c, const std::string& linha) {
 
 int Largura(TZuvoLayoutRemessa familia) { return familia == TZuvoLayoutRemessa::c240 ? 240 : 400; }
 
-// A date row's format without " apos", which says the charge runs from the day after the date
-// written.
+// A date row's format without its qualifiers: " apos" says the charge runs from the day after the
+// date written; " >vencimento" or " >=vencimento" the bound the manual puts on the date written
+// (a fine date "maior que o vencimento"), returned in `limite` (">", ">=" or empty).
+std::string FormatoDeData(const std::string& argumento, bool& apos, std::string& limite) {
+  std::istringstream in(argumento);
+  std::string formato, palavra;
+  in >> formato;
+  apos = false;
+  limite.clear();
+  while (in >> palavra) {
+    if (palavra == "apos") apos = true;
+    else if (palavra == ">vencimento" || palavra == ">=vencimento") limite = palavra.substr(0, palavra.find('v'));
+    else return argumento;  // malformed: the whole text, which no format is
+  }
+  return formato;
+}
+
 std::string FormatoDeData(const std::string& argumento, bool& apos) {
-  static const std::string kApos = " apos";
-  apos = argumento.size() > kApos.size() && argumento.compare(argumento.size() - kApos.size(), kApos.size(), kApos) == 0;
-  return apos ? argumento.substr(0, argumento.size() - kApos.size()) : argumento;
+  std::string limite;
+  return FormatoDeData(argumento, apos, limite);
 }
 
 bool EhRegra(const Campo& c) { return c.ini == 0 && c.fim == 0; }
@@ -361,7 +375,8 @@ class Leitor {
 
   std::optional<TDateTime> Data(const Campo& c, const std::string& texto) {
     bool apos;
-    const std::string formato = FormatoDeData(c.argumento, apos);
+    std::string limite;
+    const std::string formato = FormatoDeData(c.argumento, apos, limite);
     if (EmBranco(texto)) return TDateTime{0};
     if (!SoDigitos(texto)) {
       Erro(c, "data que não é um número", texto);
@@ -377,6 +392,8 @@ class Leitor {
       Erro(c, "data inválida", texto);
       return std::nullopt;
     }
+    if ((limite == ">" && !(d > base_.vencimento)) || (limite == ">=" && d < base_.vencimento))
+      Erro(c, "data que o manual recusa (pede " + limite + " vencimento)", texto);
     return apos ? d + 1 : d;
   }
 
@@ -603,6 +620,38 @@ class Leitor {
 std::string NomeDoRegistro(Registro r) {
   return (r.coluna == 14 ? "segmento " : "registro ") + std::string(1, r.valor) +
          (r.outro != 0 ? std::string(" ou ") + r.outro : std::string());
+}
+
+namespace {
+std::vector<Respostas>& RespostasRegistradas() {
+  static std::vector<Respostas> r;
+  return r;
+}
+}  // namespace
+
+bool RegistraRespostas(std::initializer_list<Respostas> respostas) {
+  for (const Respostas& r : respostas) RespostasRegistradas().push_back(r);
+  return true;
+}
+
+const Respostas* RespostasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  for (const Respostas& r : RespostasRegistradas())
+    if (r.familia == familia && std::find(r.bancos.begin(), r.bancos.end(), banco) != r.bancos.end()) return &r;
+  return nullptr;
+}
+
+std::vector<std::pair<TZuvoTipoOcorrencia, std::string>> Confirmacoes(const Respostas& r, std::string& erro) {
+  std::vector<std::pair<TZuvoTipoOcorrencia, std::string>> out;
+  for (const std::string& p : Palavras(r.confirmacoes)) {
+    const size_t igual = p.find('=');
+    const auto tipo = igual == std::string::npos ? std::nullopt : InstrucaoDeNome(p.substr(0, igual));
+    if (!tipo || igual + 1 == p.size()) {
+      erro = "\"" + p + "\" não é Instrução=código";
+      return {};
+    }
+    out.emplace_back(*tipo, p.substr(igual + 1));
+  }
+  return out;
 }
 
 bool RegistraLeituras(std::initializer_list<Leitura> leituras) {

@@ -39,6 +39,9 @@
 //                  "apos" (the charge runs once that many days after the due date have passed: 00 is
 //                  the day after the due date); "ddmmyyyy apos" where the manual charges from the
 //                  day after the date written ("a multa passa a incidir após a data informada").
+//                  A bound the manual puts on the date written follows: " >vencimento" (a date
+//                  "maior que o vencimento": the due date itself is rejected) or " >=vencimento";
+//                  a record carrying a date out of it fails the reading ("ddmmyyyy >vencimento").
 //   ...Dias        nothing: the digits are the days.
 //   Instrucao      an instruction field whose code says what the record asks, and where its days
 //                  are: "06=ProtestoCorridos@159-160 18=Baixar@159-160 00=Nenhum"; a code with its
@@ -124,6 +127,26 @@ struct Leitura {
   std::vector<Campo> campos;
   int largura = 0;  // of a record wider than the family's (Pefisa's 710); 0: the family's
 };
+
+// The bank's answers to a layout's instructions, typed from the manual's table of return
+// occurrences of the same family: for each instruction the layout's Movimento row lists (by the
+// kind's name without "toRemessa"), the code of the occurrence confirming it ("Baixar=10
+// ConcederAbatimento=12 AlterarVencimento=14"), and the code of the occurrence rejecting an
+// instruction ("32"), with a reason code the rejection carries where the reader reads one ("32:02"
+// is code 32 with reason 02; the reason's columns are the reader's). An instruction the bank
+// confirms with no occurrence of its own is left out.
+struct Respostas {
+  std::vector<TZuvoTipoCobranca> bancos;
+  TZuvoLayoutRemessa familia;
+  const char* manual;
+  const char* confirmacoes;
+  const char* rejeicao;
+};
+bool RegistraRespostas(std::initializer_list<Respostas> respostas);
+const Respostas* RespostasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
+// "Kind=code" pairs of `confirmacoes`: (instruction, code); a malformed one, or a kind that is no
+// instruction, sets `erro`.
+std::vector<std::pair<TZuvoTipoOcorrencia, std::string>> Confirmacoes(const Respostas& r, std::string& erro);
 
 // Registers tables; a group's file calls it from a namespace-scope initializer. Answers true.
 bool RegistraLeituras(std::initializer_list<Leitura> leituras);
