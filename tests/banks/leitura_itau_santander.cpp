@@ -1,0 +1,232 @@
+// The remittances of Santander, Itaú and Mercantil as the banks read them, and of Banco Sofisa,
+// which writes one detail through Santander and through Itaú.
+
+#include "banks/leitura.h"
+
+namespace tavro::teste {
+namespace {
+
+using enum Papel;
+using enum TZuvoTipoCobranca;
+
+constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
+constexpr Registro kDetalhe = Tipo('1');
+
+// The rows of the CNAB 400 detail columns these layouts keep from FEBRABAN's, "valor de mora por
+// dia de atraso" at 161-173 and a discount of an amount up to the date of 174-179 at 180-192,
+// before the layout's own: a date of interest of its own, typed after, holds over the day after
+// the due date.
+std::vector<Campo> JurosEDesconto400(Registro r, std::initializer_list<Campo> proprios) {
+  std::vector<Campo> campos = {
+      {r, 0, 0, JurosCodigo, "ValorDia"},       {r, 0, 0, JurosData, "DiaSeguinte"},
+      {r, 161, 173, JurosValor, "2"},           {r, 0, 0, DescontoCodigo, "ValorAteData"},
+      {r, 174, 179, DescontoData, "ddmmyy"},    {r, 180, 192, DescontoValor, "2"},
+  };
+  campos.insert(campos.end(), proprios);
+  return campos;
+}
+
+// --- Santander ------------------------------------------------------------------------------------
+
+// 157-158 and 159-160, "Primeira/Segunda instrução cobrança"; "08 = NÃO COBRAR JUROS DE MORA" says
+// nothing of these charges and is left out, so that a record carrying it beside interest fails.
+constexpr const char* kInstrucaoSantander400 =
+    "00=Nenhum 02=Baixar:15 03=Baixar:30 04=Nenhum 06=ProtestoCorridos@392-393 07=Nenhum";
+
+// Nota 23 ("Código do desconto"), for the first and the second discount.
+constexpr const char* kDescontoSantander240 =
+    "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil";
+
+const bool kSantander = RegistraLeituras({
+    {{cobSantander},
+     c400,
+     "santander-cnab400-2018.txt",
+     // "Valor de mora a ser cobrado por dia de atraso"; nota 11, the discount.
+     JurosEDesconto400(kDetalhe, {
+         // 206-218 "Valor do abatimento a ser concedido ou valor do segundo desconto. Vide
+         // posição 71": the second discount where 71-76 holds its date.
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 71, 76, Desconto2Data, "ddmmyy"},
+         {kDetalhe, 206, 218, Desconto2Valor, "2", "071-076!=000000"},
+         {kDetalhe, 206, 218, AbatimentoValor, "2", "071-076=000000"},
+         // "Informação de multa = 4", a percentage; nota 4: the date "se igual a zeros a multa será
+         // cobrada após o vencimento, se diferente, será cobrada a partir da data informada".
+         {kDetalhe, 78, 78, MultaCodigo, "0=Nenhuma 4=Percentual"},
+         {kDetalhe, 79, 82, MultaValor, "2"},
+         {kDetalhe, 102, 107, MultaData, "ddmmyy"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoSantander400},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoSantander400},
+         // "Mensagem variável por título", one record 2 a line.
+         {Tipo('2'), 50, 99, Mensagem},
+     })},
+    {{cobSantander},
+     c240,
+     "santander-cnab240.txt",
+     {
+         {P, 63, 77, NumeroDocumento},
+         // Nota 21: "5 = Tolerância valor por dia (cobrar juros a partir de)", "6 = Tolerância taxa
+         // mensal"; "4 = Utilizar comissão permanência do Banco" charges no figure of the title.
+         {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum 5=ValorDia 6=TaxaMensal"},
+         {P, 119, 126, JurosData, "ddmmyyyy"},
+         {P, 127, 141, JurosValor, "2"},
+         {P, 142, 142, DescontoCodigo, kDescontoSantander240},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "2"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         // Nota 25; "3 UTILIZAR PERFIL BENEFICIÁRIO" and "9 CANCELAMENTO" state no term.
+         {P, 221, 221, ProtestoCodigo, "0=Nenhum 1=Corridos 2=Uteis"},
+         {P, 222, 223, ProtestoDias},
+         // Nota 26; 225 is "Zero Fixo".
+         {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},
+         {P, 226, 227, BaixaDias},
+         {Q, 155, 169, AvalistaDocumento},
+         {Q, 170, 209, AvalistaNome},
+         // Segment R: one further discount ("042-065 Reservado (uso Banco)").
+         {R, 18, 18, Desconto2Codigo, kDescontoSantander240},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         // "1- Valor fixo, 2- Percentual"; nota 33: "a incidência da multa, será após o dia informado".
+         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {R, 67, 74, MultaData, "ddmmyyyy apos"},
+         {R, 75, 89, MultaValor, "2"},
+         // Mensagem 3 and 4 (nota 34), then Mensagem 5 to 7 of segment S, "tipo de impressão 2";
+         // Mensagem 8 and 9 are "Brancos".
+         {R, 100, 139, Mensagem},
+         {R, 140, 179, Mensagem},
+         {S, 19, 58, Mensagem, "", "018-018=2"},
+         {S, 59, 98, Mensagem, "", "018-018=2"},
+         {S, 99, 138, Mensagem, "", "018-018=2"},
+     }},
+});
+
+// --- Banco Sofisa ---------------------------------------------------------------------------------
+
+// No manual of Sofisa's is kept: its Parts give the detail, which both layouts write alike; the
+// instruction is Santander's "06 = PROTESTAR (VIDE POSIÇÃO392/393)", in calendar days.
+constexpr const char* kInstrucaoSofisa = "00=Nenhum 06=ProtestoCorridos@392-393";
+
+const bool kSofisa = RegistraLeituras({
+    {{cobBancoSofisaSantander, cobBancoSofisaItau},
+     c400,
+     "the Sofisa-Santander and Sofisa-Itaú Parts (no manual kept)",
+     JurosEDesconto400(kDetalhe, {
+         // The fine in cents when an amount, or a rate of four decimals, and its days after the
+         // due date.
+         {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:4"},
+         {kDetalhe, 104, 105, MultaData, "dias"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoSofisa},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoSofisa},
+         {kDetalhe, 206, 218, AbatimentoValor, "2"},
+         // The type 2 record: the first five message lines.
+         {Tipo('2'), 3, 71, Mensagem},
+         {Tipo('2'), 72, 140, Mensagem},
+         {Tipo('2'), 141, 209, Mensagem},
+         {Tipo('2'), 210, 278, Mensagem},
+         {Tipo('2'), 279, 347, Mensagem},
+     })},
+});
+
+// --- Itaú -----------------------------------------------------------------------------------------
+
+// Nota 11, with their days at 392-393 (note A) or a term of their own ("02 DEVOLVER APÓS 05 DIAS DO
+// VENCIMENTO" ...). "34/35 PROTESTAR APÓS XX DIAS CORRIDOS/ÚTEIS" are the older manual's
+// (itau-cnab400-older.txt), the 2021 manual's "81/82 PROTESTO URGENTE" the same with their days;
+// "09 PROTESTAR" takes its term from the beneficiary's register and is left out.
+constexpr const char* kInstrucaoItau400 =
+    "00=Nenhum 02=Baixar:5 03=Baixar:30 06=Baixar:10 07=Baixar:15 08=Baixar:20 10=Nenhum 11=Baixar:25 "
+    "12=Baixar:35 13=Baixar:40 14=Baixar:45 15=Baixar:50 16=Baixar:55 17=Baixar:60 18=Baixar:90 "
+    "34=ProtestoCorridos@392-393 35=ProtestoUteis@392-393 58=Baixar:365 66=NegativacaoCorridos@392-393 "
+    "67=Nenhum 81=ProtestoCorridos@392-393 82=ProtestoUteis@392-393 92=Baixar@392-393";
+
+// Nota 16: with the second and third discounts (registered option 19.0), 352-391 holds them, "352 a
+// 353: Brancos", the dates and amounts, and "392 a 394: Brancos".
+constexpr const char* kComDescontos = "352-353=branco 354-359=#";
+constexpr const char* kSemDescontos = "354-359!=#";
+
+const bool kItau = RegistraLeituras({
+    {{cobItau},
+     c400,
+     "itau-cnab400-2021.txt",
+     // Notes 12 and 13.
+     JurosEDesconto400(kDetalhe, {
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 157, 158, Instrucao, kInstrucaoItau400},
+         {kDetalhe, 159, 160, Instrucao, kInstrucaoItau400},
+         // 386-391, "data de mora" (note F: "a partir de").
+         {kDetalhe, 386, 391, JurosData, "ddmmyy", kSemDescontos},
+         {kDetalhe, 206, 218, AbatimentoValor, "2"},
+         {kDetalhe, 352, 381, AvalistaNome, "", kSemDescontos},
+         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {kDetalhe, 354, 359, Desconto2Data, "ddmmyy", kComDescontos},
+         {kDetalhe, 360, 372, Desconto2Valor, "2", kComDescontos},
+         {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
+         {kDetalhe, 373, 378, Desconto3Data, "ddmmyy", kComDescontos},
+         {kDetalhe, 379, 391, Desconto3Valor, "2", kComDescontos},
+         // Record 5: the guarantor's document ("prevalecerá sempre a do registro 5").
+         {Tipo('5'), 124, 137, AvalistaDocumento},
+         // Record 2, notes 35 to 37: "A Multa passa a incidir após a data informada neste campo".
+         {Tipo('2'), 2, 2, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {Tipo('2'), 3, 10, MultaData, "ddmmyyyy apos"},
+         {Tipo('2'), 11, 23, MultaValor, "2"},
+     })},
+    {{cobItau},
+     c240,
+     "itau-cnab240.txt",
+     {
+         {P, 63, 72, NumeroDocumento},
+         // 118 and 142 are "zeros, complemento de registro": interest is "valor de mora por dia de
+         // atraso" from the date of note 12, the discount an amount up to its date.
+         {P, 0, 0, JurosCodigo, "ValorDia"},
+         {P, 119, 126, JurosData, "ddmmyyyy"},
+         {P, 127, 141, JurosValor, "2"},
+         {P, 0, 0, DescontoCodigo, "ValorAteData"},
+         {P, 143, 150, DescontoData, "ddmmyyyy"},
+         {P, 151, 165, DescontoValor, "2"},
+         {P, 181, 195, AbatimentoValor, "2"},
+         // Note 18: one field for protest or negative listing, "7 – Negativar (Dias Corridos)".
+         {P, 221, 221, ProtestoCodigo, "0=Nenhum 1=Corridos 2=Uteis 3=Nenhum 8=Nenhum", "221-221!=7"},
+         {P, 222, 223, ProtestoDias, "", "221-221!=7"},
+         {P, 221, 221, NegativacaoCodigo, "7=Corridos", "221-221=7"},
+         {P, 222, 223, NegativacaoDias, "", "221-221=7"},
+         // Note 19; "2 – Baixar após 365 dias do vencimento" is never written.
+         {P, 224, 224, BaixaCodigo, "0=Nenhum 1=Baixar"},
+         {P, 225, 226, BaixaDias},
+         {Q, 155, 169, AvalistaDocumento},
+         {Q, 170, 199, AvalistaNome},
+         {R, 0, 0, Desconto2Codigo, "ValorAteData"},
+         {R, 19, 26, Desconto2Data, "ddmmyyyy"},
+         {R, 27, 41, Desconto2Valor, "2"},
+         {R, 0, 0, Desconto3Codigo, "ValorAteData"},
+         {R, 43, 50, Desconto3Data, "ddmmyyyy"},
+         {R, 51, 65, Desconto3Valor, "2"},
+         // Note 31: "Data da Multa, data que passa incidir a cobrança da Multa".
+         {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
+         {R, 67, 74, MultaData, "ddmmyyyy"},
+         {R, 75, 89, MultaValor, "2"},
+         // Note 21, "Informação ao pagador".
+         {R, 100, 139, Mensagem},
+     }},
+});
+
+// --- Mercantil ------------------------------------------------------------------------------------
+
+const bool kMercantil = RegistraLeituras({
+    {{cobBancoMercantil},
+     c400,
+     "the Banco Mercantil Part (no manual kept)",
+     JurosEDesconto400(kDetalhe, {
+         // "092" beside the fine's percentage of two decimals and its date.
+         {kDetalhe, 2, 4, MultaCodigo, "000=Nenhuma 092=Percentual"},
+         {kDetalhe, 5, 17, MultaValor, "2"},
+         {kDetalhe, 18, 23, MultaData, "ddmmyy"},
+         {kDetalhe, 111, 120, NumeroDocumento},
+         {kDetalhe, 352, 381, AvalistaNome},
+     })},
+});
+
+}  // namespace
+}  // namespace tavro::teste
