@@ -1,5 +1,5 @@
-// The regional and mid-size banks' remittances as the banks read them: Banrisul, Banestes, Banese,
-// Safra (and Safra through Bradesco), HSBC, Banco do Nordeste, BRB, Banco da Amazônia and Citibank.
+// The regional and mid-size banks' remittances as the banks read them: Banestes, Banese, Safra (and
+// Safra through Bradesco), Banco do Nordeste, BRB and Banco da Amazônia.
 
 #include <string>
 
@@ -14,12 +14,6 @@ constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
 constexpr Registro kDetalhe = Tipo('1');
-
-// Banrisul CNAB 400, 157-158 and 159-160: "09 – Protestar caso impago NN dias após o vencimento"
-// and "15 – Devolver se impago após NN dias do vencimento", their days at 370-371; "18 – Após NN
-// dias do vencimento, cobrar xx,x% de multa" (the fine's rows below); "23 – Não protestar".
-constexpr const char* kInstrucaoBanrisul =
-    "09=ProtestoCorridos@370-371 15=Baixar@370-371 18=Nenhum 23=Nenhum branco=Nenhum";
 
 // Banestes' ASBACE detail (Banese writes the same records). The fine: 73 "0" an amount in reais,
 // "1" a rate of the title's value (Anexo XVIII); interest: 161 (Anexo IX), from the day after the
@@ -51,17 +45,6 @@ std::vector<Campo> DetalheASBACE(const char* codigosJuros) {
 // (the fine's rows below); the second instruction "10" with the protest days at 106-107.
 constexpr const char* kInstrucaoSafra1 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 16=Nenhum";
 constexpr const char* kInstrucaoSafra2 = "00=Nenhum 02=Baixar:15 03=Baixar:30 07=Nenhum 10=ProtestoCorridos@106-107";
-
-// HSBC CNAB 400, note 9, the same for both instructions: the fine's instructions (rows below) and
-// the protest's, "75 - Protestar ...... dias corridos após o vencimento", "77 - ... dias úteis",
-// "76" and "84" the same without a message, their days at 392-393.
-constexpr const char* kInstrucaoHSBC =
-    "00=Nenhum 15=Nenhum 19=Nenhum 24=Nenhum 73=Nenhum 75=ProtestoCorridos@392-393 77=ProtestoUteis@392-393 "
-    "76=ProtestoUteis@392-393 84=ProtestoCorridos@392-393";
-// The fine's: "15- Multa de ...... por cento após dia .../.../...", "19 - Multa de R$ _____ após ____
-// dias corridos do vencimento", "24 - Multa de R$ _____ após o vencimento", "73- Multa de ..... por
-// cento após ...... dias corridos do vencimento".
-constexpr const char* kMultaHSBC = "15=Percentual 73=Percentual 19=Valor 24=Valor";
 
 // BRB (its own format, no manual kept): the Part's instructions, "09" the protest with its term.
 constexpr const char* kInstrucaoBRB1 = "00=Nenhum 01=Nenhum 03=Nenhum 13=Nenhum 94=Nenhum 09=ProtestoCorridos@278-279";
@@ -138,59 +121,6 @@ std::vector<Campo> JurosDiaEDesconto400() {
 constexpr const char* kDescontoAteData = "0=Nenhum 1=ValorAteData 2=PercentualAteData";
 
 const bool kRegistrado = RegistraLeituras({
-    {{cobBanrisul},
-     c400,
-     "banrisul-cnab400.txt",
-     {
-         {kDetalhe, 73, 104, Mensagem},  // Mensagem no bloqueto
-         {kDetalhe, 111, 120, NumeroDocumento},
-         {kDetalhe, 157, 158, Instrucao, kInstrucaoBanrisul},
-         {kDetalhe, 159, 160, Instrucao, kInstrucaoBanrisul},
-         // "Código de mora ... 0 – Valor diário; 1 – Taxa mensal", charged after the due date.
-         {kDetalhe, 161, 161, JurosCodigo, "0=ValorDia 1=TaxaMensal"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 162, 173, JurosValor, "2"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         {kDetalhe, 206, 218, AbatimentoValor, "2"},
-         // Instruction 18: "Informe a taxa nas posições 322-324, com apenas uma casa decimal.
-         // Informe o número de dias nas posições 325-326. Se for igual a 00, considera-se 'Após o
-         // vencimento'."
-         {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
-         {kDetalhe, 322, 324, MultaValor, "1", "157-158=18"},
-         {kDetalhe, 325, 326, MultaData, "apos", "157-158=18"},
-         {kDetalhe, 322, 324, MultaValor, "1", "159-160=18"},
-         {kDetalhe, 325, 326, MultaData, "apos", "159-160=18"},
-     }},
-    {{cobBanrisul},
-     c240,
-     "banrisul-cnab240.txt",
-     {
-         {P, 63, 77, NumeroDocumento},
-         // 27.3P "1 – Valor ao dia, 2 – Taxa mensal"; "zero" for no interest ("Para a carteira F
-         // este campo deve ser zero, branco, 1 ou 2").
-         {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
-         {P, 127, 141, JurosValor, "2"},
-         // 30.3P: codes 4 and 6 are reserved; "Para percentual será considerada uma casa decimal".
-         {P, 142, 142, DescontoCodigo,
-          "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 5=PercentualDiaCorrido"},
-         {P, 143, 150, DescontoData, "ddmmyyyy"},
-         {P, 151, 165, DescontoValor, "ValorAteData:2 PercentualAteData:1 ValorDiaCorrido:2 PercentualDiaCorrido:1"},
-         {P, 181, 195, AbatimentoValor, "2"},
-         // 36.3P "1 – Protestar dias corridos, 2 – Reservado, 3 – Não protestar".
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 3=Nenhum"},
-         {P, 222, 223, ProtestoDias},
-         // 38.3P "1 – Baixar/devolver, 2 – Reservado"; 39.3P in calendar days.
-         {P, 224, 224, BaixaCodigo, "1=Baixar branco=Nenhum"},
-         {P, 225, 227, BaixaDias},
-         // 14.3R "1 – Valor fixo, 2 – Percentual ao mês, 3 – Percentual"; 16.3R "Para valor – serão
-         // consideradas 2 casas decimais. Para taxa – será considerada 1 casa decimal."
-         {R, 66, 66, MultaCodigo, "1=Valor 3=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
-         {R, 75, 89, MultaValor, "Valor:2 Percentual:1"},
-     }},
     {{cobBanestes},
      c400,
      "banestes-cnab400.txt",
@@ -250,45 +180,6 @@ const bool kRegistrado = RegistraLeituras({
                 {R, 100, 139, Mensagem},
                 {R, 140, 179, Mensagem},
             }})},
-    {{cobHSBC},
-     c400,
-     "hsbc-cnab400.txt",
-     {
-         // "Desconto Data-(2)", "Valor do Desconto-(2)" and the third: amounts up to their dates.
-         {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
-         {kDetalhe, 74, 79, Desconto2Data, "ddmmyy"},
-         {kDetalhe, 80, 90, Desconto2Valor, "2"},
-         {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
-         {kDetalhe, 91, 96, Desconto3Data, "ddmmyy"},
-         {kDetalhe, 97, 107, Desconto3Valor, "2"},
-         {kDetalhe, 111, 120, NumeroDocumento},
-         {kDetalhe, 157, 158, Instrucao, kInstrucaoHSBC},
-         {kDetalhe, 159, 160, Instrucao, kInstrucaoHSBC},
-         // Note 10: an amount a day, or "Posições 161 a 168 = Brancos, Posição 169 = Letra 'T',
-         // Posições 170 a 173 = Taxa com 02 (duas) decimais" for a monthly rate; 161 is the
-         // amount's first digit, or blank beside a rate.
-         {kDetalhe, 161, 161, JurosCodigo, "0=ValorDia branco=TaxaMensal"},
-         {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2", "169!=T"},
-         {kDetalhe, 170, 173, JurosValor, "2", "169=T"},
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
-         // The fine in 206-218, as its instruction in either place says (note 9); 24 runs after the
-         // due date.
-         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
-         {kDetalhe, 157, 158, MultaCodigo, kMultaHSBC, "157-158=15|19|24|73"},
-         {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=15"},
-         {kDetalhe, 212, 215, MultaValor, "2", "157-158=15|73"},
-         {kDetalhe, 206, 215, MultaValor, "2", "157-158=19|24"},
-         {kDetalhe, 216, 218, MultaData, "apos", "157-158=19|73"},
-         {kDetalhe, 159, 160, MultaCodigo, kMultaHSBC, "159-160=15|19|24|73"},
-         {kDetalhe, 206, 211, MultaData, "ddmmyy", "159-160=15"},
-         {kDetalhe, 212, 215, MultaValor, "2", "159-160=15|73"},
-         {kDetalhe, 206, 215, MultaValor, "2", "159-160=19|24"},
-         {kDetalhe, 216, 218, MultaData, "apos", "159-160=19|73"},
-         {kDetalhe, 352, 390, AvalistaNome},
-     }},
     {{cobBancoDoNordeste},
      c400,
      "nordeste-cnab400.txt",
@@ -335,12 +226,6 @@ const bool kRegistrado = RegistraLeituras({
      // percentage.
      "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
      Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual")})},
-    {{cobCitiBank},
-     c240,
-     // The Citibank manual kept (citibank-cnab240.txt) is its payments layout (segments A, B and J):
-     // the collection segments P and Q are FEBRABAN's; there is no segment R (no fine).
-     "febraban-cnab240-v10-btg.txt, as the Citibank CNAB 240 Part writes it",
-     SegmentosFebraban(72, kDescontoAteData, "1=Baixar 2=Nenhum")},
 });
 
 }  // namespace
