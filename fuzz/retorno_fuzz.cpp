@@ -18,6 +18,7 @@
 // had, and the bank it had selected, as they were.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -76,7 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tipo = static_cast<TZuvoTipoCobranca>(data[1] % tavro::kEnumCount<TZuvoTipoCobranca>);
   std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
-  tavro::TZuvoBoleto boleto;
+  // The last input's component stays alive with its titles until the process ends, as a host's
+  // does: the leak checker must find the titles, which lie in the list's own blocks, reachable.
+  static std::unique_ptr<tavro::TZuvoBoleto> ultimo;
+  auto componente = std::make_unique<tavro::TZuvoBoleto>();
+  tavro::TZuvoBoleto& boleto = *componente;
   try {
     boleto.Banco().SetTipoCobranca(tipo);
     tavro::TZuvoCedente& cedente = boleto.Cedente();
@@ -114,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();  // a failed read changed what the host had
   }
   Exercita(boleto);
+  ultimo = std::move(componente);
   return 0;
 }

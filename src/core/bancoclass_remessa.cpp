@@ -91,7 +91,7 @@ std::u16string TZuvoBancoClass::FormatarMoraJurosRemessa(int APosicoes, TZuvoTit
   __int128 n = static_cast<__int128>(valor.Raw()) * multiplicador;
   // Rounded, the bank would charge another interest than the boleto says.
   if (n % Currency::kScale != 0)
-    throw Exception(Format(u"Valor de juros de mora %s tem mais casas decimais do que as %d do registro",
+    throw EEncargoRecusado(Format(u"Valor de juros de mora %s tem mais casas decimais do que as %d do registro",
                            {FormatFloatBr(valor, u"0.00##"), casas > 9 ? 2 : casas}));
   n /= Currency::kScale;
   std::u16string digitos;

@@ -272,6 +272,45 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
 
 }  // namespace
 
+void ChecarEncargosNoRegistro(const TZuvoTitulo& titulo) {
+  TZuvoBoleto* const boleto = titulo.ZuvoBoleto();
+  // A title read from a return carries what the bank reports, not charges to send it.
+  if (boleto == nullptr || titulo.OcorrenciaOriginal().Tipo() > TZuvoTipoOcorrencia::toRemessaHibrido) return;
+  const bool encargos = titulo.PercentualMulta() != 0 || titulo.ValorMoraJuros() > Currency() ||
+                        titulo.ValorDesconto() > Currency() || titulo.ValorDesconto2() > Currency() ||
+                        titulo.ValorDesconto3() > Currency();
+  if (!encargos) return;
+  TZuvoBancoClass& layout = boleto->Banco().BancoClass();
+  // The record is made and thrown away: the counts of the batch being written stay as they were.
+  const int lote = layout.QtdRegsLote(), cobranca = layout.QtdRegsCobranca();
+  const Currency valor = layout.VlrRegsCobranca();
+  const int entradas = layout.QtdRegsEntrada();
+  const Currency valorEntradas = layout.VlrRegsEntrada();
+  const auto restaura = [&] {
+    layout.SetQtdRegsLote(lote);
+    layout.SetQtdRegsCobranca(cobranca);
+    layout.SetVlrRegsCobranca(valor);
+    layout.SetRegsEntrada(entradas, valorEntradas);
+  };
+  // A writer reads the title and never writes back into it.
+  TZuvoTitulo& t = const_cast<TZuvoTitulo&>(titulo);
+  try {
+    if (boleto->LayoutRemessa() == TZuvoLayoutRemessa::c240) {
+      layout.GerarRegistroTransacao240(t);
+    } else {
+      TStringList linhas;
+      layout.GerarRegistroTransacao400(t, linhas);
+    }
+  } catch (const EEncargoRecusado&) {
+    restaura();
+    throw;
+  } catch (const Exception&) {
+    // What else the record refuses is the remittance's to tell, with the beneficiary's data and
+    // the family's own checks before it.
+  }
+  restaura();
+}
+
 std::string MontarRemessa(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa) {
   std::string bytes;
   Codificador saida(ABoleto.RemoveAcentosArqRemessa(), [&](std::string_view bloco) { bytes += bloco; });

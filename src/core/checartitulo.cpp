@@ -13,6 +13,7 @@
 #include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -388,6 +389,7 @@ uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
   TZuvoBoleto* const boleto = titulo.ZuvoBoleto();
   ChecarDatas(titulo, hoje);
   ChecarValores(titulo);
+  ChecarCentavosDosEncargos(titulo);
   // The texts the checks below read, in one walk of the title's block, which gives them in the
   // order of their fields: the names follow it.
   using enum TZuvoCampoTexto;
@@ -414,6 +416,9 @@ uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
       layout.ValidarEspecieDoc(titulo);
       especie.Aceita(serial, especieDoc);
     }
+    // A charge the bank's record cannot carry gets the remittance's words here too, so that the
+    // boleto never states a charge the bank would not register.
+    ChecarEncargosNoRegistro(titulo);
   }
   titulo.SetConferido(marca);
 }

@@ -4,6 +4,7 @@
 
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/remessa_regras.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -71,8 +72,11 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoAbatimento(TZuvoTitulo& Titulo) {
 std::u16string TZuvoBoleto::GerarMensagemPadraoDesconto(TZuvoTitulo& Titulo, TZuvoTipoDesconto TipoDesconto,
                                                         Currency ValorDesconto, TDateTime DataDesconto) {
   double valor = ValorDesconto.ToDouble();
+  // A percentage states the cents it grants, as the bank computes them.
   if (DescontoPercentual(TipoDesconto))
-    valor = CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), valor);
+    valor = Currency::FromCents(CentavosDaCarga({static_cast<__int128>(ValorDesconto.Raw()) * Titulo.ValorDocumento().Raw(),
+                                                 __int128{100} * Currency::kScale}))
+                .ToDouble();
   const std::u16string desconto = u"Conceder desconto de " + FormatFloatBr(valor, kReais);
   // A discount up to a date given without one runs to the due date, as every record registers it.
   const TDateTime ate = DataDesconto > 0 ? DataDesconto : Titulo.Vencimento();
@@ -123,10 +127,8 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoJuros(TZuvoTitulo& Titulo) {
 }
 
 std::u16string TZuvoBoleto::GerarMensagemPadraoMulta(TZuvoTitulo& Titulo) {
-  const double base = Titulo.MultaValorFixo()
-                          ? Titulo.PercentualMulta()
-                          : CalcularPercentualValor(Titulo.ValorDocumento().ToDouble(), Titulo.PercentualMulta());
-  const double valor = RoundABNT(base, 4);
+  // The cents the fine charges, as the bank computes them from the record.
+  const double valor = Currency::FromCents(CentavosDaMulta(Titulo)).ToDouble();
   const std::u16string quando = Titulo.DataMulta() == 0 || Titulo.DataMulta() <= Titulo.Vencimento()
                                     ? std::u16string(u"após o vencimento")
                                     : u"a partir de " + Data(Titulo.DataMulta());

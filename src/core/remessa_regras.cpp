@@ -70,72 +70,175 @@ std::u16string Casas(int casas) {
   return casas == 1 ? std::u16string(u"uma casa decimal") : Format(u"%d casas decimais", {casas});
 }
 
+// `n` / `d` rounded up (both positive).
+__int128 DivideParaCima(__int128 n, __int128 d) { return n / d + (n % d != 0 ? 1 : 0); }
+
+// The title's fine as the four decimals every amount has; one with more is no figure.
+Currency MultaDoTitulo(const TZuvoTitulo& t) {
+  const Currency multa = Currency::FromDouble(t.PercentualMulta());
+  if (std::fabs(multa.ToDouble() - t.PercentualMulta()) > 1e-9)
+    throw EEncargoRecusado(Format(u"%s de multa %s: a multa tem no máximo quatro casas decimais",
+                                  {std::u16string(t.MultaValorFixo() ? u"Valor" : u"Percentual"),
+                                   FloatToStr(t.PercentualMulta())}));
+  return multa;
+}
+
+// `percentual` % of the title's value `valor`, in ten-thousandths of a real.
+Carga DoValor(Currency percentual, Currency valor) {
+  return {static_cast<__int128>(percentual.Raw()) * valor.Raw(), __int128{100} * Currency::kScale};
+}
+
+std::u16string Reais(Currency v) { return u"R$ " + FormatFloatBr(v, u"#,##0.00##"); }
+std::u16string Porcento(Currency v) { return FormatFloatBr(v, u"0.00##") + u" %"; }
+
+std::u16string EmReais(int64_t centavos) { return u"R$ " + FormatFloatBr(Currency::FromCents(centavos), u"#,##0.00"); }
+
 }  // namespace
+
+int64_t CentavosDaCarga(Carga c) {
+  const __int128 d = c.den * 100;
+  const __int128 q = c.num >= 0 ? (2 * c.num + d) / (2 * d) : -((2 * -c.num + d) / (2 * d));
+  return static_cast<int64_t>(q);
+}
+
+std::optional<int64_t> DigitosDaCarga(int64_t centavos, Carga porDigito) {
+  if (centavos <= 0 || porDigito.num <= 0) return std::nullopt;
+  // The charges that round to the cents, in ten-thousandths: from 50 below them to short of 50
+  // above; the digits whose charge falls there.
+  const __int128 alvo = __int128{centavos} * 100;
+  const __int128 menor = DivideParaCima((alvo - 50) * porDigito.den, porDigito.num);
+  const __int128 maior = DivideParaCima((alvo + 50) * porDigito.den, porDigito.num) - 1;
+  if (menor > maior) return std::nullopt;
+  const __int128 exato = DivideArredondando(alvo * porDigito.den, porDigito.num);
+  return static_cast<int64_t>(std::clamp(exato, menor, maior));
+}
+
+int64_t CentavosDaMulta(const TZuvoTitulo& t) {
+  if (t.PercentualMulta() == 0) return 0;
+  const Currency multa = Currency::FromDouble(t.PercentualMulta());
+  return CentavosDaCarga(t.MultaValorFixo() ? Carga{multa.Raw(), 1} : DoValor(multa, t.ValorDocumento()));
+}
+
+namespace {
+
+// The interest of one day of delay, in ten-thousandths of a real.
+Carga JurosDeUmDia(const TZuvoTitulo& t, UnidadeJuros unidade) {
+  const __int128 v = t.ValorMoraJuros().Raw(), titulo = t.ValorDocumento().Raw();
+  const __int128 taxa = __int128{100} * Currency::kScale;  // a percentage of the title's value
+  switch (unidade) {
+    case UnidadeJuros::ValorDia: return {v, 1};
+    case UnidadeJuros::ValorMensal: return {v, 30};
+    case UnidadeJuros::TaxaDiaria: return {v * titulo, taxa};
+    case UnidadeJuros::TaxaMensal: return {v * titulo, 30 * taxa};
+  }
+  return {};
+}
+
+}  // namespace
+
+int64_t CentavosDosJurosPorDia(const TZuvoTitulo& t) {
+  if (!(t.ValorMoraJuros() > Currency())) return 0;
+  return CentavosDaCarga(JurosDeUmDia(t, UnidadeJurosDoTitulo(t)));
+}
+
+int64_t CentavosDoDesconto(const TZuvoTitulo& t, int n) {
+  const TZuvoTipoDesconto tipo = TipoDescontoDoTitulo(t, n);
+  if (tipo == TZuvoTipoDesconto::tdNaoConcederDesconto || tipo == TZuvoTipoDesconto::tdCancelamentoDesconto) return 0;
+  const Currency valor = n == 1 ? t.ValorDesconto() : n == 2 ? t.ValorDesconto2() : t.ValorDesconto3();
+  return CentavosDaCarga(DescontoPercentual(tipo) ? DoValor(valor, t.ValorDocumento()) : Carga{valor.Raw(), 1});
+}
+
+void ChecarCentavosDosEncargos(const TZuvoTitulo& t) {
+  if (t.PercentualMulta() > 0 && CentavosDaMulta(t) == 0) {
+    const Currency multa = Currency::FromDouble(t.PercentualMulta());
+    throw EEncargoRecusado(
+        t.MultaValorFixo()
+            ? Format(u"Multa (pPercentualMulta) de R$ %s não chega a um centavo: nenhum banco a cobra, e o boleto diria "
+                     u"R$ 0,00",
+                     {FormatFloatBr(multa, u"0.00##")})
+            : Format(u"Percentual de multa (pPercentualMulta) de %s%% de R$ %s não chega a um centavo: nenhum banco o "
+                     u"cobra, e o boleto diria R$ 0,00",
+                     {FormatFloatBr(multa, u"0.00##"), FormatFloatBr(t.ValorDocumento(), u"#,##0.00")}));
+  }
+  if (t.ValorMoraJuros() > Currency()) {
+    // The charge of the kind's own period: a rate or an amount a month, by the month.
+    const UnidadeJuros unidade = UnidadeJurosDoTitulo(t);
+    const bool mensal = unidade == UnidadeJuros::TaxaMensal || unidade == UnidadeJuros::ValorMensal;
+    Carga carga = JurosDeUmDia(t, unidade);
+    if (mensal) carga.num *= 30;
+    if (CentavosDaCarga(carga) == 0) {
+      const bool taxa = unidade == UnidadeJuros::TaxaMensal || unidade == UnidadeJuros::TaxaDiaria;
+      const std::u16string periodo = mensal ? u"ao mês" : u"por dia";
+      const std::u16string juros =
+          taxa ? Porcento(t.ValorMoraJuros()) + u" " + periodo + u" de " + Reais(t.ValorDocumento())
+               : Reais(t.ValorMoraJuros()) + u" " + periodo;
+      throw EEncargoRecusado(Format(u"Juros de mora (pValorMoraJuros) de %s não chegam a um centavo %s: nenhum banco "
+                                    u"os cobra, e o boleto diria R$ 0,00",
+                                    {juros, periodo}));
+    }
+  }
+  for (int n = 1; n <= 3; ++n) {
+    const Currency valor = n == 1 ? t.ValorDesconto() : n == 2 ? t.ValorDesconto2() : t.ValorDesconto3();
+    if (valor > Currency() && TipoDescontoDoTitulo(t, n) != TZuvoTipoDesconto::tdCancelamentoDesconto &&
+        CentavosDoDesconto(t, n) == 0)
+      throw EEncargoRecusado(Format(u"%s (%s) de %s não chega a um centavo: nenhum banco o concede, e o boleto diria "
+                                    u"R$ 0,00",
+                                    {std::u16string(n == 1 ? u"Desconto" : n == 2 ? u"Segundo desconto" : u"Terceiro desconto"),
+                                     std::u16string(n == 1 ? u"pValorDesconto" : n == 2 ? u"ValorDesconto2" : u"ValorDesconto3"),
+                                     FormatFloatBr(valor, u"0.00##")}));
+  }
+}
 
 int64_t MultaRemessa(const TZuvoTitulo& t, UnidadeMulta unidade, int casas, std::u16string_view banco) {
   if (t.PercentualMulta() == 0) return 0;
   const bool fixa = t.MultaValorFixo();
-  // The fine is held in a floating field: it is taken to the four decimals every amount has, and
-  // one with more is no figure a record could carry.
-  const Currency multa = Currency::FromDouble(t.PercentualMulta());
-  if (std::fabs(multa.ToDouble() - t.PercentualMulta()) > 1e-9)
-    throw Exception(Format(u"%s de multa %s: a multa tem no máximo quatro casas decimais",
-                           {std::u16string(fixa ? u"Valor" : u"Percentual"), FloatToStr(t.PercentualMulta())}));
+  const Currency multa = MultaDoTitulo(t);
   const __int128 valorTitulo = t.ValorDocumento().Raw();
   if (unidade == UnidadeMulta::DoTitulo) unidade = fixa ? UnidadeMulta::Valor : UnidadeMulta::Taxa;
   const __int128 escala = Potencia10(casas);
 
-  if (unidade == UnidadeMulta::Taxa && !fixa) {
+  // The host's own figure in its own unit: written as given, or refused, never rounded.
+  if ((unidade == UnidadeMulta::Taxa) != fixa) {
     const __int128 digitos = static_cast<__int128>(multa.Raw()) * escala;
     if (digitos % Currency::kScale != 0)
-      throw Exception(Format(u"Percentual de multa %s inválido para o %s: o banco recebe a multa com %s",
-                             {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas)}));
-    return static_cast<int64_t>(digitos / Currency::kScale);
-  }
-  if (unidade == UnidadeMulta::Valor && fixa) {
-    const __int128 digitos = static_cast<__int128>(multa.Raw()) * escala;
-    if (digitos % Currency::kScale != 0)
-      throw Exception(Format(u"Valor de multa %s inválido para o %s: o banco recebe a multa com %s",
-                             {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas)}));
+      throw EEncargoRecusado(Format(u"%s de multa %s inválido para o %s: o banco recebe a multa com %s",
+                                    {std::u16string(fixa ? u"Valor" : u"Percentual"), FormatFloatBr(multa, u"0.00##"),
+                                     std::u16string(banco), Casas(casas)}));
     return static_cast<int64_t>(digitos / Currency::kScale);
   }
   // A negative fine in the bank's unit reaches the field, which refuses it naming its columns; in
   // another unit it is no figure to convert.
   if (multa < Currency())
-    throw Exception(Format(u"%s de multa %s negativo: não pode ser gravado na remessa",
-                           {std::u16string(fixa ? u"Valor" : u"Percentual"), FormatFloatBr(multa, u"0.00##")}));
+    throw EEncargoRecusado(Format(u"%s de multa %s negativo: não pode ser gravado na remessa",
+                                  {std::u16string(fixa ? u"Valor" : u"Percentual"), FormatFloatBr(multa, u"0.00##")}));
   if (!(valorTitulo > 0))
-    throw Exception(Format(u"O %s recebe a multa %s do valor do título, e o título não tem valor",
-                           {std::u16string(banco), std::u16string(fixa ? u"como percentual" : u"como valor")}));
-  if (unidade == UnidadeMulta::Valor) {
-    // The amount the rate comes to, taken only where the field's decimals hold it whole: rounded,
-    // the bank would charge another fine than the boleto's.
-    const __int128 n = valorTitulo * multa.Raw() * escala;
-    const __int128 d = __int128{100} * Currency::kScale * Currency::kScale;
-    if (n % d != 0)
-      throw Exception(Format(
-          u"Percentual de multa %s inválido para o %s: o banco recebe a multa em valor com %s, e %s %% de R$ %s são "
-          u"R$ %s",
-          {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas), FormatFloatBr(multa, u"0.00##"),
-           FormatFloatBr(t.ValorDocumento()),
-           FormatFloatBr(Currency::FromRaw(static_cast<int64_t>(
-                             DivideArredondando(valorTitulo * multa.Raw(), __int128{100} * Currency::kScale))),
-                         u"0.00##")}));
-    return static_cast<int64_t>(n / d);
-  }
-  // A fixed amount as the rate it is of the title's value, taken only where that rate gives the
-  // same amount back to the cent.
-  const __int128 centavos = multa.Raw() / 100;
-  const __int128 taxa = DivideArredondando(static_cast<__int128>(multa.Raw()) * 100 * escala, valorTitulo);
-  const __int128 devolvidos = DivideArredondando(valorTitulo * taxa, __int128{100} * escala * 100);
-  if (multa.Raw() % 100 != 0 || devolvidos != centavos)
-    throw Exception(Format(
-        u"Multa de R$ %s inválida para o %s: o banco recebe a multa como percentual do valor do título com %s, "
-        u"e %s %% de R$ %s são R$ %s",
+    throw EEncargoRecusado(Format(u"O %s recebe a multa %s do valor do título, e o título não tem valor",
+                                  {std::u16string(banco), std::u16string(fixa ? u"como percentual" : u"como valor")}));
+  // A figure worked out for the bank: the one whose fine, as the bank computes it from the field
+  // and rounded to the cent, is the host's fine in cents, which the boleto states.
+  if (fixa && multa.Raw() % 100 != 0)
+    throw EEncargoRecusado(Format(u"Multa de R$ %s inválida para o %s: o banco recebe a multa como percentual do valor "
+                                  u"do título, e a multa tem mais casas decimais que um centavo",
+                                  {FormatFloatBr(multa, u"0.00##"), std::u16string(banco)}));
+  const int64_t centavos = CentavosDaMulta(t);
+  // Each digit of an amount's field is 1/10^casas real; of a rate's, that percentage of the value.
+  const Carga porDigito = unidade == UnidadeMulta::Valor ? Carga{Currency::kScale, escala}
+                                                         : Carga{valorTitulo, __int128{100} * escala};
+  if (const auto digitos = DigitosDaCarga(centavos, porDigito)) return *digitos;
+  // No figure of the field charges those cents: the nearest one, and what it charges.
+  const __int128 perto = DivideArredondando(__int128{centavos} * 100 * porDigito.den, porDigito.num);
+  const int64_t cobra = CentavosDaCarga({perto * porDigito.num, porDigito.den});
+  if (fixa)
+    throw EEncargoRecusado(Format(
+        u"Multa de R$ %s inválida para o %s: o banco recebe a multa como percentual do valor do título com %s, e %s %% "
+        u"de R$ %s são %s",
         {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas),
-         FormatFloatBr(Currency::FromRaw(static_cast<int64_t>(taxa * Currency::kScale / escala)), u"0.00##"),
-         FormatFloatBr(t.ValorDocumento()), FormatFloatBr(Currency::FromCents(static_cast<int64_t>(devolvidos)))}));
-  return static_cast<int64_t>(taxa);
+         FormatFloatBr(Currency::FromRaw(static_cast<int64_t>(perto * Currency::kScale / escala)), u"0.00##"),
+         FormatFloatBr(t.ValorDocumento()), EmReais(cobra)}));
+  throw EEncargoRecusado(Format(u"Percentual de multa %s inválido para o %s: o banco recebe a multa em valor com %s, e "
+                                u"%s %% de R$ %s são %s",
+                                {FormatFloatBr(multa, u"0.00##"), std::u16string(banco), Casas(casas),
+                                 FormatFloatBr(multa, u"0.00##"), FormatFloatBr(t.ValorDocumento()), EmReais(centavos)}));
 }
 
 // --- A value in its kind ----------------------------------------------------------------------
@@ -145,7 +248,7 @@ void RecusaTipo(std::u16string_view valor, std::u16string_view tipo, std::u16str
   std::u16string m = Format(u"%s (%s): o registro do %s só recebe %s",
                             {std::u16string(valor), std::u16string(tipo), std::u16string(banco), std::u16string(recebe)});
   if (!motivo.empty()) m += u", " + std::u16string(motivo);
-  throw Exception(m);
+  throw EEncargoRecusado(m);
 }
 
 namespace {
@@ -163,8 +266,6 @@ std::optional<int64_t> DigitosExatos(Fracao f, int casas) {
   return static_cast<int64_t>(n / d);
 }
 
-std::u16string Reais(Currency v) { return u"R$ " + FormatFloatBr(v, u"#,##0.00##"); }
-std::u16string Porcento(Currency v) { return FormatFloatBr(v, u"0.00##") + u" %"; }
 
 
 }  // namespace
@@ -204,7 +305,8 @@ JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
     case UnidadeJuros::TaxaDiaria: dia = {v * titulo, taxa}; break;
     case UnidadeJuros::TaxaMensal: dia = {v * titulo, 30 * taxa}; break;
   }
-  auto em = [&](UnidadeJuros u) -> std::optional<int64_t> {
+  // The host's own figure in its own unit: written as given, never rounded.
+  auto exato = [&](UnidadeJuros u) -> std::optional<int64_t> {
     switch (u) {
       case UnidadeJuros::ValorDia: return DigitosExatos(dia, casas);
       case UnidadeJuros::ValorMensal: return DigitosExatos({dia.num * 30, dia.den}, casas);
@@ -213,11 +315,27 @@ JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
     }
     return std::nullopt;
   };
+  // A figure worked out for the bank in another unit: the one whose interest of a day, as the bank
+  // computes it from the field and rounded to the cent, is the host's in cents.
+  const int64_t centavos = CentavosDaCarga({dia.num, dia.den});
+  const __int128 escala = Potencia10(casas);
+  auto convertido = [&](UnidadeJuros u) -> std::optional<int64_t> {
+    if (!(titulo > 0) && (u == UnidadeJuros::TaxaDiaria || u == UnidadeJuros::TaxaMensal)) return std::nullopt;
+    switch (u) {
+      case UnidadeJuros::ValorDia: return DigitosDaCarga(centavos, {Currency::kScale, escala});
+      case UnidadeJuros::ValorMensal: return DigitosDaCarga(centavos, {Currency::kScale, escala * 30});
+      case UnidadeJuros::TaxaDiaria: return DigitosDaCarga(centavos, {titulo, __int128{100} * escala});
+      case UnidadeJuros::TaxaMensal: return DigitosDaCarga(centavos, {titulo, __int128{100} * escala * 30});
+    }
+    return std::nullopt;
+  };
   if (aceitaPropria) {
-    if (const auto d = em(propria)) return {propria, *d};
+    if (const auto d = exato(propria)) return {propria, *d};
   } else {
     for (UnidadeJuros u : aceitas)
-      if (const auto d = em(u)) return {u, *d};
+      if (const auto d = exato(u)) return {u, *d};
+    for (UnidadeJuros u : aceitas)
+      if (const auto d = convertido(u)) return {u, *d};
   }
   const std::u16string descricao =
       propria == UnidadeJuros::ValorDia     ? Reais(valor) + u" por dia"
@@ -225,7 +343,8 @@ JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
       : propria == UnidadeJuros::TaxaDiaria  ? Porcento(valor) + u" ao dia de " + Reais(t.ValorDocumento())
                                              : Porcento(valor) + u" ao mês de " + Reais(t.ValorDocumento());
   RecusaTipo(u"Juros", NomeDaUnidade(propria), banco, ListaComOu(aceitas, NomeDaUnidade) + u" com " + Casas(casas),
-             u"e " + descricao + (aceitaPropria ? u" não cabe nelas sem arredondar" : u" não dá um valor exato nelas"));
+             u"e " + descricao + (aceitaPropria ? u" não cabe nelas sem arredondar"
+                                                 : u", " + EmReais(centavos) + u" por dia, não dá nenhum valor nelas"));
 }
 
 TZuvoTipoDesconto TipoDescontoDoTitulo(const TZuvoTitulo& t, int n) {
@@ -281,11 +400,17 @@ DescontoRegistro DescontoRemessa(const TZuvoTitulo& t, int n, std::initializer_l
     RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe, u"e " + descricao + u" não cabe nelas sem arredondar");
   }
   if (par != tipo && aceito(par)) {
-    const __int128 v = valor.Raw(), titulo = t.ValorDocumento().Raw();
-    const __int128 taxa = __int128{100} * Currency::kScale;
-    const Fracao convertido = percentual ? Fracao{v * titulo, taxa} : Fracao{v * taxa, titulo};
-    if (const auto d = DigitosExatos(convertido, casas); d && titulo > 0) return {par, *d, ate};
-    RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe, u"e " + descricao + u" não dá um valor exato nelas");
+    // A figure worked out for the bank in the other unit: the one whose discount, as the bank
+    // computes it from the field and rounded to the cent, is the host's in cents.
+    const __int128 titulo = t.ValorDocumento().Raw();
+    const __int128 escala = Potencia10(casas);
+    const int64_t centavos = CentavosDoDesconto(t, n);
+    const Carga porDigito = percentual ? Carga{Currency::kScale, escala} : Carga{titulo, __int128{100} * escala};
+    // An amount with more decimals than a cent is the host's own figure, which is never rounded.
+    if (percentual || valor.Raw() % 100 == 0)
+      if (const auto d = DigitosDaCarga(centavos, porDigito); d && titulo > 0) return {par, *d, ate};
+    RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe,
+               u"e " + descricao + u", " + EmReais(centavos) + u", não dá nenhum valor nelas");
   }
   RecusaTipo(nome, NomeDoTipo(tipo), banco, recebe);
 }

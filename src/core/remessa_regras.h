@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,48 @@ namespace tavro {
 class TRegistro;
 class TZuvoBancoClass;
 class TZuvoTitulo;
+
+// A charge (interest, discount, fine) a record refuses: in a kind the record does not take, with
+// more decimals than its field holds, with no figure of its field that charges the host's cents,
+// or one that comes to less than a cent. The title data and the print ask the record the same
+// (ChecarEncargosNoRegistro), so that a title gets one answer, in the same words, from the three.
+class EEncargoRecusado : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A charge in ten-thousandths of a real, as a fraction (num / den, den > 0).
+struct Carga {
+  __int128 num = 0, den = 1;
+};
+
+// A charge in cents as a bank charges it: rounded to the cent, halves away from zero, as the
+// boleto prints amounts. The host's charge is this of the figure it gave; the printed boleto states
+// these cents.
+int64_t CentavosDaCarga(Carga carga);
+
+// The digits of a record's field, each of which charges `porDigito` (ten-thousandths of a real for
+// one unit of the field's last decimal, as the bank's manual computes the charge from the field),
+// whose charge in cents equals `centavos`: the figure the library works out for the bank when the
+// field takes another unit than the host gave. The one nearest the exact figure; none where no
+// figure of the field gives those cents.
+std::optional<int64_t> DigitosDaCarga(int64_t centavos, Carga porDigito);
+
+// The charges a title asks, in cents (0 without one): its fine, its interest for one day of
+// delay, and discount `n` (1 to 3; a discount by the day, for one day). What the boleto states.
+int64_t CentavosDaMulta(const TZuvoTitulo& ZuvoTitulo);
+int64_t CentavosDosJurosPorDia(const TZuvoTitulo& ZuvoTitulo);
+int64_t CentavosDoDesconto(const TZuvoTitulo& ZuvoTitulo, int n);
+
+// A charge of the title that comes to less than a cent (a fine of 0,0002 %, interest of R$ 0,004 a
+// day) is refused naming its argument: no bank charges it, and the boleto would state R$ 0,00.
+void ChecarCentavosDosEncargos(const TZuvoTitulo& ZuvoTitulo);
+
+// The title's charges as the records of the family `boleto` writes take them: the layout's record
+// is made for the title, and a charge it refuses (EEncargoRecusado) is refused here with its words;
+// any other refusal of the record is the remittance's to tell. For a title of the host's with a
+// charge; nothing otherwise.
+void ChecarEncargosNoRegistro(const TZuvoTitulo& ZuvoTitulo);
 
 // A value the host gave that the record of bank `banco` has no field for. `valor` names it as the
 // message says it ("o abatimento", "a data do desconto").

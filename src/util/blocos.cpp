@@ -2,7 +2,18 @@
 
 #include <sys/mman.h>
 
+// gcc says an AddressSanitizer build by __SANITIZE_ADDRESS__, clang only through __has_feature: a
+// clang build (the fuzzer's) that missed it would report every title still in the list at exit as
+// leaked, and a real leak would go unseen among them.
 #if defined(__SANITIZE_ADDRESS__)
+#define TAVRO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRO_ASAN 1
+#endif
+#endif
+
+#if defined(TAVRO_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -89,7 +100,7 @@ void* MapeiaPaginas(size_t tamanho) {
   return p;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TAVRO_ASAN)
 void RegistraRaiz(void* p, size_t n) { __lsan_register_root_region(p, n); }
 void SoltaRaiz(void* p, size_t n) { __lsan_unregister_root_region(p, n); }
 #else

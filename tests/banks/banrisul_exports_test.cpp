@@ -263,18 +263,17 @@ TEST_F(ExportsBanrisul, CodesFollowTheTitlesInterestDiscountAndFine) {
   EXPECT_EQ(l[1].substr(173, 19), u"100424" u"0000000000500");
   EXPECT_EQ(l[1].substr(321, 5), u"020" u"09");
 
-  // A rate of two decimals is refused in both: rounded, it would charge another fine.
+  // A rate of two decimals is refused in both, where the title enters: rounded, it would charge
+  // another fine than the boleto states.
   api::BOL_LimparBoletos();
   t.PercentualMulta = 25500;
-  ASSERT_EQ(NovoTitulo(t), u"OK");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Texto(api::BOL_GerarRemessa(3)),
-            u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
+  EXPECT_EQ(NovoTitulo(t), u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(Opcoes(), u"OK");
-  EXPECT_EQ(Texto(api::BOL_GerarRemessa(3)),
-            u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
+  EXPECT_EQ(NovoTitulo(t), u"Percentual de multa 2,55 inválido para o Banrisul: o banco recebe a multa com uma casa decimal");
   ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(api::BOL_LimparBoletos(), std::u16string(u"OK"));
 }
 
 TEST_F(ExportsBanrisul, ARefusedTitleLeavesNoFile) {

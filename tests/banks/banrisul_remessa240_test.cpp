@@ -262,11 +262,9 @@ TEST_F(Remessa240Banrisul, KindsOfInterestAndDiscount) {
   t.SetDataDesconto(EncodeDate(2024, 4, 5));
   EXPECT_EQ(Gerar({&t})[2].substr(117, 48),
             u"2" u"11042024" u"000000000000200" u"2" u"05042024" u"000000000000054");
-  // 5,43 % of R$ 1.234,56 is R$ 67,0366: no amount of cents, refused.
+  // 5,43 % of R$ 1.234,56 is R$ 67,0366: the bank grants R$ 67,04, which the boleto states.
   t.SetValorDesconto(Currency::FromCents(543));
-  EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),
-            u"Desconto (percentual até a data): o registro do Banrisul só recebe valor fixo até a data ou valor por "
-            u"dia corrido de antecipação com 2 casas decimais, e 5,43 % de R$ 1.234,56 não dá um valor exato nelas");
+  EXPECT_EQ(Gerar({&t})[2].substr(141, 24), u"1" u"05042024" u"000000000006704");
   t.SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaUtil);
   t.SetValorDesconto(Currency::FromCents(50));
   EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),

@@ -277,13 +277,15 @@ std::u16string Detalhe(const char16_t* ocorrencia, const char16_t* nossoNumero, 
 TEST_F(ExportsC6, AFineOfAFractionOfAPerCentIsRefused) {
   // The record carries the fine in whole per cents: a 2.5% fine is refused, never sent as 2%, and
   // no file is left behind.
+  // It is refused where it enters, with the remittance's words: the boleto would state a fine the
+  // bank does not register.
   Host::Titulo t;
   t.PercentualMulta = 25000;
-  ASSERT_EQ(NovoTitulo(t), u"OK");
+  EXPECT_EQ(NovoTitulo(t), u"Percentual de multa 2,50 inválido para o C6BANK: o banco recebe a multa com "
+                           u"percentuais inteiros, sem casas decimais");
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Percentual de multa 2,50 inválido para o C6BANK: o banco recebe a multa com "
-                             u"percentuais inteiros, sem casas decimais");
+  EXPECT_EQ(GerarRemessa(1), u"Lista de Boletos está vazia");
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 

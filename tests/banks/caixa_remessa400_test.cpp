@@ -214,14 +214,12 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
   }
 }
 
-// A rate whose amount has more than a cent's decimals is refused, never rounded: the boleto prints
-// R$ 24,69 for 2 % of 1234.56, and R$ 24,6912 rounded would register another fine than the title's.
-TEST_F(CaixaRemessa400, MultaQueNaoDaCentavosExatosRecusada) {
+// The record takes the fine as an amount: 2 % of R$ 1.234,56 is R$ 24,6912, which the bank charges,
+// and the boleto states, as R$ 24,69.
+TEST_F(CaixaRemessa400, MultaPercentualEmCentavos) {
   TZuvoTitulo& t = Titulo(u"RG", u"1");
   t.SetPercentualMulta(2);
-  EXPECT_EQ(ToUtf8(Falha([&] { Remessa(c400); })),
-            "Percentual de multa 2,00 inválido para o Caixa Economica Federal: o banco recebe a multa em valor com 2 "
-            "casas decimais, e 2,00 % de R$ 1.234,56 são R$ 24,6912");
+  EXPECT_EQ(Detalhe(t).substr(357, 10), u"0000002469");
 }
 
 TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {

@@ -66,7 +66,8 @@ struct Fracao {
 
 bool Iguais(Fracao a, Fracao b) { return a.num * b.den == b.num * a.den; }
 
-// To the cent, halves away from zero (the printed boleto's masks), still in ten-thousandths.
+// To the cent, halves away from zero (the printed boleto's masks, and a bank's charge), still in
+// ten-thousandths.
 Fracao AoCentavo(Fracao f) {
   const __int128 d = f.den * 100;
   const __int128 c = f.num >= 0 ? (f.num + d / 2) / d : -((-f.num + d / 2) / d);
@@ -441,7 +442,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     const Juros& b = lida.juros;
     const bool nenhum = a.tipo == TipoJuros::Nenhum || b.tipo == TipoJuros::Nenhum;
     const bool iguais = nenhum ? a.tipo == b.tipo
-                               : MesmoValor(JurosPorDia(a, base), JurosPorDia(b, base), como.boleto) &&
+                               : MesmoValor(JurosPorDia(a, base), JurosPorDia(b, base), como.boleto || a.tipo != b.tipo) &&
                                      DataDeAtraso(a.data, base.vencimento) == DataDeAtraso(b.data, base.vencimento);
     if (!iguais) difere("juros", Descreve(a), Descreve(b));
   }
@@ -460,7 +461,8 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     for (size_t i = 0; i < 3; ++i) {
       const bool iguais = FamiliaDoDesconto(a[i].tipo) == FamiliaDoDesconto(b[i].tipo) &&
                           (a[i].tipo == TipoDesconto::Nenhum || a[i].tipo == TipoDesconto::Cancelamento ||
-                           (MesmoValor(ValorDoDesconto(a[i], base), ValorDoDesconto(b[i], base), como.boleto) &&
+                           (MesmoValor(ValorDoDesconto(a[i], base), ValorDoDesconto(b[i], base),
+                                       como.boleto || a[i].tipo != b[i].tipo) &&
                             (!AteData(a[i].tipo) || a[i].data == b[i].data)));
       if (!iguais) {
         static const char* const kNomes[] = {"primeiro desconto", "segundo desconto", "terceiro desconto"};
@@ -477,7 +479,7 @@ std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida
     const Multa& b = lida.multa;
     const bool nenhuma = a.tipo == TipoMulta::Nenhuma || b.tipo == TipoMulta::Nenhuma;
     const bool iguais = nenhuma ? a.tipo == b.tipo
-                                : MesmoValor(ValorDaMulta(a, base), ValorDaMulta(b, base), como.boleto) &&
+                                : MesmoValor(ValorDaMulta(a, base), ValorDaMulta(b, base), como.boleto || a.tipo != b.tipo) &&
                                       DataDeAtraso(a.data, base.vencimento) == DataDeAtraso(b.data, base.vencimento);
     if (!iguais) difere("multa", Descreve(a), Descreve(b));
   }

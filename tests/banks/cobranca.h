@@ -123,12 +123,13 @@ struct Comparacao {
   bool boleto = false;
 };
 
-// What `lida` states differently from what `titulo` asks, in words; empty when they agree. Kinds
-// must agree, except where a source converts exactly: a rate or an amount a month read as the
-// amount a day it comes to (over 30 days), a percentage as the amount of the title's value it
-// comes to. Interest and fine dates on or before the due date are the day after it (they run
-// only once the title is overdue). Texts compare upper-cased without accents, a record's cut to
-// its field.
+// What `lida` states differently from what `titulo` asks, in words; empty when they agree. A
+// figure in the title's own kind must be the title's exactly; one in another kind, worked out for
+// the bank, must charge the same cents as the title's (a rate or an amount a month read as the
+// amount a day it comes to, over 30 days; a percentage as the amount of the title's value it comes
+// to; both rounded to the cent, halves away from zero). Interest and fine dates on or before the
+// due date are the day after it (they run only once the title is overdue). Texts compare
+// upper-cased without accents, a record's cut to its field.
 std::vector<std::string> Diferencas(const Cobranca& titulo, const Cobranca& lida, const BaseDoTitulo& base,
                                     const Comparacao& como);
 

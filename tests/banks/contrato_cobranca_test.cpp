@@ -226,6 +226,39 @@ const std::vector<Valor>& ValoresDaFachada() {
                    t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar);
                    t.SetDiasDeNegativacao(30);
                  }, {}});
+    // Charges on a value whose percentages are not whole cents: a figure the library works out
+    // for a record in another unit must charge the host's cents (2,50 % of R$ 2.345,67 is
+    // R$ 58,64175, R$ 58,64; R$ 1,17 a day is 1,4964 % a month, 1,49637... exactly).
+    const auto sobre234567 = [](std::function<void(TZuvoTitulo&)> f) {
+      return [f](TZuvoTitulo& t) {
+        t.SetValorDocumento(Currency::FromCents(234567));
+        f(t);
+      };
+    };
+    v.push_back({Grupo::Multa, "multa de 2,5 % sobre R$ 2.345,67", kMulta, {"2,5"}, sobre234567(multa(2.5, false, 0)), {}});
+    v.push_back({Grupo::Multa, "multa de R$ 3,71 sobre R$ 2.345,67", kMulta, {"3,71"}, sobre234567(multa(3.71, true, 0)), {}});
+    v.push_back({Grupo::Juros, "juros de R$ 1,17 ao dia sobre R$ 2.345,67", kJuros, {"1,17"},
+                 sobre234567([](TZuvoTitulo& t) {
+                   t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorDia);
+                   t.SetValorMoraJuros(Currency::FromCents(117));
+                 }), {}});
+    v.push_back({Grupo::Juros, "juros de 2,5 % ao mês sobre R$ 2.345,67", kJuros, {"2,5", "taxa ao mes"},
+                 sobre234567([](TZuvoTitulo& t) {
+                   t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+                   t.SetValorMoraJuros(Currency::FromCents(250));
+                 }), {}});
+    v.push_back({Grupo::Desconto, "desconto de 2,5 % sobre R$ 2.345,67", kDesconto, {"percentual"},
+                 sobre234567([](TZuvoTitulo& t) {
+                   t.SetTipoDesconto(tdPercentualAteDataInformada);
+                   t.SetValorDesconto(Currency::FromCents(250));
+                   t.SetDataDesconto(Dia(5));
+                 }), {}});
+    v.push_back({Grupo::Desconto, "desconto de R$ 58,64 sobre R$ 2.345,67", kDesconto, {"valor fixo"},
+                 sobre234567([](TZuvoTitulo& t) {
+                   t.SetTipoDesconto(tdValorFixoAteDataInformada);
+                   t.SetValorDesconto(Currency::FromCents(5864));
+                   t.SetDataDesconto(Dia(5));
+                 }), {}});
     v.push_back({Grupo::Negativacao, "negativação no 5º dia útil", {"negativa"}, {"uteis", "util"}, [](TZuvoTitulo& t) {
                    t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNegativar);
                    t.SetTipoDiasNegativacao(TZuvoTipoDiasIntrucao::diUteis);
@@ -276,6 +309,14 @@ const std::vector<Valor>& ValoresDoHost() {
          d.titulo.DataMulta = kSemData;
        }},
       {Grupo::Multa, "multa percentual 2,555", kMulta, {"2,555"}, {}, [](Dados& d) { d.titulo.PercentualMulta = 25550; }},
+      {Grupo::Multa, "multa de 2,5 % sobre R$ 2.345,67", kMulta, {"2,5"}, {}, [](Dados& d) {
+         d.titulo.ValorDocumento = 23456700;
+         d.titulo.PercentualMulta = 25000;
+       }},
+      {Grupo::Juros, "juros de R$ 1,17 ao dia sobre R$ 2.345,67", kJuros, {"1,17"}, {}, [](Dados& d) {
+         d.titulo.ValorDocumento = 23456700;
+         d.titulo.ValorMoraJuros = 11700;
+       }},
       {Grupo::Juros, "juros com a data do vencimento", kJuros, {"data"}, {}, [](Dados& d) {
          d.titulo.ValorMoraJuros = 13700;
          d.titulo.DataMoraJuros = "10/04/2024";

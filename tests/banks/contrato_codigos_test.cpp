@@ -350,8 +350,8 @@ TEST(ContratoCodigos, Cnab400Protesto) {
 
 // SICOOB's CNAB 400 detail reads a monthly rate at 161-166 (four decimals). R$ 0,4115 a day on
 // R$ 123,45 comes to 0,4115 × 30 / 123,45 = 10,0000 % a month; written as it is, it would read as
-// 0,41 % a month. R$ 0,50 a day comes to 12,15067... %, which four decimals cannot carry: the
-// remittance is refused rather than rounded into another charge.
+// 0,41 % a month. R$ 0,50 a day comes to 12,15067... %, which four decimals cannot carry exactly:
+// the bank is sent 12,1507 %, whose interest of a day, R$ 0,5000004..., is the host's R$ 0,50.
 TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
   ScopedFormatSettings regional(BrazilianFormatSettings());
   ScopedClock relogio(EncodeDateTime(2026, 8, 3, 9, 15, 0, 0));
@@ -362,7 +362,8 @@ TEST(ContratoCodigos, Cnab400SicoobJurosPorDiaComoTaxaMensal) {
   ASSERT_FALSE(com.empty());
   EXPECT_EQ(Col(com, 161, 166), "100000");
   EXPECT_EQ(Col(sem, 161, 166), "000000");
-  EXPECT_TRUE(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true}).empty());
+  EXPECT_EQ(Col(Detalhe400(Remessa(TZuvoTipoCobranca::cobBancoob, TZuvoLayoutRemessa::c400, {"juros", true})), 161, 166),
+            "121507");
 }
 
 

@@ -219,15 +219,13 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(Col(r[1], 206, 218), std::u16string(c.campo)) << ToUtf8(c.instrucao) << " " << c.multa;
   }
-  // 2 per cent of 1234.56 is R$ 24,6912: the amount is refused, never rounded to another fine.
+  // 2 per cent of 1234.56 is R$ 24,6912: the bank charges, and the boleto states, R$ 24,69.
   {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"CSB", u"678");
     t.SetInstrucao1(u"24");
     t.SetPercentualMulta(2);
-    EXPECT_EQ(teste::MensagemDe([&] { Remessa400(); }),
-              u"Percentual de multa 2,00 inválido para o HSBC: o banco recebe a multa em valor com 2 casas decimais, e "
-              u"2,00 % de R$ 1.234,56 são R$ 24,6912");
+    EXPECT_EQ(Col(Remessa400()[1], 206, 215), u"0000002469");
   }
   // One field carries the rebate or the fine: a fine beside a rebate, or the rebate of a new title,
   // would not reach the bank.

@@ -233,13 +233,14 @@ TEST_F(ExportsPefisa, PartialPaymentAndKindOfDocument) {
 TEST_F(ExportsPefisa, AFineOfAFractionOfAPerCentIsRefused) {
   // The record carries the fine in whole per cents: a 2.5% fine is refused, never sent as 2%, and
   // no file is left behind.
+  // It is refused where it enters, with the remittance's words.
   Host::Titulo t;
   t.PercentualMulta = 25000;
-  ASSERT_EQ(NovoTitulo(t), u"OK");
+  EXPECT_EQ(NovoTitulo(t), u"Percentual de multa 2,50 inválido para o PEFISA: o banco recebe a multa com percentuais "
+                           u"inteiros, sem casas decimais");
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"Percentual de multa 2,50 inválido para o PEFISA: o banco recebe a multa com percentuais inteiros, "
-            u"sem casas decimais");
+  EXPECT_EQ(GerarRemessa(1), u"Lista de Boletos está vazia");
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 

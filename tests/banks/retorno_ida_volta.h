@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -68,7 +69,9 @@ inline constexpr const char* kCredito240 = "12042024";
 //   the bank holds for the agreement at 58-59, what P gives at 63-77 at 60-74, the due date at
 //   75-82, the value at 83-97, what P gives at 196-220 at 106-130, and the beneficiary's document
 //   (which the bank knows, and the remittance does not carry) at 134-149.
-inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZuvoTipoCobranca::cobNenhum) {
+// `ocorrencia` is the code each T and U answers with (the settlement by default).
+inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banco = TZuvoTipoCobranca::cobNenhum,
+                              const std::string& ocorrencia = "06") {
   using enum TZuvoTipoCobranca;
   std::string contaP;
   for (const std::string& linha : Linhas(remessa))
@@ -89,7 +92,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
       std::string t(240, ' ');
       Poe(t, 1, De(p, 1, 13));
       Poe(t, 14, "T");
-      Poe(t, 16, "06");
+      Poe(t, 16, ocorrencia);
       if (banco == cobSantander) {
         Poe(t, 18, De(p, 18, 32));
         Poe(t, 41, De(p, 45, 57));
@@ -126,7 +129,7 @@ inline std::string Retorno240(const std::string& remessa, TZuvoTipoCobranca banc
       std::string u(240, ' ');
       Poe(u, 1, De(linha, 1, 13));
       Poe(u, 14, "U");
-      Poe(u, 16, "06");
+      Poe(u, 16, ocorrencia);
       Poe(u, 18, std::string(60, '0'));
       Poe(u, 78, std::string(kPago).substr(1));
       Poe(u, 93, std::string(kLiquido).substr(1));
@@ -208,7 +211,9 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
 
   // One title issued and sent in `familia` by the layout `tipo`, selected on the facade as a
   // return file would select it: the title's answer and the remittance file.
-  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia, const FormaCedente& forma = FormasCedente()[0]) {
+  // `ajusteDoTitulo` changes the title's arguments before it is added (an instruction, its data).
+  Emitido Emite(TZuvoTipoCobranca tipo, const char* familia, const FormaCedente& forma = FormasCedente()[0],
+                const std::function<void(Host::Titulo&)>& ajusteDoTitulo = {}) {
     api::BOL_LimparBoletos();
     DefineBancoDireto("cobNenhum");
     Initialize().Boleto->Banco().SetTipoCobranca(tipo);
@@ -259,6 +264,7 @@ class RetornoIdaEVolta : public HostEmTodosOsLeiautes {
     t.DataDesconto = "30/12/1899";
     t.DataMulta = "30/12/1899";
     t.ValorDocumento = 1234500;
+    if (ajusteDoTitulo) ajusteDoTitulo(t);
     Emitido e;
     dir_ = std::make_unique<DiretorioTemporario>();
     opcoes_ = {};

@@ -625,7 +625,10 @@ TEST(SicrediCampos, DiscountKindAndDate) {
       EXPECT_NE(e.Message().find(NomeDoTipo(k.tipo)), std::u16string::npos) << ToUtf8(e.Message());
       continue;
     }
-    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto ? u"1" : k.cnab240);
+    // A percentage a calendar day goes as the amount a day it grants, in cents.
+    EXPECT_EQ(LerCampo(segmentoP, 142, 142), k.tipo == tdNaoConcederDesconto                     ? u"1"
+                                             : k.tipo == tdPercentualSobreValorNominalDiaCorrido ? u"3"
+                                                                                                 : k.cnab240);
     EXPECT_EQ(LerCampo(segmentoP, 143, 150), k.data);
   }
   // No amount, no date.

@@ -123,12 +123,13 @@ TEST_F(UnicredRS, Cnab400RemittanceWholeFile) {
   ASSERT_EQ(DefineBoleto(), u"OK");
   Host::Titulo t1 = Base("109", "1234");
   t1.ValorMoraJuros = 1500;
-  t1.ValorDesconto = 250000;
   t1.DataDesconto = "30/12/1899";
   t1.ValorAbatimento = 100000;
   ASSERT_EQ(NovoTitulo(t1), u"OK");
   Titulo(0).SetSeuNumero(u"seu numero 1");
+  // The record takes a discount by the day only, a kind no export gives: set through the facade.
   Titulo(0).SetTipoDesconto(TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido);
+  Titulo(0).SetValorDesconto(Currency::FromCents(2500));
   Titulo(0).Mensagem().SetText(u"Linha um\r\nLinha dois\r\nLinha três");
   Host::Titulo t2 = Base("109", "6");
   t2.DataProtesto = "20/04/2024";
