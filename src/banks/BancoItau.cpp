@@ -211,69 +211,99 @@ constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-// Kind, CNAB 240 code, CNAB 400 code; every other kind is written as 01 in both families.
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaProtestar, 1, 9},
-    {toRemessaSustarProtesto, 18, 18},
-    {toRemessaCancelarInstrucaoProtesto, 10, 1},
-    {toRemessaAlterarSeuNumero, 1, 8},
-    {toRemessaAlterarUsoEmpresa, 1, 7},
-    {toRemessaNaoProtestar, 1, 10},
-    {toRemessaProtestoFinsFalimentares, 1, 11},
-    {toRemessaBaixaporPagtoDiretoCedente, 1, 34},
-    {toRemessaCancelarInstrucao, 1, 35},
-    {toRemessaAlterarVencSustarProtesto, 1, 37},
-    {toRemessaCedenteDiscordaSacado, 1, 38},
-    {toRemessaCedenteSolicitaDispensaJuros, 1, 47},
-    {toRemessaOutrasAlteracoes, 1, 31},
-    {toRemessaHibrido, 1, 71},
+// "Código de ocorrência (arquivo remessa)" of the CNAB 400 manual, each code under the kinds that
+// name it. A write-off "susta automaticamente o protesto / negativação", so 02 also stands for the
+// kinds that withdraw them and write the title off; 18 "deve ser utilizada também quando se deseja
+// cancelar uma instrução de protesto"; 31 carries "a alteração do valor do título" and of the
+// discount. Left out: 35 and 38, which
+// need the code of the instruction cancelled or of the payer's allegation (34-37), which a title
+// does not hold; 36 "PROTESTO URGENTE", in business days only, which the component's kind does not
+// say; 67 and 69, which no kind names.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaSustarProtestoBaixarTitulo, u"02"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"02"},
+    {toRemessaExcluirNegativacaoBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaProtestoFinsFalimentares, u"11"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaSustarProtestoManterCarteira, u"18"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasAlteracoes, u"31"},
+    {toRemessaAlterarValorTitulo, u"31"},
+    {toRemessaAlteracaoValorNominal, u"31"},
+    {toRemessaAlterarDesconto, u"31"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"34"},
+    {toRemessaAlterarVencimentoSustarProtesto, u"37"},
+    {toRemessaAlterarVencSustarProtesto, u"37"},
+    {toRemessaCedenteSolicitaDispensaJuros, u"47"},
+    {toRemessaDispensarJuros, u"47"},
+    {toRemessaAlterarMulta, u"49"},
+    {toRemessaPedidoNegativacao, u"66"},
+    {toRemessaNegativacaoSemProtesto, u"66"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"68"},
+    {toRemessaHibrido, u"71"},
 };
 
-// The remittance codes read back; not the inverse of kRemessa (the bank names some codes after
-// other kinds than the ones written with them).
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaProtestoFinsFalimentares},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, toRemessaExcluirSacadorAvalista},
-    {31, toRemessaOutrasAlteracoes},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {35, toRemessaCancelarInstrucao},
-    {37, toRemessaAlterarVencimentoSustarProtesto},
-    {38, toRemessaCedenteDiscordaSacado},
-    {47, toRemessaCedenteSolicitaDispensaJuros},
-    {49, toRemessaAlterarOutrosDados},
-    {71, toRemessaHibrido},
+// The CNAB 240 manual's table, read as the CNAB 400 one; it adds 41 "EXCLUSÃO DE SACADOR AVALISTA"
+// and has no 07, 08, 11, 34, 37, 47 nor 71. 38 is left out as there.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaSustarProtestoBaixarTitulo, u"02"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"02"},
+    {toRemessaExcluirNegativacaoBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaSustarProtestoManterCarteira, u"18"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasAlteracoes, u"31"},
+    {toRemessaAlterarValorTitulo, u"31"},
+    {toRemessaAlteracaoValorNominal, u"31"},
+    {toRemessaAlterarDesconto, u"31"},
+    {toRemessaExcluirSacadorAvalista, u"41"},
+    {toRemessaAlterarMulta, u"49"},
+    {toRemessaPedidoNegativacao, u"66"},
+    {toRemessaNegativacaoSemProtesto, u"66"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"68"},
 };
 
 // --- Document kinds -----------------------------------------------------------------------------
 
+// "Espécie": the manuals give names only; the abbreviations are the ones hosts have typed for each
+// family, DV ("diversos") for 99 as the return reads it. 18 "BOLETO PROPOSTA" is in the CNAB 400
+// manual; the CNAB 240 one kept (2014) predates it, and the kind is kept there as it was written.
 constexpr TZuvoEspecieDoc kEspecies240[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"ME", u"04"},  {u"RC", u"05"},
     {u"CTR", u"06"}, {u"CSG", u"07"}, {u"DS", u"08"}, {u"LC", u"09"}, {u"ND", u"13"},
-    {u"DD", u"15"}, {u"EC", u"16"}, {u"CPS", u"17"}, {u"BDP", u"18"},
+    {u"DD", u"15"}, {u"EC", u"16"}, {u"CPS", u"17"}, {u"BDP", u"18"}, {u"DV", u"99"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"ME", u"04"}, {u"RC", u"05"},
     {u"CT", u"06"}, {u"CS", u"07"}, {u"DS", u"08"}, {u"LC", u"09"}, {u"ND", u"13"},
-    {u"DD", u"15"}, {u"EC", u"16"}, {u"PS", u"17"},
+    {u"DD", u"15"}, {u"EC", u"16"}, {u"PS", u"17"}, {u"BDP", u"18"}, {u"DV", u"99"},
 };
 
 constexpr CodigoTexto kEspeciesRetorno[] = {
     {0, u"99"}, {1, u"DM"},  {2, u"NP"},  {3, u"NS"},  {4, u"ME"},  {5, u"RC"},  {6, u"CT"},  {7, u"CS"},
-    {8, u"DS"}, {9, u"LC"}, {13, u"ND"}, {15, u"DD"}, {16, u"EC"}, {17, u"PS"},
+    {8, u"DS"}, {9, u"LC"}, {13, u"ND"}, {15, u"DD"}, {16, u"EC"}, {17, u"PS"}, {18, u"BDP"},
 };
 
 // --- Settlement channels ------------------------------------------------------------------------
@@ -742,6 +772,25 @@ Encargos EncargosDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
   return e;
 }
 
+// The first day the fine is charged: the title's date, or the day after the due date for one on
+// or before it, or none (a payment on the due date is on time); 0 without a fine.
+TDateTime PrimeiroDiaDaMulta(const TZuvoTitulo& t) {
+  const TDateTime data = DataMultaRemessa(t);
+  if (!(data > 0)) return 0;
+  return std::max(DateOf(data), IncDay(DateOf(t.Vencimento()), 1));
+}
+
+// Both families count a negative listing's days in calendar days only ("dois dias corridos" when
+// none is given); the library knows no bank holidays to convert business days with.
+void RecusaNegativacaoEmDiasUteis(const TZuvoTitulo& t, std::u16string_view banco) {
+  if (t.TipoDiasNegativacao() != TZuvoTipoDiasIntrucao::diUteis) return;
+  const int dias = t.DiasDeNegativacao() > 0 ? t.DiasDeNegativacao()
+                   : t.DataNegativacao() > t.Vencimento()
+                       ? WorkingDaysBetween(DateOf(t.Vencimento()), DateOf(t.DataNegativacao()))
+                       : 0;
+  ExigePrazoAceito(u"Negativação", TZuvoTipoDiasIntrucao::diUteis, dias, false, banco, u"negativação em dias corridos");
+}
+
 }  // namespace
 
 TZuvoBancoItau::TZuvoBancoItau(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -851,11 +900,37 @@ TZuvoEspeciesDoc TZuvoBancoItau::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   return kEspecies400;
 }
 
-std::u16string TZuvoBancoItau::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = Cnab240(*this);
-  for (const TipoRemessa& r : kRemessa)
-    if (r.tipo == TipoOcorrencia) return IntToStrZero(c240 ? r.codigo240 : r.codigo400, 2);
-  return u"01";
+TZuvoInstrucoesRemessa TZuvoBancoItau::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+void TZuvoBancoItau::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  // The "61" detail of the wallets without registration has no code of occurrence.
+  if (familia == TZuvoLayoutRemessa::c400 && EhUmDe(Trim(ZuvoTitulo.Carteira()), kCarteiras61))
+    throw Exception(Format(u"O %s não recebe a instrução %s na carteira %s: o registro 61 das carteiras sem "
+                           u"registro não tem código de ocorrência",
+                           {fpNome, EnumName(tipo), ZuvoTitulo.Carteira()}));
+  // Note 10: "Boleto Proposta permite somente arquivo remessa com ocorrências de entrada (01), baixa
+  // (02 ou 34), concessão de abatimento (04), ou alteração da data de vencimento (06) ou do valor do
+  // título ou do valor do desconto (31)".
+  if (familia == TZuvoLayoutRemessa::c400 && CodigoEspecieDoc(ZuvoTitulo, familia) == u"18") {
+    const std::u16string codigo = CodigoInstrucaoRemessa(tipo, familia);
+    if (codigo != u"02" && codigo != u"34" && codigo != u"04" && codigo != u"06" && codigo != u"31")
+      throw Exception(Format(u"O %s não recebe a instrução %s (%s) para um Boleto Proposta (pEspecieDoc \"%s\"): a "
+                             u"espécie só admite as ocorrências 02, 34, 04, 06 e 31",
+                             {fpNome, EnumName(tipo), codigo, ZuvoTitulo.EspecieDoc()}));
+  }
+  auto recusa = [&](const char16_t* pedido, const char16_t* campo) {
+    throw Exception(Format(u"A instrução %s pede ao %s %s, que o título ainda traz: retire %s",
+                           {EnumName(tipo), fpNome, std::u16string(pedido), std::u16string(campo)}));
+  };
+  if ((tipo == toRemessaDispensarJuros || tipo == toRemessaCedenteSolicitaDispensaJuros) &&
+      ZuvoTitulo.ValorMoraJuros() > Currency())
+    recusa(u"a dispensa dos juros", u"os juros de mora (pValorMoraJuros)");
+  if (tipo == toRemessaExcluirSacadorAvalista && !Trim(ZuvoTitulo.Sacado().SacadoAvalista().NomeAvalista()).empty())
+    recusa(u"a exclusão do sacador avalista", u"o sacador avalista (Sacado.SacadoAvalista)");
 }
 
 void TZuvoBancoItau::DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo) {
@@ -939,8 +1014,13 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // The instructions the record carries: the host's, and in the free ones the codes the title's
   // protest, negative listing and write-off ask for; the title keeps its own (stored, a code would
   // stand for a protest the host may withdraw before the next file). Their days share 392-393.
-  std::u16string instrucao1 = Instrucao2(t.Instrucao1(), u"Instrução 1");
-  std::u16string instrucao2 = Instrucao2(t.Instrucao2(), u"Instrução 2");
+  // An instruction after registration leaves them zero ("os demais campos devem ser preenchidos
+  // com zeros"), so that they never ask the bank for what its code does not; a protest or a
+  // negative listing asked by its code keeps the term it reads there (note C).
+  const bool registro = ocorrencia == u"01" || ocorrencia == u"71" || ocorrencia == u"31";
+  const bool comPrazo = registro || ocorrencia == u"09" || ocorrencia == u"11" || ocorrencia == u"66";
+  std::u16string instrucao1 = registro ? Instrucao2(t.Instrucao1(), u"Instrução 1") : u"00";
+  std::u16string instrucao2 = registro ? Instrucao2(t.Instrucao2(), u"Instrução 2") : u"00";
   auto instrucao = [&](const std::u16string& codigo, std::u16string_view valor) {
     if (instrucao1 == codigo || instrucao2 == codigo) return;
     if (instrucao1 == u"00")
@@ -950,9 +1030,10 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else
       RecusaSemCampo(fpNome, std::u16string(valor) + u" com as duas instruções do título ocupadas");
   };
-  const std::u16string protesto = InstrucoesProtesto(t);
+  RecusaNegativacaoEmDiasUteis(t, fpNome);
+  const std::u16string protesto = comPrazo ? InstrucoesProtesto(t) : std::u16string();
   DefineDataProtestoNegativacao(t);
-  int64_t diasPrazo = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
+  int64_t diasPrazo = comPrazo && fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
                           ? StrToInt64Def(fDiasProtestoNegativacao, 0)
                           : 0;
   std::u16string nomeDias = u"Dias de protesto";
@@ -966,7 +1047,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // A write-off goes as the instruction of its own term ("07 DEVOLVER APÓS 15 DIAS DO
   // VENCIMENTO"...), or as "92 DEVOLVER APÓS XX DIAS" with its days in 392-393, which a protest or
   // a negative listing takes first.
-  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
+  if (const int diasBaixa = registro ? DiasBaixaRemessa(t) : 0; diasBaixa > 0) {
     static constexpr struct {
       int dias;
       const char16_t* codigo;
@@ -1107,10 +1188,9 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       TRegistro multa(400);
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
-          // Note 36: "A Multa passa a incidir após a data informada neste campo", which must be on
-          // or after the due date: the day before the first day charged, the due date for a fine
-          // without a date of its own.
-          .Data(3, 10, IncDay(DataMultaRemessa(t), -1), u"ddmmyyyy")
+          // Note 36: "A Multa passa a incidir após a data informada neste campo", which "deve ser
+          // maior ou igual à data de vencimento": the day before the first day charged.
+          .Data(3, 10, IncDay(PrimeiroDiaDaMulta(t), -1), u"ddmmyyyy")
           .N(11, 23, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
           .Brancos(24, 394)
           .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
@@ -1118,6 +1198,11 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     }
 
     if (!s.Email().empty() || !avalista.CNPJCPF().empty()) {
+      // Note 10: the "Boleto Proposta" "não aceita os Tipos de Registros 5".
+      if (especie == u"18")
+        throw Exception(Format(u"O %s não recebe o e-mail do sacado nem o CNPJ/CPF do sacador avalista (registro 5) "
+                               u"de um Boleto Proposta (pEspecieDoc \"%s\")",
+                               {fpNome, t.EspecieDoc()}));
       TRegistro r5(400);
       r5.L(1, 1, u"5")
           .A(2, 121, s.Email())
@@ -1179,6 +1264,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const JurosRegistro& juros = encargos.juros;
   const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
                          &desconto3 = encargos.descontos[2];
+  RecusaNegativacaoEmDiasUteis(t, fpNome);
   // Note 18: one code and one term for the protest or the negative listing.
   if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
     throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
@@ -1193,14 +1279,23 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
-  const int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
-                                   ? StrToInt64Def(fDiasProtestoNegativacao, 0)
-                                   : 0;
+  // An instruction after registration leaves the protest and write-off fields zero ("os demais
+  // campos devem ser preenchidos com zeros"), so that they never ask what its code does not; a
+  // protest or a negative listing asked by its code keeps the term it reads there (note C).
+  const bool registro = fTipoOcorrenciaRemessa == u"01" || fTipoOcorrenciaRemessa == u"31";
+  const bool comPrazo = registro || fTipoOcorrenciaRemessa == u"09" || fTipoOcorrenciaRemessa == u"66";
+  int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
+                             ? StrToInt64Def(fDiasProtestoNegativacao, 0)
+                             : 0;
   // Days of protest beside "no instruction" would contradict the title, whose protest date the
   // CNAB 400 detail does send: the exports cannot set the protest code, so the date asks for
   // protest in the title's kind of days.
   if (codigoProtesto == u"0" && diasProtesto > 0) codigoProtesto = DefineTipoDiasProtesto(t);
-  const int64_t diasBaixa = DiasAposVencimento(t.DataBaixa(), t.Vencimento());
+  if (!comPrazo) {
+    codigoProtesto = u"0";
+    diasProtesto = 0;
+  }
+  const int64_t diasBaixa = registro ? DiasAposVencimento(t.DataBaixa(), t.Vencimento()) : 0;
   const bool segmentoR = EhUmDe(fTipoOcorrenciaRemessa, kCodigosSegmentoR);
 
   // Every segment opens the same way; `numero` is its place in the batch.
@@ -1285,8 +1380,8 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
         .Data(43, 50, desconto3.data, u"ddmmyyyy")
         .N(51, 65, desconto3.digitos, u"Valor do desconto 3")
         .L(66, 66, multa ? (t.MultaValorFixo() ? u"1" : u"2") : u"0")
-        // A fine without a date of its own applies from the day after the due date.
-        .N(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+        // Note 31: "data que passa incidir a cobrança da Multa", on or after the due date.
+        .Data(67, 74, PrimeiroDiaDaMulta(t), u"ddmmyyyy")
         .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         // Note 21: "Informação ao pagador", printed at the foot of the boleto's instructions.
@@ -1483,11 +1578,6 @@ std::u16string TZuvoBancoItau::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia 
   // At least two digits; a longer code in full.
   const std::u16string codigo = IntToStr(CodMotivo);
   return PadLeft(codigo, std::max(2, static_cast<int>(codigo.size())), u'0') + ZuvoStr(u" - Outros Motivos");
-}
-
-TZuvoTipoOcorrencia TZuvoBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 std::u16string TZuvoBancoItau::CodigoLiquidacao_Descricao(const std::u16string& CodLiquidacao) {

@@ -40,6 +40,12 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   // Fills the protest (or negative-listing) date and days of the title about to be written.
   void DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo);
 
+  // --- Instructions after registration ---------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // An instruction the "61" wallets or a "Boleto Proposta" cannot take, or one that waives the
+  // interest or removes the guarantor beside a title that still has it.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
@@ -60,8 +66,6 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // The channel a title was paid through; empty for a code the bank does not list.
   std::u16string CodigoLiquidacao_Descricao(const std::u16string& CodLiquidacao);
   // The document kind of a CNAB 400 return detail.

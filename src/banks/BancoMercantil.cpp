@@ -26,17 +26,18 @@ namespace {
 constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}};
 
 
-// Remittance instruction codes of the detail record.
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
+// The instruction codes of the detail record. No manual of the bank's is kept: the table is the
+// Part's, less 04 (a concession of abatement) and 09 (protest), whose abatement and protest term
+// the record has no field for (206-218 is zeros): sent, they would ask the bank for nothing.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
 };
 
 // The modality every beneficiary without a two-character one of its own works under.
@@ -208,7 +209,7 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Documento(83, 97, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Valor(98, 107, t.ValorDocumento(), u"Valor do documento")
       .L(108, 108, u"1")
-      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -270,14 +271,6 @@ std::u16string TZuvoBancoMercantil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrenci
   return TipoOcorrencia == toRetornoLiquidado ? ZuvoStr(u"06-Liquidação") : std::u16string();
 }
 
-TZuvoTipoOcorrencia TZuvoBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
-
-std::u16string TZuvoBancoMercantil::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
-}
+TZuvoInstrucoesRemessa TZuvoBancoMercantil::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 }  // namespace tavro

@@ -136,23 +136,53 @@ constexpr CodigoTexto kDescricao400[] = {
 constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
                                        kDescricao240, kDescricao400, kDescricaoComum};
 
-// Remittance instructions: kind, CNAB 240 code, CNAB 400 code. Every other kind is "01".
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaAlterarControleParticipante, 7, 7},
-    {toRemessaAlterarNumeroControle, 8, 8},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaConcederDesconto, 10, 1},
-    {toRemessaCancelarDesconto, 11, 1},
-    {toRemessaCancelarInstrucaoProtesto, 18, 18},
-    {toRemessaAlterarOutrosDados, 31, 1},
-    {toRemessaAlteracaoValorNominal, 47, 47},
-    {toRemessaAlterarValorMinimo, 48, 48},
-    {toRemessaAlterarValorMaximo, 49, 49},
-    {toRemessaNaoProtestar, 98, 98},
+// "Código da ocorrência" of the CNAB 400 manual, each code under the kinds that name it: 08 also
+// under the change of the control number earlier versions wrote there, 18 under the withdrawal of
+// a protest instruction. Left out: 48 and 49, the minimum and maximum values, which the bank reads
+// from the optional record 8 this layout does not write.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaNaoProtestar, u"98"},
+};
+
+// Nota 14, "código de movimento para remessa": the CNAB 400 codes with 10 and 11 (discounts) and
+// 31, which "atende apenas alteração dos campos" of the protest's kind of days and term. Left out:
+// 12 "Transferência de Titularidade", which needs the assignee's agency and account, and 48 and
+// 49 as in the CNAB 400.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaConcederDesconto, u"10"},
+    {toRemessaCancelarDesconto, u"11"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarPrazoProtesto, u"31"},
+    {toRemessaAlterarNumeroDiasProtesto, u"31"},
+    {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaNaoProtestar, u"98"},
 };
 
 // --- Reason descriptions ------------------------------------------------------------------------
@@ -198,9 +228,11 @@ constexpr CodigoTexto kMotivos400[] = {
 
 // --- Document kinds -----------------------------------------------------------------------------
 
+// Nota 20 whole, but for 30, "LC - LETRA DE CÂMBIO (SOMENTE PARA BANCO 008)": the files carry bank 033,
+// whose letter of exchange is 07 ("SOMENTE PARA BANCO 353").
 constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"DM", u"02"}, {u"DS", u"04"}, {u"NP", u"12"}, {u"NR", u"13"},
-    {u"RC", u"17"}, {u"AP", u"20"}, {u"CH", u"97"}, {u"ND", u"98"},
+    {u"DM", u"02"}, {u"DS", u"04"},  {u"LC", u"07"},  {u"NP", u"12"}, {u"NR", u"13"}, {u"RC", u"17"},
+    {u"AP", u"20"}, {u"BCC", u"31"}, {u"BDP", u"32"}, {u"CH", u"97"}, {u"ND", u"98"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies400[] = {
@@ -244,6 +276,36 @@ std::u16string CEPSacado(const TZuvoSacado& s) {
   if (digitos.size() > 8)
     throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
   return digitos.empty() ? digitos : PadLeft(digitos, 8, u'0');
+}
+
+// The first day the fine is charged: the title's date, or the day after the due date for one on
+// or before it, or none (a payment on the due date is on time); 0 without a fine.
+TDateTime PrimeiroDiaDaMulta(const TZuvoTitulo& t) {
+  const TDateTime data = DataMultaRemessa(t);
+  if (!(data > 0)) return 0;
+  return std::max(DateOf(data), IncDay(DateOf(t.Vencimento()), 1));
+}
+
+// The bank registers no interest, fine, protest or negative listing for a "Boleto de Proposta" or
+// a "Boleto Cartão de Crédito" (CNAB 400 notas 6 and 8; CNAB 240 nota 20 adds the discounts and the
+// abatement): "caso sejam enviadas serão desprezadas", while the boleto would print them.
+void RecusaEncargosDaEspecie(const TZuvoTitulo& t, std::u16string_view especie, bool c240, std::u16string_view banco) {
+  const bool proposta = c240 ? especie == u"31" || especie == u"32" : especie == u"08" || especie == u"19";
+  if (!proposta) return;
+  auto recusa = [&](const char16_t* valor) {
+    throw Exception(Format(u"O %s não registra %s em título da espécie %s (pEspecieDoc), de Boleto de Proposta ou "
+                           u"Cartão de Crédito: retire o valor ou informe outra espécie",
+                           {std::u16string(banco), std::u16string(valor), t.EspecieDoc()}));
+  };
+  if (t.ValorMoraJuros() > Currency()) recusa(u"os juros de mora (pValorMoraJuros)");
+  if (t.PercentualMulta() > 0) recusa(u"a multa (pPercentualMulta)");
+  if (DiasProtestoRemessa(t) > 0 || t.DataProtesto() > t.Vencimento()) recusa(u"o protesto (pDataProtesto)");
+  if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar || t.DiasDeNegativacao() > 0)
+    recusa(u"a negativação");
+  if (!c240) return;
+  if (t.ValorDesconto() > Currency() || t.ValorDesconto2() > Currency() || t.ValorDesconto3() > Currency())
+    recusa(u"o desconto (pValorDesconto)");
+  if (t.ValorAbatimento() > Currency()) recusa(u"o abatimento (pValorAbatimento)");
 }
 
 // Days of an instruction, which the records carry in two digits.
@@ -543,6 +605,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string digitoConta = DigitoConta240(c);
   const std::u16string digito = CalcularDigitoVerificador(t);
   const std::u16string especie = DefineEspecieDoc(t);
+  RecusaEncargosDaEspecie(t, especie, true, fpNome);
   // Nota 21: "1 = Valor por dia" and "2 = Taxa Mensal" run from the day after the due date, the
   // date nota 22 asks for ("Informar nesse campo a data do vencimento"); from a later day they are
   // "5" and "6" ("Tolerância ... cobrar juros a partir de") beside that day. Another kind goes as
@@ -648,8 +711,8 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // Segment R carries the fine, the second discount and the messages: a title with any of them has it.
   if (multa || desconto2.tipo != tdNaoConcederDesconto || t.Mensagem().Count() > 0) {
     // Nota 33: "a incidência da multa, será após o dia informado": the day before the first day
-    // charged, the due date for a fine without a date of its own.
-    const TDateTime inicioMulta = DataMultaRemessa(t);
+    // charged, the due date for a fine without a date of its own or one on or before it.
+    const TDateTime inicioMulta = PrimeiroDiaDaMulta(t);
     TRegistro r = segmento(u"R");
     r.N(18, 18, static_cast<int64_t>(desconto2.tipo))
         .Data(19, 26, desconto2.data, u"ddmmyyyy")
@@ -770,11 +833,21 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string digito = CalcularDigitoVerificador(t);
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
+  RecusaEncargosDaEspecie(t, especie, false, fpNome);
   std::u16string instrucao1, instrucao2;
-  const std::u16string diasProtesto = Instrucoes(t, instrucao1, instrucao2);
+  std::u16string diasProtesto = Instrucoes(t, instrucao1, instrucao2);
+  // An instruction after registration carries none of the title's instructions, so that they never
+  // ask the bank for what its movement code does not ("00 = NÃO HÁ INSTRUÇÕES"); a protest asked by
+  // its code keeps its days.
+  const bool registro = instrucao == u"01";
+  if (!registro && instrucao != u"09") {
+    instrucao1 = u"00";
+    instrucao2 = u"00";
+    diasProtesto = u"00";
+  }
   // A write-off 15 or 30 days after the due date is one of the bank's instructions ("02", "03"),
   // in a free one; the record has no other term.
-  if (const int diasBaixa = DiasBaixaRemessa(t); diasBaixa > 0) {
+  if (const int diasBaixa = registro ? DiasBaixaRemessa(t) : 0; diasBaixa > 0) {
     if (diasBaixa != 15 && diasBaixa != 30)
       throw Exception(Format(u"O %s não recebe a baixa em %d dias após o vencimento no arquivo de remessa: as "
                              u"instruções do banco baixam o título 15 (02) ou 30 (03) dias após o vencimento",
@@ -806,7 +879,9 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
-      .Data(102, 107, DataMultaRemessa(t), u"ddmmyy")
+      // Nota 4: "será cobrada a partir da data informada", which "deverá ser maior que a data do
+      // vencimento".
+      .Data(102, 107, PrimeiroDiaDaMulta(t), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
       .L(109, 110, instrucao)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
@@ -1134,17 +1209,9 @@ std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorre
   }
 }
 
-TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  for (const TipoRemessa& r : kRemessa)
-    if (r.codigo240 == CodOcorrencia) return r.tipo;
-  return toRemessaRegistrar;
-}
-
-std::u16string TZuvoBancoSantander::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = Familia240(*this);
-  for (const TipoRemessa& r : kRemessa)
-    if (r.tipo == TipoOcorrencia) return IntToStrZero(c240 ? r.codigo240 : r.codigo400, 2);
-  return u"01";
+TZuvoInstrucoesRemessa TZuvoBancoSantander::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 }  // namespace tavro

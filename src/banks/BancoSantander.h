@@ -66,8 +66,7 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
  protected:
   // The component's web-service version: "V1" prints and encodes the nosso número without its

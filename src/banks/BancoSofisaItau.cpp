@@ -97,6 +97,9 @@ void TZuvoBancoSofisaItau::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const 
 // Sofisa's table, for the one family the layout writes.
 TZuvoEspeciesDoc TZuvoBancoSofisaItau::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
 
+// Sofisa's movement codes, not Itaú's: the detail is Sofisa's.
+TZuvoInstrucoesRemessa TZuvoBancoSofisaItau::InstrucoesRemessa(TZuvoLayoutRemessa) const { return sofisa::Instrucoes(); }
+
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
 void TZuvoBancoSofisaItau::GerarRegistroHeader400(int, TStringList& ARemessa) {
@@ -114,6 +117,7 @@ void TZuvoBancoSofisaItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .banco = u"341",
       .agencia = u"00000",
       .especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400),
+      .movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()),
       .nome = fpNome,
   };
   // The Sofisa columns, then the access key of the title's first invoice.

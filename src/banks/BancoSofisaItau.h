@@ -15,6 +15,7 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
   // --- Remittance records -----------------------------------------------------------------------
   void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The detail has room for one invoice's key.

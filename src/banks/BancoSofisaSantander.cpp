@@ -127,17 +127,6 @@ constexpr CodigoTexto kDescricaoComum[] = {
 constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
                                          kDescricao240, kDescricao400, kDescricaoComum};
 
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
-    {98, toRemessaNaoProtestar},
-};
 
 // --- Motive tables --------------------------------------------------------------------------------
 
@@ -417,10 +406,13 @@ constexpr CodigoTexto kEspeciesRetorno[] = {
     {1, u"DM"}, {2, u"NP"}, {3, u"NS"}, {5, u"RC"}, {6, u"DS"}, {7, u"LS"}, {8, u"BDP"}, {19, u"BCC"},
 };
 
-constexpr CodigoTipo kMovimentos[] = {
-    {2, toRemessaBaixar},    {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar}, {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
+// The movement codes both layouts write at 109-110. No manual of Sofisa's is kept: the table is the
+// writers' of their Parts, which name no other code (the codes 07, 08 and 98 their return tables
+// read back are never written).
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},         {toRemessaBaixar, u"02"},          {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},       {toRemessaCancelarInstrucaoProtesto, u"18"},
 };
 
 bool Cnab240(const TZuvoBancoClass& banco) {
@@ -472,6 +464,8 @@ std::u16string CodigoAte(const std::u16string& texto, size_t tamanho, const char
 
 namespace sofisa {
 
+TZuvoInstrucoesRemessa Instrucoes() { return kInstrucoes; }
+
 std::u16string Cabecalho(const TZuvoCedente& cedente) {
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
@@ -492,12 +486,16 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   const TZuvoSacado& s = t.Sacado();
 
   // The protest is asked through instruction 06, which the record carries where the title names
-  // none; the title keeps the host's instructions.
-  const int64_t diasProtesto = DiasAposVencimento(t.DataProtesto(), t.Vencimento());
+  // none; the title keeps the host's instructions. An instruction after registration carries none
+  // of them, so that they never ask the bank for what its movement code does not; a protest asked
+  // by its code keeps its days.
+  const bool registro = d.movimento == u"01";
+  const int64_t diasProtesto =
+      registro || d.movimento == u"09" ? DiasAposVencimento(t.DataProtesto(), t.Vencimento()) : 0;
   if (diasProtesto > 99)
     throw Exception(Format(u"Prazo de protesto de %s dias inválido: deve ser de até 99 dias", {IntToStr(diasProtesto)}));
-  std::u16string instrucao1 = CodigoAte(t.Instrucao1(), 2, u"Instrução 1");
-  std::u16string instrucao2 = CodigoAte(t.Instrucao2(), 2, u"Instrução 2");
+  std::u16string instrucao1 = registro ? CodigoAte(t.Instrucao1(), 2, u"Instrução 1") : u"";
+  std::u16string instrucao2 = registro ? CodigoAte(t.Instrucao2(), 2, u"Instrução 2") : u"";
   if (diasProtesto > 0 && instrucao1 != u"06" && instrucao2 != u"06") {
     if (instrucao1.empty())
       instrucao1 = u"06";
@@ -519,7 +517,6 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   // The record has no field for a guarantor (352-381 carries the payer's name), a write-off, a
   // negative listing or a third instruction.
   RecusaSemCampos(t, d.nome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
-  const CodigoTipo* movimento = PorTipo(kMovimentos, t.OcorrenciaOriginal().Tipo());
   std::u16string tipoSacado = u"99";
   if (s.Pessoa() == TZuvoPessoa::pFisica) tipoSacado = u"01";
   else if (s.Pessoa() == TZuvoPessoa::pJuridica) tipoSacado = u"02";
@@ -537,7 +534,7 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
       .N(104, 105, DiasAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"Dias de multa")
       .Brancos(106, 107)
       .N(108, 108, d.carteira, u"Carteira")
-      .N(109, 110, movimento ? movimento->codigo : 1)
+      .L(109, 110, d.movimento)
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), TZuvoBancoClass::kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -649,6 +646,10 @@ void TZuvoBancoSofisaSantander::GerarRegistroHeader400(int, TStringList& ARemess
 // Sofisa's table, for the one family the layout writes.
 TZuvoEspeciesDoc TZuvoBancoSofisaSantander::EspeciesDoc(TZuvoLayoutRemessa) const { return kEspecies; }
 
+TZuvoInstrucoesRemessa TZuvoBancoSofisaSantander::InstrucoesRemessa(TZuvoLayoutRemessa) const {
+  return sofisa::Instrucoes();
+}
+
 void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
@@ -663,6 +664,7 @@ void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitul
       // Wallet 5 is collected at the beneficiary's own agency.
       .agencia = carteira == 5 ? Trim(c.Agencia()) + Trim(c.AgenciaDigito()) : u"00000",
       .especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400),
+      .movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()),
       .nome = fpNome,
   };
   TRegistro r(400);
@@ -796,11 +798,6 @@ std::u16string TZuvoBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TZuvoTipo
     }
     default: return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
   }
-}
-
-TZuvoTipoOcorrencia TZuvoBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : TZuvoTipoOcorrencia::toRemessaRegistrar;
 }
 
 }  // namespace tavro

@@ -17,6 +17,8 @@ class TRegistro;
 
 namespace sofisa {
 
+// The movement table both layouts write, for either family.
+TZuvoInstrucoesRemessa Instrucoes();
 // The header record of both layouts, upper-cased.
 std::u16string Cabecalho(const TZuvoCedente& cedente);
 // The columns of the type 1 record where the two layouts differ.
@@ -26,6 +28,7 @@ struct DiferencasDetalhe {
   std::u16string banco;        // 140-142
   std::u16string agencia;      // 143-147, the collecting agency
   std::u16string especie;      // 148-149, the code of the kind of document
+  std::u16string movimento;    // 109-110, the code of the title's instruction (Instrucoes)
   std::u16string nome;         // the layout's name, in refusals
 };
 // Positions 1-400 of the type 1 record into `r`. The protest rule stores instruction 06 in the
@@ -46,6 +49,7 @@ class TZuvoBancoSofisaSantander : public TZuvoBancoClass {
   std::u16string DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTitulo) override;
   void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   // Rewrites the title's wallet 4, 5 and 6 as 101, 102 and 201, which the remittance maps back.
@@ -65,7 +69,6 @@ class TZuvoBancoSofisaSantander : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 };
 
 }  // namespace tavro

@@ -381,7 +381,6 @@ struct Pendencia {
   const char* achado;
 };
 const Pendencia kPendentes[] = {
-    {cobItau, "negativação no 5º dia útil", "lê-se 5 dias corridos"},
 };
 
 bool Pendente(Leiaute l, const std::string& caso) {

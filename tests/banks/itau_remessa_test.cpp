@@ -763,21 +763,22 @@ TEST_F(ItauRemessaRegras, EspecieDoDocumentoPorFamilia) {
     const char16_t* cnab240;
     const char16_t* cnab400;
   };
+  // "!": a kind the family's table does not hold, refused naming the argument. 99 "DIVERSOS" and
+  // 18 "BOLETO PROPOSTA" are the manuals' own.
   const Caso casos[] = {
       {u"DM", u"01", u"01"},  {u"NP", u"02", u"02"},  {u"NS", u"03", u"03"},  {u"ME", u"04", u"04"},
-      {u"RC", u"05", u"05"},  {u"CTR", u"06", u"99"}, {u"CT", u"99", u"06"},  {u"CSG", u"07", u"99"},
-      {u"CS", u"99", u"07"},  {u"DS", u"08", u"08"},  {u"LC", u"09", u"09"},  {u"ND", u"13", u"13"},
-      {u"DD", u"15", u"15"},  {u"EC", u"16", u"16"},  {u"CPS", u"17", u"99"}, {u"PS", u"99", u"17"},
-      {u"BDP", u"18", u"99"}, {u"XX", u"99", u"99"},  {u"dm", u"01", u"01"},  {u" DM ", u"01", u"01"},
-      {u"", u"99", u"99"},    {u"Duplicata", u"99", u"99"}, {u"17", u"17", u"17"}, {u"99", u"99", u"99"},
+      {u"RC", u"05", u"05"},  {u"CTR", u"06", u"!"},  {u"CT", u"!", u"06"},   {u"CSG", u"07", u"!"},
+      {u"CS", u"!", u"07"},   {u"DS", u"08", u"08"},  {u"LC", u"09", u"09"},  {u"ND", u"13", u"13"},
+      {u"DD", u"15", u"15"},  {u"EC", u"16", u"16"},  {u"CPS", u"17", u"!"},  {u"PS", u"!", u"17"},
+      {u"BDP", u"18", u"18"}, {u"18", u"18", u"18"},  {u"DV", u"99", u"99"},  {u"99", u"99", u"99"},
+      {u"XX", u"!", u"!"},    {u"dm", u"01", u"01"},  {u" DM ", u"01", u"01"}, {u"", u"!", u"!"},
+      {u"Duplicata", u"!", u"!"}, {u"17", u"17", u"17"},
   };
-  // "99" above: a kind the family's table does not hold, which the records wrote as 99 ("others"),
-  // is refused naming the argument.
   TZuvoTitulo& t = Titulo(u"109", u"1");
   const auto codigo = [&](TZuvoLayoutRemessa familia) {
     boleto.SetLayoutRemessa(familia);
     const std::u16string m = teste::MensagemDe([&] { Itau().DefineEspecieDoc(t); });
-    return m.starts_with(u"Espécie do documento (pEspecieDoc)") ? std::u16string(u"99") : Itau().DefineEspecieDoc(t);
+    return m.starts_with(u"Espécie do documento (pEspecieDoc)") ? std::u16string(u"!") : Itau().DefineEspecieDoc(t);
   };
   for (const Caso& caso : casos) {
     t.SetEspecieDoc(caso.especie);

@@ -268,79 +268,84 @@ TEST_F(ItauTabelas, MotivosCitadosETextoDosOutros) {
   EXPECT_EQ(Itau().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 2), u"02 - Outros Motivos");
 }
 
+// The movement tables of the manuals, kind by kind ("código de ocorrência (arquivo remessa)", note 6
+// of the CNAB 400 manual and note 4 of the CNAB 240 one); 0: the family has no code for the kind.
+// A code stands for its first kind when read back.
 struct RemessaLinha {
   TZuvoTipoOcorrencia tipo;
-  const char16_t* cnab240;
-  const char16_t* cnab400;
+  int cnab240, cnab400;
 };
 
 const RemessaLinha kRemessa[] = {
-    {toRemessaBaixar, u"02", u"02"},
-    {toRemessaConcederAbatimento, u"04", u"04"},
-    {toRemessaCancelarAbatimento, u"05", u"05"},
-    {toRemessaAlterarVencimento, u"06", u"06"},
-    {toRemessaProtestar, u"01", u"09"},
-    {toRemessaSustarProtesto, u"18", u"18"},
-    {toRemessaCancelarInstrucaoProtesto, u"10", u"01"},
-    {toRemessaAlterarSeuNumero, u"01", u"08"},
-    {toRemessaAlterarUsoEmpresa, u"01", u"07"},
-    {toRemessaNaoProtestar, u"01", u"10"},
-    {toRemessaProtestoFinsFalimentares, u"01", u"11"},
-    {toRemessaBaixaporPagtoDiretoCedente, u"01", u"34"},
-    {toRemessaCancelarInstrucao, u"01", u"35"},
-    {toRemessaAlterarVencSustarProtesto, u"01", u"37"},
-    {toRemessaCedenteDiscordaSacado, u"01", u"38"},
-    {toRemessaCedenteSolicitaDispensaJuros, u"01", u"47"},
-    {toRemessaOutrasAlteracoes, u"01", u"31"},
-    {toRemessaHibrido, u"01", u"71"},
-    {toRemessaRegistrar, u"01", u"01"},
-    {toRemessaAlterarVencimentoSustarProtesto, u"01", u"01"},
-    {toRetornoLiquidado, u"01", u"01"},
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaSustarProtestoBaixarTitulo, 2, 2},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 2, 2},
+    {toRemessaExcluirNegativacaoBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProrrogarVencimento, 6, 6},
+    {toRemessaAlterarUsoEmpresa, 0, 7},
+    {toRemessaAlterarControleParticipante, 0, 7},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaNaoProtestar, 10, 10},
+    {toRemessaProtestoFinsFalimentares, 0, 11},
+    {toRemessaSustarProtesto, 18, 18},
+    {toRemessaCancelarInstrucaoProtesto, 18, 18},
+    {toRemessaSustarProtestoManterCarteira, 18, 18},
+    {toRemessaAlterarOutrosDados, 31, 31},
+    {toRemessaOutrasAlteracoes, 31, 31},
+    {toRemessaAlterarValorTitulo, 31, 31},
+    {toRemessaAlteracaoValorNominal, 31, 31},
+    {toRemessaAlterarDesconto, 31, 31},
+    {toRemessaBaixaporPagtoDiretoCedente, 0, 34},
+    {toRemessaAlterarVencimentoSustarProtesto, 0, 37},
+    {toRemessaAlterarVencSustarProtesto, 0, 37},
+    {toRemessaExcluirSacadorAvalista, 41, 0},
+    {toRemessaCedenteSolicitaDispensaJuros, 0, 47},
+    {toRemessaDispensarJuros, 0, 47},
+    {toRemessaAlterarMulta, 49, 49},
+    {toRemessaPedidoNegativacao, 66, 66},
+    {toRemessaNegativacaoSemProtesto, 66, 66},
+    {toRemessaExcluirNegativacaoManterEmCarteira, 68, 68},
+    {toRemessaHibrido, 0, 71},
 };
 
-TEST_F(ItauTabelas, CodigoDeRemessaPorFamilia) {
-  for (const RemessaLinha& l : kRemessa) {
-    boleto.SetLayoutRemessa(c240);
-    EXPECT_EQ(Itau().TipoOcorrenciaToCodRemessa(l.tipo), l.cnab240) << ToUtf8(EnumName(l.tipo));
-    boleto.SetLayoutRemessa(c400);
-    EXPECT_EQ(Itau().TipoOcorrenciaToCodRemessa(l.tipo), l.cnab400) << ToUtf8(EnumName(l.tipo));
-  }
-}
-
-// Not the inverse of the writers' table: the bank names some codes after other kinds.
-TEST_F(ItauTabelas, CodigoDeRemessaLido) {
-  const std::pair<int, TZuvoTipoOcorrencia> linhas[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarUsoEmpresa},
-      {8, toRemessaAlterarSeuNumero},
-      {9, toRemessaProtestar},
-      {10, toRemessaCancelarInstrucaoProtesto},
-      {11, toRemessaProtestoFinsFalimentares},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {30, toRemessaExcluirSacadorAvalista},
-      {31, toRemessaOutrasAlteracoes},
-      {34, toRemessaBaixaporPagtoDiretoCedente},
-      {35, toRemessaCancelarInstrucao},
-      {37, toRemessaAlterarVencimentoSustarProtesto},
-      {38, toRemessaCedenteDiscordaSacado},
-      {47, toRemessaCedenteSolicitaDispensaJuros},
-      {49, toRemessaAlterarOutrosDados},
-      {71, toRemessaHibrido},
-  };
-  std::set<int> conhecidos;
-  for (TZuvoLayoutRemessa layout : {c240, c400}) {
-    boleto.SetLayoutRemessa(layout);
-    for (const auto& [codigo, tipo] : linhas) {
-      EXPECT_EQ(Itau().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-      conhecidos.insert(codigo);
-    }
-    for (int codigo = 0; codigo <= 100; ++codigo)
-      if (!conhecidos.count(codigo)) {
-        EXPECT_EQ(Itau().CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar) << codigo;
+// Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
+// it and the bank (35, 36, 38, 67 and 69 among them: no kind of the component sends them); every
+// code of 0-99 gives the first kind of its row, toRemessaRegistrar without one.
+TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) {
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    boleto.SetLayoutRemessa(familia);
+    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
+    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+      int codigo = 0;
+      for (const RemessaLinha& l : kRemessa)
+        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
+      if (codigo > 0) {
+        EXPECT_EQ(Itau().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo)) << nomeFamilia;
+        continue;
       }
+      try {
+        Itau().TipoOcorrenciaToCodRemessa(tipo);
+        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
+      } catch (const Exception& e) {
+        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BANCO ITAU SA não recebe a instrução " + ToUtf8(EnumName(tipo)) +
+                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
+                                            0),
+                  0u)
+            << ToUtf8(e.Message());
+      }
+    }
+    for (int codigo = 0; codigo <= 99; ++codigo) {
+      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
+        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
+      EXPECT_EQ(Itau().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
+    }
   }
 }
 
@@ -382,8 +387,8 @@ TEST_F(ItauTabelas, CanalDeLiquidacao) {
 TEST_F(ItauTabelas, EspecieDoRetorno) {
   const std::pair<int, const char16_t*> linhas[] = {
       {0, u"99"}, {1, u"DM"},  {2, u"NP"},  {3, u"NS"},  {4, u"ME"},  {5, u"RC"},  {6, u"CT"},  {7, u"CS"},
-      {8, u"DS"}, {9, u"LC"}, {13, u"ND"}, {15, u"DD"}, {16, u"EC"}, {17, u"PS"}, {99, u"DV"}, {10, u"DV"},
-      {18, u"DV"}, {-1, u"DV"},
+      {8, u"DS"}, {9, u"LC"}, {13, u"ND"}, {15, u"DD"}, {16, u"EC"}, {17, u"PS"}, {18, u"BDP"}, {99, u"DV"},
+      {10, u"DV"}, {-1, u"DV"},
   };
   for (const auto& [codigo, especie] : linhas) EXPECT_EQ(Itau().ConverteEspecieDoc(codigo), especie) << codigo;
 }

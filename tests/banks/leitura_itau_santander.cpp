@@ -38,12 +38,31 @@ constexpr const char* kInstrucaoSantander400 =
 constexpr const char* kDescontoSantander240 =
     "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil";
 
+// "Código da ocorrência" (CNAB 400) and nota 14 (CNAB 240), each code under the kinds that name it;
+// 48 and 49 (minimum and maximum values, read from a record the layout does not write) and the
+// CNAB 240's 12 (a transfer to an assignee whose agency a title does not hold) are left out.
+constexpr const char* kMovimentoSantander400 =
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
+    "07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar "
+    "18=SustarProtesto|CancelarInstrucaoProtesto 47=AlteracaoValorNominal|AlterarValorTitulo 98=NaoProtestar";
+constexpr const char* kMovimentoSantander240 =
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
+    "07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar 10=ConcederDesconto "
+    "11=CancelarDesconto 18=SustarProtesto|CancelarInstrucaoProtesto "
+    "31=AlterarOutrosDados|AlterarPrazoProtesto|AlterarNumeroDiasProtesto "
+    "47=AlteracaoValorNominal|AlterarValorTitulo 98=NaoProtestar";
+
 const bool kSantander = RegistraLeituras({
     {{cobSantander},
      c400,
      "santander-cnab400-2018.txt",
      // "Valor de mora a ser cobrado por dia de atraso"; nota 11, the discount.
      JurosEDesconto400(kDetalhe, {
+         {kDetalhe, 109, 110, Movimento, kMovimentoSantander400},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         // "Espécie de documento", with the component's abbreviations.
+         {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 05=RC 06=DS 07=LC 08=BDP 19=BCC"},
          // 206-218 "Valor do abatimento a ser concedido ou valor do segundo desconto. Vide
          // posição 71": the second discount where 71-76 holds its date.
          {kDetalhe, 0, 0, Desconto2Codigo, "ValorAteData"},
@@ -51,10 +70,11 @@ const bool kSantander = RegistraLeituras({
          {kDetalhe, 206, 218, Desconto2Valor, "2", "071-076!=000000"},
          {kDetalhe, 206, 218, AbatimentoValor, "2", "071-076=000000"},
          // "Informação de multa = 4", a percentage; nota 4: the date "se igual a zeros a multa será
-         // cobrada após o vencimento, se diferente, será cobrada a partir da data informada".
+         // cobrada após o vencimento, se diferente, será cobrada a partir da data informada", and
+         // "deverá ser maior que a data do vencimento".
          {kDetalhe, 78, 78, MultaCodigo, "0=Nenhuma 4=Percentual"},
          {kDetalhe, 79, 82, MultaValor, "2"},
-         {kDetalhe, 102, 107, MultaData, "ddmmyy"},
+         {kDetalhe, 102, 107, MultaData, "ddmmyy >vencimento"},
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, kInstrucaoSantander400},
          {kDetalhe, 159, 160, Instrucao, kInstrucaoSantander400},
@@ -65,6 +85,11 @@ const bool kSantander = RegistraLeituras({
      c240,
      "santander-cnab240.txt",
      {
+         {P, 16, 17, Movimento, kMovimentoSantander240},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         // Nota 20 but for 30, bank 008's letter of exchange: the files carry bank 033.
+         {P, 107, 108, Especie, "02=DM 04=DS 07=LC 12=NP 13=NR 17=RC 20=AP 31=BCC 32=BDP 97=CH 98=ND"},
          {P, 63, 77, NumeroDocumento},
          // Nota 21: "5 = Tolerância valor por dia (cobrar juros a partir de)", "6 = Tolerância taxa
          // mensal"; "4 = Utilizar comissão permanência do Banco" charges no figure of the title.
@@ -101,17 +126,38 @@ const bool kSantander = RegistraLeituras({
      }},
 });
 
+// The return occurrences of the CNAB 400 "código de ocorrência" and of nota 41 (CNAB 240); the
+// CNAB 400 answers a refused instruction with "03", the CNAB 240 with "26 instrução rejeitada".
+const bool kRespostasSantander = RegistraRespostas({
+    {{cobSantander},
+     c400,
+     "santander-cnab400-2018.txt",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=25 SustarProtesto=26 "
+     "NaoProtestar=38 AlteracaoValorNominal=61",
+     "03"},
+    {{cobSantander},
+     c240,
+     "santander-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 SustarProtesto=20 "
+     "NaoProtestar=20 AlteracaoValorNominal=61",
+     "26"},
+});
+
 // --- Banco Sofisa ---------------------------------------------------------------------------------
 
 // No manual of Sofisa's is kept: its Parts give the detail, which both layouts write alike; the
 // instruction is Santander's "06 = PROTESTAR (VIDE POSIÇÃO392/393)", in calendar days.
 constexpr const char* kInstrucaoSofisa = "00=Nenhum 06=ProtestoCorridos@392-393";
 
-const bool kSofisa = RegistraLeituras({
-    {{cobBancoSofisaSantander, cobBancoSofisaItau},
-     c400,
-     "the Sofisa-Santander and Sofisa-Itaú Parts (no manual kept)",
-     JurosEDesconto400(kDetalhe, {
+// The detail both write; the movement codes are the writers' of the Parts.
+std::vector<Campo> Sofisa400(const char* especies) {
+  return JurosEDesconto400(kDetalhe, {
+         {kDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "10=NaoProtestar 18=CancelarInstrucaoProtesto"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         {kDetalhe, 148, 149, Especie, especies},
          // The fine in cents when an amount, or a rate of four decimals, and its days after the
          // due date.
          {kDetalhe, 90, 90, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
@@ -127,7 +173,36 @@ const bool kSofisa = RegistraLeituras({
          {Tipo('2'), 141, 209, Mensagem},
          {Tipo('2'), 210, 278, Mensagem},
          {Tipo('2'), 279, 347, Mensagem},
-     })},
+     });
+}
+
+// Each layout's kinds of document are its Part's: Sofisa-Itaú writes "99" as itself.
+const bool kSofisa = RegistraLeituras({
+    {{cobBancoSofisaSantander},
+     c400,
+     "the Sofisa-Santander Part (no manual kept)",
+     Sofisa400("01=DM 02=NP 03=NS 05=RC 06=DS 07=LC 08=BDP 19=BCC")},
+    {{cobBancoSofisaItau},
+     c400,
+     "the Sofisa-Itaú Part (no manual kept)",
+     Sofisa400("01=DM 02=NP 03=CH 04=LC 05=RC 08=AP 12=DS 99=99")},
+});
+
+// The occurrence tables of the Parts: Sofisa-Santander's answers a refused change with "30",
+// Sofisa-Itaú's with "16".
+const bool kRespostasSofisa = RegistraRespostas({
+    {{cobBancoSofisaSantander},
+     c400,
+     "the Sofisa-Santander Part (no manual kept)",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=25 "
+     "CancelarInstrucaoProtesto=26 NaoProtestar=38",
+     "30"},
+    {{cobBancoSofisaItau},
+     c400,
+     "the Sofisa-Itaú Part (no manual kept)",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 CancelarInstrucaoProtesto=20 "
+     "NaoProtestar=24",
+     "16"},
 });
 
 // --- Itaú -----------------------------------------------------------------------------------------
@@ -147,12 +222,47 @@ constexpr const char* kInstrucaoItau400 =
 constexpr const char* kComDescontos = "352-353=branco 354-359=#";
 constexpr const char* kSemDescontos = "354-359!=#";
 
+// Note 6, "código de ocorrência (arquivo remessa)", each code under the kinds that name it; 35, 36,
+// 38, 67 and 69 have none the layout sends (a title holds no instruction or allegation code to
+// cancel, no protest kind in business days only).
+constexpr const char* kMovimentoItau400 =
+    "01=Registrar 02=Baixar|SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa|ExcluirNegativacaoBaixar "
+    "04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
+    "07=AlterarUsoEmpresa|AlterarControleParticipante 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
+    "11=ProtestoFinsFalimentares 18=SustarProtesto|CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
+    "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
+    "34=BaixaporPagtoDiretoCedente 37=AlterarVencimentoSustarProtesto|AlterarVencSustarProtesto "
+    "47=CedenteSolicitaDispensaJuros|DispensarJuros 49=AlterarMulta "
+    "66=PedidoNegativacao|NegativacaoSemProtesto 68=ExcluirNegativacaoManterEmCarteira 71=Hibrido";
+
+// Note 4 of the CNAB 240 manual: the same codes less 07, 08, 11, 34, 37, 47 and 71, with 41
+// "EXCLUSÃO DE SACADOR AVALISTA".
+constexpr const char* kMovimentoItau240 =
+    "01=Registrar 02=Baixar|SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa|ExcluirNegativacaoBaixar "
+    "04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento 09=Protestar "
+    "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
+    "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
+    "41=ExcluirSacadorAvalista 49=AlterarMulta 66=PedidoNegativacao|NegativacaoSemProtesto "
+    "68=ExcluirNegativacaoManterEmCarteira";
+
+// "Espécie" (note 10 and note 11): the manuals name the kinds, the abbreviations are the
+// component's (DV for 99, "diversos", as the return reads it). The CNAB 240 manual kept (2014)
+// lists no 18 "BOLETO PROPOSTA", which the CNAB 400 one of 2021 does: the layout keeps it.
+constexpr const char* kEspeciesItau400 =
+    "01=DM 02=NP 03=NS 04=ME 05=RC 06=CT 07=CS 08=DS 09=LC 13=ND 15=DD 16=EC 17=PS 18=BDP 99=DV";
+constexpr const char* kEspeciesItau240 =
+    "01=DM 02=NP 03=NS 04=ME 05=RC 06=CTR 07=CSG 08=DS 09=LC 13=ND 15=DD 16=EC 17=CPS 18=BDP 99=DV";
+
 const bool kItau = RegistraLeituras({
     {{cobItau},
      c400,
      "itau-cnab400-2021.txt",
      // Notes 12 and 13.
      JurosEDesconto400(kDetalhe, {
+         {kDetalhe, 109, 110, Movimento, kMovimentoItau400},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         {kDetalhe, 148, 149, Especie, kEspeciesItau400},
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 157, 158, Instrucao, kInstrucaoItau400},
          {kDetalhe, 159, 160, Instrucao, kInstrucaoItau400},
@@ -168,15 +278,20 @@ const bool kItau = RegistraLeituras({
          {kDetalhe, 379, 391, Desconto3Valor, "2", kComDescontos},
          // Record 5: the guarantor's document ("prevalecerá sempre a do registro 5").
          {Tipo('5'), 124, 137, AvalistaDocumento},
-         // Record 2, notes 35 to 37: "A Multa passa a incidir após a data informada neste campo".
+         // Record 2, notes 35 to 37: "A Multa passa a incidir após a data informada neste campo",
+         // which "deve ser maior ou igual à data de vencimento".
          {Tipo('2'), 2, 2, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {Tipo('2'), 3, 10, MultaData, "ddmmyyyy apos"},
+         {Tipo('2'), 3, 10, MultaData, "ddmmyyyy apos >=vencimento"},
          {Tipo('2'), 11, 23, MultaValor, "2"},
      })},
     {{cobItau},
      c240,
      "itau-cnab240.txt",
      {
+         {P, 16, 17, Movimento, kMovimentoItau240},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         {P, 107, 108, Especie, kEspeciesItau240},
          {P, 63, 72, NumeroDocumento},
          // 118 and 142 are "zeros, complemento de registro": interest is "valor de mora por dia de
          // atraso" from the date of note 12, the discount an amount up to its date.
@@ -203,13 +318,32 @@ const bool kItau = RegistraLeituras({
          {R, 0, 0, Desconto3Codigo, "ValorAteData"},
          {R, 43, 50, Desconto3Data, "ddmmyyyy"},
          {R, 51, 65, Desconto3Valor, "2"},
-         // Note 31: "Data da Multa, data que passa incidir a cobrança da Multa".
+         // Note 31: "Data da Multa, data que passa incidir a cobrança da Multa", "Maior ou igual à
+         // data de vencimento do título".
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
+         {R, 67, 74, MultaData, "ddmmyyyy >=vencimento"},
          {R, 75, 89, MultaValor, "2"},
          // Note 21, "Informação ao pagador".
          {R, 100, 139, Mensagem},
      }},
+});
+
+// Note 17 (CNAB 400) and note 22 (CNAB 240), "código de ocorrência (arquivo retorno)": "16
+// INSTRUÇÕES REJEITADAS" for an instruction the bank refuses.
+const bool kRespostasItau = RegistraRespostas({
+    {{cobItau},
+     c400,
+     "itau-cnab400-2021.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarVencimentoSustarProtesto=14 "
+     "Protestar=19 ProtestoFinsFalimentares=19 SustarProtesto=20 NaoProtestar=21 PedidoNegativacao=75 "
+     "ExcluirNegativacaoManterEmCarteira=77",
+     "16"},
+    {{cobItau},
+     c240,
+     "itau-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 SustarProtesto=20 "
+     "NaoProtestar=21 PedidoNegativacao=75 ExcluirNegativacaoManterEmCarteira=77",
+     "16"},
 });
 
 // --- Mercantil ------------------------------------------------------------------------------------
@@ -219,6 +353,15 @@ const bool kMercantil = RegistraLeituras({
      c400,
      "the Banco Mercantil Part (no manual kept)",
      JurosEDesconto400(kDetalhe, {
+         // The Part's instruction codes less 04 and 09, whose abatement and protest term the
+         // record cannot carry.
+         {kDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 05=CancelarAbatimento 06=AlterarVencimento 08=AlterarNumeroControle "
+          "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 31=OutrasOcorrencias"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         // The Part writes "01" for every title, duplicata mercantil.
+         {kDetalhe, 148, 149, Especie, "01=DM"},
          // "092" beside the fine's percentage of two decimals and its date.
          {kDetalhe, 2, 4, MultaCodigo, "000=Nenhuma 092=Percentual"},
          {kDetalhe, 5, 17, MultaValor, "2"},

@@ -221,14 +221,14 @@ TEST_F(MercantilRemessa400, NumbersThatDoNotFitAreRefused) {
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-// The bank's instruction codes, row by row as its table prints them; every other code registers.
+// The instruction codes of the Part, row by row, less 04 and 09: the record has no field for the
+// abatement nor for the protest's term. Every other code reads as a registration.
 const CodigoTipo kInstrucoes[] = {
+    {1, toRemessaRegistrar},
     {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
     {6, toRemessaAlterarVencimento},
     {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
     {18, toRemessaCancelarInstrucaoProtestoBaixa},
     {19, toRemessaCancelarInstrucaoProtesto},
     {31, toRemessaOutrasOcorrencias},
@@ -243,13 +243,25 @@ TEST_F(MercantilRemessa400, RemittanceCodeToKind) {
   }
 }
 
+// Every kind of the table goes with its code; any other is refused naming it, never sent as a
+// registration.
 TEST_F(MercantilRemessa400, KindToTheCodeTheDetailWrites) {
   for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
     const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
-    std::u16string esperado = u"01";
+    const CodigoTipo* linha = nullptr;
     for (const CodigoTipo& l : kInstrucoes)
-      if (l.tipo == tipo) esperado = IntToStrZero(l.codigo, 2);
-    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(tipo), esperado) << ToUtf8(EnumName(tipo));
+      if (l.tipo == tipo) linha = &l;
+    if (linha) {
+      EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(linha->codigo, 2)) << ToUtf8(EnumName(tipo));
+      continue;
+    }
+    try {
+      boleto.Banco().TipoOcorrenciaToCodRemessa(tipo);
+      ADD_FAILURE() << ToUtf8(EnumName(tipo)) << ": um código para uma instrução que a tabela não tem";
+    } catch (const Exception& e) {
+      EXPECT_EQ(ToUtf8(e.Message()).rfind("O Banco Mercantil não recebe a instrução " + ToUtf8(EnumName(tipo)), 0), 0u)
+          << ToUtf8(e.Message());
+    }
   }
   for (const CodigoTipo& l : kInstrucoes) {
     boleto.ListadeBoletos().Clear();

@@ -150,7 +150,8 @@ TEST_F(SantanderRemessa240, RecusasDoRegistro) {
   } casos[] = {
       {"unknown kind of document", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetEspecieDoc(u"XX"); },
        u"Espécie do documento (pEspecieDoc) \"XX\" inválida para o BANCO SANTANDER: as espécies do banco são DM (02), "
-       u"DS (04), NP (12), NR (13), RC (17), AP (20), CH (97) ou ND (98), pela sigla ou pelo código"},
+       u"DS (04), LC (07), NP (12), NR (13), RC (17), AP (20), BCC (31), BDP (32), CH (97) ou ND (98), pela sigla ou "
+       u"pelo código"},
       {"write-off code", [](TZuvoTitulo& t, TZuvoCedente&) { t.SetInstrucao2(u"5"); },
        u"Código de Baixa/Devolução informado incorretamente!"},
       {"payer CNPJ whose check digits fail",

@@ -89,6 +89,25 @@ TEST_F(SantanderRemessa400, MultaDatasEspecieECep) {
   EXPECT_EQ(Col(d, 327, 334), Brancos(8));
 }
 
+// Notas 6 and 8: a "Boleto de Proposta" or "Boleto Cartão de Crédito" takes no interest, fine nor
+// protest; the bank would drop what the boleto prints.
+TEST_F(SantanderRemessa400, PropostaECartaoSemEncargos) {
+  TZuvoTitulo& t = Titulo();
+  for (const auto& [especie, codigo] : {std::pair{u"BDP", u"08"}, {u"BCC", u"19"}}) {
+    t.SetEspecieDoc(especie);
+    EXPECT_EQ(Col(Detalhe(t), 148, 149), codigo);
+    t.SetPercentualMulta(2);
+    EXPECT_EQ(Falha([&] { Detalhe(t); }),
+              u"O BANCO SANTANDER não registra a multa (pPercentualMulta) em título da espécie " +
+                  std::u16string(especie) + u" (pEspecieDoc), de Boleto de Proposta ou Cartão de Crédito: retire o "
+                  u"valor ou informe outra espécie");
+    t.SetPercentualMulta(0);
+    t.SetValorMoraJuros(Currency::FromCents(10));
+    EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"O BANCO SANTANDER não registra os juros de mora"));
+    t.SetValorMoraJuros(Currency());
+  }
+}
+
 TEST_F(SantanderRemessa400, RecusasDoRegistro) {
   TZuvoTitulo& longo = Titulo(u"123456789012");
   EXPECT_EQ(Falha([&] { Detalhe(longo); }),

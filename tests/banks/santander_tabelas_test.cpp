@@ -116,45 +116,70 @@ TEST_F(SantanderTabelas, OcorrenciasDeCadaFamilia) {
   }
 }
 
-TEST_F(SantanderTabelas, InstrucoesDeRemessa) {
-  struct Caso {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t *cnab240, *cnab400;
-  } casos[] = {
-      {toRemessaBaixar, u"02", u"02"},
-      {toRemessaConcederAbatimento, u"04", u"04"},
-      {toRemessaCancelarAbatimento, u"05", u"05"},
-      {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaAlterarControleParticipante, u"07", u"07"},
-      {toRemessaAlterarNumeroControle, u"08", u"08"},
-      {toRemessaProtestar, u"09", u"09"},
-      {toRemessaConcederDesconto, u"10", u"01"},
-      {toRemessaCancelarDesconto, u"11", u"01"},
-      {toRemessaCancelarInstrucaoProtesto, u"18", u"18"},
-      {toRemessaAlterarOutrosDados, u"31", u"01"},
-      {toRemessaAlteracaoValorNominal, u"47", u"47"},
-      {toRemessaAlterarValorMinimo, u"48", u"48"},
-      {toRemessaAlterarValorMaximo, u"49", u"49"},
-      {toRemessaNaoProtestar, u"98", u"98"},
-      {toRemessaRegistrar, u"01", u"01"},
-      {toRemessaDispensarJuros, u"01", u"01"},
-      {toRetornoLiquidado, u"01", u"01"},
-  };
-  std::set<int> conhecidos;
-  for (const Caso& c : casos) {
-    Familia(c240);
-    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(c.tipo), c.cnab240) << ToUtf8(EnumName(c.tipo));
-    Familia(c400);
-    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(c.tipo), c.cnab400) << ToUtf8(EnumName(c.tipo));
-    // Every code of the CNAB 240 column reads back as its kind, in either family.
-    const int codigo = StrToIntDef(c.cnab240, 0);
-    if (codigo == 1) continue;
-    conhecidos.insert(codigo);
-    EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), c.tipo) << codigo;
-  }
-  for (int codigo = 0; codigo <= 99; ++codigo) {
-    if (conhecidos.contains(codigo)) continue;
-    EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar) << codigo;
+// The movement tables of the manuals, kind by kind: CNAB 400 "Código da ocorrência", CNAB 240 nota
+// 14; 0: the family has no code for the kind. A code stands for its first kind when read back.
+struct LinhaRemessa {
+  TZuvoTipoOcorrencia tipo;
+  int cnab240, cnab400;
+};
+
+const LinhaRemessa kRemessa[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProrrogarVencimento, 6, 6},
+    {toRemessaAlterarControleParticipante, 7, 7},
+    {toRemessaAlterarSeuNumero, 8, 8},
+    {toRemessaAlterarNumeroControle, 8, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaConcederDesconto, 10, 0},
+    {toRemessaCancelarDesconto, 11, 0},
+    {toRemessaSustarProtesto, 18, 18},
+    {toRemessaCancelarInstrucaoProtesto, 18, 18},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaAlterarPrazoProtesto, 31, 0},
+    {toRemessaAlterarNumeroDiasProtesto, 31, 0},
+    {toRemessaAlteracaoValorNominal, 47, 47},
+    {toRemessaAlterarValorTitulo, 47, 47},
+    {toRemessaNaoProtestar, 98, 98},
+};
+
+// Every kind of the enumeration, in both families, gives the code of its row or is refused naming
+// it and the bank (48 and 49, the minimum and maximum values, among them); every code of 0-99 gives
+// the first kind of its row, toRemessaRegistrar without one.
+TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) {
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    Familia(familia);
+    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
+    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+      int codigo = 0;
+      for (const LinhaRemessa& l : kRemessa)
+        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
+      if (codigo > 0) {
+        EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2))
+            << ToUtf8(EnumName(tipo)) << nomeFamilia;
+        continue;
+      }
+      try {
+        boleto.Banco().TipoOcorrenciaToCodRemessa(tipo);
+        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
+      } catch (const Exception& e) {
+        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BANCO SANTANDER não recebe a instrução " + ToUtf8(EnumName(tipo)) +
+                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
+                                            0),
+                  0u)
+            << ToUtf8(e.Message());
+      }
+    }
+    for (int codigo = 0; codigo <= 99; ++codigo) {
+      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
+        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
+      EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
+    }
   }
 }
 

@@ -112,6 +112,8 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
   segundo.Mensagem = "Primeira\r\nSegunda";
   ASSERT_EQ(NovoTitulo(segundo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
+  // "Não protestar": the record asks no protest, whatever instructions and protest date the title
+  // still carries.
   t2.OcorrenciaOriginal().SetTipo(toRemessaNaoProtestar);
   t2.SetSeuNumero(u"SEU-2");
   // The detail has room for one invoice's key.
@@ -138,11 +140,11 @@ TEST_F(ExportsSofisaItau, RemittanceWholeFile) {
                       91, 103, u"0000000025000")(104, 105, u"03").Brancos(106, 107)(108, 108, u"4")(
                       109, 110, u"10").A(111, 120, u"DOC-2")(121, 126, u"100424")(127, 139, u"0000000025050")(
                       140, 142, u"341").Zeros(143, 147)(148, 149, u"12")(150, 150, u"N")(151, 156, u"010324")(
-                      157, 160, u"0906")(161, 173, u"0000000000015")(174, 179, u"050324").Zeros(180, 218)(
+                      157, 160, u"0000")(161, 173, u"0000000000015")(174, 179, u"050324").Zeros(180, 218)(
                       219, 220, u"02")(221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
                       .A(275, 314, u"RUA A 10").A(315, 326, u"CENTRO")(327, 334, u"01310100")
                       .A(335, 349, u"SAO PAULO")(350, 351, u"SP").A(352, 381, u"EMPRESA PAGADORA")
-                      .Brancos(382, 391)(392, 393, u"05")(394, 394, u"0")(395, 400, u"000003")(401, 444, kChave1)
+                      .Brancos(382, 391)(392, 393, u"00")(394, 394, u"0")(395, 400, u"000003")(401, 444, kChave1)
                       .Texto());
   EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 71, u"PRIMEIRA").A(72, 140, u"SEGUNDA").Brancos(141, 394)(
                       395, 400, u"000004").Texto());

@@ -291,10 +291,15 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
   for (const auto& [tipo, codigo] :
        {std::pair{toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
         {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"}, {toRemessaNaoProtestar, u"10"},
-        {toRemessaCancelarInstrucaoProtesto, u"18"}, {toRemessaRegistrar, u"01"}, {toRemessaAlterarNumeroControle, u"01"}}) {
+        {toRemessaCancelarInstrucaoProtesto, u"18"}, {toRemessaRegistrar, u"01"}}) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     EXPECT_EQ(linha().substr(108, 2), codigo) << ToUtf8(codigo);
   }
+  // An instruction the table does not hold is refused, never sent as a registration.
+  t.OcorrenciaOriginal().SetTipo(toRemessaAlterarNumeroControle);
+  EXPECT_TRUE(Erro(linha).starts_with(u"O Banco Sofisa não recebe a instrução toRemessaAlterarNumeroControle"))
+      << ToUtf8(Erro(linha));
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   // The payer kinds.
   for (const auto& [pessoa, codigo] :
        {std::pair{TZuvoPessoa::pFisica, u"01"}, {TZuvoPessoa::pJuridica, u"02"}, {TZuvoPessoa::pOutras, u"99"}}) {
@@ -597,19 +602,18 @@ TEST_F(ExportsSofisa, OccurrenceCodesRowByRow) {
 
 TEST_F(ExportsSofisa, RemittanceCodesRowByRow) {
   TZuvoBancoSofisaSantander& b = Sofisa();
+  // The codes the detail writes, read back; 07, 08 and 98 are never written.
   const std::pair<int, TZuvoTipoOcorrencia> tabela[] = {
       {2, toRemessaBaixar},
       {4, toRemessaConcederAbatimento},
       {5, toRemessaCancelarAbatimento},
       {6, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarControleParticipante},
-      {8, toRemessaAlterarNumeroControle},
       {9, toRemessaProtestar},
+      {10, toRemessaNaoProtestar},
       {18, toRemessaCancelarInstrucaoProtesto},
-      {98, toRemessaNaoProtestar},
   };
   for (const auto& [codigo, tipo] : tabela) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-  for (int codigo : {0, 1, 3, 10, 19, 99}) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar);
+  for (int codigo : {0, 1, 3, 7, 8, 19, 98, 99}) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar);
 }
 
 TEST_F(ExportsSofisa, MotiveTexts) {
