@@ -1072,14 +1072,15 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   if (descontos) {
     const TZuvoSacadoAvalista& a = avalista;
     if (!Trim(a.NomeAvalista()).empty() || !Trim(a.CNPJCPF()).empty())
-      throw Exception(Format(u"O %s não recebe o sacador avalista junto do segundo ou terceiro desconto: os descontos "
-                             u"ocupam o campo do avalista (posições 352 a 391, nota 16)",
-                             {fpNome}));
+      throw EEncargoRecusado(Format(u"O %s não recebe o sacador avalista junto do segundo ou terceiro desconto: os "
+                                    u"descontos ocupam o campo do avalista (posições 352 a 391, nota 16)",
+                                    {fpNome}));
     ExigeJurosDoDiaSeguinte(t, fpNome);
     if (diasPrazo > 0)
-      throw Exception(Format(u"O %s não recebe o protesto, a negativação ou a baixa em %d dias junto do segundo ou "
-                             u"terceiro desconto: os descontos deixam em branco os dias das posições 392 a 393 (nota 16)",
-                             {fpNome, static_cast<int>(diasPrazo)}));
+      throw EEncargoRecusado(Format(u"O %s não recebe o protesto, a negativação ou a baixa em %d dias junto do "
+                                    u"segundo ou terceiro desconto: os descontos deixam em branco os dias das "
+                                    u"posições 392 a 393 (nota 16)",
+                                    {fpNome, static_cast<int>(diasPrazo)}));
   }
   const std::u16string carteira = Carteira3(t, fpNome);
   const std::u16string nossoNumero = NossoNumero8(t);

@@ -288,14 +288,15 @@ TDateTime PrimeiroDiaDaMulta(const TZuvoTitulo& t) {
 
 // The bank registers no interest, fine, protest or negative listing for a "Boleto de Proposta" or
 // a "Boleto Cartão de Crédito" (CNAB 400 notas 6 and 8; CNAB 240 nota 20 adds the discounts and the
-// abatement): "caso sejam enviadas serão desprezadas", while the boleto would print them.
+// abatement): "caso sejam enviadas serão desprezadas", while the boleto would print them. A charge
+// refusal, so that the title data and the print refuse the title too.
 void RecusaEncargosDaEspecie(const TZuvoTitulo& t, std::u16string_view especie, bool c240, std::u16string_view banco) {
   const bool proposta = c240 ? especie == u"31" || especie == u"32" : especie == u"08" || especie == u"19";
   if (!proposta) return;
   auto recusa = [&](const char16_t* valor) {
-    throw Exception(Format(u"O %s não registra %s em título da espécie %s (pEspecieDoc), de Boleto de Proposta ou "
-                           u"Cartão de Crédito: retire o valor ou informe outra espécie",
-                           {std::u16string(banco), std::u16string(valor), t.EspecieDoc()}));
+    throw EEncargoRecusado(Format(u"O %s não registra %s em título da espécie %s (pEspecieDoc), de Boleto de "
+                                  u"Proposta ou Cartão de Crédito: retire o valor ou informe outra espécie",
+                                  {std::u16string(banco), std::u16string(valor), t.EspecieDoc()}));
   };
   if (t.ValorMoraJuros() > Currency()) recusa(u"os juros de mora (pValorMoraJuros)");
   if (t.PercentualMulta() > 0) recusa(u"a multa (pPercentualMulta)");

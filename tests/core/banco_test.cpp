@@ -230,12 +230,12 @@ TEST(Banco, AWalletOrKindFoundSoundIsAskedAgainWhenItOrASettingChanges) {
     return u"Espécie do documento (pEspecieDoc) \"" + std::u16string(especie) + u"\" inválida para o BANCO SANTANDER";
   };
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
-  EXPECT_EQ(especie(u"BDP"), aceita);
-  EXPECT_EQ(especie(u"BDP"), aceita);
+  EXPECT_EQ(especie(u"NS"), aceita);
+  EXPECT_EQ(especie(u"NS"), aceita);
   EXPECT_TRUE(especie(u"NR").starts_with(semEspecie(u"NR")));
-  EXPECT_EQ(especie(u"BDP"), aceita);
+  EXPECT_EQ(especie(u"NS"), aceita);
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
-  EXPECT_TRUE(especie(u"BDP").starts_with(semEspecie(u"BDP")));
+  EXPECT_TRUE(especie(u"NS").starts_with(semEspecie(u"NS")));
   EXPECT_EQ(especie(u"NR"), aceita);
 }
 
