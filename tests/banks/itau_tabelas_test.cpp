@@ -4,6 +4,7 @@
 #include <set>
 
 #include "banks/itau_ambiente.h"
+#include "banks/itau_santander_movimentos.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_itau {
@@ -271,12 +272,7 @@ TEST_F(ItauTabelas, MotivosCitadosETextoDosOutros) {
 // The movement tables of the manuals, kind by kind ("código de ocorrência (arquivo remessa)", note 6
 // of the CNAB 400 manual and note 4 of the CNAB 240 one); 0: the family has no code for the kind.
 // A code stands for its first kind when read back.
-struct RemessaLinha {
-  TZuvoTipoOcorrencia tipo;
-  int cnab240, cnab400;
-};
-
-const RemessaLinha kRemessa[] = {
+const teste::LinhaMovimento kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
     {toRemessaSustarProtestoBaixarTitulo, 2, 2},
@@ -316,38 +312,7 @@ const RemessaLinha kRemessa[] = {
 // Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
 // it and the bank (35, 36, 38, 67 and 69 among them: no kind of the component sends them); every
 // code of 0-99 gives the first kind of its row, toRemessaRegistrar without one.
-TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) {
-  for (TZuvoLayoutRemessa familia : {c240, c400}) {
-    boleto.SetLayoutRemessa(familia);
-    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
-    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
-      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
-      int codigo = 0;
-      for (const RemessaLinha& l : kRemessa)
-        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
-      if (codigo > 0) {
-        EXPECT_EQ(Itau().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo)) << nomeFamilia;
-        continue;
-      }
-      try {
-        Itau().TipoOcorrenciaToCodRemessa(tipo);
-        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
-      } catch (const Exception& e) {
-        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BANCO ITAU SA não recebe a instrução " + ToUtf8(EnumName(tipo)) +
-                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
-                                            0),
-                  0u)
-            << ToUtf8(e.Message());
-      }
-    }
-    for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
-        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
-      EXPECT_EQ(Itau().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
-    }
-  }
-}
+TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereMovimentos(boleto, kRemessa); }
 
 TEST_F(ItauTabelas, CanalDeLiquidacao) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {

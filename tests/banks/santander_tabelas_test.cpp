@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "banks/itau_santander_movimentos.h"
 #include "banks/santander_cenario.h"
 #include "util/numbers.h"
 
@@ -118,12 +119,7 @@ TEST_F(SantanderTabelas, OcorrenciasDeCadaFamilia) {
 
 // The movement tables of the manuals, kind by kind: CNAB 400 "Código da ocorrência", CNAB 240 nota
 // 14; 0: the family has no code for the kind. A code stands for its first kind when read back.
-struct LinhaRemessa {
-  TZuvoTipoOcorrencia tipo;
-  int cnab240, cnab400;
-};
-
-const LinhaRemessa kRemessa[] = {
+const teste::LinhaMovimento kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
     {toRemessaConcederAbatimento, 4, 4},
@@ -149,39 +145,7 @@ const LinhaRemessa kRemessa[] = {
 // Every kind of the enumeration, in both families, gives the code of its row or is refused naming
 // it and the bank (48 and 49, the minimum and maximum values, among them); every code of 0-99 gives
 // the first kind of its row, toRemessaRegistrar without one.
-TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) {
-  for (TZuvoLayoutRemessa familia : {c240, c400}) {
-    Familia(familia);
-    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
-    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
-      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
-      int codigo = 0;
-      for (const LinhaRemessa& l : kRemessa)
-        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
-      if (codigo > 0) {
-        EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2))
-            << ToUtf8(EnumName(tipo)) << nomeFamilia;
-        continue;
-      }
-      try {
-        boleto.Banco().TipoOcorrenciaToCodRemessa(tipo);
-        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
-      } catch (const Exception& e) {
-        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BANCO SANTANDER não recebe a instrução " + ToUtf8(EnumName(tipo)) +
-                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
-                                            0),
-                  0u)
-            << ToUtf8(e.Message());
-      }
-    }
-    for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
-        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
-      EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
-    }
-  }
-}
+TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereMovimentos(boleto, kRemessa); }
 
 TEST_F(SantanderTabelas, MotivosCnab240) {
   Familia(c240);
