@@ -669,6 +669,49 @@ TEST_F(ItauRemessaRegras, Cnab400BaixaProtestoENegativacaoJuntos) {
             u"instruções no mesmo título");
 }
 
+// An instruction after registration asks the bank nothing its code does not: a write-off beside a
+// title that still has a protest and a write-off date carries neither ("os demais campos devem ser
+// preenchidos com zeros"), a protest carries its term; in both families.
+TEST_F(ItauRemessaRegras, InstrucaoSoPedeOQueSeuCodigoPede) {
+  struct Caso {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* cnab400;  // 109-110, 157-160 and 392-393 of the "1" record
+    const char16_t* cnab240;  // 16-17 and 221-226 of segment P
+  } casos[] = {
+      {TZuvoTipoOcorrencia::toRemessaRegistrar, u"01" u"3417" u"07", u"01" u"1" u"07" u"1" u"60"},
+      {TZuvoTipoOcorrencia::toRemessaBaixar, u"02" u"0000" u"00", u"02" u"0" u"00" u"0" u"00"},
+      {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04" u"0000" u"00", u"04" u"0" u"00" u"0" u"00"},
+      {TZuvoTipoOcorrencia::toRemessaProtestar, u"09" u"3400" u"07", u"09" u"1" u"07" u"0" u"00"},
+  };
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetDataProtesto(t.Vencimento() + 7);
+  t.SetDataBaixa(t.Vencimento() + 60);
+  t.SetValorAbatimento(Currency::FromCents(100));
+  for (const Caso& c : casos) {
+    t.OcorrenciaOriginal().SetTipo(c.tipo);
+    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+    const std::u16string r = Registros400(Itau(), t)[0];
+    EXPECT_EQ(Col(r, 109, 110) + Col(r, 157, 160) + Col(r, 392, 393), c.cnab400) << ToUtf8(EnumName(c.tipo));
+    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+    const std::u16string p = Itau().GerarRegistroTransacao240(t).substr(0, 240);
+    EXPECT_EQ(Col(p, 16, 17) + Col(p, 221, 226), c.cnab240) << ToUtf8(EnumName(c.tipo));
+  }
+}
+
+// Note 36: the fine "passa a incidir após a data informada", which "deve ser maior ou igual à data
+// de vencimento": a fine dated on the due date, or before it, runs from the day after, written as
+// the due date; a later one as the day before it.
+TEST_F(ItauRemessaRegras, Cnab400DataDaMultaNuncaAntesDoVencimento) {
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetPercentualMulta(2);
+  for (const auto& [data, escrita] : {std::pair{EncodeDate(2024, 4, 10), u"10042024"},
+                                      {EncodeDate(2024, 4, 2), u"10042024"},
+                                      {EncodeDate(2024, 4, 15), u"14042024"}}) {
+    t.SetDataMulta(data);
+    EXPECT_EQ(Col(Registros400(Itau(), t)[1], 1, 10), u"2" u"2" + std::u16string(escrita));
+  }
+}
+
 // --- CNAB 240 rules ----------------------------------------------------------------------------
 
 std::vector<std::u16string> Segmentos(TZuvoBancoItau& itau, TZuvoTitulo& t) {

@@ -89,6 +89,20 @@ TEST_F(SantanderRemessa400, MultaDatasEspecieECep) {
   EXPECT_EQ(Col(d, 327, 334), Brancos(8));
 }
 
+// Nota 4: the fine "será cobrada a partir da data informada", which "deverá ser maior que a data do
+// vencimento": one dated on or before the due date, or none, from the day after it.
+TEST_F(SantanderRemessa400, DataDaMultaDepoisDoVencimento) {
+  TZuvoTitulo& t = Titulo();
+  t.SetPercentualMulta(2);
+  for (const auto& [data, escrita] : {std::pair{TDateTime(0), u"110424"},
+                                      {EncodeDate(2024, 4, 10), u"110424"},
+                                      {EncodeDate(2024, 4, 8), u"110424"},
+                                      {EncodeDate(2024, 4, 15), u"150424"}}) {
+    t.SetDataMulta(data);
+    EXPECT_EQ(Col(Detalhe(t), 102, 107), escrita);
+  }
+}
+
 // Notas 6 and 8: a "Boleto de Proposta" or "Boleto Cartão de Crédito" takes no interest, fine nor
 // protest; the bank would drop what the boleto prints.
 TEST_F(SantanderRemessa400, PropostaECartaoSemEncargos) {
