@@ -142,7 +142,7 @@ std::u16string TZuvoBancoBanese::DigitoContaCodigoBarras() const {
 std::u16string TZuvoBancoBanese::CalcularCampoASBACE(TZuvoTitulo& ZuvoTitulo) {
   const TZuvoCedente& c = Cedente();
   const std::u16string conta = Trim(c.Conta());
-  if (conta.empty()) throw Exception(ZuvoStr(u"Conta não informada"));
+  if (conta.empty()) throw Exception(ZuvoStr(u"Conta do cedente (pConta) não informada"));
   const std::u16string digito = DigitoContaCodigoBarras();
   // The account takes 8 digits and its digit the ninth: an account of 9 significant digits is
   // refused rather than losing its digit.

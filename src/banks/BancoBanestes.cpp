@@ -815,7 +815,7 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   if (!conta.empty() && !StrIsNumber(conta)) return conta + Trim(Cedente().ContaDigito());
   if (conta.empty()) return Trim(Cedente().ContaDigito());
   // The digit closes the eleven places: without it the account would move one place right.
-  if (Trim(Cedente().ContaDigito()).empty()) throw Exception(ZuvoStr(u"Dígito da conta não informado"));
+  if (Trim(Cedente().ContaDigito()).empty()) throw Exception(ZuvoStr(u"Dígito da conta do cedente (pContaDigito) não informado"));
   // Counted in the account's eleven places: a shorter one (kept as typed when the layout was chosen
   // after it) has the zero in front of it all the same.
   const std::u16string cheia =

@@ -125,7 +125,7 @@ namespace {
 // blank would register the title in no modality of the bank's.
 std::u16string ModalidadeDoSegmento(const TZuvoCedente& c) {
   const std::u16string modalidade = Trim(c.Modalidade());
-  if (modalidade.empty()) throw Exception(ZuvoStr(u"Modalidade não informada (posição 58 do registro)"));
+  if (modalidade.empty()) throw Exception(ZuvoStr(u"Modalidade do cedente (pModalidade) não informada (posição 58 do registro)"));
   return modalidade;
 }
 

@@ -309,7 +309,7 @@ std::u16string SemZerosAEsquerda(std::u16string_view texto) {
 // letter or punctuation, is refused naming it rather than read as zeros or as its other digits.
 std::u16string Agencia4(const TZuvoCedente& c) {
   const std::u16string agencia = Trim(c.Agencia());
-  if (agencia.empty()) throw Exception(ZuvoStr(u"Agência não informada"));
+  if (agencia.empty()) throw Exception(ZuvoStr(u"Agência do cedente (pAgencia) não informada"));
   if (!StrIsNumber(agencia))
     throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: deve ter só dígitos", {c.Agencia()}));
   const std::u16string digitos = SemZerosAEsquerda(agencia);

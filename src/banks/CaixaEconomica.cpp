@@ -351,7 +351,7 @@ std::u16string TipoInscricao(const TZuvoCedente& c, int largura) {
 // since a "0" in its place would be another digit the bank checks.
 std::u16string DigitoAgencia(const TZuvoCedente& c) {
   const std::u16string& d = c.AgenciaDigito();
-  if (Trim(d).empty()) throw Exception(ZuvoStr(u"Dígito da agência não informado"));
+  if (Trim(d).empty()) throw Exception(ZuvoStr(u"Dígito da agência do cedente (pAgenciaDigito) não informado"));
   if (d.size() > 1)
     throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ter um caractere", {d}));
   return d.empty() ? u"0" : d;
@@ -362,7 +362,7 @@ std::u16string DigitoAgencia(const TZuvoCedente& c) {
 // the digits of one with letters or punctuation.
 std::u16string Agencia4(const TZuvoCedente& c) {
   std::u16string d = Trim(c.Agencia());
-  if (d.empty()) throw Exception(ZuvoStr(u"Agência não informada"));
+  if (d.empty()) throw Exception(ZuvoStr(u"Agência do cedente (pAgencia) não informada"));
   if (!StrIsNumber(d))
     throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter só dígitos", {c.Agencia()}));
   d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
@@ -550,7 +550,7 @@ std::u16string TZuvoCaixaEconomica::DefineCodigoCedente(const TZuvoCedente& Cede
   significativo.erase(0, std::min(significativo.find_first_not_of(u'0'), significativo.size()));
   // The code goes into the barcode and every record: an empty one, a longer one or one with
   // other characters would name another beneficiary, or none.
-  if (Trim(codigo).empty()) throw Exception(u"Código do cedente não informado");
+  if (Trim(codigo).empty()) throw Exception(u"Código do cedente (pCodigoCedente) não informado");
   // Without versions of the host's own a code of 7 digits is taken too (CodigoCedente7PeloCodigo).
   const bool versoesDoHost = fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial;
   const size_t maximo = versoesDoHost ? tamanho : 7;

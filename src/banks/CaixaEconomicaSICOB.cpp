@@ -345,7 +345,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::CodigoCedente() const {
 std::u16string TZuvoCaixaEconomicaSICOB::DigitoAgencia() const {
   const std::u16string& digito = Cedente().AgenciaDigito();
   // A "0" in place of a blank would be another digit the bank checks.
-  if (Trim(digito).empty()) throw Exception(ZuvoStr(u"Dígito da agência não informado"));
+  if (Trim(digito).empty()) throw Exception(ZuvoStr(u"Dígito da agência do cedente (pAgenciaDigito) não informado"));
   if (digito.size() > 1 || !CharIsNum(digito[0]))
     throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ser um dígito", {digito}));
   return digito;

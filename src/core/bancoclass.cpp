@@ -599,30 +599,30 @@ std::u16string TZuvoBancoClass::DefineAceiteImpressao(TZuvoTitulo& ZuvoTitulo) {
 }
 
 void TZuvoBancoClass::EhObrigatorioAgencia() {
-  if (Cedente().Agencia().empty()) throw Exception(ZuvoStr(u"Agência não informada"));
+  if (Cedente().Agencia().empty()) throw Exception(ZuvoStr(u"Agência do cedente (pAgencia) não informada"));
 }
 
 void TZuvoBancoClass::EhObrigatorioAgenciaDV() {
-  if (Cedente().AgenciaDigito().empty()) throw Exception(ZuvoStr(u"Dígito da agência não informado"));
+  if (Cedente().AgenciaDigito().empty()) throw Exception(ZuvoStr(u"Dígito da agência do cedente (pAgenciaDigito) não informado"));
 }
 
 void TZuvoBancoClass::EhObrigatorioConta() {
-  if (Cedente().Conta().empty()) throw Exception(ZuvoStr(u"Conta não informada"));
+  if (Cedente().Conta().empty()) throw Exception(ZuvoStr(u"Conta do cedente (pConta) não informada"));
 }
 
 void TZuvoBancoClass::EhObrigatorioContaDV() {
-  if (Cedente().ContaDigito().empty()) throw Exception(ZuvoStr(u"Dígito da conta não informado"));
+  if (Cedente().ContaDigito().empty()) throw Exception(ZuvoStr(u"Dígito da conta do cedente (pContaDigito) não informado"));
 }
 
 void TZuvoBancoClass::EhObrigatorioNomeBeneficiario() {
-  if (Cedente().NomeCedente().empty()) throw Exception(ZuvoStr(u"Nome do cedente não informado"));
+  if (Cedente().NomeCedente().empty()) throw Exception(ZuvoStr(u"Nome do cedente (pNome) não informado"));
 }
 
 void TZuvoBancoClass::EhObrigatorioDadosCodigoBarras() {}
 
 const std::u16string& TZuvoBancoClass::OperacaoObrigatoria() const {
   const std::u16string& operacao = Cedente().Operacao();
-  if (Trim(operacao).empty()) throw Exception(ZuvoStr(u"Operação do cedente não informada"));
+  if (Trim(operacao).empty()) throw Exception(ZuvoStr(u"Operação do cedente (Operacao) não informada"));
   return operacao;
 }
 

@@ -322,12 +322,12 @@ const std::u16string& ValorDe(const TZuvoCedente& c, Dado dado) {
 
 std::u16string FaltaDe(Dado dado) {
   switch (dado) {
-    case dcAgencia: return u"Agência não informada";
-    case dcConta: return u"Conta não informada";
-    case dcCodigoCedente: return u"Código do cedente não informado";
-    case dcConvenio: return u"Convênio não informado";
-    case dcModalidade: return u"Modalidade não informada";
-    default: return u"Código de transmissão não informado";
+    case dcAgencia: return u"Agência do cedente (pAgencia) não informada";
+    case dcConta: return u"Conta do cedente (pConta) não informada";
+    case dcCodigoCedente: return u"Código do cedente (pCodigoCedente) não informado";
+    case dcConvenio: return u"Convênio do cedente (pConvenio) não informado";
+    case dcModalidade: return u"Modalidade do cedente (pModalidade) não informada";
+    default: return u"Código de transmissão do cedente (pCodigoTransmissao) não informado";
   }
 }
 

@@ -20,7 +20,7 @@ class TZuvoCedente;
 // the barcode, the print and every remittance give them one answer.
 void ChecarDigitosCedente(TZuvoBoleto& ABoleto);
 // Refuses, before the barcode of the selected layout is built, what ChecarDigitosCedente refuses,
-// missing beneficiary data that the barcode carries ("Agência não informada", ...) and an agency or
+// missing beneficiary data that the barcode carries ("Agência do cedente (pAgencia) não informada", ...) and an agency or
 // account it carries holding anything but digits ("Conta: o valor 12A45 tem letras ...").
 void ChecarDadosCedenteCodigoBarras(TZuvoBoleto& ABoleto);
 // The same, for a caller that read the component's configuration serial
@@ -35,7 +35,7 @@ void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto);
 void ChecarDadosCedenteImpressos(TZuvoBoleto& ABoleto, uint64_t serial);
 // Refuses, before a remittance of the family `Layout` is written, what the layout requires of the
 // beneficiary (`ChecarDadosObrigatorios`) and missing beneficiary data that its records carry,
-// naming the columns of the record where the datum goes ("Agência não informada (posições 27 a 30
+// naming the columns of the record where the datum goes ("Agência do cedente (pAgencia) não informada (posições 27 a 30
 // do registro)"). Letters in the agency or account are refused by the records' own writer, which
 // names the columns, or here for the layouts that write them in forms of their own.
 void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout);

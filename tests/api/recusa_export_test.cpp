@@ -79,7 +79,7 @@ TEST_F(RecusaExport, AHostTitleWithoutABarcodeAnswersTheLayoutsMessage) {
     const char16_t* mensagem;
   } casos[] = {
       {"cobSicred", "1", "1", "-1", "", "12345", u"Modalidade: o valor -1 não é só de dígitos e não pode ser gravado no código de barras"},
-      {"cobSicred", "1", "1", "1", "", "", u"Código do cedente não informado"},
+      {"cobSicred", "1", "1", "1", "", "", u"Código do cedente (pCodigoCedente) não informado"},
       {"cobBancoCECRED", "1", "1", "", "1234567", "", u"1234567"},
       {"cobBancoCECRED", "1", "3000000000", "", "123456", "", u"3000000000"},
   };
@@ -306,3 +306,53 @@ TEST_F(RecusaExport, AFailingBeneficiaryCallChangesNothing) {
 }
 
 }  // namespace
+
+// --- One answer for a charge ---------------------------------------------------------------------
+
+// A charge the bank's record cannot carry, or one of less than a cent, is refused where the title
+// enters, and a C++ host's title gets the same words from the print and the remittance: the boleto
+// never states a charge the bank does not register. Bradesco's CNAB 400 takes the fine as a rate of
+// two decimals (67-70).
+TEST_F(RecusaExport, UmaCobrancaQueORegistroRecusaEhRecusadaPorTodos) {
+  cedente.CodigoCedente = "1234567";
+  Prepara("cobBradesco");
+  const struct {
+    int64_t multa;  // pPercentualMulta, the rate times 10000
+    int64_t juros;  // pValorMoraJuros
+    const char16_t* mensagem;
+  } casos[] = {
+      {25550, 0, u"Percentual de multa 2,555 inválido para o BRADESCO: o banco recebe a multa com 2 casas decimais"},
+      {2, 0,
+       u"Percentual de multa (pPercentualMulta) de 0,0002% de R$ 100,00 não chega a um centavo: nenhum banco o "
+       u"cobra, e o boleto diria R$ 0,00"},
+      {0, 41150,
+       u"Juros (valor por dia): o registro do BRADESCO só recebe valor por dia com 2 casas decimais, e R$ 4,115 por dia "
+       u"não cabe nelas sem arredondar"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(ToUtf8(c.mensagem));
+    Host::Titulo t;
+    t.PercentualMulta = c.multa;
+    t.ValorMoraJuros = c.juros;
+    EXPECT_EQ(NovoTituloDireto(t), c.mensagem);
+    EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
+    // The same title set through the facade: the print and the remittance refuse it alike.
+    TZuvoBoleto& boleto = *Initialize().Boleto;
+    ASSERT_EQ(NovoTituloDireto(Host::Titulo()), u"OK");
+    TZuvoTitulo& fachada = boleto.ListadeBoletos()[0];
+    fachada.SetPercentualMulta(static_cast<double>(c.multa) / 10000);
+    fachada.SetValorMoraJuros(Currency::FromRaw(c.juros));
+    EXPECT_EQ(Resposta(api::BOL_Imprimir(0)), c.mensagem);
+    EXPECT_EQ(Remessa(), c.mensagem);
+    EXPECT_TRUE(dir_.Entradas().empty());
+    ASSERT_EQ(Resposta(api::BOL_LimparBoletos()), u"OK");
+  }
+  // What the record carries in cents, the boleto states: 2,5 % of R$ 2.345,67 is R$ 58,64.
+  Host::Titulo t;
+  t.ValorDocumento = 23456700;
+  t.PercentualMulta = 25000;
+  ASSERT_EQ(NovoTituloDireto(t), u"OK");
+  TStringList linhas;
+  Initialize().Boleto->AdicionarMensagensPadroes(Initialize().Boleto->ListadeBoletos()[0], linhas);
+  EXPECT_NE(linhas.Text().find(u"Cobrar multa de R$58,64"), std::u16string::npos) << ToUtf8(linhas.Text());
+}

@@ -135,7 +135,7 @@ TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
       {"no titles", [] { api::BOL_LimparBoletos(); }, 1, "Lista de Boletos está vazia"},
       {"no bank", [] { api::BOL_Banco("cobNenhum", "", "", 0, 0, 0); }, 1,
        "Banco não definido, impossivel listar boleto"},
-      {"no beneficiary name", [] { Boleto().Cedente().SetNomeCedente(u""); }, 1, "Nome do cedente não informado"},
+      {"no beneficiary name", [] { Boleto().Cedente().SetNomeCedente(u""); }, 1, "Nome do cedente (pNome) não informado"},
       {"no directory", [] { Boleto().SetDirArqRemessa(u""); }, 1,
        "Diretório do arquivo de remessa (pDirArqRemessa de BOL_Boleto) não informado"},
       {"negative remittance number", [] {}, -5,

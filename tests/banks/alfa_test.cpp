@@ -301,7 +301,7 @@ TEST_F(ExportsAlfa, BankIssuedTitlesCarryZerosAndCnab240IsRefused) {
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(DefineBoleto(), u"OK");
   Boleto().Cedente().SetContaDigito({});
-  EXPECT_EQ(GerarRemessa(3), u"Dígito da conta não informado");
+  EXPECT_EQ(GerarRemessa(3), u"Dígito da conta do cedente (pContaDigito) não informado");
   EXPECT_FALSE(fs::exists(dir_ / "alfa240.rem"));
 }
 

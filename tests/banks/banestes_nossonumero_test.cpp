@@ -122,11 +122,11 @@ TEST_F(BanestesNossoNumero, PrintedBeneficiaryAndRequiredData) {
   Cedente().SetContaDigito(u"");
   EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"");
   Cedente().SetAgencia(u"");
-  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Agência não informada");
+  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Agência do cedente (pAgencia) não informada");
   Cedente().SetConta(u"");
-  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Conta não informada");
+  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Conta do cedente (pConta) não informada");
   Cedente().SetNomeCedente(u"");
-  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Nome do cedente não informado");
+  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Nome do cedente (pNome) não informado");
 }
 
 }  // namespace

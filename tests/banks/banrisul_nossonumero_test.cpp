@@ -125,14 +125,14 @@ TEST_F(NossoNumeroBanrisul, AnAgencyThatIsNotDigitsStopsTheKey) {
   EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }),
             u"Agência \"0100-5\" inválida para o Banrisul: deve ter só dígitos");
   Cedente().SetAgencia(u" ");
-  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }), u"Agência não informada");
+  EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }), u"Agência do cedente (pAgencia) não informada");
 }
 
 TEST_F(NossoNumeroBanrisul, RequiredDataLeavesTheAgencyDigitOptional) {
   Cedente().SetAgenciaDigito(u"");
   EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"");
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta não informado");
+  EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta do cedente (pContaDigito) não informado");
 }
 
 // "0" or "1", one at a time: "01" names two codes, and column 161 holds one.

@@ -211,7 +211,7 @@ TEST_F(BrasilSicoobRemessa240, TheFileIsWrittenOnlyWhenComplete) {
   Titulo(u"1");
 
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(Falha([&] { boleto.GerarRemessa(3); }), u"Dígito da conta não informado");
+  EXPECT_EQ(Falha([&] { boleto.GerarRemessa(3); }), u"Dígito da conta do cedente (pContaDigito) não informado");
   EXPECT_FALSE(std::filesystem::exists(dir / "remessa.rem"));
   Cedente().SetContaDigito(u"9");
   // A title that cannot be written stops the file after its header was made.

@@ -43,7 +43,7 @@ TEST_F(CaixaIdentidade, ConstructorValues) {
   Cedente().SetAgenciaDigito(u"");
   EXPECT_NO_THROW(boleto.ChecarDadosObrigatorios());
   Cedente().SetConta(u"");
-  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Conta não informada");
+  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Conta do cedente (pConta) não informada");
 }
 
 struct CasoNossoNumero {
@@ -210,7 +210,7 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
                   u"\" inválido para a Caixa: informe até 7 dígitos");
   }
   Cedente().SetCodigoCedente(u"");
-  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"Código do cedente não informado");
+  EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }), u"Código do cedente (pCodigoCedente) não informado");
   Cedente().SetCodigoCedente(u"0123456");
   EXPECT_EQ(Caixa().DefineCodigoCedente(Cedente()), u"123456");
 

@@ -41,7 +41,7 @@ TEST_F(SicobIdentidade, ConstructorValues) {
   Cedente().SetAgenciaDigito(u"");
   EXPECT_NO_THROW(boleto.ChecarDadosObrigatorios());
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta não informado");
+  EXPECT_EQ(Falha([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta do cedente (pContaDigito) não informado");
 }
 
 TEST_F(SicobIdentidade, MaximumSizeOfTheNossoNumero) {

@@ -68,7 +68,7 @@ TEST_F(ExportsCecred, BarcodeWithoutAgreementIsRefused) {
   ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
   const auto d = Dados(0);
   ASSERT_FALSE(d.empty());
-  EXPECT_EQ(d[0], u"Convênio não informado");
+  EXPECT_EQ(d[0], u"Convênio do cedente (pConvenio) não informado");
 }
 
 // Numbers that do not fit the bank's nosso número or the barcode are refused, not cut.

@@ -251,9 +251,9 @@ TEST_F(ExportsCiti, RemittanceRefusalsLeaveNoFile) {
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(DefineBoleto(), u"OK");
   Boleto().Cedente().SetAgencia({});
-  EXPECT_EQ(GerarRemessa(1), u"Agência não informada");
+  EXPECT_EQ(GerarRemessa(1), u"Agência do cedente (pAgencia) não informada");
   Boleto().Cedente().SetNomeCedente({});
-  EXPECT_EQ(GerarRemessa(1), u"Nome do cedente não informado");
+  EXPECT_EQ(GerarRemessa(1), u"Nome do cedente (pNome) não informado");
   EXPECT_FALSE(fs::exists(dir_ / "recusa.rem"));
 }
 

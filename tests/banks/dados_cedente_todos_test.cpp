@@ -127,11 +127,11 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RemittanceWithMissingBeneficiaryDataIsRe
     // Another value of the datum (a CNPJ's digits reversed are no CNPJ); the reversed one otherwise.
     const char* outro = nullptr;
   } campos[] = {
-      {&kAgencia, &Host::Beneficiario::Agencia, "Agência não informada", "12A4"},
-      {&kConta, &Host::Beneficiario::Conta, "Conta não informada", "12A45"},
-      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente não informado", nullptr},
-      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio não informado", nullptr},
-      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão não informado", nullptr},
+      {&kAgencia, &Host::Beneficiario::Agencia, "Agência do cedente (pAgencia) não informada", "12A4"},
+      {&kConta, &Host::Beneficiario::Conta, "Conta do cedente (pConta) não informada", "12A45"},
+      {&kCodigo, &Host::Beneficiario::CodigoCedente, "Código do cedente (pCodigoCedente) não informado", nullptr},
+      {&kConvenio, &Host::Beneficiario::Convenio, "Convênio do cedente (pConvenio) não informado", nullptr},
+      {&kTransmissao, &Host::Beneficiario::CodigoTransmissao, "Código de transmissão do cedente (pCodigoTransmissao) não informado", nullptr},
       {&kDocumento, &Host::Beneficiario::CNPJCPF, "CNPJ/CPF do cedente não informado", nullptr, "11.444.777/0001-61"},
   };
   const std::regex posicoes(" \\(posições ([0-9]+) a ([0-9]+) do registro\\)$");
@@ -245,7 +245,7 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, SicoobModalityInTheRemittance) {
   const TZuvoTipoCobranca sicoob = TZuvoTipoCobranca::cobBancoob;
   Dados d = BaseCompleta(sicoob);
   d.cedente.Modalidade = "";
-  EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade não informada (posições 107 a 108 do registro)");
+  EXPECT_EQ(Gera(sicoob, Saida::Cnab400, d), "!Modalidade do cedente (pModalidade) não informada (posições 107 a 108 do registro)");
   EXPECT_EQ(Gera(sicoob, Saida::Cnab240, d),
             "!Modalidade: o valor não foi informado e não pode faltar nas posições 50 a 51 do registro");
   d.cedente.Modalidade = "5";

@@ -630,11 +630,11 @@ TEST_F(EntradaDoHost, RefusalsNameWhatToFix) {
   Dados caixa = Base();
   caixa.titulo.Carteira = "RG";
   caixa.cedente.CodigoCedente = "";
-  EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa), "!Código do cedente não informado");
+  EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa), "!Código do cedente (pCodigoCedente) não informado");
   EXPECT_EQ(Remessa(cobCaixaEconomica, "CNAB400", caixa),
-            "!Código do cedente não informado (posições 31 a 37 do registro)");
+            "!Código do cedente (pCodigoCedente) não informado (posições 31 a 37 do registro)");
   EXPECT_EQ(Remessa(cobCaixaEconomica, "CNAB240", caixa),
-            "!Código do cedente não informado (posições 59 a 65 do registro)");
+            "!Código do cedente (pCodigoCedente) não informado (posições 59 a 65 do registro)");
   caixa.cedente.CodigoCedente = "12345678";
   EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa),
             "!Código do Cedente \"12345678\" inválido para a Caixa: informe até 7 dígitos");

@@ -157,7 +157,7 @@ TEST_F(ItauNossoNumero, DadosObrigatoriosDoCedenteSemDigitoDaAgencia) {
   Cedente().SetAgenciaDigito(u"");
   EXPECT_NO_THROW(boleto.ChecarDadosObrigatorios());
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta não informado");
+  EXPECT_EQ(MensagemDe([&] { boleto.ChecarDadosObrigatorios(); }), u"Dígito da conta do cedente (pContaDigito) não informado");
 }
 
 }  // namespace

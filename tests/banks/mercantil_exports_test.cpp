@@ -216,7 +216,7 @@ TEST_F(MercantilExports, RefusalsLeaveNoFile) {
   ASSERT_EQ(teste::NovoTituloDireto(Host::Titulo{}), u"OK");
   beneficiario.AgenciaDigito = "";
   ASSERT_EQ(teste::DefineCedenteDireto(beneficiario), u"OK");
-  EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }), u"Dígito da agência não informado");
+  EXPECT_EQ(Silencioso([] { return api::BOL_GerarRemessa(1); }), u"Dígito da agência do cedente (pAgenciaDigito) não informado");
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
 

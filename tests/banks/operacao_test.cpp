@@ -19,7 +19,7 @@ using teste::Host;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
-constexpr char16_t kFaltaOperacao[] = u"Operação do cedente não informada";
+constexpr char16_t kFaltaOperacao[] = u"Operação do cedente (Operacao) não informada";
 
 struct Layout {
   TZuvoTipoCobranca tipo;

@@ -102,9 +102,9 @@ TEST_F(PenseBank, RefusalsCarryTheName) {
             u"Pense Bank requer que a carteira seja informada antes do Nosso Número.");
   // The digit checks apply, as for Banco do Brasil's own kind.
   Cedente().SetAgenciaDigito(u"");
-  EXPECT_EQ(Erro([&] { Pense().EhObrigatorioAgenciaDV(); }), u"Dígito da agência não informado");
+  EXPECT_EQ(Erro([&] { Pense().EhObrigatorioAgenciaDV(); }), u"Dígito da agência do cedente (pAgenciaDigito) não informado");
   Cedente().SetContaDigito(u"");
-  EXPECT_EQ(Erro([&] { Pense().EhObrigatorioContaDV(); }), u"Dígito da conta não informado");
+  EXPECT_EQ(Erro([&] { Pense().EhObrigatorioContaDV(); }), u"Dígito da conta do cedente (pContaDigito) não informado");
 
   // Return files of another bank are refused in both families with the layout's name.
   boleto.SetNomeArqRetorno(u"ret.txt");

@@ -111,7 +111,7 @@ TEST_F(ExportsSofisa, NossoNumeroDigitBarcodeAndPrintedFields) {
 
   // The agency digit is required, by the print as by the title data, whose fields it prints.
   Boleto().Cedente().SetAgenciaDigito(u"");
-  EXPECT_EQ(Dados(0)[0], u"Dígito da agência não informado");
+  EXPECT_EQ(Dados(0)[0], u"Dígito da agência do cedente (pAgenciaDigito) não informado");
   Boleto().Cedente().SetAgenciaDigito(u"5");
   // A beneficiary code or modality that does not fit is refused, never cut: no barcode.
   Boleto().Cedente().SetCodigoCedente(u"12345678");

@@ -547,15 +547,15 @@ TEST(Boleto, RequiredBeneficiaryDataInOrder) {
       return e.Message();
     }
   };
-  EXPECT_EQ(mensagem(), u"Nome do cedente não informado");
+  EXPECT_EQ(mensagem(), u"Nome do cedente (pNome) não informado");
   c.SetNome(u"Empresa");
-  EXPECT_EQ(mensagem(), u"Conta não informada");
+  EXPECT_EQ(mensagem(), u"Conta do cedente (pConta) não informada");
   c.SetConta(u"123");
-  EXPECT_EQ(mensagem(), u"Dígito da conta não informado");
+  EXPECT_EQ(mensagem(), u"Dígito da conta do cedente (pContaDigito) não informado");
   c.SetContaDigito(u"4");
-  EXPECT_EQ(mensagem(), u"Agência não informada");
+  EXPECT_EQ(mensagem(), u"Agência do cedente (pAgencia) não informada");
   c.SetAgencia(u" ");  // blanks are content
-  EXPECT_EQ(mensagem(), u"Dígito da agência não informado");
+  EXPECT_EQ(mensagem(), u"Dígito da agência do cedente (pAgenciaDigito) não informado");
   c.SetAgenciaDigito(u"0");
   EXPECT_EQ(mensagem(), u"");
 }

@@ -104,7 +104,7 @@ TEST_F(Impressao, BeneficiaryNameIsReportedFirst) {
   boleto_.Cedente().SetNomeCedente(u"");
   boleto_.Cedente().SetConta(u"");
   for (const auto& e : EntryPoints())
-    EXPECT_EQ(Falha([&] { e.chamar(boleto_, stream_); }), u"Nome do cedente não informado") << e.nome;
+    EXPECT_EQ(Falha([&] { e.chamar(boleto_, stream_); }), u"Nome do cedente (pNome) não informado") << e.nome;
   EXPECT_TRUE(fc_.pedidos.empty());
 }
 

@@ -126,11 +126,11 @@ TEST_F(RemessaDriver, ChecksTheListThenTheBeneficiaryInOrder) {
     std::function<void()> corrige;
     const char* mensagem;
   } passos[] = {
-      {[&] { c.SetNomeCedente(u"Empresa"); }, "Nome do cedente não informado"},
-      {[&] { c.SetConta(u"12345"); }, "Conta não informada"},
-      {[&] { c.SetContaDigito(u"6"); }, "Dígito da conta não informado"},
-      {[&] { c.SetAgencia(u"1234"); }, "Agência não informada"},
-      {[&] { c.SetAgenciaDigito(u"5"); }, "Dígito da agência não informado"},
+      {[&] { c.SetNomeCedente(u"Empresa"); }, "Nome do cedente (pNome) não informado"},
+      {[&] { c.SetConta(u"12345"); }, "Conta do cedente (pConta) não informada"},
+      {[&] { c.SetContaDigito(u"6"); }, "Dígito da conta do cedente (pContaDigito) não informado"},
+      {[&] { c.SetAgencia(u"1234"); }, "Agência do cedente (pAgencia) não informada"},
+      {[&] { c.SetAgenciaDigito(u"5"); }, "Dígito da agência do cedente (pAgenciaDigito) não informado"},
   };
   for (const auto& p : passos) {
     EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessa(1); })), p.mensagem);
@@ -417,7 +417,7 @@ TEST_F(RemessaDriver, StreamChecksTheRunAndSaysWhenItCannotTakeTheBytes) {
   EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, vazio); })), "Lista de Boletos está vazia");
   NovoTitulo(u"Um", 100);
   boleto_.Cedente().SetConta(u"");
-  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, vazio); })), "Conta não informada");
+  EXPECT_EQ(ToUtf8(MensagemDe([&] { boleto_.GerarRemessaStream(1, vazio); })), "Conta do cedente (pConta) não informada");
   EXPECT_EQ(vazio.str(), "");
   boleto_.Cedente().SetConta(u"12345");
 

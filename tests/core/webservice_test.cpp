@@ -158,7 +158,7 @@ TEST(WebService, SendingNeedsTitlesOrAQueryAndHasNoSender) {
   boleto.Configuracoes().WebService().SetOperacao(TOperacao::tpInclui);
   boleto.CriarTituloNaLista();
   c.SetNome(u"");
-  EXPECT_EQ(MensagemDe([&] { boleto.Enviar(); }), u"Nome do cedente não informado");
+  EXPECT_EQ(MensagemDe([&] { boleto.Enviar(); }), u"Nome do cedente (pNome) não informado");
 
   boleto.CriarTituloNaLista();
   EXPECT_EQ(boleto.TotalListaRetornoWeb(), 2);
