@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -341,39 +342,42 @@ constexpr SiglaTexto kLiquidacao[] = {
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-constexpr CodigoTipo kMovimento240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtestoBaixarTitulo},
-    {11, toRemessaSustarProtestoManterCarteira},
-    {30, toRemessaRecusaAlegacaoSacado},
+// No manual of the bank's is kept: its Parts are the source. CNAB 240: 30, "Recusa da Alegação do
+// Pagador" in FEBRABAN's words, also under that kind. CNAB 400, Santander's record: 08 and 18 also
+// under the kinds of Santander's words for them ("Alteração do seu número", "Sustar protesto").
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaRecusaAlegacaoSacado, u"30"},
+    {toRemessaRecusaAlegacaoPagador, u"30"},
 };
 
-constexpr CodigoTipo kMovimento400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
-    {98, toRemessaNaoProtestar},
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaNaoProtestar, u"98"},
 };
 
 // The remittance instructions come first in the enumeration, before every return occurrence.
 bool EhInstrucaoRemessa(TZuvoTipoOcorrencia tipo) {
   return static_cast<int>(tipo) <= static_cast<int>(toRemessaHibrido);
-}
-
-std::u16string Movimento(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
-  const CodigoTipo* achado = PorTipo(tabela, tipo);
-  return IntToStrZero(achado ? achado->codigo : 1, 2);
 }
 
 // --- Record field helpers -----------------------------------------------------------------------
@@ -395,6 +399,25 @@ std::u16string CEP8(const std::u16string& cep, int primeira) {
 }
 
 }  // namespace
+
+TZuvoInstrucoesRemessa TZuvoBancoABCBrasil::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+void TZuvoBancoABCBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  // The records protest only a title with a protest date after its due date (CNAB 400: instruction
+  // 06 and 392-393; CNAB 240: 221-223), and ask "não protestar" otherwise.
+  const bool protesto = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento();
+  const bool c240 = familia == TZuvoLayoutRemessa::c240;
+  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, protesto ? 1 : 0, fpNome,
+                                                 c240 ? u"221 a 223 do segmento P" : u"157 a 160 e 392 a 393");
+}
+
+// G074, "a partir da qual a multa deverá ser cobrada": the first day charged.
+std::u16string TZuvoBancoABCBrasil::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  return FormatarDataRegistro(TZuvoBancoOriginal::DiaDaCobranca(DataMultaRemessa(ZuvoTitulo), ZuvoTitulo), AFormat);
+}
 
 TZuvoEspeciesDoc TZuvoBancoABCBrasil::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
@@ -559,9 +582,9 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .L(83, 84, u"00")
       .Zeros(85, 97)
       .Brancos(98, 101)
-      .Data(102, 107, Desde2000(DataJurosRemessa(t)), u"ddmmyy")
+      .Data(102, 107, Desde2000(TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(t), t)), u"ddmmyy")
       .N(108, 108, carteira, u"Carteira")
-      .L(109, 110, Movimento(kMovimento400, t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -696,7 +719,7 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const DescontoRegistro& desconto = descontos[0];
   OperacaoObrigatoria();
 
-  const std::u16string movimento = Movimento(kMovimento240, t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string digito = CalcularDigitoVerificador(t);
 
   std::u16string carac;
@@ -706,28 +729,28 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     case TZuvoCaracTitulo::tcCaucionada: carac = u"3"; break;
     case TZuvoCaracTitulo::tcDescontada: carac = u"4"; break;
     default:
-      throw Exception(Format(u"Característica do título \"%s\" sem código no CNAB 240 do %s: informe tcSimples, "
-                             u"tcVinculada, tcCaucionada ou tcDescontada",
+      throw Exception(Format(u"Característica do título \"%s\" sem código no CNAB 240 do %s (segmento P, posição "
+                             u"58): informe tcSimples, tcVinculada, tcCaucionada ou tcDescontada",
                              {EnumName(t.CaracTitulo()), fpNome}));
   }
 
   // The pieces that can refuse the title come first, so a refused title leaves the lot's counts as
   // they were.
-  auto pessoa = [this](TZuvoPessoa p, const char16_t* quem) -> std::u16string {
+  auto pessoa = [this](TZuvoPessoa p, const char16_t* quem, int coluna) -> std::u16string {
     switch (p) {
       case TZuvoPessoa::pFisica: return u"1";
       case TZuvoPessoa::pJuridica: return u"2";
       case TZuvoPessoa::pOutras: return u"9";
       default:
-        throw Exception(Format(u"Tipo de pessoa do %s sem código no CNAB 240 do %s: informe pFisica, pJuridica ou "
-                               u"pOutras",
-                               {quem, fpNome}));
+        throw Exception(Format(u"Tipo de pessoa do %s sem código no CNAB 240 do %s (segmento Q, posição %d): informe "
+                               u"pFisica, pJuridica ou pOutras",
+                               {quem, fpNome, coluna}));
     }
   };
-  const std::u16string tipoSacado = pessoa(s.Pessoa(), u"sacado");
+  const std::u16string tipoSacado = pessoa(s.Pessoa(), u"sacado", 18);
   const std::u16string tipoAvalista = Trim(avalista.CNPJCPF()).empty()       ? u"0"
                                       : avalista.Pessoa() == TZuvoPessoa::pNenhum ? u" "
-                                                                                   : pessoa(avalista.Pessoa(), u"avalista");
+                                                                                   : pessoa(avalista.Pessoa(), u"avalista", 154);
   const std::u16string cep = CEP8(s.CEP(), 129);
 
   const std::u16string instrucao1 = Trim(t.Instrucao1());
@@ -740,13 +763,17 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     // Without the host's code, the days counted as the title counts them (C026).
     if (protesto.empty()) protesto = CodigoProtestoFebraban(t);
     if (protesto != u"0" && protesto != u"1" && protesto != u"2" && protesto != u"3" && protesto != u"9")
-      throw Exception(ZuvoStr(u"Código de protesto informado incorretamente!"));
+      throw Exception(Format(u"Código de protesto informado incorretamente! Instrução 1 (pInstrucao1) \"%s\" no "
+                             u"segmento P, posição 221: use 0, 1, 2, 3 ou 9",
+                             {protesto}));
     diasProtesto = protesto == u"2" ? DiasProtestoRemessa(t) : Dias(t.Vencimento(), t.DataProtesto());
   }
   // Without the host's code, a write-off date asks for the write-off.
   const std::u16string baixa = !instrucao2.empty() ? instrucao2 : DiasBaixaRemessa(t) > 0 ? u"1" : u"2";
   if (baixa != u"1" && baixa != u"2" && baixa != u"3")
-    throw Exception(ZuvoStr(u"Código de Baixa/Devolução informado incorretamente!"));
+    throw Exception(Format(u"Código de Baixa/Devolução informado incorretamente! Instrução 2 (pInstrucao2) \"%s\" "
+                           u"no segmento P, posição 224: use 1, 2 ou 3",
+                           {baixa}));
   const int64_t diasBaixa = t.DataBaixa() > 0 ? std::abs(Dias(t.Vencimento(), t.DataBaixa())) : 0;
 
   std::u16string distribuicao = c.IdentDistribuicao() == TZuvoIdentDistribuicao::tbBancoDistribui ? u"1" : u"2";
@@ -786,7 +813,8 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(118, 118, !(t.ValorMoraJuros() > Currency())            ? u"3"
                    : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
                                                                : u"1")
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      // C019: the first day charged, after the due date.
+      .Data(119, 126, TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(t), t), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Valor de juros de mora");
   // A discount without its date runs to the due date; one a day paid early has no date.
   p.L(142, 142, CodigoDescontoFebraban(desconto))

@@ -24,6 +24,8 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
   std::u16string MontarCampoCodigoCedente(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Remittance records -----------------------------------------------------------------------
+  // G074's fine date (segment R), as the first day charged.
+  std::u16string DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
@@ -35,6 +37,12 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;
+
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest order needs the protest date the records turn into their protest; a "não protestar"
+  // none.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;

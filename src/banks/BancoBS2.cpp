@@ -126,7 +126,12 @@ std::u16string TZuvoBancoBS2::MontarCampoCodigoCedente(TZuvoTitulo&) {
 // --- Document kinds -----------------------------------------------------------------------------
 
 namespace {
-constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"0"}, {u"DS", u"6"}};
+// No manual of the bank's is kept: its Part is the source, which writes 9 for every kind but these
+// two and reads it back as "OUT".
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"0"}, {u"DS", u"6"}, {u"OUT", u"9"}};
+
+// The detail's instruction field: the Part gives "09" to a write-off and no other code.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {{toRemessaRegistrar, u"01"}, {toRemessaBaixar, u"09"}};
 }  // namespace
 
 // The one family the layout writes, CNAB 400.
@@ -184,11 +189,10 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   // The guarantor's document has its field; its name has none.
   if (!Trim(avalista.NomeAvalista()).empty()) RecusaSemCampo(fpNome, u"o nome do sacador avalista");
   const std::u16string nome = TiraAcentos(s.NomeSacado());
-  // Interest only as an amount a day, the discount only as an amount up to its date; the record has
-  // no field for a message.
+  // Interest only as an amount a day, the discount only as an amount up to its date. The record has
+  // no field for a message: its lines are the boleto's only.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
-  if (t.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -205,7 +209,7 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .N(92, 103, multaFixa ? multa : 0, u"Valor da multa")
       .N(104, 107, temMulta && !multaFixa ? multa : 0, u"Percentual de multa")
       .NCodigo(108, 109, Trim(t.Carteira()), u"Carteira")
-      .L(110, 111, t.OcorrenciaOriginal().Tipo() == toRemessaBaixar ? u"09" : u"01")
+      .L(110, 111, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .N(112, 121, t.NumeroDocumento(), kNumeroDocumento)
       .Data(122, 129, t.Vencimento(), u"ddmmyyyy")
       .Valor(130, 142, t.ValorDocumento(), u"Valor do documento")
@@ -339,8 +343,6 @@ std::u16string TZuvoBancoBS2::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia T
   return tabelas_inter::Motivo(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return tabelas_inter::TipoRemessa(CodOcorrencia);
-}
+TZuvoInstrucoesRemessa TZuvoBancoBS2::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -299,27 +300,57 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {20, u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-// Kinds of document and their codes: "CH" is 01, "BDA" 33.
+// C015 of the FEBRABAN layout the bank gives, whole: its abbreviations, CC and BDP for 31 and 32
+// beside the ones the layout took them by, and the layout's where the manual gives none.
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"},
-    {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"TM", u"14"}, {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"},
-    {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"},
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
     {u"CPR", u"25"}, {u"WAA", u"26"}, {u"DAE", u"27"}, {u"DAM", u"28"}, {u"DAU", u"29"}, {u"EC", u"30"},
-    {u"CCC", u"31"}, {u"DPD", u"32"}, {u"BDA", u"33"},
+    {u"CC", u"31"},  {u"CCC", u"31"}, {u"BDP", u"32"}, {u"DPD", u"32"}, {u"BDA", u"33"}, {u"OU", u"99"},
 };
 
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaConcederDesconto: return u"07";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaSustarProtesto: return u"11";
-    default: return u"01";
-  }
-}
+// C004 of the bank's translator, each code under the kinds that name it, 11 also under the kind the
+// layout sent it as. Left out: 40 and 43, which no kind names; 49, which the bank's table lacks;
+// and those whose datum no segment carries: 19 (the receiving limit: 225-227 are the write-off's
+// days), 33 (the shares of the credit), 44 (the collection contract, 230-239 left zeros), 45 (the
+// negative listing's days) and 48 (the minimum payment).
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaSustarProtesto, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarMulta, u"14"},
+    {toRemessaDispensarMulta, u"15"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaNaoConcederDesconto, u"17"},
+    {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaDispensarPrazoLimiteRecebimento, u"20"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
+    {toRemessaAlterarControleParticipante, u"22"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaRecusaAlegacaoPagador, u"30"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
+    {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
+    {toRemessaCancelarInstrucaoProtesto, u"41"},
+    {toRemessaAlterarEspecieTitulo, u"42"},
+    {toRemessaBaixaTituloNegativadoSemProtesto, u"46"},
+    {toRemessaAlteracaoValorNominal, u"47"},
+};
 
 std::u16string TipoPessoa(TZuvoPessoa pessoa) {
   switch (pessoa) {
@@ -486,12 +517,15 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
-  const std::u16string movimento = CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
 
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
   if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
-    // C026: calendar or business days, as the title counts them.
+    // C026: calendar or business days, as the title counts them; a protest for bankruptcy purposes
+    // ("Protestar Fim Falimentar") has codes of its own.
     codigoProtesto = CodigoProtestoFebraban(ZuvoTitulo);
+    if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaProtestoFinsFalimentares)
+      codigoProtesto = codigoProtesto == u"2" ? u"4" : u"5";
     const int64_t dias = codigoProtesto == u"2" ? DiasProtestoRemessa(ZuvoTitulo)
                                                 : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
     // Cut to two digits, 120 days would reach the bank as 12.
@@ -704,6 +738,35 @@ std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
     default:
       return {};
   }
+}
+
+// --- Instructions after registration ------------------------------------------------------------------
+
+// The one family the layout writes, CNAB 240.
+TZuvoInstrucoesRemessa TZuvoBancoBTGPactual::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoBTGPactual::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  // C026 says protest "3" (não protestar) where the title has no protest date: a protest order
+  // written so would ask the protest and withhold it.
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  if ((tipo == toRemessaProtestar || tipo == toRemessaProtestoFinsFalimentares) &&
+      !(ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento()))
+    throw Exception(Format(u"A instrução %s leva ao %s o código e os dias de protesto (segmento P, posições 221 a "
+                           u"223), e o título não os tem: informe a data de protesto (pDataProtesto)",
+                           {EnumName(tipo), fpNome}));
+}
+
+// --- Charge dates -------------------------------------------------------------------------------------
+
+// C019 ("deverá ser maior que a Data de Vencimento") and G074 ("a partir da qual a multa deverá ser
+// cobrada"): the first day charged. A payment on the due date is on time, so a date on it or before
+// means the day after.
+std::u16string TZuvoBancoBTGPactual::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  return FormatarDataRegistro(TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(ZuvoTitulo), ZuvoTitulo), AFormat);
+}
+
+std::u16string TZuvoBancoBTGPactual::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  return FormatarDataRegistro(TZuvoBancoOriginal::DiaDaCobranca(DataMultaRemessa(ZuvoTitulo), ZuvoTitulo), AFormat);
 }
 
 // --- Required beneficiary data ------------------------------------------------------------------------

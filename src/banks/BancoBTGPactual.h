@@ -28,6 +28,14 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
   // The free text of segment R (AIndex 1: lines 1 and 2, 80 characters) or of segment S (AIndex 2:
   // lines 3 to 7, 200 characters), 40 characters a line.
   std::u16string MontaInstrucoesCNAB240(TZuvoTitulo& ATitulo, int AIndex);
+  // The first day the interest (P 119-126) and the fine (R 67-74) are charged.
+  std::u16string DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
+  std::u16string DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
+
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest order needs the protest date its segment P codes (221-223).
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -116,23 +117,35 @@ constexpr CodigoTexto kDescricao[] = {
 
 // --- Remittance instructions ----------------------------------------------------------------------
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {90, toRemessaOutrasAlteracoes},
+// No manual of either bank is kept: their Parts are the source, Pefisa's C6's less 10, 34 and the
+// "outras ocorrências" of 31, which it gives the "outras alterações" of C6's 90.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"34"},
+    {toRemessaOutrasAlteracoes, u"90"},
 };
-
-constexpr CodigoTipo kRemessaPefisa[] = {{31, toRemessaOutrasAlteracoes}};
-constexpr int kRemessaForaPefisa[] = {10, 34, 90};
+constexpr TZuvoInstrucaoRemessa kInstrucoesPefisa[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaOutrasAlteracoes, u"31"},
+};
 
 // A table of Pefisa stated as C6's with its differences: `trocas` take the place of the C6 rows of
 // their codes, and the codes of `fora` are not the bank's. C6's own table has neither.
@@ -159,11 +172,6 @@ struct Variante {
 };
 
 Variante Retorno(bool pefisa) { return {kRetorno, pefisa ? std::span<const CodigoTipo>(kRetornoPefisa) : std::span<const CodigoTipo>(), {}}; }
-
-Variante Remessa(bool pefisa) {
-  if (!pefisa) return {kRemessa, {}, {}};
-  return {kRemessa, kRemessaPefisa, kRemessaForaPefisa};
-}
 
 // --- Rejection motives ----------------------------------------------------------------------------
 
@@ -485,7 +493,9 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, Desde2000(desconto.data), u"ddmmyy")
       .N(180, 192, desconto.digitos, u"Valor do desconto")
-      .Data(193, 198, Desde2000(DataMultaRemessa(t)), u"ddmmyy")
+      // The first day the fine and the interest are charged: one on or before the due date is the
+      // day after it.
+      .Data(193, 198, Desde2000(TZuvoBancoOriginal::DiaDaCobranca(DataMultaRemessa(t), t)), u"ddmmyy")
       .Brancos(199, 205)
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, banco.DefineTipoSacado(t))
@@ -501,7 +511,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .L(382, 382, t.PercentualMulta() > 0 ? u"2" : u"0")
       .N(383, 384, multa, u"Percentual de multa")
       .Brancos(385, 385)
-      .Data(386, 391, Desde2000(DataJurosRemessa(t)), u"ddmmyy")
+      .Data(386, 391, Desde2000(TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(t), t)), u"ddmmyy")
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, sequencia);
@@ -543,14 +553,13 @@ std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
   return texto ? std::u16string(texto) : std::u16string();
 }
 
-TZuvoTipoOcorrencia TipoRemessa(int codigo, bool pefisa) {
-  const CodigoTipo* achado = Remessa(pefisa).Codigo(codigo);
-  return achado ? achado->tipo : toRemessaRegistrar;
+TZuvoInstrucoesRemessa Instrucoes(bool pefisa) {
+  if (pefisa) return kInstrucoesPefisa;
+  return kInstrucoes;
 }
 
-std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, bool pefisa) {
-  const CodigoTipo* achado = Remessa(pefisa).Tipo(tipo);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+void ConfereInstrucao(const TZuvoTitulo& titulo, std::u16string_view banco) {
+  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(titulo, DiasProtestoRemessa(titulo), banco, u"157 a 160");
 }
 
 std::u16string DescricaoMotivo(TZuvoTipoOcorrencia tipo, int motivo, bool pefisa) {
@@ -767,12 +776,10 @@ std::u16string TZuvoBancoC6::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia Ti
   return ZuvoStr(c6::DescricaoMotivo(TipoOcorrencia, CodMotivo, false));
 }
 
-TZuvoTipoOcorrencia TZuvoBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return c6::TipoRemessa(CodOcorrencia, false);
-}
+TZuvoInstrucoesRemessa TZuvoBancoC6::InstrucoesRemessa(TZuvoLayoutRemessa) const { return c6::Instrucoes(false); }
 
-std::u16string TZuvoBancoC6::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return c6::CodigoRemessa(TipoOcorrencia, false);
+void TZuvoBancoC6::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  c6::ConfereInstrucao(ZuvoTitulo, fpNome);
 }
 
 }  // namespace tavro

@@ -42,8 +42,9 @@ std::u16string RegistroMensagens(const TZuvoTitulo& titulo, int nRegistro);
 TZuvoTipoOcorrencia TipoRetorno(int codigo, bool pefisa);
 std::u16string CodigoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa);
 std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa);
-TZuvoTipoOcorrencia TipoRemessa(int codigo, bool pefisa);
-std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, bool pefisa);
+TZuvoInstrucoesRemessa Instrucoes(bool pefisa);
+// A protest order carries the instruction "06" and its days at 157-160; a "não protestar" none.
+void ConfereInstrucao(const TZuvoTitulo& titulo, std::u16string_view banco);
 std::u16string DescricaoMotivo(TZuvoTipoOcorrencia tipo, int motivo, bool pefisa);
 
 }  // namespace c6
@@ -75,8 +76,10 @@ class TZuvoBancoC6 : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

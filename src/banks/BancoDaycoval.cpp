@@ -1,5 +1,6 @@
 #include "banks/BancoDaycoval.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -80,41 +81,24 @@ constexpr CodigoTexto kDescricao[] = {
 const TabelasOcorrencia kTabelas{.retorno240 = {}, .retorno400 = {}, .retornoComum = kRetorno,
                                  .descricao240 = {}, .descricao400 = {}, .descricaoComum = kDescricao};
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaProtestoFinsFalimentares},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, toRemessaExcluirSacadorAvalista},
-    {31, toRemessaOutrasAlteracoes},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {35, toRemessaCancelarInstrucao},
-    {37, toRemessaAlterarVencimentoSustarProtesto},
-    {38, toRemessaCedenteDiscordaSacado},
-    {47, toRemessaCedenteSolicitaDispensaJuros},
-};
-
-// The movement the detail sends; separate from the table above, which reads codes back.
-constexpr std::pair<TZuvoTipoOcorrencia, std::u16string_view> kMovimento[] = {
-    {toRemessaBaixar, u"02"},           {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
-    {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},        {toRemessaSustarProtesto, u"18"},
-    {toRemessaDispensarJuros, u"11"},   {toRemessaAlterarSeuNumero, u"08"},   {toRemessaAlterarUsoEmpresa, u"07"},
+// The detail's movement field. No manual of the bank's is kept: its Part's writer is the source,
+// with 18 also under the kind its table of codes read back gives it.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
     {toRemessaNaoProtestar, u"10"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"RC", u"05"}, {u"DS", u"12"}, {u"OU", u"99"}};
-
-std::u16string Movimento(TZuvoTipoOcorrencia tipo) {
-  for (const auto& [t, codigo] : kMovimento)
-    if (t == tipo) return std::u16string(codigo);
-  return u"01";
-}
 
 }  // namespace
 
@@ -202,12 +186,10 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  // The record sends no protest instruction nor days: a protest the host asked for would be
-  // dropped while the remittance answered success.
-  if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
-    throw Exception(ZuvoStr(Format(u"%s: a remessa não tem campo para o protesto; envie o título sem data de "
-                                   u"protesto e peça o protesto ao banco",
-                                   {fpNome})));
+  // The protest term goes where the bank's AUTBANK frame reads it, "Prazo: Quantidade de dias para
+  // início da Ação de Protesto", in calendar days; none writes zero days.
+  ExigeProtestoEmDiasCorridos(t, fpNome);
+  const int diasProtesto = std::max(TZuvoBancoOriginal::DiasProtesto(t), 0);
   // Nor a field for a fine or for the date interest starts from.
   if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
@@ -235,7 +217,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
     r.Brancos(71, 83);
   r.Brancos(84, 107)
       .L(108, 108, carteira)
-      .L(109, 110, Movimento(t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento().empty() ? t.SeuNumero() : t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -261,7 +243,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(350, 351, s.UF())
       .A(352, 381, s.SacadoAvalista().NomeAvalista())
       .Brancos(382, 391)
-      .L(392, 393, u"00")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -355,9 +337,10 @@ std::u16string TZuvoBancoDaycoval::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia
   return kTabelas.Descricao(false, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
-TZuvoTipoOcorrencia TZuvoBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+TZuvoInstrucoesRemessa TZuvoBancoDaycoval::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoDaycoval::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, TZuvoBancoOriginal::DiasProtesto(ZuvoTitulo), fpNome);
 }
 
 }  // namespace tavro

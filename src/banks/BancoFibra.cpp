@@ -105,12 +105,16 @@ constexpr CodigoTexto kDescricao[] = {
     {99, u"99-Custas de protesto - Mês Anterior"},
 };
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+// N° 4, "Identificação da ocorrência", whole; 18 "Sustar Protesto" also under the kind the layout
+// sent it as.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies[] = {
@@ -282,7 +286,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(104, 105, diasMulta, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
-      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       // No export sets SeuNumero: the host's document number goes in its place.
       .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -320,8 +324,11 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   // tipo 5").
   if (!avalista.CNPJCPF().empty())
     aRemessa.Add(TZuvoBancoOriginal::RegistroAvalista(t, DefineTipoSacadoAvalista(t), false, aRemessa.Count() + 1));
-  if (std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count()); !mensagem.empty())
-    aRemessa.Add(UpperCase(mensagem));
+  // 3.2: "O registro de mensagens deve vir acompanhado do respectivo registro de entrada de título":
+  // an instruction's lines are the boleto's, printed only.
+  if (t.OcorrenciaOriginal().Tipo() == toRemessaRegistrar)
+    if (std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count()); !mensagem.empty())
+      aRemessa.Add(UpperCase(mensagem));
   TZuvoBancoOriginal::GerarRegistrosNFe(t, aRemessa);
 }
 
@@ -444,14 +451,11 @@ std::u16string TZuvoBancoFibra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcor
   return achado ? IntToStrZero(achado->codigo, 2) : u"";
 }
 
-TZuvoTipoOcorrencia TZuvoBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
+TZuvoInstrucoesRemessa TZuvoBancoFibra::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-std::u16string TZuvoBancoFibra::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+void TZuvoBancoFibra::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  // N° 9: "09 ... é preciso preencher a quantidade de dias para o inicio da ação de protesto".
+  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, TZuvoBancoOriginal::DiasProtesto(ZuvoTitulo), fpNome);
 }
 
 // --- Required beneficiary data ------------------------------------------------------------------

@@ -18,16 +18,19 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-constexpr CodigoTipo kRemessa[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaSustarProtesto},
-    {10, toRemessaNaoProtestar},
-    {47, toRemessaAlterarValorTitulo},
+// No manual of the bank's is kept: its Part is the source. 47 also under the kind of the AUTBANK
+// manuals' words for it ("Alteração do Valor Nominal do título").
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaAlteracaoValorNominal, u"47"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies[] = {
@@ -40,6 +43,12 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 // The one family the layout writes, CNAB 400: its own codes, not Original's.
 TZuvoEspeciesDoc TZuvoBancoIndustrialBrasil::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoIndustrialBrasil::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoIndustrialBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ConfereProtestoDaInstrucao(ZuvoTitulo, DiasProtesto(ZuvoTitulo), fpNome);
 }
 
 TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZuvoBancoOriginal(AOwner) {
@@ -111,13 +120,11 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   const std::u16string codigoMulta = !(t.PercentualMulta() > 0) ? u"0" : t.MultaValorFixo() ? u"1" : u"2";
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, t.MultaValorFixo() ? 2 : 4, fpNome);
   // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
-  // calendar days; the records have no field for a message.
+  // calendar days. The records have no field for a message: its lines are the boleto's only.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   ExigeProtestoEmDiasCorridos(t, fpNome);
-  if (t.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
   const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
-  const CodigoTipo* instrucao = PorTipo(kRemessa, t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
   const int diasProtesto = DiasProtesto(t);
 
@@ -137,7 +144,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .N(104, 105, valorMulta > 0 ? DiasMulta(t) : 0, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carteira)
-      .N(109, 110, instrucao ? instrucao->codigo : 1)
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")

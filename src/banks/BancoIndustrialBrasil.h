@@ -33,6 +33,11 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
   }
   void MontarRegistroBeneficiarioFinal400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
 
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest order needs its days at 392-393; a "não protestar" none.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 };

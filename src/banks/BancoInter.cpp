@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "banks/BancoOriginal.h"
 #include "banks/TabelasInter.h"
 #include "core/banco.h"
 #include "core/boleto.h"
@@ -22,7 +23,11 @@ using enum TZuvoTipoOcorrencia;
 namespace {
 
 // The duplicata the layout writes as 01, and the bank's manual's one value, 99 (Outros).
+// The manual's kinds: "99 (Outros)" of the remittance and "01 – Duplicata Mercantil" of the return.
 constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"OU", u"99"}};
+
+// "Identificação da ocorrência: 01 (Remessa)": the manual's remittance registers titles only.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {{toRemessaRegistrar, u"01"}};
 
 
 constexpr CodigoTipo kRetorno[] = {
@@ -187,10 +192,12 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .L(66, 66, multa <= 0 ? u"0" : multaFixa ? u"1" : u"2")
       .N(67, 79, multaFixa ? valorMulta : 0, u"Valor da multa")
       .N(80, 83, multaFixa ? 0 : valorMulta, u"Percentual de multa")
-      .Data(84, 89, DataMultaRemessa(t), u"ddmmyy")
+      // "Data da multa" and "Data da mora": the first day charged, one on or before the due date
+      // being the day after it.
+      .Data(84, 89, TZuvoBancoOriginal::DiaDaCobranca(DataMultaRemessa(t), t), u"ddmmyy")
       .Zeros(90, 100)
       .Brancos(101, 108)
-      .L(109, 110, u"01")
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -205,7 +212,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
     r.L(160, 160, u"1").N(161, 173, juros.digitos, u"Valor de juros de mora").Zeros(174, 177);
   else
     r.L(160, 160, u"2").Zeros(161, 173).N(174, 177, juros.digitos, u"Taxa de juros");
-  r.N(178, 183, DefineDataMoraJuros(t, u"ddmmyy"))
+  r.Data(178, 183, TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(t), t), u"ddmmyy")
       .L(184, 184, CodigoDesconto(desconto.tipo))
       .N(185, 197, descontoPercentual ? 0 : desconto.digitos, u"Valor do desconto")
       .N(198, 201, descontoPercentual ? desconto.digitos : 0, u"Percentual de desconto")
@@ -334,8 +341,6 @@ std::u16string TZuvoBancoInter::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia
   return tabelas_inter::Motivo(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return tabelas_inter::TipoRemessa(CodOcorrencia);
-}
+TZuvoInstrucoesRemessa TZuvoBancoInter::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 }  // namespace tavro

@@ -40,8 +40,10 @@ constexpr CodigoTipo kRetorno[] = {
     {14, toRetornoVencimentoAlterado},
     {15, toRetornoBaixaRejeitada},
     {16, toRetornoInstrucaoRejeitada},
-    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    // The bank's texts confirm the orders to protest and to withdraw it: read as a protest order
+    // rejected or pending, the host would take its confirmed instruction for a failed one.
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
     {22, toRetornoAlteracaoSeuNumero},
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoRecebimentoInstrucaoNaoProtestar},
@@ -73,7 +75,8 @@ constexpr TipoTexto kDescricao[] = {
     {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
     {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
     {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"19-Confirma Recebimento de Ordem de Protesto"},
+    {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
     {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
     {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
     {toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
@@ -105,10 +108,16 @@ bool TemMotivos(TZuvoTipoOcorrencia tipo) {
   return tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado;
 }
 
-// Kinds of document of the detail record.
+// Kinds of document of the detail record. No manual of the bank's is kept: its Part is the
+// source, which writes 99 for the kinds it does not name and reads 99 back as "Outros".
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"}, {u"AP", u"08"}, {u"DS", u"12"},
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+    {u"AP", u"08"}, {u"DS", u"12"}, {u"OU", u"99"},
 };
+
+// The detail's movement field carries the entry alone ("01"): no manual of the bank's is kept and
+// its Part gives no other code.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {{toRemessaRegistrar, u"01"}};
 
 constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
     {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"},
@@ -120,6 +129,8 @@ constexpr std::pair<int, std::u16string_view> kEspeciesRetorno[] = {
 TZuvoEspeciesDoc TZuvoBancoOriginal::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
 }
+
+TZuvoInstrucoesRemessa TZuvoBancoOriginal::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 TZuvoBancoOriginal::TZuvoBancoOriginal(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNome = u"ORIGINAL";
@@ -226,13 +237,34 @@ void TZuvoBancoOriginal::GerarRegistroHeader400(int, TStringList& ARemessa) {
 
 int64_t TZuvoBancoOriginal::DiasMulta(const TZuvoTitulo& ZuvoTitulo) {
   if (!(ZuvoTitulo.PercentualMulta() > 0)) return 0;
-  // Without a date of its own the fine runs from the day after the due date.
-  if (ZuvoTitulo.DataMulta() <= 0) return 1;
+  // A payment on the due date is on time: a fine dated on it or before, or without a date, runs
+  // from the day after.
   const int64_t dias = static_cast<int64_t>(ZuvoTitulo.DataMulta()) - static_cast<int64_t>(ZuvoTitulo.Vencimento());
-  if (dias < 1 || dias > 99)
-    throw Exception(Format(u"Data da multa %s inválida: deve ficar de 1 a 99 dias após o vencimento",
-                           {DateToStr(ZuvoTitulo.DataMulta())}));
+  if (ZuvoTitulo.DataMulta() <= 0 || dias < 1) return 1;
+  if (dias > 99)
+    throw Exception(Format(u"Data da multa (pDataMulta) %s inválida: o registro leva nas posições 104 a 105 os dias "
+                           u"após o vencimento (%s), de 1 a 99",
+                           {DateToStr(ZuvoTitulo.DataMulta()), IntToStr(dias)}));
   return dias;
+}
+
+TDateTime TZuvoBancoOriginal::DiaDaCobranca(TDateTime Data, const TZuvoTitulo& ZuvoTitulo) {
+  if (Data <= 0 || DateOf(Data) > DateOf(ZuvoTitulo.Vencimento())) return Data;
+  return IncDay(DateOf(ZuvoTitulo.Vencimento()), 1);
+}
+
+void TZuvoBancoOriginal::ConfereProtestoDaInstrucao(const TZuvoTitulo& ZuvoTitulo, int DiasProtesto,
+                                                    std::u16string_view Banco, std::u16string_view Colunas) {
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  if (tipo == toRemessaProtestar && DiasProtesto <= 0)
+    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto (posições %s do registro), e o título não "
+                           u"os tem: informe a data de protesto (pDataProtesto)",
+                           {EnumName(tipo), std::u16string(Banco), std::u16string(Colunas)}));
+  // The instruction field would ask the protest the instruction withdraws.
+  if (tipo == toRemessaNaoProtestar && DiasProtesto > 0)
+    throw Exception(Format(u"A instrução %s pede ao %s que não proteste, e o título tem dias de protesto (posições %s "
+                           u"do registro): envie-a sem data de protesto (pDataProtesto)",
+                           {EnumName(tipo), std::u16string(Banco), std::u16string(Colunas)}));
 }
 
 int TZuvoBancoOriginal::DiasProtesto(const TZuvoTitulo& ZuvoTitulo) {
@@ -246,13 +278,6 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  // The record has no field for an instruction: a write-off or a protest order sent here would
-  // reach the bank as one more entry of the title.
-  if (t.OcorrenciaOriginal().Tipo() != toRemessaRegistrar)
-    throw Exception(Format(u"O %s só recebe entradas de títulos na remessa: baixas, protestos e outras instruções "
-                           u"não podem ser enviadas",
-                           {fpNome}));
-
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // Code 1 says the field holds an amount, code 2 a percentage: a fixed fine written beside "2"
@@ -291,7 +316,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .N(104, 105, DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, bancoEmite ? u"1" : u"D")
-      .L(109, 110, u"01")
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .A(111, 120, documento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")

@@ -39,6 +39,9 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   void MontarRegistroMensagem400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa);
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
@@ -67,8 +70,18 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   static std::u16string RegistroAvalista(TZuvoTitulo& ZuvoTitulo, std::u16string_view Tipo, bool SemAcentos,
                                          int Sequencia);
   // Days after the due date from which the title's fine runs (its fine date, or the day after the
-  // due date when it has none); 0 without a fine. A date outside 1 to 99 days is refused.
+  // due date when it has none or one on or before the due date); 0 without a fine. A date more than
+  // 99 days on is refused.
   static int64_t DiasMulta(const TZuvoTitulo& ZuvoTitulo);
+  // For records whose protest goes in an instruction field with its days (the AUTBANK ones at
+  // 392-393, `Colunas`): a protest order without `DiasProtesto` would ask a protest in no days, a
+  // "não protestar" with them would ask one, each refused naming the instruction.
+  static void ConfereProtestoDaInstrucao(const TZuvoTitulo& ZuvoTitulo, int DiasProtesto, std::u16string_view Banco,
+                                         std::u16string_view Colunas = u"392 a 393");
+  // The first day a date of interest or fine (`Data`, as DataJurosRemessa or DataMultaRemessa give
+  // it) is charged, for the records that write that day: a payment on the due date is on time, so a
+  // date on or before it means the day after. 0 stays 0.
+  static TDateTime DiaDaCobranca(TDateTime Data, const TZuvoTitulo& ZuvoTitulo);
   // Whole days from the due date to a set protest date when the title gives no protest days.
   static int DiasProtesto(const TZuvoTitulo& ZuvoTitulo);
   // The rejection motives at 378-383 of a refused entry, instruction or write-off.

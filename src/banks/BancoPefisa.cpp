@@ -247,12 +247,10 @@ std::u16string TZuvoBancoPefisa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrenci
   return ZuvoStr(c6::DescricaoMotivo(TipoOcorrencia, CodMotivo, true));
 }
 
-TZuvoTipoOcorrencia TZuvoBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return c6::TipoRemessa(CodOcorrencia, true);
-}
+TZuvoInstrucoesRemessa TZuvoBancoPefisa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return c6::Instrucoes(true); }
 
-std::u16string TZuvoBancoPefisa::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return c6::CodigoRemessa(TipoOcorrencia, true);
+void TZuvoBancoPefisa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  c6::ConfereInstrucao(ZuvoTitulo, fpNome);
 }
 
 }  // namespace tavro

@@ -156,41 +156,26 @@ constexpr MotivoTipo kMotivos[] = {
     {toRetornoInstrucaoRejeitada, 99, u"99-Ocorrência desconhecida na remessa"},
 };
 
-// Read back from a remittance code. The writer's movement codes (kMovimento) are not its mirror:
-// the bank reads 47 and 10 where the writer sends 20 and 01.
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {47, toRemessaAlterarValorTitulo},
+// N 4, "Identificação da ocorrência", whole: each code under the kinds that name it, 18 and 47 also
+// under the kinds the layout sent them as. 07 (campo livre) and 08 (seu número) are marked "não
+// disponível" and are left out.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorTitulo, u"47"},
 };
 
-constexpr CodigoTipo kMovimento[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {8, toRemessaAlterarNumeroControle},
-    {31, toRemessaOutrasOcorrencias},
-    {7, toRemessaAlterarControleParticipante},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {3, toRemessaProtestoFinsFalimentares},
-    {20, toRemessaAlterarValorTitulo},
-};
-
-// The kinds of document as the bank codes them.
-constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
-                                         {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}};
+// N 6, whole; the manual names the kinds without abbreviations.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+                                         {u"AP", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OU", u"99"}};
 
 std::u16string TipoSacado(TZuvoPessoa pessoa) {
   if (pessoa == TZuvoPessoa::pFisica) return u"01";
@@ -271,7 +256,6 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       throw Exception(Format(u"Característica do título não aceita pelo %s: use tcSimples ou tcVinculada",
                              {fpNome}));
   }
-  const CodigoTipo* movimento = PorTipo(kMovimento, t.OcorrenciaOriginal().Tipo());
   const std::u16string tipoSacado = TipoSacado(s.Pessoa());
   const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   const int sequencia = aRemessa.Count() + 1;
@@ -301,7 +285,7 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(104, 105, TZuvoBancoOriginal::DiasMulta(t), u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, carac)
-      .N(109, 110, movimento ? movimento->codigo : 1)
+      .L(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 119, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Brancos(120, 120)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
@@ -354,6 +338,9 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
 
   aRemessa.Add(UpperCase(std::move(r).Texto()));
   if (!sacador.empty()) aRemessa.Add(std::move(sacador));
+  // "O registro de mensagens deve vir acompanhado do respectivo registro de entrada de título": an
+  // instruction's lines are the boleto's, printed only.
+  if (t.OcorrenciaOriginal().Tipo() != toRemessaRegistrar) return;
   const std::u16string mensagens = DoMontaInstrucoes1(t, aRemessa.Count() + 1);
   if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 }
@@ -485,9 +472,11 @@ std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
   return (codigo.size() < 3 ? PadLeft(codigo, 3, u'0') : codigo) + ZuvoStr(u" - Outros Motivos");
 }
 
-TZuvoTipoOcorrencia TZuvoBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+TZuvoInstrucoesRemessa TZuvoBancoRendimento::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoRendimento::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  const bool protesto = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento();
+  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, protesto ? 1 : 0, fpNome);
 }
 
 }  // namespace tavro

@@ -44,7 +44,12 @@ class TZuvoBancoRendimento : public TZuvoBancoClass, public TDescricaoPorCodigo 
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+
+  // --- Instructions after registration ----------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest order carries the days its record asks the protest after, and a "não protestar"
+  // none (N 9: "10" never protests, whatever 392-393 say).
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
  private:
   // The message record "20" of a title: its message lines 2 to 5. Empty when there is at most one.

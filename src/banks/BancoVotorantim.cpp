@@ -1,5 +1,6 @@
 #include "banks/BancoVotorantim.h"
 
+#include "banks/BancoOriginal.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -164,44 +165,23 @@ constexpr CodigoTexto kMotivosInstrucao[] = {
     {52, u"QUANTIDADE DE PARCELAS INVÁLIDA: QUANTIDADE DE PARCELAS INVÁLIDA"},
 };
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarExclusivoCliente},
-    {8, toRemessaAlterarVencimento},
-    {9, toRemessaCancelarInstrucaoProtestoBaixa},
-    {10, toRemessaNaoProtestar},
-    {11, toRemessaAlterarNumeroDiasBaixa},
-    {12, toRemessaAlterarValorMinimo},
-    {13, toRemessaAlterarValorMaximo},
-    {14, toRemessaAlterarValorMinimoMaximo},
-    {15, toRemessaAlteracaoQuantidadeParcela},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {36, toRemessaProtestarUrgente},
-    {48, toRemessaRegistrarDireta},
+// The detail's movement field. No manual of the bank's is kept: its Part's writer is the source.
+// 12 to 14 (the minimum and maximum percentages) and 15 (the number of instalments) are left out:
+// the record has no field for what they change, and the bank would change it to nothing.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlteracaoValorNominal, u"07"},
+    {toRemessaAlterarVencimento, u"08"},
+    {toRemessaNaoBaixarAutomaticamente, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaAlterarNumeroDiasProtesto, u"11"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaProtestarUrgente, u"36"},
+    {toRemessaRegistrarDireta, u"48"},
 };
-
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaAlterarVencimento: return u"08";
-    case toRemessaSustarProtesto: return u"18";
-    case toRemessaNaoProtestar: return u"10";
-    case toRemessaAlterarNumeroDiasProtesto: return u"11";
-    case toRemessaProtestarUrgente: return u"36";
-    case toRemessaRegistrarDireta: return u"48";
-    case toRemessaAlteracaoQuantidadeParcela: return u"15";
-    case toRemessaAlteracaoValorNominal: return u"07";
-    case toRemessaNaoBaixarAutomaticamente: return u"09";
-    case toRemessaAlteracaoPercentualParaMinimo: return u"12";
-    case toRemessaAlteracaoPercentualParaMaximo: return u"13";
-    case toRemessaAlteracaoPercentualParaMinimoMaximo: return u"14";
-    case toRemessaProrrogarVencimento: return u"06";
-    default: return u"01";
-  }
-}
 
 // The kinds the detail writes; duplicata mercantil, 01, was written for any other, which would
 // register another kind than the boleto's.
@@ -345,12 +325,11 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
     RecusaSemCampo(fpNome, u"o seu número ao lado do número do documento");
   const Protesto protesto = ProtestoDoTitulo(ZuvoTitulo);
   // Interest only as an amount a day, the discount only as an amount up to its date, the protest in
-  // calendar days; the record has no field for a message.
+  // calendar days. The record has no field for a message: its lines are the boleto's only.
   const JurosRegistro juros = JurosRemessa(ZuvoTitulo, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto =
       DescontoRemessa(ZuvoTitulo, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   ExigeProtestoEmDiasCorridos(ZuvoTitulo, fpNome);
-  if (ZuvoTitulo.Mensagem().Count() > 0) RecusaSemCampo(fpNome, u"as linhas de mensagem");
   std::u16string tipoSacado;
   switch (sacado.Pessoa()) {
     case pFisica: tipoSacado = u"01"; break;
@@ -368,7 +347,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Direita(38, 62, NumeroDocumentoQueCabe(ZuvoTitulo.NumeroDocumento(), 38, 62))
       .NDigitos(63, 72, ZuvoTitulo.NossoNumero(), u"Nosso número")
       .NCodigo(73, 75, ZuvoTitulo.Carteira(), u"Carteira")
-      .L(76, 77, CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo()))
+      .L(76, 77, TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()))
       .N(78, 87, ZuvoTitulo.NumeroDocumento(), kNumeroDocumento)
       .Data(88, 93, ZuvoTitulo.Vencimento(), u"ddmmyy")
       .Valor(94, 106, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
@@ -525,9 +504,13 @@ std::u16string TZuvoBancoVotorantim::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
   return texto ? codigo + u"-" + texto : codigo + u" - Outros Motivos";
 }
 
-TZuvoTipoOcorrencia TZuvoBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* linha = PorCodigo(kRemessa, CodOcorrencia);
-  return linha ? linha->tipo : toRemessaRegistrar;
+TZuvoInstrucoesRemessa TZuvoBancoVotorantim::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoVotorantim::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  // The protest instruction 06 and its days would ask what the instruction withdraws.
+  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar)
+    TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, static_cast<int>(ProtestoDoTitulo(ZuvoTitulo).dias),
+                                                   fpNome, u"124 a 127 e 375 a 376");
 }
 
 }  // namespace tavro

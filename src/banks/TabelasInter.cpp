@@ -174,26 +174,6 @@ constexpr MotivoTipo kTextos[] = {
     {toRetornoInstrucaoRejeitada, 26, u"INSTRUÇÃO NÃO ACEITA POR TER SIDO EMITIDO ÚLTIMO AVISO AO SACADO"},
 };
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaProtestoFinsFalimentares},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, toRemessaExcluirSacadorAvalista},
-    {31, toRemessaOutrasAlteracoes},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {35, toRemessaCancelarInstrucao},
-    {37, toRemessaAlterarVencimentoSustarProtesto},
-    {38, toRemessaCedenteDiscordaSacado},
-    {47, toRemessaCedenteSolicitaDispensaJuros},
-};
-
 }  // namespace
 
 std::u16string Codigo(TZuvoTipoOcorrencia tipo) { return kTabelas.Codigo(false, tipo); }
@@ -214,11 +194,6 @@ std::u16string Motivo(TZuvoTipoOcorrencia tipo, int codigo) {
     return std::u16string(g.nome) + u" - MOTIVO " + CodigoMotivo(codigo);
   }
   return CodigoMotivo(codigo) + u" - Outros Motivos";
-}
-
-TZuvoTipoOcorrencia TipoRemessa(int codigo) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, codigo);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro::tabelas_inter

@@ -1,5 +1,5 @@
 #pragma once
-// The occurrence, motive and remittance-code tables of Banco Inter, which Banco BS2 shares with
+// The occurrence and motive tables of Banco Inter, which Banco BS2 shares with
 // the differences its own layout states.
 
 #include <string>
@@ -14,7 +14,5 @@ std::u16string Codigo(TZuvoTipoOcorrencia tipo);
 std::u16string Descricao(int codigo);
 // The text of a rejection motive of a kind; "<code> - Outros Motivos" outside the kind's group.
 std::u16string Motivo(TZuvoTipoOcorrencia tipo, int codigo);
-// The kind of a remittance instruction code; toRemessaRegistrar for any code not listed.
-TZuvoTipoOcorrencia TipoRemessa(int codigo);
 
 }  // namespace tavro::tabelas_inter

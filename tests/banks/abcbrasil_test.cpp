@@ -271,8 +271,12 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
     const char *instrucao1, *instrucao2, *protesto;
     const char16_t* mensagem;
   } casos[] = {
-      {"7", "", "15/04/2024", u"Código de protesto informado incorretamente!"},
-      {" 2 ", "5", "15/04/2024", u"Código de Baixa/Devolução informado incorretamente!"},
+      {"7", "", "15/04/2024",
+       u"Código de protesto informado incorretamente! Instrução 1 (pInstrucao1) \"7\" no segmento P, posição 221: use "
+       u"0, 1, 2, 3 ou 9"},
+      {" 2 ", "5", "15/04/2024",
+       u"Código de Baixa/Devolução informado incorretamente! Instrução 2 (pInstrucao2) \"5\" no segmento P, posição "
+       u"224: use 1, 2 ou 3"},
       // 120 days do not fit the two digits of the field: cut, they would read 12.
       {"", "", "08/08/2024", u"Dias de protesto: o valor 120 não cabe nas posições 222 a 223 do registro (2 dígitos)"},
   };
@@ -348,7 +352,8 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   completo.SacadoCEP = "20040-020";
   ASSERT_EQ(NovoTitulo(completo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
-  t2.OcorrenciaOriginal().SetTipo(toRemessaNaoProtestar);
+  // An instruction with the protest it keeps: the movement code beside the protest's 06.
+  t2.OcorrenciaOriginal().SetTipo(toRemessaAlterarVencimento);
   t2.SetDataAbatimento(EncodeDate(2024, 4, 6));
   t2.Mensagem().Add(u"Primeira linha");
   t2.Mensagem().Add(u"Segunda linha");
@@ -379,7 +384,7 @@ TEST_F(ExportsABC, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[2], detalhe(Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 37, u"12345678000000000000")
                               .Brancos(38, 62)(63, 69, u"0000002")(70, 70, u"6")(71, 76, u"060424").Brancos(77, 77)(
                               78, 78, u"4")(79, 82, u"0200")(83, 84, u"00").Zeros(85, 97).Brancos(98, 101)(
-                              102, 107, u"110424")(108, 108, u"5")(109, 110, u"98").A(111, 120, u"NF-2")(
+                              102, 107, u"110424")(108, 108, u"5")(109, 110, u"06").A(111, 120, u"NF-2")(
                               121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"033")(143, 147, u"12345")(
                               148, 149, u"02")(150, 150, u"N")(151, 156, u"010324")(157, 158, u"01")(159, 160, u"06")(
                               161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000123")

@@ -195,11 +195,14 @@ TEST_F(ExportsBS2, DetailVariants) {
   EXPECT_EQ(Cortado(d, 149, 149), u"0");
   EXPECT_EQ(Cortado(d, 174, 181), u"10032024");
   EXPECT_EQ(Cortado(d, 110, 111), u"09");
-  // A kind the bank has no code for, written as 9 before, is refused; its code is taken.
+  // A kind the bank has no code for, written as 9 before, is refused; its code is taken, and the
+  // others, OUT, are 9.
   t.SetEspecieDoc(u"NP");
   EXPECT_TRUE(teste::MensagemDe([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc) \"NP\""));
   t.SetEspecieDoc(u"6");
   EXPECT_EQ(Cortado(Detalhe(t), 149, 149), u"6");
+  t.SetEspecieDoc(u"out");
+  EXPECT_EQ(Cortado(Detalhe(t), 149, 149), u"9");
 
   // Wallet 41 without NF-e nor e-mail.
   TZuvoTitulo& t41 = Titulo("5", "41");
@@ -305,6 +308,8 @@ TEST_F(ExportsBS2, ReturnFileThroughTheExports) {
   // The bank stays selected for the next remittance, of titles with their wallet, payer and a kind
   // the remittance has a code for (the file names neither; "OUT" has none).
   for (const auto& titulo : Boleto().ListadeBoletos()) {
+    // Registered anew: a title keeps the bank's answer as its occurrence, which is no instruction.
+    titulo->OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
     titulo->SetCarteira(u"1");
     titulo->SetEspecieDoc(u"DM");
     titulo->Sacado().SetNomeSacado(u"PAGADOR");
@@ -354,16 +359,15 @@ TEST_F(ExportsBS2, CodeTablesWhereTheyDifferFromInter) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), u"03-Entrada Rejeitada");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, 6), u"NOSSO NÚMERO IGUAL A ZEROS");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 5), u"05 - Outros Motivos");
-  EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(47), toRemessaCedenteSolicitaDispensaJuros);
-  EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
 
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"1", u"DS"}, {u"5", u"OUT"}, {u" ", u"DM"}, {u"0", u"DM"}};
   for (const auto& [codigo, especie] : especies) EXPECT_EQ(b.EspecieDocumentoToStr(codigo), especie);
   const TZuvoEspeciesDoc remessa = b.EspeciesDoc(TZuvoLayoutRemessa::c400);
-  ASSERT_EQ(remessa.size(), 2u);
+  ASSERT_EQ(remessa.size(), 3u);
   EXPECT_EQ(remessa[1].sigla, u"DS");
   EXPECT_EQ(remessa[1].codigo, u"6");
+  EXPECT_EQ(remessa[2].codigo, u"9");
 }
 
 }  // namespace

@@ -279,14 +279,15 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
 
   struct Especie {
     const char16_t *especie, *codigo;
-  } especies[] = {{u"dm", u"02"}, {u"CH", u"01"}, {u"CPR", u"25"}, {u"WAA", u"26"}, {u"BDA", u"33"},
-                  {u" DM", u"02"}, {u"33", u"33"}};
+  } especies[] = {{u"dm", u"02"}, {u"CH", u"01"}, {u"CPR", u"25"}, {u"WAA", u"26"}, {u"CC", u"31"},
+                  {u"CCC", u"31"}, {u"BDP", u"32"}, {u"BDA", u"33"}, {u"OU", u"99"}, {u" DM", u"02"},
+                  {u"33", u"33"}, {u"99", u"99"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(segmentos()[0].substr(106, 2), e.codigo) << ToUtf8(e.especie);
   }
   // Written as 99 ("others"), a kind the table does not hold became another one: refused.
-  for (const char16_t* especie : {u"XYZ", u"99", u""}) {
+  for (const char16_t* especie : {u"XYZ", u"34", u""}) {
     t.SetEspecieDoc(especie);
     EXPECT_TRUE(teste::MensagemDe([&] { segmentos(); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
         << ToUtf8(especie);
@@ -300,7 +301,7 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
   } movimentos[] = {{toRemessaBaixar, u"02"},           {toRemessaConcederAbatimento, u"04"},
                     {toRemessaConcederDesconto, u"07"}, {toRemessaAlterarVencimento, u"06"},
                     {toRemessaProtestar, u"09"},        {toRemessaSustarProtesto, u"11"},
-                    {toRemessaRegistrar, u"01"},        {toRemessaCancelarAbatimento, u"01"}};
+                    {toRemessaRegistrar, u"01"},        {toRemessaCancelarAbatimento, u"05"}};
   for (const Movimento& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     for (const auto& linha : segmentos()) EXPECT_EQ(linha.substr(15, 2), m.codigo) << ToUtf8(EnumName(m.tipo));

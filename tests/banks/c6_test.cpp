@@ -420,7 +420,8 @@ TEST_F(ExportsC6, RemittanceCodesRowByRow) {
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
   }
   EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaRegistrar), u"01");
-  EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), u"01");
+  // A kind without a row is refused, not sent as an entry.
+  EXPECT_THROW(b.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), Exception);
   EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
   EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
 }

@@ -220,11 +220,15 @@ TEST_F(ExportsDaycoval, DetailRules) {
                     {toRemessaProtestar, u"09"},        {toRemessaSustarProtesto, u"18"},
                     {toRemessaDispensarJuros, u"11"},   {toRemessaAlterarSeuNumero, u"08"},
                     {toRemessaAlterarUsoEmpresa, u"07"}, {toRemessaNaoProtestar, u"10"},
-                    {toRemessaRegistrar, u"01"},        {toRemessaAlterarValorTitulo, u"01"}};
+                    {toRemessaRegistrar, u"01"}};
   for (const Movimento& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     EXPECT_EQ(Detalhe400(t).substr(108, 2), m.codigo);
   }
+  // A kind the table does not hold was written as an entry, "01": refused now.
+  t.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorTitulo);
+  EXPECT_THROW(Detalhe400(t), Exception);
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"rc", u"05"}, {u"Ds", u"12"}, {u"OU", u"99"}, {u"05", u"05"}};
@@ -428,31 +432,7 @@ TEST_F(ExportsDaycoval, CodeTables) {
     EXPECT_EQ(Layout().TipoOcorrenciaToCod(d.tipo), d.codigo) << ToUtf8(d.texto);
     EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
   }
-  const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarUsoEmpresa},
-      {8, toRemessaAlterarSeuNumero},
-      {9, toRemessaProtestar},
-      {10, toRemessaCancelarInstrucaoProtesto},
-      {11, toRemessaProtestoFinsFalimentares},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {30, toRemessaExcluirSacadorAvalista},
-      {31, toRemessaOutrasAlteracoes},
-      {34, toRemessaBaixaporPagtoDiretoCedente},
-      {35, toRemessaCancelarInstrucao},
-      {37, toRemessaAlterarVencimentoSustarProtesto},
-      {38, toRemessaCedenteDiscordaSacado},
-      {47, toRemessaCedenteSolicitaDispensaJuros},
-  };
-  for (int codigo = 0; codigo <= 100; ++codigo) {
-    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-    for (const auto& [c, tipo] : remessa)
-      if (c == codigo) esperado = tipo;
-    EXPECT_EQ(Layout().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-  }
+  // The movement codes are held to the Part's writer in instrucoes_digitais_test.cpp.
 }
 
 }  // namespace

@@ -352,6 +352,8 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   // The bank stays selected: the next remittance is Inter's, of titles with their wallet and payer
   // whole (the file gives no state nor postal code, and not every line a wallet).
   for (const auto& titulo : Boleto().ListadeBoletos()) {
+    // Registered anew: a title keeps the bank's answer as its occurrence, which is no instruction.
+    titulo->OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
     if (Trim(titulo->Carteira()).empty()) titulo->SetCarteira(u"112");
     titulo->Sacado().SetNomeSacado(u"PAGADOR");
     titulo->Sacado().SetCNPJCPF(u"111.444.777-35");
@@ -460,15 +462,7 @@ TEST_F(ExportsInter, OccurrenceTablesRowByRow) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoInstrucaoRejeitada), u"");
 
-  const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
-      {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarUsoEmpresa}, {8, toRemessaAlterarSeuNumero},
-      {9, toRemessaProtestar}, {10, toRemessaCancelarInstrucaoProtesto}, {11, toRemessaProtestoFinsFalimentares},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa}, {30, toRemessaExcluirSacadorAvalista},
-      {31, toRemessaOutrasAlteracoes}, {34, toRemessaBaixaporPagtoDiretoCedente}, {35, toRemessaCancelarInstrucao},
-      {37, toRemessaAlterarVencimentoSustarProtesto}, {38, toRemessaCedenteDiscordaSacado},
-      {47, toRemessaCedenteSolicitaDispensaJuros}, {1, toRemessaRegistrar}, {99, toRemessaRegistrar}};
-  for (const auto& [codigo, tipo] : remessa) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  // The one movement code, "01 (Remessa)", is held to the manual in instrucoes_digitais_test.cpp.
 }
 
 struct Motivo {

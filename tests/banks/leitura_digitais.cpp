@@ -56,7 +56,9 @@ const std::vector<Campo> kAutbankMensagens = {
 // record of four message lines.
 const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
     {kDetalhe, 38, 62, NumeroDocumento},
-    {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+    {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160", "109-110!=31"},
+    // The base rule its Part gives the columns: movement 31 writes "9999" there.
+    {kDetalhe, 157, 158, Instrucao, "99=Nenhum", "109-110=31"},
     {kDetalhe, 386, 391, JurosData, "ddmmyy"},
     {kDetalhe, 193, 198, MultaData, "ddmmyy"},
     {kDetalhe, 382, 382, MultaCodigo, "0=Nenhuma 2=Percentual"},
@@ -71,13 +73,13 @@ const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
 const std::vector<Campo> kFebraban240 = {
     {P, 63, 77, NumeroDocumento},                                    // G072
     {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-    {P, 119, 126, JurosData, "ddmmyyyy"},                            // C019
+    // C019: "A data informada deverá ser maior que a Data de Vencimento".
+    {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
     {P, 127, 141, JurosValor, "2"},                                  // C020
     {P, 142, 142, DescontoCodigo, kDescontoFebraban},
     {P, 143, 150, DescontoData, "ddmmyyyy"},
     {P, 151, 165, DescontoValor, "2"},
     {P, 181, 195, AbatimentoValor, "2"},
-    {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},    // C026
     {P, 222, 223, ProtestoDias},                                     // C027
     {P, 224, 224, BaixaCodigo, "1=Baixar 2=Nenhum"},                 // C028
     {P, 225, 227, BaixaDias},                                        // C029, calendar days
@@ -93,6 +95,40 @@ const std::vector<Campo> kFebraban240 = {
     {R, 67, 74, MultaData, "ddmmyyyy"},                              // G074
     {R, 75, 89, MultaValor, "2"},                                    // G075
 };
+
+
+// What each record asks of the bank (Movimento), the due date and value it registers and its kind
+// of document (Especie), by layout; the manual each is typed from is the table's below.
+std::vector<Campo> Proprios400(const char* movimentos, const char* especies) {
+  return {
+      {kDetalhe, 109, 110, Movimento, movimentos},
+      {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+      {kDetalhe, 127, 139, ValorTitulo, "2"},
+      {kDetalhe, 148, 149, Especie, especies},
+  };
+}
+
+std::vector<Campo> Proprios240(const char* movimentos, const char* especies) {
+  return {
+      {P, 16, 17, Movimento, movimentos},  // C004
+      {P, 78, 85, Vencimento, "ddmmyyyy"},
+      {P, 86, 100, ValorTitulo, "2"},
+      {P, 107, 108, Especie, especies},    // C015
+  };
+}
+
+// The AUTBANK manuals' N 6 (rendimento-cnab400.txt, fibra-cnab400.txt), by their codes; each bank
+// gives the kinds its own abbreviations.
+constexpr const char* kMovimentosRendimento =
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+    "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtestoBaixa 47=AlteracaoValorNominal|AlterarValorTitulo";
+constexpr const char* kMovimentosC6 =
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=AlterarUsoEmpresa "
+    "09=Protestar 10=NaoProtestar 18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto "
+    "31=OutrasOcorrencias 34=BaixaporPagtoDiretoCedente 90=OutrasAlteracoes";
+constexpr const char* kMovimentosPefisa =
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=AlterarUsoEmpresa "
+    "09=Protestar 18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 31=OutrasAlteracoes";
 
 const bool kRegistrado = RegistraLeituras({
     // ABC Brasil's CNAB 400 is Santander's record (bank "033" in the header and the detail); no
@@ -114,16 +150,24 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 352, 381, AvalistaNome, "", "002-003=01"},
          // One type 2 record per message line: the first one is read.
          {kMensagens, 50, 99, Mensagem},
-     }})},
-    // FEBRABAN's CNAB 240 (febraban-cnab240-v10-btg.txt).
+     }, Proprios400("01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                    "07=AlterarControleParticipante 08=AlterarNumeroControle|AlterarSeuNumero 09=Protestar "
+                    "18=CancelarInstrucaoProtesto|SustarProtesto 98=NaoProtestar",
+                    "01=DM 02=NP 03=NS 05=RC 06=DS 07=LC")})},
+    // FEBRABAN's CNAB 240 (febraban-cnab240-v10-btg.txt); no manual of ABC's is kept: its Part is the
+    // source of its movement codes and its one kind of document.
     {{cobBancoABCBrasil},
      TZuvoLayoutRemessa::c240,
-     "febraban-cnab240-v10-btg.txt",
+     "febraban-cnab240-v10-btg.txt, Part (ABC Brasil CNAB 240)",
      Junta({kFebraban240, {
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum"},  // C026
          // Segment S of kind 1: the message printed on line 01, the title's first two lines.
          {S, 21, 90, Mensagem, "", "018=1"},
          {S, 91, 160, Mensagem, "", "018=1"},
-     }})},
+     }, Proprios240("01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                    "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=SustarProtestoBaixarTitulo "
+                    "11=SustarProtestoManterCarteira 30=RecusaAlegacaoSacado|RecusaAlegacaoPagador",
+                    "02=DM")})},
     // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
     {{cobBTGPactual},
      TZuvoLayoutRemessa::c240,
@@ -137,13 +181,28 @@ const bool kRegistrado = RegistraLeituras({
          {S, 99, 138, Mensagem, "", "018=2"},
          {S, 139, 178, Mensagem, "", "018=2"},
          {S, 179, 218, Mensagem, "", "018=2"},
-     }})},
+         // C026 of the bank's translator, its protest for bankruptcy purposes among them.
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 2=Uteis 3=Nenhum 4=Uteis 5=Corridos"},
+     }, Proprios240("01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+                    "06=AlterarVencimento 07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
+                    "10=SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira|SustarProtesto 12=AlterarJurosMora "
+                    "13=DispensarJuros 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto "
+                    "18=AlterarValorAbatimento 20=DispensarPrazoLimiteRecebimento 21=AlterarNumeroTituloBeneficiario "
+                    "22=AlterarControleParticipante 23=AlterarDadosPagador|AlterarNomeEnderecoSacado "
+                    "24=AlterarDadosSacadorAvalista 30=RecusaAlegacaoPagador 31=AlterarOutrosDados "
+                    "34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
+                    "41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo 46=BaixaTituloNegativadoSemProtesto "
+                    "47=AlteracaoValorNominal",
+                    // C015 whole.
+                    "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
+                    "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WAA 27=DAE 28=DAM "
+                    "29=DAU 30=EC 31=CC 32=BDP 33=BDA 99=OU")})},
     // No manual of C6's is kept: its Part is the source. 157-160 is the protest instruction with its
     // days; the fine is a whole percentage from the date at 193-198.
     {{cobBancoC6},
      TZuvoLayoutRemessa::c400,
      "Part (C6 CNAB 400)",
-     kC6Detalhe},
+     Junta({kC6Detalhe, Proprios400(kMovimentosC6, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 32=BDP 99=OU")})},
     // Pefisa writes C6's record and 400 more columns: the second and third discounts, amounts up to
     // their dates. No manual kept: its Part is the source.
     {{cobBancoPefisa},
@@ -156,7 +215,8 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 0, 0, Desconto3Codigo, "ValorAteData"},
          {kDetalhe, 661, 666, Desconto3Data, "ddmmyy", "661-666=#"},
          {kDetalhe, 667, 679, Desconto3Valor, "2", "667-679=#"},
-     }}),
+     }, Proprios400(kMovimentosPefisa, "01=DM 02=DS 03=NP 04=NS 05=REC 06=LC 07=FC 08=CN 09=CT 10=CQ 11=CS 12=MS "
+                                       "13=ND 15=DD 17=CPS 31=FT 99=OUT")}),
      710},
     {{cobBancoRendimento},
      TZuvoLayoutRemessa::c400,
@@ -166,7 +226,8 @@ const bool kRegistrado = RegistraLeituras({
          // N 9: "10" never protests; otherwise the days of 392-393 ("Prazo: Quantidade de dias
          // para início da Ação de Protesto").
          {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
-     }, kAutbankSacador, kAutbankMensagens})},
+     }, kAutbankSacador, kAutbankMensagens,
+            Proprios400(kMovimentosRendimento, "01=DM 02=NP 03=CH 04=LC 05=RC 08=AP 12=DS 31=CC 99=OU")})},
     {{cobBancoFibra},
      TZuvoLayoutRemessa::c400,
      "fibra-cnab400.txt",
@@ -174,7 +235,11 @@ const bool kRegistrado = RegistraLeituras({
          kAutbankMulta,
          // N° 9: "09" protests after the days of 392-393, "10" never.
          {kDetalhe, 157, 158, Instrucao, "09=ProtestoCorridos@392-393 10=Nenhum"},
-     }, kAutbankSacador, kAutbankMensagens})},
+     }, kAutbankSacador, kAutbankMensagens,
+            // N° 4 and N° 6.
+            Proprios400("01=Registrar 02=Baixar 04=ConcederAbatimento 06=AlterarVencimento 09=Protestar "
+                        "18=SustarProtesto|CancelarInstrucaoProtestoBaixa",
+                        "01=DM 02=NP 03=CQ 04=LC 05=REC 08=AS 12=DS 31=CC 99=OUT")})},
     // Original and Industrial do Brasil write the AUTBANK record; no manual of theirs is kept: their
     // Parts are the source, with Rendimento's words for the columns they give no meaning.
     {{cobBancoOriginal},
@@ -184,7 +249,7 @@ const bool kRegistrado = RegistraLeituras({
          // Its Part writes the rate with two decimals, as the amount.
          {kDetalhe, 91, 103, MultaValor, "Valor:2 Percentual:2"},
          {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393 10=Nenhum"},
-     }, kAutbankMensagens})},
+     }, kAutbankMensagens, Proprios400("01=Registrar", "01=DM 02=NP 03=CH 04=LC 05=RC 08=AP 12=DS 99=OU")})},
     {{cobBancoIndustrialBrasil},
      TZuvoLayoutRemessa::c400,
      "Part (Industrial do Brasil CNAB 400), rendimento-cnab400.txt",
@@ -194,9 +259,12 @@ const bool kRegistrado = RegistraLeituras({
          // "03 – CPF do sacador – 04 –CNPJ do sacador" at 002-003, its number at 004-017.
          {kDetalhe, 4, 17, AvalistaDocumento, "", "002-003!=01 002-003!=02"},
          {kDetalhe, 352, 381, AvalistaNome},
-     }})},
-    // No manual of Daycoval's is kept: its Part is the source (AUTBANK's detail without fine nor
-    // protest, its message record of 69-character lines).
+     }, Proprios400("01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                    "09=Protestar 10=NaoProtestar 18=SustarProtesto 47=AlterarValorTitulo|AlteracaoValorNominal",
+                    "01=DM 02=NP 03=CHQ 04=LC 05=RC 08=AS 12=DS 31=CC 99=OUT")})},
+    // No manual of Daycoval's is kept: its Part is the source (AUTBANK's detail without fine, its
+    // message record of 69-character lines). The protest term goes where the AUTBANK manuals read it
+    // ("Prazo", 392-393), beside the "00" the detail always writes at 157-158; zero days, none.
     {{cobDaycoval},
      TZuvoLayoutRemessa::c400,
      "Part (Daycoval CNAB 400)",
@@ -209,7 +277,11 @@ const bool kRegistrado = RegistraLeituras({
          {kMensagens, 72, 140, Mensagem},
          {kMensagens, 141, 209, Mensagem},
          {kMensagens, 210, 278, Mensagem},
-     }})},
+         {kDetalhe, 157, 158, Instrucao, "00=ProtestoCorridos@392-393", "392-393!=00"},
+     }, Proprios400("01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                    "07=AlterarUsoEmpresa 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar 11=DispensarJuros "
+                    "18=SustarProtesto|CancelarInstrucaoProtestoBaixa",
+                    "01=DM 05=RC 12=DS 99=OU")})},
     {{cobBancoInter},
      TZuvoLayoutRemessa::c400,
      "inter-cnab400.txt",
@@ -251,6 +323,12 @@ const bool kRegistrado = RegistraLeituras({
          {kMensagens, 347, 352, Desconto3Data, "ddmmyy"},
          {kMensagens, 353, 365, Desconto3Valor, "2", "366-369=0000"},
          {kMensagens, 366, 369, Desconto3Valor, "2", "366-369!=0000"},
+         // "01 (Remessa)" is the whole of the manual's movement codes; its kinds of document are the
+         // remittance's "99 (Outros)" and the return's "01 – Duplicata Mercantil".
+         {kDetalhe, 109, 110, Movimento, "01=Registrar"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         {kDetalhe, 148, 149, Especie, "01=DM 99=OU"},
      }},
     // No manual of BS2's is kept: its Part is the source (layout version 1, the default: the
     // abatement's columns hold the payment limit).
@@ -270,6 +348,10 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
          {kDetalhe, 174, 181, DescontoData, "ddmmyyyy"},
          {kDetalhe, 182, 194, DescontoValor, "2"},
+         {kDetalhe, 110, 111, Movimento, "01=Registrar 09=Baixar"},
+         {kDetalhe, 122, 129, Vencimento, "ddmmyyyy"},
+         {kDetalhe, 130, 142, ValorTitulo, "2"},
+         {kDetalhe, 149, 149, Especie, "0=DM 6=DS 9=OUT"},
      }},
     // No manual of Votorantim's is kept: its Part is the source. 124-127 are two instructions, "06"
     // protesting after the days of 375-376.
@@ -288,7 +370,82 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 157, 169, DescontoValor, "2"},
          {kDetalhe, 183, 195, AbatimentoValor, "2"},
          {kDetalhe, 329, 368, AvalistaNome},
+         {kDetalhe, 76, 77, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 06=ProrrogarVencimento 07=AlteracaoValorNominal "
+          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto "
+          "18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
+         {kDetalhe, 88, 93, Vencimento, "ddmmyy"},
+         {kDetalhe, 94, 106, ValorTitulo, "2"},
+         {kDetalhe, 115, 116, Especie, "01=DM 08=DS 31=CC"},
      }},
+});
+
+// The banks' answers to the instructions their remittances send, typed from the return occurrence
+// tables of the same sources as the reading tables above. ABC Brasil's CNAB 400 return is not
+// read; Inter and Original send no instruction.
+const bool kRespostas = RegistraRespostas({
+    // N 8 and 2.3.3 (Instruções Rejeitadas – Ocorrência 16).
+    {{cobBancoRendimento},
+     TZuvoLayoutRemessa::c400,
+     "rendimento-cnab400.txt",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 SustarProtesto=20 "
+     "CancelarInstrucaoProtestoBaixa=20 NaoProtestar=24",
+     "16"},
+    {{cobBancoFibra},
+     TZuvoLayoutRemessa::c400,
+     "fibra-cnab400.txt",
+     "ConcederAbatimento=12 AlterarVencimento=14 Protestar=19 SustarProtesto=20 CancelarInstrucaoProtestoBaixa=20",
+     "16"},
+    {{cobBancoIndustrialBrasil},
+     TZuvoLayoutRemessa::c400,
+     "Part (Original's return occurrences)",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 SustarProtesto=20 "
+     "NaoProtestar=24",
+     "16"},
+    {{cobDaycoval},
+     TZuvoLayoutRemessa::c400,
+     "Part (Daycoval)",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarUsoEmpresa=05 AlterarSeuNumero=22 "
+     "Protestar=19 SustarProtesto=20 CancelarInstrucaoProtestoBaixa=20 NaoProtestar=24",
+     "16"},
+    {{cobBancoC6},
+     TZuvoLayoutRemessa::c400,
+     "Part (C6)",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarUsoEmpresa=95 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=20 CancelarInstrucaoProtesto=20 NaoProtestar=21",
+     "16"},
+    {{cobBancoPefisa},
+     TZuvoLayoutRemessa::c400,
+     "Part (Pefisa)",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarUsoEmpresa=95 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=20 CancelarInstrucaoProtesto=20",
+     "16"},
+    {{cobBS2}, TZuvoLayoutRemessa::c400, "Part (BS2)", "Baixar=09", "99"},
+    {{cobBancoVotorantim},
+     TZuvoLayoutRemessa::c400,
+     "Part (Votorantim)",
+     "Baixar=09 ConcederAbatimento=12 AlterarVencimento=14 ProrrogarVencimento=14 SustarProtesto=20 NaoProtestar=21 "
+     "NaoBaixarAutomaticamente=22 ProtestarUrgente=19 AlteracaoValorNominal=26",
+     "16"},
+    // C044 of the bank's translator.
+    {{cobBTGPactual},
+     TZuvoLayoutRemessa::c240,
+     "btg-tradutor-cnab.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 SustarProtestoManterCarteira=20 "
+     "SustarProtesto=20 AlterarJurosMora=57 DispensarJuros=60 AlterarMulta=56 DispensarMulta=55 AlterarDesconto=58 "
+     "AlterarValorAbatimento=12 DispensarPrazoLimiteRecebimento=39 AlterarNumeroTituloBeneficiario=40 "
+     "AlterarControleParticipante=41 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
+     "AlterarDadosSacadorAvalista=43 AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 "
+     "PedidoDesagendamentoDebietoAutom=35 CancelarInstrucaoProtesto=46 ProtestoFinsFalimentares=47 "
+     "BaixaTituloNegativadoSemProtesto=54 AlteracaoValorNominal=61",
+     "26"},
+    {{cobBancoABCBrasil},
+     TZuvoLayoutRemessa::c240,
+     "Part (ABC Brasil)",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 SustarProtestoManterCarteira=20",
+     "26"},
 });
 
 }  // namespace

@@ -215,24 +215,30 @@ TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
   EXPECT_EQ(linha().substr(89, 16), u"0" + Zeros(13) + u"00");
   t.SetPercentualMulta(10);
   EXPECT_EQ(linha().substr(89, 16), u"10000000001000" u"01");
-  // The fine runs from the host's fine date, the day after the due date when it gives none; a date
-  // that does not fall 1 to 99 days after the due date is refused.
+  // The fine runs from the host's fine date, the day after the due date when it gives none or one
+  // on the due date or before (a payment on the due date is on time); a date more than 99 days on
+  // is refused naming it and its columns.
   t.SetDataMulta(t.Vencimento() + 5);
   EXPECT_EQ(linha().substr(103, 2), u"05");
   t.SetDataMulta(0);
   EXPECT_EQ(linha().substr(103, 2), u"01");
   t.SetDataMulta(t.Vencimento());
-  EXPECT_EQ(Erro(linha), u"Data da multa 10/04/2024 inválida: deve ficar de 1 a 99 dias após o vencimento");
+  EXPECT_EQ(linha().substr(103, 2), u"01");
+  t.SetDataMulta(t.Vencimento() - 3);
+  EXPECT_EQ(linha().substr(103, 2), u"01");
+  t.SetDataMulta(t.Vencimento() + 100);
+  EXPECT_EQ(Erro(linha), u"Data da multa (pDataMulta) 19/07/2024 inválida: o registro leva nas posições 104 a 105 os "
+                         u"dias após o vencimento (100), de 1 a 99");
   t.SetDataMulta(t.Vencimento() + 1);
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
-                  {u"AP", u"08"}, {u"DS", u"12"}, {u"dm", u"01"}, {u"08", u"08"}};
+                  {u"AP", u"08"}, {u"DS", u"12"}, {u"OU", u"99"}, {u"dm", u"01"}, {u"08", u"08"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(linha().substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
-  // Written as 99 ("others") before.
+  // Written as 99 ("others") before; "others" is asked for by name.
   t.SetEspecieDoc(u"XYZ");
   EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"XYZ\" inválida para o ORIGINAL"));
   t.SetEspecieDoc(u"DM");
@@ -240,10 +246,10 @@ TEST_F(ExportsOriginal, OriginalDetailRulesAndRefusals) {
   t.SetDiasDeProtesto(120);
   EXPECT_EQ(Erro(linha), u"Dias de protesto: o valor 120 não cabe nas posições 392 a 393 do registro (2 dígitos)");
   t.SetDiasDeProtesto(0);
-  // The record has no instruction field: a write-off is refused, not sent as an entry.
+  // Its movement field registers titles only: a write-off is refused, not sent as an entry.
   t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
-  EXPECT_EQ(Erro(linha), u"O ORIGINAL só recebe entradas de títulos na remessa: baixas, protestos e outras "
-                         u"instruções não podem ser enviadas");
+  EXPECT_EQ(Erro(linha), u"O ORIGINAL não recebe a instrução toRemessaBaixar no arquivo de remessa CNAB 400: as "
+                         u"instruções do banco são toRemessaRegistrar (01)");
   // Nor is a CNAB 240 remittance written without its titles; no file is left behind.
   t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   opcoes.LayoutRemessa = "CNAB240";
@@ -363,8 +369,10 @@ TEST_F(ExportsOriginal, OriginalCodeTables) {
       {14, toRetornoVencimentoAlterado},
       {15, toRetornoBaixaRejeitada},
       {16, toRetornoInstrucaoRejeitada},
-      {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-      {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+      // The bank's texts confirm the orders: read as rejected or pending, the host would take them
+      // for failed.
+      {19, toRetornoRecebimentoInstrucaoProtestar},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto},
       {22, toRetornoAlteracaoSeuNumero},
       {23, toRetornoEncaminhadoACartorio},
       {24, toRetornoRecebimentoInstrucaoNaoProtestar},
@@ -398,7 +406,8 @@ TEST_F(ExportsOriginal, OriginalCodeTables) {
       {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
       {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
       {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
-      {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
       {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
       {toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
       {toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
@@ -587,12 +596,15 @@ TEST_F(ExportsOriginal, IndustrialDetailRules) {
       {toRemessaRegistrar, u"01"},          {toRemessaBaixar, u"02"},          {toRemessaConcederAbatimento, u"04"},
       {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
       {toRemessaSustarProtesto, u"18"},     {toRemessaNaoProtestar, u"10"},      {toRemessaAlterarValorTitulo, u"47"},
-      {toRemessaCancelarDesconto, u"01"},
   };
   for (const Instrucao& i : instrucoes) {
     t.OcorrenciaOriginal().SetTipo(i.tipo);
     EXPECT_EQ(linha().substr(108, 2), i.codigo);
   }
+  // A kind the table does not hold was written as an entry, "01": refused now.
+  t.OcorrenciaOriginal().SetTipo(toRemessaCancelarDesconto);
+  EXPECT_THROW(linha(), Exception);
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CHQ", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
@@ -835,18 +847,8 @@ TEST_F(ExportsOriginal, FibraDetailRules) {
   t.SetEspecieDoc(u"ND");
   EXPECT_TRUE(Erro(linha).starts_with(u"Espécie do documento (pEspecieDoc) \"ND\" inválida para o FIBRA"));
   t.SetEspecieDoc(u"DM");
-  struct Remessa {
-    TZuvoTipoOcorrencia tipo;
-    int codigo;
-  } remessas[] = {{toRemessaBaixar, 2}, {toRemessaConcederAbatimento, 4}, {toRemessaAlterarVencimento, 6},
-                  {toRemessaProtestar, 9}, {toRemessaCancelarInstrucaoProtestoBaixa, 18}};
-  for (const Remessa& r : remessas) {
-    EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(r.tipo), IntToStrZero(r.codigo, 2));
-    EXPECT_EQ(fibra.CodOcorrenciaToTipoRemessa(r.codigo), r.tipo);
-  }
-  EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(toRemessaRegistrar), u"01");
-  EXPECT_EQ(fibra.TipoOcorrenciaToCodRemessa(toRemessaCancelarAbatimento), u"01");
-  EXPECT_EQ(fibra.CodOcorrenciaToTipoRemessa(5), toRemessaRegistrar);
+  // The movement codes, N° 4 whole, are held to the manual with the other layouts' in
+  // instrucoes_digitais_test.cpp.
 }
 
 TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {

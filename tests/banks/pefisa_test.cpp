@@ -419,9 +419,10 @@ TEST_F(ExportsPefisa, RemittanceCodesAndMotives) {
     EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << codigo;
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
   }
-  for (const auto tipo : {toRemessaRegistrar, toRemessaOutrasOcorrencias, toRemessaNaoProtestar,
-                          toRemessaBaixaporPagtoDiretoCedente})
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(tipo), u"01") << ToUtf8(EnumName(tipo));
+  EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaRegistrar), u"01");
+  // C6's rows the bank does not have are refused, not sent as entries.
+  for (const auto tipo : {toRemessaOutrasOcorrencias, toRemessaNaoProtestar, toRemessaBaixaporPagtoDiretoCedente})
+    EXPECT_THROW(b.TipoOcorrenciaToCodRemessa(tipo), Exception) << ToUtf8(EnumName(tipo));
   for (int codigo : {1, 10, 34, 90}) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar) << codigo;
 
   struct Caso {

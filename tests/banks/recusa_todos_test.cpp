@@ -329,15 +329,17 @@ TEST_F(RecusaTodosOsLeiautes, Cnab400WithoutTitleRecordsIsRefused) {
             "!O Banco do Brasil para o SICOOB não tem registros de título no CNAB 400: gere a remessa em CNAB 240");
 }
 
-// Daycoval's record has no protest instruction nor days: a protest the host asked for is refused
-// instead of dropped from a file answered "OK".
-TEST_F(RecusaTodosOsLeiautes, DaycovalRefusesAProtestItCannotSend) {
+// Daycoval's record carries the protest's days where its bank's frame reads them ("Prazo", 392-393),
+// never dropped from a file answered "OK"; without a protest, zero days.
+TEST_F(RecusaTodosOsLeiautes, DaycovalSendsTheProtestTerm) {
   Dados d = Base();
   d.titulo.DataProtesto = "20/04/2024";
-  EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", d),
-            "!Banco Daycoval: a remessa não tem campo para o protesto; envie o título sem data de protesto e peça o "
-            "protesto ao banco");
-  EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", Base()).starts_with("!"));
+  const std::string com = Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", d);
+  const std::string sem = Remessa(TZuvoTipoCobranca::cobDaycoval, "CNAB400", Base());
+  ASSERT_FALSE(com.starts_with("!")) << com;
+  ASSERT_FALSE(sem.starts_with("!")) << sem;
+  EXPECT_EQ(LinhasDoTexto(com)[1].substr(391, 2), "10");
+  EXPECT_EQ(LinhasDoTexto(sem)[1].substr(391, 2), "00");
 }
 
 // Interest, discount and fine dates written with a two-digit year by the shared date rules: one

@@ -170,7 +170,6 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   b.SacadoCEP = "20040-020";
   ASSERT_EQ(NovoTitulo(b), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
-  t2.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorTitulo);
   t2.SetCaracTitulo(TZuvoCaracTitulo::tcVinculada);
   t2.SetValorIOF(Currency::FromCents(77));
   t2.Sacado().SetComplemento(u"Sala 2");
@@ -198,7 +197,7 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
                       392, 393, u"00")(394, 400, u"0000002").Texto());
   EXPECT_EQ(l[2], Registro()(1, 1, u"1")(2, 3, u"02")(4, 17, u"11222333000181")(18, 31, u"00011234567000")
                       .Brancos(32, 62).Zeros(63, 73).Brancos(74, 89)(90, 90, u"2")(91, 103, u"0000000020000")(
-                      104, 105, u"03").Brancos(106, 107)(108, 108, u"2")(109, 110, u"20")(111, 119, u"DOC-2-LON")
+                      104, 105, u"03").Brancos(106, 107)(108, 108, u"2")(109, 110, u"01")(111, 119, u"DOC-2-LON")
                       .Brancos(120, 120)(121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"633")
                       .Zeros(143, 147)(148, 149, u"99")(150, 150, u"N")(151, 156, u"020324").Zeros(157, 158)
                       .Zeros(159, 160)(161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000500")(
@@ -209,6 +208,14 @@ TEST_F(ExportsRendimento, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[3], Registro()(1, 2, u"20").A(3, 71, u"PRIMEIRA LINHA").A(72, 140, u"SEGUNDA LINHA")
                       .A(141, 209, u"TERCEIRA LINHA").Brancos(210, 394)(395, 400, u"000004").Texto());
   EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+
+  // The same title changed in value: the manual's 47, and no record "20", which goes with an entry
+  // only (3.2).
+  t2.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorTitulo);
+  const auto alteracao = Remessa("alteracao.rem");
+  ASSERT_EQ(alteracao.size(), 4u);
+  EXPECT_EQ(alteracao[2].substr(108, 2), u"47");
+  EXPECT_EQ(alteracao[3].substr(0, 1) + alteracao[3].substr(394), u"9000004");
 
   // One message line writes the record "20" too: the detail has no field for it.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
@@ -233,14 +240,15 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
   TZuvoTitulo& t = Novo("1");
   struct Especie {
     const char16_t *especie, *codigo;
-  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"},
-                  {u"DS", u"12"}, {u"OU", u"99"}, {u" dm ", u"01"}, {u"11", u"11"}};
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RC", u"05"},
+                  {u"AP", u"08"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"OU", u"99"}, {u" dm ", u"01"},
+                  {u"08", u"08"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Detalhe1(t).substr(147, 2), e.codigo) << ToUtf8(e.especie);
   }
-  // Written as typed before.
-  for (const char16_t* especie : {u"RC", u"X"}) {
+  // Kinds outside N 6, and codes the manual gives another kind (NS was 03, CS 04, ND 11).
+  for (const char16_t* especie : {u"NS", u"CS", u"ND", u"11", u"X"}) {
     t.SetEspecieDoc(especie);
     EXPECT_TRUE(Erro([&] { Detalhe1(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"));
   }
@@ -250,17 +258,23 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
     const char16_t* codigo;
   } movimentos[] = {
       {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
-      {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"18"}, {toRemessaCancelarInstrucaoProtesto, u"19"},
-      {toRemessaAlterarNumeroControle, u"08"}, {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaAlterarControleParticipante, u"07"}, {toRemessaTransferenciaCarteira, u"23"},
-      {toRemessaDevTransferenciaCarteira, u"24"}, {toRemessaProtestoFinsFalimentares, u"03"},
-      {toRemessaAlterarValorTitulo, u"20"}, {toRemessaNaoProtestar, u"01"}, {toRemessaRegistrar, u"01"},
+      {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"}, {toRemessaNaoProtestar, u"10"},
+      {toRemessaSustarProtesto, u"18"}, {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+      {toRemessaAlteracaoValorNominal, u"47"}, {toRemessaAlterarValorTitulo, u"47"}, {toRemessaRegistrar, u"01"},
   };
   for (const Movimento& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     EXPECT_EQ(Detalhe1(t).substr(108, 2), m.codigo) << static_cast<int>(m.tipo);
   }
+  // The codes the layout wrote that N 4 lacks (03, 07, 08, 19, 20, 23, 24, 31), or marks "não
+  // disponível" (07, 08), are refused.
+  for (const auto tipo : {toRemessaCancelarInstrucaoProtesto, toRemessaAlterarNumeroControle, toRemessaOutrasOcorrencias,
+                          toRemessaAlterarControleParticipante, toRemessaTransferenciaCarteira,
+                          toRemessaDevTransferenciaCarteira, toRemessaProtestoFinsFalimentares}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_THROW(Detalhe1(t), Exception) << static_cast<int>(tipo);
+  }
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   // Fine: a fixed amount goes as one, code 1 with two decimals (the manual's 090 and 091-103),
   // whatever the document value.
   t.SetMultaValorFixo(true);
@@ -470,28 +484,7 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
   EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoDebitoTarifas),
             u"28-Débito de Tarifas/Custas – Correspondentes");
 
-  struct Remessa {
-    int codigo;
-    TZuvoTipoOcorrencia tipo;
-  } remessas[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarControleParticipante},
-      {8, toRemessaAlterarNumeroControle},
-      {9, toRemessaProtestar},
-      {10, toRemessaNaoProtestar},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {47, toRemessaAlterarValorTitulo},
-  };
-  for (int codigo = 0; codigo <= 100; ++codigo) {
-    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-    for (const Remessa& r : remessas)
-      if (r.codigo == codigo) esperado = r.tipo;
-    EXPECT_EQ(Layout().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-  }
-  EXPECT_EQ(Layout().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+  // The movement codes, N 4 whole, are held to the manual in instrucoes_digitais_test.cpp.
 }
 
 TEST_F(ExportsRendimento, MotiveTextsRowByRow) {

@@ -201,20 +201,23 @@ TEST_F(ExportsVotorantim, Cnab400FieldRules) {
       {toRemessaAlterarNumeroDiasProtesto, u"11"},
       {toRemessaProtestarUrgente, u"36"},
       {toRemessaRegistrarDireta, u"48"},
-      {toRemessaAlteracaoQuantidadeParcela, u"15"},
       {toRemessaAlteracaoValorNominal, u"07"},
       {toRemessaNaoBaixarAutomaticamente, u"09"},
-      {toRemessaAlteracaoPercentualParaMinimo, u"12"},
-      {toRemessaAlteracaoPercentualParaMaximo, u"13"},
-      {toRemessaAlteracaoPercentualParaMinimoMaximo, u"14"},
       {toRemessaProrrogarVencimento, u"06"},
       {toRemessaRegistrar, u"01"},
-      {toRemessaProtestar, u"01"},
   };
   for (const auto& [tipo, codigo] : movimentos) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     EXPECT_EQ(linha().substr(75, 2), codigo) << ToUtf8(EnumName(tipo));
   }
+  // Written as an entry before, or with a code whose datum the record has no field for (the
+  // instalments, the minimum and maximum percentages): refused.
+  for (const auto tipo : {toRemessaProtestar, toRemessaAlteracaoQuantidadeParcela, toRemessaAlteracaoPercentualParaMinimo,
+                          toRemessaAlteracaoPercentualParaMaximo, toRemessaAlteracaoPercentualParaMinimoMaximo}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_THROW(linha(), Exception) << ToUtf8(EnumName(tipo));
+  }
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   // A beneficiary CPF is kind 01; a payer of another kind 03.
   beneficiario.TipoInscricao = "pFisica";
   beneficiario.CNPJCPF = "123.456.789-09";
@@ -442,27 +445,7 @@ TEST_F(ExportsVotorantim, CodeTablesRowByRow) {
   EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
   EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
 
-  const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {8, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarExclusivoCliente},
-      {9, toRemessaCancelarInstrucaoProtestoBaixa},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {10, toRemessaNaoProtestar},
-      {11, toRemessaAlterarNumeroDiasBaixa},
-      {12, toRemessaAlterarValorMinimo},
-      {13, toRemessaAlterarValorMaximo},
-      {14, toRemessaAlterarValorMinimoMaximo},
-      {15, toRemessaAlteracaoQuantidadeParcela},
-      {36, toRemessaProtestarUrgente},
-      {48, toRemessaRegistrarDireta},
-      {1, toRemessaRegistrar},
-      {99, toRemessaRegistrar},
-  };
-  for (const auto& [codigo, tipo] : remessa) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-  EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+  // The movement codes are held to the Part's writer in instrucoes_digitais_test.cpp.
 
   const std::pair<int, const char16_t*> instrucao[] = {
       {36, u"036-ABATIMENTO: VALOR DE ABATIMENTO INVÁLIDO"},

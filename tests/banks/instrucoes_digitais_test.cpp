@@ -1,0 +1,242 @@
+// The instructions after registration of ABC Brasil, BTG Pactual, C6, Pefisa, Rendimento, Fibra,
+// Original, Industrial do Brasil, Daycoval, Inter, BS2 and Votorantim, through the C++ facade: each
+// bank's movement table against the one typed from its manual in leitura_digitais.cpp, and what
+// their records write beside an instruction (the protest it orders or withdraws, the message lines
+// that go with a registration only); the first day a charge dated on the due date is written as.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "banks/leitura.h"
+#include "banks/todos_layouts.h"
+#include "core/banco.h"
+#include "core/boleto.h"
+#include "core/enums.h"
+#include "support/arquivos.h"
+#include "util/dates.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace tavro::teste {
+namespace {
+
+using enum TZuvoTipoOcorrencia;
+using enum TZuvoTipoCobranca;
+constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
+constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
+
+struct Leiaute {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa familia;
+};
+
+constexpr Leiaute kLeiautes[] = {
+    {cobBancoABCBrasil, c400}, {cobBancoABCBrasil, c240}, {cobBTGPactual, c240},         {cobBancoC6, c400},
+    {cobBancoPefisa, c400},    {cobBancoRendimento, c400}, {cobBancoFibra, c400},        {cobBancoOriginal, c400},
+    {cobBancoIndustrialBrasil, c400}, {cobDaycoval, c400}, {cobBancoInter, c400},        {cobBS2, c400},
+    {cobBancoVotorantim, c400},
+};
+
+std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
+
+// A component of the layout with one title due on 10/09/2026, made by `ajusta`; the remittance, or
+// "!" and its refusal.
+template <typename Ajuste>
+std::string Remessa(Leiaute l, Ajuste ajusta) {
+  const AjusteLayout ajuste = AjusteDe(l.banco);
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(l.banco);
+  boleto.SetLayoutRemessa(l.familia);
+  CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+  boleto.Cedente().SetModalidade(u"1");
+  TZuvoTitulo& t = boleto.CriarTituloNaLista();
+  TituloDeTeste(t, ajuste, u"1", u"11.222.333/0001-81");
+  ajusta(t);
+  try {
+    std::ostringstream saida;
+    boleto.GerarRemessaStream(1, saida);
+    return saida.str();
+  } catch (const Exception& e) {
+    return "!" + ToUtf8(e.Message());
+  }
+}
+
+// The first line of the remittance whose column `coluna` holds `valor` (14 for a CNAB 240 segment,
+// 1 for a CNAB 400 record), past the headers.
+std::string Registro(const std::string& remessa, int coluna, char valor) {
+  const std::vector<std::string> linhas = LinhasDoTexto(remessa);
+  for (size_t i = 1; i < linhas.size(); ++i)
+    if (static_cast<int>(linhas[i].size()) >= coluna && linhas[i][coluna - 1] == valor &&
+        (coluna != 14 || linhas[i][7] == '3'))
+      return linhas[i];
+  return {};
+}
+
+// Every kind of the component has the code the manual gives it, or is refused naming it and the
+// bank; every code reads back as the first kind the manual gives it, a code it has none for as a
+// registration. A swap of two rows of a layout's table fails here.
+TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
+  for (const Leiaute l : kLeiautes) {
+    const Leitura* leitura = LeituraDe(l.banco, l.familia);
+    ASSERT_NE(leitura, nullptr) << NomeDe(l);
+    const auto manual = Movimentos(*leitura);
+    ASSERT_FALSE(manual.empty()) << NomeDe(l);
+    TZuvoBoleto boleto;
+    boleto.Banco().SetTipoCobranca(l.banco);
+    boleto.SetLayoutRemessa(l.familia);
+    TZuvoBanco& banco = boleto.Banco();
+    const std::string familia = l.familia == c400 ? " CNAB 400" : " CNAB 240";
+    for (size_t k = 0; k <= static_cast<size_t>(toRemessaHibrido); ++k) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
+      const std::string nome = ToUtf8(EnumName(tipo));
+      std::string codigo;
+      for (const auto& [c, t] : manual)
+        if (t == tipo && codigo.empty()) codigo = c;
+      try {
+        const std::string escrito = ToUtf8(banco.TipoOcorrenciaToCodRemessa(tipo));
+        EXPECT_EQ(escrito, codigo) << NomeDe(l) << ", " << nome;
+      } catch (const Exception& e) {
+        EXPECT_TRUE(codigo.empty()) << NomeDe(l) << ", " << nome << ": o manual dá " << codigo;
+        EXPECT_EQ(ToUtf8(e.Message()).rfind("O " + ToUtf8(banco.Nome()) + " não recebe a instrução " + nome +
+                                                " no arquivo de remessa" + familia,
+                                            0),
+                  0u)
+            << ToUtf8(e.Message());
+      }
+    }
+    for (int codigo = 0; codigo <= 99; ++codigo) {
+      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
+      bool achado = false;
+      for (const auto& [c, t] : manual)
+        if (!achado && std::stoi(c) == codigo) {
+          esperado = t;
+          achado = true;
+        }
+      EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << NomeDe(l) << ", código " << codigo;
+    }
+  }
+}
+
+// The records of these banks have no field for a message: its lines are printed on the boleto
+// only, and the title goes to the bank as it would without them.
+TEST(InstrucoesDigitais, LinhasDeMensagemSemCampoSoImpressas) {
+  for (const Leiaute l : {Leiaute{cobBS2, c400}, Leiaute{cobBancoIndustrialBrasil, c400}, Leiaute{cobBancoVotorantim, c400}}) {
+    const std::string sem = Remessa(l, [](TZuvoTitulo&) {});
+    const std::string com = Remessa(l, [](TZuvoTitulo& t) {
+      t.Mensagem().Add(u"PRIMEIRAQZ");
+      t.Mensagem().Add(u"SEGUNDAQZ");
+    });
+    ASSERT_FALSE(com.starts_with("!")) << NomeDe(l) << ": " << com;
+    EXPECT_EQ(com, sem) << NomeDe(l);
+  }
+}
+
+// "O registro de mensagens deve vir acompanhado do respectivo registro de entrada de título": the
+// message record follows a registration, never an instruction.
+TEST(InstrucoesDigitais, RegistroDeMensagensSoComAEntrada) {
+  for (const TZuvoTipoCobranca banco : {cobBancoRendimento, cobBancoFibra}) {
+    auto comMensagem = [](TZuvoTipoOcorrencia tipo) {
+      return [tipo](TZuvoTitulo& t) {
+        t.Mensagem().Add(u"PRIMEIRAQZ");
+        t.OcorrenciaOriginal().SetTipo(tipo);
+      };
+    };
+    const std::string entrada = Remessa({banco, c400}, comMensagem(toRemessaRegistrar));
+    const std::string baixa = Remessa({banco, c400}, comMensagem(toRemessaBaixar));
+    const std::string nome = ToUtf8(EnumName(banco));
+    EXPECT_NE(Registro(entrada, 1, '2').find("PRIMEIRAQZ"), std::string::npos) << nome << "\n" << entrada;
+    ASSERT_FALSE(baixa.starts_with("!")) << nome << ": " << baixa;
+    EXPECT_EQ(Registro(baixa, 1, '2'), "") << nome << "\n" << baixa;
+    EXPECT_EQ(Registro(baixa, 1, '1').substr(108, 2), "02") << nome;
+  }
+}
+
+// Where the protest goes in an instruction field with its days, a protest order without a protest
+// date would ask a protest in no days (or, as BTG's and ABC's "3", ask none), and a "não protestar"
+// with one would ask the protest it withdraws: both are refused naming the instruction.
+TEST(InstrucoesDigitais, InstrucaoDeProtestoConfereComOsDiasDoRegistro) {
+  struct Caso {
+    Leiaute leiaute;
+    TZuvoTipoOcorrencia tipo;
+    bool comData;
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, toRemessaProtestar, false},
+      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoFibra, c400}, toRemessaProtestar, false},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaProtestar, false},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, true},
+      {{cobDaycoval, c400}, toRemessaProtestar, false},
+      {{cobDaycoval, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoC6, c400}, toRemessaProtestar, false},
+      {{cobBancoC6, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoPefisa, c400}, toRemessaProtestar, false},
+      {{cobBancoABCBrasil, c400}, toRemessaProtestar, false},
+      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoABCBrasil, c240}, toRemessaProtestar, false},
+      {{cobBTGPactual, c240}, toRemessaProtestar, false},
+      {{cobBTGPactual, c240}, toRemessaProtestoFinsFalimentares, false},
+      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, true},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
+      t.OcorrenciaOriginal().SetTipo(c.tipo);
+      if (c.comData) t.SetDataProtesto(EncodeDate(2026, 9, 17));
+    });
+    const std::string onde = NomeDe(c.leiaute) + ", " + ToUtf8(EnumName(c.tipo));
+    EXPECT_TRUE(r.starts_with("!") && r.find(ToUtf8(EnumName(c.tipo))) != std::string::npos &&
+                r.find("pDataProtesto") != std::string::npos && r.find("posiç") != std::string::npos)
+        << onde << ": " << r.substr(0, 300);
+  }
+}
+
+// A payment on the due date is on time: interest and a fine dated on it run from the day after,
+// and the records that write the first day charged write that one (a day count, 1).
+TEST(InstrucoesDigitais, CobrancaDatadaNoVencimentoCorreDoDiaSeguinte) {
+  struct Caso {
+    Leiaute leiaute;
+    bool multa;  // otherwise the interest
+    int coluna;  // telling the record (14 for a CNAB 240 segment, 1 for a CNAB 400 record)
+    char registro;
+    int ini, fim;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, true, 1, '1', 104, 105, "01"},
+      {{cobBancoFibra, c400}, true, 1, '1', 104, 105, "01"},
+      {{cobBancoIndustrialBrasil, c400}, true, 1, '1', 104, 105, "01"},
+      {{cobBancoOriginal, c400}, true, 1, '1', 104, 105, "01"},
+      {{cobBancoC6, c400}, true, 1, '1', 193, 198, "110926"},
+      {{cobBancoC6, c400}, false, 1, '1', 386, 391, "110926"},
+      {{cobBancoPefisa, c400}, true, 1, '1', 193, 198, "110926"},
+      {{cobBancoInter, c400}, true, 1, '1', 84, 89, "110926"},
+      {{cobBancoInter, c400}, false, 1, '1', 178, 183, "110926"},
+      {{cobBancoABCBrasil, c400}, false, 1, '1', 102, 107, "110926"},
+      {{cobBancoABCBrasil, c240}, false, 14, 'P', 119, 126, "11092026"},
+      {{cobBancoABCBrasil, c240}, true, 14, 'R', 67, 74, "11092026"},
+      {{cobBTGPactual, c240}, false, 14, 'P', 119, 126, "11092026"},
+      {{cobBTGPactual, c240}, true, 14, 'R', 67, 74, "11092026"},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
+      if (c.multa) {
+        t.SetPercentualMulta(2);
+        t.SetDataMulta(t.Vencimento());
+      } else {
+        t.SetValorMoraJuros(Currency::FromCents(41));
+        t.SetDataMoraJuros(t.Vencimento());
+      }
+    });
+    const std::string onde = NomeDe(c.leiaute) + (c.multa ? ", multa" : ", juros");
+    ASSERT_FALSE(r.starts_with("!")) << onde << ": " << r;
+    const std::string linha = Registro(r, c.coluna, c.registro);
+    ASSERT_GE(linha.size(), static_cast<size_t>(c.fim)) << onde << "\n" << r;
+    EXPECT_EQ(linha.substr(c.ini - 1, c.fim - c.ini + 1), c.esperado) << onde;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::teste
