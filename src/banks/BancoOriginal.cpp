@@ -242,9 +242,9 @@ int64_t TZuvoBancoOriginal::DiasMulta(const TZuvoTitulo& ZuvoTitulo) {
   const int64_t dias = static_cast<int64_t>(ZuvoTitulo.DataMulta()) - static_cast<int64_t>(ZuvoTitulo.Vencimento());
   if (ZuvoTitulo.DataMulta() <= 0 || dias < 1) return 1;
   if (dias > 99)
-    throw Exception(Format(u"Data da multa (pDataMulta) %s inválida: o registro leva nas posições 104 a 105 os dias "
-                           u"após o vencimento (%s), de 1 a 99",
-                           {DateToStr(ZuvoTitulo.DataMulta()), IntToStr(dias)}));
+    throw EEncargoRecusado(Format(u"Data da multa (pDataMulta) %s inválida: o registro leva nas posições 104 a 105 os "
+                                  u"dias após o vencimento (%s), de 1 a 99",
+                                  {DateToStr(ZuvoTitulo.DataMulta()), IntToStr(dias)}));
   return dias;
 }
 

@@ -427,7 +427,8 @@ const bool kRespostas = RegistraRespostas({
      "Baixar=09 ConcederAbatimento=12 AlterarVencimento=14 ProrrogarVencimento=14 SustarProtesto=20 NaoProtestar=21 "
      "NaoBaixarAutomaticamente=22 ProtestarUrgente=19 AlteracaoValorNominal=26",
      "16"},
-    // C044 of the bank's translator.
+    // C044 of the bank's translator; 43, the guarantor's data changed, is left out: no export gives a
+    // guarantor to send.
     {{cobBTGPactual},
      TZuvoLayoutRemessa::c240,
      "btg-tradutor-cnab.txt",
@@ -436,7 +437,7 @@ const bool kRespostas = RegistraRespostas({
      "SustarProtesto=20 AlterarJurosMora=57 DispensarJuros=60 AlterarMulta=56 DispensarMulta=55 AlterarDesconto=58 "
      "AlterarValorAbatimento=12 DispensarPrazoLimiteRecebimento=39 AlterarNumeroTituloBeneficiario=40 "
      "AlterarControleParticipante=41 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
-     "AlterarDadosSacadorAvalista=43 AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 "
+     "AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 "
      "PedidoDesagendamentoDebietoAutom=35 CancelarInstrucaoProtesto=46 ProtestoFinsFalimentares=47 "
      "BaixaTituloNegativadoSemProtesto=54 AlteracaoValorNominal=61",
      "26"},

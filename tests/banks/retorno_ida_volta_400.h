@@ -94,6 +94,9 @@ struct Retorno400Leiaute {
 // Written where the bank's return gives the beneficiary's kind of inscription ("01" a CPF, "02" a
 // CNPJ) and its document in 14 digits: those of the beneficiary that issued the title.
 inline constexpr const char* kInscricaoCedente = "\x01";
+// Written where a bank's return gives the occurrence at columns of its own: the layout's code of
+// the answer built (`liquidacao`).
+inline constexpr const char* kOcorrencia = "\x02";
 
 inline std::string InscricaoCedente() {
   const TZuvoCedente& c = Initialize().Boleto->Cedente();
@@ -144,7 +147,10 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     Poe(d, 296, "120424");
     for (const Move& m : leiaute.detalhe) Poe(d, m.para, De(r, m.de, m.ate));
     for (const Literal& l : leiaute.literais)
-      Poe(d, l.col, l.texto == kInscricaoCedente ? InscricaoCedente() : l.texto);
+      Poe(d, l.col,
+          l.texto == kInscricaoCedente ? InscricaoCedente()
+          : l.texto == kOcorrencia     ? std::string(leiaute.liquidacao)
+                                       : std::string(l.texto));
     const std::string s = std::to_string(++seq);
     Poe(d, 395, std::string(6 - s.size(), '0') + s);
     retorno += d + "\r\n";
@@ -285,14 +291,14 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // remittance wrote it. The remittance zero-fills the document number, which comes back so.
     v.push_back(Retorno400Leiaute({T400::cobBS2},
                                   {{108, 109, 108}, {112, 121, 120}, {122, 129, 146}, {130, 142, 154}},
-                                  {{81, "12042024"}, {110, "06"}, {112, "10042024"}, {253, "0000000012345"}})
+                                  {{81, "12042024"}, {110, kOcorrencia}, {112, "10042024"}, {253, "0000000012345"}})
                     .Documento("000NF-4321"));
     // The beneficiary code at 27-36 of the header; the wallet at 99-100 and the occurrence at 101-102.
     // The remittance writes the document number zero-filled at 78-87, the due date at 88-93 and the
     // value at 94-106; the return carries them at the shared columns.
     v.push_back(Retorno400Leiaute({T400::cobBancoVotorantim},
                                   {{78, 87, 117}, {88, 93, 147}, {94, 106, 153}},
-                                  {{99, "0106"}},
+                                  {{99, "01"}, {101, kOcorrencia}},
                                   {{27, "0000123456"}})
                     .Documento("000NF-4321"));
     // The default return's shape: the wallet at 22-24, the nosso número at 71-80 (written at 64-73);
