@@ -6,6 +6,9 @@
 //   CARGA  titulos          BOL_NovoTitulo + BOL_DadosTitulo of every title
 //          remessa400       BOL_NovoTitulo + BOL_GerarRemessa, CNAB 400
 //          remessa240       BOL_NovoTitulo + BOL_GerarRemessa, CNAB 240
+//          instrucoes400    the same as remessa400, every title a due-date change
+//                           (pOcorrenciaOriginal toRemessaAlterarVencimento): an instruction's
+//                           record costs what a registration's does
 //          retorno400       BOL_LerRetorno of a CNAB 400 file (its details are checked afterwards)
 //          retorno400dados  BOL_LerRetorno + BOL_DadosTitulo of every title
 //          pdf              BOL_Imprimir of the titles into one PDF (goals: 2,000 boletos/s on one
@@ -177,14 +180,14 @@ struct Argumentos {
 // The date a host sends for "no date" (day 0 of the calendar the exports use).
 constexpr const char* kSemData = "30/12/1899";
 
-void NovosTitulos(const Argumentos& a, int n) {
+void NovosTitulos(const Argumentos& a, int n, const char* ocorrencia = "") {
   for (int i = 0; i < n; ++i) {
     const char16_t* r = api::BOL_NovoTitulo(
         "01/02/2025", a.vencimento[i].c_str(), a.documento[i].c_str(), "DM", "atNao", "01/02/2025", "09",
         a.nossoNumero[i].c_str(), i % 2 ? "Jos\xE9 da Concei\xE7\xE3o" : "Maria Aparecida dos Santos", "52998224725",
         "Rua Ant\xF4nio Gon\xE7\x61lves Dias", "1234", "Centro", "S\xE3o Paulo", "SP", "01001000",
         "Pag\xE1vel em qualquer banco", kSemData, kSemData, kSemData, kSemData,
-        i % 10 ? "N\xE3o receber ap\xF3s 30 dias" : "", "", "", "", "pFisica", kSemData, a.Valor(i), 0, 0, 0, 0);
+        i % 10 ? "N\xE3o receber ap\xF3s 30 dias" : "", ocorrencia, "", "", "pFisica", kSemData, a.Valor(i), 0, 0, 0, 0);
     if (r == nullptr || r[0] != u'O' || r[1] != u'K') Falha("BOL_NovoTitulo: " + Utf8(r));
   }
 }
@@ -370,7 +373,9 @@ struct Carga {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "uso: %s titulos|remessa400|remessa240|retorno400|retorno400dados|pdf quente|frio|preparar PASTA [N]\n",
+    std::fprintf(stderr,
+                 "uso: %s titulos|remessa400|remessa240|instrucoes400|retorno400|retorno400dados|pdf quente|frio|preparar "
+                 "PASTA [N]\n",
                  argv[0]);
     return 2;
   }
@@ -414,10 +419,11 @@ int main(int argc, char** argv) {
       }
       return r.h;
     };
-  } else if (carga == "remessa400" || c240) {
+  } else if (carga == "remessa400" || c240 || carga == "instrucoes400") {
+    const char* ocorrencia = carga == "instrucoes400" ? "toRemessaAlterarVencimento" : "";
     c.antes = [] { api::BOL_LimparBoletos(); };
-    c.trabalho = [&] {
-      NovosTitulos(args, n);
+    c.trabalho = [&, ocorrencia] {
+      NovosTitulos(args, n, ocorrencia);
       Marco();
       Exige(api::BOL_GerarRemessa(1), u"OK", "BOL_GerarRemessa");
     };
