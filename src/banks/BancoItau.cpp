@@ -766,6 +766,17 @@ struct Encargos {
 };
 
 Encargos EncargosDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
+  // Note 13: for a discount dated after the due date "o sistema irá considerar a data de desconto a
+  // mesma data de vencimento", while the boleto would promise it to the later day.
+  const TDateTime datas[] = {t.DataDesconto(), t.DataDesconto2(), t.DataDesconto3()};
+  const Currency valores[] = {t.ValorDesconto(), t.ValorDesconto2(), t.ValorDesconto3()};
+  const char16_t* nomes[] = {u"pDataDesconto", u"DataDesconto2", u"DataDesconto3"};
+  for (int n = 0; n < 3; ++n)
+    if (valores[n] > Currency() && DateOf(datas[n]) > DateOf(t.Vencimento()))
+      throw EEncargoRecusado(Format(u"Data do desconto (%s) %s depois do vencimento %s: o %s concede o desconto até o "
+                                    u"vencimento, e o boleto o daria até mais tarde",
+                                    {std::u16string(nomes[n]), FormatDateTime(u"dd/mm/yyyy", datas[n]),
+                                     FormatDateTime(u"dd/mm/yyyy", t.Vencimento()), std::u16string(banco)}));
   Encargos e{JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, banco), {}};
   for (int n = 1; n <= 3; ++n)
     e.descontos[n - 1] = DescontoRemessa(t, n, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, banco);

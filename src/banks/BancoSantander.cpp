@@ -309,6 +309,19 @@ void RecusaEncargosDaEspecie(const TZuvoTitulo& t, std::u16string_view especie, 
   if (t.ValorAbatimento() > Currency()) recusa(u"o abatimento (pValorAbatimento)");
 }
 
+// Notas 11 and 23: "a data limite do desconto ... menor ou igual a data de vencimento do título".
+void RecusaDescontoDepoisDoVencimento(const TZuvoTitulo& t, std::u16string_view banco) {
+  const TDateTime datas[] = {t.DataDesconto(), t.DataDesconto2()};
+  const Currency valores[] = {t.ValorDesconto(), t.ValorDesconto2()};
+  const char16_t* nomes[] = {u"pDataDesconto", u"DataDesconto2"};
+  for (int n = 0; n < 2; ++n)
+    if (valores[n] > Currency() && DateOf(datas[n]) > DateOf(t.Vencimento()))
+      throw EEncargoRecusado(Format(u"Data do desconto (%s) %s depois do vencimento %s: o %s só registra o desconto "
+                                    u"até o vencimento",
+                                    {std::u16string(nomes[n]), FormatDateTime(u"dd/mm/yyyy", datas[n]),
+                                     FormatDateTime(u"dd/mm/yyyy", t.Vencimento()), std::u16string(banco)}));
+}
+
 // Days of an instruction, which the records carry in two digits.
 int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
   if (dias > 99)
@@ -607,6 +620,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string digito = CalcularDigitoVerificador(t);
   const std::u16string especie = DefineEspecieDoc(t);
   RecusaEncargosDaEspecie(t, especie, true, fpNome);
+  RecusaDescontoDepoisDoVencimento(t, fpNome);
   // Nota 21: "1 = Valor por dia" and "2 = Taxa Mensal" run from the day after the due date, the
   // date nota 22 asks for ("Informar nesse campo a data do vencimento"); from a later day they are
   // "5" and "6" ("Tolerância ... cobrar juros a partir de") beside that day. Another kind goes as
@@ -835,6 +849,7 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   RecusaEncargosDaEspecie(t, especie, false, fpNome);
+  RecusaDescontoDepoisDoVencimento(t, fpNome);
   std::u16string instrucao1, instrucao2;
   std::u16string diasProtesto = Instrucoes(t, instrucao1, instrucao2);
   // An instruction after registration carries none of the title's instructions, so that they never

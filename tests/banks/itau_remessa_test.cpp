@@ -712,6 +712,28 @@ TEST_F(ItauRemessaRegras, Cnab400DataDaMultaNuncaAntesDoVencimento) {
   }
 }
 
+// Note 13: a discount dated after the due date is given by the bank only up to the due date; the
+// boleto would promise it to the later day, so both families refuse it.
+TEST_F(ItauRemessaRegras, DescontoDepoisDoVencimentoRecusado) {
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetValorDesconto(Currency::FromCents(500));
+  for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+    boleto.SetLayoutRemessa(familia);
+    const auto escreve = [&] {
+      if (familia == TZuvoLayoutRemessa::c400)
+        Registros400(Itau(), t);
+      else
+        Itau().GerarRegistroTransacao240(t);
+    };
+    t.SetDataDesconto(EncodeDate(2024, 4, 10));
+    EXPECT_EQ(MensagemDe(escreve), u"(nenhuma falha)");
+    t.SetDataDesconto(EncodeDate(2024, 4, 11));
+    EXPECT_EQ(MensagemDe(escreve), u"Data do desconto (pDataDesconto) 11/04/2024 depois do vencimento 10/04/2024: o "
+                                   u"BANCO ITAU SA concede o desconto até o vencimento, e o boleto o daria até mais "
+                                   u"tarde");
+  }
+}
+
 // --- CNAB 240 rules ----------------------------------------------------------------------------
 
 std::vector<std::u16string> Segmentos(TZuvoBancoItau& itau, TZuvoTitulo& t) {
