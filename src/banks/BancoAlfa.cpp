@@ -89,18 +89,26 @@ constexpr CodigoTexto kDescricao[] = {
 
 constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarExclusivoCliente},
-    {8, toRemessaAlterarNumeroTituloBeneficiario},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaSustarProtestoBaixarTitulo},
-    {19, toRemessaSustarProtestoManterCarteira},
-    {31, toRemessaAlterarOutrosDados},
+// No manual of the bank is kept: the layout's own table of 109-110, each code also under the kind
+// of the component that names the same instruction (18 and 19 withdraw the protest, 08 is the
+// number the beneficiary gives the title, 31 changes other data).
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarExclusivoCliente, u"07"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"08"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasOcorrencias, u"31"},
 };
 
 // The bank's motive texts follow Bradesco's table, each under its own occurrence kind. Most groups
@@ -374,8 +382,9 @@ std::u16string TZuvoBancoAlfa::MontarCampoCodigoCedente(TZuvoTitulo&) {
 // --- Record field rules -------------------------------------------------------------------------------
 
 namespace {
+// No manual of the bank is kept: the layout's own table, whose every other kind went as "99".
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"}, {u"CH", u"05"}};
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"}, {u"CH", u"05"}, {u"OU", u"99"}};
 }  // namespace
 
 // The one family the layout writes, CNAB 400.
@@ -539,14 +548,11 @@ std::u16string TZuvoBancoAlfa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia 
   return texto ? ZuvoStr(texto) : MotivoSemTexto(CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
+// The one family the layout writes, CNAB 400.
+TZuvoInstrucoesRemessa TZuvoBancoAlfa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-std::u16string TZuvoBancoAlfa::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+void TZuvoBancoAlfa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160");
 }
 
 }  // namespace tavro

@@ -83,16 +83,22 @@ constexpr CodigoTexto kDescricao[] = {
     {35, u"35-Desagendamento do débito automático"},
 };
 
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
+// No manual of the bank is kept: the layout's own table of 109-110, 18, 19 and 31 also under the
+// kinds of the component that name the same instruction.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
 };
 
 // The kinds of document as the bank codes them.
@@ -125,13 +131,15 @@ std::u16string DescricaoOcorrencia(int CodOcorrencia) {
 }
 
 std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
+  for (const TZuvoInstrucaoRemessa& i : kInstrucoes)
+    if (i.tipo == TipoOcorrencia) return std::u16string(i.codigo);
+  return u"01";
 }
 
 TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+  for (const TZuvoInstrucaoRemessa& i : kInstrucoes)
+    if (StrToIntDef(std::u16string(i.codigo), -1) == CodOcorrencia) return i.tipo;
+  return toRemessaRegistrar;
 }
 
 }  // namespace bic
@@ -262,7 +270,7 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   }
 
   std::u16string digito = CalcularDigitoVerificadorArquivo(t);
-  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string instrucao = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
   if (c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite && t.NossoNumero().empty()) digito = u"0";
 
   // Two codes of two digits, each refused, naming it, rather than cut or sent with its letters.
@@ -323,8 +331,10 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(336, 350, s.Cidade())
       .A(351, 352, s.UF())
       .L(353, 353, t.PercentualMulta() > 0 ? u"2" : u"3")
-      // The host's fine date; without one the fine runs from the day after the due date.
-      .Data(354, 359, t.PercentualMulta() > 0 && t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyy")
+      // The first day of the fine: the host's date, or the day after the due date for none or one
+      // on or before it (a payment on the due date is on time); that day without a fine.
+      .Data(354, 359, std::max(PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), t.Vencimento() + 1),
+            u"ddmmyy")
       .N(360, 372, multa, u"Percentual de multa")
       .Brancos(373, 391)
       .A(392, 393, diasProtesto)
@@ -379,12 +389,13 @@ std::u16string TZuvoBancoBic::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia T
   return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return bic::CodOcorrenciaToTipoRemessa(CodOcorrencia);
-}
+// --- Instructions after registration -------------------------------------------------------------
 
-std::u16string TZuvoBancoBic::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return bic::CodigoInstrucaoRemessa(TipoOcorrencia);
+// The one family the layout writes, CNAB 400.
+TZuvoInstrucoesRemessa TZuvoBancoBic::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoBic::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
 }
 
 }  // namespace tavro

@@ -19,7 +19,8 @@ TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
 std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
 // The description of the code, empty where no row has it.
 std::u16string DescricaoOcorrencia(int CodOcorrencia);
-// The remittance instruction code of the kind, "01" for every kind without one.
+// The layout's movement table, for Bradesco-SICOOB: the code of the kind, "01" for every kind
+// without one; the first kind of a code.
 std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia);
 TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
 
@@ -58,8 +59,12 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+
+  // --- Instructions after registration ---------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The record asks a protest in 157-160 beside its movement code: an instruction that writes the
+  // title off or withdraws its protest is refused while the title asks one.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   void EhObrigatorioDadosCodigoBarras() override;

@@ -1,6 +1,7 @@
 #include "banks/BancoCresol.h"
 
 #include "banks/BancoBradesco.h"
+#include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -18,23 +19,26 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtestoBaixa: return u"10";
-    case toRemessaCancelarInstrucaoProtesto: return u"11";
-    default: return u"01";
-  }
-}
+// No manual of the bank's CNAB 240 is kept: the codes the layout's segments write, which are
+// FEBRABAN's (C004), 10 and 11 also under the kinds of the component that name them there.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+};
 
-// The segment P's kinds; the CNAB 400 detail is Cresol SC/RS's.
+// The segment P's kinds, the layout's own table (no manual of the bank's CNAB 240 is kept), whose
+// every other kind went as "99"; the CNAB 400 detail is Cresol SC/RS's.
 constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"02"}, {u"DS", u"04"}, {u"DSI", u"04"}, {u"DR", u"06"},
-    {u"LC", u"07"}, {u"NP", u"12"}, {u"RC", u"17"},  {u"ND", u"19"}, {u"BDP", u"32"},
+    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"02"}, {u"DS", u"04"},  {u"DSI", u"04"}, {u"DR", u"06"},
+    {u"LC", u"07"}, {u"NP", u"12"}, {u"RC", u"17"},  {u"ND", u"19"},  {u"BDP", u"32"}, {u"OU", u"99"},
 };
 
 // A date read from day, month and year columns; 0 when they are zeros or no date.
@@ -45,6 +49,17 @@ TDateTime Data240(const std::u16string& linha, int ini) { return LerData(linha, 
 TZuvoEspeciesDoc TZuvoBancoCresol::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return TZuvoBancoCresolSCRS::EspeciesDoc(familia);
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoCresol::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return TZuvoBancoCresolSCRS::InstrucoesRemessa(familia);
+}
+
+void TZuvoBancoCresol::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  // Segment P asks the title's protest beside the movement code; the CNAB 400 detail has no room
+  // for a protest at all.
+  if (familia == TZuvoLayoutRemessa::c240) ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"221 a 223 do segmento P");
 }
 
 TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AOwner) {
@@ -59,6 +74,13 @@ TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AO
 
 std::u16string TZuvoBancoCresol::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   return ZuvoTitulo.NossoNumero() + u"-" + CalcularDigitoVerificador(ZuvoTitulo);
+}
+
+std::u16string TZuvoBancoCresol::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  // G074 charges the fine "a partir da" date written: one on or before the due date would charge
+  // a payment on time.
+  return FormatarDataRegistro(PrimeiroDiaAposVencimento(DataMultaRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento()),
+                              AFormat);
 }
 
 int TZuvoBancoCresol::DefinePosicaoNossoNumeroRetorno() {
@@ -81,7 +103,7 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   const std::u16string& nosso = t.NossoNumero();
   const bool semNumero = OnlyNumber(nosso).find_first_not_of(u'0') == std::u16string::npos;
   const std::u16string campoNosso = semNumero ? nosso : t.NossoNumero() + CalcularDigitoVerificador(t);
-  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   std::u16string emissao;
   switch (c.ResponEmissao()) {
     case TZuvoResponEmissao::tbCliEmite: emissao = u"2"; break;
@@ -145,7 +167,8 @@ std::u16string TZuvoBancoCresol::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .N(118, 118, codigoMora)
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      // C019 "A data informada deverá ser maior que a Data de Vencimento".
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, codigoDoHost ? t.ValorMoraJuros().CentsHalfEven() : juros.digitos, u"Valor de juros de mora")
       .N(142, 142, CodigoDescontoFebraban(desconto1))
       .Data(143, 150, desconto1.data, u"ddmmyyyy")
@@ -270,6 +293,24 @@ void TZuvoBancoCresol::LerRetorno240(const TLinhasRetorno& ARetorno) {
       if (const TDateTime d = Data240(linha, 146); d != 0) t.SetDataCredito(d);
     }
   }
+}
+
+// --- Code tables --------------------------------------------------------------------------------
+
+// "109 - 110 Identificação da Ocorrência" of cresol-cnab400-retorno.txt: 04 and 05 transfers of
+// wallet, 07 the discount, 51 to 54 the DDA and the rest as far as its text keeps them are C044's
+// codes, which the family's CNAB 240 rows hold; read with Bradesco's CNAB 400 rows, the bank's
+// confirmation of other data changed (27) would be a refused write-off.
+TZuvoTipoOcorrencia TZuvoBancoCresol::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return ocorrenciasbradesco::Tipo(true, CodOcorrencia);
+}
+
+std::u16string TZuvoBancoCresol::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Codigo(true, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoCresol::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Descricao(true, TipoOcorrencia);
 }
 
 }  // namespace tavro

@@ -16,15 +16,33 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   // The nosso número and its digit, without the wallet.
   std::u16string MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) override;
 
+  // --- Record field rules -----------------------------------------------------------------------
+  // The first day of the fine, after the due date (segment R).
+  std::u16string DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
+
   // --- Remittance records -----------------------------------------------------------------------
   // Starts the count of the batch's segments again.
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
+  // --- Instructions after registration ---------------------------------------------------------
+  // Its CNAB 240 segments'; the CNAB 400 detail's are Cresol SC/RS's.
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // Segment P asks a protest beside its movement code: an instruction that writes the title off or
+  // withdraws its protest is refused while the title asks one.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno240(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
+
+  // --- Code tables ------------------------------------------------------------------------------
+  // The bank's CNAB 400 return has the occurrence codes of its CNAB 240 one (FEBRABAN's C044), not
+  // Bradesco's CNAB 400 ones: both families answer from the family's CNAB 240 rows.
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
  private:
   // Segments written in the current CNAB 240 batch.

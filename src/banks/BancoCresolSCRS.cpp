@@ -27,41 +27,24 @@ namespace {
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-constexpr CodigoTipo kRemessa400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {8, toRemessaAlterarNumeroControle},
-    {31, toRemessaOutrasOcorrencias},
-    {7, toRemessaAlterarControleParticipante},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {3, toRemessaProtestoFinsFalimentares},
-    {20, toRemessaAlterarValorTitulo},
-};
-
-// Read back, 20 is not among the codes: it comes back as an entry.
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
+// "109 - 110 Identificação da Ocorrência" (cresol-cnab400-remessa.txt) whole, each code also under
+// the kinds of the component that name the same instruction. 31, "Alteração de outros dados", also
+// takes the cancellation of the automatic protest ("preencher nas posições 157-160 com 9999"),
+// which is what a title that is not to be protested asks.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaNaoProtestar, u"31"},
 };
 
 constexpr TZuvoEspecieDoc kEspecies[] = {
@@ -474,11 +457,6 @@ void TZuvoBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, TStringList
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
-std::u16string TZuvoBancoCresolSCRS::CodigoRemessa400(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa400, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"01";
-}
-
 void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
@@ -520,10 +498,9 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(82, 82, digito)
       .Brancos(83, 92)
       .L(93, 93, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
-      .Brancos(94, 105)
-      .L(106, 106, u"2")
-      .Brancos(107, 108)
-      .N(109, 110, CodigoRemessa400(t.OcorrenciaOriginal().Tipo()))
+      // 106 "Endereçamento para Aviso do Débito Automático": Branco.
+      .Brancos(94, 108)
+      .N(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -531,7 +508,8 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .A(148, 149, codigoEspecie)
       .Brancos(150, 150)
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .Brancos(157, 160)
+      // "Primeira/Segunda instrução: Branco", but for the cancellation of the automatic protest.
+      .L(157, 160, t.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar ? u"9999" : u"    ")
       .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
       .N(180, 192, desconto.digitos, u"Valor do desconto")
@@ -545,23 +523,10 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .N(327, 334, bradesco::CEPSacado(s))
       .Brancos(335, 394)
       .N(395, 400, sequencia, u"Sequência do registro");
+  // The bank's file is a header, the details and a trailer ("Registro 1 (Detalhe) ... Registro 9
+  // (Trailer)"), and the detail leaves its message fields blank: the title's lines are printed on
+  // the boleto only.
   aRemessa.Add(UpperCase(std::move(r).Texto()));
-
-  // The detail has no message field: the message record carries the first four lines.
-  const std::u16string mensagens = bradesco::RegistroMensagens400(t, sequencia + 1, [&](TRegistro& m) {
-    m.Zeros(322, 327)
-        .Zeros(328, 340)
-        .Zeros(341, 346)
-        .Zeros(347, 359)
-        .Brancos(360, 366)
-        .NCodigo(367, 369, Trim(t.Carteira()), u"Carteira")
-        .NAgenciaConta(370, 374, c.Agencia(), u"Agência")
-        .NAgenciaConta(375, 381, c.Conta(), u"Conta")
-        .CodigoObrigatorio(382, 382, c.ContaDigito(), u"Dígito da conta")
-        .NDigitos(383, 393, nossoNumero, u"Nosso Número")
-        .A(394, 394, digito);
-  }, 0);
-  if (!mensagens.empty()) aRemessa.Add(UpperCase(mensagens));
 }
 
 void TZuvoBancoCresolSCRS::GerarRegistroTrailler400(TStringList& ARemessa) {
@@ -618,9 +583,8 @@ std::u16string TZuvoBancoCresolSCRS::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipo
   return PadLeft(CodMotivo, 2, u'0') + ZuvoStr(outros ? u" - Outros Motivos" : u" - Motivos não identificados");
 }
 
-TZuvoTipoOcorrencia TZuvoBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
+// --- Instructions after registration -------------------------------------------------------------
+
+TZuvoInstrucoesRemessa TZuvoBancoCresolSCRS::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes400; }
 
 }  // namespace tavro

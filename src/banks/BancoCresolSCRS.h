@@ -57,10 +57,10 @@ class TZuvoBancoCresolSCRS : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
-  // The instruction code of the type 1 detail (columns 109-110) for a title's remittance kind.
-  static std::u16string CodigoRemessa400(TZuvoTipoOcorrencia TipoOcorrencia);
+  // --- Instructions after registration ---------------------------------------------------------
+  // The CNAB 400 detail's; the one family Cresol SC/RS writes.
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

@@ -153,22 +153,18 @@ constexpr MotivoTipo kMotivos[] = {
 
 // --- Remittance codes and kinds of document ------------------------------------------------------
 
-constexpr std::pair<TZuvoTipoOcorrencia, std::u16string_view> kMovimento[] = {
-    {toRemessaBaixar, u"02"},         {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
-    {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},     {toRemessaSustarProtesto, u"18"},
-    {toRemessaNaoProtestar, u"10"},   {toRemessaAlterarValorTitulo, u"47"},
+// No manual of the bank is kept: the layout's own table of 109-110.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},     {toRemessaBaixar, u"02"},           {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"}, {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},  {toRemessaSustarProtesto, u"18"},   {toRemessaAlterarValorTitulo, u"47"},
 };
 
+// No manual of the bank is kept: the layout's own table.
 constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RE", u"05"},
     {u"AS", u"08"}, {u"DS", u"12"}, {u"CD", u"31"}, {u"OU", u"99"},
 };
-
-std::u16string TipoOcorrenciaRemessaToCod(TZuvoTipoOcorrencia tipo) {
-  for (const auto& [t, codigo] : kMovimento)
-    if (t == tipo) return std::u16string(codigo);
-  return u"01";
-}
 
 std::u16string CodToEspecie(int64_t codigo) {
   for (const TZuvoEspecieDoc& e : kEspecies)
@@ -330,9 +326,17 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // A fixed fine is an amount in cents, a rate has four decimals.
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, multaValor ? 2 : 4, fpNome);
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
+  // The protest's days are the calendar days from the due date to the protest date: days counted
+  // in business days would go as the calendar days the library makes of them, which knows no
+  // holidays.
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome,
+                   u"protesto em dias corridos (posições 392 a 393)");
   // Instruction 94 takes the guarantor's columns for the first message line.
   if (instrucao94 && !Trim(avalista.NomeAvalista()).empty())
-    RecusaSemCampo(fpNome, u"o sacador avalista junto da instrução 94");
+    throw Exception(Format(u"O %s não recebe o sacador avalista junto da instrução 94: a instrução leva a primeira "
+                           u"linha da mensagem às posições 352 a 391 do registro, as do sacador avalista",
+                           {fpNome}));
   // The guarantor's document goes in Pine's guarantor record, written with the guarantor's name and
   // which the correspondent's file has not.
   if (!Trim(avalista.CNPJCPF()).empty() && (fCorrespondente || Trim(avalista.NomeAvalista()).empty()))
@@ -345,10 +349,6 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
-  // The bank's code has eight digits at most; a longer one is refused, a shorter one is the number
-  // that lost its leading zeros, written as its eight digits: a blank has no place in the field.
-  const std::u16string cep = OnlyNumber(s.CEP());
-  if (cep.size() > 8) throw Exception(Format(u"CEP do sacado \"%s\" inválido: tem mais de 8 dígitos", {s.CEP()}));
   const std::u16string sacador =
       instrucao94 ? (mensagem.Count() > 0 ? mensagem[0] : std::u16string()) : avalista.NomeAvalista();
 
@@ -364,7 +364,7 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .N(104, 105, diasMulta, u"Dias de multa")
       .Brancos(106, 107)
       .L(108, 108, CalcularCarteira(t))
-      .L(109, 110, TipoOcorrenciaRemessaToCod(t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -386,15 +386,20 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(265, 274)
       .A(275, 314, EnderecoEmQuarenta(s))
       .A(315, 326, s.Bairro())
-      .NDigitos(327, 334, cep, u"CEP do sacado")
+      // The postal code by its eight digits, its mask dropped.
+      .NDigitos(327, 334, s.CEP(), u"CEP do sacado")
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 391, sacador)
       .N(392, 393, DiasAposVencimento(t, t.DataProtesto()), u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
-  ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
-                           Trim(t.Instrucao1()) + Trim(t.Instrucao2()), u"Instrução 1 ou Instrução 2");
+  // The protest's days go beside an instruction that asks it: the host's code in 157-160, or the
+  // movement code of a protest instruction.
+  if (t.OcorrenciaOriginal().Tipo() != toRemessaProtestar)
+    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
+                             Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
+                             u"Instrução 1 ou Instrução 2 (posições 157 a 160 do registro)");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
   // With instruction 94 the first message line went to the guarantor columns.
@@ -472,6 +477,15 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
           CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
     }
   }
+}
+
+// --- Instructions after registration -------------------------------------------------------------
+
+// The one family the layout writes, CNAB 400; Pine's also in the Pine-Bradesco layout.
+TZuvoInstrucoesRemessa TZuvoBancoPine::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoBancoPine::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
 }
 
 // --- Code tables --------------------------------------------------------------------------------

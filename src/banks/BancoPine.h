@@ -59,6 +59,12 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
+  // --- Instructions after registration ---------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The record asks a protest in 157-160 and 392-393 beside its movement code: an instruction that
+  // writes the title off or withdraws its protest is refused while the title asks one.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+
   // --- What the Pine-Bradesco layout changes in Pine's files --------------------------------------
   // The 27 characters of the detail's nosso-número field (columns 63-89).
   virtual std::u16string CalcularNossoNumero(TZuvoTitulo& ZuvoTitulo);

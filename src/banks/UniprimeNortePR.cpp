@@ -27,11 +27,32 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"},
 };
 
-std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo) {
-  if (tipo == toRemessaCancelarInstrucaoProtestoBaixa) return u"18";
-  if (tipo == toRemessaCancelarInstrucaoProtesto) return u"19";
-  return TZuvoBancoCresolSCRS::CodigoRemessa400(tipo);
-}
+// No manual of the bank is kept: the codes the layout's detail writes in 109-110 and those its
+// table reads back (22, 68 and 69 besides), 18, 19 and 31 also under the kinds of the component
+// that name the same instruction.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaAlterarValorTitulo, u"20"},
+    {toRemessaTransfCessaoCreditoIDProd10, u"22"},
+    {toRemessaTransferenciaCarteira, u"23"},
+    {toRemessaDevTransferenciaCarteira, u"24"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAcertarRateioCredito, u"68"},
+    {toRemessaCancelarRateioCredito, u"69"},
+};
 
 bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
 
@@ -168,7 +189,7 @@ void TZuvoUniprimeNortePR::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
       .Brancos(83, 92)
       .L(93, 93, t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente ? u"2" : u"1")
       .Brancos(94, 108)
-      .N(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo()))
+      .N(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -253,8 +274,13 @@ std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
   return DescricaoMotivoUniprimeNortePR(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoUniprimeNortePR::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
+// --- Instructions after registration -------------------------------------------------------------
+
+// The one family the layout writes, CNAB 400.
+TZuvoInstrucoesRemessa TZuvoUniprimeNortePR::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+void TZuvoUniprimeNortePR::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160");
 }
 
 }  // namespace tavro

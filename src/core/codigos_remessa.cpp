@@ -33,6 +33,12 @@ TDateTime DataMultaRemessa(const TZuvoTitulo& t) {
   return t.DataMulta() > 0 ? t.DataMulta() : IncDay(DateOf(t.Vencimento()), 1);
 }
 
+TDateTime PrimeiroDiaAposVencimento(TDateTime data, TDateTime vencimento) {
+  if (!(data > 0)) return 0;
+  const TDateTime seguinte = IncDay(DateOf(vencimento), 1);
+  return DateOf(data) < seguinte ? seguinte : data;
+}
+
 int DiasProtestoRemessa(const TZuvoTitulo& t) {
   if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar) return 0;
   if (t.DataProtesto() > 0 && !(t.DataProtesto() > t.Vencimento())) return 0;
@@ -61,6 +67,25 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
   if (semCodigo)
     throw Exception(
         Format(u"%s: a data de protesto precisa da instrução de protesto do banco em %s", {banco, campos}));
+}
+
+void ExigeInstrucaoSemProtesto(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas) {
+  using enum TZuvoTipoOcorrencia;
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  switch (tipo) {
+    case toRemessaBaixar:
+    case toRemessaNaoProtestar:
+    case toRemessaSustarProtesto:
+    case toRemessaSustarProtestoBaixarTitulo:
+    case toRemessaSustarProtestoManterCarteira:
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+    case toRemessaCancelarInstrucaoProtesto: break;
+    default: return;
+  }
+  if (!(t.DataProtesto() > t.Vencimento()) && t.DiasDeProtesto() <= 0) return;
+  throw Exception(Format(u"A instrução %s ao %s e a data de protesto (pDataProtesto) se contradizem: o registro "
+                         u"pediria o protesto nas posições %s; envie a instrução sem data de protesto",
+                         {EnumName(tipo), banco, colunas}));
 }
 
 std::u16string CodigoProtestoFebraban(const TZuvoTitulo& t) {

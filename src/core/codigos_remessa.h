@@ -34,6 +34,11 @@ TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t);
 TDateTime DataJurosRemessa(const TZuvoTitulo& t);
 TDateTime DataMultaRemessa(const TZuvoTitulo& t);
 
+// The first day a record whose date must come after the due date gives the interest or the fine of
+// `data` (DataJurosRemessa, DataMultaRemessa): the date itself, or the day after the due date for
+// one on or before it, which means that day (a payment on the due date is on time); 0 for none.
+TDateTime PrimeiroDiaAposVencimento(TDateTime data, TDateTime vencimento);
+
 // Days after the due date the title goes to protest, counted as its kind of days says; 0 when
 // it does not go (no protest date or days, or the caller asked for no protest).
 int DiasProtestoRemessa(const TZuvoTitulo& t);
@@ -59,6 +64,12 @@ std::u16string BaixaFebraban(const TZuvoTitulo& t, std::u16string_view semBaixa)
 void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16string_view instrucao,
                               std::u16string_view campos,
                               std::initializer_list<std::u16string_view> naoProtesta = {});
+
+// For records that ask a title's protest in an instruction field beside the movement code
+// (`colunas` says where): an instruction that writes the title off or withdraws or forbids its
+// protest is refused naming the protest date while the title carries one, since the record would
+// ask the bank for the protest it tells it to drop.
+void ExigeInstrucaoSemProtesto(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas);
 
 // FEBRABAN's guarantor kind (segment Q 154): "0" when the title names no guarantor's document,
 // otherwise "1" a person, "2" a company, "9" another kind.

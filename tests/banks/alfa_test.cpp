@@ -216,7 +216,7 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   completo.SacadoCEP = "20040-020";
   ASSERT_EQ(NovoTitulo(completo), u"OK");
   TZuvoTitulo& t2 = Titulo(1);
-  t2.OcorrenciaOriginal().SetTipo(toRemessaSustarProtestoManterCarteira);
+  t2.OcorrenciaOriginal().SetTipo(toRemessaAlterarVencimento);
   t2.SetSeuNumero(u"seu-2");
   t2.SetValorDescontoAntDia(Currency::FromCents(250));
   t2.SetValorIOF(Currency::FromCents(99));
@@ -258,7 +258,7 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[3], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"011")(25, 29, u"01234")(
                       30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"SEU-2")(63, 65, u"025")(66, 70, u"00000")(
                       71, 81, u"00000012345")(82, 82, u"5")(83, 92, u"0000000250")(93, 93, u"2").Brancos(94, 94)
-                      .A(95, 104, u"OP123").Brancos(105, 108)(109, 110, u"19").A(111, 120, u"DOC-2")(
+                      .A(95, 104, u"OP123").Brancos(105, 108)(109, 110, u"06").A(111, 120, u"DOC-2")(
                       121, 126, u"100424")(127, 139, u"0000000025050")(140, 142, u"000")(143, 147, u"00000")(
                       148, 149, u"02")(150, 150, u"A")(151, 156, u"020324")(157, 160, u"0605")(
                       161, 173, u"0000000000015")(174, 179, u"050424")(180, 192, u"0000000000123")(
@@ -274,6 +274,13 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
                       395, 400, u"000005").Texto());
 
   EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
+
+  // An instruction that withdraws the protest beside the protest 157-160 asks is refused.
+  t2.OcorrenciaOriginal().SetTipo(toRemessaSustarProtestoManterCarteira);
+  EXPECT_EQ(GerarRemessa(8),
+            u"A instrução toRemessaSustarProtestoManterCarteira ao BANCO ALFA S.A. e a data de protesto "
+            u"(pDataProtesto) se contradizem: o registro pediria o protesto nas posições 157 a 160; envie a "
+            u"instrução sem data de protesto");
 }
 
 TEST_F(ExportsAlfa, BankIssuedTitlesCarryZerosAndCnab240IsRefused) {
@@ -563,7 +570,10 @@ TEST(AlfaTabelas, RemittanceCodesRowByRow) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoAlfa);
   TZuvoBancoClass& alfa = boleto.Banco().BancoClass();
+  // The layout's table of 109-110 (no manual of the bank is kept), a code read back as its first
+  // kind.
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> tabela[] = {
+      {toRemessaRegistrar, u"01"},
       {toRemessaBaixar, u"02"},
       {toRemessaConcederAbatimento, u"04"},
       {toRemessaCancelarAbatimento, u"05"},
@@ -581,23 +591,34 @@ TEST(AlfaTabelas, RemittanceCodesRowByRow) {
     EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(tipo), codigo);
     EXPECT_EQ(alfa.CodOcorrenciaToTipoRemessa(StrToIntDef(codigo, 0)), tipo);
   }
-  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaRegistrar), u"01");
-  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), u"01");
-  EXPECT_EQ(alfa.CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
+  // The kinds of the component that name the same instructions.
+  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaAlterarSeuNumero), u"08");
+  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtestoBaixa), u"18");
+  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtesto), u"19");
+  EXPECT_EQ(alfa.TipoOcorrenciaToCodRemessa(toRemessaOutrasOcorrencias), u"31");
   EXPECT_EQ(alfa.CodOcorrenciaToTipoRemessa(99), toRemessaRegistrar);
+  // An instruction the bank has no code for is refused, where it went as a new registration.
+  try {
+    alfa.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto);
+    ADD_FAILURE() << "toRemessaConcederDesconto escrita";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message().starts_with(
+        u"O BANCO ALFA S.A. não recebe a instrução toRemessaConcederDesconto no arquivo de remessa CNAB 400"))
+        << ToUtf8(e.Message());
+  }
 
   struct Especie {
     const char16_t* especie;
     const char16_t* codigo;
-  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"},
-                  {u"CH", u"05"}, {u" DM ", u"01"}, {u"ns", u"04"}, {u"03", u"03"}};
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"RC", u"03"}, {u"NS", u"04"}, {u"CH", u"05"},
+                  {u"OU", u"99"}, {u" DM ", u"01"}, {u"ns", u"04"}, {u"03", u"03"}, {u"99", u"99"}};
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(alfa.DefineEspecieDoc(t), e.codigo) << ToUtf8(e.especie);
   }
   // A kind the bank does not list is refused, where it was written as 99.
-  for (const char16_t* especie : {u"DS", u"", u"99"}) {
+  for (const char16_t* especie : {u"DS", u"", u"98"}) {
     t.SetEspecieDoc(especie);
     EXPECT_TRUE(
         teste::MensagemDe([&] { alfa.DefineEspecieDoc(t); }).starts_with(u"Espécie do documento (pEspecieDoc)"))

@@ -307,19 +307,28 @@ TEST_F(ExportsBic, OccurrenceAndRemittanceCodesRowByRow) {
   EXPECT_EQ(Bic().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"01");
   EXPECT_EQ(Bic().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"");
 
+  // The layout's table of 109-110 (no manual of the bank is kept), a code read back as its first
+  // kind.
   const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
-      {2, toRemessaBaixar},        {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento},
-      {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa}, {19, toRemessaCancelarInstrucaoProtesto},
-      {31, toRemessaOutrasOcorrencias},
+      {1, toRemessaRegistrar},     {2, toRemessaBaixar},
+      {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
+      {6, toRemessaAlterarVencimento}, {8, toRemessaAlterarNumeroControle},
+      {9, toRemessaProtestar},     {18, toRemessaCancelarInstrucaoProtestoBaixa},
+      {19, toRemessaCancelarInstrucaoProtesto}, {31, toRemessaOutrasOcorrencias},
   };
   for (const auto& [codigo, tipo] : remessa) {
     EXPECT_EQ(Bic().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
     EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << codigo;
   }
+  // The kinds of the component that name the same instructions.
+  EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(toRemessaSustarProtestoBaixarTitulo), u"18");
+  EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(toRemessaSustarProtestoManterCarteira), u"19");
+  EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(toRemessaAlterarOutrosDados), u"31");
   EXPECT_EQ(Bic().CodOcorrenciaToTipoRemessa(7), toRemessaRegistrar);
-  EXPECT_EQ(Bic().TipoOcorrenciaToCodRemessa(toRemessaAlterarControleParticipante), u"01");
+  // An instruction the bank has no code for is refused, where it went as a new registration.
+  EXPECT_TRUE(Erro([&] { Bic().TipoOcorrenciaToCodRemessa(toRemessaAlterarControleParticipante); })
+                  .starts_with(u"O Bradesco não recebe a instrução toRemessaAlterarControleParticipante no arquivo de "
+                               u"remessa CNAB 400"));
 }
 
 // Agency, modality and beneficiary code reach the barcode and the printed nosso número but not the

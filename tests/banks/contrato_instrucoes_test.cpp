@@ -64,6 +64,10 @@ struct Dado {
   std::vector<TZuvoTipoOcorrencia> tipos;
   std::function<void(TZuvoTitulo&)> fachada;
   std::function<void(Host::Titulo&)> host;  // empty: no export sets it
+  // The protest's days, which an instruction gives only where the record has room for them: a
+  // protest asked of a bank whose record carries no days (Cresol's "Pedido de Protesto") is the
+  // instruction alone.
+  bool protesto = false;
 };
 
 const std::vector<Dado>& Dados() {
@@ -107,7 +111,8 @@ const std::vector<Dado>& Dados() {
       {{toRemessaAlterarNumeroDiasProtesto, toRemessaAlterarPrazoProtesto, toRemessaProtestar,
         toRemessaProtestoFinsFalimentares, toRemessaProtestarUrgente, toRemessaProtestoAutomatico},
        [](TZuvoTitulo& t) { t.SetDataProtesto(Dia(20)); },
-       [](Host::Titulo& t) { t.DataProtesto = "20/04/2024"; }},
+       [](Host::Titulo& t) { t.DataProtesto = "20/04/2024"; },
+       true},
       {{toRemessaAlterarNumeroDiasBaixa}, [](TZuvoTitulo& t) { t.SetDataBaixa(Dia(27, 5)); }, {}},
       {{toRemessaAlterarDadosSacadorAvalista},
        [](TZuvoTitulo& t) { AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); },
@@ -121,6 +126,17 @@ const std::vector<Dado>& Dados() {
        {}},
   };
   return d;
+}
+
+// Whether the layout's record has room for a protest's days: a column of them, or an instruction
+// field that asks a protest.
+bool LeProtesto(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  const Leitura* leitura = LeituraDe(banco, familia);
+  if (!leitura) return true;
+  return std::any_of(leitura->campos.begin(), leitura->campos.end(), [](const Campo& c) {
+    return c.papel == Papel::ProtestoDias ||
+           (c.papel == Papel::Instrucao && std::string(c.argumento).find("Protesto") != std::string::npos);
+  });
 }
 
 // Whether the exports can give what `tipo` carries (every instruction that carries nothing can).
@@ -170,7 +186,9 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
       t.SetNumeroDocumento(FromUtf8("100" + std::to_string(n)));
       t.OcorrenciaOriginal().SetTipo(tipo);
       for (const Dado& d : Dados())
-        if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end()) d.fachada(t);
+        if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end() &&
+            (!d.protesto || LeProtesto(l.banco, l.familia)))
+          d.fachada(t);
     }
     const TZuvoTitulo& primeiro = boleto.ListadeBoletos()[0];
     e.antes = Esperada(primeiro);
@@ -198,7 +216,9 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
     d.titulo.NumeroDocumento = "1001";
     d.titulo.OcorrenciaOriginal = ocorrencia;
     for (const Dado& dado : Dados())
-      if (dado.host && std::find(dado.tipos.begin(), dado.tipos.end(), tipo) != dado.tipos.end()) dado.host(d.titulo);
+      if (dado.host && std::find(dado.tipos.begin(), dado.tipos.end(), tipo) != dado.tipos.end() &&
+          (!dado.protesto || LeProtesto(l.banco, l.familia)))
+        dado.host(d.titulo);
     return Remessa(l.banco, l.familia == c400 ? "CNAB400" : "CNAB240", d);
   }
 

@@ -5,6 +5,7 @@
 // through the exports, and the shared occurrence tables row by row.
 
 #include <chrono>
+#include <vector>
 
 #include "banks/BancoCresol.h"
 #include "banks/UniprimeNortePR.h"
@@ -154,7 +155,8 @@ TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
     SCOPED_TRACE(ToUtf8(b.Nome()));
     for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
       c.boleto.SetLayoutRemessa(familia);
-      const bool c240 = familia == TZuvoLayoutRemessa::c240;
+      // Cresol's CNAB 400 return has the codes of its CNAB 240 one (cresol-cnab400-retorno.txt).
+      const bool c240 = familia == TZuvoLayoutRemessa::c240 || banco == TZuvoTipoCobranca::cobBancoCresol;
       auto confere = [&](const Linha5204& l) {
         SCOPED_TRACE(l.codigo);
         EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo);
@@ -175,21 +177,99 @@ TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
       EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoPorConta), u"02");
       EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoPorConta), u"02-Entrada Confirmada");
     }
-    // The remittance code read back: Cresol SC/RS has 10 and 11 where the others have 18 and 19.
-    const bool cresol = banco == TZuvoTipoCobranca::cobBancoCresolSCRS || banco == TZuvoTipoCobranca::cobBancoCresol;
+    // The remittance code read back.
     const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
         {2, toRemessaBaixar}, {3, toRemessaProtestoFinsFalimentares}, {4, toRemessaConcederAbatimento},
         {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},
         {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar},
-        {cresol ? 10 : 18, toRemessaCancelarInstrucaoProtestoBaixa},
-        {cresol ? 11 : 19, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
+        {18, toRemessaCancelarInstrucaoProtestoBaixa},
+        {19, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
         {23, toRemessaTransferenciaCarteira}, {24, toRemessaDevTransferenciaCarteira},
         {31, toRemessaOutrasOcorrencias}, {68, toRemessaAcertarRateioCredito}, {69, toRemessaCancelarRateioCredito},
-        {20, toRemessaRegistrar}, {cresol ? 18 : 10, toRemessaRegistrar},
+        {20, toRemessaRegistrar}, {10, toRemessaRegistrar},
     };
-    // Bradesco answers from its own manuals' movement tables (bradesco_tabelas_test.cpp).
-    if (banco == TZuvoTipoCobranca::cobBradesco) continue;
+    // Bradesco, Cresol and Uniprime Norte do Paraná answer from their own movement tables
+    // (bradesco_tabelas_test.cpp, MovementTablesRowByRow).
+    if (banco != TZuvoTipoCobranca::cobMoneyPlus) continue;
     for (const auto& [codigo, tipo] : remessa) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  }
+}
+
+// The movement tables of 109-110 (and Cresol's segment P), each code with its kinds, a code read
+// back as its first kind: Cresol's CNAB 400 from its manual (cresol-cnab400-remessa.txt), which has
+// none of the Part's 03, 07, 08, 20, 23 and 24; Cresol's CNAB 240 and Uniprime Norte do Paraná's
+// from the layouts' own tables, no manual of theirs being kept. A swap of two rows fails.
+TEST(TabelasFamiliaBradesco, MovementTablesRowByRow) {
+  struct Movimento {
+    const char16_t* codigo;
+    std::vector<TZuvoTipoOcorrencia> tipos;
+  };
+  const std::vector<Movimento> cresol400 = {
+      {u"01", {toRemessaRegistrar}},
+      {u"02", {toRemessaBaixar}},
+      {u"04", {toRemessaConcederAbatimento}},
+      {u"05", {toRemessaCancelarAbatimento}},
+      {u"06", {toRemessaAlterarVencimento}},
+      {u"09", {toRemessaProtestar}},
+      {u"10", {toRemessaSustarProtestoBaixarTitulo, toRemessaCancelarInstrucaoProtestoBaixa}},
+      {u"11", {toRemessaSustarProtestoManterCarteira, toRemessaCancelarInstrucaoProtesto}},
+      {u"31", {toRemessaAlterarOutrosDados, toRemessaOutrasOcorrencias, toRemessaNaoProtestar}},
+  };
+  const std::vector<Movimento> cresol240 = {
+      {u"01", {toRemessaRegistrar}},
+      {u"02", {toRemessaBaixar}},
+      {u"04", {toRemessaConcederAbatimento}},
+      {u"05", {toRemessaCancelarAbatimento}},
+      {u"06", {toRemessaAlterarVencimento}},
+      {u"09", {toRemessaProtestar}},
+      {u"10", {toRemessaCancelarInstrucaoProtestoBaixa, toRemessaSustarProtestoBaixarTitulo}},
+      {u"11", {toRemessaCancelarInstrucaoProtesto, toRemessaSustarProtestoManterCarteira}},
+  };
+  const std::vector<Movimento> uniprime = {
+      {u"01", {toRemessaRegistrar}},
+      {u"02", {toRemessaBaixar}},
+      {u"03", {toRemessaProtestoFinsFalimentares}},
+      {u"04", {toRemessaConcederAbatimento}},
+      {u"05", {toRemessaCancelarAbatimento}},
+      {u"06", {toRemessaAlterarVencimento}},
+      {u"07", {toRemessaAlterarControleParticipante}},
+      {u"08", {toRemessaAlterarNumeroControle}},
+      {u"09", {toRemessaProtestar}},
+      {u"18", {toRemessaCancelarInstrucaoProtestoBaixa, toRemessaSustarProtestoBaixarTitulo}},
+      {u"19", {toRemessaCancelarInstrucaoProtesto, toRemessaSustarProtestoManterCarteira}},
+      {u"20", {toRemessaAlterarValorTitulo}},
+      {u"22", {toRemessaTransfCessaoCreditoIDProd10}},
+      {u"23", {toRemessaTransferenciaCarteira}},
+      {u"24", {toRemessaDevTransferenciaCarteira}},
+      {u"31", {toRemessaOutrasOcorrencias, toRemessaAlterarOutrosDados}},
+      {u"68", {toRemessaAcertarRateioCredito}},
+      {u"69", {toRemessaCancelarRateioCredito}},
+  };
+  struct Caso {
+    TZuvoTipoCobranca banco;
+    TZuvoLayoutRemessa familia;
+    const std::vector<Movimento>& tabela;
+  } casos[] = {
+      {TZuvoTipoCobranca::cobBancoCresolSCRS, TZuvoLayoutRemessa::c400, cresol400},
+      {TZuvoTipoCobranca::cobBancoCresol, TZuvoLayoutRemessa::c400, cresol400},
+      {TZuvoTipoCobranca::cobBancoCresol, TZuvoLayoutRemessa::c240, cresol240},
+      {TZuvoTipoCobranca::cobUniprimeNortePR, TZuvoLayoutRemessa::c400, uniprime},
+  };
+  teste_sicredi::CenarioSicredi c;
+  for (const Caso& caso : casos) {
+    c.boleto.Banco().SetTipoCobranca(caso.banco);
+    c.boleto.SetLayoutRemessa(caso.familia);
+    TZuvoBancoClass& b = c.boleto.Banco().BancoClass();
+    SCOPED_TRACE(ToUtf8(EnumName(caso.banco)) + (caso.familia == TZuvoLayoutRemessa::c240 ? " 240" : " 400"));
+    size_t linhas = 0;
+    for (const Movimento& m : caso.tabela) {
+      EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(StrToIntDef(m.codigo, 0)), m.tipos[0]) << ToUtf8(m.codigo);
+      for (TZuvoTipoOcorrencia tipo : m.tipos) {
+        EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(tipo), m.codigo) << ToUtf8(EnumName(tipo));
+        ++linhas;
+      }
+    }
+    EXPECT_EQ(b.InstrucoesRemessa(caso.familia).size(), linhas);
   }
 }
 
@@ -339,15 +419,17 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
 
   ASSERT_EQ(GerarRemessa(7), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "cresol.rem");
-  ASSERT_EQ(l.size(), 5u);
+  // The bank's file is a header, the details and a trailer: the message lines, for which the
+  // detail has no field, are printed on the boleto only.
+  ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 46, u"00000000000000004567")(
                       47, 76, u"            EMPRESA TESTE LTDA")(77, 79, u"133").A(80, 94, u"CRESOL")(
                       95, 100, u"150324").Brancos(101, 110)(111, 117, u"0000007").Brancos(118, 394)(
                       395, 400, u"000001").Texto());
   EXPECT_EQ(l[1], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 29, u"01234")(
                       30, 36, u"0012345")(37, 37, u"6").Brancos(38, 62).Brancos(63, 65)(66, 66, u"0")(67, 70, u"0000")(
-                      71, 81, u"00000000001")(82, 82, u"1").Brancos(83, 92)(93, 93, u"2").Brancos(94, 105)(
-                      106, 106, u"2").Brancos(107, 108)(109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
+                      71, 81, u"00000000001")(82, 82, u"1").Brancos(83, 92)(93, 93, u"2").Brancos(94, 108)(
+                      109, 110, u"01").A(111, 120, u"NF-1")(121, 126, u"100424")(
                       127, 139, u"0000000010000").Brancos(140, 147)(148, 149, u"02").Brancos(150, 150)(
                       151, 156, u"010324").Brancos(157, 160).Zeros(161, 173)(174, 179, u"050324").Zeros(180, 192)
                       .Zeros(193, 205).Zeros(206, 218)(219, 220, u"01")(221, 234, u"00011144477735")
@@ -356,18 +438,14 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
   EXPECT_EQ(l[2], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 29, u"01234")(
                       30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"SEU-2").Brancos(63, 65)(66, 66, u"2")(
                       67, 70, u"0200")(71, 81, u"00000000002")(82, 82, u"P").Brancos(83, 92)(93, 93, u"1")
-                      .Brancos(94, 105)(106, 106, u"2").Brancos(107, 108)(109, 110, u"11").A(111, 120, u"DOC-2")(
+                      .Brancos(94, 108)(109, 110, u"11").A(111, 120, u"DOC-2")(
                       121, 126, u"100424")(127, 139, u"0000000020000").Brancos(140, 147)(148, 149, u"02")
                       .Brancos(150, 150)(151, 156, u"010324").Brancos(157, 160)(161, 173, u"0000000000015")(
                       174, 179, u"050324")(180, 192, u"0000000000123").Zeros(193, 205)(206, 218, u"0000000000050")(
                       219, 220, u"02")(221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
                       .A(275, 314, u"RUA A 10 CENTRO SAO PAULO SP").Brancos(315, 326)(327, 334, u"01310100")
                       .Brancos(335, 394)(395, 400, u"000003").Texto());
-  EXPECT_EQ(l[3], Registro()(1, 1, u"2").A(2, 81, u"LINHA UM").A(82, 161, u"LINHA DOIS").A(162, 241, u"LINHA TRES")
-                      .Brancos(242, 321).Zeros(322, 327).Zeros(328, 340).Zeros(341, 346).Zeros(347, 359)
-                      .Brancos(360, 366)(367, 369, u"009")(370, 374, u"01234")(375, 381, u"0012345")(382, 382, u"6")(
-                      383, 393, u"00000000002")(394, 394, u"P")(395, 400, u"000004").Texto());
-  EXPECT_EQ(l[4], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000005").Texto());
+  EXPECT_EQ(l[3], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004").Texto());
 
   // The record has no protest field: a title with a protest date is refused, not sent without it,
   // and no file is left behind. The CNAB 240 segment P carries it.

@@ -30,14 +30,23 @@ const bool kRegistrado = RegistraLeituras({
      Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 111, 120, NumeroDocumento},
-              // "0700" asks the protest, its calendar days at 392-393; "00" nothing.
-              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 07=ProtestoCorridos@392-393"},
+              // "0700" asks the protest, its calendar days at 392-393; "00" nothing; "9999" beside
+              // the movement 31.
+              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 07=ProtestoCorridos@392-393 99=Nenhum"},
               // "2" a percentage of the title's value from its date, "3" no fine.
               {kDetalhe, 353, 353, MultaCodigo, "2=Percentual 3=Nenhuma"},
               {kDetalhe, 354, 359, MultaData, "ddmmyy"},
               {kDetalhe, 360, 372, MultaValor, "2"},
               // The guarantor by its document alone; the record has no field for its name.
               {kMensagens, 150, 164, AvalistaDocumento},
+              // The layout's table of 109-110.
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "08=AlterarNumeroControle 09=Protestar 18=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+               "19=CancelarInstrucaoProtesto|SustarProtestoManterCarteira 31=OutrasOcorrencias|AlterarOutrosDados"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 11=ND 12=DS"},
             }})},
     {{cobUniprimeNortePR},
      TZuvoLayoutRemessa::c400,
@@ -53,11 +62,22 @@ const bool kRegistrado = RegistraLeituras({
               {kDetalhe, 157, 158, Instrucao,
                "00=Nenhum 03=Nenhum 01=ProtestoCorridos@159-160 02=ProtestoUteis@159-160 "
                "07=NegativacaoCorridos@159-160"},
+              // The codes the layout's detail writes and its table reads back (22, 68 and 69).
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+               "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
+               "18=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+               "19=CancelarInstrucaoProtesto|SustarProtestoManterCarteira 20=AlterarValorTitulo "
+               "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
+               "31=OutrasOcorrencias|AlterarOutrosDados 68=AcertarRateioCredito 69=CancelarRateioCredito"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 99=Outros"},
             },
             kQuatroMensagens})},
     {{cobBancoCresolSCRS, cobBancoCresol},
      TZuvoLayoutRemessa::c400,
-     "cresol-cnab400-remessa.txt; the message record Bradesco's type 2 (bradesco-cnab400.txt)",
+     "cresol-cnab400-remessa.txt",
      Junta({CobrancaBradesco400(),
             {
               // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
@@ -65,11 +85,24 @@ const bool kRegistrado = RegistraLeituras({
               {kDetalhe, 67, 70, MultaValor, "2"},
               {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
               {kDetalhe, 111, 120, NumeroDocumento},
-              // 157-160 "Primeira/Segunda instrução: Branco": no protest and no write-off.
-              // 335-394 "Sacador/Avalista ou Segunda Mensagem: Branco": the lines go in the message
-              // record, from the first on.
-            },
-            kQuatroMensagens})},
+              // 157-160 "Primeira/Segunda instrução: Branco": no protest and no write-off, but for
+              // "9999" with 31 ("para cancelar o protesto automático").
+              {kDetalhe, 157, 158, Instrucao, "branco=Nenhum", "109-110!=31"},
+              {kDetalhe, 157, 158, Instrucao, "branco=Nenhum 99=Nenhum", "109-110=31"},
+              // 315-326 "Primeira Mensagem" and 335-394 "Sacador/Avalista ou Segunda Mensagem":
+              // Branco, and the file has no message record: the lines are printed only.
+              // "109 - 110 Identificação da Ocorrência" whole.
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "09=Protestar 10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+               "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto "
+               "31=AlterarOutrosDados|OutrasOcorrencias|NaoProtestar"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              // "148 - 149 Espécie de Título", with the component's abbreviations.
+              {kDetalhe, 148, 149, Especie,
+               "01=CH 02=DM 04=DS 06=DR 07=LC 12=NP 17=RC 19=ND 26=WR 27=DE 28=DAM 29=DU 30=EC 99=OU"},
+            }})},
     {{cobBancoCresol},
      TZuvoLayoutRemessa::c240,
      "no manual kept: FEBRABAN's segments (febraban-cnab240-v10-btg.txt) with the layout's own codes",
@@ -77,7 +110,8 @@ const bool kRegistrado = RegistraLeituras({
          {P, 63, 77, NumeroDocumento},  // C011
          // C018, with the layout's "0" for no interest.
          {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
+         // C019 "A data informada deverá ser maior que a Data de Vencimento".
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
          {P, 127, 141, JurosValor, "2"},
          {P, 142, 142, DescontoCodigo, kDescontoC021},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
@@ -99,6 +133,15 @@ const bool kRegistrado = RegistraLeituras({
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
          {R, 67, 74, MultaData, "ddmmyyyy"},
          {R, 75, 89, MultaValor, "2"},
+         // The codes the layout's segments write, FEBRABAN's C004.
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+          "11=CancelarInstrucaoProtesto|SustarProtestoManterCarteira"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},   // C012
+         {P, 86, 100, ValorTitulo, "2"},         // G070
+         // The layout's kinds, its every other one "99".
+         {P, 107, 108, Especie, "01=CH 02=DM 04=DS 06=DR 07=LC 12=NP 17=RC 19=ND 32=BDP 99=OU"},
      }},
     {{cobBancoPine, cobBancoPineBradesco},
      TZuvoLayoutRemessa::c400,
@@ -119,6 +162,16 @@ const bool kRegistrado = RegistraLeituras({
               {kMensagens, 141, 209, Mensagem},
               {kMensagens, 210, 278, Mensagem},
               {kMensagens, 279, 347, Mensagem},
+              // The layout's table of 109-110; a protest instruction (09) asks the protest of the
+              // calendar days at 392-393.
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "09=Protestar 10=NaoProtestar 18=SustarProtesto 47=AlterarValorTitulo"},
+              {kDetalhe, 109, 110, ProtestoCodigo, "09=Corridos", "109-110=09"},
+              {kDetalhe, 392, 393, ProtestoDias},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=CH 04=LC 05=RE 08=AS 12=DS 31=CD 99=OU"},
             }})},
     {{cobBancoAlfa},
      TZuvoLayoutRemessa::c400,
@@ -126,12 +179,82 @@ const bool kRegistrado = RegistraLeituras({
      Junta({CobrancaBradesco400(),
             {
               {kDetalhe, 111, 120, NumeroDocumento},
-              // "06" and the protest's calendar days; a write-off goes with the host's own instruction.
-              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+              // "06" and the protest's calendar days; "9999" beside the movement 31; a write-off goes
+              // with the host's own instruction.
+              {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160 99=Nenhum"},
               {kDetalhe, 335, 349, AvalistaDocumento},
               {kDetalhe, 352, 394, AvalistaNome},
+              // The layout's table of 109-110.
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "07=AlterarExclusivoCliente 08=AlterarNumeroTituloBeneficiario|AlterarSeuNumero 09=Protestar "
+               "10=NaoProtestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+               "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 31=AlterarOutrosDados|OutrasOcorrencias"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              // The layout's kinds, its every other one "99".
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=RC 04=NS 05=CH 99=OU"},
             },
             kQuatroMensagens})},
+});
+
+// The bank's answers to the instructions each layout sends, from the return tables the layouts read:
+// a write-off by file is confirmed as "09 Baixado Automaticamente via Arquivo" (its motive 10
+// "Baixa comandada pelo cliente").
+const bool kRespostas = RegistraRespostas({
+    {{cobBicBanco},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's return table",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
+     "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
+     "32"},
+    {{cobUniprimeNortePR},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the family's CNAB 400 return table",
+     "Baixar=09 ProtestoFinsFalimentares=25 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "AlterarControleParticipante=21 Protestar=19 CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 "
+     "CancelarInstrucaoProtesto=20 SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33 "
+     "AcertarRateioCredito=68 CancelarRateioCredito=69",
+     "32"},
+    // Cresol SC/RS's returns come from Bradesco, under its number.
+    {{cobBancoCresolSCRS},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt, 109-110 of the return",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarOutrosDados=33 OutrasOcorrencias=33",
+     "32"},
+    // The codes of the manual's table lost from its text (08 to 50) are FEBRABAN's C044, which
+    // the rows kept follow (04 and 05 transfers, 07 discount, 51 to 54 DDA).
+    {{cobBancoCresol},
+     TZuvoLayoutRemessa::c400,
+     "cresol-cnab400-retorno.txt, 109-110, and febraban-cnab240-v10-btg.txt C044",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarOutrosDados=27 OutrasOcorrencias=27",
+     "26"},
+    {{cobBancoCresol},
+     TZuvoLayoutRemessa::c240,
+     "no manual kept: the family's CNAB 240 return table, FEBRABAN's C044",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
+     "SustarProtestoManterCarteira=20",
+     "26"},
+    // "Baixa Automática" is the bank's own write-off, not the answer to one asked.
+    {{cobBancoPine, cobBancoPineBradesco},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's return table",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 SustarProtesto=20 "
+     "NaoProtestar=24",
+     "16"},
+    {{cobBancoAlfa},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's return table",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarOutrosDados=33 OutrasOcorrencias=33",
+     "32"},
 });
 
 }  // namespace

@@ -292,6 +292,7 @@ TEST_F(ExportsPine, DetailRules) {
   // Without a date of its own, from the day after the due date.
   EXPECT_EQ(Detalhe400(t).substr(89, 16), u"2" u"0000000025000" u"01");
 
+  // The layout's table of 109-110 (no manual of the bank is kept), each code read back as its kind.
   struct Movimento {
     TZuvoTipoOcorrencia tipo;
     const char16_t* codigo;
@@ -299,11 +300,19 @@ TEST_F(ExportsPine, DetailRules) {
                     {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"},
                     {toRemessaProtestar, u"09"},       {toRemessaSustarProtesto, u"18"},
                     {toRemessaNaoProtestar, u"10"},    {toRemessaAlterarValorTitulo, u"47"},
-                    {toRemessaRegistrar, u"01"},       {toRemessaCancelarInstrucaoProtesto, u"01"}};
+                    {toRemessaRegistrar, u"01"}};
   for (const Movimento& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     EXPECT_EQ(Detalhe400(t).substr(108, 2), m.codigo);
+    EXPECT_EQ(Layout().CodOcorrenciaToTipoRemessa(StrToIntDef(m.codigo, 0)), m.tipo);
   }
+  // An instruction the bank has no code for is refused, where it went as a new registration.
+  t.OcorrenciaOriginal().SetTipo(toRemessaCancelarInstrucaoProtesto);
+  EXPECT_TRUE(Erro([&] { Detalhe400(t); })
+                  .starts_with(u"O Pine não recebe a instrução toRemessaCancelarInstrucaoProtesto no arquivo de "
+                               u"remessa CNAB 400: as instruções do banco são toRemessaRegistrar (01), "
+                               u"toRemessaBaixar (02)"));
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   struct Especie {
     const char16_t *especie, *codigo;
   } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"LC", u"04"}, {u"RE", u"05"}, {u"AS", u"08"},
@@ -336,7 +345,8 @@ TEST_F(ExportsPine, DetailRules) {
   EXPECT_EQ(remessa[1].substr(0, 15), u"20LINHA UNICA  ");
   // A postal code, protest term or fine term that does not fit is refused, never cut.
   t.Sacado().SetCEP(u"123456789");
-  EXPECT_EQ(Erro([&] { Detalhe400(t); }), u"CEP do sacado \"123456789\" inválido: tem mais de 8 dígitos");
+  EXPECT_EQ(Erro([&] { Detalhe400(t); }),
+            u"CEP do sacado: o valor 123456789 não cabe nas posições 327 a 334 do registro (8 dígitos)");
   t.Sacado().SetCEP(u"01310-100");
   t.SetDataProtesto(EncodeDate(2024, 8, 1));
   EXPECT_EQ(Erro([&] { Detalhe400(t); }),
