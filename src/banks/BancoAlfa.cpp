@@ -425,9 +425,9 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // day, due from the day after the due date: sent anyway, the bank would register the title
   // without the fine, or charge interest from another day than the host's.
   if (ZuvoTitulo.PercentualMulta() > 0)
-    throw Exception(Format(u"O %s não recebe multa no arquivo de remessa: o registro do título não tem campo para a "
-                           u"multa nem para a sua data",
-                           {fpNome}));
+    throw EEncargoRecusado(Format(u"O %s não recebe multa no arquivo de remessa: o registro do título não tem campo "
+                                  u"para a multa nem para a sua data",
+                                  {fpNome}));
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
   // Interest as an amount a day and the discount as an amount up to its date: another kind goes as

@@ -329,13 +329,15 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   // barcode cannot carry, dates that contradict it, amounts, the payer) is refused in the file
   // too, whichever family, for a C++ host's titles as for the exports'. Likewise a wallet: the
   // barcode and every family give it one answer.
-  // ChecarTitulo asks the layout's own wallet rules too.
-  for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
   // An instruction the bank has no code for, or without the datum it changes, is refused before
   // any record is made: written with another's code (the registration's, above all), the bank
-  // would do something else than the host asked and the remittance would answer OK.
+  // would do something else than the host asked and the remittance would answer OK. Named before
+  // the title's charges, which ChecarTitulo has the record refuse: the instruction is the host's
+  // first mistake, as BOL_NovoTitulo names it.
   const TZuvoBancoClass& layout = ABoleto.Banco().BancoClass();
   for (const auto& titulo : ABoleto.ListadeBoletos()) layout.ValidarInstrucaoRemessa(*titulo, ABoleto.LayoutRemessa());
+  // ChecarTitulo asks the layout's own wallet rules too.
+  for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
 }
 
 // The file name of the remittance, for a remittance whose checks passed.

@@ -140,16 +140,16 @@ TEST_F(ExportsAlfa, NumbersTooLongForTheBarcodeAreRefusedNotCut) {
 TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  // A 2% fine from a date: the detail has no field for either.
+  // A 2% fine from a date: the detail has no field for either. Refused where the title enters, as
+  // the remittance would refuse it, and the list stays as it was.
   Host::Titulo multa;
   multa.Vencimento = "10/04/2024";
   multa.DataMoraJuros = "11/04/2024";
   multa.PercentualMulta = 20000;
   multa.DataMulta = "11/04/2024";
-  ASSERT_EQ(NovoTitulo(multa), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"O BANCO ALFA S.A. não recebe multa no arquivo de remessa: o registro do título não "
-                             u"tem campo para a multa nem para a sua data");
-  EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
+  EXPECT_EQ(NovoTitulo(multa), u"O BANCO ALFA S.A. não recebe multa no arquivo de remessa: o registro do título não "
+                               u"tem campo para a multa nem para a sua data");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
 
   // Interest from a date: the detail carries the amount per day only.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");

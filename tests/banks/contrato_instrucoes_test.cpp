@@ -64,9 +64,8 @@ struct Dado {
   std::vector<TZuvoTipoOcorrencia> tipos;
   std::function<void(TZuvoTitulo&)> fachada;
   std::function<void(Host::Titulo&)> host;  // empty: no export sets it
-  // The protest's days, which an instruction gives only where the record has room for them: a
-  // protest asked of a bank whose record carries no days (Cresol's "Pedido de Protesto") is the
-  // instruction alone.
+  // The protest's days, which an instruction gives only where the record has room for them
+  // (LeProtesto).
   bool protesto = false;
 };
 
@@ -126,17 +125,6 @@ const std::vector<Dado>& Dados() {
        {}},
   };
   return d;
-}
-
-// Whether the layout's record has room for a protest's days: a column of them, or an instruction
-// field that asks a protest.
-bool LeProtesto(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
-  const Leitura* leitura = LeituraDe(banco, familia);
-  if (!leitura) return true;
-  return std::any_of(leitura->campos.begin(), leitura->campos.end(), [](const Campo& c) {
-    return c.papel == Papel::ProtestoDias ||
-           (c.papel == Papel::Instrucao && std::string(c.argumento).find("Protesto") != std::string::npos);
-  });
 }
 
 // Whether the exports can give what `tipo` carries (every instruction that carries nothing can).

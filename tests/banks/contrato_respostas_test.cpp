@@ -81,8 +81,9 @@ std::vector<std::string> Palavras(TZuvoTipoOcorrencia instrucao) {
   return {};
 }
 
-// The data an instruction carries, as a host gives them through the exports.
-void DadosDa(TZuvoTipoOcorrencia tipo, Host::Titulo& t) {
+// The data an instruction carries, as a host gives them through the exports: a protest's days
+// where the layout's records have room for them (LeProtesto).
+void DadosDa(TZuvoTipoOcorrencia tipo, TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, Host::Titulo& t) {
   switch (tipo) {
     case toRemessaAlterarVencimento:
     case toRemessaAlterarVencimentoSustarProtesto:
@@ -104,7 +105,9 @@ void DadosDa(TZuvoTipoOcorrencia tipo, Host::Titulo& t) {
     case toRemessaAlterarNumeroDiasProtesto:
     case toRemessaAlterarPrazoProtesto:
     case toRemessaProtestar:
-    case toRemessaProtestoFinsFalimentares: t.DataProtesto = "20/04/2024"; break;
+    case toRemessaProtestoFinsFalimentares:
+      if (LeProtesto(banco, familia)) t.DataProtesto = "20/04/2024";
+      break;
     default: break;
   }
 }
@@ -134,7 +137,7 @@ TEST_P(ContratoRespostas, ConfirmacaoERejeicaoDeCadaInstrucao) {
     const std::string nome = NomeDe(l) + ", " + ToUtf8(EnumName(instrucao));
     Emitido e = Emite(l.banco, c400 ? "CNAB400" : "CNAB240", FormasCedente()[0], [&](Host::Titulo& t) {
       t.OcorrenciaOriginal = ToUtf8(EnumName(instrucao));
-      DadosDa(instrucao, t);
+      DadosDa(instrucao, l.banco, l.familia, t);
     });
     if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
     ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;

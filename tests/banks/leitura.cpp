@@ -709,6 +709,15 @@ int MensagensQueCabem(const Leitura& leitura) {
                                         [](const Campo& c) { return c.papel == Papel::Mensagem; }));
 }
 
+bool LeProtesto(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  const Leitura* leitura = LeituraDe(banco, familia);
+  if (!leitura) return true;
+  return std::any_of(leitura->campos.begin(), leitura->campos.end(), [](const Campo& c) {
+    return c.papel == Papel::ProtestoDias ||
+           (c.papel == Papel::Instrucao && std::string(c.argumento).find("Protesto") != std::string::npos);
+  });
+}
+
 std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
   std::vector<std::string> erros;
   const int largura = leitura.largura > 0 ? leitura.largura : Largura(leitura.familia);

@@ -185,6 +185,12 @@ std::vector<std::string> MovimentosDoArquivo(const Leitura& leitura, const std::
 // How many message lines the table reads.
 int MensagensQueCabem(const Leitura& leitura);
 
+// Whether the layout's records carry a protest's days (a column of them, or an instruction field
+// that asks a protest with its days): where they do not, a protest instruction is the instruction
+// alone (Cresol's "Pedido de Protesto"), and the days a host gave it are refused. True where the
+// layout has no table.
+bool LeProtesto(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
+
 std::string NomeDoRegistro(Registro r);
 
 // FEBRABAN's C021: the codes of the three discounts in the CNAB 240 segments P and R.
