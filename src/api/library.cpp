@@ -652,7 +652,10 @@ const char16_t* BOL_NovoTitulo(
       // titles are registrations and give none.
       if (pOcorrenciaOriginal != nullptr && pOcorrenciaOriginal[0] != '\0') {
         const TZuvoBancoClass& layout = b.Banco().BancoClass();
-        t.OcorrenciaOriginal().SetTipo(layout.InstrucaoDoHost(Arg(pOcorrenciaOriginal), b.LayoutRemessa()));
+        char16_t curto[48];
+        std::u16string longo;
+        t.OcorrenciaOriginal().SetTipo(
+            layout.InstrucaoDoHost(ArgEm(pOcorrenciaOriginal, curto, longo), b.LayoutRemessa()));
         layout.ValidarInstrucaoRemessa(t, b.LayoutRemessa());
       }
       // What the title cannot be, as the remittance, the print and the title data would refuse it;
