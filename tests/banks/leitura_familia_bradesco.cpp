@@ -33,9 +33,10 @@ const bool kRegistrado = RegistraLeituras({
               // "0700" asks the protest, its calendar days at 392-393; "00" nothing; "9999" beside
               // the movement 31.
               {kDetalhe, 157, 158, Instrucao, "00=Nenhum 07=ProtestoCorridos@392-393 99=Nenhum"},
-              // "2" a percentage of the title's value from its date, "3" no fine.
+              // "2" a percentage of the title's value from its date, "3" no fine; the date is the
+              // first day of the fine, the day after the due date at the earliest.
               {kDetalhe, 353, 353, MultaCodigo, "2=Percentual 3=Nenhuma"},
-              {kDetalhe, 354, 359, MultaData, "ddmmyy"},
+              {kDetalhe, 354, 359, MultaData, "ddmmyy >vencimento"},
               {kDetalhe, 360, 372, MultaValor, "2"},
               // The guarantor by its document alone; the record has no field for its name.
               {kMensagens, 150, 164, AvalistaDocumento},
@@ -131,7 +132,8 @@ const bool kRegistrado = RegistraLeituras({
          {R, 51, 65, Desconto3Valor, "2"},
          // G073 "1 = Valor Fixo, 2 = Percentual"; "0" where the title has none.
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
+         // G074 "a partir da" date: the due date itself would charge a payment on time.
+         {R, 67, 74, MultaData, "ddmmyyyy >vencimento"},
          {R, 75, 89, MultaValor, "2"},
          // The codes the layout's segments write, FEBRABAN's C004.
          {P, 16, 17, Movimento,

@@ -348,6 +348,13 @@ TEST_F(ExportsPine, DetailRules) {
   EXPECT_EQ(Erro([&] { Detalhe400(t); }),
             u"CEP do sacado: o valor 123456789 não cabe nas posições 327 a 334 do registro (8 dígitos)");
   t.Sacado().SetCEP(u"01310-100");
+  // 392-393 count calendar days: five business days are refused, where they went as the seven
+  // calendar days weekends alone make of them (one short across a holiday).
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(5);
+  EXPECT_EQ(Erro([&] { Detalhe400(t); }),
+            u"Protesto (5 dias úteis): o registro do Pine só recebe protesto em dias corridos (posições 392 a 393)");
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
   t.SetDataProtesto(EncodeDate(2024, 8, 1));
   EXPECT_EQ(Erro([&] { Detalhe400(t); }),
             u"Dias de protesto: o valor 113 não cabe nas posições 392 a 393 do registro (2 dígitos)");
