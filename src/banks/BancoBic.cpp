@@ -101,7 +101,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarOutrosDados, u"31"},
 };
 
-// The kinds of document as the bank codes them.
+// The kinds of document: no manual of the bank is kept, the layout's own table.
 constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
 

@@ -22,6 +22,7 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
+// No manual of the bank is kept: the layout's own table of kinds of document.
 constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"},
