@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "banks/BancoCredisis.h"
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -142,21 +143,25 @@ std::u16string Inscricao(TZuvoPessoa p) {
   throw Exception(ZuvoStr(u"Banco da Amazônia: o tipo de inscrição do cedente deve ser pessoa física ou jurídica"));
 }
 
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaConcederDesconto: return u"07";
-    case toRemessaCancelarDesconto: return u"08";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtesto: return u"10";
-    case toRemessaAlterarNomeEnderecoSacado: return u"12";
-    case toRemessaDispensarJuros: return u"31";
-    default: return u"01";
-  }
-}
+// No Banco da Amazônia manual is kept: the movement codes of its Part. 31 also under the change of
+// other data, the movement whose write-off code 3 (cancel the term to write off) the Part writes.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaAlterarNomeEnderecoSacado, u"12"},
+    {toRemessaDispensarJuros, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+};
+
+// The layout writes no CNAB 400 remittance: registration alone.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
 std::u16string CodigoEmissao(TZuvoResponEmissao respon) {
   using enum TZuvoResponEmissao;
@@ -272,6 +277,16 @@ void CarteiraENossoNumero240(TZuvoTitulo& t, const TZuvoCedente& c, std::u16stri
 // Its one family's table, CNAB 240.
 TZuvoEspeciesDoc TZuvoBancoAmazonia::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoAmazonia::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kSoRegistro;
+}
+
+// Segment P carries the protest beside the movement code.
+void TZuvoBancoAmazonia::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
 }
 
 TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -432,7 +447,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // The bank takes the fine only as a percentage of the title's value.
   const int64_t percentualMulta = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   const int64_t sequencia = static_cast<int64_t>(ZuvoBoleto().ListadeBoletos().IndexOf(&t)) * 3;
-  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao());
   const int64_t carteira = NumeroDaCarteira(t);

@@ -43,12 +43,14 @@ constexpr CodigoTexto kDescricao[] = {
     {6, u"06-Liquidação"},
 };
 
+// No BRB manual is kept: the Part's kinds, 39 the one it writes for every other.
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"DM", u"21"},
-    {u"NP", u"22"},
-    {u"RC", u"25"},
-    {u"DP", u"31"},
+    {u"DM", u"21"}, {u"NP", u"22"}, {u"RC", u"25"}, {u"DP", u"31"}, {u"OU", u"39"},
 };
+
+// The Part's detail has no movement field: each one registers its title, and no record of the
+// bank's format carries another instruction.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
 // --- Number rules -------------------------------------------------------------------------------
 
@@ -158,6 +160,8 @@ std::u16string CEPSacado(const std::u16string& cep) {
 TZuvoEspeciesDoc TZuvoBancoBRB::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
 }
+
+TZuvoInstrucoesRemessa TZuvoBancoBRB::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kSoRegistro; }
 
 TZuvoBancoBRB::TZuvoBancoBRB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 70;

@@ -27,6 +27,7 @@ class TZuvoBancoBRB : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The bank's remittance exists only in its own format: refuses, rather than write a CNAB 240

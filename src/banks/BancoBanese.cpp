@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "banks/BancoBanestes.h"
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -24,21 +25,54 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// Kinds of document of the CNAB 240 segment P. The CNAB 400 detail carries none.
-
-constexpr struct {
-  TZuvoTipoOcorrencia tipo;
-  const char16_t* codigo;
-} kRemessa400[] = {
+// No Banese manual is kept. The CNAB 400 detail's instructions are its Part's table.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
     {toRemessaConcederAbatimento, u"04"},
     {toRemessaCancelarAbatimento, u"05"},
     {toRemessaAlterarVencimento, u"06"},
-    {toRemessaProtestar, u"09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, u"20"},
-    {toRemessaCancelarInstrucaoProtesto, u"18"},
     {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"20"},
     {toRemessaOutrasOcorrencias, u"31"},
+};
+
+// The CNAB 240 segments are FEBRABAN's, whose Part gives them no movement table: FEBRABAN's C004,
+// less the codes whose datum no segment the layout writes carries (19 the receipt's time limit, 30
+// the payer's occurrence, 33 a credit split, 44 the collection contract, 45 and 46 a negative
+// listing, 48 and 49 the least and most amount to pay).
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarMulta, u"14"},
+    {toRemessaDispensarMulta, u"15"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaNaoConcederDesconto, u"17"},
+    {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaDispensarPrazoLimiteRecebimento, u"20"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
+    {toRemessaAlterarControleParticipante, u"22"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
+    {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
+    {toRemessaCancelarInstrucaoProtesto, u"41"},
+    {toRemessaAlterarEspecieTitulo, u"42"},
+    {toRemessaAlteracaoValorNominal, u"47"},
 };
 
 constexpr CodigoTexto kCanaisLiquidacao[] = {
@@ -88,9 +122,22 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
 
 }  // namespace
 
+// The CNAB 240 segment P takes FEBRABAN's kinds up to CPR. The CNAB 400 detail's 148-149 hold
+// the kind of boleto (01, or 21 where the bank prints it), as the Part writes them: it carries no
+// kind of document.
 TZuvoEspeciesDoc TZuvoBancoBanese::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
   return {};
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoBanese::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+// Every record carries the protest beside the movement code (157-160, or P 221-223).
+void TZuvoBancoBanese::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
 }
 
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -182,12 +229,6 @@ void TZuvoBancoBanese::EhObrigatorioDadosCodigoBarras() { DigitoContaCodigoBarra
 
 std::u16string TZuvoBancoBanese::Conta400() { return Trim(Cedente().Conta()); }
 
-std::u16string TZuvoBancoBanese::TipoOcorrenciaToCodRemessa400(TZuvoTipoOcorrencia TipoOcorrencia) {
-  for (const auto& r : kRemessa400)
-    if (r.tipo == TipoOcorrencia) return r.codigo;
-  return u"01";
-}
-
 void TZuvoBancoBanese::GerarRegistroHeader400(int, TStringList& ARemessa) {
   TZuvoBancoBanestes::GerarHeader400ASBACE(*this, Conta400(), ARemessa);
 }
@@ -200,7 +241,8 @@ void TZuvoBancoBanese::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   // on it in words that name no field.
   TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = MontarCampoNossoNumero(ZuvoTitulo);
-  campos.Instrucao = TipoOcorrenciaToCodRemessa400(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  campos.Instrucao = CodigoInstrucaoRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
+  campos.Especie = u"01";
   campos.TipoJuros = u"9";
   int64_t carteira;
   if (!TryStrToInt64(Trim(ZuvoTitulo.Carteira()), carteira)) carteira = 0;

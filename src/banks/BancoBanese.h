@@ -37,6 +37,8 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -58,9 +60,6 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  // The instruction of the CNAB 400 detail, whatever the component's remittance layout. The
-  // CNAB 240 segments keep the base's "01".
-  static std::u16string TipoOcorrenciaToCodRemessa400(TZuvoTipoOcorrencia TipoOcorrencia);
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank requires neither the agency's nor the account's check digit.

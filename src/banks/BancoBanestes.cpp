@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -267,34 +268,87 @@ constexpr CodigoTexto kMotivosArquivo[] = {
 
 // --- Remittance instructions --------------------------------------------------------------------
 
-// Kind, CNAB 240 code, CNAB 400 code; any other kind is "01" in both families.
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaConcederDesconto, 7, 12},
-    {toRemessaCancelarDesconto, 8, 13},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 20},
-    {toRemessaCancelarInstrucaoProtesto, 11, 18},
-    {toRemessaAlterarSeuNumero, 1, 8},
-    {toRemessaAlterarUsoEmpresa, 1, 7},
-    {toRemessaNaoProtestar, 1, 10},
-    {toRemessaNaoCobrarJurosMora, 13, 11},
-    {toRemessaAlterarOutrosDados, 31, 1},
-    {toRemessaAlterarJurosMora, 12, 17},
-    {toRemessaAlterarMulta, 14, 15},
-    {toRemessaDispensarMulta, 15, 16},
-    {toRemessaAlterarDesconto, 16, 14},
-    {toRemessaAlterarValorAbatimento, 18, 19},
-    {toRemessaAlterarNumeroTituloBeneficiario, 21, 1},
-    {toRemessaAlterarDadosPagador, 23, 23},
-    {toRemessaAlterarDadosSacadorAvalista, 24, 24},
-    {toRemessaRecusaAlegacaoPagador, 30, 1},
-    {toRemessaAlterarDadosRateioCredito, 33, 1},
-    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 1},
-    {toRemessaPedidoDesagendamentoDebietoAutom, 35, 1},
+// Anexo IV, "Identificação das Ocorrências (Remessa)" whole, each code under the kinds of the
+// component that name it: the manual's words ("Sustar Protesto", "Alterar Dados do Sacado"...) and
+// the kinds earlier versions wrote (CancelarInstrucaoProtesto, CancelarInstrucaoProtestoBaixa).
+// 75 and 76, message records of their own, have no kind.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaNaoCobrarJurosMora, u"11"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaConcederDesconto, u"12"},
+    {toRemessaCancelarDesconto, u"13"},
+    {toRemessaAlterarDesconto, u"14"},
+    {toRemessaAlterarMulta, u"15"},
+    {toRemessaDispensarMulta, u"16"},
+    {toRemessaAlterarJurosMora, u"17"},
+    {toRemessaSustarProtesto, u"18"},
+    {toRemessaSustarProtestoManterCarteira, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaAlterarValorAbatimento, u"19"},
+    {toRemessaSustarProtestoBaixarTitulo, u"20"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"20"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"34"},
+};
+
+// Anexo XV, FEBRABAN's codes as the bank keeps them. 30 (Recusa da Alegação do Sacado) asks for
+// the payer's occurrence in segment R, and 33 for the data of a credit split, neither of which a
+// title holds; 40 (Alteração de Carteira) has no kind.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaNaoCobrarJurosMora, u"13"},
+    {toRemessaAlterarMulta, u"14"},
+    {toRemessaDispensarMulta, u"15"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
+    {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
+};
+
+// Anexo VII, "Espécie do título": the codes of a boleto the beneficiary prints (01 to 20); the
+// detail adds 20 to them where the bank prints it ("O intervalo de 21 a 40 ... o Banestes deverá
+// emitir o boleto"), 99 becoming 39.
+constexpr TZuvoEspecieDoc kEspecies400[] = {
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
+    {u"RC", u"05"}, {u"LC", u"10"}, {u"DS", u"11"}, {u"OU", u"99"},
+};
+
+// Anexo XI: FEBRABAN's CH 01 to DD 24, and 99 "Outros".
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+    {u"OU", u"99"},
 };
 
 // --- Record field rules -------------------------------------------------------------------------
@@ -383,8 +437,18 @@ TDateTime DataOuPadrao(const std::u16string& linha, int ini, TDateTime padrao) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoBanestes::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(24);
-  return {};
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
+  return kEspecies400;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoBanestes::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+// Every record carries the protest beside the movement code (157-160, or P 221-223).
+void TZuvoBancoBanestes::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
 }
 
 TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -861,12 +925,17 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
                              {EnumName(c.TipoInscricao()), Banco.Nome()}));
   }
 
-  std::u16string postagem, tipoBoleto;
+  // The kind of document's code says too who prints the boleto: the beneficiary's (01 to 20) or
+  // the bank's (21 to 40), which posts it as well.
+  std::u16string postagem, especie = Campos.Especie;
   switch (c.ResponEmissao()) {
     case tbCliEmite:
-    case tbBancoNaoReemite: postagem = u"00501"; tipoBoleto = u"01"; break;
+    case tbBancoNaoReemite: postagem = u"00501"; break;
     case tbBancoEmite:
-    case tbBancoReemite: postagem = u"00000"; tipoBoleto = u"21"; break;
+    case tbBancoReemite:
+      postagem = u"00000";
+      especie = especie == u"99" ? u"39" : IntToStrZero(StrToInt64Def(especie, 0) + 20, 2);
+      break;
     default:
       throw Exception(Format(u"Responsável pela emissão \"%s\" sem código no CNAB 400 do %s",
                              {EnumName(c.ResponEmissao()), Banco.Nome()}));
@@ -929,11 +998,15 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .Valor(130, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, Banco.Numero())
       .L(143, 147, postagem)
-      .L(148, 149, tipoBoleto)
+      .N(148, 149, especie, u"Espécie do título")
       .L(150, 150, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy");
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   if (protesto)
     r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
+  else if (tipo == toRemessaNaoProtestar && instrucao1.empty() && instrucao2.empty())
+    // "P7 ... o cliente não deseja protestar": "00" would leave the bank to its registration.
+    r.L(157, 158, u"P7").L(159, 160, u"00");
   else
     r.NCodigo(157, 158, instrucao1, u"Instrução 1").NCodigo(159, 160, instrucao2, u"Instrução 2");
   r.A(161, 161, tipoJuros)
@@ -957,9 +1030,12 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   std::u16string detalhe = UpperCase(r.Texto());
 
   // The detail carries the guarantor's document only: the optional guarantor record, the title's
-  // opening columns with instruction 24, carries its name and address.
+  // opening columns with instruction 24, carries its name and address. It goes with the title's
+  // registration, and alone as the instruction that includes or changes the guarantor; beside
+  // any other instruction it would ask the bank for a change of guarantor too.
+  const bool soAvalista = tipo == toRemessaAlterarDadosSacadorAvalista;
   std::u16string dadosAvalista;
-  if (!Trim(avalista.NomeAvalista()).empty()) {
+  if (!Trim(avalista.NomeAvalista()).empty() && (tipo == toRemessaRegistrar || soAvalista)) {
     TRegistro g(400);
     g.L(1, 107, detalhe.substr(0, 92) + std::u16string(15, u' '))
         .L(108, 108, Campos.Carteira)
@@ -976,10 +1052,10 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
         .L(257, 258, tipoAvalista == u"1" ? u"01" : tipoAvalista == u"2" ? u"02" : u"00")
         .Documento(259, 272, documentoAvalista, u"CNPJ/CPF do sacador avalista")
         .Brancos(273, 394)
-        .N(395, 400, ARemessa.Count() + 2, u"Sequencial do registro");
+        .N(395, 400, ARemessa.Count() + (soAvalista ? 1 : 2), u"Sequencial do registro");
     dadosAvalista = UpperCase(g.Texto());
   }
-  ARemessa.Add(std::move(detalhe));
+  if (!soAvalista) ARemessa.Add(std::move(detalhe));
   if (!dadosAvalista.empty()) ARemessa.Add(std::move(dadosAvalista));
 }
 
@@ -1002,6 +1078,7 @@ void TZuvoBancoBanestes::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   TRegistro(11, 18).NAgenciaConta(18, 28, campos.Conta, u"Conta");
   campos.NossoNumero = NossoNumero8(ZuvoTitulo, fpNome) + CalcularDigitoVerificador(ZuvoTitulo);
   campos.Instrucao = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  campos.Especie = CodigoEspecieDoc(ZuvoTitulo, TZuvoLayoutRemessa::c400);
   campos.TipoJuros = u"0";
   campos.Carteira = CodigoCarteira(ZuvoTitulo);
   GerarDetalhe400ASBACE(*this, ZuvoTitulo, campos, aRemessa);
@@ -1193,11 +1270,5 @@ std::u16string TZuvoBancoBanestes::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorren
   return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
 }
 
-std::u16string TZuvoBancoBanestes::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  for (const TipoRemessa& r : kRemessa)
-    if (r.tipo == TipoOcorrencia) return IntToStrZero(c240 ? r.codigo240 : r.codigo400, 2);
-  return u"01";
-}
 
 }  // namespace tavro

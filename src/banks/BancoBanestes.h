@@ -39,6 +39,8 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -55,8 +57,6 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  // The column follows the component's remittance layout.
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank requires neither the agency's nor the account's check digit.
@@ -81,6 +81,9 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
     std::u16string Conta;        // beneficiary account, 11 digits (header and detail)
     std::u16string NossoNumero;  // nosso número with its check digits, up to 10 digits, read from the left
     std::u16string Instrucao;    // remittance instruction code, 2 characters
+    // The kind of document's code of a boleto the beneficiary prints (Banestes' Anexo VII, 01 to 20
+    // and 99); the detail writes the bank's code (21 to 40) where the bank prints it.
+    std::u16string Especie;
     std::u16string TipoJuros;    // interest kind of a title without interest, 1 character
     std::u16string Carteira;     // the wallet's code, 1 character
   };

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "banks/BancoHSBC.h"
 #include "banks/MotivosFamiliaBradesco.h"
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -47,6 +47,45 @@ constexpr CodigoTipo kRetorno[] = {
     {22, toRetornoAlteracaoSeuNumero},
     {51, toRetornoRegistroRecusado},
 };
+
+// "Os registros com erros no arquivo-remessa serão gravados com a identificação do serviço original
+// acrescido de 50": an instruction the bank refuses comes back with its code plus 50, the
+// registration's (51) above. Each with its description, the service's name of the remittance.
+constexpr CodigoTexto kInstrucaoRejeitada[] = {
+    {52, u"52-Pedido de Baixa Rejeitado"},
+    {54, u"54-Concessão de Abatimento Rejeitada"},
+    {56, u"56-Alteração de Vencimento Rejeitada"},
+    {57, u"57-Alteração do Uso da Empresa Rejeitada"},
+    {58, u"58-Alteração de Seu Número Rejeitada"},
+    {59, u"59-Pedido de Protesto Rejeitado"},
+    {60, u"60-Não Protestar Rejeitado"},
+    {62, u"62-Inclusão de Ocorrência Rejeitada"},
+    {63, u"63-Exclusão de Ocorrência Rejeitada"},
+    {81, u"81-Alteração de Outros Dados Rejeitada"},
+    {82, u"82-Pedido de Devolução Rejeitado"},
+    {83, u"83-Pedido de Devolução (entregue ao Sacado) Rejeitado"},
+};
+
+// "NOTA Nº 3 – Códigos de Serviço (Arquivo - Remessa)", each under the kinds that name it: 07
+// "Alteração do Uso da empresa (Número de Controle)", 31 "Alteração de Outros Dados" also under
+// the kind earlier versions wrote. 12 and 13 (inclusion and exclusion of an occurrence), 32 and
+// 33 (return of the title) and 99 (a request for the open titles) have no kind.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaAlterarNumeroControle, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasOcorrencias, u"31"},
+};
+
+// The layout writes no CNAB 240 detail: registration alone.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
@@ -152,9 +191,9 @@ constexpr const char16_t* kMotivosColuna[] = {
 constexpr int kPrimeiraColuna = 280;
 static_assert(std::size(kMotivosColuna) == 356 - kPrimeiraColuna + 1);
 
-// Document kinds of the remittance.
+// "NOTA Nº 5 – Espécie", with its abbreviations; 04 Carnê has none in the manual.
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"},
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"CN", u"04"}, {u"RC", u"05"}, {u"DS", u"06"}, {u"OU", u"19"},
 };
 
 // --- Numbers ------------------------------------------------------------------------------------
@@ -181,6 +220,16 @@ std::u16string CodigoCarteira(const TZuvoCedente& c) {
 // The one family the layout writes, CNAB 400.
 TZuvoEspeciesDoc TZuvoBancoNordeste::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoNordeste::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kSoRegistro;
+  return kInstrucoes;
+}
+
+// The protest's term (392-393, 99 for none) goes beside every movement code.
+void TZuvoBancoNordeste::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
 }
 
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -337,7 +386,7 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .N(87, 99, desconto2.digitos, u"Segundo desconto")
       .Brancos(100, 107)
       .A(108, 108, CodigoCarteira(c))
-      .N(109, 110, TZuvoBancoHSBC::CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo()))
+      .N(109, 110, TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -454,26 +503,31 @@ void TZuvoBancoNordeste::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoNordeste::CodOcorrenciaToTipo(int CodOcorrencia) {
+  if (Texto(kInstrucaoRejeitada, CodOcorrencia)) return toRetornoInstrucaoRejeitada;
   const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
+std::u16string TZuvoBancoNordeste::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kInstrucaoRejeitada, codigo);
+  if (!texto) texto = Texto(kDescricao, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
 std::u16string TZuvoBancoNordeste::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  // The first of the rejected instructions stands for them all.
+  if (TipoOcorrencia == toRetornoInstrucaoRejeitada) return IntToStrZero(kInstrucaoRejeitada[0].codigo, 2);
   const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
   return achado ? IntToStrZero(achado->codigo, 2) : u"02";
 }
 
 std::u16string TZuvoBancoNordeste::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 std::u16string TZuvoBancoNordeste::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return TZuvoBancoHSBC::TipoDoCodigoRemessa(CodOcorrencia);
-}
 
 }  // namespace tavro

@@ -1,13 +1,15 @@
 #pragma once
 // Banco do Nordeste, bank 004-3. The bank derives an operation type from the wallet, which is
 // printed and carried in the barcode; its CNAB 400 return tells rejections by flag columns rather
-// than reason codes. Remittance instruction codes and the reason table are HSBC's.
+// than reason codes, and an instruction it refuses by its own code plus 50. The reason table is
+// HSBC's.
 
 #include "core/bancoclass.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoNordeste : public TZuvoBancoClass {
+class TZuvoBancoNordeste : public TZuvoBancoClass, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoNordeste(TZuvoBanco* AOwner);
 
@@ -29,6 +31,8 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The layout has no CNAB 240 detail: such a remittance is refused rather than written without
@@ -46,7 +50,8 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // HSBC's reason table (the Bradesco family's); the return reader of this bank does not use it.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  // Each refused instruction (its code plus 50) described as the bank's service it refuses.
+  std::u16string DescricaoDoCodigo(int codigo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank's agencies have no check digit: its barcode, boleto and file carry none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -54,6 +55,9 @@ constexpr CodigoTipo kRetorno[] = {
     {52, toRetornoAlteracaoDataEmissao},
     {53, toRetornoAlteracaoEspecie},
     {54, toRetornoAlteracaoSeuNumero},
+    {56, toRetornoConfirmacaoRecebPedidoNegativacao},
+    {57, toRetornoConfirmacaoPedidoExclNegativacao},
+    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
     {60, toRetornoEqualizacaoVendor},
     {77, toRetornoRecebimentoInstrucaoAlterarJuros},
 };
@@ -89,39 +93,53 @@ constexpr CodigoTexto kDescricao[] = {
     {52, u"52-ACERTO DE DATA DE EMISSAO"},
     {53, u"53-ACERTO DE COD ESPECIE DOCTO"},
     {54, u"54-ALTERACAO DE SEU NUMERO"},
+    {56, u"56-INSTRUÇÃO NEGATIVAÇÃO ACEITA"},
+    {57, u"57-INSTRUÇÃO BAIXA DE NEGATIVAÇÃO ACEITA"},
+    {58, u"58-INSTRUÇÃO NÃO NEGATIVAR ACEITA"},
     {60, u"60-EQUALIZACAO VENDOR"},
     {77, u"77-ALT. INSTR. COBR. - JUROS"},
 };
 
-// Instruction codes of the CNAB 400 remittance; the detail writes them back by kind.
-constexpr CodigoTipo kRemessa400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarExclusivoCliente},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {11, toRemessaNaoCobrarJurosMora},
-    {16, toRemessaCobrarJurosMora},
-    {31, toRemessaAlterarValorTitulo},
+// 6.1.3 "Código Indicador da Ocorrência" of the bank's CNAB 400 layout (2016), each under the kinds
+// that name it: 08 Alteração de "Seu Número" and 11 Não Cobrar Juros de Mora also under the kinds
+// earlier versions wrote, 31 Alteração do Valor do Título under the change of the nominal value
+// too, 91 Baixa de Negativação under the withdrawal of the listing that keeps the title. 07
+// (Alteração "Uso Exclusivo do Cliente") is the 2010 layout's, which the 2016 one no longer lists;
+// 92 (Não Negativar Automaticamente) has no kind. The Safra-Bradesco files go to Safra too.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaNaoCobrarJurosMora, u"11"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaCobrarJurosMora, u"16"},
+    {toRemessaAlterarValorTitulo, u"31"},
+    {toRemessaAlteracaoValorNominal, u"31"},
+    {toRemessaPedidoNegativacao, u"90"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"91"},
 };
 
-// Movement codes of the CNAB 240 segments; any other kind registers the title ("01").
-constexpr CodigoTipo kMovimento240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {10, toRemessaConcederDesconto},
-    {11, toRemessaCancelarDesconto},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
-    {8, toRemessaAlterarNumeroControle},
-    {7, toRemessaAlterarControleParticipante},
-    {98, toRemessaNaoProtestar},
-    {31, toRemessaAlterarOutrosDados},
+// No Safra CNAB 240 manual is kept: the movement codes of its Part.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaConcederDesconto, u"10"},
+    {toRemessaCancelarDesconto, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaNaoProtestar, u"98"},
 };
 
 // --- Rejection reasons --------------------------------------------------------------------------
@@ -339,11 +357,57 @@ const char16_t* MotivoSafraBradesco(int motivo) {
 
 std::u16string MotivoDesconhecido(int motivo) { return IntToStrZero(motivo, 3) + ZuvoStr(u" - Outros Motivos"); }
 
+TZuvoInstrucoesRemessa InstrucoesRemessa400() { return kInstrucoes400; }
+
+void ExigeDadosInstrucao400(const TZuvoTitulo& titulo, std::u16string_view seuNumero, std::u16string_view carteira,
+                            std::u16string_view campoCarteira) {
+  // 6.1, "Tipos de instruções e campos obrigatórios".
+  switch (const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo()) {
+    case toRemessaCancelarAbatimento:
+      if (!(titulo.ValorAbatimento() > Currency()))
+        throw Exception(Format(u"A instrução %s leva ao Banco Safra o valor do abatimento a cancelar, e o título não o "
+                               u"tem: informe o abatimento (pValorAbatimento)",
+                               {EnumName(tipo)}));
+      return;
+    case toRemessaAlterarSeuNumero:
+    case toRemessaAlterarNumeroControle:
+      if (Trim(seuNumero).empty())
+        throw Exception(Format(u"A instrução %s leva ao Banco Safra o novo Seu Número (posições 111 a 120), e o título "
+                               u"não o tem: informe o número do documento (pNumeroDocumento)",
+                               {EnumName(tipo)}));
+      return;
+    case toRemessaPedidoNegativacao:
+    case toRemessaExcluirNegativacaoManterEmCarteira:
+      // "As ocorrências referente ao serviço de Negativação, só serão acatadas na Cobrança Simples
+      // (carteira 1)".
+      if (carteira != u"1")
+        throw Exception(Format(u"A instrução %s só é acatada pelo Banco Safra na cobrança simples (carteira 1, na "
+                               u"posição 108): o título leva %s \"%s\"",
+                               {EnumName(tipo), campoCarteira, carteira}));
+      return;
+    default: return;
+  }
+}
+
 }  // namespace safra
 
 TZuvoEspeciesDoc TZuvoBancoSafra::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoSafra::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+// The protest goes beside every movement code (the second instruction's 10 with its days, or
+// segment P's 221-223).
+void TZuvoBancoSafra::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
+  if (familia == TZuvoLayoutRemessa::c400)
+    safra::ExigeDadosInstrucao400(ZuvoTitulo, ZuvoTitulo.NumeroDocumento(), Trim(ZuvoTitulo.Carteira()),
+                                  u"a carteira (pCarteira)");
 }
 
 TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -445,8 +509,7 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
                    t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
 
-  const CodigoTipo* instrucao = PorTipo(kRemessa400, t.OcorrenciaOriginal().Tipo());
-  const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
+  const std::u16string codigoInstrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   // A third instruction holds protest days of the host's own.
   const int64_t instrucao3 = StrToInt64Def(Trim(t.Instrucao3()), 0);
   const safra::Instrucoes400 instrucoes = safra::Instrucoes(t, codigoInstrucao == u"01", instrucao3);
@@ -592,8 +655,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
 
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
-  const CodigoTipo* mov = PorTipo(kMovimento240, t.OcorrenciaOriginal().Tipo());
-  const std::u16string movimento = mov ? IntToStrZero(mov->codigo, 2) : u"01";
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
 
   // The batch trailer counts and sums titles by these kinds only; a title of another would be
   // sent under a kind it is not, or left out of the sums.
@@ -924,11 +986,6 @@ std::u16string TZuvoBancoSafra::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia
   if (TipoOcorrencia != toRetornoRegistroRecusado) return {};
   const char16_t* texto = safra::MotivoSafra(CodMotivo);
   return texto ? ZuvoStr(texto) : safra::MotivoDesconhecido(CodMotivo);
-}
-
-TZuvoTipoOcorrencia TZuvoBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa400, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

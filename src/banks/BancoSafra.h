@@ -32,6 +32,8 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -51,7 +53,6 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // Only refused registrations have reasons; any other kind answers empty text.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank's five-digit agency carries its check digit: none is asked for.
@@ -98,6 +99,16 @@ void LerDetalhe400(TZuvoBancoClass& banco, TZuvoTitulo& titulo, const std::u16st
 const char16_t* MotivoSafra(int motivo);
 const char16_t* MotivoSafraBradesco(int motivo);
 std::u16string MotivoDesconhecido(int motivo);
+
+// The instructions of the CNAB 400 detail (109-110), as Safra reads them in the files of both
+// layouts.
+TZuvoInstrucoesRemessa InstrucoesRemessa400();
+// What Safra's CNAB 400 layout requires of an instruction beyond the datum it changes: the
+// abatement a cancellation cancels, the new number (`seuNumero`, what 111-120 carry) of a change
+// of it, the simple collection (`carteira`, what 108 carries, "1") of a negative listing's
+// instructions; each refused naming it (`campoCarteira` names where the host gives the wallet).
+void ExigeDadosInstrucao400(const TZuvoTitulo& titulo, std::u16string_view seuNumero, std::u16string_view carteira,
+                            std::u16string_view campoCarteira);
 
 // The digits of an agency, account or code typed by the host, zero-filled to `tamanho` as the
 // barcode carries them. Leading zeros do not count; a blank one, one with anything but digits or

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "banks/BancoSafra.h"
+#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr CodigoTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
     {6, toRetornoLiquidado},
     {7, toRetornoLiquidadoParcialmente},
     {9, toRetornoBaixaAutomatica},
@@ -37,16 +40,28 @@ constexpr CodigoTipo kRetorno[] = {
     {16, toRetornoBaixadoFrancoPagamento},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoTransferenciaCedente},
     {23, toRetornoEncaminhadoACartorio},
     {40, toRetornoBaixaPorProtesto},
     {41, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {42, toRetornoRetiradoDeCartorio},
     {43, toRetornoDespesasProtesto},
+    {44, toRetornoDebitoDiretoAutorizado},
+    {45, toRetornoDebitoDiretoNaoAutorizado},
+    {51, toRetornoRecebimentoInstrucaoAlterarValorTitulo},
+    {52, toRetornoAlteracaoDataEmissao},
+    {53, toRetornoAlteracaoEspecie},
+    {54, toRetornoAlteracaoSeuNumero},
+    {56, toRetornoConfirmacaoRecebPedidoNegativacao},
+    {57, toRetornoConfirmacaoPedidoExclNegativacao},
+    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
 };
 
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferencia de Carteira (Entrada)"},
+    {5, u"05-Transferencia de Carteira (Baixa)"},
     {6, u"06-Liquidacao Normal"},
     {7, u"07-Liquidacao Parcial"},
     {9, u"09-Baixado Automaticamente"},
@@ -59,40 +74,42 @@ constexpr CodigoTexto kDescricao[] = {
     {16, u"16-Baixado por Entrega Franco de Pagamento"},
     {19, u"19-Confirmacao de Instrucao de Protesto"},
     {20, u"20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {21, u"21-Transferencia de Beneficiario"},
     {23, u"23-Titulo Enviado a Cartorio"},
     {40, u"40-Baixa de Titulo Protestado"},
     {41, u"41-Liquidacao de Titulo Baixado"},
     {42, u"42-Titulo Retirado do Cartorio"},
     {43, u"43-Despesa de Cartorio"},
+    {44, u"44-Aceite do Titulo DDA pelo Pagador"},
+    {45, u"45-Nao Aceite do Titulo DDA pelo Pagador"},
+    {51, u"51-Valor do Titulo Alterado"},
+    {52, u"52-Acerto de Data de Emissao"},
+    {53, u"53-Acerto de Cod Especie Docto"},
+    {54, u"54-Alteracao de Seu Numero"},
+    {56, u"56-Instrucao Negativacao Aceita"},
+    {57, u"57-Instrucao Baixa de Negativacao Aceita"},
+    {58, u"58-Instrucao Nao Negativar Aceita"},
 };
 
-// Instruction codes a remittance may carry, read back by code.
-constexpr CodigoTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {11, toRemessaDispensarJuros},
-};
+// The layout writes no CNAB 240 records: registration alone.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
-// The detail writes these codes by kind: the ones read back, and two more the bank takes.
-constexpr CodigoTipo kInstrucao400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {11, toRemessaDispensarJuros},
-    {8, toRemessaAlterarSeuNumero},
-    {7, toRemessaAlterarUsoEmpresa},
-    {10, toRemessaNaoProtestar},
-    {16, toRemessaCobrarJurosMora},
-    {31, toRemessaAlterarValorTitulo},
-};
+// The title characteristic of 108, the collection the bank names by it.
+std::u16string CaracteristicaDoTitulo(const TZuvoTitulo& t) {
+  switch (t.CaracTitulo()) {
+    case TZuvoCaracTitulo::tcSimples: return u"1";
+    case TZuvoCaracTitulo::tcVinculada: return u"2";
+    default:
+      throw Exception(ZuvoStr(u"Característica do título não aceita pelo Banco Safra (boleto Bradesco): use Simples "
+                              u"ou Vinculada"));
+  }
+}
+
+// What 111-120 carry: the host's own number, or else the document number, its key for the return.
+std::u16string SeuNumero(const TZuvoTitulo& t) {
+  return Trim(t.SeuNumero()).empty() ? TZuvoBancoClass::NumeroDocumentoQueCabe(t.NumeroDocumento(), 111, 120)
+                                     : t.SeuNumero();
+}
 
 // The two-digit year the title was issued, part of its nosso número. A title without a document
 // date has no year to number it with.
@@ -112,6 +129,19 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 // The one family the layout writes, CNAB 400.
 TZuvoEspeciesDoc TZuvoBancoSafraBradesco::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
+}
+
+// The files go to Safra, which reads their instructions as in its own.
+TZuvoInstrucoesRemessa TZuvoBancoSafraBradesco::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kSoRegistro;
+  return safra::InstrucoesRemessa400();
+}
+
+// The protest goes beside every movement code (the second instruction's 10 with its days).
+void TZuvoBancoSafraBradesco::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
+  safra::ExigeDadosInstrucao400(ZuvoTitulo, SeuNumero(ZuvoTitulo), CaracteristicaDoTitulo(ZuvoTitulo),
+                                u"a característica do título (CaracTitulo)");
 }
 
 TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -186,19 +216,11 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
   ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
                    t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
 
-  const CodigoTipo* instrucao = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
-  const std::u16string codigoInstrucao = instrucao ? IntToStrZero(instrucao->codigo, 2) : u"01";
+  const std::u16string codigoInstrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   // The file goes to Safra, which reads instructions, protest days and fine as in its own detail.
   const safra::Instrucoes400 instrucoes = safra::Instrucoes(t, codigoInstrucao == u"01", 0);
 
-  std::u16string carac;
-  switch (t.CaracTitulo()) {
-    case TZuvoCaracTitulo::tcSimples: carac = u"1"; break;
-    case TZuvoCaracTitulo::tcVinculada: carac = u"2"; break;
-    default:
-      throw Exception(ZuvoStr(u"Característica do título não aceita pelo Banco Safra (boleto Bradesco): use Simples "
-                              u"ou Vinculada"));
-  }
+  const std::u16string carac = CaracteristicaDoTitulo(t);
   const std::u16string tipoSacado = s.Pessoa() == TZuvoPessoa::pFisica    ? u"01"
                                     : s.Pessoa() == TZuvoPessoa::pJuridica ? u"02"
                                                                            : u"03";
@@ -217,8 +239,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .N(106, 107, instrucoes.diasProtesto, u"Dias de protesto")
       .L(108, 108, carac)
       .L(109, 110, codigoInstrucao)
-      // The host's own number, or else the document number, its key for the return.
-      .A(111, 120, Trim(t.SeuNumero()).empty() ? NumeroDocumentoQueCabe(t.NumeroDocumento(), 111, 120) : t.SeuNumero())
+      .A(111, 120, SeuNumero(t))
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
       .N(140, 142, fpNumero, u"Número do banco")
@@ -345,11 +366,6 @@ std::u16string TZuvoBancoSafraBradesco::TipoOcorrenciaToDescricao(TZuvoTipoOcorr
 std::u16string TZuvoBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int CodMotivo) {
   const char16_t* texto = safra::MotivoSafraBradesco(CodMotivo);
   return texto ? ZuvoStr(texto) : safra::MotivoDesconhecido(CodMotivo);
-}
-
-TZuvoTipoOcorrencia TZuvoBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

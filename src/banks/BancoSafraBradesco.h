@@ -24,6 +24,8 @@ class TZuvoBancoSafraBradesco : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -40,7 +42,6 @@ class TZuvoBancoSafraBradesco : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // The same reasons for every occurrence kind.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
 
  private:
   // The remittance number of the CNAB 400 file being written, carried by its records.

@@ -12,6 +12,7 @@
 #include "banks/BancoAmazonia.h"
 #include "banks/BancoCredisis.h"
 #include "banks/inter_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "banks/recusa_dado.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
@@ -363,12 +364,17 @@ TEST_F(ExportsAmazonia, Cnab240FieldRules) {
       {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
       {toRemessaAlterarVencimento, u"06"}, {toRemessaConcederDesconto, u"07"}, {toRemessaCancelarDesconto, u"08"},
       {toRemessaProtestar, u"09"}, {toRemessaCancelarInstrucaoProtesto, u"10"},
-      {toRemessaAlterarNomeEnderecoSacado, u"12"}, {toRemessaDispensarJuros, u"31"}, {toRemessaRegistrar, u"01"},
-      {toRemessaNaoProtestar, u"01"}};
+      {toRemessaAlterarNomeEnderecoSacado, u"12"}, {toRemessaDispensarJuros, u"31"}, {toRemessaRegistrar, u"01"}};
   for (const auto& [tipo, codigo] : movimentos) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(segmento(i).substr(15, 2), codigo) << ToUtf8(EnumName(tipo));
   }
+  // A kind the Part gives no code is refused, never written as a registration.
+  t.OcorrenciaOriginal().SetTipo(toRemessaNaoProtestar);
+  EXPECT_TRUE(Erro([&] { segmento(0); })
+                  .starts_with(u"O Banco da Amazônia não recebe a instrução toRemessaNaoProtestar no arquivo de remessa "
+                               u"CNAB 240"));
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
 
   // Species codes, for the record only.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
@@ -427,6 +433,25 @@ TEST_F(ExportsAmazonia, Cnab240CodesFollowTheTitle) {
   EXPECT_EQ(l[2].substr(117, 48), u"3" u"00000000" u"000000000000000" u"1" u"10042024" u"000000000000500");
   EXPECT_EQ(l[4].substr(65, 24), u"2" u"11042024" u"000000000000200");
 }
+
+// No Banco da Amazônia manual is kept: the CNAB 240 movement codes are its Part's; the layout
+// writes no CNAB 400 remittance.
+constexpr teste::LinhaInstrucao kInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 0},
+    {toRemessaConcederAbatimento, 4, 0},
+    {toRemessaCancelarAbatimento, 5, 0},
+    {toRemessaAlterarVencimento, 6, 0},
+    {toRemessaConcederDesconto, 7, 0},
+    {toRemessaCancelarDesconto, 8, 0},
+    {toRemessaProtestar, 9, 0},
+    {toRemessaCancelarInstrucaoProtesto, 10, 0},
+    {toRemessaAlterarNomeEnderecoSacado, 12, 0},
+    {toRemessaDispensarJuros, 31, 0},
+    {toRemessaAlterarOutrosDados, 31, 0},
+};
+
+TEST_F(ExportsAmazonia, InstructionCodesOfBothFamilies) { teste::ConfereInstrucoesLinhaALinha(Boleto(), kInstrucoes); }
 
 TEST_F(ExportsAmazonia, Cnab400RemittanceIsRefused) {
   opcoes.NomeArqRemessa = "amz400.rem";

@@ -10,6 +10,7 @@
 #include "banks/BancoBanese.h"
 #include "banks/BancoBanestes.h"
 #include "banks/inter_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "core/remessa_apoio.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
@@ -156,30 +157,44 @@ TEST_F(ExportsBanese, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[3], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004").Texto());
 }
 
-TEST_F(ExportsBanese, Cnab400InstructionCodes) {
-  const struct {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t* codigo;
-  } tabela[] = {
-      {toRemessaBaixar, u"02"},
-      {toRemessaConcederAbatimento, u"04"},
-      {toRemessaCancelarAbatimento, u"05"},
-      {toRemessaAlterarVencimento, u"06"},
-      {toRemessaProtestar, u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"20"},
-      {toRemessaCancelarInstrucaoProtesto, u"18"},
-      {toRemessaAlterarNumeroControle, u"08"},
-      {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaConcederDesconto, u"01"},
-      {toRemessaRegistrar, u"01"},
-  };
-  for (const auto& r : tabela) {
-    SCOPED_TRACE(ToUtf8(r.codigo));
-    EXPECT_EQ(TZuvoBancoBanese::TipoOcorrenciaToCodRemessa400(r.tipo), r.codigo);
-  }
-  // The CNAB 240 segments keep the base's code whatever the kind.
-  EXPECT_EQ(Banese().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
-}
+// No Banese manual is kept: the CNAB 400 detail's instructions are its Part's table; the CNAB 240
+// segments, FEBRABAN's, C004 less the codes whose datum no segment the layout writes carries.
+constexpr teste::LinhaInstrucao kInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaProtestoFinsFalimentares, 3, 0},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaConcederDesconto, 7, 0},
+    {toRemessaCancelarDesconto, 8, 0},
+    {toRemessaAlterarNumeroControle, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaSustarProtestoBaixarTitulo, 10, 0},
+    {toRemessaSustarProtestoManterCarteira, 11, 0},
+    {toRemessaAlterarJurosMora, 12, 0},
+    {toRemessaDispensarJuros, 13, 0},
+    {toRemessaAlterarMulta, 14, 0},
+    {toRemessaDispensarMulta, 15, 0},
+    {toRemessaAlterarDesconto, 16, 0},
+    {toRemessaNaoConcederDesconto, 17, 0},
+    {toRemessaAlterarValorAbatimento, 18, 0},
+    {toRemessaCancelarInstrucaoProtesto, 41, 18},
+    {toRemessaDispensarPrazoLimiteRecebimento, 20, 0},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 0, 20},
+    {toRemessaAlterarNumeroTituloBeneficiario, 21, 0},
+    {toRemessaAlterarControleParticipante, 22, 0},
+    {toRemessaAlterarDadosPagador, 23, 0},
+    {toRemessaAlterarDadosSacadorAvalista, 24, 0},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaOutrasOcorrencias, 0, 31},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
+    {toRemessaPedidoDesagendamentoDebietoAutom, 35, 0},
+    {toRemessaAlterarEspecieTitulo, 42, 0},
+    {toRemessaAlteracaoValorNominal, 47, 0},
+};
+
+TEST_F(ExportsBanese, InstructionCodesOfBothFamilies) { teste::ConfereInstrucoesLinhaALinha(Boleto(), kInstrucoes); }
 
 // --- CNAB 400 return ----------------------------------------------------------------------------
 
@@ -515,7 +530,9 @@ TEST_F(ExportsBanese, Cnab240ReturnThroughTheExports) {
   // The layout stays selected: the next remittance is the bank's. (The file's document numbers
   // are longer than the remittance's field, which refuses rather than cuts them.)
   // Nor do they carry the payer's document or the wallet, which a remittance needs.
+  // A title read back carries the bank's answer; sent again, it goes as what the host asks now.
   for (const auto& titulo : Boleto().ListadeBoletos()) {
+    titulo->OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
     titulo->SetNumeroDocumento(u"DOC-1");
     titulo->SetCarteira(u"1");
     titulo->Sacado().SetCNPJCPF(u"111.444.777-35");

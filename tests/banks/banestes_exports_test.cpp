@@ -223,7 +223,8 @@ TEST_F(BanestesExports, Cnab400RemittanceWholeFile) {
                   u"0" + Zeros(12) + u"050324" + Zeros(13) + Zeros(13) + Zeros(13) + u"01" u"00011144477735" +
                   A(u"PAGADOR TESTE", 40) + pagador + Brancos(40) + u"00" u"0" u"000002",
               cedente + u"0000000272" u"1" u"000000200" + Brancos(6) + u"00" u"00" u"0" + Zeros(14) + u"1" u"01" +
-                  A(u"NF-2", 10) + u"200324" u"000" u"0000025050" u"021" u"00501" u"01" u"A" u"010324" u"P605" +
+                  // Anexo VII: NP printed by the beneficiary.
+                  A(u"NF-2", 10) + u"200324" u"000" u"0000025050" u"021" u"00501" u"02" u"A" u"010324" u"P605" +
                   u"0" u"000000000015" u"050324" + Zeros(13) + Zeros(13) + Zeros(13) + u"01" u"00011144477735" +
                   A(u"JOAO SOUZA", 40) + pagador + A(u"LINHA 1", 40) + u"00" u"0" u"000003",
               u"9" + Brancos(393) + u"000004",

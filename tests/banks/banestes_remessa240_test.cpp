@@ -230,12 +230,12 @@ TEST_F(BanestesRemessa240, BadDataIsRefusedWithAClearMessage) {
       {"fine of 2,125 %", [](T& t) { t.SetPercentualMulta(2.125); },
        u"Percentual de multa 2,125 inválido para o Banestes: o banco recebe a multa com 2 casas decimais"},
       // The records carry the simple (1) and the secured (3) collection only.
-      // Written as 99 ("others"), a kind the file's table does not hold was another kind.
+      // Anexo XI stops at DD (24) and "99 Outros": CPR is another bank's.
       {"kind CPR", [](T& t) { t.SetEspecieDoc(u"CPR"); },
        u"Espécie do documento (pEspecieDoc) \"CPR\" inválida para o Banestes: as espécies do banco são CH (01), DM "
        u"(02), DMI (03), DS (04), DSI (05), DR (06), LC (07), NCC (08), NCE (09), NCI (10), NCR (11), NP (12), NPR "
-       u"(13), TM (14), TS (15), NS (16), RC (17), FAT (18), ND (19), AP (20), ME (21), PC (22), NF (23) ou DD (24), "
-       u"pela sigla ou pelo código"},
+       u"(13), TM (14), TS (15), NS (16), RC (17), FAT (18), ND (19), AP (20), ME (21), PC (22), NF (23), DD (24) ou "
+       u"OU (99), pela sigla ou pelo código"},
       {"wallet 02", [](T& t) { t.SetCarteira(u"02"); }, CarteiraSemCodigo(u"02")},
       {"wallet AB", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
   };

@@ -85,8 +85,16 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
       {"wallet 3", [](T& t) { t.SetCarteira(u"3"); }, 108, 108, u"3"},
       {"instruction", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar); }, 109, 110,
        u"02"},
-      {"other data", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarOutrosDados); },
-       109, 110, u"01"},
+      // Anexo VIII's "P7" beside Anexo IV's "10 - Não Protestar".
+      {"not to protest", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar); },
+       157, 160, u"P700"},
+      {"not to protest with an instruction", [](T& t) {
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar);
+         t.SetInstrucao1(u"12");
+       }, 157, 160, u"1200"},
+      // Anexo VII: the kind of document, the beneficiary printing the boleto.
+      {"kind of document", [](T& t) { t.SetEspecieDoc(u"LC"); }, 148, 149, u"10"},
+      {"kind of document by its code", [](T& t) { t.SetEspecieDoc(u"99"); }, 148, 149, u"99"},
       {"no fine", [](T&) {}, 73, 82, u"0" u"000000000"},
       {"fine of 2.5%", [](T& t) { t.SetPercentualMulta(2.5); }, 73, 82, u"1" u"000000250"},
       // Anexo IX: "0" the amount a day, "1" the monthly rate; a kind without an amount is "0" and
@@ -132,20 +140,72 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
   }
 }
 
+// Anexos VI and VII: who prints the boleto sets the posting place and the range of the kind of
+// document's code (01 to 20 the beneficiary, 21 to 40 the bank).
 TEST_F(BanestesRemessa400, WhoIssuesSetsPostingPlaceAndKindOfBoleto) {
   using enum TZuvoResponEmissao;
-  const std::pair<TZuvoResponEmissao, const char16_t*> casos[] = {
-      {tbCliEmite, u"00501" u"01"},
-      {tbBancoEmite, u"00000" u"21"},
-      {tbBancoReemite, u"00000" u"21"},
-      {tbBancoNaoReemite, u"00501" u"01"},
+  const struct {
+    TZuvoResponEmissao respon;
+    const char16_t* especie;
+    const char16_t* esperado;
+  } casos[] = {
+      {tbCliEmite, u"DM", u"00501" u"01"},
+      {tbBancoEmite, u"DM", u"00000" u"21"},
+      {tbBancoReemite, u"DM", u"00000" u"21"},
+      {tbBancoNaoReemite, u"DM", u"00501" u"01"},
+      {tbCliEmite, u"DS", u"00501" u"11"},
+      {tbBancoEmite, u"DS", u"00000" u"31"},
+      {tbBancoEmite, u"LC", u"00000" u"30"},
+      {tbBancoEmite, u"OU", u"00000" u"39"},
   };
-  for (const auto& [respon, esperado] : casos) {
+  for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
-    Cedente().SetResponEmissao(respon);
-    Titulo();
-    EXPECT_EQ(LerCampo(Detalhe(), 143, 149), esperado) << ToUtf8(EnumName(respon));
+    Cedente().SetResponEmissao(c.respon);
+    Titulo().SetEspecieDoc(c.especie);
+    EXPECT_EQ(LerCampo(Detalhe(), 143, 149), c.esperado) << ToUtf8(EnumName(c.respon)) << " " << ToUtf8(c.especie);
   }
+}
+
+// 5.1.3, the optional guarantor record: the detail's columns up to 092, blanks to 107, the wallet,
+// "24", the document's number, due date and value (13 digits), then the guarantor. It follows the
+// registration, and goes alone as the instruction that includes or changes the guarantor; beside
+// any other instruction it would ask that change too.
+TEST_F(BanestesRemessa400, GuarantorRecord) {
+  auto comAvalista = [this](TZuvoTipoOcorrencia tipo) -> TZuvoTitulo& {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"11", u"12345");
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+    a.SetPessoa(TZuvoPessoa::pJuridica);
+    a.SetCNPJCPF(u"11.444.777/0001-61");
+    a.SetNomeAvalista(u"Avalista Ltda");
+    a.SetLogradouro(u"Av Central");
+    a.SetNumero(u"5");
+    a.SetBairro(u"Praia");
+    a.SetCEP(u"29100-000");
+    a.SetCidade(u"Vila Velha");
+    a.SetUF(u"ES");
+    return t;
+  };
+  comAvalista(TZuvoTipoOcorrencia::toRemessaRegistrar);
+  auto l = Remessa(c400);
+  ASSERT_EQ(l.size(), 4u);
+  const std::u16string avalista = l[1].substr(0, 92) + Brancos(15) + u"1" u"24" + A(u"DOC-1", 10) + u"100424" +
+                                  u"0000000123456" + A(u"AVALISTA LTDA", 40) + A(u"AV CENTRAL 5", 40) +
+                                  A(u"PRAIA", 12) + u"29100000" + A(u"VILA VELHA", 15) + u"ES" + u"02" +
+                                  u"11444777000161" + Brancos(122);
+  EXPECT_EQ(LerCampo(l[1], 109, 110), u"01");
+  EXPECT_EQ(l[2], avalista + u"000003");
+
+  comAvalista(TZuvoTipoOcorrencia::toRemessaAlterarDadosSacadorAvalista);
+  l = Remessa(c400);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[1], avalista + u"000002");
+
+  comAvalista(TZuvoTipoOcorrencia::toRemessaBaixar);
+  l = Remessa(c400);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(LerCampo(l[1], 109, 110), u"02");
 }
 
 TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "banks/banestes_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_banestes {
@@ -284,51 +285,42 @@ TEST_F(BanestesTabelas, ReasonsRowByRowInEachGroup) {
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, 5), u"") << ToUtf8(EnumName(tipo));
 }
 
-TEST_F(BanestesTabelas, RemittanceInstructionsOfBothFamilies) {
-  const struct {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t* c240;
-    const char16_t* c400;
-  } tabela[] = {
-      {toRemessaBaixar, u"02", u"02"},
-      {toRemessaConcederAbatimento, u"04", u"04"},
-      {toRemessaCancelarAbatimento, u"05", u"05"},
-      {toRemessaConcederDesconto, u"07", u"12"},
-      {toRemessaCancelarDesconto, u"08", u"13"},
-      {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaProtestar, u"09", u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"10", u"20"},
-      {toRemessaCancelarInstrucaoProtesto, u"11", u"18"},
-      {toRemessaAlterarSeuNumero, u"01", u"08"},
-      {toRemessaAlterarUsoEmpresa, u"01", u"07"},
-      {toRemessaNaoProtestar, u"01", u"10"},
-      {toRemessaNaoCobrarJurosMora, u"13", u"11"},
-      {toRemessaAlterarOutrosDados, u"31", u"01"},
-      {toRemessaAlterarJurosMora, u"12", u"17"},
-      {toRemessaAlterarMulta, u"14", u"15"},
-      {toRemessaDispensarMulta, u"15", u"16"},
-      {toRemessaAlterarDesconto, u"16", u"14"},
-      {toRemessaAlterarValorAbatimento, u"18", u"19"},
-      {toRemessaAlterarNumeroTituloBeneficiario, u"21", u"01"},
-      {toRemessaAlterarDadosPagador, u"23", u"23"},
-      {toRemessaAlterarDadosSacadorAvalista, u"24", u"24"},
-      {toRemessaRecusaAlegacaoPagador, u"30", u"01"},
-      {toRemessaAlterarDadosRateioCredito, u"33", u"01"},
-      {toRemessaPedidoCancelamentoDadosRateioCredito, u"34", u"01"},
-      {toRemessaPedidoDesagendamentoDebietoAutom, u"35", u"01"},
-      // Any other kind.
-      {toRemessaRegistrar, u"01", u"01"},
-      {toRemessaAlterarValorTitulo, u"01", u"01"},
-      {toRetornoLiquidado, u"01", u"01"},
-  };
-  TZuvoBanco& b = boleto.Banco();
-  for (const auto& linha : tabela) {
-    boleto.SetLayoutRemessa(c240);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(linha.tipo), linha.c240) << ToUtf8(EnumName(linha.tipo));
-    boleto.SetLayoutRemessa(c400);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(linha.tipo), linha.c400) << ToUtf8(EnumName(linha.tipo));
-  }
-}
+// The CNAB 400 manual's Anexo IV and the CNAB 240 manual's Anexo XV, typed from them.
+constexpr teste::LinhaInstrucao kInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaAlterarUsoEmpresa, 0, 7},
+    {toRemessaConcederDesconto, 7, 12},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaCancelarDesconto, 8, 13},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaNaoProtestar, 0, 10},
+    {toRemessaSustarProtestoBaixarTitulo, 10, 20},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 20},
+    {toRemessaSustarProtestoManterCarteira, 11, 18},
+    {toRemessaCancelarInstrucaoProtesto, 11, 18},
+    {toRemessaNaoCobrarJurosMora, 13, 11},
+    {toRemessaDispensarJuros, 13, 11},
+    {toRemessaAlterarJurosMora, 12, 17},
+    {toRemessaAlterarDesconto, 16, 14},
+    {toRemessaAlterarMulta, 14, 15},
+    {toRemessaDispensarMulta, 15, 16},
+    {toRemessaSustarProtesto, 0, 18},
+    {toRemessaAlterarValorAbatimento, 18, 19},
+    {toRemessaAlterarNumeroTituloBeneficiario, 21, 0},
+    {toRemessaAlterarDadosPagador, 23, 23},
+    {toRemessaAlterarNomeEnderecoSacado, 23, 23},
+    {toRemessaAlterarDadosSacadorAvalista, 24, 24},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
+    {toRemessaBaixaporPagtoDiretoCedente, 0, 34},
+    {toRemessaPedidoDesagendamentoDebietoAutom, 35, 0},
+};
+
+TEST_F(BanestesTabelas, RemittanceInstructionsOfBothFamilies) { teste::ConfereInstrucoesLinhaALinha(boleto, kInstrucoes); }
 
 }  // namespace
 }  // namespace tavro::teste_banestes

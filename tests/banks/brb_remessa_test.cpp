@@ -3,6 +3,7 @@
 // row; then the instruction rules, the field codes and the refusals.
 
 #include "banks/brb_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "core/registro.h"
 #include "core/remessa_apoio.h"
 
@@ -219,11 +220,19 @@ TEST(BRBRemessa, Instructions) {
             u"Protesto (3 dias úteis): o registro do BRB só recebe protesto em dias corridos");
 }
 
+// The Part's detail has no movement field: it registers its title, and every other instruction is
+// refused naming it, in both families.
+TEST(BRBRemessa, OnlyRegistrations) {
+  CenarioBRB c;
+  constexpr teste::LinhaInstrucao kSoRegistro[] = {{TZuvoTipoOcorrencia::toRemessaRegistrar, 1, 1}};
+  teste::ConfereInstrucoesLinhaALinha(c.boleto, kSoRegistro);
+}
+
 TEST(BRBRemessa, DocumentKindsPayerKindsAndCollectingAgency) {
   const struct {
     const char16_t* especie;
     const char16_t* codigo;
-  } especies[] = {{u"DM", u"21"}, {u"np", u"22"}, {u"RC", u"25"}, {u"dp", u"31"}, {u"31", u"31"}};
+  } especies[] = {{u"DM", u"21"}, {u"np", u"22"}, {u"RC", u"25"}, {u"dp", u"31"}, {u"31", u"31"}, {u"OU", u"39"}};
   for (const auto& e : especies) {
     CenarioBRB c;
     TZuvoTitulo& t = c.Titulo(u"55");

@@ -19,23 +19,31 @@ constexpr Registro kDetalhe = Tipo('1');
 // "1" a rate of the title's value (Anexo XVIII); interest: 161 (Anexo IX), from the day after the
 // due date; "P6" a protest in calendar days at 159-160, "P7" none, "00" the beneficiary's
 // registration (Anexo VIII). The guarantor's name goes in its own record, 109-110 "24".
+// The guarantor's record (109-110 "24") repeats the detail's first 92 columns and the document's
+// number, due date and value; where it goes alone, as the instruction that includes or changes
+// the guarantor, the detail's other fields are not in it.
 std::vector<Campo> DetalheASBACE(const char* codigosJuros) {
+  constexpr const char* kDetalheSo = "109-110!=24";
   return {
       {kDetalhe, 73, 73, MultaCodigo, "0=Valor 1=Percentual"},
       {kDetalhe, 74, 82, MultaValor, "2"},
       {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
-      {kDetalhe, 94, 107, AvalistaDocumento},
+      {kDetalhe, 94, 107, AvalistaDocumento, "", kDetalheSo},
       {kDetalhe, 111, 120, NumeroDocumento},
-      {kDetalhe, 157, 158, Instrucao, "00=Nenhum P6=ProtestoCorridos@159-160 P7=Nenhum"},
-      {kDetalhe, 161, 161, JurosCodigo, codigosJuros},
+      {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+      // "000" and the value's 10 digits in the detail, its 13 in the guarantor's record.
+      {kDetalhe, 127, 139, ValorTitulo, "2"},
+      {kDetalhe, 157, 158, Instrucao, "00=Nenhum P6=ProtestoCorridos@159-160 P7=Nenhum", kDetalheSo},
+      {kDetalhe, 161, 161, JurosCodigo, codigosJuros, kDetalheSo},
       {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-      {kDetalhe, 162, 173, JurosValor, "2"},
+      {kDetalhe, 162, 173, JurosValor, "2", kDetalheSo},
       {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-      {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-      {kDetalhe, 180, 192, DescontoValor, "2"},
-      {kDetalhe, 206, 218, AbatimentoValor, "2"},
-      {kDetalhe, 352, 391, Mensagem},
+      {kDetalhe, 174, 179, DescontoData, "ddmmyy", kDetalheSo},
+      {kDetalhe, 180, 192, DescontoValor, "2", kDetalheSo},
+      {kDetalhe, 206, 218, AbatimentoValor, "2", kDetalheSo},
+      {kDetalhe, 352, 391, Mensagem, "", kDetalheSo},
       {kDetalhe, 140, 179, AvalistaNome, "", "109-110=24"},
+      {kDetalhe, 259, 272, AvalistaDocumento, "", "109-110=24"},
   };
 }
 
@@ -126,13 +134,32 @@ const bool kRegistrado = RegistraLeituras({
      "banestes-cnab400.txt",
      // Anexo IX: "0" the amount a day, "1" the monthly rate ("9", the contract's rate, is never
      // written).
-     DetalheASBACE("0=ValorDia 1=TaxaMensal")},
+     Junta({DetalheASBACE("0=ValorDia 1=TaxaMensal"), {
+              // Anexo IV whole (75 and 76, message records, have no kind).
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "07=AlterarUsoEmpresa 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
+               "11=NaoCobrarJurosMora|DispensarJuros 12=ConcederDesconto 13=CancelarDesconto 14=AlterarDesconto "
+               "15=AlterarMulta 16=DispensarMulta 17=AlterarJurosMora "
+               "18=SustarProtesto|SustarProtestoManterCarteira|CancelarInstrucaoProtesto 19=AlterarValorAbatimento "
+               "20=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+               "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
+               "34=BaixaporPagtoDiretoCedente"},
+              // Anexo VII, the codes of a boleto the beneficiary prints.
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=RC 10=LC 11=DS 99=OU", "109-110!=24"},
+          }})},
     {{cobBanese},
      c400,
      // No Banese manual is kept: its records are Banestes' ASBACE records, and its Part writes
-     // "9" at 161 for a title without interest.
+     // "9" at 161 for a title without interest, the Part's instructions at 109-110 and no kind of
+     // document.
      "the Banese CNAB 400 Part, over banestes-cnab400.txt",
-     DetalheASBACE("0=ValorDia 1=TaxaMensal 9=Nenhum")},
+     Junta({DetalheASBACE("0=ValorDia 1=TaxaMensal 9=Nenhum"), {
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "08=AlterarNumeroControle 09=Protestar 18=CancelarInstrucaoProtesto "
+               "20=CancelarInstrucaoProtestoBaixa 31=OutrasOcorrencias"},
+          }})},
     {{cobBanestes},
      c240,
      "banestes-cnab240.txt",
@@ -145,13 +172,46 @@ const bool kRegistrado = RegistraLeituras({
               {S, 99, 138, Mensagem},
               {S, 139, 178, Mensagem},
               {S, 179, 218, Mensagem},
+              // Anexo XV: 30 and 33 ask for data no segment the layout writes carries, 40 has no kind.
+              {P, 16, 17, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
+               "10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+               "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora "
+               "13=DispensarJuros|NaoCobrarJurosMora 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto "
+               "18=AlterarValorAbatimento 21=AlterarNumeroTituloBeneficiario "
+               "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
+               "31=AlterarOutrosDados 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom"},
+              {P, 78, 85, Vencimento, "ddmmyyyy"},
+              {P, 86, 100, ValorTitulo, "2"},
+              // Anexo XI.
+              {P, 107, 108, Especie,
+               "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
+               "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 99=OU"},
           }})},
     {{cobBanese},
      c240,
      // No Banese manual is kept: its Part writes FEBRABAN's segments P, Q and R, read with
      // FEBRABAN's codes (C018, C021, C026, C028, G073).
      "the Banese CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Junta({SegmentosFebraban(77, kDescontoC021, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual")})},
+     Junta({SegmentosFebraban(77, kDescontoC021, "1=Baixar 2=Nenhum"), SegmentoR("0=Nenhuma 1=Valor 2=Percentual"), {
+              // C004, less the codes whose datum no segment the layout writes carries.
+              {P, 16, 17, Movimento,
+               "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+               "06=AlterarVencimento 07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
+               "10=SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira 12=AlterarJurosMora "
+               "13=DispensarJuros 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto "
+               "18=AlterarValorAbatimento 20=DispensarPrazoLimiteRecebimento 21=AlterarNumeroTituloBeneficiario "
+               "22=AlterarControleParticipante 23=AlterarDadosPagador 24=AlterarDadosSacadorAvalista "
+               "31=AlterarOutrosDados 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
+               "41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo 47=AlteracaoValorNominal"},
+              {P, 78, 85, Vencimento, "ddmmyyyy"},
+              {P, 86, 100, ValorTitulo, "2"},
+              // FEBRABAN's C015 from CH to CPR, as the Part's segment P writes them.
+              {P, 107, 108, Especie,
+               "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
+               "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR"},
+          }})},
     // Safra through Bradesco writes Safra's detail as it is.
     {{cobBancoSafra, cobSafraBradesco},
      c400,
@@ -168,6 +228,16 @@ const bool kRegistrado = RegistraLeituras({
               {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
               {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
               {kDetalhe, 352, 381, AvalistaNome},
+              // 6.1.3 (92, Não Negativar Automaticamente, has no kind).
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar 10=NaoProtestar "
+               "11=NaoCobrarJurosMora|DispensarJuros 16=CobrarJurosMora 31=AlterarValorTitulo|AlteracaoValorNominal "
+               "90=PedidoNegativacao 91=ExcluirNegativacaoManterEmCarteira"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              // 6.1.4, with the component's abbreviations.
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 05=RC 09=DS"},
           }})},
     {{cobBancoSafra},
      c240,
@@ -179,6 +249,14 @@ const bool kRegistrado = RegistraLeituras({
             {
                 {R, 100, 139, Mensagem},
                 {R, 140, 179, Mensagem},
+                // The Part's movement codes and kinds of document.
+                {P, 16, 17, Movimento,
+                 "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                 "07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar 10=ConcederDesconto "
+                 "11=CancelarDesconto 18=CancelarInstrucaoProtesto 31=AlterarOutrosDados 98=NaoProtestar"},
+                {P, 78, 85, Vencimento, "ddmmyyyy"},
+                {P, 86, 100, ValorTitulo, "2"},
+                {P, 107, 108, Especie, "02=DM 04=DS 12=NP 13=NR 17=RC 20=AP 97=CH 98=ND"},
             }})},
     {{cobBancoDoNordeste},
      c400,
@@ -197,6 +275,15 @@ const bool kRegistrado = RegistraLeituras({
               // "Mensagem do Cedente ou Nome do Sacador / Avalista".
               {kDetalhe, 352, 391, Mensagem},
               {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
+              // Nota 3 (12, 13, 32, 33 and 99 have no kind).
+              {kDetalhe, 109, 110, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 06=AlterarVencimento "
+               "07=AlterarUsoEmpresa|AlterarNumeroControle 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
+               "31=AlterarOutrosDados|OutrasOcorrencias"},
+              {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+              {kDetalhe, 127, 139, ValorTitulo, "2"},
+              // Nota 5; 04 (Carnê) has no abbreviation in the manual.
+              {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=CH 04=CN 05=RC 06=DS 19=OU"},
           }})},
     {{cobBRB},
      c400,
@@ -219,13 +306,96 @@ const bool kRegistrado = RegistraLeituras({
          {Tipo('0'), 0, 0, MultaCodigo, "Percentual"},
          {Tipo('0'), 284, 288, MultaValor, "2", "280-281=03"},
          {Tipo('0'), 0, 0, MultaData, "DiaSeguinte"},
+         // The detail opens with "01" and has no other movement field: it registers its title.
+         {Tipo('0'), 1, 2, Movimento, "01=Registrar"},
+         {Tipo('0'), 188, 195, Vencimento, "ddmmyyyy"},
+         {Tipo('0'), 196, 209, ValorTitulo, "2"},
+         // 39 for every kind but the four the Part names.
+         {Tipo('0'), 145, 146, Especie, "21=DM 22=NP 25=RC 31=DP 39=OU"},
      }},
     {{cobBancoDaAmazonia},
      c240,
      // No Banco da Amazônia manual is kept: its Part writes FEBRABAN's segments, the fine as a
      // percentage.
      "the Banco da Amazônia CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual")})},
+     Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum"), MultaSegmentoR("0=Nenhuma 2=Percentual"), {
+              // The Part's movement codes: 31 also the change of other data, whose write-off code 3
+              // the Part writes.
+              {P, 16, 17, Movimento,
+               "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+               "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=CancelarInstrucaoProtesto "
+               "12=AlterarNomeEnderecoSacado 31=DispensarJuros|AlterarOutrosDados"},
+              {P, 78, 85, Vencimento, "ddmmyyyy"},
+              {P, 86, 100, ValorTitulo, "2"},
+              {P, 107, 108, Especie, "02=DM 04=DS 12=NP 16=NS 17=RC 19=ND"},
+          }})},
+});
+
+// The bank's answers to the instructions above, typed from each manual's table of return
+// occurrences (the Part's where no manual is kept).
+const bool kRespostas = RegistraRespostas({
+    // Anexo XIII; "26 - Instrução rejeitada (Motivo na posição de 319 a 328 - Tabela A)".
+    {{cobBanestes},
+     c400,
+     "banestes-cnab400.txt",
+     "Baixar=09 ConcederAbatimento=12 AlterarValorAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 SustarProtesto=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
+     "AlterarSeuNumero=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 AlterarDadosSacadorAvalista=43",
+     "26:05"},
+    // Anexo XXVII.
+    {{cobBanestes},
+     c240,
+     "banestes-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 AlterarValorAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
+     "AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35 "
+     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
+     "AlterarDadosSacadorAvalista=43",
+     "26:05"},
+    // Banese's Part reads Banestes' codes.
+    {{cobBanese},
+     c400,
+     "the Banese CNAB 400 Part",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtesto=20 CancelarInstrucaoProtestoBaixa=20 OutrasOcorrencias=27",
+     "26"},
+    {{cobBanese},
+     c240,
+     "the Banese CNAB 240 Part",
+     "Baixar=09 ConcederAbatimento=12 AlterarValorAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 ProtestoFinsFalimentares=19 "
+     "SustarProtestoBaixarTitulo=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
+     "AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35 "
+     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42 AlterarDadosSacadorAvalista=43",
+     "26"},
+    // 6.2.2: a refused instruction comes back as "03", its reason at 105-107.
+    {{cobBancoSafra, cobSafraBradesco},
+     c400,
+     "safra-2016.txt",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "AlterarSeuNumero=54 AlterarNumeroControle=54 AlterarValorTitulo=51 AlteracaoValorNominal=51 "
+     "PedidoNegativacao=56 ExcluirNegativacaoManterEmCarteira=57",
+     "03:026"},
+    {{cobBancoSafra},
+     c240,
+     "the Safra Part",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtesto=20",
+     "03"},
+    // Nota 4; a refused instruction comes back with its code plus 50.
+    {{cobBancoDoNordeste},
+     c400,
+     "nordeste-cnab400.txt",
+     "Baixar=09 ConcederAbatimento=12 AlterarVencimento=14 Protestar=19 AlterarUsoEmpresa=21 "
+     "AlterarNumeroControle=21 AlterarSeuNumero=22 AlterarOutrosDados=04 OutrasOcorrencias=04",
+     "56"},
+    {{cobBancoDaAmazonia},
+     c240,
+     "the Banco da Amazônia Part",
+     "ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 CancelarInstrucaoProtesto=20",
+     "26"},
 });
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(NordesteArquivos, MultaInstrucoesProtestoEEspecie) {
 
   struct Especie {
     const char16_t *especie, *codigo;
-  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
-                  {u"ND", u"11"}, {u"DS", u"12"}, {u"11", u"11"}, {u" DS", u"12"}};
+  } especies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"CH", u"03"}, {u"CN", u"04"}, {u"RC", u"05"},
+                  {u"DS", u"06"}, {u"OU", u"19"}, {u"19", u"19"}, {u" DS", u"06"}};
   for (const Especie& e : especies) {
     t.SetEspecieDoc(e.especie);
     EXPECT_EQ(Col(Remessa400()[1], 148, 149), e.codigo) << ToUtf8(e.especie);

@@ -87,7 +87,7 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
   // A kind the bank does not list was written as its first letters ("XP"): refused.
   b.EspecieDoc = "XPTO";
   EXPECT_TRUE(NovoTitulo(b).starts_with(u"Espécie do documento (pEspecieDoc) \"XPTO\" inválida para o Banco do Nordeste"));
-  b.EspecieDoc = "nd";
+  b.EspecieDoc = "rc";
   b.Aceite = "atNao";
   b.DataProtesto = "30/12/1899";
   b.Mensagem = "";
@@ -166,7 +166,7 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
                 400);
   EXPECT_EQ(Col(r[2], 32, 33), u"02");
   EXPECT_EQ(Col(r[2], 63, 70), u"0012346" u"3");
-  EXPECT_EQ(Col(r[2], 148, 150), u"11N");
+  EXPECT_EQ(Col(r[2], 148, 150), u"05N");
   EXPECT_EQ(Col(r[2], 157, 160), u"0006");
   EXPECT_EQ(Col(r[2], 352, 400), Brancos(40) + u"99" u"0" u"000003");
   ConfereCampos(r[3], {{1, 1, u"9"}, {2, 394, Brancos(393)}, {395, 400, u"000004"}}, 400);

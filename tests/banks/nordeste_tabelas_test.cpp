@@ -5,6 +5,7 @@
 #include <set>
 
 #include "banks/nordeste_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_nordeste {
@@ -46,6 +47,27 @@ TEST_F(NordesteTabelas, OcorrenciasDeRetorno) {
     EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(o.tipo), o.descricao) << o.codigo;
     conhecidos.insert(o.codigo);
   }
+  // "Os registros com erros no arquivo-remessa serão gravados com a identificação do serviço
+  // original acrescido de 50": each service of Nota 3 but the registration's (51, above).
+  const std::pair<int, const char16_t*> rejeitadas[] = {
+      {52, u"52-Pedido de Baixa Rejeitado"},
+      {54, u"54-Concessão de Abatimento Rejeitada"},
+      {56, u"56-Alteração de Vencimento Rejeitada"},
+      {57, u"57-Alteração do Uso da Empresa Rejeitada"},
+      {58, u"58-Alteração de Seu Número Rejeitada"},
+      {59, u"59-Pedido de Protesto Rejeitado"},
+      {60, u"60-Não Protestar Rejeitado"},
+      {62, u"62-Inclusão de Ocorrência Rejeitada"},
+      {63, u"63-Exclusão de Ocorrência Rejeitada"},
+      {81, u"81-Alteração de Outros Dados Rejeitada"},
+      {82, u"82-Pedido de Devolução Rejeitado"},
+      {83, u"83-Pedido de Devolução (entregue ao Sacado) Rejeitado"},
+  };
+  for (const auto& [codigo, descricao] : rejeitadas) {
+    EXPECT_EQ(Banco().CodOcorrenciaToTipo(codigo), toRetornoInstrucaoRejeitada) << codigo;
+    EXPECT_EQ(Nordeste().DescricaoDoCodigo(codigo), descricao) << codigo;
+    conhecidos.insert(codigo);
+  }
   for (int codigo = 0; codigo <= 120; ++codigo) {
     if (!conhecidos.contains(codigo)) {
       EXPECT_EQ(Banco().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
@@ -57,29 +79,23 @@ TEST_F(NordesteTabelas, OcorrenciasDeRetorno) {
   }
 }
 
-TEST_F(NordesteTabelas, InstrucoesDeRemessaSaoAsDoHSBC) {
-  const std::pair<int, TZuvoTipoOcorrencia> linhas[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {8, toRemessaAlterarNumeroControle},
-      {9, toRemessaProtestar},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {19, toRemessaCancelarInstrucaoProtesto},
-      {31, toRemessaOutrasOcorrencias},
-  };
-  std::set<int> conhecidos;
-  for (const auto& [codigo, tipo] : linhas) {
-    EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-    conhecidos.insert(codigo);
-  }
-  for (int codigo = 0; codigo <= 99; ++codigo) {
-    if (!conhecidos.contains(codigo)) {
-      EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar) << codigo;
-    }
-  }
-}
+// "NOTA Nº 3 – Códigos de Serviço (Arquivo - Remessa)", typed from the manual; the layout writes no
+// CNAB 240 detail.
+constexpr teste::LinhaInstrucao kInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 0, 2},
+    {toRemessaConcederAbatimento, 0, 4},
+    {toRemessaAlterarVencimento, 0, 6},
+    {toRemessaAlterarUsoEmpresa, 0, 7},
+    {toRemessaAlterarNumeroControle, 0, 7},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaProtestar, 0, 9},
+    {toRemessaNaoProtestar, 0, 10},
+    {toRemessaAlterarOutrosDados, 0, 31},
+    {toRemessaOutrasOcorrencias, 0, 31},
+};
+
+TEST_F(NordesteTabelas, InstrucoesDeRemessaDoManual) { teste::ConfereInstrucoesLinhaALinha(boleto, kInstrucoes); }
 
 TEST_F(NordesteTabelas, MotivosDasColunasDeRejeicao) {
   const char16_t* const textos[] = {

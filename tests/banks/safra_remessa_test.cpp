@@ -65,13 +65,18 @@ TEST_F(SafraRemessa240, MovimentoPelaOcorrencia) {
                {toRemessaAlterarControleParticipante, u"07"},
                {toRemessaNaoProtestar, u"98"},
                {toRemessaAlterarOutrosDados, u"31"},
-               {toRemessaNaoCobrarJurosMora, u"01"},
                {toRemessaRegistrar, u"01"}};
   for (const auto& caso : casos) {
     TZuvoTitulo& t = Titulo();
     t.OcorrenciaOriginal().SetTipo(caso.tipo);
     EXPECT_EQ(Col(Segmentos(t)[0], 16, 17), caso.codigo) << ToUtf8(EnumName(caso.tipo));
   }
+  // A kind the table has no code for is refused, never written as a registration.
+  TZuvoTitulo& t = Titulo();
+  t.OcorrenciaOriginal().SetTipo(toRemessaNaoCobrarJurosMora);
+  EXPECT_TRUE(Falha([&] { Segmentos(t); })
+                  .starts_with(u"O Banco Safra não recebe a instrução toRemessaNaoCobrarJurosMora no arquivo de remessa "
+                               u"CNAB 240"));
 }
 
 TEST_F(SafraRemessa240, EspecieDoDocumento) {
@@ -282,18 +287,27 @@ TEST_F(SafraRemessa400, CodigosDoDetalhe) {
                     {toRemessaConcederAbatimento, u"04"},
                     {toRemessaCancelarAbatimento, u"05"},
                     {toRemessaAlterarVencimento, u"06"},
-                    {toRemessaAlterarExclusivoCliente, u"07"},
                     {toRemessaAlterarNumeroControle, u"08"},
                     {toRemessaProtestar, u"09"},
                     {toRemessaNaoProtestar, u"10"},
                     {toRemessaNaoCobrarJurosMora, u"11"},
                     {toRemessaCobrarJurosMora, u"16"},
                     {toRemessaAlterarValorTitulo, u"31"},
-                    {toRemessaConcederDesconto, u"01"}};
+                    {toRemessaPedidoNegativacao, u"90"}};
   for (const auto& caso : instrucoes) {
     TZuvoTitulo& t = Titulo();
     t.OcorrenciaOriginal().SetTipo(caso.tipo);
     EXPECT_EQ(Col(Detalhe(t), 109, 110), caso.codigo) << ToUtf8(EnumName(caso.tipo));
+  }
+  // 07 is the 2010 layout's, which the 2016 one no longer lists; the bank has no code for a
+  // discount granted after registration. Neither goes as a registration.
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaAlterarExclusivoCliente, toRemessaConcederDesconto}) {
+    TZuvoTitulo& t = Titulo();
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_TRUE(Falha([&] { Detalhe(t); })
+                    .starts_with(u"O Banco Safra não recebe a instrução " + EnumName(tipo) + u" no arquivo de remessa "
+                                 u"CNAB 400"))
+        << ToUtf8(EnumName(tipo));
   }
 
   const struct {
@@ -383,15 +397,23 @@ TEST_F(SafraBradescoRemessa, CodigosDoDetalhe) {
                     {toRemessaProtestar, u"09"},
                     {toRemessaDispensarJuros, u"11"},
                     {toRemessaAlterarSeuNumero, u"08"},
-                    {toRemessaAlterarUsoEmpresa, u"07"},
                     {toRemessaNaoProtestar, u"10"},
                     {toRemessaCobrarJurosMora, u"16"},
                     {toRemessaAlterarValorTitulo, u"31"},
-                    {toRemessaAlterarExclusivoCliente, u"01"}};
+                    {toRemessaExcluirNegativacaoManterEmCarteira, u"91"}};
   for (const auto& caso : instrucoes) {
     TZuvoTitulo& t = Titulo();
     t.OcorrenciaOriginal().SetTipo(caso.tipo);
     EXPECT_EQ(Col(Detalhe(t), 109, 110), caso.codigo) << ToUtf8(EnumName(caso.tipo));
+  }
+  // The files go to Safra, whose 2016 layout no longer lists 07.
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaAlterarUsoEmpresa, toRemessaAlterarExclusivoCliente}) {
+    TZuvoTitulo& t = Titulo();
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_TRUE(Falha([&] { Detalhe(t); })
+                    .starts_with(u"O Banco Safra não recebe a instrução " + EnumName(tipo) + u" no arquivo de remessa "
+                                 u"CNAB 400"))
+        << ToUtf8(EnumName(tipo));
   }
 
   const struct {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "banks/safra_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_safra {
@@ -48,13 +49,21 @@ const Ocorrencia kSafra[] = {
     {52, toRetornoAlteracaoDataEmissao, u"52-ACERTO DE DATA DE EMISSAO"},
     {53, toRetornoAlteracaoEspecie, u"53-ACERTO DE COD ESPECIE DOCTO"},
     {54, toRetornoAlteracaoSeuNumero, u"54-ALTERACAO DE SEU NUMERO"},
+    // The 2016 layout's answers to the negative listing's instructions (6.2.2).
+    {56, toRetornoConfirmacaoRecebPedidoNegativacao, u"56-INSTRUÇÃO NEGATIVAÇÃO ACEITA"},
+    {57, toRetornoConfirmacaoPedidoExclNegativacao, u"57-INSTRUÇÃO BAIXA DE NEGATIVAÇÃO ACEITA"},
+    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar, u"58-INSTRUÇÃO NÃO NEGATIVAR ACEITA"},
     {60, toRetornoEqualizacaoVendor, u"60-EQUALIZACAO VENDOR"},
     {77, toRetornoRecebimentoInstrucaoAlterarJuros, u"77-ALT. INSTR. COBR. - JUROS"},
 };
 
+// The Part's rows, and the rest of the 2016 layout's table (6.2.2: 04, 05, 21, 44, 45, 51 to 54 and
+// 56 to 58), since the files come from Safra.
 const Ocorrencia kSafraBradesco[] = {
     {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferencia de Carteira (Entrada)"},
+    {5, toRetornoTransferenciaCarteiraBaixa, u"05-Transferencia de Carteira (Baixa)"},
     {6, toRetornoLiquidado, u"06-Liquidacao Normal"},
     {7, toRetornoLiquidadoParcialmente, u"07-Liquidacao Parcial"},
     {9, toRetornoBaixaAutomatica, u"09-Baixado Automaticamente"},
@@ -67,11 +76,21 @@ const Ocorrencia kSafraBradesco[] = {
     {16, toRetornoBaixadoFrancoPagamento, u"16-Baixado por Entrega Franco de Pagamento"},
     {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmacao de Instrucao de Protesto"},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {21, toRetornoTransferenciaCedente, u"21-Transferencia de Beneficiario"},
     {23, toRetornoEncaminhadoACartorio, u"23-Titulo Enviado a Cartorio"},
     {40, toRetornoBaixaPorProtesto, u"40-Baixa de Titulo Protestado"},
     {41, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"41-Liquidacao de Titulo Baixado"},
     {42, toRetornoRetiradoDeCartorio, u"42-Titulo Retirado do Cartorio"},
     {43, toRetornoDespesasProtesto, u"43-Despesa de Cartorio"},
+    {44, toRetornoDebitoDiretoAutorizado, u"44-Aceite do Titulo DDA pelo Pagador"},
+    {45, toRetornoDebitoDiretoNaoAutorizado, u"45-Nao Aceite do Titulo DDA pelo Pagador"},
+    {51, toRetornoRecebimentoInstrucaoAlterarValorTitulo, u"51-Valor do Titulo Alterado"},
+    {52, toRetornoAlteracaoDataEmissao, u"52-Acerto de Data de Emissao"},
+    {53, toRetornoAlteracaoEspecie, u"53-Acerto de Cod Especie Docto"},
+    {54, toRetornoAlteracaoSeuNumero, u"54-Alteracao de Seu Numero"},
+    {56, toRetornoConfirmacaoRecebPedidoNegativacao, u"56-Instrucao Negativacao Aceita"},
+    {57, toRetornoConfirmacaoPedidoExclNegativacao, u"57-Instrucao Baixa de Negativacao Aceita"},
+    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar, u"58-Instrucao Nao Negativar Aceita"},
 };
 
 // Every code of 0-99 gives the kind of its row (toRetornoOutrasOcorrencias without one), and every
@@ -106,43 +125,56 @@ TEST_F(SafraTabelas, OcorrenciasDeRetornoLinhaALinha) {
   ConfereOcorrencias(boleto.Banco(), kSafraBradesco);
 }
 
+// The CNAB 400 detail's 6.1.3 of the 2016 layout, which the Safra-Bradesco files carry too; the
+// Safra CNAB 240 Part's movement codes (no CNAB 240 manual is kept).
+constexpr teste::LinhaInstrucao kSafraInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaAlterarControleParticipante, 7, 0},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaAlterarNumeroControle, 8, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaConcederDesconto, 10, 0},
+    {toRemessaNaoProtestar, 98, 10},
+    {toRemessaCancelarDesconto, 11, 0},
+    {toRemessaNaoCobrarJurosMora, 0, 11},
+    {toRemessaDispensarJuros, 0, 11},
+    {toRemessaCobrarJurosMora, 0, 16},
+    {toRemessaCancelarInstrucaoProtesto, 18, 0},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaAlterarValorTitulo, 0, 31},
+    {toRemessaAlteracaoValorNominal, 0, 31},
+    {toRemessaPedidoNegativacao, 0, 90},
+    {toRemessaExcluirNegativacaoManterEmCarteira, 0, 91},
+};
+
+// Safra-Bradesco writes no CNAB 240 records.
+constexpr teste::LinhaInstrucao kSafraBradescoInstrucoes[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 0, 2},
+    {toRemessaConcederAbatimento, 0, 4},
+    {toRemessaCancelarAbatimento, 0, 5},
+    {toRemessaAlterarVencimento, 0, 6},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaAlterarNumeroControle, 0, 8},
+    {toRemessaProtestar, 0, 9},
+    {toRemessaNaoProtestar, 0, 10},
+    {toRemessaNaoCobrarJurosMora, 0, 11},
+    {toRemessaDispensarJuros, 0, 11},
+    {toRemessaCobrarJurosMora, 0, 16},
+    {toRemessaAlterarValorTitulo, 0, 31},
+    {toRemessaAlteracaoValorNominal, 0, 31},
+    {toRemessaPedidoNegativacao, 0, 90},
+    {toRemessaExcluirNegativacaoManterEmCarteira, 0, 91},
+};
+
 TEST_F(SafraTabelas, CodigosDeRemessaLinhaALinha) {
-  const struct {
-    int codigo;
-    TZuvoTipoOcorrencia tipo;
-  } safra[] = {{2, toRemessaBaixar},
-               {4, toRemessaConcederAbatimento},
-               {5, toRemessaCancelarAbatimento},
-               {6, toRemessaAlterarVencimento},
-               {7, toRemessaAlterarExclusivoCliente},
-               {8, toRemessaAlterarNumeroControle},
-               {9, toRemessaProtestar},
-               {10, toRemessaNaoProtestar},
-               {11, toRemessaNaoCobrarJurosMora},
-               {16, toRemessaCobrarJurosMora},
-               {31, toRemessaAlterarValorTitulo}},
-    safraBradesco[] = {{2, toRemessaBaixar},
-                       {4, toRemessaConcederAbatimento},
-                       {5, toRemessaCancelarAbatimento},
-                       {6, toRemessaAlterarVencimento},
-                       {7, toRemessaAlterarUsoEmpresa},
-                       {8, toRemessaAlterarSeuNumero},
-                       {9, toRemessaProtestar},
-                       {10, toRemessaNaoProtestar},
-                       {11, toRemessaDispensarJuros}};
-  for (int codigo = 0; codigo <= 99; ++codigo) {
-    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-    for (const auto& l : safra)
-      if (l.codigo == codigo) esperado = l.tipo;
-    EXPECT_EQ(Safra().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-  }
+  teste::ConfereInstrucoesLinhaALinha(boleto, kSafraInstrucoes);
   Seleciona(TZuvoTipoCobranca::cobSafraBradesco);
-  for (int codigo = 0; codigo <= 99; ++codigo) {
-    TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-    for (const auto& l : safraBradesco)
-      if (l.codigo == codigo) esperado = l.tipo;
-    EXPECT_EQ(SafraBradesco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-  }
+  teste::ConfereInstrucoesLinhaALinha(boleto, kSafraBradescoInstrucoes);
 }
 
 // The reasons the tables quote; any other reads as an unknown one. Safra describes reasons of
