@@ -274,9 +274,9 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   // Two instruction places: the interest's "01", the fine's "03" and the protest's "09" do not fit
   // together, and the protest would push the fine's out.
   if (protesto && t.ValorMoraJuros() > Currency() && t.PercentualMulta() > 0)
-    throw Exception(Format(u"O %s não recebe o protesto junto dos juros e da multa: o registro tem duas instruções "
-                           u"(posições 276 a 283), e cada um ocupa uma",
-                           {fpNome}));
+    throw EEncargoRecusado(Format(u"O %s não recebe o protesto junto dos juros e da multa: o registro tem duas "
+                                  u"instruções (posições 276 a 283), e cada um ocupa uma",
+                                  {fpNome}));
   const Instrucoes instrucoes = MontarInstrucoes(t);
   const bool desconto = t.ValorDesconto() > Currency();
   // The agreement's first four digits are the collecting agency, as the bank numbers it: one with

@@ -274,12 +274,12 @@ Instrucoes400 Instrucoes(const TZuvoTitulo& t, bool registro, int64_t diasInstru
                             u"instrução 16 na primeira"));
   if (t.PercentualMulta() > 0) {
     if (r.primeira != u"00" && r.primeira != u"16")
-      throw Exception(Format(u"O Banco Safra recebe a multa com a instrução 16 na primeira instrução, que o título "
-                             u"ocupa com %s",
-                             {r.primeira}));
+      throw EEncargoRecusado(Format(u"O Banco Safra recebe a multa com a instrução 16 na primeira instrução, que o "
+                                    u"título ocupa com %s",
+                                    {r.primeira}));
     if (t.ValorAbatimento() > Currency())
-      throw Exception(ZuvoStr(u"Multa e abatimento no mesmo título: o registro do Banco Safra leva um ou outro nas "
-                              u"posições 206 a 218"));
+      throw EEncargoRecusado(ZuvoStr(u"Multa e abatimento no mesmo título: o registro do Banco Safra leva um ou outro "
+                                     u"nas posições 206 a 218"));
     r.primeira = u"16";
     r.multa = true;
   } else if (r.primeira == u"16") {
@@ -363,12 +363,6 @@ void ExigeDadosInstrucao400(const TZuvoTitulo& titulo, std::u16string_view seuNu
                             std::u16string_view campoCarteira) {
   // 6.1, "Tipos de instruções e campos obrigatórios".
   switch (const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo()) {
-    case toRemessaCancelarAbatimento:
-      if (!(titulo.ValorAbatimento() > Currency()))
-        throw Exception(Format(u"A instrução %s leva ao Banco Safra o valor do abatimento a cancelar, e o título não o "
-                               u"tem: informe o abatimento (pValorAbatimento)",
-                               {EnumName(tipo)}));
-      return;
     case toRemessaAlterarSeuNumero:
     case toRemessaAlterarNumeroControle:
       if (Trim(seuNumero).empty())

@@ -103,10 +103,10 @@ std::u16string MotivoDesconhecido(int motivo);
 // The instructions of the CNAB 400 detail (109-110), as Safra reads them in the files of both
 // layouts.
 TZuvoInstrucoesRemessa InstrucoesRemessa400();
-// What Safra's CNAB 400 layout requires of an instruction beyond the datum it changes: the
-// abatement a cancellation cancels, the new number (`seuNumero`, what 111-120 carry) of a change
-// of it, the simple collection (`carteira`, what 108 carries, "1") of a negative listing's
-// instructions; each refused naming it (`campoCarteira` names where the host gives the wallet).
+// What Safra's CNAB 400 layout requires of an instruction beyond the datum it changes: the new
+// number (`seuNumero`, what 111-120 carry) of a change of it, the simple collection (`carteira`,
+// what 108 carries, "1") of a negative listing's instructions; each refused naming it
+// (`campoCarteira` names where the host gives the wallet).
 void ExigeDadosInstrucao400(const TZuvoTitulo& titulo, std::u16string_view seuNumero, std::u16string_view carteira,
                             std::u16string_view campoCarteira);
 

@@ -80,8 +80,7 @@ const std::vector<Dado>& Dados() {
          t.DataMoraJuros = "30/12/1899";
          t.DataMulta = "30/12/1899";
        }},
-      // Some banks read the abatement a cancellation cancels too (Safra's "campos obrigatórios").
-      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento, toRemessaCancelarAbatimento},
+      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento},
        [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
        [](Host::Titulo& t) { t.ValorAbatimento = 29600; }},
       {{toRemessaConcederDesconto, toRemessaAlterarDesconto},

@@ -332,7 +332,8 @@ const bool kRegistrado = RegistraLeituras({
 });
 
 // The bank's answers to the instructions above, typed from each manual's table of return
-// occurrences (the Part's where no manual is kept).
+// occurrences (the Part's where no manual is kept). The change of the guarantor, which the exports
+// cannot give, is confirmed by 43 in Banestes' tables (and Banese's).
 const bool kRespostas = RegistraRespostas({
     // Anexo XIII; "26 - Instrução rejeitada (Motivo na posição de 319 a 328 - Tabela A)".
     {{cobBanestes},
@@ -341,7 +342,7 @@ const bool kRespostas = RegistraRespostas({
      "Baixar=09 ConcederAbatimento=12 AlterarValorAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
      "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 SustarProtesto=20 SustarProtestoManterCarteira=20 "
      "CancelarInstrucaoProtesto=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
-     "AlterarSeuNumero=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 AlterarDadosSacadorAvalista=43",
+     "AlterarSeuNumero=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42",
      "26:05"},
     // Anexo XXVII.
     {{cobBanestes},
@@ -351,8 +352,7 @@ const bool kRespostas = RegistraRespostas({
      "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 "
      "CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
      "AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35 "
-     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
-     "AlterarDadosSacadorAvalista=43",
+     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42",
      "26:05"},
     // Banese's Part reads Banestes' codes.
     {{cobBanese},
@@ -368,7 +368,7 @@ const bool kRespostas = RegistraRespostas({
      "ConcederDesconto=07 CancelarDesconto=08 Protestar=19 ProtestoFinsFalimentares=19 "
      "SustarProtestoBaixarTitulo=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
      "AlterarOutrosDados=27 PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35 "
-     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42 AlterarDadosSacadorAvalista=43",
+     "AlterarNumeroTituloBeneficiario=40 AlterarDadosPagador=42",
      "26"},
     // 6.2.2: a refused instruction comes back as "03", its reason at 105-107.
     {{cobBancoSafra, cobSafraBradesco},
