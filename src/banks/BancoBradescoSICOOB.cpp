@@ -22,8 +22,26 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},
-                                         {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}};
+// "Espécie do Título" of the SICOOB's manual, whole; it names the kinds without abbreviations.
+constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"REC", u"05"},
+                                         {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"}};
+
+// "Identificação da Instrução (109 a 110)", whole. A code read back gives its first kind, the one
+// earlier versions wrote it as; the kinds after it are the manual's words.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+};
 
 }  // namespace
 
@@ -327,12 +345,7 @@ std::u16string TZuvoBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoO
   return DescricaoMotivoBradescoSICOOB(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return bic::CodOcorrenciaToTipoRemessa(CodOcorrencia);
-}
-
-std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return bic::CodigoInstrucaoRemessa(TipoOcorrencia);
-}
+// The one family the layout writes, CNAB 400.
+TZuvoInstrucoesRemessa TZuvoBancoBradescoSICOOB::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 }  // namespace tavro

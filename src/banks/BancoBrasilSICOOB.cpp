@@ -192,26 +192,23 @@ constexpr CodigoTexto kMotivosRecusa[] = {
     {99, u"99 – Contrato inexistente"},
 };
 
-// Remittance movements and their codes, both ways; any other kind is written as an entry.
-constexpr CodigoTipo kRemessa[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {31, toRemessaOutrasOcorrencias},
+// The layout's own movement codes: no manual of the SICOOB's for these files is kept, and Banco do
+// Brasil's own CNAB 240 puts other data in the same segments.
+constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaOutrasOcorrencias, u"31"},
 };
 
-int CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  const CodigoTipo* achado = PorTipo(kRemessa, tipo);
-  return achado ? achado->codigo : 1;
-}
-
-// The kind of document as the bank codes it, for the record only: the title keeps the host's.
+// The kind of document as the layout codes it (no manual is kept), for the record only: the title
+// keeps the host's.
 constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"02"}, {u"LC", u"07"}, {u"RC", u"17"}, {u"NP", u"12"},
     {u"NS", u"20"}, {u"ND", u"19"}, {u"DS", u"04"}};
@@ -349,7 +346,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   TZuvoTitulo& t = ZuvoTitulo;
   const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&t);
   if (posicao < 0) throw Exception(ZuvoStr(u"O título não está na lista de boletos"));
-  const int movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
 
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240);
 
@@ -382,7 +379,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   }
 
   auto inicio = [&](TRegistro& r, int sequencia, const char16_t* segmento) -> TRegistro& {
-    return r.L(1, 8, u"00000003").N(9, 13, sequencia).L(14, 14, segmento).Brancos(15, 15).N(16, 17, movimento);
+    return r.L(1, 8, u"00000003").N(9, 13, sequencia).L(14, 14, segmento).Brancos(15, 15).L(16, 17, movimento);
   };
 
   TRegistro p(240);
@@ -598,9 +595,7 @@ std::u16string TZuvoBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoOco
   return texto ? std::u16string(texto) : std::u16string();
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
+// Its one family, CNAB 240.
+TZuvoInstrucoesRemessa TZuvoBancoBrasilSICOOB::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 }  // namespace tavro

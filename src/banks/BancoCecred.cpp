@@ -3,7 +3,6 @@
 #include <cmath>
 #include <span>
 
-#include "banks/BancoBrasil.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -22,8 +21,13 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// The kinds of the CNAB 240 segment P: the bank's domain is DM 02 and DS 04 alone.
+// C015: "No Sistema Ailos os únicos códigos passíveis de protesto são 02 e 04", and its domain
+// holds them alone.
 constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}, {u"DS", u"04"}};
+
+// The layout's own codes of Banco do Brasil's kinds: the bank keeps no CNAB 400 manual.
+constexpr TZuvoEspecieDoc kEspecies400[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+                                            {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"}};
 
 
 // --- Code tables ---------------------------------------------------------------------------------
@@ -359,42 +363,50 @@ int64_t DiasEntre(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
 }
 
-std::u16string CodigoMovimento240(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaConcederDesconto: return u"07";
-    case toRemessaCancelarDesconto: return u"08";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtestoBaixa: return u"10";
-    case toRemessaCancelarInstrucaoProtesto: return u"11";
-    case toRemessaAlterarNomeEnderecoSacado: return u"31";
-    case toRemessaNegativacaoSerasa: return u"93";
-    case toRemessaExcluirNegativacaoSerasa: return u"94";
-    default: return u"01";
-  }
-}
+// C004 "Segue abaixo códigos utilizados pelo Sistema Ailos", whole but for 90 (a change of who
+// issues the boleto), 95 and 96 (text messages to the payer), which no kind names. A code read back
+// gives its first kind; 11 and 31 are also under the kinds earlier versions wrote them as, and 41
+// ("Cancelar instrução automática de protesto") is the request not to protest.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarNomeEnderecoSacado, u"31"},
+    {toRemessaNaoProtestar, u"41"},
+    {toRemessaNegativacaoSerasa, u"93"},
+    {toRemessaPedidoNegativacao, u"93"},
+    {toRemessaExcluirNegativacaoSerasa, u"94"},
+};
 
-std::u16string CodigoMovimento400(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaAlterarControleParticipante: return u"07";
-    case toRemessaAlterarNumeroControle: return u"08";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto: return u"10";
-    case toRemessaDispensarJuros: return u"11";
-    case toRemessaAlterarNomeEnderecoSacado: return u"12";
-    case toRemessaOutrasOcorrencias: return u"31";
-    case toRemessaCancelarDesconto: return u"32";
-    default: return u"01";
-  }
-}
+// The bank keeps no CNAB 400 manual: the detail follows Banco do Brasil's for seven-digit
+// agreements, with the layout's own table of commands.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaAlterarNomeEnderecoSacado, u"12"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaCancelarDesconto, u"32"},
+};
 
 std::u16string CodigoCarteira240(TZuvoCaracTitulo carac) {
   using enum TZuvoCaracTitulo;
@@ -453,8 +465,7 @@ std::u16string NumeroDoTitulo(const TZuvoCedente& c, std::u16string nosso) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoCecred::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  // The CNAB 400 detail has Banco do Brasil's shape and codes.
-  if (familia == TZuvoLayoutRemessa::c400) return TZuvoBancoBrasil::Especies400();
+  if (familia == TZuvoLayoutRemessa::c400) return kEspecies400;
   return kEspecies240;
 }
 
@@ -642,7 +653,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroHeader240(int NumeroRemessa) {
 std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
-  const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   const std::u16string nossoNumero = FormataNossoNumero(t);
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
   DefineDataProtestoNegativacao(t);
@@ -726,7 +737,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
       .N(127, 141, valorJuros.digitos, u"Juros de mora")
       .L(142, 142, codigoDesconto(desconto1))
       // A discount without its date runs to the due date.
@@ -852,7 +863,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
   // Interest an amount a day and the discount an amount up to its date, as Banco do Brasil's record
   // takes them: a rate or a percentage goes as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
@@ -1099,22 +1110,9 @@ std::u16string TZuvoBancoCecred::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrenci
   return texto ? std::u16string(texto) : std::u16string(grupo.naoMapeado);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoCecred::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  switch (CodOcorrencia) {
-    case 2: return toRemessaBaixar;
-    case 4: return toRemessaConcederAbatimento;
-    case 5: return toRemessaCancelarAbatimento;
-    case 6: return toRemessaAlterarVencimento;
-    case 7: return toRemessaAlterarControleParticipante;
-    case 8: return toRemessaAlterarNumeroControle;
-    case 9: return toRemessaProtestar;
-    case 10: return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 11: return toRemessaDispensarJuros;
-    case 12: return toRemessaAlterarNomeEnderecoSacado;
-    case 31: return toRemessaOutrasOcorrencias;
-    case 32: return toRemessaCancelarDesconto;
-    default: return toRemessaRegistrar;
-  }
+TZuvoInstrucoesRemessa TZuvoBancoCecred::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 // --- Required beneficiary data ---------------------------------------------------------------------

@@ -508,14 +508,55 @@ std::u16string CepDigitos(const std::u16string& cep) {
   return d;
 }
 
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo, bool c240) {
-  switch (tipo) {
-    case toRemessaBaixar: return c240 ? u"50" : u"03";
-    case toRemessaCancelarInstrucao: return u"51";
-    case toRemessaAlterarDadosEmissaoBloqueto: return u"31";
-    default: return u"01";
-  }
-}
+// C004 and RM.D.8, whole. "Baixa manual" writes the title off (and, by the manual, may carry the
+// amount received); "Cancelamento" cancels it. "Alteração de dados" changes the due date, the
+// value, the interest, the fine and the discounts the record carries (and in CNAB 400 the limit
+// date of payment): each kind of those changes is written with it. A code read back gives its
+// first kind, the one earlier versions wrote it as.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaAlterarDadosEmissaoBloqueto, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarVencimento, u"31"},
+    {toRemessaAlterarValorTitulo, u"31"},
+    {toRemessaAlterarJurosMora, u"31"},
+    {toRemessaAlterarMulta, u"31"},
+    {toRemessaAlterarDesconto, u"31"},
+    {toRemessaBaixar, u"50"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"50"},
+    {toRemessaCancelarInstrucao, u"51"},
+};
+
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"02"},
+    {toRemessaCancelarInstrucao, u"03"},
+    {toRemessaAlterarDadosEmissaoBloqueto, u"04"},
+    {toRemessaAlterarOutrosDados, u"04"},
+    {toRemessaAlterarVencimento, u"04"},
+    {toRemessaAlterarValorTitulo, u"04"},
+    {toRemessaAlterarJurosMora, u"04"},
+    {toRemessaAlterarMulta, u"04"},
+    {toRemessaAlterarDesconto, u"04"},
+    {toRemessaAlterarPrazoLimiteRecebimento, u"04"},
+};
+
+// C044 codes of the bank's own that the CNAB 240 table shared with Banco da Amazônia lacks: the
+// answers to the instructions above. Looked at first.
+constexpr CodigoTipo kOperacao240[] = {
+    {64, toRetornoDadosAlterados},
+    {65, toRetornoBaixaTransferenciaParaDesconto},
+    {66, toRetornoBaixado},
+    {67, toRetornoAlteracaoOutrosDadosRejeitada},
+};
+
+constexpr CodigoTexto kTextoOperacao240[] = {
+    {64, u"64 – Confirmação da Alteração"},
+    {65, u"65 – Boleto Descontado na Cooperativa"},
+    {66, u"66 – Cancelamento"},
+    {67, u"67 – Alteração Rejeitada"},
+};
 
 std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
   using enum TZuvoResponEmissao;
@@ -859,6 +900,11 @@ TZuvoEspeciesDoc TZuvoBancoCredisis::EspeciesDoc(TZuvoLayoutRemessa) const {
   return kEspecies;
 }
 
+TZuvoInstrucoesRemessa TZuvoBancoCredisis::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
 TZuvoBancoCredisis::TZuvoBancoCredisis(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;
   fpNome = u"CrediSIS";
@@ -994,7 +1040,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), true);
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   const std::u16string contaDigito = c.ContaDigito().empty() ? u"0" : c.ContaDigito();
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string emissao = CodigoEmissao240(c.ResponEmissao());
@@ -1065,7 +1111,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
       .N(127, 141, valorJuros.digitos, u"Juros de mora")
       // A discount without its date runs to the due date: the bank's codes are 0, 1 and 2.
       .L(142, 142, CodigoDescontoFebraban(desconto1))
@@ -1193,7 +1239,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       DescontoRemessa(t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome),
       DescontoRemessa(t, 2, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome),
       DescontoRemessa(t, 3, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 4, fpNome)};
-  const std::u16string movimento = CodigoMovimento(t.OcorrenciaOriginal().Tipo(), false);
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
   const std::u16string nossoNumero = MontarCampoNossoNumero(t);
   const std::u16string pessoaSacado = PessoaSacado400(s.Pessoa());
   const std::u16string cep = CepDigitos(s.CEP());
@@ -1340,14 +1386,20 @@ void TZuvoBancoCredisis::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) {
 // --- Code tables -------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-  if (Layout240()) return kTipos.Tipo(true, CodOcorrencia);
+  if (Layout240()) {
+    if (const CodigoTipo* proprio = PorCodigo(kOperacao240, CodOcorrencia)) return proprio->tipo;
+    return kTipos.Tipo(true, CodOcorrencia);
+  }
   const CodigoTipo* achado = PorCodigo(kOperacao400, CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 // A kind the CNAB 400 operation table does not have has no code there.
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (Layout240()) return credisis::CodigoOcorrencia(true, TipoOcorrencia);
+  if (Layout240()) {
+    if (const CodigoTipo* proprio = PorTipo(kOperacao240, TipoOcorrencia)) return IntToStrZero(proprio->codigo, 2);
+    return credisis::CodigoOcorrencia(true, TipoOcorrencia);
+  }
   const CodigoTipo* achado = PorTipo(kOperacao400, TipoOcorrencia);
   return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
 }
@@ -1357,7 +1409,10 @@ std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia
 }
 
 std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) {
-  if (Layout240()) return credisis::DescricaoOcorrencia(true, codigo);
+  if (Layout240()) {
+    if (const char16_t* proprio = Texto(kTextoOperacao240, codigo)) return proprio;
+    return credisis::DescricaoOcorrencia(true, codigo);
+  }
   const char16_t* texto = Texto(kTextoOperacao400, codigo);
   return texto ? std::u16string(texto) : std::u16string();
 }

@@ -142,45 +142,59 @@ constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-// Kind, CNAB 240 code, CNAB 400 code (0: the family has no code for it and sends "01").
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaConcederDesconto, 7, 0},
-    {toRemessaCancelarDesconto, 8, 0},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
-    {toRemessaCancelarInstrucaoProtesto, 11, 19},
-    {toRemessaAlterarJurosMora, 12, 0},
-    {toRemessaDispensarJuros, 13, 0},
-    {toRemessaAlterarDesconto, 16, 0},
-    {toRemessaNaoConcederDesconto, 17, 0},
-    {toRemessaOutrasOcorrencias, 31, 31},
-    {toRemessaNegativacaoSerasa, 45, 45},
-    {toRemessaExcluirNegativacaoSerasa, 75, 75},
-    {toRemessaExcluirNegativacaoSerasaBaixar, 76, 76},
+// "6.1 De instruções para cobrança" and the detail's 109-110, whole. A code read back gives its
+// first kind, the one earlier versions wrote it as; the kinds after it name the same request in
+// the manual's words.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaNegativacaoSerasa, u"45"},
+    {toRemessaPedidoNegativacao, u"45"},
+    {toRemessaNegativacaoSemProtesto, u"45"},
+    {toRemessaExcluirNegativacaoSerasa, u"75"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
+    {toRemessaExcluirNegativacaoBaixar, u"76"},
 };
 
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
+// 07.3P "Código de movimento remessa", whole, in the same way.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaNaoConcederDesconto, u"17"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaNegativacaoSerasa, u"45"},
+    {toRemessaNegativacaoSemProtesto, u"45"},
+    {toRemessaPedidoNegativacao, u"45"},
+    {toRemessaExcluirNegativacaoSerasa, u"75"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, u"75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
+    {toRemessaExcluirNegativacaoBaixar, u"76"},
 };
-
-std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa familia) {
-  for (const TipoRemessa& r : kRemessa) {
-    const int codigo = familia == TZuvoLayoutRemessa::c240 ? r.codigo240 : r.codigo400;
-    if (r.tipo == tipo && codigo > 0) return IntToStrZero(codigo, 2);
-  }
-  return u"01";
-}
 
 // --- Document kinds -------------------------------------------------------------------------------
 
@@ -945,11 +959,11 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const std::u16string documento =
       NumeroDocumentoQueCabe(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero(), 111, 120);
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-  const std::u16string ocorrencia = CodigoRemessa(tipo, TZuvoLayoutRemessa::c400);
+  const std::u16string ocorrencia = CodigoInstrucaoRemessa(tipo, TZuvoLayoutRemessa::c400);
+  // "Campo alterado, quando instrução 31".
   const std::u16string complemento =
-      tipo == toRemessaOutrasOcorrencias
-          ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal().ComplementoOutrosDados())
-          : std::u16string();
+      ocorrencia == u"31" ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal().ComplementoOutrosDados())
+                          : std::u16string();
   const bool emissaoCedente =
       c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite && t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceCedente;
   // The modality decides between the bank's two record variants, "A" and "C".
@@ -1029,7 +1043,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   if (variaA)
     d.Brancos(57, 62)
         .Data(63, 70, Date(), u"yyyymmdd")
-        .A(71, 71, ocorrencia == u"31" ? complemento : u"")
+        .A(71, 71, complemento)
         .L(72, 72, postagem)
         .Brancos(73, 73)
         .L(74, 74, emissaoCedente ? u"B" : u"A");
@@ -1302,7 +1316,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
                               u"do Sicredi"));
   }
 
-  const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   // Protest wins over negative listing, which then is refused below; cancelling a listing changes
   // only the code. Both take the same days, business days when 3 or 4 (37.3P).
   std::u16string codigoProtesto = u"3";
@@ -1395,7 +1409,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
       .L(142, 142, codigoDesconto(desconto1))
@@ -1781,9 +1795,9 @@ std::u16string TZuvoBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(
   }
 }
 
-TZuvoTipoOcorrencia TZuvoBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
+TZuvoInstrucoesRemessa TZuvoBancoSicredi::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 }  // namespace tavro

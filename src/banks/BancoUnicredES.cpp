@@ -62,35 +62,26 @@ constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 25, 1},
-    {toRemessaCancelarInstrucaoProtesto, 11, 1},
-    {toRemessaAlterarControleParticipante, 22, 1},
-    {toRemessaAlterarSeuNumero, 1, 22},
-    {toRemessaAlterarDadosPagador, 23, 23},
-    {toRemessaSustarProtestoBaixarTitulo, 1, 25},
-    {toRemessaSustarProtestoManterCarteira, 1, 11},
-    {toRemessaProtestoAutomatico, 1, 26},
-    {toRemessaAlterarStatusDesconto, 1, 40},
-};
-
-constexpr CodigoTipo kRemessaVolta[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {11, toRemessaSustarProtestoManterCarteira},
-    {22, toRemessaAlterarSeuNumero},
-    {23, toRemessaAlterarDadosPagador},
-    {25, toRemessaSustarProtestoBaixarTitulo},
-    {26, toRemessaProtestoAutomatico},
-    {40, toRemessaAlterarStatusDesconto},
+// "109 a 110 Identificação da Ocorrência" of Unicred do Brasil's CNAB 400 remittance, whole. A
+// code read back gives its first kind; the kinds after it are those the CNAB 240 family wrote it
+// as. The segments of the CNAB 240 family are the Unicred layout's, with its table.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarSeuNumero, u"22"},
+    {toRemessaAlterarNumeroControle, u"22"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaSustarProtestoBaixarTitulo, u"25"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"25"},
+    {toRemessaProtestoAutomatico, u"26"},
+    {toRemessaAlterarStatusDesconto, u"40"},
 };
 
 // --- Motives: the instruction that originated the occurrence -------------------------------------
@@ -565,16 +556,9 @@ std::u16string TZuvoBancoUnicredES::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorre
   return ZuvoStr(u"XX – Evento Não Mapeado");
 }
 
-TZuvoTipoOcorrencia TZuvoBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* linha = PorCodigo(kRemessaVolta, CodOcorrencia);
-  return linha ? linha->tipo : toRemessaRegistrar;
-}
-
-std::u16string TZuvoBancoUnicredES::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  for (const TipoRemessa& l : kRemessa)
-    if (l.tipo == TipoOcorrencia) return IntToStrZero(c240 ? l.codigo240 : l.codigo400, 2);
-  return u"01";
+TZuvoInstrucoesRemessa TZuvoBancoUnicredES::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c400) return kInstrucoes400;
+  return TZuvoBancoUnicredRS::InstrucoesRemessa(familia);
 }
 
 std::u16string TZuvoBancoUnicredES::CodComplementoMovimento(const std::u16string& Codigo) {

@@ -35,8 +35,7 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // Keyed on the motive alone: the texts name the instruction that originated the occurrence.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
   // The text of a complement or rejection code of a return file (digits or letters); empty when
   // the bank's tables do not have it. Never raises.

@@ -70,41 +70,45 @@ constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 25, 18},
-    {toRemessaCancelarInstrucaoProtesto, 11, 19},
-    {toRemessaAlterarControleParticipante, 22, 1},
-    {toRemessaAlterarDadosPagador, 23, 1},
-    {toRemessaAlterarNumeroControle, 1, 8},
-    {toRemessaOutrasOcorrencias, 1, 31},
-    {toRemessaNaoProtestar, 1, 10},
-    {toRemessaPedidoNegativacao, 1, 45},
-    {toRemessaExcluirNegativacaoBaixar, 1, 46},
-    {toRemessaExcluirNegativacaoManterEmCarteira, 1, 47},
+// C004 of Unicred do Brasil's CNAB 240 remittance, which the three Unicred layouts write, whole
+// but for 40 (a change of wallet, which no kind names). A code read back gives its first kind, the
+// manual's words, as Unicred do Brasil's CNAB 400 reads the same codes; the kinds after it are
+// those earlier versions wrote it as.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarSeuNumero, u"22"},
+    {toRemessaAlterarControleParticipante, u"22"},
+    {toRemessaAlterarDadosPagador, u"23"},
+    {toRemessaAlterarNomeEnderecoSacado, u"23"},
+    {toRemessaSustarProtestoBaixarTitulo, u"25"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"25"},
+    {toRemessaProtestoAutomatico, u"26"},
 };
 
-constexpr CodigoTipo kRemessaVolta[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
+// "109 a 110 Identificação ocorrência" of the CNAB 400 remittance, whole.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaNaoProtestar, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaSustarProtestoBaixarTitulo, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaSustarProtestoManterCarteira, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
 };
 
 // --- Motives ---------------------------------------------------------------------------------------
@@ -682,16 +686,9 @@ std::u16string TZuvoBancoUnicredRS::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorre
   return OutrosMotivos(CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* linha = PorCodigo(kRemessaVolta, CodOcorrencia);
-  return linha ? linha->tipo : toRemessaRegistrar;
-}
-
-std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  for (const TipoRemessa& l : kRemessa)
-    if (l.tipo == TipoOcorrencia) return IntToStrZero(c240 ? l.codigo240 : l.codigo400, 2);
-  return u"01";
+TZuvoInstrucoesRemessa TZuvoBancoUnicredRS::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/cedente.h"
@@ -23,9 +24,11 @@ bool SoDigitos(std::u16string_view texto) {
   return true;
 }
 
+// Bradesco's "Espécie de Título", whole: the file is Bradesco's. CC (31, Cartão de Crédito) and
+// BDP (32, Boleto de Proposta) are its note's.
 constexpr TZuvoEspecieDoc kEspecies[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
-    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"},
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"}, {u"LC", u"10"},
+    {u"ND", u"11"}, {u"DS", u"12"}, {u"CC", u"31"}, {u"BDP", u"32"}, {u"OU", u"99"},
 };
 
 }  // namespace
@@ -65,6 +68,13 @@ std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
   if (campo.size() != 25)
     throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;
+}
+
+// The CNAB 400 detail is Bradesco's, with Bradesco's movement codes; the CNAB 240 segments are
+// Unicred's.
+TZuvoInstrucoesRemessa TZuvoBancoUnicredSC::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c400) return ocorrenciasbradesco::InstrucoesRemessa(false);
+  return TZuvoBancoUnicredRS::InstrucoesRemessa(familia);
 }
 
 // The CNAB 400 detail's kinds; the CNAB 240 segment P, Unicred's, carries none.

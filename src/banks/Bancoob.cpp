@@ -157,38 +157,42 @@ bool Cnab240(const TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRem
 
 // --- Remittance instructions --------------------------------------------------------------------
 
-// Kind, CNAB 240 movement code, CNAB 400 instruction code (0: no code in that family; such a
-// kind, like every kind not listed, registers the title with 01).
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaConcederDesconto, 7, 0},
-    {toRemessaCancelarDesconto, 8, 0},
-    {toRemessaAlterarNumeroControle, 0, 8},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 10},
-    {toRemessaCancelarInstrucaoProtesto, 11, 0},
-    {toRemessaAlterarJurosMora, 12, 0},
-    {toRemessaDispensarJuros, 13, 11},
-    {toRemessaAlterarMulta, 14, 0},
-    {toRemessaDispensarMulta, 15, 0},
-    {toRemessaAlterarPrazoLimiteRecebimento, 19, 0},
-    {toRemessaDispensarPrazoLimiteRecebimento, 20, 0},
-    {toRemessaAlterarDadosPagador, 23, 12},
-    {toRemessaOutrasOcorrencias, 31, 31},
-    {toRemessaAlterarOutrosDados, 31, 31},
-    {toRemessaBaixaporPagtoDiretoCedente, 0, 34},
+// SEQ 24 "Comando/Movimento", whole. A code read back gives its first kind; the kinds after it
+// name the same request in the manual's words.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaAlterarDadosPagador, u"12"},
+    {toRemessaAlterarNomeEnderecoSacado, u"12"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaBaixaporPagtoDiretoCedente, u"34"},
 };
 
-std::u16string CodigoRemessa(TZuvoTipoOcorrencia tipo, bool c240) {
-  for (const TipoRemessa& r : kRemessa) {
-    const int codigo = c240 ? r.codigo240 : r.codigo400;
-    if (r.tipo == tipo && codigo > 0) return IntToStrZero(codigo, 2);
-  }
-  return u"01";
-}
+// 07.3P "Código de Movimento Remessa": SICOOB takes seven of FEBRABAN's codes.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarOutrosDados, u"31"},
+};
 
 // --- Motive descriptions ------------------------------------------------------------------------
 
@@ -438,15 +442,21 @@ std::u16string Ultimos(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
 }
 
+// 24.3P "Espécie do Título" of both manuals: FEBRABAN's 01 to 25 and 99, and the Boleto de
+// Proposta 32 of the later one ("Atualização: 22/08/2017").
 constexpr TZuvoEspecieDoc kEspecies240[] = {
-    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
-    {u"DR", u"06"},  {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
-    {u"NCR", u"11"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
-    {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
-    {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},  {u"BDP", u"32"}};
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+    {u"CPR", u"25"}, {u"BDP", u"32"}, {u"OU", u"99"}};
 
+// SEQ 31 "Espécie do Título", whole; the manual names the kinds only, so the abbreviations are
+// the component's (FEBRABAN's where it has one).
 constexpr TZuvoEspecieDoc kEspecies400[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
+    {u"DM", u"01"},  {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DR", u"06"}, {u"LC", u"08"},
+    {u"WR", u"09"},  {u"CH", u"10"}, {u"DS", u"12"}, {u"ND", u"13"}, {u"TM", u"14"}, {u"TS", u"15"},
+    {u"FAT", u"18"}, {u"AP", u"20"}, {u"ME", u"21"}, {u"PC", u"22"}, {u"OU", u"99"}};
 
 std::u16string TipoEmissao240(TZuvoResponEmissao respon) {
   using enum TZuvoResponEmissao;
@@ -638,7 +648,7 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
   TZuvoSacado& s = t.Sacado();
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   ValidaCarteira(t);
-  const std::u16string movimento = CodigoRemessa(t.OcorrenciaOriginal().Tipo(), true);
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
 
   // The payer's person kind follows the size of the document. The writer leaves the title as the
   // host gave it, so a later remittance reads the host's data, not this one's.
@@ -870,21 +880,21 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   const std::u16string digito = CalcularDigitoVerificador(t);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
+  const std::u16string comando = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
 
   // SEQ 51: the message's first line is printed "quando o SEQ 14 ... for preenchido com espaços em
   // branco e os SEQ 34 e SEQ 35 forem preenchidos com 99 e 99": a title with a message and no
-  // instruction of the host's goes with 99 and 99, and one with other instructions is refused
-  // rather than sent with a message the boleto would not print.
-  const std::u16string mensagem = t.Mensagem().Count() > 0 ? Trim(t.Mensagem()[0]) : std::u16string();
+  // instruction of the host's goes with 99 and 99. Beside other instructions the bank prints their
+  // texts there instead: the record cannot carry the message, which the boleto prints alone.
+  std::u16string mensagem = t.Mensagem().Count() > 0 ? Trim(t.Mensagem()[0]) : std::u16string();
   const std::u16string instrucao1 = Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1");
   const std::u16string instrucao2 = Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2");
   std::u16string instrucoes = instrucao1 + instrucao2;
   if (!mensagem.empty() && instrucoes != u"9999") {
-    if (!SoZeros(instrucoes))
-      throw Exception(Format(u"O %s imprime a mensagem do título (posições 352 a 391) só com as instruções 99 e 99: "
-                             u"com as instruções %s e %s, a mensagem \"%s\" não chegaria ao boleto",
-                             {fpNome, instrucao1, instrucao2, mensagem}));
-    instrucoes = u"9999";
+    if (SoZeros(instrucoes))
+      instrucoes = u"9999";
+    else
+      mensagem.clear();
   }
 
   // The bank fills the field with blanks; a scratch record of its columns refuses a document it
@@ -914,7 +924,7 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .Brancos(102, 105)
       .L(106, 106, c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite ? u"2" : u"1")
       .NCodigo(107, 108, c.Modalidade(), u"Modalidade")
-      .L(109, 110, CodigoRemessa(t.OcorrenciaOriginal().Tipo(), false))
+      .L(109, 110, comando)
       .Codigo(111, 120, Trim(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -947,9 +957,15 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
-  // 99 and 99 set the instructions aside.
-  ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
-                           u"Instrução 1 ou Instrução 2", {u"9999"});
+  // The command "09 = Instrução para Protestar" asks the protest itself, in the days of SEQ 52
+  // ("Quantidade dias para envio protesto"), which count no business days; a registration asks it
+  // through its instructions, 99 and 99 setting them aside.
+  if (comando == u"09")
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), t.DiasDeProtesto(),
+                     t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
+  else
+    ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
+                             u"Instrução 1 ou Instrução 2", {u"9999"});
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
@@ -1206,11 +1222,9 @@ std::u16string TZuvoBancoob::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrenc
   return ZuvoStr(Trim(CodMotivo) + u" - Outros Motivos");
 }
 
-TZuvoTipoOcorrencia TZuvoBancoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  // The codes the CNAB 400 detail writes, each read back as the first kind that writes it.
-  for (const TipoRemessa& r : kRemessa)
-    if (r.codigo400 == CodOcorrencia && CodOcorrencia > 0) return r.tipo;
-  return toRemessaRegistrar;
+TZuvoInstrucoesRemessa TZuvoBancoob::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 }  // namespace tavro

@@ -42,7 +42,7 @@ class TZuvoBancoob : public TZuvoBancoClass {
   // A motive as the file carries it: a number goes to the table above; letters keep their code.
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

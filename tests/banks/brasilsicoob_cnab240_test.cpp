@@ -158,8 +158,6 @@ TEST_F(BrasilSicoobRemessa240, MovementCodeOfBothSegments) {
       {toRemessaProtestar, u"09"},
       {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
       {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaDispensarJuros, u"01"},
-      {toRemessaCancelarInstrucaoProtesto, u"01"},
   };
   TZuvoTitulo& t = Titulo(u"1");
   for (const auto& c : casos) {

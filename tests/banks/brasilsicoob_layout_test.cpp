@@ -249,7 +249,7 @@ TEST_F(BrasilSicoob, RemittanceCodesToKinds) {
       {99, toRemessaRegistrar},
   };
   for (const auto& c : casos) EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(c.codigo), c.tipo) << c.codigo;
-  EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+  EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"02");
 }
 
 // The beneficiary field (title data field 7) read a lettered account as 00000000.

@@ -139,12 +139,16 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
       {toRemessaProtestar, u"09"}, {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
       {toRemessaCancelarInstrucaoProtesto, u"11"}, {toRemessaAlterarNomeEnderecoSacado, u"31"},
       {toRemessaNegativacaoSerasa, u"93"}, {toRemessaExcluirNegativacaoSerasa, u"94"},
-      {toRemessaDispensarJuros, u"01"}, {toRemessaRegistrar, u"01"}};
+      {toRemessaNaoProtestar, u"41"}, {toRemessaRegistrar, u"01"}};
   for (const auto& [tipo, codigo] : movimentos) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     l = Gerar("CNAB240");
     for (int i : {2, 3, 4}) EXPECT_EQ(l[static_cast<size_t>(i)].substr(15, 2), codigo);
   }
+  // C004 has no code for waiving interest: refused, never sent as a registration.
+  t.OcorrenciaOriginal().SetTipo(toRemessaDispensarJuros);
+  EXPECT_TRUE(GerarRemessa(7).starts_with(u"O Banco Cecred não recebe a instrução toRemessaDispensarJuros no arquivo "
+                                          u"de remessa CNAB 240"));
 }
 
 // C026 to C029 of the Ailos manual: protest ("1") or negative listing ("2") of 5 to 15 calendar
@@ -289,11 +293,18 @@ TEST_F(ExportsCecred, Cnab400FieldRules) {
       {toRemessaAlterarNumeroControle, u"08"}, {toRemessaProtestar, u"09"},
       {toRemessaCancelarInstrucaoProtestoBaixa, u"10"}, {toRemessaCancelarInstrucaoProtesto, u"10"},
       {toRemessaDispensarJuros, u"11"}, {toRemessaAlterarNomeEnderecoSacado, u"12"},
-      {toRemessaOutrasOcorrencias, u"31"}, {toRemessaCancelarDesconto, u"32"}, {toRemessaConcederDesconto, u"01"}};
+      {toRemessaOutrasOcorrencias, u"31"}, {toRemessaCancelarDesconto, u"32"}};
   for (const auto& [tipo, codigo] : instrucoes) {
     t.OcorrenciaOriginal().SetTipo(tipo);
+    // A concession of abatement takes the abatement to the bank.
+    t.SetValorAbatimento(tipo == toRemessaConcederAbatimento ? Currency::FromCents(500) : Currency());
     EXPECT_EQ(Gerar("CNAB400")[1].substr(108, 2), codigo);
   }
+  t.SetValorAbatimento(Currency());
+  t.OcorrenciaOriginal().SetTipo(toRemessaConcederDesconto);
+  EXPECT_TRUE(GerarRemessa(7).starts_with(u"O Banco Cecred não recebe a instrução toRemessaConcederDesconto no "
+                                          u"arquivo de remessa CNAB 400"));
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   // Kinds of document.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
       {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"},

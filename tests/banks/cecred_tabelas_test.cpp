@@ -88,15 +88,28 @@ TEST_F(TabelasCecred, OccurrencesRowByRow) {
   EXPECT_EQ(Cecred().CodOcorrenciaToTipo(15), toRetornoOutrasOcorrencias);
 }
 
+// Movement codes read back as instructions: CNAB 240 C004 of the Ailos manual, CNAB 400 the
+// layout's own table. A code neither has is a registration.
 TEST_F(TabelasCecred, RemittanceCodes) {
-  const std::pair<int, TZuvoTipoOcorrencia> linhas[] = {
+  const std::pair<int, TZuvoTipoOcorrencia> linhas240[] = {
+      {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaConcederDesconto},
+      {8, toRemessaCancelarDesconto}, {9, toRemessaProtestar}, {10, toRemessaCancelarInstrucaoProtestoBaixa},
+      {11, toRemessaCancelarInstrucaoProtesto}, {31, toRemessaOutrasOcorrencias}, {41, toRemessaNaoProtestar},
+      {93, toRemessaNegativacaoSerasa}, {94, toRemessaExcluirNegativacaoSerasa}, {12, toRemessaRegistrar},
+      {32, toRemessaRegistrar}, {90, toRemessaRegistrar}, {95, toRemessaRegistrar}};
+  const std::pair<int, TZuvoTipoOcorrencia> linhas400[] = {
       {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
       {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},
       {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar}, {10, toRemessaCancelarInstrucaoProtestoBaixa},
       {11, toRemessaDispensarJuros}, {12, toRemessaAlterarNomeEnderecoSacado}, {31, toRemessaOutrasOcorrencias},
-      {32, toRemessaCancelarDesconto}, {1, toRemessaRegistrar}, {3, toRemessaRegistrar}, {99, toRemessaRegistrar}};
-  for (const auto& [codigo, tipo] : linhas) EXPECT_EQ(Cecred().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-  EXPECT_EQ(Cecred().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+      {32, toRemessaCancelarDesconto}, {1, toRemessaRegistrar}, {3, toRemessaRegistrar}, {93, toRemessaRegistrar},
+      {99, toRemessaRegistrar}};
+  Familia(TZuvoLayoutRemessa::c240);
+  for (const auto& [codigo, tipo] : linhas240) EXPECT_EQ(Cecred().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  Familia(TZuvoLayoutRemessa::c400);
+  for (const auto& [codigo, tipo] : linhas400) EXPECT_EQ(Cecred().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  EXPECT_EQ(Cecred().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"02");
 }
 
 struct Motivo {

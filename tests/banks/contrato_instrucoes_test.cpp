@@ -283,9 +283,10 @@ TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
   const std::set<TZuvoTipoOcorrencia> tabela = DaTabela(leitura);
   for (const TZuvoTipoOcorrencia tipo : Instrucoes()) {
     const std::string nome = ToUtf8(EnumName(tipo));
-    // The name in another case with blanks around it, then the bank's code.
+    // The name in another case with blanks around it, then the bank's code (which, shared with a
+    // kind the exports give, stands for that one where the exports cannot give this one's datum).
     std::vector<std::string> formas = {"  " + Minusculas(nome) + " "};
-    if (tabela.count(tipo)) formas.push_back(CodigoDe(leitura, tipo));
+    if (tabela.count(tipo) && HostDa(tipo)) formas.push_back(CodigoDe(leitura, tipo));
     for (const std::string& forma : formas) {
       const std::string onde = NomeDe(l) + ", exports, \"" + forma + "\"";
       const std::string r = PelasExportacoes(l, forma, tipo);

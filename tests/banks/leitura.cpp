@@ -596,8 +596,10 @@ class Leitor {
       const Parcial& p = parciais_[static_cast<int>(g)];
       if (!p.temCodigo) continue;
       Prazo& prazo = g == Grupo::Protesto ? c.protesto : c.negativacao;
-      if (p.tipo > 0) prazo = {p.tipo == 1 ? TipoDias::Corridos : TipoDias::Uteis, p.dias};
-      else if (p.tipo == 0 && p.dias != 0)
+      // A bank's rule gives the kind of days where the record has no code for it.
+      const int tipo = p.tipo == 0 && p.regraTipo > 0 ? p.regraTipo : p.tipo;
+      if (tipo > 0) prazo = {tipo == 1 ? TipoDias::Corridos : TipoDias::Uteis, p.dias};
+      else if (tipo == 0 && p.dias != 0)
         lida_.erros.push_back(std::string(g == Grupo::Protesto ? "protesto" : "negativação") +
                               ": código de não fazer ao lado de " + std::to_string(p.dias) + " dias");
     }

@@ -63,6 +63,19 @@ const bool kRegistrado = RegistraLeituras({
          {kSicrediDetalhe, 0, 0, MultaData, "DiaSeguinte"},
          {kSicrediDetalhe, 93, 96, MultaValor, "2"},
          {kSicrediDetalhe, 111, 120, NumeroDocumento},  // Seu número
+         // 109-110 "Instrução": the codes "6.1 De instruções para cobrança" lists.
+         {kSicrediDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+          "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 31=AlterarOutrosDados|OutrasOcorrencias "
+          "45=PedidoNegativacao|NegativacaoSerasa|NegativacaoSemProtesto "
+          "75=ExcluirNegativacaoManterEmCarteira|ExcluirNegativacaoSerasa "
+          "76=ExcluirNegativacaoBaixar|ExcluirNegativacaoSerasaBaixar"},
+         {kSicrediDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kSicrediDetalhe, 127, 139, ValorTitulo, "2"},
+         // "3 Espécies de Documentos" and the detail's "O – Boleto Proposta", which has no
+         // abbreviation there.
+         {kSicrediDetalhe, 149, 149, Especie, "A=DMI B=DR C=NP D=NR E=NS G=RC H=LC I=ND J=DSI K=OS O=BP"},
          {kSicrediDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160", kSicrediDiasCorridos},
          {kSicrediDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoUteis@159-160", "159-160=03"},
          {kSicrediDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoUteis@159-160", "159-160=04"},
@@ -90,17 +103,32 @@ const bool kRegistrado = RegistraLeituras({
      "sicredi-cnab240-2019.txt",
      {
          {P, 63, 77, NumeroDocumento},
+         // 07.3P "Código de movimento remessa".
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
+          "10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+          "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora 13=DispensarJuros "
+          "16=AlterarDesconto 17=NaoConcederDesconto 31=AlterarOutrosDados|OutrasOcorrencias "
+          "45=NegativacaoSemProtesto|NegativacaoSerasa|PedidoNegativacao "
+          "75=ExcluirNegativacaoManterEmCarteira|ExcluirNegativacaoSerasa "
+          "76=ExcluirNegativacaoBaixar|ExcluirNegativacaoSerasaBaixar"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         // 24.3P "Espécie do título"; the Boleto Proposta and "Outros" have no abbreviation there.
+         {P, 107, 108, Especie, "03=DMI 05=DSI 06=DR 07=LC 12=NP 13=NPR 16=NS 17=RC 19=ND 32=BP 99=OS"},
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
+         // 28.3P: "A data informada deverá ser maior que a data de vencimento do título".
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
          {P, 127, 141, JurosValor, "2"},
          {P, 142, 142, DescontoCodigo, kSicrediDesconto240},
          {P, 143, 150, DescontoData, "ddmmyyyy", "151-165!=000000000000000"},
          {P, 151, 165, DescontoValor, "2", "151-165!=000000000000000"},
          {P, 181, 195, AbatimentoValor, "2"},
          // 36.3P and 37.3P: "1" in calendar days, but 3 or 4 days are business days; "8" the same
-         // days for a negative listing. 38.3P and 39.3P: the write-off is always "1" and "060", the
-         // bank's own term, and reads nothing of the title.
-         {P, 221, 221, ProtestoCodigo, "1=Corridos 3=Nenhum", "221!=8 222-223!=03 222-223!=04"},
+         // days for a negative listing; "9" cancels either. 38.3P and 39.3P: the write-off is always
+         // "1" and "060", the bank's own term, and reads nothing of the title.
+         {P, 221, 221, ProtestoCodigo, "1=Corridos 3=Nenhum 9=Nenhum", "221!=8 222-223!=03 222-223!=04"},
          {P, 221, 221, ProtestoCodigo, "1=Uteis 3=Nenhum", "221!=8 222-223=03"},
          {P, 221, 221, ProtestoCodigo, "1=Uteis 3=Nenhum", "221!=8 222-223=04"},
          {P, 222, 223, ProtestoDias, "", "221!=8"},
@@ -130,9 +158,25 @@ const bool kRegistrado = RegistraLeituras({
      "sicoob-cnab240-400-2017.txt (03.Remessa - CNAB400)",
      {
          {kSicoobDetalhe, 111, 120, NumeroDocumento},  // SEQ 25 Seu Número
-         // SEQ 34 and 35: codes that print an instruction on the boleto.
-         {kSicoobDetalhe, 157, 158, Instrucao, kSicoobInstrucao},
-         {kSicoobDetalhe, 159, 160, Instrucao, kSicoobInstrucao},
+         // SEQ 24 "Comando/Movimento".
+         {kSicoobDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento "
+          "06=AlterarVencimento|ProrrogarVencimento 08=AlterarNumeroControle|AlterarSeuNumero 09=Protestar "
+          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo 11=DispensarJuros "
+          "12=AlterarDadosPagador|AlterarNomeEnderecoSacado 31=OutrasOcorrencias|AlterarOutrosDados "
+          "34=BaixaporPagtoDiretoCedente"},
+         {kSicoobDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kSicoobDetalhe, 127, 139, ValorTitulo, "2"},
+         // SEQ 31 "Espécie do Título", which names the kinds without abbreviations.
+         {kSicoobDetalhe, 148, 149, Especie,
+          "01=DM 02=NP 03=NS 05=RC 06=DR 08=LC 09=WR 10=CH 12=DS 13=ND 14=TM 15=TS 18=FAT 20=AP 21=ME 22=PC 99=OU"},
+         // SEQ 34 and 35: codes that print an instruction on the boleto. The command "09 =
+         // Instrução para Protestar" protests in the days of SEQ 52, "Quantidade dias para envio
+         // protesto".
+         {kSicoobDetalhe, 157, 158, Instrucao, kSicoobInstrucao, "109-110!=09"},
+         {kSicoobDetalhe, 159, 160, Instrucao, kSicoobInstrucao, "109-110!=09"},
+         {kSicoobDetalhe, 0, 0, ProtestoCodigo, "Corridos", "109-110=09"},
+         {kSicoobDetalhe, 392, 393, ProtestoDias, "", "109-110=09"},
          // SEQ 36 "Taxa de mora mês" and SEQ 37 "Taxa de multa", from the day after the due date.
          {kSicoobDetalhe, 0, 0, JurosCodigo, "TaxaMensal"},
          {kSicoobDetalhe, 0, 0, JurosData, "DiaSeguinte"},
@@ -151,9 +195,20 @@ const bool kRegistrado = RegistraLeituras({
      }},
     {{cobBancoob},
      TZuvoLayoutRemessa::c240,
-     "sicoob-cnab240-400-2017.txt (05.Remessa - Opção CNAB240)",
+     "sicoob-cnab240-400-2017.txt (05.Remessa - Opção CNAB240); sicoob-sistemas-de-terceiro.txt for the kind 32",
      {
          {P, 63, 77, NumeroDocumento},
+         // 07.3P "Código de Movimento Remessa".
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 06=AlterarVencimento|ProrrogarVencimento 09=Protestar "
+          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+          "11=CancelarInstrucaoProtesto|SustarProtestoManterCarteira 31=OutrasOcorrencias|AlterarOutrosDados"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         // 24.3P "Espécie do Título"; 25 and 99 have no abbreviation there.
+         {P, 107, 108, Especie,
+          "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM 15=TS 16=NS "
+          "17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 32=BDP 99=OU"},
          // 27.3P to 29.3P; the date "preencher com a Data de Vencimento do Título".
          {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
          {P, 119, 126, JurosData, "ddmmyyyy"},
@@ -189,8 +244,18 @@ const bool kRegistrado = RegistraLeituras({
      {
          // 063 a 070 "ZEROS": no fine. 315 a 326 "1ª Mensagem", "Brancos".
          {kSicoobDetalhe, 111, 120, NumeroDocumento},
-         // "157 a 158 Preencher com o código 06 (Protesto automático)", 159 a 160 its days.
-         {kSicoobDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160"},
+         // "Identificação da Instrução (109 a 110)".
+         {kSicoobDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "18=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+          "19=CancelarInstrucaoProtesto|SustarProtestoManterCarteira 31=OutrasOcorrencias|AlterarOutrosDados"},
+         {kSicoobDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kSicoobDetalhe, 127, 139, ValorTitulo, "2"},
+         // "Espécie do Título", which names the kinds without abbreviations.
+         {kSicoobDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 05=REC 10=LC 11=ND 12=DS 99=OU"},
+         // "157 a 158 Preencher com o código 06 (Protesto automático)", 159 a 160 its days; "para
+         // cancelar a opção de protesto automático", 31 and 9999.
+         {kSicoobDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160 99=Nenhum"},
          // "Valor a ser cobrado por dia de atraso".
          {kSicoobDetalhe, 0, 0, JurosCodigo, "ValorDia"},
          {kSicoobDetalhe, 0, 0, JurosData, "DiaSeguinte"},
@@ -213,6 +278,14 @@ const bool kRegistrado = RegistraLeituras({
      "the layout's Part (no manual kept: bb-cnab240-2017.txt is Banco do Brasil's own CNAB 240, whose "
      "segments put other data in these columns; the interest codes are its C018's)",
      {
+         // The layout's movement codes and kinds of document.
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=CancelarInstrucaoProtestoBaixa "
+          "31=OutrasOcorrencias"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         {P, 59, 60, Especie, "02=DM 04=DS 07=LC 12=NP 17=RC 19=ND 20=NS"},
          // The interest with its code and no date (from the day after the due date); the discount
          // an amount up to its date, without a code (134-142 zeros).
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
@@ -242,7 +315,18 @@ const bool kRegistrado = RegistraLeituras({
      "(bb-cnab400-cbr641.txt gives the codes)",
      {
          {Tipo('7'), 111, 120, NumeroDocumento},
-         {Tipo('7'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393"},
+         // The commands of the layout's table.
+         {Tipo('7'), 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
+          "10=CancelarInstrucaoProtestoBaixa|CancelarInstrucaoProtesto 11=DispensarJuros "
+          "12=AlterarNomeEnderecoSacado 31=OutrasOcorrencias 32=CancelarDesconto"},
+         {Tipo('7'), 121, 126, Vencimento, "ddmmyy"},
+         {Tipo('7'), 127, 139, ValorTitulo, "2"},
+         {Tipo('7'), 148, 149, Especie, "01=DM 02=NP 03=NS 05=RC 08=LC 12=DS 13=ND"},
+         {Tipo('7'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393", "109-110!=02"},
+         // Banco do Brasil's "Para Comando 02 - Solicitação de Baixa": "44 – Baixar".
+         {Tipo('7'), 157, 158, Instrucao, "44=Nenhum", "109-110=02"},
          {Tipo('7'), 0, 0, JurosCodigo, "ValorDia"},
          {Tipo('7'), 0, 0, JurosData, "DiaSeguinte"},
          {Tipo('7'), 161, 173, JurosValor, "2"},
@@ -260,10 +344,22 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "ailos-cecred-cnab240.txt",
      {
+         // C004 "códigos utilizados pelo Sistema Ailos", less 90, 95 and 96, which no kind names.
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
+          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+          "11=CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
+          "31=OutrasOcorrencias|AlterarOutrosDados|AlterarNomeEnderecoSacado 41=NaoProtestar "
+          "93=NegativacaoSerasa|PedidoNegativacao 94=ExcluirNegativacaoSerasa"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         {P, 107, 108, Especie, "02=DM 04=DS"},  // C015
          {P, 63, 77, NumeroDocumento},                                     // C011
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
-         {P, 127, 141, JurosValor, "2"},                                   // C020
+         // C019: "A data informada deverá ser maior que a Data de Vencimento".
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
+         {P, 127, 141, JurosValor, "2"},  // C020
          // C021: "'0' = Não assumirá Desconto, '1' = Valor Fixo Até a Data Informada".
          {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData"},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
@@ -299,9 +395,18 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "credisis-cnab240.txt",
      {
+         // C004: "Alteração de dados" changes the due date, the value, the interest, the fine and
+         // the discounts.
+         {P, 16, 17, Movimento,
+          "01=Registrar 31=AlterarDadosEmissaoBloqueto|AlterarOutrosDados|AlterarVencimento|AlterarValorTitulo|"
+          "AlterarJurosMora|AlterarMulta|AlterarDesconto 50=Baixar|BaixaporPagtoDiretoCedente 51=CancelarInstrucao"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},  // C012
+         {P, 86, 100, ValorTitulo, "2"},       // G070
+         {P, 107, 108, Especie, "03=DMI 05=DSI 12=NP 17=RC 21=ME 23=NF"},  // C015
          {P, 63, 77, NumeroDocumento},                                     // C011
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-         {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
+         // C019: "A data informada deverá ser maior que a Data de Vencimento".
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
          // C020 carries no decimals of its own: the mask of C023 and G075, "04 casas decimais".
          {P, 127, 141, JurosValor, "4"},
          {P, 142, 142, DescontoCodigo, kCredisisDesconto240},  // C021
@@ -330,6 +435,16 @@ const bool kRegistrado = RegistraLeituras({
          // The detail is record "1", or "7" for an agreement of seven digits.
          {Tipo('1'), 111, 120, NumeroDocumento},  // RM.D.16
          {Tipo('7'), 111, 120, NumeroDocumento},
+         // RM.D.8 "Código que identifica qual operação será executada sobre o título"; its 04
+         // changes the due date, the limit date of payment, the value, the interest, the fine and
+         // the discounts.
+         {Tipo('1', '7'), 77, 78, Movimento,
+          "01=Registrar 02=Baixar|BaixaporPagtoDiretoCedente 03=CancelarInstrucao "
+          "04=AlterarDadosEmissaoBloqueto|AlterarOutrosDados|AlterarVencimento|AlterarValorTitulo|AlterarJurosMora|"
+          "AlterarMulta|AlterarDesconto|AlterarPrazoLimiteRecebimento"},
+         {Tipo('1', '7'), 121, 126, Vencimento, "ddmmyy"},   // RM.D.17
+         {Tipo('1', '7'), 127, 139, ValorTitulo, "2"},       // RM.D.18
+         {Tipo('1', '7'), 95, 96, Especie, "03=DMI 05=DSI 12=NP 17=RC 21=ME 23=NF"},  // RM.D.13
          // RM.D.14, RM.D.15, RM.D.36: "01- Cartório", "02 – Serasa", "03 - Nenhum".
          {Tipo('1'), 97, 97, ProtestoCodigo, "1=Uteis 2=Corridos", "100-101=01"},
          {Tipo('1'), 98, 99, ProtestoDias, "", "100-101=01"},
@@ -364,6 +479,14 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "unicred-cnab240-remessa.txt",
      {
+         // C004, less 40 (a change of wallet), which no kind names.
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 22=AlterarSeuNumero|AlterarControleParticipante "
+          "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 25=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+          "26=ProtestoAutomatico"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},  // C012
+         {P, 86, 100, ValorTitulo, "2"},       // G070
          {P, 63, 77, NumeroDocumento},                                                          // C011
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=ValorMensal 4=TaxaDiaria 5=Nenhum"},  // C018
          // 119-126 "Filler": from the day after the due date.
@@ -389,6 +512,14 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c400,
      "unicred-cnab400-remessa.txt",
      {
+         // "Identificação da Ocorrência".
+         {Tipo('1'), 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 22=AlterarSeuNumero|AlterarNumeroControle "
+          "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 25=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+          "26=ProtestoAutomatico 40=AlterarStatusDesconto"},
+         {Tipo('1'), 121, 126, Vencimento, "ddmmyy"},
+         {Tipo('1'), 127, 139, ValorTitulo, "2"},
          {Tipo('1'), 94, 94, MultaCodigo, "1=Valor 2=Percentual 3=Nenhuma"},
          {Tipo('1'), 95, 104, MultaValor, "2"},
          // 095 a 104: "o sistema assume 1 (um) dia para início de cobrança da multa após vencimento";
@@ -411,6 +542,14 @@ const bool kRegistrado = RegistraLeituras({
      "unicred-cnab240-400.txt",
      {
          {Tipo('1'), 111, 120, NumeroDocumento},
+         // "Identificação ocorrência".
+         {Tipo('1'), 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "08=AlterarNumeroControle|AlterarSeuNumero 09=Protestar 10=NaoProtestar "
+          "18=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
+          "19=CancelarInstrucaoProtesto|SustarProtestoManterCarteira 31=OutrasOcorrencias|AlterarOutrosDados"},
+         {Tipo('1'), 121, 126, Vencimento, "ddmmyy"},
+         {Tipo('1'), 127, 139, ValorTitulo, "2"},
          // "Desconto Bonificação por dia", up to the due date. 180-192 "será tratado como abatimento
          // enviado na entrada do título": no discount up to a date.
          {Tipo('1'), 0, 0, DescontoCodigo, "ValorDiaCorrido"},
@@ -430,6 +569,20 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c400,
      "bradesco-cnab400.txt",
      {
+         // "109 a 110 - Identificações de Ocorrência" whole (21, a change of value with a new
+         // boleto, has no kind of its own).
+         {Tipo('1'), 109, 110, Movimento,
+          "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+          "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle "
+          "09=Protestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+          "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+          "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
+          "31=AlterarOutrosDados|OutrasOcorrencias 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
+          "47=ExcluirNegativacaoManterEmCarteira 68=AcertarRateioCredito 69=CancelarRateioCredito"},
+         {Tipo('1'), 121, 126, Vencimento, "ddmmyy"},
+         {Tipo('1'), 127, 139, ValorTitulo, "2"},
+         // "Espécie de Título", with CC for 31.
+         {Tipo('1'), 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 31=CC 32=BDP 99=OU"},
          // 066 "Se = 2 considerar percentual de multa. Se = 0, sem multa".
          {Tipo('1'), 66, 66, MultaCodigo, "0=Nenhuma 2=Percentual"},
          {Tipo('1'), 67, 70, MultaValor, "2"},
@@ -445,6 +598,129 @@ const bool kRegistrado = RegistraLeituras({
          {Tipo('1'), 180, 192, DescontoValor, "2"},
          {Tipo('1'), 206, 218, AbatimentoValor, "2"},
      }},
+});
+
+// The bank's answers to the instructions above, from the manuals' tables of return occurrences.
+const bool kRespostas = RegistraRespostas({
+    // "6.1 De instruções para cobrança" gives each instruction its "Confirmação" and "Rejeição"
+    // (27 for a write-off and 30 for other data; 32 for the rest).
+    {{cobSicred},
+     TZuvoLayoutRemessa::c400,
+     "sicredi-cnab400-2019.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarOutrosDados=33 OutrasOcorrencias=33 PedidoNegativacao=78 "
+     "NegativacaoSerasa=78 NegativacaoSemProtesto=78 ExcluirNegativacaoManterEmCarteira=79 "
+     "ExcluirNegativacaoSerasa=79 ExcluirNegativacaoBaixar=79 ExcluirNegativacaoSerasaBaixar=79",
+     "32"},
+    // C044; the changes of interest and discount are confirmed by no code of their own.
+    {{cobSicred},
+     TZuvoLayoutRemessa::c240,
+     "sicredi-cnab240-2019.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
+     "SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 AlterarOutrosDados=27 OutrasOcorrencias=27 "
+     "NegativacaoSemProtesto=78 NegativacaoSerasa=78 PedidoNegativacao=78 ExcluirNegativacaoManterEmCarteira=79 "
+     "ExcluirNegativacaoSerasa=79 ExcluirNegativacaoBaixar=79 ExcluirNegativacaoSerasaBaixar=79",
+     "26"},
+    // C044.
+    {{cobBancoCECRED},
+     TZuvoLayoutRemessa::c240,
+     "ailos-cecred-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 "
+     "CancelarInstrucaoProtesto=20 SustarProtestoManterCarteira=20 OutrasOcorrencias=27 AlterarOutrosDados=27 "
+     "AlterarNomeEnderecoSacado=27 NaoProtestar=46 NegativacaoSerasa=93 PedidoNegativacao=93 "
+     "ExcluirNegativacaoSerasa=94",
+     "26"},
+    // The layout's table of CNAB 400 return codes (the bank keeps no CNAB 400 manual).
+    {{cobBancoCECRED},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=24 CancelarInstrucaoProtesto=24",
+     "26"},
+    // C044: "64 = Confirmação da Alteração", "66 = Cancelamento", "67 = Alteração Rejeitada".
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c240,
+     "credisis-cnab240.txt",
+     "Baixar=09 BaixaporPagtoDiretoCedente=09 CancelarInstrucao=66 AlterarDadosEmissaoBloqueto=64 "
+     "AlterarOutrosDados=64 AlterarVencimento=64 AlterarValorTitulo=64 AlterarJurosMora=64 AlterarMulta=64 "
+     "AlterarDesconto=64",
+     "67"},
+    // RT.D.8.
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c400,
+     "credisis-cnab400-v1.1-2017.txt",
+     "Baixar=03 BaixaporPagtoDiretoCedente=03 CancelarInstrucao=04 AlterarDadosEmissaoBloqueto=07 "
+     "AlterarOutrosDados=07 AlterarVencimento=07 AlterarValorTitulo=07 AlterarJurosMora=07 AlterarMulta=07 "
+     "AlterarDesconto=07 AlterarPrazoLimiteRecebimento=07",
+     "08"},
+    // The answers the layout reads: its own table of return codes (no manual is kept).
+    {{cobBancoDoBrasilSICOOB},
+     TZuvoLayoutRemessa::c240,
+     "the layout's Part",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=31 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=24",
+     "03"},
+    // "Identificação da Ocorrência (109 a 110)" of the return.
+    {{cobBradescoSICOOB},
+     TZuvoLayoutRemessa::c400,
+     "sicoob-via-bradesco-cnab400.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
+     "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
+     "32"},
+    // Unicred do Brasil's CNAB 240 return answers every instruction with "02 - Instrução
+    // Confirmada" or "03 - Instrução Rejeitada", and names the instruction in the complement.
+    {{cobUnicredRS, cobUnicredES, cobUnicredSC},
+     TZuvoLayoutRemessa::c240,
+     "unicred-cnab240-retorno.txt",
+     "Baixar=02 ConcederAbatimento=02 CancelarAbatimento=02 AlterarVencimento=02 Protestar=02 "
+     "SustarProtestoManterCarteira=02 CancelarInstrucaoProtesto=02 AlterarSeuNumero=02 "
+     "AlterarControleParticipante=02 AlterarDadosPagador=02 AlterarNomeEnderecoSacado=02 "
+     "SustarProtestoBaixarTitulo=02 CancelarInstrucaoProtestoBaixa=02 ProtestoAutomatico=02",
+     "03"},
+    {{cobUnicredES},
+     TZuvoLayoutRemessa::c400,
+     "unicred-cnab400-retorno.txt",
+     "Baixar=02 ConcederAbatimento=02 CancelarAbatimento=02 AlterarVencimento=02 Protestar=02 "
+     "SustarProtestoManterCarteira=02 CancelarInstrucaoProtesto=02 AlterarSeuNumero=02 AlterarNumeroControle=02 "
+     "AlterarDadosPagador=02 AlterarNomeEnderecoSacado=02 SustarProtestoBaixarTitulo=02 "
+     "CancelarInstrucaoProtestoBaixa=02 ProtestoAutomatico=02 AlterarStatusDesconto=02",
+     "03"},
+    // "Identificação da Ocorrência" of the return.
+    {{cobUnicredRS},
+     TZuvoLayoutRemessa::c400,
+     "unicred-cnab240-400.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 NaoProtestar=21 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
+     "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
+     "32"},
+    // Bradesco's return, read with the Unicred's table.
+    {{cobUnicredSC},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarControleParticipante=21 AlterarOutrosDados=33 OutrasOcorrencias=33",
+     "32"},
+    // "04.Retorno CNAB400" answers a write-off at the beneficiary's request (10), a new due date
+    // (14), the protest instruction (23, "Encaminhado a Protesto: Identifica o recebimento da
+    // instrução de protesto") and other data (27); its table has no code for a rejected instruction.
+    {{cobBancoob},
+     TZuvoLayoutRemessa::c400,
+     "sicoob-cnab240-400-2017.txt",
+     "Baixar=10 AlterarVencimento=14 ProrrogarVencimento=14 Protestar=23 OutrasOcorrencias=27 AlterarOutrosDados=27",
+     ""},
+    // "06.Retorno CNAB240", 07.3T.
+    {{cobBancoob},
+     TZuvoLayoutRemessa::c240,
+     "sicoob-cnab240-400-2017.txt",
+     "Baixar=09 AlterarVencimento=14 ProrrogarVencimento=14 Protestar=19 CancelarInstrucaoProtestoBaixa=20 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 SustarProtestoManterCarteira=20 "
+     "OutrasOcorrencias=27 AlterarOutrosDados=27",
+     "26"},
 });
 
 }  // namespace

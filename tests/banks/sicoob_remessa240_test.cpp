@@ -176,48 +176,42 @@ class Sicoob240 : public AmbienteSicoob {
   }
 };
 
+// 07.3P "Código de Movimento Remessa" in every segment; a kind the table has not (FEBRABAN's
+// abatement and discount codes, which SICOOB does not take) is refused, never sent as a
+// registration.
 TEST_F(Sicoob240, MovementCodeOfEveryKindInEverySegment) {
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> linhas[] = {
       {toRemessaRegistrar, u"01"},
       {toRemessaBaixar, u"02"},
-      {toRemessaConcederAbatimento, u"04"},
-      {toRemessaCancelarAbatimento, u"05"},
       {toRemessaAlterarVencimento, u"06"},
-      {toRemessaConcederDesconto, u"07"},
-      {toRemessaCancelarDesconto, u"08"},
       {toRemessaProtestar, u"09"},
       {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
       {toRemessaCancelarInstrucaoProtesto, u"11"},
-      {toRemessaAlterarJurosMora, u"12"},
-      {toRemessaDispensarJuros, u"13"},
-      {toRemessaAlterarMulta, u"14"},
-      {toRemessaDispensarMulta, u"15"},
-      {toRemessaAlterarPrazoLimiteRecebimento, u"19"},
-      {toRemessaDispensarPrazoLimiteRecebimento, u"20"},
-      {toRemessaAlterarDadosPagador, u"23"},
       {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaAlterarOutrosDados, u"31"},
-      // Kinds of the other family only register.
-      {toRemessaAlterarNumeroControle, u"01"},
-      {toRemessaBaixaporPagtoDiretoCedente, u"01"},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [tipo, codigo] : linhas) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     for (const std::u16string& s : Segmentos(t)) EXPECT_EQ(LerCampo(s, 16, 17), codigo) << ToUtf8(codigo);
   }
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaConcederAbatimento, toRemessaConcederDesconto}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_TRUE(Erro(t).starts_with(u"O SICOOB não recebe a instrução " + EnumName(tipo) +
+                                    u" no arquivo de remessa CNAB 240"))
+        << ToUtf8(Erro(t));
+  }
 }
 
 // The kinds of the table, case and blanks around them aside, or their codes; any other is refused
-// (it was written as 99, "others").
+// (it was written as 99, "others"). The two manuals' 24.3P hold FEBRABAN's 01 to 25, 32 and 99.
 TEST_F(Sicoob240, SpeciesOfTheTableOrRefused) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {
       {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
       {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
       {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
       {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
-      {u"BDP", u"32"}, {u"dm", u"02"},  {u" DM", u"02"}, {u"32", u"32"},  {u"CPR", nullptr}, {u"", nullptr},
-      {u"99", nullptr},
+      {u"CPR", u"25"}, {u"BDP", u"32"}, {u"OU", u"99"},  {u"dm", u"02"},  {u" DM", u"02"}, {u"32", u"32"},
+      {u"99", u"99"},  {u"WR", nullptr}, {u"26", nullptr}, {u"", nullptr},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [especie, codigo] : linhas) {

@@ -120,6 +120,7 @@ class Sicoob400 : public AmbienteSicoob {
   }
 };
 
+// SEQ 24 "Comando/Movimento"; a kind the table has not is refused, never sent as a registration.
 TEST_F(Sicoob400, InstructionCodeOfEveryKind) {
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> linhas[] = {
       {toRemessaRegistrar, u"01"},
@@ -133,21 +134,19 @@ TEST_F(Sicoob400, InstructionCodeOfEveryKind) {
       {toRemessaDispensarJuros, u"11"},
       {toRemessaAlterarDadosPagador, u"12"},
       {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaAlterarOutrosDados, u"31"},
       {toRemessaBaixaporPagtoDiretoCedente, u"34"},
-      // Kinds of the other family only register.
-      {toRemessaConcederDesconto, u"01"},
-      {toRemessaCancelarInstrucaoProtesto, u"01"},
-      {toRemessaAlterarJurosMora, u"01"},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [tipo, codigo] : linhas) {
     t.OcorrenciaOriginal().SetTipo(tipo);
+    t.SetValorAbatimento(tipo == toRemessaConcederAbatimento ? Currency::FromCents(100) : Currency());
     EXPECT_EQ(LerCampo(Detalhe(t), 109, 110), codigo) << ToUtf8(codigo);
-    // Each code reads back as the kind that writes it first.
-    if (std::u16string(codigo) != u"01" && tipo != toRemessaAlterarOutrosDados) {
-      EXPECT_EQ(Sicoob().CodOcorrenciaToTipoRemessa(StrToIntDef(codigo, 0)), tipo);
-    }
+  }
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaConcederDesconto, toRemessaCancelarInstrucaoProtesto}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_TRUE(Erro(t).starts_with(u"O SICOOB não recebe a instrução " + EnumName(tipo) +
+                                    u" no arquivo de remessa CNAB 400"))
+        << ToUtf8(Erro(t));
   }
 }
 
@@ -155,8 +154,10 @@ TEST_F(Sicoob400, InstructionCodeOfEveryKind) {
 // first two letters).
 TEST_F(Sicoob400, SpeciesOfTheTableOrRefused) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {
-      {u"DM", u"01"}, {u" NP ", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"},
-      {u"DS", u"12"}, {u"dm", u"01"},   {u"11", u"11"}, {u"DR", nullptr}, {u"FAT", nullptr}, {u"", nullptr},
+      {u"DM", u"01"}, {u" NP ", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},   {u"CH", u"10"},   {u"DS", u"12"},
+      {u"ND", u"13"}, {u"ME", u"21"},   {u"OU", u"99"}, {u"dm", u"01"},   {u"13", u"13"},   {u"99", u"99"},
+      // Cobrança seriada and code 11 are not in SEQ 31.
+      {u"CS", nullptr}, {u"11", nullptr}, {u"04", nullptr}, {u"", nullptr},
   };
   TZuvoTitulo& t = Titulo(u"25");
   for (const auto& [especie, campo] : linhas) {
@@ -186,12 +187,11 @@ TEST_F(Sicoob400, BeneficiaryInstallmentRatesAndMessage) {
   EXPECT_EQ(LerCampo(d, 75, 76), u"01");
   EXPECT_EQ(LerCampo(d, 147, 147), u" ");
   EXPECT_EQ(LerCampo(d, 161, 172), u"025000" u"020000");
-  // The first line, printed with the instructions 99 and 99; with instructions of the host's the
-  // boleto would not print it.
+  // The first line, printed with the instructions 99 and 99; beside instructions of the host's the
+  // bank prints their texts in its place, so the record leaves it to the boleto the host prints.
   EXPECT_EQ(LerCampo(d, 157, 160) + LerCampo(d, 352, 391), u"9999" + PadRight(u"LINHA DE TRINTA CARACTERES 001", 40));
   t.SetInstrucao1(u"03");
-  EXPECT_EQ(Erro(t), u"O SICOOB imprime a mensagem do título (posições 352 a 391) só com as instruções 99 e 99: com "
-                     u"as instruções 03 e 00, a mensagem \"Linha de trinta caracteres 001\" não chegaria ao boleto");
+  EXPECT_EQ(LerCampo(Detalhe(t), 157, 160) + LerCampo(Detalhe(t), 352, 391), u"0300" + std::u16string(40, u' '));
   t.SetInstrucao1(u"");
   t.SetParcela(0);
   EXPECT_EQ(LerCampo(Detalhe(t), 75, 76), u"01");

@@ -149,8 +149,11 @@ TEST_F(AmbienteSicoob, EveryCodeReadAnswersItselfButTheBanksSynonyms) {
   }
 }
 
+// The movement codes of the manual read back as instructions: CNAB 400 SEQ 24, CNAB 240 07.3P,
+// each the kind earlier versions wrote it as; a code the family's table has not is a registration.
 TEST_F(AmbienteSicoob, RemittanceInstructionCodeToKind) {
-  const std::map<int, TZuvoTipoOcorrencia> linhas = {
+  const std::map<int, TZuvoTipoOcorrencia> linhas400 = {
+      {1, toRemessaRegistrar},
       {2, toRemessaBaixar},
       {4, toRemessaConcederAbatimento},
       {5, toRemessaCancelarAbatimento},
@@ -163,10 +166,23 @@ TEST_F(AmbienteSicoob, RemittanceInstructionCodeToKind) {
       {31, toRemessaOutrasOcorrencias},
       {34, toRemessaBaixaporPagtoDiretoCedente},
   };
-  for (int codigo = -1; codigo <= 100; ++codigo) {
-    const auto linha = linhas.find(codigo);
-    EXPECT_EQ(Sicoob().CodOcorrenciaToTipoRemessa(codigo), linha == linhas.end() ? toRemessaRegistrar : linha->second)
-        << codigo;
+  const std::map<int, TZuvoTipoOcorrencia> linhas240 = {
+      {1, toRemessaRegistrar},
+      {2, toRemessaBaixar},
+      {6, toRemessaAlterarVencimento},
+      {9, toRemessaProtestar},
+      {10, toRemessaCancelarInstrucaoProtestoBaixa},
+      {11, toRemessaCancelarInstrucaoProtesto},
+      {31, toRemessaOutrasOcorrencias},
+  };
+  for (const TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+    boleto.SetLayoutRemessa(familia);
+    const auto& linhas = familia == TZuvoLayoutRemessa::c400 ? linhas400 : linhas240;
+    for (int codigo = -1; codigo <= 100; ++codigo) {
+      const auto linha = linhas.find(codigo);
+      EXPECT_EQ(Sicoob().CodOcorrenciaToTipoRemessa(codigo), linha == linhas.end() ? toRemessaRegistrar : linha->second)
+          << codigo << (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240");
+    }
   }
 }
 

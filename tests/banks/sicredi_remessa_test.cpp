@@ -652,6 +652,8 @@ TEST(SicrediCampos, EmptyAccountDigitInTheHeaders) {
   EXPECT_EQ(LerCampo(texto.substr(242), 72, 73), u"  ");
 }
 
+// The movement codes of both manuals, in every record of the title; a kind a family's table has
+// not (nullptr) is refused there, never sent as a registration.
 TEST(SicrediCampos, RemittanceCodesOfBothFamilies) {
   struct Caso {
     TZuvoTipoOcorrencia tipo;
@@ -663,29 +665,46 @@ TEST(SicrediCampos, RemittanceCodesOfBothFamilies) {
       {toRemessaConcederAbatimento, u"04", u"04"},
       {toRemessaCancelarAbatimento, u"05", u"05"},
       {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaConcederDesconto, u"01", u"07"},
-      {toRemessaCancelarDesconto, u"01", u"08"},
+      {toRemessaConcederDesconto, nullptr, u"07"},
+      {toRemessaCancelarDesconto, nullptr, u"08"},
       {toRemessaProtestar, u"09", u"09"},
       {toRemessaCancelarInstrucaoProtestoBaixa, u"18", u"10"},
       {toRemessaCancelarInstrucaoProtesto, u"19", u"11"},
-      {toRemessaAlterarJurosMora, u"01", u"12"},
-      {toRemessaDispensarJuros, u"01", u"13"},
-      {toRemessaAlterarDesconto, u"01", u"16"},
-      {toRemessaNaoConcederDesconto, u"01", u"17"},
+      {toRemessaAlterarJurosMora, nullptr, u"12"},
+      {toRemessaDispensarJuros, nullptr, u"13"},
+      {toRemessaAlterarDesconto, nullptr, u"16"},
+      {toRemessaNaoConcederDesconto, nullptr, u"17"},
       {toRemessaOutrasOcorrencias, u"31", u"31"},
       {toRemessaNegativacaoSerasa, u"45", u"45"},
       {toRemessaExcluirNegativacaoSerasa, u"75", u"75"},
       {toRemessaExcluirNegativacaoSerasaBaixar, u"76", u"76"},
-      {toRemessaProtestoFinsFalimentares, u"01", u"01"},
+      {toRemessaProtestoFinsFalimentares, nullptr, nullptr},
+  };
+  const auto recusa = [](TZuvoTipoOcorrencia tipo, const char* familia) {
+    return "O Sicredi não recebe a instrução " + ToUtf8(EnumName(tipo)) + " no arquivo de remessa " + familia;
   };
   for (const Caso& k : casos) {
     CenarioSicredi c;
     TZuvoTitulo& t = c.Titulo(u"12");
     t.OcorrenciaOriginal().SetTipo(k.tipo);
-    EXPECT_EQ(LerCampo(Registros400(c, t)[0], 109, 110), k.cnab400) << ToUtf8(k.cnab240);
-    const auto s = Segmentos240(c, t);
-    EXPECT_EQ(LerCampo(s[0], 16, 17) + LerCampo(s[1], 16, 17) + LerCampo(s[2], 16, 17),
-              std::u16string(k.cnab240) + k.cnab240 + k.cnab240);
+    const std::string nome = ToUtf8(EnumName(k.tipo));
+    try {
+      EXPECT_EQ(LerCampo(Registros400(c, t)[0], 109, 110), k.cnab400 ? k.cnab400 : u"") << nome;
+      EXPECT_TRUE(k.cnab400) << nome;
+    } catch (const Exception& e) {
+      EXPECT_FALSE(k.cnab400) << nome;
+      EXPECT_TRUE(ToUtf8(e.Message()).starts_with(recusa(k.tipo, "CNAB 400"))) << ToUtf8(e.Message());
+    }
+    try {
+      const auto s = Segmentos240(c, t);
+      const std::u16string codigo = k.cnab240 ? k.cnab240 : u"";
+      EXPECT_EQ(LerCampo(s[0], 16, 17) + LerCampo(s[1], 16, 17) + LerCampo(s[2], 16, 17), codigo + codigo + codigo)
+          << nome;
+      EXPECT_TRUE(k.cnab240) << nome;
+    } catch (const Exception& e) {
+      EXPECT_FALSE(k.cnab240) << nome;
+      EXPECT_TRUE(ToUtf8(e.Message()).starts_with(recusa(k.tipo, "CNAB 240"))) << ToUtf8(e.Message());
+    }
   }
   // Column 71 of the detail carries the complement only for the other-data instruction.
   CenarioSicredi c;

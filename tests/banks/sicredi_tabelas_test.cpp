@@ -121,9 +121,13 @@ TEST(SicrediTabelas, KindsWithoutACodeOfTheirOwn) {
   EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoBaixaPorProtesto), u"02");
 }
 
+// The movement codes of the manuals read back as instructions: CNAB 400 "6.1 De instruções para
+// cobrança", CNAB 240 07.3P. A code stands for the kind earlier versions wrote it as; a code
+// neither table has is a registration.
 TEST(SicrediTabelas, RemittanceCodeToKind) {
   CenarioSicredi c;
-  const std::pair<int, TZuvoTipoOcorrencia> linhas[] = {
+  const std::pair<int, TZuvoTipoOcorrencia> linhas400[] = {
+      {1, toRemessaRegistrar},
       {2, toRemessaBaixar},
       {4, toRemessaConcederAbatimento},
       {5, toRemessaCancelarAbatimento},
@@ -132,14 +136,39 @@ TEST(SicrediTabelas, RemittanceCodeToKind) {
       {18, toRemessaCancelarInstrucaoProtestoBaixa},
       {19, toRemessaCancelarInstrucaoProtesto},
       {31, toRemessaOutrasOcorrencias},
+      {45, toRemessaNegativacaoSerasa},
+      {75, toRemessaExcluirNegativacaoSerasa},
+      {76, toRemessaExcluirNegativacaoSerasaBaixar},
+  };
+  const std::pair<int, TZuvoTipoOcorrencia> linhas240[] = {
+      {1, toRemessaRegistrar},
+      {2, toRemessaBaixar},
+      {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento},
+      {6, toRemessaAlterarVencimento},
+      {7, toRemessaConcederDesconto},
+      {8, toRemessaCancelarDesconto},
+      {9, toRemessaProtestar},
+      {10, toRemessaCancelarInstrucaoProtestoBaixa},
+      {11, toRemessaCancelarInstrucaoProtesto},
+      {12, toRemessaAlterarJurosMora},
+      {13, toRemessaDispensarJuros},
+      {16, toRemessaAlterarDesconto},
+      {17, toRemessaNaoConcederDesconto},
+      {31, toRemessaOutrasOcorrencias},
+      {45, toRemessaNegativacaoSerasa},
+      {75, toRemessaExcluirNegativacaoSerasa},
+      {76, toRemessaExcluirNegativacaoSerasaBaixar},
   };
   for (TZuvoLayoutRemessa familia : {c240, c400}) {
     c.boleto.SetLayoutRemessa(familia);
     for (int codigo = -1; codigo <= 99; ++codigo) {
       TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (const auto& [cod, tipo] : linhas)
+      for (const auto& [cod, tipo] : familia == c240 ? std::span<const std::pair<int, TZuvoTipoOcorrencia>>(linhas240)
+                                                     : linhas400)
         if (cod == codigo) esperado = tipo;
-      EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+      EXPECT_EQ(c.boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), esperado)
+          << codigo << (familia == c240 ? " CNAB 240" : " CNAB 400");
     }
   }
 }

@@ -446,43 +446,26 @@ TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoProtestado), u"02");
   }
 
-  struct Remessa {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t *c240, *c400;
-  } remessa[] = {
-      {toRemessaBaixar, u"02", u"02"},
-      {toRemessaConcederAbatimento, u"04", u"04"},
-      {toRemessaCancelarAbatimento, u"05", u"05"},
-      {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaProtestar, u"09", u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"25", u"18"},
-      {toRemessaCancelarInstrucaoProtesto, u"11", u"19"},
-      {toRemessaAlterarControleParticipante, u"22", u"01"},
-      {toRemessaAlterarDadosPagador, u"23", u"01"},
-      {toRemessaAlterarNumeroControle, u"01", u"08"},
-      {toRemessaOutrasOcorrencias, u"01", u"31"},
-      {toRemessaNaoProtestar, u"01", u"10"},
-      {toRemessaPedidoNegativacao, u"01", u"45"},
-      {toRemessaExcluirNegativacaoBaixar, u"01", u"46"},
-      {toRemessaExcluirNegativacaoManterEmCarteira, u"01", u"47"},
-      {toRemessaRegistrar, u"01", u"01"},
+  // Movement codes read back: CNAB 240 C004 of Unicred do Brasil's remittance, CNAB 400 the
+  // "Identificação ocorrência" of the Unicred's; a code the family's table has not is a registration.
+  const std::pair<int, TZuvoTipoOcorrencia> volta240[] = {
+      {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar},
+      {11, toRemessaSustarProtestoManterCarteira}, {22, toRemessaAlterarSeuNumero},
+      {23, toRemessaAlterarDadosPagador}, {25, toRemessaSustarProtestoBaixarTitulo},
+      {26, toRemessaProtestoAutomatico}, {10, toRemessaRegistrar}, {18, toRemessaRegistrar}, {40, toRemessaRegistrar},
   };
-  for (const Remessa& r : remessa) {
-    Familia(TZuvoLayoutRemessa::c240);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c240) << ToUtf8(EnumName(r.tipo));
-    Familia(TZuvoLayoutRemessa::c400);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c400) << ToUtf8(EnumName(r.tipo));
-  }
-  const std::pair<int, TZuvoTipoOcorrencia> volta[] = {
-      {2, toRemessaBaixar}, {3, toRemessaProtestoFinsFalimentares}, {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},
-      {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar}, {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {19, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
-      {23, toRemessaTransferenciaCarteira}, {24, toRemessaDevTransferenciaCarteira},
-      {31, toRemessaOutrasOcorrencias}, {68, toRemessaAcertarRateioCredito}, {69, toRemessaCancelarRateioCredito},
-      {1, toRemessaRegistrar}, {10, toRemessaRegistrar},
+  const std::pair<int, TZuvoTipoOcorrencia> volta400[] = {
+      {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {8, toRemessaAlterarNumeroControle},
+      {9, toRemessaProtestar}, {10, toRemessaNaoProtestar}, {18, toRemessaCancelarInstrucaoProtestoBaixa},
+      {19, toRemessaCancelarInstrucaoProtesto}, {31, toRemessaOutrasOcorrencias}, {3, toRemessaRegistrar},
+      {45, toRemessaRegistrar},
   };
-  for (const auto& [codigo, tipo] : volta) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  Familia(TZuvoLayoutRemessa::c240);
+  for (const auto& [codigo, tipo] : volta240) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+  Familia(TZuvoLayoutRemessa::c400);
+  for (const auto& [codigo, tipo] : volta400) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
 }
 
 TEST_F(UnicredRS, MotiveTexts) {
@@ -880,38 +863,15 @@ TEST_F(UnicredES, CodeTablesRowByRow) {
   EXPECT_EQ(b.CodOcorrenciaToTipo(5), toRetornoOutrasOcorrencias);
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Instrução Confirmada");
 
-  struct Remessa {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t *c240, *c400;
-  } remessa[] = {
-      {toRemessaBaixar, u"02", u"02"},
-      {toRemessaConcederAbatimento, u"04", u"04"},
-      {toRemessaCancelarAbatimento, u"05", u"05"},
-      {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaProtestar, u"09", u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"25", u"01"},
-      {toRemessaCancelarInstrucaoProtesto, u"11", u"01"},
-      {toRemessaAlterarControleParticipante, u"22", u"01"},
-      {toRemessaAlterarSeuNumero, u"01", u"22"},
-      {toRemessaAlterarDadosPagador, u"23", u"23"},
-      {toRemessaSustarProtestoBaixarTitulo, u"01", u"25"},
-      {toRemessaSustarProtestoManterCarteira, u"01", u"11"},
-      {toRemessaProtestoAutomatico, u"01", u"26"},
-      {toRemessaAlterarStatusDesconto, u"01", u"40"},
-      {toRemessaRegistrar, u"01", u"01"},
-  };
-  for (const Remessa& r : remessa) {
-    Familia(TZuvoLayoutRemessa::c240);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c240) << ToUtf8(EnumName(r.tipo));
-    Familia(TZuvoLayoutRemessa::c400);
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(r.tipo), r.c400) << ToUtf8(EnumName(r.tipo));
-  }
+  // CNAB 400 "Identificação da Ocorrência" read back; the CNAB 240 segments are the Unicred's.
   const std::pair<int, TZuvoTipoOcorrencia> volta[] = {
-      {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar}, {11, toRemessaSustarProtestoManterCarteira},
-      {22, toRemessaAlterarSeuNumero}, {23, toRemessaAlterarDadosPagador}, {25, toRemessaSustarProtestoBaixarTitulo},
-      {26, toRemessaProtestoAutomatico}, {40, toRemessaAlterarStatusDesconto}, {3, toRemessaRegistrar},
+      {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
+      {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar},
+      {11, toRemessaSustarProtestoManterCarteira}, {22, toRemessaAlterarSeuNumero}, {23, toRemessaAlterarDadosPagador},
+      {25, toRemessaSustarProtestoBaixarTitulo}, {26, toRemessaProtestoAutomatico}, {40, toRemessaAlterarStatusDesconto},
+      {3, toRemessaRegistrar}, {8, toRemessaRegistrar},
   };
+  Familia(TZuvoLayoutRemessa::c400);
   for (const auto& [codigo, tipo] : volta) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
 
   const std::pair<int, const char16_t*> motivos[] = {
