@@ -353,7 +353,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   // The segments carry interest and no fine: a fine written in the interest's place would reach
   // the bank as "no interest".
   if (t.PercentualMulta() > 0)
-    throw Exception(ZuvoStr(Format(u"%s: a remessa CNAB 240 do SICOOB não tem campo para a multa; envie o título "
+    throw EEncargoRecusado(ZuvoStr(Format(u"%s: a remessa CNAB 240 do SICOOB não tem campo para a multa; envie o título "
                                    u"sem multa",
                                    {fpNome})));
   // Interest with the code of its kind, an amount a day ("1") or a monthly rate ("2"), none "3";

@@ -1013,7 +1013,7 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const auto [desconto1, desconto2, desconto3] =
       DescontosNaUnidadeDoPrimeiro(t, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   if (desconto1.tipo == tdNaoConcederDesconto && (desconto2.digitos > 0 || desconto3.digitos > 0))
-    throw Exception(Format(u"O %s recebe o segundo e o terceiro descontos só junto do primeiro", {fpNome}));
+    throw EEncargoRecusado(Format(u"O %s recebe o segundo e o terceiro descontos só junto do primeiro", {fpNome}));
   // The one-letter kind goes into the record only; the title keeps its kind, so that a second
   // remittance of the same titles still finds it.
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
@@ -1347,7 +1347,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   const DescontoRegistro desconto3 =
       DescontoRemessa(t, 3, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}, 2, fpNome);
   if (desconto1.tipo == tdValorAntecipacaoDiaCorrido && (desconto2.digitos > 0 || desconto3.digitos > 0))
-    throw Exception(Format(u"O %s não recebe o segundo e o terceiro descontos junto de um desconto por dia corrido de "
+    throw EEncargoRecusado(Format(u"O %s não recebe o segundo e o terceiro descontos junto de um desconto por dia corrido de "
                            u"antecipação: o código 3 vale pelos três",
                            {fpNome}));
   auto codigoDesconto = [](const DescontoRegistro& d) {

@@ -433,7 +433,7 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
     valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, fpNome);
   const std::u16string texto = IntToStrZero(valor, Tamanho);
   if (valor < 0 || static_cast<int>(texto.size()) > Tamanho)
-    throw Exception(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
+    throw EEncargoRecusado(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
   return texto;
 }
 

@@ -64,11 +64,12 @@ std::vector<std::string> Palavras(TZuvoTipoOcorrencia instrucao) {
   for (const auto& [chave, palavras] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"abatimento", {"abatimento"}},
            {"vencimento", {"vencimento"}},
+           // Before protest: "NegativacaoSemProtesto" is a negative listing.
+           {"negativ", {"negativ", "serasa"}},
            {"protest", {"protest", "sust", "cartorio"}},
            {"desconto", {"desconto"}},
            {"juros", {"juros", "mora"}},
            {"multa", {"multa"}},
-           {"negativ", {"negativ", "serasa"}},
            {"baixa", {"baix"}},
            {"avalista", {"avalista"}},
            {"pagador", {"pagador", "sacado"}},

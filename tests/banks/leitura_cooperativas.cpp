@@ -630,7 +630,7 @@ const bool kRespostas = RegistraRespostas({
      "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
      "CancelarDesconto=08 Protestar=19 CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 "
      "CancelarInstrucaoProtesto=20 SustarProtestoManterCarteira=20 OutrasOcorrencias=27 AlterarOutrosDados=27 "
-     "AlterarNomeEnderecoSacado=27 NaoProtestar=46 NegativacaoSerasa=93 PedidoNegativacao=93 "
+     "AlterarNomeEnderecoSacado=42 NaoProtestar=46 NegativacaoSerasa=93 PedidoNegativacao=93 "
      "ExcluirNegativacaoSerasa=94",
      "26"},
     // The layout's table of CNAB 400 return codes (the bank keeps no CNAB 400 manual).
@@ -640,21 +640,21 @@ const bool kRespostas = RegistraRespostas({
      "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
      "CancelarInstrucaoProtestoBaixa=24 CancelarInstrucaoProtesto=24",
      "26"},
-    // C044: "64 = Confirmação da Alteração", "66 = Cancelamento", "67 = Alteração Rejeitada".
+    // C044: "64 = Confirmação da Alteração", "66 = Cancelamento", "67 = Alteração Rejeitada". The
+    // one confirmation of a change of data is no answer of its own to a change of the due date,
+    // the value, the interest, the fine or a discount: those are left out.
     {{cobCrediSIS},
      TZuvoLayoutRemessa::c240,
      "credisis-cnab240.txt",
      "Baixar=09 BaixaporPagtoDiretoCedente=09 CancelarInstrucao=66 AlterarDadosEmissaoBloqueto=64 "
-     "AlterarOutrosDados=64 AlterarVencimento=64 AlterarValorTitulo=64 AlterarJurosMora=64 AlterarMulta=64 "
-     "AlterarDesconto=64",
+     "AlterarOutrosDados=64",
      "67"},
-    // RT.D.8.
+    // RT.D.8, in the same way.
     {{cobCrediSIS},
      TZuvoLayoutRemessa::c400,
      "credisis-cnab400-v1.1-2017.txt",
      "Baixar=03 BaixaporPagtoDiretoCedente=03 CancelarInstrucao=04 AlterarDadosEmissaoBloqueto=07 "
-     "AlterarOutrosDados=07 AlterarVencimento=07 AlterarValorTitulo=07 AlterarJurosMora=07 AlterarMulta=07 "
-     "AlterarDesconto=07 AlterarPrazoLimiteRecebimento=07",
+     "AlterarOutrosDados=07",
      "08"},
     // The answers the layout reads: its own table of return codes (no manual is kept).
     {{cobBancoDoBrasilSICOOB},
@@ -671,24 +671,10 @@ const bool kRespostas = RegistraRespostas({
      "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
      "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
      "32"},
-    // Unicred do Brasil's CNAB 240 return answers every instruction with "02 - Instrução
-    // Confirmada" or "03 - Instrução Rejeitada", and names the instruction in the complement.
-    {{cobUnicredRS, cobUnicredES, cobUnicredSC},
-     TZuvoLayoutRemessa::c240,
-     "unicred-cnab240-retorno.txt",
-     "Baixar=02 ConcederAbatimento=02 CancelarAbatimento=02 AlterarVencimento=02 Protestar=02 "
-     "SustarProtestoManterCarteira=02 CancelarInstrucaoProtesto=02 AlterarSeuNumero=02 "
-     "AlterarControleParticipante=02 AlterarDadosPagador=02 AlterarNomeEnderecoSacado=02 "
-     "SustarProtestoBaixarTitulo=02 CancelarInstrucaoProtestoBaixa=02 ProtestoAutomatico=02",
-     "03"},
-    {{cobUnicredES},
-     TZuvoLayoutRemessa::c400,
-     "unicred-cnab400-retorno.txt",
-     "Baixar=02 ConcederAbatimento=02 CancelarAbatimento=02 AlterarVencimento=02 Protestar=02 "
-     "SustarProtestoManterCarteira=02 CancelarInstrucaoProtesto=02 AlterarSeuNumero=02 AlterarNumeroControle=02 "
-     "AlterarDadosPagador=02 AlterarNomeEnderecoSacado=02 SustarProtestoBaixarTitulo=02 "
-     "CancelarInstrucaoProtestoBaixa=02 ProtestoAutomatico=02 AlterarStatusDesconto=02",
-     "03"},
+    // Unicred do Brasil's returns (CNAB 240, and its CNAB 400 for Unicred ES) answer every
+    // instruction with "02 - Instrução Confirmada" or "03 - Instrução Rejeitada" and name the
+    // instruction only in the complement ("Tipo de Instrução Origem"): no occurrence of their own
+    // names an instruction, so they have no entry here.
     // "Identificação da Ocorrência" of the return.
     {{cobUnicredRS},
      TZuvoLayoutRemessa::c400,

@@ -55,6 +55,8 @@ struct Retorno400Leiaute {
   bool semCodigoDeBarras = false;
   // The bank's return carries no wallet: field 9 is empty after the return.
   bool semCarteira = false;
+  // Where the return carries the occurrence code (`liquidacao` for a settlement).
+  int colunaOcorrencia = 109;
 
   Retorno400Leiaute(std::vector<TZuvoTipoCobranca> t, std::vector<Move> d = {}, std::vector<Literal> l = {},
                     std::vector<Literal> c = {}, const char* liq = "06", const char* pq = nullptr)
@@ -70,6 +72,10 @@ struct Retorno400Leiaute {
   }
   Retorno400Leiaute& SemCodigoDeBarras() {
     semCodigoDeBarras = true;
+    return *this;
+  }
+  Retorno400Leiaute& Ocorrencia(int coluna) {
+    colunaOcorrencia = coluna;
     return *this;
   }
   Retorno400Leiaute& SemCarteira() {
@@ -138,7 +144,7 @@ inline std::string Retorno400(const std::string& remessa, const Retorno400Leiaut
     Poe(d, 1, De(r, 1, 108));
     Poe(d, 153, std::string(140, '0'));
     Poe(d, 176, std::string(kTarifa).substr(3));
-    Poe(d, 109, leiaute.liquidacao);
+    Poe(d, leiaute.colunaOcorrencia, leiaute.liquidacao);
     Poe(d, 111, "100424");
     Poe(d, 117, De(r, 111, 120));
     Poe(d, 147, De(r, 121, 126));
@@ -324,9 +330,9 @@ inline const std::vector<Retorno400Leiaute>& Retornos400() {
     // wallet (95-146 are blanks).
     v.push_back(Retorno400Leiaute({T400::cobCrediSIS},
                                   {{111, 120, 85}},
-                                  {{77, "02"}, {79, "100424"}, {95, std::string(52, ' ')},
-                                   {166, "0000000247"}, {176, "120424"}},
+                                  {{79, "100424"}, {95, std::string(52, ' ')}, {166, "0000000247"}, {176, "120424"}},
                                   {}, "02")
+                    .Ocorrencia(77)
                     .SemCarteira());
     // Bic's return is Bradesco's file (bank 237, the company code at 27-46): the wallet, agency,
     // account and its digit at 21-37, and the bank's eleven digits at 71-81, the modality's last
