@@ -737,7 +737,7 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, valorJuros.digitos, u"Juros de mora")
       .L(142, 142, codigoDesconto(desconto1))
       // A discount without its date runs to the due date.
@@ -780,8 +780,9 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
     inicio(r, u"R");
     DescontosSegmentoR(r, desconto2, desconto3, codigoDesconto);
     r.L(66, 66, CodigoMultaFebraban(t))
-        // The fine from its own date; without one, from the day after the due date.
-        .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+        // G074 "Data a partir da qual a multa deverá ser cobrada": the due date there would fine a
+        // payment made on time.
+        .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)
         // C037: messages 3 and 4, printed in the boleto's instructions.
@@ -941,7 +942,7 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   multa.L(1, 1, u"5")
       .L(2, 3, u"99")
       .L(4, 4, u"2")
-      .Data(5, 10, DataMultaRemessa(t), u"ddmmyy")
+      .Data(5, 10, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
       .N(11, 22, percentualMulta, u"Percentual de multa")
       .Brancos(23, 394)
       .N(395, 400, aRemessa.Count() + 1);

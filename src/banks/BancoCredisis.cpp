@@ -1111,7 +1111,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : valorJuros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, valorJuros.digitos, u"Juros de mora")
       // A discount without its date runs to the due date: the bank's codes are 0, 1 and 2.
       .L(142, 142, CodigoDescontoFebraban(desconto1))
@@ -1156,8 +1156,8 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // The fine's code says whether its field holds an amount or a percentage.
   r.L(66, 66, CodigoMultaFebraban(t));
   if (multa)
-    // The fine from its own date; without one, from the interest date.
-    r.Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+    // G074 "a partir da qual": the due date there would fine a payment made on time.
+    r.Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa");
   else
     r.Brancos(67, 74).Zeros(75, 89);

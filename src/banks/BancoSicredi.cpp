@@ -1409,7 +1409,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, DataJurosAposVencimento(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
       .L(142, 142, codigoDesconto(desconto1))
@@ -1449,7 +1449,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   TRegistro r = segmento(u'R', movimento);
   DescontosSegmentoR(r, desconto2, desconto3, codigoDesconto);
   r.L(66, 66, t.PercentualMulta() > 0 ? u"2" : u"0")
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Percentual de multa")
       .Brancos(90, 99)
       .A(100, 139, linhaMensagem(0))

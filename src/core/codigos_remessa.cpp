@@ -28,12 +28,6 @@ TDateTime DataJurosRemessa(const TZuvoTitulo& t) {
   return t.DataMoraJuros() > 0 ? t.DataMoraJuros() : IncDay(DateOf(t.Vencimento()), 1);
 }
 
-TDateTime DataJurosAposVencimento(const TZuvoTitulo& t) {
-  const TDateTime data = DataJurosRemessa(t);
-  const TDateTime diaSeguinte = IncDay(DateOf(t.Vencimento()), 1);
-  return data > 0 && DateOf(data) < diaSeguinte ? diaSeguinte : data;
-}
-
 TDateTime DataMultaRemessa(const TZuvoTitulo& t) {
   if (!(t.PercentualMulta() > 0)) return 0;
   return t.DataMulta() > 0 ? t.DataMulta() : IncDay(DateOf(t.Vencimento()), 1);

@@ -33,10 +33,6 @@ TDateTime DataDescontoOuVencimento(const TZuvoTitulo& t);
 // date is charged from the same day by every bank.
 TDateTime DataJurosRemessa(const TZuvoTitulo& t);
 TDateTime DataMultaRemessa(const TZuvoTitulo& t);
-// The same for a field whose manual takes only a date after the due date ("A data informada
-// deverá ser maior que a data de vencimento"): a title's date on or before the due date charges
-// from the day after it, as every title does, and is written so.
-TDateTime DataJurosAposVencimento(const TZuvoTitulo& t);
 
 // The first day a record whose date must come after the due date gives the interest or the fine of
 // `data` (DataJurosRemessa, DataMultaRemessa): the date itself, or the day after the due date for

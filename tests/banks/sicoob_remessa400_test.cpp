@@ -197,6 +197,20 @@ TEST_F(Sicoob400, BeneficiaryInstallmentRatesAndMessage) {
   EXPECT_EQ(LerCampo(Detalhe(t), 75, 76), u"01");
 }
 
+// The record holds rates with four decimals ("Taxa de mora mês", "Taxa de multa"), of which the
+// bank charges the cents: an amount a day or a fixed fine goes as the rate whose charge on the
+// document's value, rounded to the cent, is the host's. By hand, on R$ 2.345,67: 1,4964 % a month
+// is 35,1006 over thirty days, R$ 1,17003 a day; 0,1582 % is R$ 3,71085.
+TEST_F(Sicoob400, AmountsGoAsTheRatesWhoseChargeIsTheHostsCents) {
+  TZuvoTitulo& t = Titulo(u"25");
+  t.SetValorDocumento(Currency::FromCents(234567));
+  t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorDia);
+  t.SetValorMoraJuros(Currency::FromCents(117));
+  t.SetMultaValorFixo(true);
+  t.SetPercentualMulta(3.71);
+  EXPECT_EQ(LerCampo(Detalhe(t), 161, 172), u"014964" u"001582");
+}
+
 TEST_F(Sicoob400, SequenceNumbersFollowTheLines) {
   TStringList l;
   Sicoob().GerarRegistroHeader400(1, l);
