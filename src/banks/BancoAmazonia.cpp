@@ -513,7 +513,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !juros ? u"3" : jurosRegistro.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, jurosRegistro.digitos, u"Juros de mora")
       // A discount up to its date, the due date when none is given; code 3 would grant it again
       // for every day paid early.
@@ -554,7 +554,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro r(240);
   inicio(r, 3, u"R").Zeros(18, 65).L(66, 66, multa ? u"2" : u"0");
   if (multa)
-    r.L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+    r.Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(75, 89, percentualMulta, u"Percentual de multa");
   else
     r.Zeros(67, 74).Zeros(75, 89);

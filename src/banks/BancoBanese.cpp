@@ -394,7 +394,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoMora)
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, !t.CodigoMora().empty() ? t.ValorMoraJuros().CentsHalfEven() : jurosRegistro.digitos,
          u"Juros de mora")
       .N(142, 142, CodigoDescontoFebraban(descontos[0]))
@@ -434,7 +434,7 @@ std::u16string TZuvoBancoBanese::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TRegistro r = segmento(u'R');
   DescontosSegmentoR(r, descontos);
   r.L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-      .Data(67, 74, !multa ? 0 : t.DataMulta() > 0 ? t.DataMulta() : t.Vencimento() + 1, u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, valorMulta, u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)

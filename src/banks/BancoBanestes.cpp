@@ -663,12 +663,13 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, codigoJuros)
-      // Without a date of its own, the interest runs from the day after the due date (zeros would
-      // leave the bank to assume the due date, note 02).
+      // The first day of interest, after the due date: without a date of its own, or with one on or
+      // before it, the day after (zeros would leave the bank to assume the due date, note 02).
       .Data(119, 126,
-            t.CodigoMora() == u"3"   ? 0
-            : t.DataMoraJuros() > 0 ? t.DataMoraJuros()
-                                    : DataJurosRemessa(t),
+            t.CodigoMora() == u"3"
+                ? 0
+                : PrimeiroDiaAposVencimento(t.DataMoraJuros() > 0 ? t.DataMoraJuros() : DataJurosRemessa(t),
+                                            t.Vencimento()),
             u"ddmmyyyy")
       .N(127, 141, t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(), u"Juros de mora")
       .N(142, 142, CodigoDescontoFebraban(descontos[0]))
@@ -711,7 +712,7 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   TRegistro r = segmento(u'R');
   DescontosSegmentoR(r, descontos);
   r.L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, multa, u"Multa")
       .Brancos(90, 99)
       .A(100, 139, LinhaMensagem(mensagem, 0))

@@ -544,7 +544,8 @@ void TZuvoBancoSafra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .N(180, 192, desconto.digitos, u"Desconto")
       .Valor(193, 205, t.ValorIOF(), u"IOF");
   if (instrucoes.multa)
-    r.L(206, 211, DefineDataMulta(t, u"ddmmyy"))
+    // The fine is charged "a partir da" date written: the due date itself would charge a payment on time.
+    r.Data(206, 211, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
         .N(212, 215, multa, u"Multa")
         .Zeros(216, 218);
   else
@@ -732,7 +733,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .A(109, 109, DefineAceite(t))
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, safra::Um(codigoJuros, 118, u"Código de juros"))
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, t.CodigoMora().empty() ? jurosRegistro.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Juros de mora")
       .L(142, 142, tipoDesconto)
@@ -778,7 +779,7 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
         .Zeros(43, 50)
         .Zeros(51, 65)
         .L(66, 66, !multa ? u"0" : t.MultaValorFixo() ? u"1" : u"2")
-        .L(67, 74, DefineDataMulta(t, u"ddmmyyyy"))
+        .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
         .Brancos(90, 99)
         .A(100, 139, LinhaMensagem(t, 0))

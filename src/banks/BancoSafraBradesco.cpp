@@ -256,7 +256,7 @@ void TZuvoBancoSafraBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo,
       .Zeros(193, 205);
   // The fine in the abatement's place, as Safra reads it with instruction 16.
   if (instrucoes.multa)
-    r.Data(206, 211, DataMultaRemessa(t), u"ddmmyy")
+    r.Data(206, 211, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
         .N(212, 215, multa, u"Multa")
         .Zeros(216, 218);
   else

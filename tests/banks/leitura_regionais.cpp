@@ -76,7 +76,9 @@ std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, co
   return {
       {P, 63, documentoFim, NumeroDocumento},
       {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-      {P, 119, 126, JurosData, "ddmmyyyy"},
+      // C019 "deverá ser maior que a Data de Vencimento" (Banestes' note 01 refuses one before it):
+      // the first day of interest.
+      {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
       {P, 127, 141, JurosValor, "2"},
       {P, 142, 142, DescontoCodigo, descontos},
       {P, 143, 150, DescontoData, "ddmmyyyy"},
@@ -95,7 +97,8 @@ std::vector<Campo> SegmentosFebraban(int documentoFim, const char* descontos, co
 std::vector<Campo> MultaSegmentoR(const char* multas) {
   return {
       {R, 66, 66, MultaCodigo, multas},
-      {R, 67, 74, MultaData, "ddmmyyyy"},
+      // G074 "a partir da qual": the due date itself would charge a payment on time.
+      {R, 67, 74, MultaData, "ddmmyyyy >vencimento"},
       {R, 75, 89, MultaValor, "2"},
   };
 }
@@ -225,7 +228,8 @@ const bool kRegistrado = RegistraLeituras({
               // deve ser cobrada, 212 a 215 o percentual referente à multa no formato 99v99".
               {kDetalhe, 206, 218, AbatimentoValor, "2", "157-158!=16"},
               {kDetalhe, 0, 0, MultaCodigo, "Percentual"},
-              {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=16"},
+              // "a partir da qual": the due date itself would charge a payment on time.
+              {kDetalhe, 206, 211, MultaData, "ddmmyy >vencimento", "157-158=16"},
               {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
               {kDetalhe, 352, 381, AvalistaNome},
               // 6.1.3 (92, Não Negativar Automaticamente, has no kind).
