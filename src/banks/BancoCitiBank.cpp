@@ -23,17 +23,19 @@ namespace {
 constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"03"}, {u"DMI", u"03"}};
 
 
-std::u16string CodigoMovimento(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaConcederDesconto: return u"07";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaSustarProtesto: return u"11";
-    default: return u"01";
-  }
-}
+// The movement codes segment P has always carried, no manual of the bank's collection in CNAB 240
+// being kept (the one kept is its payments layout); they are FEBRABAN's C004 codes, whose 11 is
+// "Sustar Protesto e Manter em Carteira".
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"11"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+};
 
 // The digits of a document as typed, for the guarantor's field, which the bank fills with zeros on
 // the right. Punctuation is dropped; letters are refused by the record.
@@ -45,6 +47,26 @@ std::u16string SemPontuacao(std::u16string_view texto) {
 }
 
 }  // namespace
+
+TZuvoInstrucoesRemessa TZuvoBancoCitiBank::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return {};
+}
+
+// Segment P's C026 goes beside the movement: a protest asked with none, or stopped while the
+// record still asks it, would say two things.
+void TZuvoBancoCitiBank::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa) const {
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const bool protesto = DiasProtestoRemessa(t) > 0;
+  if (tipo == toRemessaProtestar && !protesto)
+    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto, e o título não o tem: informe a data de "
+                           u"protesto (pDataProtesto)",
+                           {EnumName(tipo), fpNome}));
+  if ((tipo == toRemessaSustarProtesto || tipo == toRemessaSustarProtestoManterCarteira) && protesto)
+    throw Exception(Format(u"A instrução %s contradiz o protesto que o registro levaria ao %s: retire a data de "
+                           u"protesto (pDataProtesto)",
+                           {EnumName(tipo), fpNome}));
+}
 
 // The one family the layout writes, CNAB 240.
 TZuvoEspeciesDoc TZuvoBancoCitiBank::EspeciesDoc(TZuvoLayoutRemessa) const {
@@ -213,7 +235,8 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   const int posicao = ZuvoBoleto().ListadeBoletos().IndexOf(&ZuvoTitulo);
   RecusaSemCampos(ZuvoTitulo, fpNome, {.negativacao = true, .instrucao3 = true});
-  const std::u16string movimento = CodigoMovimento(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento =
+      CodigoInstrucaoRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
 
   // Any other issuer would leave the field out and the segment a character short.
   std::u16string emissao;

@@ -26,82 +26,259 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
-// Code 22 of the bank's table is a cancelled payment and 33 the confirmation of a change of data;
-// both codes under the one kind would report either event as the other.
-constexpr CodigoTipo kRetorno[] = {
+// The CNAB 240 return's "códigos de movimento para retorno" (note 40 of the CNAB 240 manual). 10
+// "Reembolso" has no kind of its own and keeps its code.
+constexpr CodigoTipo kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
+    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoInstrucao},
+    {28, toRetornoDespesasProtesto},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {31, toRetornoComandoRecusado},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Entrada rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {6, u"06-Liquidação"},
+    {9, u"09-Baixa"},
+    {10, u"10-Reembolso"},
+    {11, u"11-Conciliação Mensal (Títulos em Ser)"},
+    {12, u"12-Confirmação recebimento instrução de abatimento"},
+    {13, u"13-Confirmação recebimento instrução de cancelamento abatimento"},
+    {14, u"14-Confirmação recebimento instrução alteração de vencimento"},
+    {17, u"17-Liquidação após baixa ou liquidação título não registrado"},
+    {19, u"19-Confirmação recebimento instrução de protesto"},
+    {20, u"20-Confirmação recebimento instrução de sustação/cancelamento de protesto"},
+    {23, u"23-Remessa a cartório (aponte em cartório)"},
+    {25, u"25-Protestado e baixado (baixa por ter sido protestado)"},
+    {26, u"26-Instrução rejeitada"},
+    {27, u"27-Alteração de Instrução pelo Cedente"},
+    {28, u"28-Despesas de cartório"},
+    {30, u"30-Alteração de dados rejeitada"},
+    {31, u"31-Transferência de Carteira Rejeitada"},
+    {51, u"51-Título DDA aceito pelo sacado"},
+    {52, u"52-Título DDA não reconhecido pelo sacado"},
+};
+
+// The CNAB 400 return's occurrences (note 13 of the CNAB 400 manual): a payment in cheque reads as
+// the one in cash of the same channel, a change of due date as the prorogation, each keeping its
+// code and text. 03 is the rejection of an entry and of an instruction alike; 70 "Ressarcimento
+// sobre títulos" has no kind of its own and keeps its code.
+constexpr CodigoTipo kRetorno400[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
+    {7, toRetornoLiquidadoPorConta},
+    {9, toRetornoBaixaAutomatica},
     {10, toRetornoBaixadoInstAgencia},
     {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
     {14, toRetornoVencimentoAlterado},
     {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoLiquidado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {27, toRetornoBaixaRejeitada},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {31, toRetornoLiquidadoPorConta},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {16, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {17, toRetornoEntradaEmCartorio},
+    {18, toRetornoConfInstrucaoProtesto},
+    {21, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {22, toRetornoRecebimentoInstrucaoProtestar},
+    {23, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {27, toRetornoAcertoControleParticipante},
+    {31, toRetornoLiquidado},
+    {32, toRetornoLiquidadoEmCartorio},
+    {33, toRetornoLiquidadoPorConta},
+    {36, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {37, toRetornoBaixaPorProtesto},
     {38, toRetornoLiquidadoSemRegistro},
-    {99, toRetornoRegistroRecusado},
+    {39, toRetornoLiquidadoSemRegistro},
+    {49, toRetornoVencimentoAlterado},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {69, toRetornoCustasProtesto},
+    {71, toRetornoComandoRecusado},
+    {72, toRetornoDescontoConcedido},
+    {73, toRetornoDescontoCancelado},
+    {74, toRetornoDescontoCancelado},
 };
 
-// The code a kind answers where the bank's table lists two codes for it, or none.
-constexpr CodigoTipo kCodigoDoTipo[] = {
-    {16, toRetornoTituloPagoEmCheque},
-};
-
-constexpr CodigoTexto kDescricao[] = {
-    {2, u"02-Entrada Confirmada"},
-    {3, u"03-Entrada Rejeitada"},
-    {6, u"06-Liquidação normal"},
-    {9, u"09-Baixado Automaticamente via Arquivo"},
-    {10, u"10-Baixado conforme instruções da Agência"},
-    {11, u"11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Vencimento Alterado"},
-    {15, u"15-Liquidação em Cartório"},
-    {16, u"16-Titulo Pago em Cheque - Vinculado"},
-    {17, u"17-Liquidação após baixa ou Título não registrado"},
-    {18, u"18-Acerto de Depositária"},
-    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
-    {20, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, u"21-Acerto do Controle do Participante"},
-    {22, u"22-Titulo com Pagamento Cancelado"},
-    {23, u"23-Entrada do Título em Cartório"},
-    {24, u"24-Entrada rejeitada por CEP Irregular"},
-    {27, u"27-Baixa Rejeitada"},
-    {28, u"28-Débito de tarifas/custas"},
-    {29, u"29-Ocorrências do Sacado"},
-    {30, u"30-Alteração de Outros Dados Rejeitados"},
-    {31, u"31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
-    {32, u"32-Instrução Rejeitada"},
-    {33, u"33-Confirmação Pedido Alteração Outros Dados"},
-    {34, u"34-Retirado de Cartório e Manutenção Carteira"},
-    {35, u"35-Desagendamento do débito automático"},
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Entrada rejeitada ou Instrução rejeitada"},
+    {6, u"06-Liquidação normal em dinheiro"},
+    {7, u"07-Liquidação por conta em dinheiro"},
+    {9, u"09-Baixa automática"},
+    {10, u"10-Baixado conforme instruções"},
+    {11, u"11-Títulos em ser (Conciliação Mensal)"},
+    {12, u"12-Abatimento concedido"},
+    {13, u"13-Abatimento cancelado"},
+    {14, u"14-Vencimento prorrogado"},
+    {15, u"15-Liquidação em cartório em dinheiro"},
+    // "Liquidação - baixado/devolvido em data anterior": a payment of a title written off before.
+    {16, u"16-Liquidação após baixa, em dinheiro"},
+    {17, u"17-Entregue em cartório"},
+    {18, u"18-Instrução automática de protesto/serasa"},
+    {21, u"21-Instrução de alteração de mora"},
+    {22, u"22-Instrução de protesto/serasa processada/re-emitida"},
+    {23, u"23-Cancelamento de protesto/serasa processado"},
+    {27, u"27-Número do cedente ou controle do participante alterado"},
+    {31, u"31-Liquidação normal em cheque/compensação/banco correspondente"},
+    {32, u"32-Liquidação em cartório em cheque"},
+    {33, u"33-Liquidação por conta em cheque"},
+    {36, u"36-Liquidação após baixa, em cheque"},
+    {37, u"37-Baixa de título protestado"},
     {38, u"38-Liquidação de título não registrado - em dinheiro"},
-    {40, u"40-Estorno de Pagamento"},
-    {55, u"55-Sustado Judicial"},
-    {68, u"68-Acerto dos dados do rateio de Crédito"},
-    {69, u"69-Cancelamento dos dados do rateio"},
+    {39, u"39-Liquidação de título não registrado - em cheque"},
+    {49, u"49-Vencimento alterado"},
+    {51, u"51-Título DDA aceito pelo sacado"},
+    {52, u"52-Título DDA não reconhecido pelo sacado"},
+    {69, u"69-Despesas/custas de cartório"},
+    {70, u"70-Ressarcimento sobre títulos"},
+    {71, u"71-Ocorrência/Instrução não permitida para título em garantia de operação"},
+    {72, u"72-Concessão de Desconto Aceito"},
+    {73, u"73-Cancelamento Condição de Desconto Fixo Aceito"},
+    {74, u"74-Cancelamento de Desconto Diário Aceito"},
 };
 
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
+
+// Note 14, the rejection codes of a CNAB 400 return's 03, in its "Complemento da Ocorrência".
+constexpr CodigoTexto kRejeicao400[] = {
+    {1, u"01-Valor do desconto não informado/inválido"},
+    {2, u"02-Inexistência de agência do HSBC na praça do sacado"},
+    {3, u"03-CEP do sacado incorreto ou inválido"},
+    {4, u"04-Cadastro do cedente não aceita banco correspondente"},
+    {5, u"05-Tipo de moeda inválido"},
+    {6, u"06-Prazo de protesto/serasa indefinido (não informado)/inválido ou prazo de protesto/serasa inferior ao "
+        u"tempo decorrido da data de vencimento em relação ao envio da instrução de alteração de prazo"},
+    {7, u"07-Data do vencimento inválida"},
+    {8, u"08-Nosso número (número bancário) utilizado não possui vinculação com a conta cobrança"},
+    {9, u"09-Taxa mensal de mora acima do permitido (170%)"},
+    {10, u"10-Taxa de multa acima do permitido (10% ao mês)"},
+    {11, u"11-Data limite de desconto inválida"},
+    {12, u"12-CEP Inválido/Inexistência de Ag HSBC"},
+    {13, u"13-Valor/Taxa de multa inválida"},
+    {14, u"14-Valor diário da multa não informado"},
+    {15, u"15-Quantidade de dias após vencimento para incidência da multa não informada"},
+    {16, u"16-Outras irregularidades"},
+    {17, u"17-Data de início da multa inválida"},
+    {18, u"18-Nosso número (número bancário) já existente para outro título"},
+    {19, u"19-Valor do título inválido"},
+    {20, u"20-Ausência CEP/Endereço/CNPJ ou Sacador Avalista"},
+    {21, u"21-Título sem borderô"},
+    {22, u"22-Número da conta do cedente não cadastrado"},
+    {23, u"23-Instrução não permitida para título em garantia de operação"},
+    {24, u"24-Condição de desconto não permitida para titulo em garantia de Operação"},
+    {25, u"25-Utilizada mais de uma instrução de multa"},
+    {26, u"26-Ausência do endereço do sacado"},
+    {27, u"27-CEP inválido do sacado"},
+    {28, u"28-Ausência do CPF/CNPJ do sacado em título com instrução de protesto"},
+    {29, u"29-Agência cedente informada inválida"},
+    {30, u"30-Número da conta do cedente inválido"},
+    {31, u"31-Contrato garantia não cadastrado/inválido"},
+    {32, u"32-Tipo de carteira inválido"},
+    {33, u"33-Conta corrente do cedente não compatível com o órgão do contratante"},
+    {34, u"34-Faixa de aplicação não cadastrada/inválida"},
+    {35, u"35-Nosso número (número bancário) inválido"},
+    {36, u"36-Data de emissão do título inválida"},
+    {37, u"37-Valor do título acima de R$ 5.000.000,00 (Cinco milhões de reais)"},
+    {38, u"38-Data de desconto menor que data da emissão"},
+    {39, u"39-Espécie inválida"},
+    {40, u"40-Ausência no nome do sacador avalista"},
+    {41, u"41-Data de início de multa menor que data de emissão"},
+    {42, u"42-Quantidade de moeda variável inválida"},
+    {43, u"43-Controle do participante inválido"},
+    {44, u"44-Nosso número (número bancário) duplicado no mesmo movimento"},
+    {45, u"45-Título não aceito para compor a carteira de garantias"},
+    {50, u"50-Título liquidado"},
+    {51, u"51-Data de emissão da ocorrência inválida"},
+    {52, u"52-Nosso número (número bancário) duplicado"},
+    {53, u"53-Código de ocorrência comandada inválido"},
+    {54, u"54-Valor do desconto concedido inválido"},
+    {55, u"55-Data de prorrogação de vencimento não informada"},
+    {56, u"56-Outras irregularidades"},
+    {57, u"57-Ocorrência não permitida para título em garantia de operações"},
+    {58, u"58-Nosso número (número bancário) comandado na instrução/ocorrência não possui vinculação com a conta "
+         u"cobrança"},
+    {59, u"59-Nosso número (número bancário) comandado na baixa não possui vinculação com a conta cobrança"},
+    {60, u"60-Valor do desconto igual ou maior que o valor do título"},
+    {61, u"61-Titulo com valor em moeda variável não permite condição de desconto"},
+    {62, u"62-Data do desconto informada não coincide com o registro do título"},
+    {63, u"63-Titulo não possui condição de desconto diário"},
+    {64, u"64-Título baixado"},
+    {65, u"65-Título devolvido"},
+    {66, u"66-Valor do título não confere com o registrado"},
+    {67, u"67-Nosso número (número bancário) não informado"},
+    {68, u"68-Nosso número (número bancário) inválido"},
+    {69, u"69-Concessão de abatimento não é permitida para moeda diferente de Real"},
+    {70, u"70-Valor do abatimento concedido inválido"},
+    {71, u"71-Cancelamento comandado sobre título sem abatimento"},
+    {72, u"72-Concessão de desconto não é permitida para moeda diferente de real"},
+    {73, u"73-Valor do desconto não informado"},
+    {74, u"74-Cancelamento comandado sobre título sem desconto"},
+    {75, u"75-Data de vencimento alterado inválida"},
+    {76, u"76-Data de prorrogação de vencimento inválida"},
+    {77, u"77-Data da instrução inválida"},
+    {78, u"78-Protesto/Serasa comandado em duplicidade no mesmo dia"},
+    {79, u"79-Título não possui instrução de protesto/serasa ou está com entrada já confirmada em cartório"},
+    {80, u"80-Título não possui condição de desconto"},
+    {81, u"81-Título não possui instrução de abatimento"},
+    {82, u"82-Valor de juros inválido"},
+    {83, u"83-Nosso número (número bancário) inexistente"},
+    {84, u"84-Baixa/liquidação por órgão não autorizado"},
+    {85, u"85-Instrução de protesto/serasa recusada/inválida"},
+    {86, u"86-Instrução não permitida para banco correspondente"},
+    {87, u"87-Valor da instrução inválido"},
+    {88, u"88-Instrução inválida para tipo de carteira"},
+    {89, u"89-Valor do desconto informado não coincide com o registro do título"},
+};
+
+// Note 6, "Código de ocorrência - arquivo remessa". 06 "Prorrogação de vencimento" also under the
+// change of due date, 08 "Alteração do seu número" under the change of the control number, and 10
+// "Sustar Protesto" under the cancellation of the protest's instruction, the kinds earlier versions
+// wrote (as 06, 08 and 19; the manual has no 18, 19 or 31). Left out: 15, the cancellation of a
+// daily discount, which no kind tells from 14's; 48 "Vencimento alterado para ...", whose kind 06
+// takes; 50 and 51, the electronic payer; 95, a change of the days to Serasa, which no kind names.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaProrrogarVencimento, u"06"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaNaoCobrarJurosMora, u"11"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaConcederDesconto, u"13"},
+    {toRemessaCancelarDesconto, u"14"},
+    {toRemessaAlterarNumeroDiasProtesto, u"49"},
+    {toRemessaAlterarPrazoProtesto, u"49"},
+    {toRemessaProtestoFinsFalimentares, u"57"},
+    {toRemessaNegativacaoSerasa, u"93"},
+    {toRemessaExcluirNegativacaoSerasa, u"94"},
+};
+
+// The remittance codes Banco do Nordeste's detail writes.
 constexpr CodigoTipo kRemessa[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
@@ -366,7 +543,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
                            u"apenas títulos da carteira CSB",
                            {t.CarteiraDigitada()}));
-  const std::u16string ocorrencia = CodigoRemessaDoTipo(t.OcorrenciaOriginal().Tipo());
+  const std::u16string ocorrencia = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
   const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);
 
@@ -577,7 +754,18 @@ void TZuvoBancoHSBC::LerRetorno400(const TLinhasRetorno& ARetorno) {
       t.SetSeuNumero(cnr ? LerCampo(linha, 117, 122) : LerCampo(linha, 38, 62));
       t.SetNumeroDocumento(LerCampo(linha, 117, 126));
       DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-      LerMotivosRetorno400(t, linha);
+      // "03-Entrada rejeitada ou Instrução rejeitada": its code of note 14 at 302-303; "A4", the
+      // electronic payer, beside an entry confirmed.
+      const std::u16string complemento = LerCampo(linha, 302, 303);
+      if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado && !Trim(complemento).empty()) {
+        int64_t numero;
+        AdicionaMotivo(t, complemento,
+                       TryStrToInt64(complemento, numero)
+                           ? CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, static_cast<int>(numero))
+                           : complemento + ZuvoStr(u" - Outros Motivos"));
+      } else if (t.OcorrenciaOriginal().Tipo() == toRetornoRegistroConfirmado && complemento == u"A4") {
+        AdicionaMotivo(t, complemento, ZuvoStr(u"A4-Sacado eletrônico DDA"));
+      }
       t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
       t.SetVencimento(LerData(linha, 147, 152, u"ddmmyy"));
       t.SetValorDocumento(LerValor(linha, 153, 165));
@@ -689,27 +877,65 @@ void TZuvoBancoHSBC::LerRetorno240(const TLinhasRetorno& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoHSBC::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoHSBC::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kCodigoDoTipo, TipoOcorrencia);
-  if (!achado) achado = PorTipo(kRetorno, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoHSBC::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoHSBC::DescricaoDoCodigo(int codigo) {
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, codigo);
 }
 
 std::u16string TZuvoBancoHSBC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c400 && TipoOcorrencia == toRetornoRegistroRecusado) {
+    const char16_t* texto = Texto(kRejeicao400, CodMotivo);
+    return texto ? ZuvoStr(texto) : IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
+  }
   return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return TipoDoCodigoRemessa(CodOcorrencia);
+TZuvoInstrucoesRemessa TZuvoBancoHSBC::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c400) return kInstrucoes400;
+  return {};
+}
+
+void TZuvoBancoHSBC::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa) const {
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  auto semODado = [&](const char16_t* oQue, const char16_t* campo) {
+    throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
+                           {EnumName(tipo), fpNome, std::u16string(oQue), std::u16string(campo)}));
+  };
+  auto contradiz = [&](const char16_t* oQue, const char16_t* campo) {
+    throw Exception(Format(u"A instrução %s contradiz %s que o registro levaria ao %s: retire %s",
+                           {EnumName(tipo), std::u16string(oQue), fpNome, std::u16string(campo)}));
+  };
+  // "Para as DEMAIS ocorrências, gravar sempre o nosso número".
+  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+    semODado(u"o nosso número do título", u"o nosso número (pNossoNumero)");
+  switch (tipo) {
+    // 14: "Data deverá ser informada nas posições 174 a 179. Valor do desconto deverá ser informado
+    // nas posições 180 a 192."
+    case toRemessaCancelarDesconto:
+      if (!(t.ValorDesconto() > Currency())) semODado(u"o desconto a cancelar", u"o desconto (pValorDesconto)");
+      break;
+    // The protest's instruction of 157-160 (note 9) goes beside the movement.
+    case toRemessaSustarProtesto:
+    case toRemessaCancelarInstrucaoProtesto:
+      if (DiasProtestoRemessa(t) > 0) contradiz(u"o protesto", u"a data de protesto (pDataProtesto)");
+      break;
+    case toRemessaNaoCobrarJurosMora:
+    case toRemessaDispensarJuros:
+      if (t.ValorMoraJuros() > Currency()) contradiz(u"os juros de mora", u"os juros de mora (pValorMoraJuros)");
+      break;
+    default:
+      break;
+  }
 }
 
 TZuvoTipoOcorrencia TZuvoBancoHSBC::TipoDoCodigoRemessa(int CodOcorrencia) {

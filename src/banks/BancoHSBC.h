@@ -6,10 +6,11 @@
 // (of either wallet family) and CNAB 240.
 
 #include "core/bancoclass.h"
+#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoHSBC : public TZuvoBancoClass {
+class TZuvoBancoHSBC : public TZuvoBancoClass, public TDescricaoPorCodigo {
  public:
   explicit TZuvoBancoHSBC(TZuvoBanco* AOwner);
 
@@ -53,13 +54,18 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
-  // The Bradesco-family reason table.
+  // The rejection codes of a CNAB 400 return (its note 14); the Bradesco-family reason table for
+  // the other occurrences and for CNAB 240 returns.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  // The bank's text of the code a return sent, where several codes read as one kind.
+  std::u16string DescricaoDoCodigo(int codigo) override;
 
-  // The remittance instruction codes of the CNAB 400 detail, in both directions; Banco do
-  // Nordeste uses the same codes. A code without row registers the title; a kind without row is
-  // sent as "01".
+  // --- Instructions after registration ---------------------------------------------------------
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+
+  // The remittance codes of Banco do Nordeste's CNAB 400 detail, in both directions. A code without
+  // row registers the title; a kind without row is sent as "01".
   static TZuvoTipoOcorrencia TipoDoCodigoRemessa(int CodOcorrencia);
   static std::u16string CodigoRemessaDoTipo(TZuvoTipoOcorrencia TipoOcorrencia);
 

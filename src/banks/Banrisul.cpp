@@ -24,9 +24,55 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// The segment P writes duplicata mercantil, 02, for every title: another kind would be registered
-// as one. The CNAB 400 detail carries no kind.
-constexpr TZuvoEspecieDoc kEspecies240[] = {{u"DM", u"02"}};
+// 24.3P: "02 – Duplicata Mercantil", "04 – Duplicata Serviço", "07 – Letra de Câmbio", "12 – Nota
+// Promissória", "AA – CCB", "AB – Cobrança Direta" and "AC – Cobrança Escritural", the last two
+// known by their codes, for which the manual gives no abbreviation. "AD – Título de terceiros" is
+// left out: it asks for the guarantor in segments Q and Y, which these records do not carry. The
+// CNAB 400 detail carries no kind ("Para todos os documentos será considerado Duplicata
+// Mercantil"): its 148-149 says who issues the boleto.
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"DM", u"02"}, {u"DS", u"04"}, {u"LC", u"07"}, {u"NP", u"12"}, {u"CCB", u"AA"}, {u"AB", u"AB"}, {u"AC", u"AC"},
+};
+
+// 07.3P. 10 "Sustação da instrução de protesto" also under the cancellation of the protest's
+// instruction, and 31 "Alteração de outros dados" under other occurrences, the kinds earlier
+// versions wrote (they wrote 18 and 19, which the manual has not, for the cancellation of protest).
+// Left out: 07, 08 and 30, reserved; 12 and 13, the reimbursement of Desconto and Vendor, which no
+// kind names.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaProtestoFinsFalimentares, u"15"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaOutrasOcorrencias, u"31"},
+};
+
+// 109-110 "Código de ocorrência". Left out: 12 and 13, the reimbursement of Desconto and Vendor; 18
+// to 21, each the change of one field of the payer's (name, street, city, postal code), which no
+// kind names alone; 68, whose data of the split of the credit travel in a record this layout does
+// not write.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarUsoEmpresa, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"10"},
+    {toRemessaNaoCobrarJurosMora, u"11"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaAlterarNumeroDiasProtesto, u"16"},
+    {toRemessaProtestoFinsFalimentares, u"17"},
+    {toRemessaCancelarRateioCredito, u"69"},
+};
 
 
 // --- Occurrence codes ---------------------------------------------------------------------------
@@ -160,17 +206,6 @@ constexpr CodigoTexto kDescricao400[] = {
     {47, u"47-Confirmação de Entrada-Pagador DDA"},
     {68, u"68-Acerto dos Dados do Rateio de Crédito"},
     {69, u"69-Cancelamento dos Dados do Rateio"},
-};
-
-// Movement codes of a remittance, as both writers send them (their inverse, for both families).
-constexpr CodigoTipo kCodigoRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtesto},
-    {16, toRemessaAlterarNumeroDiasProtesto},
 };
 
 // --- Motive descriptions ------------------------------------------------------------------------
@@ -392,20 +427,6 @@ std::u16string TipoInscricaoCedente(const TZuvoCedente& c) {
 
 // --- CNAB 240 codes -----------------------------------------------------------------------------
 
-std::u16string Movimento240(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtestoBaixa: return u"18";
-    case toRemessaCancelarInstrucaoProtesto: return u"19";
-    case toRemessaOutrasOcorrencias: return u"31";
-    default: return u"01";
-  }
-}
-
 // The collection kind and the bank's wallet code of a title (empty where the bank names none).
 struct Cobranca240 {
   const char16_t* tipo;
@@ -432,19 +453,6 @@ const char16_t* PessoaSacado240(TZuvoPessoa p) {
 }
 
 // --- CNAB 400 codes -----------------------------------------------------------------------------
-
-std::u16string Movimento400(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaSustarProtesto: return u"10";
-    case toRemessaAlterarNumeroDiasProtesto: return u"16";
-    default: return u"01";
-  }
-}
 
 const char16_t* CodigoDocumento400(TZuvoResponEmissao respon) {
   switch (respon) {
@@ -483,6 +491,52 @@ std::u16string CEP400(const TZuvoSacado& s) {
 TZuvoEspeciesDoc TZuvoBanrisul::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return {};
+}
+
+TZuvoInstrucoesRemessa TZuvoBanrisul::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+void TZuvoBanrisul::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa familia) const {
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  auto semODado = [&](const char16_t* oQue, const char16_t* campo) {
+    throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
+                           {EnumName(tipo), fpNome, std::u16string(oQue), std::u16string(campo)}));
+  };
+  auto contradiz = [&](const char16_t* oQue, const char16_t* campo) {
+    throw Exception(Format(u"A instrução %s contradiz %s que o registro levaria ao %s: retire %s",
+                           {EnumName(tipo), std::u16string(oQue), fpNome, std::u16string(campo)}));
+  };
+  // "O Nosso Número é obrigatório ... [se] o Código de Ocorrência for diferente de 01": the bank
+  // finds the title by it.
+  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+    semODado(u"o nosso número do título", u"o nosso número (pNossoNumero)");
+  // The cancellation subtracts the amount of 181-195 from the abatement the bank holds (07.3P).
+  if (familia == TZuvoLayoutRemessa::c240 && tipo == toRemessaCancelarAbatimento && !(t.ValorAbatimento() > Currency()))
+    semODado(u"o valor do abatimento a cancelar", u"o abatimento (pValorAbatimento)");
+  // The title's protest goes beside the movement (the CNAB 400's first instruction, 09 with its days
+  // or 23 "Não protestar"; segment P's 221-223): it must say what the movement asks.
+  switch (tipo) {
+    case toRemessaProtestar:
+    case toRemessaProtestoFinsFalimentares:
+      if (!protesto) semODado(u"os dias de protesto", u"a data de protesto (pDataProtesto)");
+      break;
+    case toRemessaSustarProtesto:
+    case toRemessaCancelarInstrucaoProtesto:
+      if (protesto) contradiz(u"o protesto", u"a data de protesto (pDataProtesto)");
+      break;
+    case toRemessaNaoCobrarJurosMora:
+    case toRemessaDispensarJuros:
+      if (t.ValorMoraJuros() > Currency()) contradiz(u"os juros de mora", u"os juros de mora (pValorMoraJuros)");
+      break;
+    case toRemessaAlterarUsoEmpresa:
+      if (Trim(t.SeuNumero()).empty()) semODado(u"a identificação do título para o beneficiário", u"o seu número (SeuNumero)");
+      break;
+    default:
+      break;
+  }
 }
 
 TZuvoBanrisul::TZuvoBanrisul(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -629,7 +683,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(73, 104, mensagem)
       .Brancos(105, 107)
       .L(108, 108, TipoCobranca400(t.CaracTitulo()))
-      .L(109, 110, Movimento400(t.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -802,7 +856,7 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
     instrucao2 = u"1";
   }
 
-  const std::u16string movimento = Movimento240(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   const Cobranca240 cobranca = TipoCobranca240(t.CaracTitulo());
   const std::u16string agencia = Agencia4(c);
   const std::u16string nossoNumero = NossoNumero8(t);
@@ -1257,11 +1311,6 @@ std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorren
   }
   if (const char16_t* texto = Texto(motivos, codigo)) return ZuvoStr(texto);
   return ZuvoStr(CodigoImpresso(codigo) + u" - Outros Motivos");
-}
-
-TZuvoTipoOcorrencia TZuvoBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kCodigoRemessa, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 // --- Required beneficiary data ------------------------------------------------------------------

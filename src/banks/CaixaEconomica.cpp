@@ -135,6 +135,13 @@ constexpr CodigoTipo kRetorno400[] = {
     {32, toRetornoOutrasTarifasAlteracao},
     {33, toRetornoEstornoBaixaLiquidacao},
     {34, toRetornoDebitoTarifas},
+    {35, toRetornoLiquidadoOnLine},
+    {36, toRetornoEstornoLiquidacaoOnLine},
+    {37, toRetornoTransferenciaCarteira},
+    {38, toRetornoBaixaTransferenciaParaDesconto},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
     {99, toRetornoRegistroRecusado},
 };
 
@@ -165,57 +172,69 @@ constexpr CodigoTexto kDescricao400[] = {
     {32, u"32-Outras Tarifas de Alteração"},
     {33, u"33-Estorno de Baixa / Liquidação"},
     {34, u"34-Tarifas Diversas"},
+    {35, u"35-Liquidação On-line"},
+    {36, u"36-Estorno de Liquidação On-line"},
+    {37, u"37-Transferência para a Cobrança Simples"},
+    {38, u"38-Transferência para a Cobrança Descontada"},
+    {51, u"51-Reconhecido pelo Pagador DDA"},
+    {52, u"52-Não Reconhecido pelo Pagador DDA"},
+    {53, u"53-Recusado no DDA"},
     {99, u"99-Rejeição do Título"},
 };
 
 constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
 
-// --- Remittance instruction codes (both families) -----------------------------------------------
+// --- Instructions after registration -----------------------------------------------------------
 
-constexpr CodigoTipo kRemessa[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {31, toRemessaAlterarNomeEnderecoSacado},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {37, toRemessaAlterarDadosPagador},
-    {47, toRemessaAlterarValorTitulo},
+// C004 as the CNAB 240 manual keeps it. 10 and 11 also under the kinds earlier versions wrote; 31
+// "Alteração de Outros Dados", whose fields include "Dados do Pagador", also under the change of
+// the payer's name and address and of the payer's data (37 is "Alteração no Banco de Pagadores",
+// the bank's own register of payers, not the title's payer); 47 also under the change of the
+// title's value. Left out: 33 and 48, whose data travel in segments Y-50 and Y-53, which this
+// layout does not write; 36 to 38, the register of payers, with a segment Q of their own; 40
+// "Serviços", which no kind names.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtestoBaixarTitulo, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaSustarProtestoManterCarteira, u"11"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarMulta, u"14"},
+    {toRemessaDispensarMulta, u"15"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaNaoConcederDesconto, u"17"},
+    {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarNomeEnderecoSacado, u"31"},
+    {toRemessaAlterarDadosPagador, u"31"},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
+    {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorTitulo, u"47"},
 };
 
-// Read, never written: a remittance of this kind goes as a registration.
-constexpr CodigoTipo kRemessaSoLeitura[] = {
-    {48, toRemessaAlterarValorMinimo},
-};
-
-// The instruction codes of the CNAB 400 detail, the bank's own numbering for that family.
-constexpr CodigoTipo kOcorrenciaRemessa400[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaConcederAbatimento},
-    {4, toRemessaCancelarAbatimento},
-    {5, toRemessaAlterarVencimento},
-    {6, toRemessaAlterarUsoEmpresa},
-    {7, toRemessaAlterarPrazoProtesto},
-    {8, toRemessaAlterarPrazoDevolucao},
-    {9, toRemessaAlterarOutrosDados},
-    {10, toRemessaAlterarDadosEmissaoBloqueto},
-    {11, toRemessaAlterarProtestoDevolucao},
-    {12, toRemessaAlterarDevolucaoProtesto},
-    {13, toRemessaAlterarValorTitulo},
+// NE017, the CNAB 400 detail's own numbering, whole.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"03"},
+    {toRemessaCancelarAbatimento, u"04"},
+    {toRemessaAlterarVencimento, u"05"},
+    {toRemessaAlterarUsoEmpresa, u"06"},
+    {toRemessaAlterarPrazoProtesto, u"07"},
+    {toRemessaAlterarPrazoDevolucao, u"08"},
+    {toRemessaAlterarOutrosDados, u"09"},
+    {toRemessaAlterarDadosEmissaoBloqueto, u"10"},
+    {toRemessaAlterarProtestoDevolucao, u"11"},
+    {toRemessaAlterarDevolucaoProtesto, u"12"},
 };
 
 // --- Settlement channels and motives --------------------------------------------------------------
@@ -395,8 +414,23 @@ std::u16string CodigoEmissao(TZuvoResponEmissao r, bool cnab400) {
 }
 
 
+// NE022 whole.
 constexpr TZuvoEspecieDoc kEspecies400[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"}, {u"LC", u"06"}, {u"OU", u"09"}};
+    {u"DM", u"01"},  {u"NP", u"02"},  {u"DS", u"03"},  {u"CH", u"04"},  {u"NS", u"05"},  {u"LC", u"06"},
+    {u"DMI", u"07"}, {u"NCC", u"08"}, {u"OU", u"09"},  {u"NCI", u"10"}, {u"NCR", u"11"}, {u"DSI", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"DR", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+    {u"CPR", u"25"}, {u"NCE", u"26"}, {u"EC", u"30"},  {u"CC", u"31"},  {u"BP", u"32"},
+};
+
+// C015 whole: FEBRABAN's 01 to 25, then 31, 32 and 99.
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+    {u"CPR", u"25"}, {u"CC", u"31"},  {u"BP", u"32"},  {u"OU", u"99"},
+};
 
 const std::u16string& Linha(const TStringList& l, int i) {
   static const std::u16string kVazia;
@@ -445,11 +479,77 @@ int DiasProtestoSemBaixa(const TZuvoTitulo& t, std::u16string_view banco) {
   return dias;
 }
 
+TDateTime DataAposVencimento(TDateTime data, const TZuvoTitulo& t) {
+  if (data <= 0) return 0;
+  const TDateTime seguinte = IncDay(DateOf(t.Vencimento()), 1);
+  return DateOf(data) < seguinte ? seguinte : data;
+}
+
 }  // namespace caixa
 
 TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240();
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+TZuvoInstrucoesRemessa TZuvoCaixaEconomica::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
+}
+
+namespace {
+
+constexpr std::u16string_view kProtesto = u"a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)";
+
+// An instruction whose record would send the bank without `oQue`, which the manual has it read.
+[[noreturn]] void SemODado(TZuvoTipoOcorrencia tipo, std::u16string_view banco, std::u16string_view oQue,
+                           std::u16string_view campo) {
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
+                         {EnumName(tipo), std::u16string(banco), std::u16string(oQue), std::u16string(campo)}));
+}
+
+// An instruction that asks the bank not to protest while the title's protest, which the record
+// carries beside it, asks the opposite.
+[[noreturn]] void ComProtesto(TZuvoTipoOcorrencia tipo, std::u16string_view banco, std::u16string_view pede) {
+  throw Exception(Format(u"A instrução %s pede ao %s %s, e o registro levaria o protesto do título: retire %s",
+                         {EnumName(tipo), std::u16string(banco), std::u16string(pede), std::u16string(kProtesto)}));
+}
+
+}  // namespace
+
+void TZuvoCaixaEconomica::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa familia) const {
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  // The bank finds the title of an instruction by its nosso número, which zeros do not name.
+  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+    SemODado(tipo, fpNome, u"o nosso número do título", u"o nosso número (pNossoNumero)");
+  const bool protesto = DiasProtestoRemessa(t) > 0;
+  if (familia == TZuvoLayoutRemessa::c240) {
+    // "09 Protestar (transferir de Devolução para Protesto)": the days go in C026/C027.
+    if (tipo == toRemessaProtestar && !protesto) SemODado(tipo, fpNome, u"os dias de protesto", kProtesto);
+    if (protesto && (tipo == toRemessaSustarProtestoBaixarTitulo || tipo == toRemessaCancelarInstrucaoProtestoBaixa ||
+                     tipo == toRemessaSustarProtestoManterCarteira || tipo == toRemessaCancelarInstrucaoProtesto))
+      ComProtesto(tipo, fpNome, u"a sustação do protesto");
+    return;
+  }
+  // NE017's observations: 04 reads the abatement to cancel, 06 the "Uso da Empresa"; the term of
+  // 07 to 12 is the protest's or the return's as "Instrução 1" says (NE024).
+  switch (tipo) {
+    case toRemessaCancelarAbatimento:
+      if (!(t.ValorAbatimento() > Currency())) SemODado(tipo, fpNome, u"o valor do abatimento", u"o abatimento (pValorAbatimento)");
+      break;
+    case toRemessaAlterarUsoEmpresa:
+      if (Trim(t.SeuNumero()).empty()) SemODado(tipo, fpNome, u"o uso da empresa", u"o seu número (SeuNumero)");
+      break;
+    case toRemessaAlterarDevolucaoProtesto:
+      if (!protesto) SemODado(tipo, fpNome, u"os dias de protesto", kProtesto);
+      break;
+    case toRemessaAlterarPrazoDevolucao:
+    case toRemessaAlterarProtestoDevolucao:
+      if (protesto) ComProtesto(tipo, fpNome, u"a devolução do título");
+      break;
+    default:
+      break;
+  }
 }
 
 TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -667,7 +767,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   const std::u16string modalidade = RetornaModalidade(t);
   const std::u16string nossoNumero = Trim(t.NossoNumero()).empty() ? std::u16string() : FormataNossoNumero(t);
   const std::u16string codigo7 = PadRight(DefineCodigoCedente(c), 7, u'0');
-  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
+  const std::u16string instrucao = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao(), false);
 
   // C018: "1 = Valor por Dia", "2 = Taxa Mensal"; another kind goes as the one it comes to
@@ -719,7 +819,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Juros de mora")
       .N(142, 142, static_cast<int64_t>(desconto.tipo))
@@ -764,9 +864,8 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
 
   TRegistro r = segmento(u'R');
   DescontosSegmentoR(r, desconto2, desconto3);
-  // G074: "a data a partir da qual a Multa deve ser cobrada".
   r.L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .Data(67, 74, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, Linha(mensagem, 0))
@@ -847,14 +946,15 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // Everything that can refuse the title comes before the title is changed.
   const std::u16string modalidade = RetornaModalidade(t);
   const int codCarteira = RetornaCodCarteira(t.Carteira(), t);
-  // A registered title the bank issues is numbered by the bank: it goes with zeros.
-  const std::u16string nossoNumero = codCarteira == 11 ? std::u16string(17, u'0') : FormataNossoNumero(t);
+  // A registered title the bank issues is numbered by the bank: it enters with zeros, and the
+  // instructions after it name it by the number the bank gave (NE015).
+  const bool registro = t.OcorrenciaOriginal().Tipo() == toRemessaRegistrar;
+  const std::u16string nossoNumero = codCarteira == 11 && registro ? std::u16string(17, u'0') : FormataNossoNumero(t);
   const std::u16string codigo = DefineCodigoCedente(c);
   const std::u16string agencia = Agencia4(c);
   const std::u16string inscricao = TipoInscricao(c, 2);
   const std::u16string emissao = CodigoEmissao(c.ResponEmissao(), true);
-  const CodigoTipo* movimento = PorTipo(kOcorrenciaRemessa400, t.OcorrenciaOriginal().Tipo());
-  const std::u16string ocorrencia = IntToStrZero(movimento ? movimento->codigo : 1, 2);
+  const std::u16string ocorrencia = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
 
   // NE024/NE025: "01" protest with its days, business or calendar as the days say; "02" return
   // the title unpaid, after its calendar days ("Qualquer outro valor ... = Devolver"). One field
@@ -906,7 +1006,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(59, 73, nossoNumero.substr(2))
       .Brancos(74, 76)
       .Brancos(77, 77)
-      .Data(78, 83, DataJurosRemessa(t), u"ddmmyy")
+      .Data(78, 83, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyy")
       .N(84, 84, static_cast<int64_t>(desconto.tipo))
       .Brancos(85, 106)
       .L(107, 108, u"01")
@@ -938,7 +1038,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .NDigitos(327, 334, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
-      .Data(352, 357, DataMultaRemessa(t), u"ddmmyy")
+      .Data(352, 357, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyy")
       .N(358, 367, valorMulta, u"Multa")
       .A(368, 389, s.SacadoAvalista().NomeAvalista())
       .NCodigo(390, 391, instrucao3, u"Instrução 3")
@@ -1160,7 +1260,8 @@ void TZuvoCaixaEconomica::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
     const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
     if (tipo == toRetornoRegistroRecusado) {
-      const int motivo = static_cast<int>(LerInteiro(linha, 80, 81, 0));
+      // "Código rejeição informado nas pos 80 a 82", three digits.
+      const int motivo = static_cast<int>(LerInteiro(linha, 80, 82, 0));
       if (motivo != 0) {
         t.MotivoRejeicaoComando().Add(IntToStr(motivo));
         t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, motivo));
@@ -1221,17 +1322,6 @@ std::u16string TZuvoCaixaEconomica::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorre
 
 std::u16string TZuvoCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
   return TextoOuVazio(Texto(kLiquidacao240, CodLiquidacao));
-}
-
-TZuvoTipoOcorrencia TZuvoCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);
-  if (!achado) achado = PorCodigo(kRemessaSoLeitura, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
-}
-
-std::u16string TZuvoCaixaEconomica::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRemessa, TipoOcorrencia);
-  return IntToStrZero(achado ? achado->codigo : 1, 2);
 }
 
 }  // namespace tavro

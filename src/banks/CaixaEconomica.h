@@ -23,6 +23,13 @@ int DiasProtesto(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 // "será acatada a instrução para protesto" (C026), and the write-off would be lost.
 int DiasProtestoSemBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 
+// The first day of interest or of the fine as both families write it (C019 and G074, NE063 and
+// NE059): a date "maior que a Data de Vencimento", since the bank moves an interest date that is
+// not to the day after the due date and reads a fine dated on the due date as charged on it, while
+// a charge dated on the due date runs from the day after (a payment on the due date is on time).
+// `data` is the record's date (0: none).
+TDateTime DataAposVencimento(TDateTime data, const TZuvoTitulo& ZuvoTitulo);
+
 }  // namespace caixa
 
 class TZuvoCaixaEconomica : public TZuvoBancoClass {
@@ -54,6 +61,8 @@ class TZuvoCaixaEconomica : public TZuvoBancoClass {
 
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -70,8 +79,6 @@ class TZuvoCaixaEconomica : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // The settlement channel of a CNAB 240 segment T.
   std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
 

@@ -155,35 +155,39 @@ constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescrica
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-// The instruction of a CNAB 400 detail. Read back, the first row of a code wins, so code 10 reads
-// as the cancellation of protest or write-off; the same codes are read for both families.
-constexpr CodigoTipo kInstrucao400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
+// No manual of SICOB's is kept: both tables are the ones its records have always carried. The
+// CNAB 400 detail's instruction; code 10 reads back as the cancellation of protest or write-off,
+// the kind of its first row. 09 "Protestar" is left out: the detail carries a protest's days only
+// beside the bank's protest instruction in "Instrução 1", a code of the host's that no table here
+// knows, and a protest sent without it would ask the bank for nothing it could act on.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaAlterarNomeEnderecoSacado, u"12"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaCancelarDesconto, u"32"},
 };
 
 // The movement code of the CNAB 240 segments, a numbering of its own.
-constexpr CodigoTipo kMovimento240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaDispensarJuros},
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaDispensarJuros, u"31"},
 };
 
 // --- Reasons ----------------------------------------------------------------------------------------
@@ -237,14 +241,17 @@ constexpr CodigoTexto kMotivoTarifa[] = {
 // --- Record field rules -----------------------------------------------------------------------------
 
 
+// No manual of SICOB's is kept: the species its records have always carried, the CNAB 400 ones, and
+// in the CNAB 240 FEBRABAN's 01 to 22 with 99 for "others".
 constexpr TZuvoEspecieDoc kEspecies400[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"},
 };
-
-int CodigoDaTabela(std::span<const CodigoTipo> tabela, TZuvoTipoOcorrencia tipo) {
-  const CodigoTipo* achado = PorTipo(tabela, tipo);
-  return achado ? achado->codigo : 1;
-}
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"},  {u"DM", u"02"},  {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"}, {u"DR", u"06"},
+    {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
+    {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+    {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"OU", u"99"},
+};
 
 // The wallet a return file names by its code; a code of no wallet stays a number, which the
 // title keeps as no wallet, as for any bank without a wallet size.
@@ -290,8 +297,13 @@ std::u16string Instrucao(const std::u16string& codigo, const char16_t* campo) {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoCaixaEconomicaSICOB::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+TZuvoInstrucoesRemessa TZuvoCaixaEconomicaSICOB::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 TZuvoCaixaEconomicaSICOB::TZuvoCaixaEconomicaSICOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -302,6 +314,7 @@ TZuvoCaixaEconomicaSICOB::TZuvoCaixaEconomicaSICOB(TZuvoBanco* AOwner) : TZuvoBa
   fpTamanhoMaximoNossoNum = 0;
   fpTamanhoAgencia = 5;
   fpTamanhoConta = 8;
+  fpCarteiras = {u"CS", u"CR", u"SR", u"DE"};
   // One entry; its last line holds the bank's site centred in 23 characters.
   fpOrientacoesBanco->Add(
       ZuvoStr(u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
@@ -425,15 +438,17 @@ int TZuvoCaixaEconomicaSICOB::RetornaCodCarteira(const std::u16string& Carteira)
 }
 
 // The bank's wallets are the four codes. Any other text used to be written as wallet 11 (CS)
-// while its barcode took the form of CR: such a title is refused by both. A wallet without
-// letters stays as before: the host's number, which this bank has no use for, and what a return
-// file gives for a code of no wallet (digits or blanks), whose titles still get their barcode.
+// while its barcode took the form of CR: letters that name none of them are refused wherever the
+// wallet is read. A title of a return file whose wallet is blank, or a code of none, keeps its
+// barcode; a title the host gives with such a wallet (a number is held blank) is refused where it
+// enters and wherever it goes to the bank (fpCarteiras, the door's list), for the same reason: its
+// boleto would carry the "9..." nosso número while the CNAB 400 registered wallet 11 without one.
 void TZuvoCaixaEconomicaSICOB::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   const bool letras = std::any_of(carteira.begin(), carteira.end(), [](char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
   });
-  if (letras && carteira != u"CS" && carteira != u"CR" && carteira != u"SR" && carteira != u"DE")
+  if (letras && std::find(fpCarteiras.begin(), fpCarteiras.end(), carteira) == fpCarteiras.end())
     throw Exception(
         Format(u"Carteira (pCarteira) \"%s\" inválida para a Caixa (SICOB): use CS, CR, SR ou DE", {carteira}));
 }
@@ -542,7 +557,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
   const TZuvoSacadoAvalista& avalista = s.SacadoAvalista();
   TZuvoTitulo& primeiro = ZuvoBoleto().ListadeBoletos()[0];
 
-  const std::u16string movimento = IntToStrZero(CodigoDaTabela(kMovimento240, t.OcorrenciaOriginal().Tipo()), 2);
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
 
   std::u16string emissao;
   switch (c.ResponEmissao()) {
@@ -619,7 +634,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !comJuros ? u"0" : juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Juros de mora")
       .N(142, 142, static_cast<int64_t>(desconto.tipo))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
@@ -659,7 +674,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       // Code 1 beside an amount, code 2 beside a percentage: a fixed fine beside code 2 would charge
       // its digits as a rate.
       .L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .Data(67, 74, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)
@@ -731,9 +746,12 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const TZuvoSacado& s = t.Sacado();
 
   const int carteira = RetornaCodCarteira(t.Carteira());
-  // Titles the bank numbers itself go without a number of their own.
-  const bool comNossoNumero =
-      carteira == 14 || carteira == 41 || (carteira == 12 && c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite);
+  // Titles the bank numbers itself (CS, and CR where the bank issues the boleto) go without a
+  // number of their own when the host gave none; one the host gave is the number the barcode,
+  // the printed boleto and the CNAB 240 carry, and goes here too, so that all name one title.
+  const bool numerado = OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') != std::u16string::npos;
+  const bool comNossoNumero = numerado || carteira == 14 || carteira == 41 ||
+                              (carteira == 12 && c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite);
   const std::u16string nossoNumero = comNossoNumero ? FormataNossoNumero(t) : u"0000000000";
   const std::u16string digito = comNossoNumero ? CalcularDigitoVerificador(t) : u" ";
 
@@ -790,7 +808,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .Brancos(74, 76)
       .A(77, 106, mensagem)
       .N(107, 108, carteira)
-      .L(109, 110, IntToStrZero(CodigoDaTabela(kInstrucao400, t.OcorrenciaOriginal().Tipo()), 2))
+      .L(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -1038,11 +1056,6 @@ std::u16string TZuvoCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TZuvoTipoO
   }
   const char16_t* texto = Texto(tabela, CodMotivo);
   return texto ? ZuvoStr(texto) : std::u16string();
-}
-
-TZuvoTipoOcorrencia TZuvoCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kInstrucao400, CodOcorrencia);
-  return achado ? achado->tipo : toRemessaRegistrar;
 }
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "banks/banrisul_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 #include "core/titulo.h"
 #include "util/numbers.h"
 
@@ -25,6 +26,8 @@ class Remessa240Banrisul : public AmbienteBanrisul {
     for (const std::u16string& l : out) EXPECT_EQ(l.size(), 240u);
     return out;
   }
+
+  std::u16string Recusa() { return teste::RecusaDaRemessa(boleto, TZuvoLayoutRemessa::c240); }
 
   TZuvoTitulo& ComMulta(const std::u16string& nossoNumero, Currency valor = Currency::FromCents(123456)) {
     TZuvoTitulo& t = Titulo(nossoNumero, valor);
@@ -189,19 +192,52 @@ TEST_F(Remessa240Banrisul, MovementAndCollectionCodes) {
       {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04"},
       {TZuvoTipoOcorrencia::toRemessaCancelarAbatimento, u"05"},
       {TZuvoTipoOcorrencia::toRemessaAlterarVencimento, u"06"},
-      {TZuvoTipoOcorrencia::toRemessaProtestar, u"09"},
-      {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
-      {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"19"},
+      {TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10"},
+      {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"10"},
       {TZuvoTipoOcorrencia::toRemessaOutrasOcorrencias, u"31"},
-      {TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"01"},
   };
   TZuvoTitulo& t = ComMulta(u"1");
+  t.SetValorAbatimento(Currency::FromCents(100));
   for (const auto& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
     const auto r = Gerar({&t});
     EXPECT_EQ(r[2].substr(15, 2) + r[3].substr(15, 2) + r[4].substr(15, 2),
               std::u16string(m.codigo) + m.codigo + m.codigo);
   }
+  // "09 – Protestar imediatamente" and "15 – Protesto imediato por motivo de falência" with the
+  // protest's code and days of 221-223 beside them; the manual has no 18 or 19, which the
+  // cancellation of protest was written as.
+  t.SetDataProtesto(t.Vencimento() + 5);
+  for (const auto& [tipo, codigo] : {std::pair{TZuvoTipoOcorrencia::toRemessaProtestar, u"09" u"105"},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaProtestoFinsFalimentares, u"15" u"105"}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const auto r = Gerar({&t});
+    EXPECT_EQ(r[2].substr(15, 2) + r[2].substr(220, 3), codigo);
+  }
+  for (const auto& [tipo, mensagem] :
+       {std::pair{TZuvoTipoOcorrencia::toRemessaSustarProtesto,
+                  "A instrução toRemessaSustarProtesto contradiz o protesto que o registro levaria ao Banrisul: retire "
+                  "a data de protesto (pDataProtesto)"},
+        std::pair{TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa,
+                  "O Banrisul não recebe a instrução toRemessaCancelarInstrucaoProtestoBaixa no arquivo de remessa "
+                  "CNAB 240"}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_TRUE(ToUtf8(Recusa()).starts_with(mensagem)) << ToUtf8(Recusa());
+  }
+  t.SetDataProtesto(0);
+  t.SetValorAbatimento(Currency());
+  for (const auto& [tipo, mensagem] :
+       {std::pair{TZuvoTipoOcorrencia::toRemessaProtestar,
+                  "A instrução toRemessaProtestar leva ao Banrisul os dias de protesto, e o título não o tem: informe a "
+                  "data de protesto (pDataProtesto)"},
+        // "Subtrai o valor informado nas posições 181 a 195".
+        std::pair{TZuvoTipoOcorrencia::toRemessaCancelarAbatimento,
+                  "A instrução toRemessaCancelarAbatimento leva ao Banrisul o valor do abatimento a cancelar, e o "
+                  "título não o tem: informe o abatimento (pValorAbatimento)"}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(ToUtf8(Recusa()), mensagem);
+  }
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaRegistrar);
 
   struct {
     TZuvoCaracTitulo carac;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "banks/banrisul_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 #include "core/titulo.h"
 
 namespace tavro::teste_banrisul {
@@ -22,6 +23,7 @@ class Remessa400Banrisul : public AmbienteBanrisul {
   }
 
   std::u16string Detalhe(TZuvoTitulo& t) { return Gerar({&t})[1]; }
+  std::u16string Recusa() { return teste::RecusaDaRemessa(boleto, TZuvoLayoutRemessa::c400); }
 };
 
 TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
@@ -199,20 +201,49 @@ TEST_F(Remessa400Banrisul, CodesOfTheDetail) {
     TZuvoTipoOcorrencia tipo;
     const char16_t* codigo;
   } movimentos[] = {
-      {TZuvoTipoOcorrencia::toRemessaRegistrar, u"01"},
-      {TZuvoTipoOcorrencia::toRemessaBaixar, u"02"},
-      {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04"},
-      {TZuvoTipoOcorrencia::toRemessaCancelarAbatimento, u"05"},
-      {TZuvoTipoOcorrencia::toRemessaAlterarVencimento, u"06"},
-      {TZuvoTipoOcorrencia::toRemessaProtestar, u"09"},
-      {TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10"},
-      {TZuvoTipoOcorrencia::toRemessaAlterarNumeroDiasProtesto, u"16"},
-      {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"01"},
+      {TZuvoTipoOcorrencia::toRemessaRegistrar, u"01" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaBaixar, u"02" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaCancelarAbatimento, u"05" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaAlterarVencimento, u"06" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaAlterarUsoEmpresa, u"07" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaAlterarSeuNumero, u"08" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaDispensarJuros, u"11" u"23"},
+      {TZuvoTipoOcorrencia::toRemessaCancelarRateioCredito, u"69" u"23"},
   };
+  t.SetValorAbatimento(Currency::FromCents(100));
   for (const auto& m : movimentos) {
     t.OcorrenciaOriginal().SetTipo(m.tipo);
-    EXPECT_EQ(Detalhe(t).substr(108, 2), m.codigo);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(r.substr(108, 2) + r.substr(156, 2), m.codigo) << ToUtf8(EnumName(m.tipo));
   }
+  // The protest's instructions with the first instruction "09" and its days.
+  t.SetDataProtesto(t.Vencimento() + 5);
+  for (const auto& [tipo, codigo] : {std::pair{TZuvoTipoOcorrencia::toRemessaProtestar, u"09" u"09" u"05"},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaAlterarNumeroDiasProtesto, u"16" u"09" u"05"},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaProtestoFinsFalimentares, u"17" u"09" u"05"}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(r.substr(108, 2) + r.substr(156, 2) + r.substr(369, 2), codigo) << ToUtf8(EnumName(tipo));
+  }
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaSustarProtesto);
+  EXPECT_EQ(ToUtf8(Recusa()),
+            "A instrução toRemessaSustarProtesto contradiz o protesto que o registro levaria ao Banrisul: retire a "
+            "data de protesto (pDataProtesto)");
+  t.SetDataProtesto(0);
+  t.SetValorAbatimento(Currency());
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto);
+  EXPECT_TRUE(ToUtf8(Recusa())
+                  .starts_with("O Banrisul não recebe a instrução toRemessaCancelarInstrucaoProtesto no arquivo de "
+                               "remessa CNAB 400"));
+  t.SetValorMoraJuros(Currency::FromCents(50));
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaDispensarJuros);
+  EXPECT_EQ(ToUtf8(Recusa()),
+            "A instrução toRemessaDispensarJuros contradiz os juros de mora que o registro levaria ao Banrisul: retire "
+            "os juros de mora (pValorMoraJuros)");
+  t.SetValorMoraJuros(Currency());
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaRegistrar);
 
   struct {
     TZuvoCaracTitulo carac;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "banks/banrisul_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 
 namespace tavro::teste_banrisul {
 namespace {
@@ -212,21 +213,28 @@ TEST_F(TabelasBanrisul, MotivesOfTheOtherOccurrences) {
   }
 }
 
-TEST_F(TabelasBanrisul, RemittanceCodes) {
-  struct {
-    int codigo;
-    TZuvoTipoOcorrencia tipo;
-  } linhas[] = {
-      {2, toRemessaBaixar},          {4, toRemessaConcederAbatimento},        {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar},               {10, toRemessaSustarProtesto},
-      {16, toRemessaAlterarNumeroDiasProtesto}, {1, toRemessaRegistrar},     {3, toRemessaRegistrar},
-      {18, toRemessaRegistrar},      {31, toRemessaRegistrar},
-  };
-  for (TZuvoLayoutRemessa layout : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
-    Familia(layout);
-    for (const auto& l : linhas) EXPECT_EQ(Banrisul().CodOcorrenciaToTipoRemessa(l.codigo), l.tipo) << l.codigo;
-  }
-}
+// 07.3P and 109-110 "Código de ocorrência", kind by kind.
+const teste::LinhaInstrucao kRemessa[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaAlterarUsoEmpresa, 0, 7},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaSustarProtesto, 10, 10},
+    {toRemessaCancelarInstrucaoProtesto, 10, 0},
+    {toRemessaNaoCobrarJurosMora, 0, 11},
+    {toRemessaDispensarJuros, 0, 11},
+    {toRemessaProtestoFinsFalimentares, 15, 17},
+    {toRemessaAlterarNumeroDiasProtesto, 0, 16},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaOutrasOcorrencias, 31, 0},
+    {toRemessaCancelarRateioCredito, 0, 69},
+};
+
+TEST_F(TabelasBanrisul, RemittanceCodes) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 }  // namespace
 }  // namespace tavro::teste_banrisul

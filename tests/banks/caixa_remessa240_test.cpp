@@ -173,6 +173,10 @@ TEST_F(CaixaRemessa240, InterestDiscountProtestAndWriteOffCodes) {
   } casos[] = {
       {"interest without a code", 150, u"", EncodeDate(2024, 4, 11), TZuvoTipoDesconto::tdValorFixoAteDataInformada, 0,
        0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"099"},
+      // C019: "deverá ser maior que a Data de Vencimento"; dated on the due date it runs from the day
+      // after, as the boleto says.
+      {"interest dated on the due date", 150, u"", EncodeDate(2024, 4, 10), TZuvoTipoDesconto::tdValorFixoAteDataInformada,
+       0, 0, 0, 0, u"1" u"11042024" u"000000000000150" u"0" u"00000000" u"000000000000000", u"3" u"00" u"1" u"099"},
       // Interest without a date of its own runs from the day after the due date (C019).
       {"code 2 given", 150, u"2", 0, TZuvoTipoDesconto::tdValorFixoAteDataInformada, 700, EncodeDate(2024, 4, 1), 0,
        0, u"2" u"11042024" u"000000000000150" u"1" u"01042024" u"000000000000700", u"3" u"00" u"1" u"099"},
@@ -219,6 +223,8 @@ TEST_F(CaixaRemessa240, FineCodes) {
       // The worked example.
       {2, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000200"},
       {5.5, true, EncodeDate(2025, 1, 10), EncodeDate(2025, 1, 20), u"1" u"20012025" u"000000000000550"},
+      // G074 charges a fine dated on the due date on that day; the title's runs from the next.
+      {2, false, EncodeDate(2025, 1, 10), EncodeDate(2025, 1, 10), u"2" u"11012025" u"000000000000200"},
       {0.12, false, EncodeDate(2025, 1, 10), 0, u"2" u"11012025" u"000000000000012"},
   };
   for (const auto& c : casos) {
@@ -238,14 +244,15 @@ TEST_F(CaixaRemessa240, SpeciesCodesIgnoreCase) {
       {u"LC", u"07"},  {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"},
       {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"NS", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
       {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
-      {u"CPR", u"25"}, {u"dm", u"02"},  {u"Fat", u"18"}, {u" NP ", u"12"}, {u"24", u"24"}};
+      {u"CPR", u"25"}, {u"CC", u"31"},  {u"BP", u"32"},  {u"OU", u"99"},  {u"99", u"99"},  {u"dm", u"02"},
+      {u"Fat", u"18"}, {u" NP ", u"12"}, {u"24", u"24"}};
   for (const auto& [especie, codigo] : especies) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"RG", u"1").SetEspecieDoc(especie);
     EXPECT_EQ(LerCampo(Remessa(c240)[2], 107, 108), codigo) << ToUtf8(especie);
   }
-  // The examples: what the table does not hold was written as 99 ("others").
-  for (const char16_t* especie : {u"XYZ", u"XX", u"Duplicata", u"", u"OU", u"99"}) {
+  // What C015 does not hold was once written as 99 ("others").
+  for (const char16_t* especie : {u"XYZ", u"XX", u"Duplicata", u"", u"EC", u"26"}) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"RG", u"1").SetEspecieDoc(especie);
     EXPECT_TRUE(Falha([&] { Remessa(c240); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);

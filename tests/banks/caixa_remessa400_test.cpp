@@ -1,7 +1,10 @@
 // Caixa CNAB 400 remittance: header, type 1 and type 2 records and trailer compared whole with
 // lines typed from the bank's record tables, and the rules behind each coded field.
 
+#include <functional>
+
 #include "banks/caixa_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 
 namespace tavro::teste_caixa {
 namespace {
@@ -177,6 +180,10 @@ TEST_F(CaixaRemessa400, InterestDiscountAndFine) {
        u"000000" u"0000000000"},
       {"a date without interest", 0, EncodeDate(2024, 4, 11), 0, 0, tdNaoConcederDesconto, 0, false, 0,
        u"000000" u"0", u"000000", u"000000" u"0000000000"},
+      // NE063's date "deverá ser maior que a Data de Vencimento", and NE059 charges a fine dated on
+      // the due date on that day: dated on it, both run from the day after, as the boleto says.
+      {"interest and fine dated on the due date", 100, EncodeDate(2024, 4, 10), 0, 0, tdNaoConcederDesconto, 5, true,
+       EncodeDate(2024, 4, 10), u"110424" u"0", u"000000", u"110424" u"0000000500"},
       // A discount without a date the record can carry runs to the due date.
       {"discount dated 1999", 0, 0, 500, EncodeDate(1999, 12, 31), tdValorFixoAteDataInformada, 0, false, 0,
        u"000000" u"1", u"100424", u"000000" u"0000000000"},
@@ -248,50 +255,102 @@ TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
   cancelamento.SetTipoDesconto(tdCancelamentoDesconto);
   EXPECT_NE(ToUtf8(Falha([&] { Remessa(c400); })).find("Desconto (cancelamento de desconto)"), std::string::npos);
 
-  // Case aside, or by the code. What the table does not hold was written as 00: refused.
+  // NE022 whole, case aside, or by the code; what it does not hold was written as 00: refused.
   const std::pair<const char16_t*, const char16_t*> especies[] = {
-      {u"DM", u"01"}, {u"NP", u"02"}, {u"DS", u"03"}, {u"NS", u"05"},
-      {u"LC", u"06"}, {u"OU", u"09"}, {u"dm", u"01"}, {u"05", u"05"}};
+      {u"DM", u"01"},  {u"NP", u"02"},  {u"DS", u"03"},  {u"CH", u"04"},  {u"NS", u"05"},  {u"LC", u"06"},
+      {u"DMI", u"07"}, {u"NCC", u"08"}, {u"OU", u"09"},  {u"NCI", u"10"}, {u"NCR", u"11"}, {u"DSI", u"12"},
+      {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},  {u"DR", u"16"},  {u"RC", u"17"},  {u"FAT", u"18"},
+      {u"ND", u"19"},  {u"AP", u"20"},  {u"ME", u"21"},  {u"PC", u"22"},  {u"NF", u"23"},  {u"DD", u"24"},
+      {u"CPR", u"25"}, {u"NCE", u"26"}, {u"EC", u"30"},  {u"CC", u"31"},  {u"BP", u"32"},  {u"dm", u"01"},
+      {u"05", u"05"}};
   for (const auto& [especie, codigo] : especies) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"RG", u"1");
     t.SetEspecieDoc(especie);
     EXPECT_EQ(LerCampo(Detalhe(t), 148, 149), codigo) << ToUtf8(especie);
   }
-  for (const char16_t* especie : {u"CH", u"RC", u"", u"00"}) {
+  for (const char16_t* especie : {u"XYZ", u"27", u"", u"00", u"99"}) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"RG", u"1");
     t.SetEspecieDoc(especie);
     EXPECT_TRUE(Falha([&] { Detalhe(t); }).starts_with(u"Espécie do documento (pEspecieDoc)")) << ToUtf8(especie);
   }
+}
 
+// The instruction opens the detail and its message record alike, with what NE017's observations
+// have it read beside it.
+TEST_F(CaixaRemessa400, InstructionsAndWhatTheyRead) {
   using enum TZuvoTipoOcorrencia;
-  const std::pair<TZuvoTipoOcorrencia, const char16_t*> ocorrencias[] = {
-      {toRemessaBaixar, u"02"},
-      {toRemessaConcederAbatimento, u"03"},
-      {toRemessaCancelarAbatimento, u"04"},
-      {toRemessaAlterarVencimento, u"05"},
-      {toRemessaAlterarUsoEmpresa, u"06"},
-      {toRemessaAlterarPrazoProtesto, u"07"},
-      {toRemessaAlterarPrazoDevolucao, u"08"},
-      {toRemessaAlterarOutrosDados, u"09"},
-      {toRemessaAlterarDadosEmissaoBloqueto, u"10"},
-      {toRemessaAlterarProtestoDevolucao, u"11"},
-      {toRemessaAlterarDevolucaoProtesto, u"12"},
-      {toRemessaAlterarValorTitulo, u"13"},
-      {toRemessaRegistrar, u"01"},
-      {toRemessaProtestar, u"01"},
-      {toRemessaConcederDesconto, u"01"},
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* codigo;
+    bool protesto;
+  } casos[] = {
+      {toRemessaRegistrar, u"01", false},         {toRemessaBaixar, u"02", false},
+      {toRemessaConcederAbatimento, u"03", false}, {toRemessaCancelarAbatimento, u"04", false},
+      {toRemessaAlterarVencimento, u"05", false},  {toRemessaAlterarUsoEmpresa, u"06", false},
+      {toRemessaAlterarPrazoProtesto, u"07", true}, {toRemessaAlterarPrazoDevolucao, u"08", false},
+      {toRemessaAlterarOutrosDados, u"09", false}, {toRemessaAlterarDadosEmissaoBloqueto, u"10", false},
+      {toRemessaAlterarProtestoDevolucao, u"11", false}, {toRemessaAlterarDevolucaoProtesto, u"12", true},
   };
-  for (const auto& [tipo, codigo] : ocorrencias) {
+  for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"RG", u"1");
-    t.OcorrenciaOriginal().SetTipo(tipo);
+    t.OcorrenciaOriginal().SetTipo(c.tipo);
+    t.SetValorAbatimento(Currency::FromCents(100));
+    t.SetSeuNumero(u"USO");
+    if (c.protesto) t.SetDiasDeProtesto(10);
     t.Mensagem().Add(u"m");
     const auto l = Remessa(c400);
-    EXPECT_EQ(LerCampo(l[1], 109, 110) + LerCampo(l[2], 109, 110), std::u16string(codigo) + codigo)
-        << ToUtf8(EnumName(tipo));
+    EXPECT_EQ(LerCampo(l[1], 109, 110) + LerCampo(l[2], 109, 110), std::u16string(c.codigo) + c.codigo)
+        << ToUtf8(EnumName(c.tipo));
+    // "Instrução 1" says whose term 392-393 is (NE024, NE025).
+    EXPECT_EQ(LerCampo(l[1], 157, 158) + LerCampo(l[1], 392, 393), c.protesto ? u"0110" : u"0299")
+        << ToUtf8(EnumName(c.tipo));
   }
+
+  // What the instruction reads, or a term of the other kind, the title must give.
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    std::function<void(TZuvoTitulo&)> prepara;
+    const char* mensagem;
+  } recusas[] = {
+      {toRemessaCancelarAbatimento, [](TZuvoTitulo&) {},
+       "A instrução toRemessaCancelarAbatimento leva ao Caixa Economica Federal o valor do abatimento, e o título não "
+       "o tem: informe o abatimento (pValorAbatimento)"},
+      {toRemessaAlterarUsoEmpresa, [](TZuvoTitulo&) {},
+       "A instrução toRemessaAlterarUsoEmpresa leva ao Caixa Economica Federal o uso da empresa, e o título não o tem: "
+       "informe o seu número (SeuNumero)"},
+      {toRemessaAlterarDevolucaoProtesto, [](TZuvoTitulo&) {},
+       "A instrução toRemessaAlterarDevolucaoProtesto leva ao Caixa Economica Federal os dias de protesto, e o título "
+       "não o tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)"},
+      {toRemessaAlterarProtestoDevolucao, [](TZuvoTitulo& t) { t.SetDiasDeProtesto(10); },
+       "A instrução toRemessaAlterarProtestoDevolucao pede ao Caixa Economica Federal a devolução do título, e o "
+       "registro levaria o protesto do título: retire a data de protesto (pDataProtesto) ou os dias de protesto "
+       "(DiasDeProtesto)"},
+      // The bank numbers the titles it issues: an instruction names the one it gave (NE015).
+      {toRemessaBaixar, [](TZuvoTitulo& t) { t.SetNossoNumero(u""); },
+       "A instrução toRemessaBaixar leva ao Caixa Economica Federal o nosso número do título, e o título não o tem: "
+       "informe o nosso número (pNossoNumero)"},
+      {toRemessaConcederDesconto, [](TZuvoTitulo&) {},
+       "O Caixa Economica Federal não recebe a instrução toRemessaConcederDesconto no arquivo de remessa CNAB 400"},
+  };
+  for (const auto& r : recusas) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.OcorrenciaOriginal().SetTipo(r.tipo);
+    r.prepara(t);
+    const std::string falha = ToUtf8(teste::RecusaDaRemessa(boleto, c400));
+    EXPECT_TRUE(falha.starts_with(r.mensagem)) << falha;
+  }
+
+  // A title the bank issues enters with zeros; its instructions carry the number it was given.
+  Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& t = Titulo(u"RG", u"123");
+  EXPECT_EQ(LerCampo(Detalhe(t), 57, 73), u"11" u"000000000000000");
+  t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  EXPECT_EQ(LerCampo(Detalhe(t), 57, 73), u"11000000000000123");
 }
 
 TEST_F(CaixaRemessa400, SevenDigitBeneficiaryCode) {

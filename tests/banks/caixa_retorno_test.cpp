@@ -240,7 +240,8 @@ TEST_F(CaixaRetorno400, EveryFieldOfTheDetail) {
            .Em(228, u"0000000000303").Em(241, u"0000000000202").Em(254, u"0000000123000")
            .Em(267, u"0000000000101").Em(280, u"0000000000606").Em(294, u"130424").Em(395, u"000002"),
        Linha(400).Em(1, u"2").Em(109, u"21").Em(395, u"000003"),
-       Linha(400).Em(1, u"702").Em(57, u"14").Em(59, u"000000000000043").Em(80, u"25").Em(109, u"99")
+       // "Código rejeição informado nas pos 80 a 82".
+       Linha(400).Em(1, u"702").Em(57, u"14").Em(59, u"000000000000043").Em(80, u"025").Em(109, u"99")
            .Em(111, u"000000").Em(147, u"110424").Em(395, u"000004"),
        Linha(400).Em(1, u"9").Em(395, u"000005"),
        // Read to the last detail, trailer or not.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "banks/caixa_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_caixa {
@@ -95,6 +96,13 @@ const Ocorrencia kOcorrencias400[] = {
     {32, toRetornoOutrasTarifasAlteracao, u"32-Outras Tarifas de Alteração"},
     {33, toRetornoEstornoBaixaLiquidacao, u"33-Estorno de Baixa / Liquidação"},
     {34, toRetornoDebitoTarifas, u"34-Tarifas Diversas"},
+    {35, toRetornoLiquidadoOnLine, u"35-Liquidação On-line"},
+    {36, toRetornoEstornoLiquidacaoOnLine, u"36-Estorno de Liquidação On-line"},
+    {37, toRetornoTransferenciaCarteira, u"37-Transferência para a Cobrança Simples"},
+    {38, toRetornoBaixaTransferenciaParaDesconto, u"38-Transferência para a Cobrança Descontada"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Reconhecido pelo Pagador DDA"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Não Reconhecido pelo Pagador DDA"},
+    {53, toRetornoTituloDDARecusadoCIP, u"53-Recusado no DDA"},
     {99, toRetornoRegistroRecusado, u"99-Rejeição do Título"},
 };
 
@@ -138,48 +146,42 @@ TEST_F(CaixaTabelas, KindsWithoutACodeInTheFamily) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRemessaRegistrar), u"");
 }
 
-TEST_F(CaixaTabelas, RemittanceInstructions) {
-  const std::pair<int, TZuvoTipoOcorrencia> tabela[] = {
-      {1, toRemessaRegistrar},
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {7, toRemessaConcederDesconto},
-      {8, toRemessaCancelarDesconto},
-      {9, toRemessaProtestar},
-      {10, toRemessaCancelarInstrucaoProtestoBaixa},
-      {11, toRemessaCancelarInstrucaoProtesto},
-      {12, toRemessaAlterarJurosMora},
-      {13, toRemessaDispensarJuros},
-      {14, toRemessaAlterarMulta},
-      {15, toRemessaDispensarMulta},
-      {16, toRemessaAlterarDesconto},
-      {17, toRemessaNaoConcederDesconto},
-      {18, toRemessaAlterarValorAbatimento},
-      {31, toRemessaAlterarNomeEnderecoSacado},
-      {33, toRemessaAlterarDadosRateioCredito},
-      {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-      {37, toRemessaAlterarDadosPagador},
-      {47, toRemessaAlterarValorTitulo},
-  };
-  TZuvoBanco& b = boleto.Banco();
-  for (TZuvoLayoutRemessa familia : {c240, c400}) {
-    boleto.SetLayoutRemessa(familia);
-    for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (const auto& [c, tipo] : tabela)
-        if (c == codigo) esperado = tipo;
-      // Code 48 is read; its kind is never written.
-      if (codigo == 48) esperado = toRemessaAlterarValorMinimo;
-      EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-    }
-    for (const auto& [codigo, tipo] : tabela) EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2));
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaAlterarValorMinimo), u"01");
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaAlterarUsoEmpresa), u"01");
-    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRetornoLiquidado), u"01");
-  }
-}
+// The movement tables of the manuals, kind by kind: CNAB 240 C004, CNAB 400 NE017.
+const teste::LinhaInstrucao kRemessa[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaConcederAbatimento, 4, 3},
+    {toRemessaCancelarAbatimento, 5, 4},
+    {toRemessaAlterarVencimento, 6, 5},
+    {toRemessaAlterarUsoEmpresa, 0, 6},
+    {toRemessaAlterarPrazoProtesto, 0, 7},
+    {toRemessaConcederDesconto, 7, 0},
+    {toRemessaCancelarDesconto, 8, 0},
+    {toRemessaAlterarPrazoDevolucao, 0, 8},
+    {toRemessaProtestar, 9, 0},
+    {toRemessaAlterarOutrosDados, 31, 9},
+    {toRemessaSustarProtestoBaixarTitulo, 10, 0},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 0},
+    {toRemessaAlterarDadosEmissaoBloqueto, 0, 10},
+    {toRemessaSustarProtestoManterCarteira, 11, 0},
+    {toRemessaCancelarInstrucaoProtesto, 11, 0},
+    {toRemessaAlterarProtestoDevolucao, 0, 11},
+    {toRemessaAlterarJurosMora, 12, 0},
+    {toRemessaAlterarDevolucaoProtesto, 0, 12},
+    {toRemessaDispensarJuros, 13, 0},
+    {toRemessaAlterarMulta, 14, 0},
+    {toRemessaDispensarMulta, 15, 0},
+    {toRemessaAlterarDesconto, 16, 0},
+    {toRemessaNaoConcederDesconto, 17, 0},
+    {toRemessaAlterarValorAbatimento, 18, 0},
+    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
+    {toRemessaAlterarDadosPagador, 31, 0},
+    {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
+    {toRemessaAlteracaoValorNominal, 47, 0},
+    {toRemessaAlterarValorTitulo, 47, 0},
+};
+
+TEST_F(CaixaTabelas, RemittanceInstructions) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 const std::pair<int, const char16_t*> kLiquidacao240[] = {
     {2, u"Casa Lotérica"},

@@ -223,8 +223,8 @@ TEST_F(SicobExports, Cnab400RemittanceWholeFile) {
       {
           u"01REMESSA01" + A(u"COBRANCA", 15) + u"1234870000123452" + Brancos(4) + A(u"EMPRESA TESTE LTDA", 30) +
               u"104" + A(u"C ECON FEDERAL", 15) + u"150324" + Brancos(289) + u"00005" u"000001",
-          // Wallet "CS": the bank numbers the title; no protest: instruction 07.
-          u"1" + cedente + u"0000000000" u" " + Brancos(3) + Brancos(30) + u"11" u"01" + A(u"NF-1", 10) +
+          // Wallet "CS": the number the boleto and the CNAB 240 carry; no protest: instruction 07.
+          u"1" + cedente + u"0000012345" u"5" + Brancos(3) + Brancos(30) + u"11" u"01" + A(u"NF-1", 10) +
               u"100324" u"0000000010000" u"104" u"00000" u"01" u"N" u"010324" u"07" u"00" + Zeros(13) + u"000000" +
               Zeros(13) + Zeros(13) + Zeros(13) + u"01" u"00011144477735" + A(u"PAGADOR TESTE", 40) + endereco +
               u"01310100" + A(u"SAO PAULO", 15) + u"SP" u"000000" u"0000000000" + A(u"PAGADOR TESTE", 22) +

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "banks/caixasicob_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 
 namespace tavro::teste_sicob {
 namespace {
@@ -97,36 +98,36 @@ TEST_F(SicobRemessa, RateAndPercentageGoInTheirKinds) {
   EXPECT_EQ(Col(l[1], 161, 192), u"0000000000100" u"050424" u"0000000008145");
 }
 
+// The codes the records have always carried (no manual of SICOB's is kept), kind by kind; the
+// CNAB 400 leaves out 09, whose protest it cannot carry without the host's instruction.
 TEST_F(SicobRemessa, CodesByKindInBothFamilies) {
-  const struct {
-    TZuvoTipoOcorrencia tipo;
-    const char16_t* movimento240;
-    const char16_t* instrucao400;
-  } casos[] = {
-      {toRemessaRegistrar, u"01", u"01"},
-      {toRemessaBaixar, u"02", u"02"},
-      {toRemessaConcederAbatimento, u"04", u"04"},
-      {toRemessaCancelarAbatimento, u"05", u"05"},
-      {toRemessaAlterarVencimento, u"06", u"06"},
-      {toRemessaConcederDesconto, u"07", u"01"},
-      {toRemessaCancelarDesconto, u"08", u"32"},
-      {toRemessaProtestar, u"09", u"09"},
-      {toRemessaCancelarInstrucaoProtesto, u"10", u"10"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"01", u"10"},
-      {toRemessaDispensarJuros, u"31", u"11"},
-      {toRemessaAlterarControleParticipante, u"01", u"07"},
-      {toRemessaAlterarNumeroControle, u"01", u"08"},
-      {toRemessaAlterarNomeEnderecoSacado, u"01", u"12"},
-      {toRemessaOutrasOcorrencias, u"01", u"31"},
-      {toRemessaAlterarJurosMora, u"01", u"01"},
+  const teste::LinhaInstrucao tabela[] = {
+      {toRemessaRegistrar, 1, 1},
+      {toRemessaBaixar, 2, 2},
+      {toRemessaConcederAbatimento, 4, 4},
+      {toRemessaCancelarAbatimento, 5, 5},
+      {toRemessaAlterarVencimento, 6, 6},
+      {toRemessaConcederDesconto, 7, 0},
+      {toRemessaAlterarControleParticipante, 0, 7},
+      {toRemessaCancelarDesconto, 8, 32},
+      {toRemessaAlterarNumeroControle, 0, 8},
+      {toRemessaProtestar, 9, 0},
+      {toRemessaCancelarInstrucaoProtestoBaixa, 0, 10},
+      {toRemessaCancelarInstrucaoProtesto, 10, 10},
+      {toRemessaDispensarJuros, 31, 11},
+      {toRemessaAlterarNomeEnderecoSacado, 0, 12},
+      {toRemessaOutrasOcorrencias, 0, 31},
   };
-  for (const auto& c : casos) Titulo(u"CS", u"1").OcorrenciaOriginal().SetTipo(c.tipo);
-  const auto l240 = Remessa(c240);
-  const auto l400 = Remessa(c400);
-  for (size_t i = 0; i < std::size(casos); ++i) {
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(Col(l240[2 + 3 * i + s], 16, 17), casos[i].movimento240) << i;
-    EXPECT_EQ(Col(l400[1 + i], 109, 110), casos[i].instrucao400) << i;
-  }
+  teste::ConfereInstrucoesLinhaALinha(boleto, tabela);
+  // Every segment of a title, and the detail, open with its instruction.
+  for (const teste::LinhaInstrucao& l : tabela)
+    if (l.cnab240 > 0 && l.cnab400 > 0 && l.tipo != toRemessaConcederAbatimento && l.tipo != toRemessaCancelarDesconto) {
+      boleto.ListadeBoletos().Clear();
+      Titulo(u"CS", u"1").OcorrenciaOriginal().SetTipo(l.tipo);
+      const auto l240 = Remessa(c240);
+      for (int s = 0; s < 3; ++s) EXPECT_EQ(Col(l240[2 + s], 16, 17), IntToStrZero(l.cnab240, 2));
+      EXPECT_EQ(Col(Remessa(c400)[1], 109, 110), IntToStrZero(l.cnab400, 2));
+    }
 }
 
 TEST_F(SicobRemessa, SpeciesInBothFamilies) {
@@ -140,17 +141,18 @@ TEST_F(SicobRemessa, SpeciesInBothFamilies) {
       {u"NCE", u"09", u"00"}, {u"NCI", u"10", u"00"}, {u"NCR", u"11", u"00"}, {u"NP", u"12", u"02"},
       {u"NPR", u"13", u"00"}, {u"TM", u"14", u"00"},  {u"TS", u"15", u"00"},  {u"NS", u"16", u"03"},
       {u"RC", u"17", u"05"},  {u"FAT", u"18", u"00"}, {u"ND", u"19", u"13"},  {u"AP", u"20", u"00"},
-      {u"ME", u"21", u"00"},  {u"PC", u"22", u"00"},  {u"dm", u"02", u"01"},  {u"NF", u"99", u"00"},
-      {u"", u"99", u"00"},    {u"13", u"13", u"13"},  {u"12", u"12", u"12"},
+      {u"ME", u"21", u"00"},  {u"PC", u"22", u"00"},  {u"dm", u"02", u"01"},  {u"OU", u"99", u"00"},
+      {u"99", u"99", u"00"},  {u"NF", u"--", u"00"},  {u"", u"--", u"00"},    {u"13", u"13", u"13"},
+      {u"12", u"12", u"12"},
   };
-  // A kind a family's table does not hold ("99" and "00" above, which the records wrote in its
-  // place) is refused by that family.
+  // A kind a family's table does not hold ("--" and "00" above, the CNAB 400 having written 00 in
+  // its place) is refused by that family.
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
     Titulo(u"CS", u"1").SetEspecieDoc(c.especie);
     for (const auto& [familia, codigo, linha, ini] :
          {std::tuple{c240, c.codigo240, 2, 107}, std::tuple{c400, c.codigo400, 1, 148}}) {
-      if (std::u16string_view(codigo) == u"99" || std::u16string_view(codigo) == u"00")
+      if (std::u16string_view(codigo) == u"--" || std::u16string_view(codigo) == u"00")
         EXPECT_TRUE(Falha([&] { Remessa(familia); }).starts_with(u"Espécie do documento (pEspecieDoc)"))
             << ToUtf8(c.especie);
       else
@@ -202,18 +204,30 @@ TEST_F(SicobRemessa, Cnab400NossoNumeroByWalletAndIssuer) {
     const char16_t* carteira;
     TZuvoResponEmissao respon;
     const char16_t* campo;  // positions 63-73 and the wallet code
+    const char16_t* nossoNumero = u"12345";
   } casos[] = {
-      {u"CS", tbCliEmite, u"0000000000 " u"11"},   {u"CR", tbCliEmite, u"90000123450" u"12"},
-      {u"CR", tbBancoEmite, u"0000000000 " u"12"}, {u"SR", tbCliEmite, u"82000123450" u"14"},
+      // The number the barcode, the boleto and the CNAB 240 carry, whoever numbers the title: with
+      // zeros for CS, and for CR the bank issues, the boleto would name another title.
+      {u"CS", tbCliEmite, u"00000123455" u"11"},   {u"CR", tbCliEmite, u"90000123450" u"12"},
+      {u"CR", tbBancoEmite, u"90000123450" u"12"}, {u"SR", tbCliEmite, u"82000123450" u"14"},
       {u"SR", tbBancoEmite, u"82000123450" u"14"}, {u"DE", tbBancoEmite, u"90000123450" u"41"},
-      {u"XX", tbCliEmite, u"0000000000 " u"11"},
+      // Without a number of the host's the bank numbers the titles of CS and of CR it issues.
+      {u"CS", tbCliEmite, u"0000000000 " u"11", u""}, {u"CR", tbBancoEmite, u"0000000000 " u"12", u""},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();
     Cedente().SetResponEmissao(c.respon);
-    Titulo(c.carteira, u"12345");
+    Titulo(c.carteira, c.nossoNumero);
     const auto l = Remessa(c400);
     EXPECT_EQ(Col(l[1], 63, 73) + Col(l[1], 107, 108), c.campo) << ToUtf8(c.carteira);
+  }
+  // A blank wallet, one of digits (held blank) or any other gives a nosso número of the "9" form
+  // and a record of wallet 11: no title of both. Refused in both families, naming it.
+  for (const char16_t* carteira : {u"", u"11", u"XX", u"sr"}) {
+    boleto.ListadeBoletos().Clear();
+    Titulo(carteira, u"1");
+    for (TZuvoLayoutRemessa familia : {c240, c400})
+      EXPECT_TRUE(teste::RecusaDaRemessa(boleto, familia).starts_with(u"Carteira (pCarteira) \"")) << ToUtf8(carteira);
   }
 }
 

@@ -120,32 +120,6 @@ TEST_F(SicobTabelas, KindsWithoutACodeInTheFamily) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRemessaRegistrar), u"");
 }
 
-TEST_F(SicobTabelas, RemittanceInstructionsReadBack) {
-  const std::pair<int, TZuvoTipoOcorrencia> tabela[] = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {7, toRemessaAlterarControleParticipante},
-      {8, toRemessaAlterarNumeroControle},
-      {9, toRemessaProtestar},
-      {10, toRemessaCancelarInstrucaoProtestoBaixa},
-      {11, toRemessaDispensarJuros},
-      {12, toRemessaAlterarNomeEnderecoSacado},
-      {31, toRemessaOutrasOcorrencias},
-      {32, toRemessaCancelarDesconto},
-  };
-  for (TZuvoLayoutRemessa familia : {c240, c400}) {
-    boleto.SetLayoutRemessa(familia);
-    for (int codigo = 0; codigo <= 100; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (const auto& [c, tipo] : tabela)
-        if (c == codigo) esperado = tipo;
-      EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
-    }
-  }
-}
-
 struct Motivo {
   int codigo;
   const char16_t* descricao;

@@ -9,6 +9,7 @@
 #include "banks/BancoCitiBank.h"
 #include "banks/inter_cenario.h"
 #include "banks/recusa_dado.h"
+#include "banks/tabela_instrucoes.h"
 #include "core/titulo.h"
 #include "support/arquivos.h"
 #include "support/febraban_boleto.h"
@@ -328,6 +329,19 @@ TEST_F(DadosDoCedenteCiti, BlankLetteredOrLongAccountIsRefusedEverywhere) {
                  {"account digit of two", &B::ContaDigito, "12", u"Dígito da conta"},
                  {"account with a letter", &B::Conta, "1234A678", u"Conta"},
                  {"account of ten digits", &B::Conta, "1234567890", u"Conta"}});
+}
+
+// The movement codes segment P has always written (no manual of the bank's CNAB 240 collection is
+// kept), FEBRABAN's C004 ones; the layout has no CNAB 400 records.
+TEST(TabelasCiti, RemittanceCodes) {
+  const teste::LinhaInstrucao tabela[] = {
+      {toRemessaRegistrar, 1, 0},    {toRemessaBaixar, 2, 0},   {toRemessaConcederAbatimento, 4, 0},
+      {toRemessaAlterarVencimento, 6, 0}, {toRemessaConcederDesconto, 7, 0}, {toRemessaProtestar, 9, 0},
+      {toRemessaSustarProtesto, 11, 0}, {toRemessaSustarProtestoManterCarteira, 11, 0},
+  };
+  TZuvoBoleto boleto;
+  boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobCitiBank);
+  teste::ConfereInstrucoesLinhaALinha(boleto, tabela);
 }
 
 }  // namespace

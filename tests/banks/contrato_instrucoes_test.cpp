@@ -80,10 +80,12 @@ const std::vector<Dado>& Dados() {
          t.DataMoraJuros = "30/12/1899";
          t.DataMulta = "30/12/1899";
        }},
-      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento},
+      // Some banks read the abatement to cancel too (Caixa's CNAB 400 NE017, Banrisul's 07.3P).
+      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento, toRemessaCancelarAbatimento},
        [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
        [](Host::Titulo& t) { t.ValorAbatimento = 29600; }},
-      {{toRemessaConcederDesconto, toRemessaAlterarDesconto},
+      // HSBC reads the fixed discount it cancels too (its note 6).
+      {{toRemessaConcederDesconto, toRemessaAlterarDesconto, toRemessaCancelarDesconto},
        [](TZuvoTitulo& t) {
          t.SetValorDesconto(Currency::FromCents(617));
          t.SetDataDesconto(Dia(5));
@@ -108,11 +110,14 @@ const std::vector<Dado>& Dados() {
        [](TZuvoTitulo& t) { t.SetValorDocumento(Currency::FromCents(123456)); },
        [](Host::Titulo& t) { t.ValorDocumento = 12345600; }},
       {{toRemessaAlterarNumeroDiasProtesto, toRemessaAlterarPrazoProtesto, toRemessaProtestar,
-        toRemessaProtestoFinsFalimentares, toRemessaProtestarUrgente, toRemessaProtestoAutomatico},
+        toRemessaProtestoFinsFalimentares, toRemessaProtestarUrgente, toRemessaProtestoAutomatico,
+        toRemessaAlterarDevolucaoProtesto},
        [](TZuvoTitulo& t) { t.SetDataProtesto(Dia(20)); },
        [](Host::Titulo& t) { t.DataProtesto = "20/04/2024"; },
        true},
       {{toRemessaAlterarNumeroDiasBaixa}, [](TZuvoTitulo& t) { t.SetDataBaixa(Dia(27, 5)); }, {}},
+      // The field the beneficiary keeps its own use in ("Uso da Empresa"), which no export sets.
+      {{toRemessaAlterarUsoEmpresa}, [](TZuvoTitulo& t) { t.SetSeuNumero(u"USO QZ"); }, {}},
       {{toRemessaAlterarDadosSacadorAvalista},
        [](TZuvoTitulo& t) { AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); },
        {}},

@@ -37,6 +37,12 @@ class EntradaDoHost : public HostEmTodosOsLeiautes {
     d.titulo.NumeroDocumento = "NF-1";
     return d;
   }
+  // The same on a wallet the layout takes (AjusteDe).
+  static Dados Base(TZuvoTipoCobranca tipo) {
+    Dados d = Base();
+    d.titulo.Carteira = ToUtf8(AjusteDe(tipo).carteira);
+    return d;
+  }
 
   // The title data of the one title (its barcode is built there), or "!" and the refusal.
   std::string DadosDoTitulo(TZuvoTipoCobranca tipo, const Dados& d, const char* familia = "CNAB400") {
@@ -468,16 +474,16 @@ TEST_F(EntradaDoHost, TheFactorWindowsEndsAreTaken) {
   int barras = 0, remessas = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
     for (const char* data : {"28/12/2015", "06/04/2039"}) {
-      Dados d = Base();
+      Dados d = Base(tipo);
       d.titulo.Vencimento = data;
       d.titulo.DataDocumento = d.titulo.DataProcessamento = "28/12/2015";
       d.titulo.DataMoraJuros = d.titulo.DataMulta = d.titulo.DataDesconto = "30/12/1899";
-      if (!DadosDoTitulo(tipo, Base()).starts_with("!")) {
+      if (!DadosDoTitulo(tipo, Base(tipo)).starts_with("!")) {
         ++barras;
         EXPECT_FALSE(DadosDoTitulo(tipo, d).starts_with("!")) << Nome(tipo) << " " << data;
       }
       for (const char* familia : {"CNAB400", "CNAB240"}) {
-        if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
+        if (Remessa(tipo, familia, Base(tipo)).starts_with("!")) continue;
         ++remessas;
         EXPECT_FALSE(Remessa(tipo, familia, d).starts_with("!")) << Nome(tipo) << " " << familia << " " << data;
       }
@@ -507,9 +513,9 @@ TEST_F(EntradaDoHost, DocumentNumberIsWrittenWholeOrRefused) {
   int verificados = 0, recusados = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
     for (const char* familia : {"CNAB400", "CNAB240"}) {
-      if (Remessa(tipo, familia, Base()).starts_with("!")) continue;
+      if (Remessa(tipo, familia, Base(tipo)).starts_with("!")) continue;
       for (const std::string documento : {"NFX123456/01", "NFX4567890123456789012345Z"}) {
-        Dados d = Base();
+        Dados d = Base(tipo);
         d.titulo.NumeroDocumento = documento;
         const std::string arquivo = Remessa(tipo, familia, d);
         ++verificados;
@@ -546,7 +552,7 @@ TEST_F(EntradaDoHost, HouseNumberSurvivesALongStreet) {
   int verificados = 0;
   for (const TZuvoTipoCobranca tipo : Layouts()) {
     for (const char* familia : {"CNAB400", "CNAB240"}) {
-      Dados d = Base();
+      Dados d = Base(tipo);
       d.titulo.SacadoLogradouro = "AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA";
       d.titulo.SacadoNumero = "7319";
       const std::string arquivo = Remessa(tipo, familia, d);

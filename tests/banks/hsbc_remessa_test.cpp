@@ -193,7 +193,7 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
       {toRemessaConcederAbatimento, 15000, u"15", 0, u"0000000015000"},
       {toRemessaCancelarAbatimento, 15000, u"", 0, u"0000000015000"},
       // Without rebate the fine rules apply.
-      {toRemessaConcederAbatimento, 0, u"15", 2, u"1001250200   "},
+      {toRemessaAlterarVencimento, 0, u"15", 2, u"1001250200   "},
       {toRemessaRegistrar, 0, u" 16 ", 2.5, u"1001250250   "},
       // 12,5 per cent of 1234.56 is 154.32; the fine's date is 3 days after the due date, so it is
       // charged "após 2 dias ... do vencimento".

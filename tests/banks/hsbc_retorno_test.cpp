@@ -47,11 +47,10 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
            .Em(176, u"0000000000250" u"0000000000990")
            .Em(215, u"0000000000111" u"0000000000500" u"0000000001000" u"0000000123000" u"0000000000020"
                     u"0000000000777")
-           .Em(319, u"0015")
            .Em(395, u"000002"),
-       Detalhe400(u"1", u"19", u"DOC-2     " u"12345006794").Em(295, u"A").Em(395, u"000003"),
-       // A reason that is not a number is kept, and the reading goes on.
-       Detalhe400(u"1", u"03", u"DOC-3     " u"12345006808").Em(319, u"07" u"AB").Em(395, u"000004"),
+       Detalhe400(u"1", u"22", u"DOC-2     " u"12345006794").Em(395, u"000003"),
+       // Note 13's 03 rejects an entry or an instruction, with its code of note 14 at 302-303.
+       Detalhe400(u"1", u"03", u"DOC-3     " u"12345006808").Em(302, u"53").Em(395, u"000004"),
        Detalhe400(u"1", u"XX", u"DOC-4     " u"12345006816").Em(395, u"000005"), kTrailer400});
   ASSERT_EQ(Texto(api::BOL_LerRetorno(arquivo.c_str())), u"OK|4");
 
@@ -69,7 +68,7 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   EXPECT_EQ(d[7], u"1234-1234567");
   EXPECT_EQ(d[9], u"CSB");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação normal");
+  EXPECT_EQ(d[11], u"06-Liquidação normal em dinheiro");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[14], u"10");
   EXPECT_EQ(d[15], u"30/12/1899");
@@ -86,13 +85,15 @@ TEST_F(HSBCRetornoExports, Cnab400Csb) {
   EXPECT_EQ(t.ValorIOF(), Currency());
   EXPECT_EQ(t.ValorOutrasDespesas(), Currency());
   EXPECT_EQ(t.ValorOutrosCreditos(), Currency());
-  EXPECT_EQ(t.MotivoRejeicaoComando().Text(), u"00\r\n15\r\n");
-  EXPECT_EQ(t.DescricaoMotivoRejeicaoComando().Text(), u"00-Titulo pago com dinheiro\r\n15-Titulo pago com cheque\r\n");
+  EXPECT_EQ(t.MotivoRejeicaoComando().Count(), 0);
 
+  // "22-Instrução de protesto/serasa processada/re-emitida", a confirmation.
   EXPECT_EQ(b.ListadeBoletos()[1].OcorrenciaOriginal().Tipo(), toRetornoRecebimentoInstrucaoProtestar);
-  EXPECT_EQ(b.ListadeBoletos()[1].DescricaoMotivoRejeicaoComando().Text(), u"A - Aceito\r\n");
-  EXPECT_EQ(b.ListadeBoletos()[2].MotivoRejeicaoComando().Text(), u"07\r\nAB\r\n");
-  EXPECT_EQ(b.ListadeBoletos()[2].DescricaoMotivoRejeicaoComando()[0], u"Agencia\\Conta\\Digito invalido");
+  EXPECT_EQ(b.ListadeBoletos()[1].MotivoRejeicaoComando().Count(), 0);
+  EXPECT_EQ(b.ListadeBoletos()[2].OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(b.ListadeBoletos()[2].MotivoRejeicaoComando().Text(), u"53\r\n");
+  EXPECT_EQ(b.ListadeBoletos()[2].DescricaoMotivoRejeicaoComando().Text(),
+            u"53-Código de ocorrência comandada inválido\r\n");
   d = Dados(3);
   EXPECT_EQ(d[11], u"XX-Outras Ocorrências");
   EXPECT_EQ(d[12], u"XX");
@@ -185,7 +186,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
            18, u"000000000000020" u"000000000001000" u"000000000000500" u"000000000000030" u"000000000123100"
                u"000000000123000" u"000000000000040" u"000000000000070" u"18032024" u"19032024"),
        Linha(240)
-           .Em(1, u"399" u"0001" u"3" u"00004" u"T" u" " u"99")
+           .Em(1, u"399" u"0001" u"3" u"00004" u"T" u" " u"26")
            .Em(38, u"0012345006794")
            .Em(58, u"1" u"DOC-2          " u"10042024" u"000000000010000" u"237" u"00099"),
        Linha(240).Em(1, u"399" u"0001" u"5"), Linha(240).Em(1, u"399" u"9999" u"9")});
@@ -198,7 +199,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   // What the payer paid (78-92), not the net amount credited (93-107).
   EXPECT_EQ(d[4], u"1231");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação normal");
+  EXPECT_EQ(d[11], u"06-Liquidação");
   EXPECT_EQ(d[14], u"10");
   EXPECT_EQ(d[15], u"19/03/2024");
   EXPECT_EQ(d[17], u"2,5");
@@ -223,9 +224,9 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   EXPECT_EQ(b.ListadeBoletos()[1].Liquidacao().Banco(), 237);
   d = Dados(1);
   EXPECT_EQ(d[10], u"0");
-  // Code 99 reads as a refusal, whose own code is 03: the host is told the code the bank sent.
-  EXPECT_EQ(d[11], u"99-Entrada Rejeitada");
-  EXPECT_EQ(d[12], u"99");
+  // Note 40's instruction rejected.
+  EXPECT_EQ(d[11], u"26-Instrução rejeitada");
+  EXPECT_EQ(d[12], u"26");
 
   EXPECT_EQ(b.NumeroArquivo(), 42);
   EXPECT_EQ(b.DataArquivo(), EncodeDate(2024, 3, 20));

@@ -1,13 +1,16 @@
-// HSBC code tables compared row by row with the bank's tables typed here: return occurrences
-// with their descriptions, remittance instructions and the reason table of the Bradesco family
-// that HSBC carries (and Banco do Nordeste with it).
+// HSBC code tables compared row by row with the bank's tables typed here: return occurrences of
+// each family with their descriptions, remittance instructions, the rejection codes of a CNAB 400
+// return and the reason table of the Bradesco family that HSBC carries for the rest (and Banco do
+// Nordeste with it).
 
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "banks/MotivosFamiliaBradesco.h"
 #include "banks/hsbc_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_hsbc {
@@ -17,94 +20,142 @@ using enum TZuvoTipoOcorrencia;
 
 using HSBCTabelas = CenarioHSBC;
 
-TEST_F(HSBCTabelas, OcorrenciasDeRetorno) {
-  struct Ocorrencia {
-    int codigo;
-    TZuvoTipoOcorrencia tipo;
-    const char16_t* descricao;
-    int volta = 0;  // the code the kind answers when it is not the row's own
-  } linhas[] = {
-      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
-      {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
-      {6, toRetornoLiquidado, u"06-Liquidação normal"},
-      {9, toRetornoBaixadoViaArquivo, u"09-Baixado Automaticamente via Arquivo"},
-      {10, toRetornoBaixadoInstAgencia, u"10-Baixado conforme instruções da Agência"},
-      {11, toRetornoTituloEmSer, u"11-Em Ser - Arquivo de Títulos pendentes"},
-      {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
-      {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
-      {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
-      {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
-      {16, toRetornoLiquidado, u"06-Liquidação normal", 6},
-      {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após baixa ou Título não registrado"},
-      {18, toRetornoAcertoDepositaria, u"18-Acerto de Depositária"},
-      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
-      {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
-      {21, toRetornoAcertoControleParticipante, u"21-Acerto do Controle do Participante"},
-      // Each of these two codes keeps its own event (see the closing note of the layout).
-      {22, toRetornoTituloPagamentoCancelado, u"22-Titulo com Pagamento Cancelado"},
-      {33, toRetornoRecebimentoInstrucaoAlterarDados, u"33-Confirmação Pedido Alteração Outros Dados"},
-      {23, toRetornoEncaminhadoACartorio, u"23-Entrada do Título em Cartório"},
-      {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada rejeitada por CEP Irregular"},
-      {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
-      {28, toRetornoDebitoTarifas, u"28-Débito de tarifas/custas"},
-      {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrências do Sacado"},
-      {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Outros Dados Rejeitados"},
-      {31, toRetornoLiquidadoPorConta, u"31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
-      {32, toRetornoComandoRecusado, u"32-Instrução Rejeitada"},
-      {34, toRetornoRetiradoDeCartorio, u"34-Retirado de Cartório e Manutenção Carteira"},
-      {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Desagendamento do débito automático"},
-      {38, toRetornoLiquidadoSemRegistro, u"38-Liquidação de título não registrado - em dinheiro"},
-      {99, toRetornoRegistroRecusado, u"03-Entrada Rejeitada", 3},
-  };
+struct Ocorrencia {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* descricao;
+  int volta = 0;  // the code the kind answers when it is not the row's own
+};
+
+// Both ways, every code of 0-120 the table does not list keeping its own code.
+void ConfereOcorrencias(TZuvoBoleto& boleto, TZuvoLayoutRemessa familia, std::span<const Ocorrencia> linhas) {
+  boleto.SetLayoutRemessa(familia);
+  TZuvoBanco& banco = boleto.Banco();
   std::set<int> conhecidos;
   for (const Ocorrencia& o : linhas) {
-    EXPECT_EQ(Banco().CodOcorrenciaToTipo(o.codigo), o.tipo) << o.codigo;
-    EXPECT_EQ(Banco().TipoOcorrenciaToCod(o.tipo), IntToStrZero(o.volta ? o.volta : o.codigo, 2)) << o.codigo;
-    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(o.tipo), o.descricao) << o.codigo;
+    EXPECT_EQ(banco.CodOcorrenciaToTipo(o.codigo), o.tipo) << o.codigo;
+    EXPECT_EQ(banco.TipoOcorrenciaToCod(o.tipo), IntToStrZero(o.volta ? o.volta : o.codigo, 2)) << o.codigo;
+    // The text of the code sent, that of the kind's own code where several read as one kind.
+    EXPECT_EQ(static_cast<TZuvoBancoHSBC&>(banco.BancoClass()).DescricaoDoCodigo(o.codigo), o.descricao) << o.codigo;
     conhecidos.insert(o.codigo);
   }
   for (int codigo = 0; codigo <= 120; ++codigo) {
     if (!conhecidos.contains(codigo)) {
-      EXPECT_EQ(Banco().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
+      EXPECT_EQ(banco.CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
     }
-  }
-
-  // A kind no code reads answers its own code and text; every other kind answers 02.
-  EXPECT_EQ(Banco().TipoOcorrenciaToCod(toRetornoTituloPagoEmCheque), u"16");
-  EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoTituloPagoEmCheque), u"16-Titulo Pago em Cheque - Vinculado");
-  for (TZuvoTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoBaixaSimples, toRemessaBaixar}) {
-    EXPECT_EQ(Banco().TipoOcorrenciaToCod(tipo), u"02");
-    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(tipo), u"02-Entrada Confirmada");
   }
 }
 
-TEST_F(HSBCTabelas, InstrucoesDeRemessa) {
-  const std::map<int, TZuvoTipoOcorrencia> linhas = {
-      {2, toRemessaBaixar},
-      {4, toRemessaConcederAbatimento},
-      {5, toRemessaCancelarAbatimento},
-      {6, toRemessaAlterarVencimento},
-      {8, toRemessaAlterarNumeroControle},
-      {9, toRemessaProtestar},
-      {18, toRemessaCancelarInstrucaoProtestoBaixa},
-      {19, toRemessaCancelarInstrucaoProtesto},
-      {31, toRemessaOutrasOcorrencias},
+// Note 13 of the CNAB 400 manual: a confirmation is never read as a payment nor as a rejection.
+TEST_F(HSBCTabelas, OcorrenciasDeRetorno400) {
+  const Ocorrencia linhas[] = {
+      {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada rejeitada ou Instrução rejeitada"},
+      {6, toRetornoLiquidado, u"06-Liquidação normal em dinheiro"},
+      {7, toRetornoLiquidadoPorConta, u"07-Liquidação por conta em dinheiro"},
+      {9, toRetornoBaixaAutomatica, u"09-Baixa automática"},
+      {10, toRetornoBaixadoInstAgencia, u"10-Baixado conforme instruções"},
+      {11, toRetornoTituloEmSer, u"11-Títulos em ser (Conciliação Mensal)"},
+      {12, toRetornoAbatimentoConcedido, u"12-Abatimento concedido"},
+      {13, toRetornoAbatimentoCancelado, u"13-Abatimento cancelado"},
+      {14, toRetornoVencimentoAlterado, u"14-Vencimento prorrogado"},
+      {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em cartório em dinheiro"},
+      {16, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"16-Liquidação após baixa, em dinheiro"},
+      {17, toRetornoEntradaEmCartorio, u"17-Entregue em cartório"},
+      {18, toRetornoConfInstrucaoProtesto, u"18-Instrução automática de protesto/serasa"},
+      {21, toRetornoRecebimentoInstrucaoAlterarJuros, u"21-Instrução de alteração de mora"},
+      {22, toRetornoRecebimentoInstrucaoProtestar, u"22-Instrução de protesto/serasa processada/re-emitida"},
+      {23, toRetornoRecebimentoInstrucaoSustarProtesto, u"23-Cancelamento de protesto/serasa processado"},
+      {27, toRetornoAcertoControleParticipante, u"27-Número do cedente ou controle do participante alterado"},
+      {31, toRetornoLiquidado, u"31-Liquidação normal em cheque/compensação/banco correspondente", 6},
+      {32, toRetornoLiquidadoEmCartorio, u"32-Liquidação em cartório em cheque", 15},
+      {33, toRetornoLiquidadoPorConta, u"33-Liquidação por conta em cheque", 7},
+      {36, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"36-Liquidação após baixa, em cheque", 16},
+      {37, toRetornoBaixaPorProtesto, u"37-Baixa de título protestado"},
+      {38, toRetornoLiquidadoSemRegistro, u"38-Liquidação de título não registrado - em dinheiro"},
+      {39, toRetornoLiquidadoSemRegistro, u"39-Liquidação de título não registrado - em cheque", 38},
+      {49, toRetornoVencimentoAlterado, u"49-Vencimento alterado", 14},
+      {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA aceito pelo sacado"},
+      {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo sacado"},
+      {69, toRetornoCustasProtesto, u"69-Despesas/custas de cartório"},
+      {71, toRetornoComandoRecusado, u"71-Ocorrência/Instrução não permitida para título em garantia de operação"},
+      {72, toRetornoDescontoConcedido, u"72-Concessão de Desconto Aceito"},
+      {73, toRetornoDescontoCancelado, u"73-Cancelamento Condição de Desconto Fixo Aceito"},
+      {74, toRetornoDescontoCancelado, u"74-Cancelamento de Desconto Diário Aceito", 73},
   };
-  for (int codigo = 0; codigo <= 99; ++codigo) {
-    const auto linha = linhas.find(codigo);
-    const TZuvoTipoOcorrencia tipo = linha == linhas.end() ? toRemessaRegistrar : linha->second;
-    EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-    if (linha != linhas.end()) {
-      EXPECT_EQ(TZuvoBancoHSBC::CodigoRemessaDoTipo(tipo), IntToStrZero(codigo, 2)) << codigo;
-    }
+  ConfereOcorrencias(boleto, TZuvoLayoutRemessa::c400, linhas);
+  // 70 has no kind: it keeps its code and the bank's text.
+  EXPECT_EQ(HSBC().DescricaoDoCodigo(70), u"70-Ressarcimento sobre títulos");
+}
+
+// Note 40 of the CNAB 240 manual.
+TEST_F(HSBCTabelas, OcorrenciasDeRetorno240) {
+  const Ocorrencia linhas[] = {
+      {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada rejeitada"},
+      {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"},
+      {6, toRetornoLiquidado, u"06-Liquidação"},
+      {9, toRetornoBaixado, u"09-Baixa"},
+      {11, toRetornoTituloEmSer, u"11-Conciliação Mensal (Títulos em Ser)"},
+      {12, toRetornoRecebimentoInstrucaoConcederAbatimento, u"12-Confirmação recebimento instrução de abatimento"},
+      {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
+       u"13-Confirmação recebimento instrução de cancelamento abatimento"},
+      {14, toRetornoRecebimentoInstrucaoAlterarVencimento, u"14-Confirmação recebimento instrução alteração de vencimento"},
+      {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após baixa ou liquidação título não registrado"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação recebimento instrução de protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+       u"20-Confirmação recebimento instrução de sustação/cancelamento de protesto"},
+      {23, toRetornoEncaminhadoACartorio, u"23-Remessa a cartório (aponte em cartório)"},
+      {25, toRetornoBaixaPorProtesto, u"25-Protestado e baixado (baixa por ter sido protestado)"},
+      {26, toRetornoInstrucaoRejeitada, u"26-Instrução rejeitada"},
+      {27, toRetornoAlteracaoInstrucao, u"27-Alteração de Instrução pelo Cedente"},
+      {28, toRetornoDespesasProtesto, u"28-Despesas de cartório"},
+      {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de dados rejeitada"},
+      {31, toRetornoComandoRecusado, u"31-Transferência de Carteira Rejeitada"},
+      {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA aceito pelo sacado"},
+      {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo sacado"},
+  };
+  ConfereOcorrencias(boleto, TZuvoLayoutRemessa::c240, linhas);
+  EXPECT_EQ(HSBC().DescricaoDoCodigo(10), u"10-Reembolso");
+  // Every other kind answers 02.
+  for (TZuvoTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoBaixaSimples, toRemessaBaixar}) {
+    EXPECT_EQ(Banco().TipoOcorrenciaToCod(tipo), u"02");
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(tipo), u"02-Entrada confirmada");
   }
-  for (TZuvoTipoOcorrencia tipo : {toRemessaRegistrar, toRemessaConcederDesconto, toRetornoLiquidado})
-    EXPECT_EQ(TZuvoBancoHSBC::CodigoRemessaDoTipo(tipo), u"01");
+}
+
+// Note 6, kind by kind; the layout writes no CNAB 240 title records.
+TEST_F(HSBCTabelas, InstrucoesDeRemessa) {
+  const teste::LinhaInstrucao tabela[] = {
+      {toRemessaRegistrar, 0, 1},
+      {toRemessaBaixar, 0, 2},
+      {toRemessaConcederAbatimento, 0, 4},
+      {toRemessaCancelarAbatimento, 0, 5},
+      {toRemessaProrrogarVencimento, 0, 6},
+      {toRemessaAlterarVencimento, 0, 6},
+      {toRemessaAlterarControleParticipante, 0, 7},
+      {toRemessaAlterarSeuNumero, 0, 8},
+      {toRemessaAlterarNumeroControle, 0, 8},
+      {toRemessaProtestar, 0, 9},
+      {toRemessaSustarProtesto, 0, 10},
+      {toRemessaCancelarInstrucaoProtesto, 0, 10},
+      {toRemessaNaoCobrarJurosMora, 0, 11},
+      {toRemessaDispensarJuros, 0, 11},
+      {toRemessaConcederDesconto, 0, 13},
+      {toRemessaCancelarDesconto, 0, 14},
+      {toRemessaAlterarNumeroDiasProtesto, 0, 49},
+      {toRemessaAlterarPrazoProtesto, 0, 49},
+      {toRemessaProtestoFinsFalimentares, 0, 57},
+      {toRemessaNegativacaoSerasa, 0, 93},
+      {toRemessaExcluirNegativacaoSerasa, 0, 94},
+  };
+  teste::ConfereInstrucoesLinhaALinha(boleto, tabela);
 }
 
 // The reason table: every kind with exactly its codes, the texts the bank's table quotes, and the
 // fallback for every other code and kind.
 TEST_F(HSBCTabelas, MotivosDaFamiliaBradesco) {
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   std::vector<int> tarifas = {2, 3, 4, 5, 6, 8};
   for (int c = 12; c <= 107; ++c) tarifas.push_back(c);
   tarifas.push_back(110);

@@ -54,6 +54,15 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 325, 326, MultaData, "apos", "157-158=18"},
          {kDetalhe, 322, 324, MultaValor, "1", "159-160=18"},
          {kDetalhe, 325, 326, MultaData, "apos", "159-160=18"},
+         // "Código de ocorrência", less 12 and 13 (Desconto and Vendor), 18 to 21 (one field of the
+         // payer's each) and 68 (the split of the credit, in a record of its own).
+         {kDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=AlterarUsoEmpresa 08=AlterarSeuNumero 09=Protestar 10=SustarProtesto "
+          "11=NaoCobrarJurosMora|DispensarJuros 16=AlterarNumeroDiasProtesto 17=ProtestoFinsFalimentares "
+          "69=CancelarRateioCredito"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
      }},
     {{cobBanrisul},
      c240,
@@ -82,6 +91,16 @@ const bool kRegistrado = RegistraLeituras({
          {R, 66, 66, MultaCodigo, "1=Valor 3=Percentual"},
          {R, 67, 74, MultaData, "ddmmyyyy"},
          {R, 75, 89, MultaValor, "Valor:2 Percentual:1"},
+         // 07.3P less the reserved codes and 12 and 13 (Desconto and Vendor).
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
+          "10=SustarProtesto|CancelarInstrucaoProtesto 15=ProtestoFinsFalimentares "
+          "31=AlterarOutrosDados|OutrasOcorrencias"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         // 24.3P less AD (Título de terceiros), which asks for the guarantor; AB and AC have no
+         // abbreviation in the manual.
+         {P, 107, 108, Especie, "02=DM 04=DS 07=LC 12=NP AA=CCB AB=AB AC=AC"},
      }},
     {{cobHSBC},
      c400,
@@ -121,6 +140,20 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 206, 215, MultaValor, "2", "159-160=19|24"},
          {kDetalhe, 216, 218, MultaData, "apos", "159-160=19|73"},
          {kDetalhe, 352, 390, AvalistaNome},
+         // The abatement of an abatement's instruction, in the field the fine takes otherwise.
+         {kDetalhe, 206, 218, AbatimentoValor, "2", "109-110=04|05"},
+         // Note 6 less 15 (a daily discount's cancellation), 48 (a change of due date, which 06
+         // takes), 50 and 51 (the electronic payer) and 95 (days to Serasa), which no kind names
+         // apart; note 8, the kinds of document.
+         {kDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=ProrrogarVencimento|AlterarVencimento "
+          "07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar "
+          "10=SustarProtesto|CancelarInstrucaoProtesto 11=NaoCobrarJurosMora|DispensarJuros 13=ConcederDesconto "
+          "14=CancelarDesconto 49=AlterarNumeroDiasProtesto|AlterarPrazoProtesto 57=ProtestoFinsFalimentares "
+          "93=NegativacaoSerasa 94=ExcluirNegativacaoSerasa"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalhe, 127, 139, ValorTitulo, "2"},
+         {kDetalhe, 148, 149, Especie, "01=DP 02=NP 03=NS 05=RC 10=DS 08=SD 09=CE 98=PD"},
      }},
     {{cobCitiBank},
      c240,
@@ -142,7 +175,44 @@ const bool kRegistrado = RegistraLeituras({
          {P, 225, 227, BaixaDias},
          {Q, 155, 169, AvalistaDocumento},
          {Q, 170, 209, AvalistaNome},
+         // The codes the layout's segment P has always written, FEBRABAN's C004 ones, and its one
+         // kind of document.
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 06=AlterarVencimento 07=ConcederDesconto 09=Protestar "
+          "11=SustarProtesto|SustarProtestoManterCarteira"},
+         {P, 78, 85, Vencimento, "ddmmyyyy"},
+         {P, 86, 100, ValorTitulo, "2"},
+         {P, 107, 108, Especie, "03=DM"},
      }},
+});
+
+// The banks' answers. Banrisul's return occurrences (07.3T; the CNAB 400's 109-110): each
+// instruction's confirmation, and the rejection, CNAB 240's 26 and CNAB 400's 03 ("para
+// concessão/cancelamento de abatimento indica o erro"), with a reason. No Citibank manual of its
+// collection returns is kept.
+const bool kRespostas = RegistraRespostas({
+    {{cobBanrisul},
+     c240,
+     "banrisul-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ProtestoFinsFalimentares=15 "
+     "Protestar=19 SustarProtesto=20 CancelarInstrucaoProtesto=20 AlterarOutrosDados=27 OutrasOcorrencias=27",
+     "26:41"},
+    {{cobBanrisul},
+     c400,
+     "banrisul-cnab400.txt",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarUsoEmpresa=16 "
+     "AlterarSeuNumero=16 Protestar=19 SustarProtesto=20 AlterarNumeroDiasProtesto=18 CancelarRateioCredito=69",
+     "03:33"},
+    // Note 13: each instruction's confirmation; 03 rejects an instruction too, its code of note 14
+    // at 302-303.
+    {{cobHSBC},
+     c400,
+     "hsbc-cnab400.txt",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 ProrrogarVencimento=14 AlterarVencimento=14 "
+     "AlterarControleParticipante=27 AlterarSeuNumero=27 AlterarNumeroControle=27 Protestar=22 SustarProtesto=23 "
+     "CancelarInstrucaoProtesto=23 NaoCobrarJurosMora=21 DispensarJuros=21 ConcederDesconto=72 CancelarDesconto=73 "
+     "ProtestoFinsFalimentares=22",
+     "03:53"},
 });
 
 }  // namespace

@@ -65,11 +65,13 @@ std::vector<Campo> ProtestoEBaixa240(std::vector<Campo> campos) {
 
 // The segments both Caixa's CNAB 240 and SICOB's write: C018 to C021 in segment P, the guarantor
 // in Q, and the fine of G073 to G075 ("a data a partir da qual a Multa deve ser cobrada") in R.
+// C019's interest date "deverá ser maior que a Data de Vencimento"; a fine dated on the due date
+// would be charged on it (G074), so neither may carry it.
 std::vector<Campo> Caixa240(const char* jurosCodigos, std::initializer_list<Campo> proprios) {
   std::vector<Campo> campos = {
       {P, 63, 73, NumeroDocumento},
       {P, 118, 118, JurosCodigo, jurosCodigos},
-      {P, 119, 126, JurosData, "ddmmyyyy"},
+      {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
       {P, 127, 141, JurosValor, "2"},
       {P, 142, 142, DescontoCodigo, kDescontoCaixa240},
       {P, 143, 150, DescontoData, "ddmmyyyy"},
@@ -78,7 +80,7 @@ std::vector<Campo> Caixa240(const char* jurosCodigos, std::initializer_list<Camp
       {Q, 155, 169, AvalistaDocumento},
       {Q, 170, 209, AvalistaNome},
       {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
-      {R, 67, 74, MultaData, "ddmmyyyy"},
+      {R, 67, 74, MultaData, "ddmmyyyy >vencimento"},
       {R, 75, 89, MultaValor, "2"},
   };
   campos.insert(campos.end(), proprios);
@@ -87,8 +89,9 @@ std::vector<Campo> Caixa240(const char* jurosCodigos, std::initializer_list<Camp
 
 std::vector<Campo> Caixa400() {
   std::vector<Campo> campos = {
-      // 78-83 "Data início de Juros" (NE063), 161-173 NE064 "Valor de juros por dia (corrido)".
-      {kDetalhe, 78, 83, JurosData, "ddmmyy"},
+      // 78-83 "Data início de Juros" (NE063, "deverá ser maior que a Data de Vencimento"), 161-173
+      // NE064 "Valor de juros por dia (corrido)".
+      {kDetalhe, 78, 83, JurosData, "ddmmyy >vencimento"},
       {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
       {kDetalhe, 161, 173, JurosValor, "2"},
       // NE057, NE061, NE062.
@@ -98,9 +101,9 @@ std::vector<Campo> Caixa400() {
       {kDetalhe, 111, 120, NumeroDocumento},
       {kDetalhe, 206, 218, AbatimentoValor, "2"},
       // "Valor nominal da multa", from the date of NE059 ("Data a partir da qual a multa deverá
-      // ser cobrada").
+      // ser cobrada"), the due date itself being one it charges on.
       {kDetalhe, 0, 0, MultaCodigo, "Valor"},
-      {kDetalhe, 352, 357, MultaData, "ddmmyy"},
+      {kDetalhe, 352, 357, MultaData, "ddmmyy >vencimento"},
       {kDetalhe, 358, 367, MultaValor, "2"},
       {kDetalhe, 368, 389, AvalistaNome},
       {kDetalhe, 157, 158, Instrucao, kInstrucaoCaixaCorridos, kOutrosDias400},
@@ -112,12 +115,43 @@ std::vector<Campo> Caixa400() {
   return campos;
 }
 
+// What Caixa's CNAB 400 detail asks of the bank (NE017 whole), the title's due date, value and kind
+// of document (NE022 whole).
+const std::vector<Campo> kProprios400 = {
+    {kDetalhe, 109, 110, Movimento,
+     "01=Registrar 02=Baixar 03=ConcederAbatimento 04=CancelarAbatimento 05=AlterarVencimento 06=AlterarUsoEmpresa "
+     "07=AlterarPrazoProtesto 08=AlterarPrazoDevolucao 09=AlterarOutrosDados 10=AlterarDadosEmissaoBloqueto "
+     "11=AlterarProtestoDevolucao 12=AlterarDevolucaoProtesto"},
+    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+    {kDetalhe, 127, 139, ValorTitulo, "2"},
+    {kDetalhe, 148, 149, Especie,
+     "01=DM 02=NP 03=DS 04=CH 05=NS 06=LC 07=DMI 08=NCC 09=OU 10=NCI 11=NCR 12=DSI 13=NPR 14=TM 15=TS 16=DR 17=RC "
+     "18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=NCE 30=EC 31=CC 32=BP"},
+};
+
+// The same in segment P: C004 less 33 and 48 (their data travel in segments Y the layout does not
+// write), 36 to 38 (the bank's register of payers) and 40, which no kind names; C015 whole.
+const std::vector<Campo> kProprios240 = {
+    {P, 16, 17, Movimento,
+     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=ConcederDesconto "
+     "08=CancelarDesconto 09=Protestar 10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
+     "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora 13=DispensarJuros "
+     "14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto 18=AlterarValorAbatimento "
+     "31=AlterarOutrosDados|AlterarNomeEnderecoSacado|AlterarDadosPagador 34=PedidoCancelamentoDadosRateioCredito "
+     "47=AlteracaoValorNominal|AlterarValorTitulo"},
+    {P, 78, 85, Vencimento, "ddmmyyyy"},
+    {P, 86, 100, ValorTitulo, "2"},
+    {P, 107, 108, Especie,
+     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM 15=TS 16=NS 17=RC "
+     "18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 31=CC 32=BP 99=OU"},
+};
+
 const bool kCaixa = RegistraLeituras({
-    {{cobCaixaEconomica}, c400, "caixa-cnab400-novos.txt", Caixa400()},
+    {{cobCaixaEconomica}, c400, "caixa-cnab400-novos.txt", Junta({Caixa400(), kProprios400})},
     {{cobCaixaEconomica},
      c240,
      "caixa-sigcb-cnab240.txt",
-     Caixa240("1=ValorDia 2=TaxaMensal 3=Nenhum",
+     Junta({Caixa240("1=ValorDia 2=TaxaMensal 3=Nenhum",
               {
                   {R, 18, 18, Desconto2Codigo, kDescontoCaixa240},
                   {R, 19, 26, Desconto2Data, "ddmmyyyy"},
@@ -132,7 +166,27 @@ const bool kCaixa = RegistraLeituras({
                   {S, 59, 98, Mensagem, "", "018-018=3"},
                   {S, 99, 138, Mensagem, "", "018-018=3"},
                   {S, 139, 178, Mensagem, "", "018-018=3"},
-              })},
+              }), kProprios240})},
+});
+
+// C044 and NE033, each instruction's confirmation; the rejection of an instruction is C044's 26 with
+// its reason (C047A) and NE033's 99 with its code at 80-82.
+const bool kCaixaRespostas = RegistraRespostas({
+    {{cobCaixaEconomica},
+     c240,
+     "caixa-sigcb-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
+     "SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 AlterarOutrosDados=27 "
+     "AlterarNomeEnderecoSacado=27 AlterarDadosPagador=27 AlteracaoValorNominal=61 AlterarValorTitulo=61",
+     "26:08"},
+    {{cobCaixaEconomica},
+     c400,
+     "caixa-cnab400-novos.txt",
+     "Baixar=02 ConcederAbatimento=03 CancelarAbatimento=04 AlterarVencimento=05 AlterarUsoEmpresa=06 "
+     "AlterarPrazoProtesto=07 AlterarPrazoDevolucao=08 AlterarOutrosDados=09 AlterarDadosEmissaoBloqueto=10 "
+     "AlterarProtestoDevolucao=11 AlterarDevolucaoProtesto=12",
+     "99:02"},
 });
 
 // --- Caixa SICOB ----------------------------------------------------------------------------------
@@ -160,12 +214,51 @@ const bool kSicob = RegistraLeituras({
          {kDetalheSicob, 0, 0, MultaCodigo, "Valor"},
          {kDetalheSicob, 0, 0, MultaData, "DiaSeguinte"},
          {kDetalheSicob, 358, 367, MultaValor, "2"},
+         // The Parts' instruction codes (less 09, whose protest the record cannot carry) and species.
+         {kDetalheSicob, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=AlterarControleParticipante 08=AlterarNumeroControle "
+          "10=CancelarInstrucaoProtestoBaixa|CancelarInstrucaoProtesto 11=DispensarJuros "
+          "12=AlterarNomeEnderecoSacado 31=OutrasOcorrencias 32=CancelarDesconto"},
+         {kDetalheSicob, 121, 126, Vencimento, "ddmmyy"},
+         {kDetalheSicob, 127, 139, ValorTitulo, "2"},
+         {kDetalheSicob, 148, 149, Especie, "01=DM 02=NP 03=NS 05=RC 08=LC 12=DS 13=ND"},
      })},
     {{cobCaixaSicob},
      c240,
      "the Caixa SICOB CNAB 240 Part, with the codes of caixa-sigcb-cnab240.txt",
-     // The Part's "0" where there is no interest.
-     Caixa240("0=Nenhum 1=ValorDia 2=TaxaMensal 3=Nenhum", {})},
+     // The Part's "0" where there is no interest; its movement codes and species (FEBRABAN's 01 to
+     // 22, and 99 for the others).
+     Caixa240("0=Nenhum 1=ValorDia 2=TaxaMensal 3=Nenhum",
+              {
+                  {P, 16, 17, Movimento,
+                   "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+                   "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=CancelarInstrucaoProtesto "
+                   "31=DispensarJuros"},
+                  {P, 78, 85, Vencimento, "ddmmyyyy"},
+                  {P, 86, 100, ValorTitulo, "2"},
+                  {P, 107, 108, Especie,
+                   "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
+                   "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 99=OU"},
+              })},
+});
+
+// The Parts' return tables: each instruction's confirmation; the rejection of an instruction is
+// the CNAB 240's 26 with its reason, the CNAB 400's 99.
+const bool kSicobRespostas = RegistraRespostas({
+    {{cobCaixaSicob},
+     c240,
+     "the Caixa SICOB Part",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "CancelarInstrucaoProtesto=20",
+     "26:08"},
+    {{cobCaixaSicob},
+     c400,
+     "the Caixa SICOB Part",
+     "Baixar=02 ConcederAbatimento=03 CancelarAbatimento=04 AlterarVencimento=05 AlterarControleParticipante=06 "
+     "CancelarInstrucaoProtestoBaixa=27 CancelarInstrucaoProtesto=27 AlterarNomeEnderecoSacado=09 "
+     "OutrasOcorrencias=09",
+     "99"},
 });
 
 }  // namespace

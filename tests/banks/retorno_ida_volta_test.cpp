@@ -64,6 +64,7 @@ struct SemCarteira {
 };
 constexpr SemCarteira kSemCarteira[] = {
     {TZuvoTipoCobranca::cobBancoCresol, "segment P carries zeros at 38-45 and one character at 58"},
+    {TZuvoTipoCobranca::cobCaixaSicob, "segment P carries the wallet only as its nosso número's mark, 58 a constant"},
     {TZuvoTipoCobranca::cobBanese, "segment P carries the nosso número over 38-57 and a constant at 58"},
     {TZuvoTipoCobranca::cobBTGPactual, "segment P carries the nosso número over 38-57 and the characteristic at 58"},
     {TZuvoTipoCobranca::cobCitiBank, "segment P carries the nosso número at 38-49 and the modality at 58"},

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "core/banco.h"
@@ -29,6 +31,9 @@ inline void ConfereInstrucoesLinhaALinha(TZuvoBoleto& boleto, std::span<const Li
   const std::string nomeBanco = ToUtf8(banco.BancoClass().Nome());
   for (const TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
     const bool c240 = familia == TZuvoLayoutRemessa::c240;
+    // A family the layout writes no instruction in (Citibank's CNAB 400) is its own test's.
+    if (std::none_of(manual.begin(), manual.end(), [&](const LinhaInstrucao& l) { return (c240 ? l.cnab240 : l.cnab400) > 0; }))
+      continue;
     boleto.SetLayoutRemessa(familia);
     const std::string nomeFamilia = c240 ? " CNAB 240" : " CNAB 400";
     for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
@@ -60,6 +65,19 @@ inline void ConfereInstrucoesLinhaALinha(TZuvoBoleto& boleto, std::span<const Li
       EXPECT_TRUE(doCodigo.count(lido)) << codigo << nomeFamilia << ": " << ToUtf8(EnumName(lido));
     }
   }
+}
+
+// What the component's remittance of family `familia` refuses (the checks every title passes before
+// any record is made, its instruction's among them), or empty where it writes the file.
+inline std::u16string RecusaDaRemessa(TZuvoBoleto& boleto, TZuvoLayoutRemessa familia) {
+  boleto.SetLayoutRemessa(familia);
+  std::ostringstream saida;
+  try {
+    boleto.GerarRemessaStream(7, saida);
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return {};
 }
 
 }  // namespace tavro::teste

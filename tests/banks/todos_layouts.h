@@ -23,6 +23,8 @@ struct AjusteLayout {
 inline AjusteLayout AjusteDe(TZuvoTipoCobranca banco) {
   static const AjusteLayout kAjustes[] = {
       {TZuvoTipoCobranca::cobCaixaEconomica, u"RG", u"1234", u"123456"},
+      // SICOB's wallets are letters; one of digits names no title of its.
+      {TZuvoTipoCobranca::cobCaixaSicob, u"CR", u"1234", u"123456"},
       {TZuvoTipoCobranca::cobSicred, u"1", u"1234", u"12345"},
       {TZuvoTipoCobranca::cobBanestes, u"1", u"123", u"123456"},
       {TZuvoTipoCobranca::cobBRB, u"1", u"123", u"123456"},
