@@ -257,7 +257,7 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const std::u16string diasProtesto = IntToStrZero(dias, 2);
   // Segments P and Q have no field for a fine: it would never reach the bank.
   if (ZuvoTitulo.PercentualMulta() > 0)
-    throw Exception(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
+    throw EEncargoRecusado(Format(u"O %s não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela",
                            {fpNome}));
   // The interest from its own date (the day after the due date when it has none), the discount up
   // to its date (the due date when it has none).

@@ -561,7 +561,10 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // title, or a fine beside an abatement, would not reach the bank.
   if (t.ValorAbatimento() > Currency() && !abatimento)
     RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
-  if (abatimento && multa > 0) RecusaSemCampo(fpNome, u"a multa junto de um abatimento");
+  if (abatimento && multa > 0)
+    throw EEncargoRecusado(Format(u"O %s não recebe a multa junto de um abatimento no arquivo de remessa: o registro do "
+                                  u"título não tem campo para isso",
+                                  {fpNome}));
   // The fine runs from its own date, or from the day after the due date.
   const TDateTime dataMulta = multa > 0 ? DataMultaRemessa(t) : t.Vencimento() + 1;
   std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
@@ -574,7 +577,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else if (SemInstrucao(instrucao2))
       instrucao2 = propria;
     else
-      throw Exception(Format(u"HSBC: a multa precisa da instrução %s e as duas instruções do título já estão ocupadas",
+      throw EEncargoRecusado(Format(u"HSBC: a multa precisa da instrução %s e as duas instruções do título já estão ocupadas",
                              {propria}));
     instrucaoMulta = propria;
   }

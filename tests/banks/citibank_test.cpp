@@ -224,13 +224,17 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
 TEST_F(ExportsCiti, RemittanceRefusalsLeaveNoFile) {
   opcoes.NomeArqRemessa = "recusa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
+  // Segments P and Q have no place for a fine: the title is refused where it enters, with the
+  // remittance's words, and by the remittance of a C++ host's title.
   Host::Titulo t;
   t.PercentualMulta = 20000;
+  const std::u16string semMulta =
+      u"O CITIBANK não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo para ela";
+  EXPECT_EQ(NovoTitulo(t), semMulta);
+  t.PercentualMulta = 0;
   ASSERT_EQ(NovoTitulo(t), u"OK");
-
-  // Segments P and Q have no place for a fine.
-  EXPECT_EQ(GerarRemessa(1), u"O CITIBANK não recebe multa na remessa CNAB 240: os segmentos P e Q não têm campo "
-                             u"para ela");
+  Titulo(0).SetPercentualMulta(2);
+  EXPECT_EQ(GerarRemessa(1), semMulta);
   Titulo(0).SetPercentualMulta(0);
   Boleto().Cedente().SetTipoInscricao(TZuvoPessoa::pOutras);
   EXPECT_EQ(GerarRemessa(1), u"CITIBANK: o tipo de inscrição do cedente deve ser pessoa física ou jurídica");

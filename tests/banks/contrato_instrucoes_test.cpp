@@ -67,6 +67,9 @@ struct Dado {
   // The protest's days, which an instruction gives only where the record has room for them
   // (LeProtesto).
   bool protesto = false;
+  // A datum only some banks' manuals have the instruction read: given only to a layout that
+  // refuses the instruction without it, naming the instruction.
+  bool ondeOBancoPede = false;
 };
 
 const std::vector<Dado>& Dados() {
@@ -80,12 +83,28 @@ const std::vector<Dado>& Dados() {
          t.DataMoraJuros = "30/12/1899";
          t.DataMulta = "30/12/1899";
        }},
-      // Some banks read the abatement to cancel too (Caixa's CNAB 400 NE017, Banrisul's 07.3P).
-      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento, toRemessaCancelarAbatimento},
+      {{toRemessaConcederAbatimento, toRemessaAlterarValorAbatimento},
        [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
        [](Host::Titulo& t) { t.ValorAbatimento = 29600; }},
+      // Some banks read the abatement to cancel too (Caixa's CNAB 400 NE017, Banrisul's 07.3P).
+      {{toRemessaCancelarAbatimento},
+       [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency::FromCents(296)); },
+       [](Host::Titulo& t) { t.ValorAbatimento = 29600; },
+       false,
+       true},
       // HSBC reads the fixed discount it cancels too (its note 6).
-      {{toRemessaConcederDesconto, toRemessaAlterarDesconto, toRemessaCancelarDesconto},
+      {{toRemessaCancelarDesconto},
+       [](TZuvoTitulo& t) {
+         t.SetValorDesconto(Currency::FromCents(617));
+         t.SetDataDesconto(Dia(5));
+       },
+       [](Host::Titulo& t) {
+         t.ValorDesconto = 61700;
+         t.DataDesconto = "05/04/2024";
+       },
+       false,
+       true},
+      {{toRemessaConcederDesconto, toRemessaAlterarDesconto},
        [](TZuvoTitulo& t) {
          t.SetValorDesconto(Currency::FromCents(617));
          t.SetDataDesconto(Dia(5));
@@ -117,7 +136,7 @@ const std::vector<Dado>& Dados() {
        true},
       {{toRemessaAlterarNumeroDiasBaixa}, [](TZuvoTitulo& t) { t.SetDataBaixa(Dia(27, 5)); }, {}},
       // The field the beneficiary keeps its own use in ("Uso da Empresa"), which no export sets.
-      {{toRemessaAlterarUsoEmpresa}, [](TZuvoTitulo& t) { t.SetSeuNumero(u"USO QZ"); }, {}},
+      {{toRemessaAlterarUsoEmpresa}, [](TZuvoTitulo& t) { t.SetSeuNumero(u"USO QZ"); }, {}, false, true},
       {{toRemessaAlterarDadosSacadorAvalista},
        [](TZuvoTitulo& t) { AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ"); },
        {}},
@@ -132,11 +151,21 @@ const std::vector<Dado>& Dados() {
   return d;
 }
 
+bool DoTipo(const Dado& d, TZuvoTipoOcorrencia tipo) { return std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end(); }
+
 // Whether the exports can give what `tipo` carries (every instruction that carries nothing can).
 bool HostDa(TZuvoTipoOcorrencia tipo) {
   for (const Dado& d : Dados())
-    if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end() && !d.host) return false;
+    if (DoTipo(d, tipo) && !d.host && !d.ondeOBancoPede) return false;
   return true;
+}
+
+// Whether some bank reads a datum with `tipo` that the others do not (Dado::ondeOBancoPede), and
+// whether the exports can give it.
+bool TemDadoOndeOBancoPede(TZuvoTipoOcorrencia tipo, bool soPeloHost = false) {
+  for (const Dado& d : Dados())
+    if (DoTipo(d, tipo) && d.ondeOBancoPede && (!soPeloHost || d.host)) return true;
+  return false;
 }
 
 std::string Minusculas(std::string s) {
@@ -160,8 +189,10 @@ struct Escrita {
 
 class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithParamInterface<Leiaute> {
  protected:
-  // A component of the layout with titles made by `titulos`, written into a stream.
-  static Escrita PelaFachada(Leiaute l, const std::vector<TZuvoTipoOcorrencia>& tipos) {
+  // A component of the layout with titles made by `titulos`, written into a stream; the kinds of
+  // `pedidos` take the data only some banks ask.
+  static Escrita PelaFachada(Leiaute l, const std::vector<TZuvoTipoOcorrencia>& tipos,
+                             const std::set<TZuvoTipoOcorrencia>& pedidos = {}) {
     const AjusteLayout ajuste = AjusteDe(l.banco);
     TZuvoBoleto boleto;
     boleto.Banco().SetTipoCobranca(l.banco);
@@ -179,8 +210,8 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
       t.SetNumeroDocumento(FromUtf8("100" + std::to_string(n)));
       t.OcorrenciaOriginal().SetTipo(tipo);
       for (const Dado& d : Dados())
-        if (std::find(d.tipos.begin(), d.tipos.end(), tipo) != d.tipos.end() &&
-            (!d.protesto || LeProtesto(l.banco, l.familia)))
+        if (DoTipo(d, tipo) && (!d.protesto || LeProtesto(l.banco, l.familia)) &&
+            (!d.ondeOBancoPede || pedidos.count(tipo)))
           d.fachada(t);
     }
     const TZuvoTitulo& primeiro = boleto.ListadeBoletos()[0];
@@ -203,16 +234,26 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
 
   // One title added through BOL_NovoTitulo with `ocorrencia` as pOcorrenciaOriginal: its answer
   // ("!" and the refusal), or the remittance file.
-  std::string PelasExportacoes(Leiaute l, const std::string& ocorrencia, TZuvoTipoOcorrencia tipo) {
+  std::string PelasExportacoes(Leiaute l, const std::string& ocorrencia, TZuvoTipoOcorrencia tipo,
+                               bool pedido = false) {
     teste::Dados d = ComAjusteDe(l.banco, DadosBase());
     d.titulo.ValorDocumento = 15000000;
     d.titulo.NumeroDocumento = "1001";
     d.titulo.OcorrenciaOriginal = ocorrencia;
     for (const Dado& dado : Dados())
-      if (dado.host && std::find(dado.tipos.begin(), dado.tipos.end(), tipo) != dado.tipos.end() &&
-          (!dado.protesto || LeProtesto(l.banco, l.familia)))
+      if (dado.host && DoTipo(dado, tipo) && (!dado.protesto || LeProtesto(l.banco, l.familia)) &&
+          (!dado.ondeOBancoPede || pedido))
         dado.host(d.titulo);
     return Remessa(l.banco, l.familia == c400 ? "CNAB400" : "CNAB240", d);
+  }
+
+  // The instruction through the facade alone: with the data only some banks ask, where the layout
+  // refuses it without them naming it.
+  static Escrita PelaFachadaComOQueOBancoPede(Leiaute l, TZuvoTipoOcorrencia tipo) {
+    Escrita e = PelaFachada(l, {tipo});
+    if (!e.escrita && TemDadoOndeOBancoPede(tipo) && Contem(e.texto, ToUtf8(EnumName(tipo))))
+      e = PelaFachada(l, {tipo}, {tipo});
+    return e;
   }
 
   // A written instruction read back: the kind the record asks, and what it carries.
@@ -265,7 +306,7 @@ TEST_P(ContratoInstrucoes, CadaInstrucaoComSeuCodigoESeusDadosOuRecusada) {
   for (const TZuvoTipoOcorrencia tipo : Instrucoes()) {
     const std::string nome = ToUtf8(EnumName(tipo));
     const std::string onde = NomeDe(l) + ", fachada, " + nome;
-    const Escrita e = PelaFachada(l, {tipo});
+    const Escrita e = PelaFachadaComOQueOBancoPede(l, tipo);
     EXPECT_EQ(Descreve(e.antes), Descreve(e.depois)) << onde << ": a remessa mudou o título";
     if (tabela.count(tipo)) {
       if (!e.escrita) {
@@ -294,7 +335,15 @@ TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
     if (tabela.count(tipo) && HostDa(tipo)) formas.push_back(CodigoDe(leitura, tipo));
     for (const std::string& forma : formas) {
       const std::string onde = NomeDe(l) + ", exports, \"" + forma + "\"";
-      const std::string r = PelasExportacoes(l, forma, tipo);
+      std::string r = PelasExportacoes(l, forma, tipo);
+      // A datum only some banks ask: given where the exports can give it, the refusal naming the
+      // instruction accepted where they cannot.
+      const bool pedido = tabela.count(tipo) && r.starts_with("!") && TemDadoOndeOBancoPede(tipo) && Contem(r, nome);
+      if (pedido && TemDadoOndeOBancoPede(tipo, true)) r = PelasExportacoes(l, forma, tipo, true);
+      if (pedido && !TemDadoOndeOBancoPede(tipo, true)) {
+        EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << onde;
+        continue;
+      }
       if (tabela.count(tipo) && (HostDa(tipo) || tipo == toRemessaRegistrar)) {
         if (r.starts_with("!")) {
           ADD_FAILURE() << onde << ": recusada: " << r;
@@ -322,12 +371,16 @@ TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
 TEST_P(ContratoInstrucoes, UmArquivoComRegistroEInstrucoes) {
   const Leiaute l = GetParam();
   const Leitura& leitura = *LeituraDe(l.banco, l.familia);
-  // The registration and, one title each, the instructions of the table a C++ host can give.
+  // The registration and, one title each, the instructions of the table a C++ host can give, with
+  // the data only some banks ask where this one does.
   std::vector<TZuvoTipoOcorrencia> tipos = {toRemessaRegistrar};
-  for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura))
+  std::set<TZuvoTipoOcorrencia> pedidos;
+  for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura)) {
     if (tipo != toRemessaRegistrar) tipos.push_back(tipo);
+    if (TemDadoOndeOBancoPede(tipo) && !PelaFachada(l, {tipo}).escrita) pedidos.insert(tipo);
+  }
   tipos.push_back(toRemessaRegistrar);
-  const Escrita e = PelaFachada(l, tipos);
+  const Escrita e = PelaFachada(l, tipos, pedidos);
   ASSERT_TRUE(e.escrita) << NomeDe(l) << ": " << e.texto;
   const std::vector<std::string> lidos = MovimentosDoArquivo(leitura, e.linhas);
   ASSERT_EQ(lidos.size(), tipos.size()) << NomeDe(l) << "\n" << e.texto;

@@ -113,6 +113,21 @@ void DadosDa(TZuvoTipoOcorrencia tipo, TZuvoTipoCobranca banco, TZuvoLayoutRemes
   }
 }
 
+// The data only some banks have an instruction read (Caixa's CNAB 400 and Banrisul's CNAB 240 the
+// abatement to cancel, HSBC the discount to cancel, Caixa's CNAB 400 the protest's days of a change
+// from return to protest): given where the layout refuses the instruction without them.
+void DadosQueOBancoPede(TZuvoTipoOcorrencia tipo, Host::Titulo& t) {
+  switch (tipo) {
+    case toRemessaCancelarAbatimento: t.ValorAbatimento = 29600; break;
+    case toRemessaCancelarDesconto:
+      t.ValorDesconto = 61700;
+      t.DataDesconto = "05/04/2024";
+      break;
+    case toRemessaAlterarDevolucaoProtesto: t.DataProtesto = "20/04/2024"; break;
+    default: break;
+  }
+}
+
 std::vector<Leiaute> LeiautesComRespostas() {
   std::vector<Leiaute> r;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
@@ -140,6 +155,12 @@ TEST_P(ContratoRespostas, ConfirmacaoERejeicaoDeCadaInstrucao) {
       t.OcorrenciaOriginal = ToUtf8(EnumName(instrucao));
       DadosDa(instrucao, l.banco, l.familia, t);
     });
+    if (e.remessa.starts_with("!") && e.remessa.find(ToUtf8(EnumName(instrucao))) != std::string::npos)
+      e = Emite(l.banco, c400 ? "CNAB400" : "CNAB240", FormasCedente()[0], [&](Host::Titulo& t) {
+        t.OcorrenciaOriginal = ToUtf8(EnumName(instrucao));
+        DadosDa(instrucao, l.banco, l.familia, t);
+        DadosQueOBancoPede(instrucao, t);
+      });
     if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
     ASSERT_FALSE(e.remessa.starts_with("!")) << nome << ": " << e.remessa;
     for (const bool confirma : {true, false}) {

@@ -188,8 +188,10 @@ const bool kRegistrado = RegistraLeituras({
 
 // The banks' answers. Banrisul's return occurrences (07.3T; the CNAB 400's 109-110): each
 // instruction's confirmation, and the rejection, CNAB 240's 26 and CNAB 400's 03 ("para
-// concessão/cancelamento de abatimento indica o erro"), with a reason. No Citibank manual of its
-// collection returns is kept.
+// concessão/cancelamento de abatimento indica o erro"), with a reason; the change of "uso da
+// empresa", which no export can send, and of the protest's days, whose 18 "Alteração de
+// instruções" answers any instruction's change, left out. No Citibank manual of its collection returns is
+// kept.
 const bool kRespostas = RegistraRespostas({
     {{cobBanrisul},
      c240,
@@ -200,8 +202,8 @@ const bool kRespostas = RegistraRespostas({
     {{cobBanrisul},
      c400,
      "banrisul-cnab400.txt",
-     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 AlterarUsoEmpresa=16 "
-     "AlterarSeuNumero=16 Protestar=19 SustarProtesto=20 AlterarNumeroDiasProtesto=18 CancelarRateioCredito=69",
+     "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "AlterarSeuNumero=16 Protestar=19 SustarProtesto=20 CancelarRateioCredito=69",
      "03:33"},
     // Note 13: each instruction's confirmation; 03 rejects an instruction too, its code of note 14
     // at 302-303.

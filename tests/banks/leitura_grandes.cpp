@@ -170,7 +170,9 @@ const bool kCaixa = RegistraLeituras({
 });
 
 // C044 and NE033, each instruction's confirmation; the rejection of an instruction is C044's 26 with
-// its reason (C047A) and NE033's 99 with its code at 80-82.
+// its reason (C047A) and NE033's 99 with its code at 80-82. Left out: the changes of the payer's
+// data, whose 27 is the confirmation of "outros dados" of any kind, and 06, the change of "Uso da
+// Empresa", which no export can send.
 const bool kCaixaRespostas = RegistraRespostas({
     {{cobCaixaEconomica},
      c240,
@@ -178,12 +180,12 @@ const bool kCaixaRespostas = RegistraRespostas({
      "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
      "CancelarDesconto=08 Protestar=19 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
      "SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 AlterarOutrosDados=27 "
-     "AlterarNomeEnderecoSacado=27 AlterarDadosPagador=27 AlteracaoValorNominal=61 AlterarValorTitulo=61",
+     "AlteracaoValorNominal=61 AlterarValorTitulo=61",
      "26:08"},
     {{cobCaixaEconomica},
      c400,
      "caixa-cnab400-novos.txt",
-     "Baixar=02 ConcederAbatimento=03 CancelarAbatimento=04 AlterarVencimento=05 AlterarUsoEmpresa=06 "
+     "Baixar=02 ConcederAbatimento=03 CancelarAbatimento=04 AlterarVencimento=05 "
      "AlterarPrazoProtesto=07 AlterarPrazoDevolucao=08 AlterarOutrosDados=09 AlterarDadosEmissaoBloqueto=10 "
      "AlterarProtestoDevolucao=11 AlterarDevolucaoProtesto=12",
      "99:02"},
