@@ -552,7 +552,7 @@ std::u16string TZuvoBancoAlfa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia 
 TZuvoInstrucoesRemessa TZuvoBancoAlfa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 void TZuvoBancoAlfa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160");
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
 }
 
 }  // namespace tavro

@@ -395,7 +395,7 @@ std::u16string TZuvoBancoBic::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia T
 TZuvoInstrucoesRemessa TZuvoBancoBic::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 void TZuvoBancoBic::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
 }
 
 }  // namespace tavro

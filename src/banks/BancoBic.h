@@ -63,7 +63,8 @@ class TZuvoBancoBic : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // The record asks a protest in 157-160 beside its movement code: an instruction that writes the
-  // title off or withdraws its protest is refused while the title asks one.
+  // title off or withdraws its protest is refused while the title asks one, and a protest
+  // instruction while it asks none.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------

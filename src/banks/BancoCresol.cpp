@@ -57,9 +57,9 @@ TZuvoInstrucoesRemessa TZuvoBancoCresol::InstrucoesRemessa(TZuvoLayoutRemessa fa
 }
 
 void TZuvoBancoCresol::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  // Segment P asks the title's protest beside the movement code; the CNAB 400 detail has no room
-  // for a protest at all.
-  if (familia == TZuvoLayoutRemessa::c240) ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"221 a 223 do segmento P");
+  // Segment P asks the title's protest beside the movement code (C026 "3" without days); the CNAB
+  // 400 detail has no room for a protest at all, and a protest instruction goes without days.
+  if (familia == TZuvoLayoutRemessa::c240) ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"221 a 223 do segmento P");
 }
 
 TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AOwner) {

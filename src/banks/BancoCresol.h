@@ -30,7 +30,8 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   // Its CNAB 240 segments'; the CNAB 400 detail's are Cresol SC/RS's.
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // Segment P asks a protest beside its movement code: an instruction that writes the title off or
-  // withdraws its protest is refused while the title asks one.
+  // withdraws its protest is refused while the title asks one, and a protest instruction while it
+  // asks none.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------

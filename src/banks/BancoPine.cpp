@@ -485,7 +485,7 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
 TZuvoInstrucoesRemessa TZuvoBancoPine::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 void TZuvoBancoPine::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
 }
 
 // --- Code tables --------------------------------------------------------------------------------

@@ -62,7 +62,8 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // The record asks a protest in 157-160 and 392-393 beside its movement code: an instruction that
-  // writes the title off or withdraws its protest is refused while the title asks one.
+  // writes the title off or withdraws its protest is refused while the title asks one, and a
+  // protest instruction while it asks none.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
   // --- What the Pine-Bradesco layout changes in Pine's files --------------------------------------

@@ -281,7 +281,7 @@ std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 TZuvoInstrucoesRemessa TZuvoUniprimeNortePR::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
 void TZuvoUniprimeNortePR::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeInstrucaoSemProtesto(ZuvoTitulo, fpNome, u"157 a 160");
+  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
 }
 
 }  // namespace tavro

@@ -69,9 +69,13 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
         Format(u"%s: a data de protesto precisa da instrução de protesto do banco em %s", {banco, campos}));
 }
 
-void ExigeInstrucaoSemProtesto(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas) {
+void ExigeProtestoDaInstrucao(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas) {
   using enum TZuvoTipoOcorrencia;
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  if (tipo == toRemessaProtestar && DiasProtestoRemessa(t) == 0)
+    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto (posições %s), e o título não os tem: "
+                           u"informe a data de protesto (pDataProtesto)",
+                           {EnumName(tipo), banco, colunas}));
   switch (tipo) {
     case toRemessaBaixar:
     case toRemessaNaoProtestar:

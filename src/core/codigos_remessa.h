@@ -66,10 +66,12 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
                               std::initializer_list<std::u16string_view> naoProtesta = {});
 
 // For records that ask a title's protest in an instruction field beside the movement code
-// (`colunas` says where): an instruction that writes the title off or withdraws or forbids its
-// protest is refused naming the protest date while the title carries one, since the record would
-// ask the bank for the protest it tells it to drop.
-void ExigeInstrucaoSemProtesto(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas);
+// (`colunas` says where), so that the two agree: an instruction that writes the title off or
+// withdraws or forbids its protest is refused naming the protest date while the title carries one,
+// since the record would ask the bank for the protest it tells it to drop; a protest instruction
+// is refused while the title carries no protest days, since the record would ask no protest, or
+// none in days, beside it.
+void ExigeProtestoDaInstrucao(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas);
 
 // FEBRABAN's guarantor kind (segment Q 154): "0" when the title names no guarantor's document,
 // otherwise "1" a person, "2" a company, "9" another kind.
