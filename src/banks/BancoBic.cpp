@@ -130,18 +130,6 @@ std::u16string DescricaoOcorrencia(int CodOcorrencia) {
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 
-std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  for (const TZuvoInstrucaoRemessa& i : kInstrucoes)
-    if (i.tipo == TipoOcorrencia) return std::u16string(i.codigo);
-  return u"01";
-}
-
-TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  for (const TZuvoInstrucaoRemessa& i : kInstrucoes)
-    if (StrToIntDef(std::u16string(i.codigo), -1) == CodOcorrencia) return i.tipo;
-  return toRemessaRegistrar;
-}
-
 }  // namespace bic
 
 // The one family the layout writes, CNAB 400.

@@ -19,10 +19,6 @@ TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
 std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
 // The description of the code, empty where no row has it.
 std::u16string DescricaoOcorrencia(int CodOcorrencia);
-// The layout's movement table, for Bradesco-SICOOB: the code of the kind, "01" for every kind
-// without one; the first kind of a code.
-std::u16string CodigoInstrucaoRemessa(TZuvoTipoOcorrencia TipoOcorrencia);
-TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
 
 }  // namespace bic
 
