@@ -262,7 +262,8 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   // The interest from its own date (the day after the due date when it has none), the discount up
   // to its date (the due date when it has none).
   const bool juros = ZuvoTitulo.ValorMoraJuros() > Currency();
-  const TDateTime dataJuros = DataJurosRemessa(ZuvoTitulo);
+  // C019: a date "maior que a Data de Vencimento"; one dated on it runs from the day after.
+  const TDateTime dataJuros = PrimeiroDiaAposVencimento(DataJurosRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento());
   // FEBRABAN's codes, for what the title carries only: interest "1" a day or "2" a monthly rate
   // (another kind as the one it comes to exactly), "3" none; a discount "1" a fixed amount or "2" a
   // percentage up to its date, "0" none.

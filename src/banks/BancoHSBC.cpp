@@ -565,8 +565,9 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     throw EEncargoRecusado(Format(u"O %s não recebe a multa junto de um abatimento no arquivo de remessa: o registro do "
                                   u"título não tem campo para isso",
                                   {fpNome}));
-  // The fine runs from its own date, or from the day after the due date.
-  const TDateTime dataMulta = multa > 0 ? DataMultaRemessa(t) : t.Vencimento() + 1;
+  // The fine runs from its own date, or from the day after the due date (the "Data de início da
+  // multa" of instruction 15 on the due date would fine a payment on time).
+  const TDateTime dataMulta = multa > 0 ? PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()) : t.Vencimento() + 1;
   std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
   if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
     const std::u16string propria = !t.MultaValorFixo()                        ? u"15"

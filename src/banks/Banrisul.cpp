@@ -917,11 +917,12 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .L(107, 108, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c240))
       .L(109, 109, Aceite(t))
       .Data(110, 117, t.DataProcessamento(), u"ddmmyyyy");
-  // Interest given without its date runs from the day after the due date, the date written: zeros
-  // would leave the bank to assume the due date (28.3P).
+  // Interest runs from the day after the due date when given without a date or dated on or before
+  // it, the date written: zeros would leave the bank to assume the due date (28.3P), which would
+  // charge a payment on time.
   if (t.ValorMoraJuros() > Currency())
     p.L(118, 118, juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-        .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+        .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(127, 141, juros.digitos, u"Juros de mora");
   else
     p.Zeros(118, 141);
@@ -975,7 +976,8 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
         .Zeros(51, 65)
         // "1 – Valor fixo, 2 – Percentual ao mês, 3 – Percentual": the title's fine is charged once.
         .L(66, 66, t.MultaValorFixo() ? u"1" : u"3")
-        .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+        // "Data da Multa", the first day of the fine: the due date would fine a payment on time.
+        .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
         .N(75, 89, valorMulta, u"Multa")
         .Brancos(90, 99)
         .Brancos(100, 139)

@@ -479,12 +479,6 @@ int DiasProtestoSemBaixa(const TZuvoTitulo& t, std::u16string_view banco) {
   return dias;
 }
 
-TDateTime DataAposVencimento(TDateTime data, const TZuvoTitulo& t) {
-  if (data <= 0) return 0;
-  const TDateTime seguinte = IncDay(DateOf(t.Vencimento()), 1);
-  return DateOf(data) < seguinte ? seguinte : data;
-}
-
 }  // namespace caixa
 
 TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) const {
@@ -819,7 +813,9 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, codigoJuros)
-      .Data(119, 126, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyyyy")
+      // C019 wants a date "maior que a Data de Vencimento" and moves any other, and G074 would fine
+      // a payment on the due date: a charge dated on it runs from the day after.
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Juros de mora")
       .N(142, 142, static_cast<int64_t>(desconto.tipo))
@@ -865,7 +861,7 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   TRegistro r = segmento(u'R');
   DescontosSegmentoR(r, desconto2, desconto3);
   r.L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, Linha(mensagem, 0))
@@ -1006,7 +1002,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(59, 73, nossoNumero.substr(2))
       .Brancos(74, 76)
       .Brancos(77, 77)
-      .Data(78, 83, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyy")
+      .Data(78, 83, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyy")
       .N(84, 84, static_cast<int64_t>(desconto.tipo))
       .Brancos(85, 106)
       .L(107, 108, u"01")
@@ -1038,7 +1034,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .NDigitos(327, 334, SemLetras(s.CEP(), u"CEP do sacado"), u"CEP do sacado")
       .A(335, 349, Trim(s.Cidade()))
       .A(350, 351, s.UF())
-      .Data(352, 357, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyy")
+      .Data(352, 357, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
       .N(358, 367, valorMulta, u"Multa")
       .A(368, 389, s.SacadoAvalista().NomeAvalista())
       .NCodigo(390, 391, instrucao3, u"Instrução 3")

@@ -23,13 +23,6 @@ int DiasProtesto(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 // "será acatada a instrução para protesto" (C026), and the write-off would be lost.
 int DiasProtestoSemBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 
-// The first day of interest or of the fine as both families write it (C019 and G074, NE063 and
-// NE059): a date "maior que a Data de Vencimento", since the bank moves an interest date that is
-// not to the day after the due date and reads a fine dated on the due date as charged on it, while
-// a charge dated on the due date runs from the day after (a payment on the due date is on time).
-// `data` is the record's date (0: none).
-TDateTime DataAposVencimento(TDateTime data, const TZuvoTitulo& ZuvoTitulo);
-
 }  // namespace caixa
 
 class TZuvoCaixaEconomica : public TZuvoBancoClass {

@@ -634,7 +634,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .L(118, 118, !comJuros ? u"0" : juros.unidade == UnidadeJuros::TaxaMensal ? u"2" : u"1")
-      .Data(119, 126, caixa::DataAposVencimento(DataJurosRemessa(t), t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Juros de mora")
       .N(142, 142, static_cast<int64_t>(desconto.tipo))
       .Data(143, 150, desconto.data, u"ddmmyyyy")
@@ -674,7 +674,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao240(TZuvoTitulo& 
       // Code 1 beside an amount, code 2 beside a percentage: a fixed fine beside code 2 would charge
       // its digits as a rate.
       .L(66, 66, CodigoMultaFebraban(t))
-      .Data(67, 74, caixa::DataAposVencimento(DataMultaRemessa(t), t), u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
       .Brancos(90, 99)
       .Brancos(100, 139)

@@ -72,7 +72,8 @@ const bool kRegistrado = RegistraLeituras({
          // 27.3P "1 – Valor ao dia, 2 – Taxa mensal"; "zero" for no interest ("Para a carteira F
          // este campo deve ser zero, branco, 1 ou 2").
          {P, 118, 118, JurosCodigo, "0=Nenhum 1=ValorDia 2=TaxaMensal"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
+         // 28.3P, the first day of interest ("assumirá a data do vencimento" without one).
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
          {P, 127, 141, JurosValor, "2"},
          // 30.3P: codes 4 and 6 are reserved; "Para percentual será considerada uma casa decimal".
          {P, 142, 142, DescontoCodigo,
@@ -89,7 +90,7 @@ const bool kRegistrado = RegistraLeituras({
          // 14.3R "1 – Valor fixo, 2 – Percentual ao mês, 3 – Percentual"; 16.3R "Para valor – serão
          // consideradas 2 casas decimais. Para taxa – será considerada 1 casa decimal."
          {R, 66, 66, MultaCodigo, "1=Valor 3=Percentual"},
-         {R, 67, 74, MultaData, "ddmmyyyy"},
+         {R, 67, 74, MultaData, "ddmmyyyy >vencimento"},
          {R, 75, 89, MultaValor, "Valor:2 Percentual:1"},
          // 07.3P less the reserved codes and 12 and 13 (Desconto and Vendor).
          {P, 16, 17, Movimento,
@@ -130,12 +131,12 @@ const bool kRegistrado = RegistraLeituras({
          // due date.
          {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
          {kDetalhe, 157, 158, MultaCodigo, kMultaHSBC, "157-158=15|19|24|73"},
-         {kDetalhe, 206, 211, MultaData, "ddmmyy", "157-158=15"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy >vencimento", "157-158=15"},
          {kDetalhe, 212, 215, MultaValor, "2", "157-158=15|73"},
          {kDetalhe, 206, 215, MultaValor, "2", "157-158=19|24"},
          {kDetalhe, 216, 218, MultaData, "apos", "157-158=19|73"},
          {kDetalhe, 159, 160, MultaCodigo, kMultaHSBC, "159-160=15|19|24|73"},
-         {kDetalhe, 206, 211, MultaData, "ddmmyy", "159-160=15"},
+         {kDetalhe, 206, 211, MultaData, "ddmmyy >vencimento", "159-160=15"},
          {kDetalhe, 212, 215, MultaValor, "2", "159-160=15|73"},
          {kDetalhe, 206, 215, MultaValor, "2", "159-160=19|24"},
          {kDetalhe, 216, 218, MultaData, "apos", "159-160=19|73"},
@@ -163,7 +164,8 @@ const bool kRegistrado = RegistraLeituras({
      {
          {P, 63, 72, NumeroDocumento},
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},
-         {P, 119, 126, JurosData, "ddmmyyyy"},
+         // C019: "deverá ser maior que a Data de Vencimento".
+         {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},
          {P, 127, 141, JurosValor, "2"},
          {P, 142, 142, DescontoCodigo, "0=Nenhum 1=ValorAteData 2=PercentualAteData"},
          {P, 143, 150, DescontoData, "ddmmyyyy"},
