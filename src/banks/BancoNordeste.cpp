@@ -215,20 +215,6 @@ std::u16string CodigoCarteira(const TZuvoCedente& c) {
   }
 }
 
-// The bank rejects a discount dated after the due date ("22 Data Desconto Posterior ao
-// Vencimento", "68 Data desconto-2 posterior ao vencimento"): refused before the file, naming it.
-void RecusaDescontoDepoisDoVencimento(const TZuvoTitulo& t, std::u16string_view banco) {
-  const TDateTime datas[] = {t.DataDesconto(), t.DataDesconto2()};
-  const Currency valores[] = {t.ValorDesconto(), t.ValorDesconto2()};
-  const char16_t* nomes[] = {u"pDataDesconto", u"DataDesconto2"};
-  for (int n = 0; n < 2; ++n)
-    if (valores[n] > Currency() && DateOf(datas[n]) > DateOf(t.Vencimento()))
-      throw EEncargoRecusado(Format(u"Data do desconto (%s) %s depois do vencimento %s: o %s recusa o desconto "
-                                    u"datado depois do vencimento",
-                                    {std::u16string(nomes[n]), FormatDateTime(u"dd/mm/yyyy", datas[n]),
-                                     FormatDateTime(u"dd/mm/yyyy", t.Vencimento()), std::u16string(banco)}));
-}
-
 }  // namespace
 
 // The one family the layout writes, CNAB 400.
@@ -358,7 +344,6 @@ void TZuvoBancoNordeste::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoSacado& s = t.Sacado();
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  RecusaDescontoDepoisDoVencimento(t, fpNome);
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The fine as a whole percentage: the field has no decimals.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 0, fpNome);

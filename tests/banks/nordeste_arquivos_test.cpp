@@ -112,18 +112,6 @@ TEST_F(NordesteArquivos, DoisDescontos) {
   EXPECT_EQ(Falha([&] { Remessa400(); }),
             u"O Banco do Nordeste não recebe o terceiro desconto no arquivo de remessa: o registro do título não tem "
             u"campo para isso");
-  t.SetValorDesconto3(Currency());
-  // The bank rejects either discount dated after the due date (its reasons 22 and 68); on the due
-  // date itself it is taken.
-  t.SetDataDesconto2(EncodeDate(2024, 4, 10));
-  EXPECT_EQ(Col(Remessa400()[1], 81, 86), u"100424");
-  t.SetDataDesconto2(EncodeDate(2024, 4, 11));
-  EXPECT_EQ(Falha([&] { Remessa400(); }),
-            u"Data do desconto (DataDesconto2) 11/04/2024 depois do vencimento 10/04/2024: o Banco do Nordeste recusa "
-            u"o desconto datado depois do vencimento");
-  t.SetDataDesconto2(EncodeDate(2024, 4, 5));
-  t.SetDataDesconto(EncodeDate(2024, 4, 12));
-  EXPECT_TRUE(Falha([&] { Remessa400(); }).starts_with(u"Data do desconto (pDataDesconto) 12/04/2024 depois"));
 }
 
 TEST_F(NordesteArquivos, DigitoDaContaNosRegistros) {
