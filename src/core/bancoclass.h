@@ -317,8 +317,12 @@ class TZuvoBancoClass {
   void DefineCNPJCPFCedenteRetorno(TZuvoCedente& Cedente, const std::u16string& Documento);
   // Sets the beneficiary's agency read from a return file that carries no agency digit: the digit
   // the beneficiary had stays with its own agency; another agency, or a beneficiary without a
-  // digit, takes "0", as the Parts read such a file, so that the next boleto and remittance have one.
-  static void DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia);
+  // digit, takes the bank's digit for it (DigitoAgenciaDoBanco), or none, which the next boleto and
+  // remittance refuse as any blank digit: a digit made up would print another agency's boleto.
+  void DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) const;
+  // The check digit the bank's own rule gives `Agencia`, where its manual states one; empty by
+  // default, as no manual kept states the rule for a layout whose return carries no agency digit.
+  virtual std::u16string DigitoAgenciaDoBanco(std::u16string_view Agencia) const;
   // Whether the beneficiary code a return header gives, zero-filled to its columns, is the
   // beneficiary's: the same number whatever zeros either has in front of it or blanks around it.
   static bool MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16string_view DoCedente);

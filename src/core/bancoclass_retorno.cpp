@@ -402,11 +402,13 @@ bool TZuvoBancoClass::MesmoCodigoRetorno(std::u16string_view DoArquivo, std::u16
   return RemoveZerosEsquerda(TrimView(DoArquivo)) == RemoveZerosEsquerda(TrimView(DoCedente));
 }
 
-void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) {
+void TZuvoBancoClass::DefineAgenciaSemDigitoRetorno(TZuvoCedente& Cedente, const std::u16string& Agencia) const {
   const bool mesma = MesmoCodigoRetorno(Cedente.Agencia(), Agencia);
-  if (!mesma || Trim(Cedente.AgenciaDigito()).empty()) Cedente.SetAgenciaDigito(u"0");
+  if (!mesma || Trim(Cedente.AgenciaDigito()).empty()) Cedente.SetAgenciaDigito(DigitoAgenciaDoBanco(Agencia));
   Cedente.SetAgencia(Agencia);
 }
+
+std::u16string TZuvoBancoClass::DigitoAgenciaDoBanco(std::u16string_view) const { return {}; }
 
 std::optional<TZuvoPessoa> TZuvoBancoClass::PessoaDaInscricaoRetorno(std::u16string_view Codigo) {
   int64_t codigo;

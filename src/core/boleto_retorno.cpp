@@ -88,8 +88,14 @@ bool Nome(const std::u16string& antes, const std::u16string& lido) {
 // The beneficiary the host had, with what the file changed of it.
 TZuvoCedente Conserva(const TZuvoCedente& antes, const TZuvoCedente& lido) {
   TZuvoCedente r = antes;
-  if (!Codigo(antes.Agencia(), lido.Agencia())) r.SetAgencia(lido.Agencia());
-  if (!Digito(antes.AgenciaDigito(), lido.AgenciaDigito())) r.SetAgenciaDigito(lido.AgenciaDigito());
+  // The digit goes with its agency: another agency never keeps the host's digit, even where the
+  // file gives it none.
+  if (!Codigo(antes.Agencia(), lido.Agencia())) {
+    r.SetAgencia(lido.Agencia());
+    r.SetAgenciaDigito(lido.AgenciaDigito());
+  } else if (!Digito(antes.AgenciaDigito(), lido.AgenciaDigito())) {
+    r.SetAgenciaDigito(lido.AgenciaDigito());
+  }
   if (!Codigo(antes.Conta(), lido.Conta())) r.SetConta(lido.Conta());
   if (!Digito(antes.ContaDigito(), lido.ContaDigito())) r.SetContaDigito(lido.ContaDigito());
   if (!Codigo(antes.CodigoCedente(), lido.CodigoCedente())) r.SetCodigoCedente(lido.CodigoCedente());

@@ -400,15 +400,18 @@ TEST_F(BradescoExports, RetornoComDocumentoInvalidoELeCedente) {
   EXPECT_EQ(Dados(0)[1], u"00000000002");
 }
 
-// A host that knows only its bank reads its own return with the read-beneficiary flag on: it takes
-// the file's agency and account, whose digit is Bradesco's P; the file carries no agency digit,
-// which reads as "0". The title data print the beneficiary whole, and both remittance families
-// write the P where the bank's manuals give the column letters (CNAB 400 37, CNAB 240 segment P 36).
+// A host that knows its agency and no account reads its own return with the read-beneficiary flag
+// on: it takes the file's account, whose digit is Bradesco's P; the file carries no agency digit,
+// and the agency is the host's, so the host's digit stays. The title data print the beneficiary
+// whole, and both remittance families write the P where the bank's manuals give the column letters
+// (CNAB 400 37, CNAB 240 segment P 36).
 TEST_F(BradescoExports, OwnReturnGivesTheBeneficiaryOfTheNextRemittance) {
-  Host::Beneficiario soBanco;
-  soBanco.Agencia = soBanco.AgenciaDigito = soBanco.Conta = soBanco.ContaDigito = "";
-  soBanco.Convenio = "7654321";
-  ASSERT_EQ(host_.DefineCedente(soBanco), u"OK");
+  Host::Beneficiario soAgencia;
+  soAgencia.Agencia = "1467";
+  soAgencia.AgenciaDigito = "5";
+  soAgencia.Conta = soAgencia.ContaDigito = "";
+  soAgencia.Convenio = "7654321";
+  ASSERT_EQ(host_.DefineCedente(soAgencia), u"OK");
   std::u16string detalhe = Detalhe400(u"00000000002P", u"02", u"0000000010000", 2);
   detalhe.replace(20, 17, u"0" u"009" u"01467" u"0019669" u"P");
   Gravar(dir_ / "retorno.ret", {Header400(), detalhe, LinhaFixa(400).Put(1, u"9").Put(395, u"000003").texto});
@@ -426,7 +429,7 @@ TEST_F(BradescoExports, OwnReturnGivesTheBeneficiaryOfTheNextRemittance) {
   ASSERT_EQ(host_.NovoTitulo(t), u"OK");
   const std::vector<std::u16string> d = Dados(0);
   ASSERT_EQ(d[0], u"OK");
-  EXPECT_EQ(d[7], u"1467-0/0019669-P");
+  EXPECT_EQ(d[7], u"1467-5/0019669-P");
   ASSERT_EQ(Host::Texto(host_.GerarRemessa(1)), u"OK");
   const std::vector<std::u16string> cnab400 = LerArquivo(dir_ / "remessa.rem");
   ASSERT_GE(cnab400.size(), 2u);
@@ -439,7 +442,42 @@ TEST_F(BradescoExports, OwnReturnGivesTheBeneficiaryOfTheNextRemittance) {
   const std::vector<std::u16string> cnab240 = LerArquivo(dir_ / "remessa.rem");
   ASSERT_GE(cnab240.size(), 3u);
   EXPECT_EQ(Col(cnab240[2], 14, 14), u"P");
-  EXPECT_EQ(Col(cnab240[2], 18, 37), u"01467" u"0" u"000000019669" u"P" u" ");
+  EXPECT_EQ(Col(cnab240[2], 18, 37), u"01467" u"5" u"000000019669" u"P" u" ");
+}
+
+// The same file read by a host of another agency, or of none: the file gives agency 1467 without
+// its digit, and no manual of the bank kept states the rule of its agency digit. The digit is
+// left blank, never "0" nor the host's digit of another agency, so the next boleto, its title data
+// and the remittance refuse it as they refuse any blank digit.
+TEST_F(BradescoExports, ReturnOfAnotherAgencyLeavesTheAgencyWithoutDigit) {
+  std::u16string detalhe = Detalhe400(u"00000000002P", u"02", u"0000000010000", 2);
+  detalhe.replace(20, 17, u"0" u"009" u"01467" u"0019669" u"P");
+  Gravar(dir_ / "retorno.ret", {Header400(), detalhe, LinhaFixa(400).Put(1, u"9").Put(395, u"000003").texto});
+  for (const char* agencia : {"1234", ""}) {
+    Host::Beneficiario b;
+    b.Agencia = agencia;
+    b.AgenciaDigito = *agencia ? "5" : "";
+    b.Convenio = "7654321";
+    ASSERT_EQ(host_.DefineCedente(b), u"OK");
+    Host::Opcoes o;
+    o.LayoutRemessa = "CNAB400";
+    o.LeCedenteRetorno = "True";
+    o.DirArqRemessa = dir_.string();
+    o.NomeArqRemessa = "remessa.rem";
+    ASSERT_EQ(host_.DefineBoleto(o), u"OK");
+    ASSERT_EQ(Host::Texto(host_.LerRetorno((dir_ / "retorno.ret").c_str())), u"OK|1") << agencia;
+
+    ASSERT_EQ(Host::Texto(host_.LimparBoletos()), u"OK");
+    Host::Titulo t;
+    t.NossoNumero = "3";
+    ASSERT_EQ(host_.NovoTitulo(t), u"OK");
+    EXPECT_EQ(Dados(0)[0], u"Dígito da agência do cedente (pAgenciaDigito) não informado") << agencia;
+    std::filesystem::remove(dir_ / "remessa.rem");
+    EXPECT_EQ(Host::Texto(host_.GerarRemessa(1)), u"Dígito da agência do cedente (pAgenciaDigito) não informado")
+        << agencia;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.rem")) << agencia;
+    ASSERT_EQ(Host::Texto(host_.LimparBoletos()), u"OK");
+  }
 }
 
 // A payer document whose letters make no CNPJ is never sent as its digits.

@@ -349,7 +349,7 @@ TEST_F(SantanderRetorno, Cnab400DoBanco353EDeOutroBanco) {
 
 // The beneficiary's data travel in the details: a file without any leaves the beneficiary as it
 // was; with LeCedenteRetorno the beneficiary is the file's. The file carries no agency digit: the
-// beneficiary's goes with its own agency, and another agency takes "0", the Part's.
+// beneficiary's goes with its own agency, and another agency has none.
 TEST_F(SantanderRetorno, Cnab400BeneficiarioDoArquivo) {
   Ler({Header400(), Trailer400()});
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 0);
@@ -361,7 +361,7 @@ TEST_F(SantanderRetorno, Cnab400BeneficiarioDoArquivo) {
   EXPECT_EQ(Cedente().TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(Cedente().CNPJCPF(), u"123.456.789-09");
   EXPECT_EQ(Cedente().Agencia(), u"4321");
-  EXPECT_EQ(Cedente().AgenciaDigito(), u"0");
+  EXPECT_EQ(Cedente().AgenciaDigito(), u"");
   EXPECT_EQ(Cedente().Conta(), u"00000987654");
   EXPECT_EQ(Cedente().ContaDigito(), u"3");
 }

@@ -357,11 +357,11 @@ TEST_F(ExportsUniprime, Cnab400ReturnTakesTheBeneficiaryWhenAllowed) {
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
   // The beneficiary's own code, zero-filled in the file: the host's form stays. The file carries
-  // no agency digit: the beneficiary's belonged to its own agency, and another one takes "0".
+  // no agency digit: the beneficiary's belonged to its own agency, and another one has none.
   EXPECT_EQ(c.CodigoCedente(), u"7654");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA DO ARQUIVO");
   EXPECT_EQ(c.Agencia(), u"4321");
-  EXPECT_EQ(c.AgenciaDigito(), u"0");
+  EXPECT_EQ(c.AgenciaDigito(), u"");
   EXPECT_EQ(c.Conta(), u"7654321");
   EXPECT_EQ(c.ContaDigito(), u"X");
   // Zeros read as no date, not as the previous file's.

@@ -197,18 +197,58 @@ TEST_F(Retorno400, WithLeCedenteRetornoTheBeneficiaryTakesTheFilesData) {
   EXPECT_EQ(c.CodigoCedente(), u"0000000000000000ABCD");
   EXPECT_EQ(c.NomeCedente(), u"EMPRESA TESTE LTDA");
   EXPECT_EQ(c.Agencia(), u"0777");
-  // The record carries no agency digit: a beneficiary without one, or of another agency, takes "0".
-  EXPECT_EQ(c.AgenciaDigito(), u"0");
+  // The record carries no agency digit: a beneficiary without one, or of another agency, has none,
+  // since no bank's rule is known to the base.
+  EXPECT_EQ(c.AgenciaDigito(), u"");
   EXPECT_EQ(c.Conta(), u"0098765");
   EXPECT_EQ(c.ContaDigito(), u"X");
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+  // The beneficiary's own agency keeps its digit.
+  c.SetAgenciaDigito(u"3");
+  Ler({Linha(Cabecalho400{}), Linha(d), Trailer400(3)});
+  EXPECT_EQ(c.AgenciaDigito(), u"3");
 
   // Code 11 in columns 2-3: a CPF in columns 7-17.
   Ler({Linha(Cabecalho400{}), Linha(Detalhe400{.tipoInscricao = u"11", .documento = u"000" + std::u16string(kCPF)}),
        Trailer400(3)});
   EXPECT_EQ(c.TipoInscricao(), TZuvoPessoa::pFisica);
   EXPECT_EQ(c.CNPJCPF(), u"111.444.777-35");
+}
+
+// A layout whose bank's manual gives the rule of the agency digit answers it for an agency the
+// file gives without one; the beneficiary's own agency keeps the digit the host gave it.
+class TLayoutComDigitoDeAgencia : public TLayoutRetornoTeste {
+ public:
+  using TLayoutRetornoTeste::TLayoutRetornoTeste;
+  std::u16string DigitoAgenciaDoBanco(std::u16string_view agencia) const override {
+    return agencia == u"0777" ? u"9" : u"";
+  }
+};
+
+TEST_F(Retorno400, TheBanksRuleGivesTheDigitOfAnAgencyTheFileGivesWithoutOne) {
+  boleto.SetLeCedenteRetorno(true);
+  TLayoutComDigitoDeAgencia comRegra{&boleto.Banco()};
+  TZuvoCedente& c = boleto.Cedente();
+  c.SetAgenciaDigito(u"5");
+  TStringList l = Linhas({Linha(Cabecalho400{}), Linha(Detalhe400{.agencia = u"0777"}), Trailer400(3)});
+  {
+    const LeituraRetorno leitura(l, 400, u"RET.TXT");
+    comRegra.LerRetorno400(l);
+  }
+  EXPECT_EQ(c.Agencia(), u"0777");
+  EXPECT_EQ(c.AgenciaDigito(), u"9");
+  c.SetAgenciaDigito(u"4");
+  {
+    const LeituraRetorno leitura(l, 400, u"RET.TXT");
+    comRegra.LerRetorno400(l);
+  }
+  EXPECT_EQ(c.AgenciaDigito(), u"4");
+  // An agency the rule gives no digit for has none.
+  TStringList outra = Linhas({Linha(Cabecalho400{}), Linha(Detalhe400{.agencia = u"0888"}), Trailer400(3)});
+  const LeituraRetorno leitura(outra, 400, u"RET.TXT");
+  comRegra.LerRetorno400(outra);
+  EXPECT_EQ(c.AgenciaDigito(), u"");
 }
 
 TEST_F(Retorno400, AnInvalidDocumentLeavesTheBeneficiarysDocumentAndTheReadGoesOn) {
